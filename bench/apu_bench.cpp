@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "apu.h"
-#include "dsp.h"
-#include "spc700.h"
+#include "snes/apu/apu.h"
+#include "snes/apu/dsp.h"
+#include "snes/apu/spc700.h"
 
 namespace {
 

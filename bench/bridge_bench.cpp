@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "bus.h"
-#include "interp65816.h"
-#include "interp_bridge.h"
-#include "interp_hooks.h"
+#include "interp/interp65816.h"
+#include "interp/interp_bridge.h"
+#include "interp/interp_hooks.h"
 #include "recomp_cpu.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 // Stand-ins for the runtime's neighbours this build does not link yet; the
 // loop below never reaches them.

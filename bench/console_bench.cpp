@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "cart.h"
-#include "console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "synthetic_image.h"
 
 namespace {

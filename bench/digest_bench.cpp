@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "digest.h"
+#include "util/digest.h"
 
 namespace {
 

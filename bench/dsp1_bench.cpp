@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "dsp1.h"
-#include "dsp1_internal.h"
+#include "snes/coproc/dsp1/dsp1.h"
+#include "snes/coproc/dsp1/dsp1_internal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "apu.h"
-#include "dsp.h"
-#include "shadow_mixer.h"
+#include "snes/apu/apu.h"
+#include "snes/apu/dsp.h"
+#include "snes/apu/shadow_mixer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../host/game/tests/framegen_synthesis_scene.h"
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_background.h"
 #include "framegen_history.h"
@@ -21,10 +21,10 @@
 #include "game_hooks.h"
 #include "hd.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "synthetic_image.h"
-#include "tier2_journal.h"
+#include "diag/tier2_journal.h"
 #include "ws_geometry.h"
 #include "ws_rerender.h"
 

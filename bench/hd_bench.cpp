@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_pack.h"
 #include "hd_pass.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "frame_decision.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 #include "level_map.h"
 #include "recomp_cpu.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "interp65816.h"
+#include "interp/interp65816.h"
 
 namespace {
 

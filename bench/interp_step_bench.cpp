@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bus.h"
-#include "interp65816.h"
-#include "interp_bridge.h"
+#include "interp/interp65816.h"
+#include "interp/interp_bridge.h"
 #include "recomp_cpu.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 namespace {
 

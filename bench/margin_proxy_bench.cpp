@@ -13,7 +13,7 @@
 #include "runtime.h"
 #include "runtime_state.h"
 #include "synthetic_image.h"
-#include "tier2_journal.h"
+#include "diag/tier2_journal.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
-#include "msu1.h"
+#include "util/env.h"
+#include "snes/msu1/msu1.h"
 
 namespace {
 

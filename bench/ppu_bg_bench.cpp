@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ppu_scene.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ppu_scene.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace ppu_scene {
 

@@ -8,7 +8,7 @@
 #include "listing_image.h"
 #include "recomp_labels.h"
 #include "runtime_state.h"
-#include "tier2_journal.h"
+#include "diag/tier2_journal.h"
 
 #include <benchmark/benchmark.h>
 

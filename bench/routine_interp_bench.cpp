@@ -15,20 +15,20 @@
 // every call. The JSR + RTS pair is measured the same three ways.
 #include "bus.h"
 #include "dispatch.h"
-#include "interp65816.h"
-#include "interp_bridge.h"
+#include "interp/interp65816.h"
+#include "interp/interp_bridge.h"
 #include "io_state.h"
 #include "kit_runtime.h"
 #include "listing_image.h"
 #include "recomp_kit.h"
 #include "recomp_labels.h"
 #include "runtime_state.h"
-#include "scheduler.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/system_bus.h"
+#include "interp/scheduler.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/system/system_bus.h"
 #include "synthetic_image.h"
-#include "tier2_journal.h"
+#include "diag/tier2_journal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,17 +8,17 @@
 #include <benchmark/benchmark.h>
 
 #include "generic_hooks.h"
-#include "interp_bridge.h"
+#include "interp/interp_bridge.h"
 #include "runtime.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 #include "savestate.h"
 #include "synthetic_image.h"
-#include "tier2_journal.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/ppu.h"
-#include "snes/shadow_mixer.h"
+#include "diag/tier2_journal.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/ppu/ppu.h"
+#include "snes/apu/shadow_mixer.h"
 
 #include <algorithm>
 #include <climits>

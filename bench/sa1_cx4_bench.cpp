@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cx4.h"
-#include "sa1.h"
+#include "snes/coproc/cx4/cx4.h"
+#include "snes/coproc/sa1/sa1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "superfx.h"
+#include "snes/coproc/superfx/superfx.h"
 
 namespace {
 

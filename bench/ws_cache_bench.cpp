@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ppu_scene.h"
-#include "ws_layer_cache.h"
-#include "ws_layer_cache_internal.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache_internal.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "bps_seed.h"
-#include "digest.h"
-#include "runtime_util.h"
+#include "util/digest.h"
+#include "util/runtime_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static uint8_t source[kBpsSeedSourceBytes];

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "cx4.h"
+#include "snes/coproc/cx4/cx4.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

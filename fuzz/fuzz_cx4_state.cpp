@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "cx4.h"
-#include "state_stream.h"
+#include "snes/coproc/cx4/cx4.h"
+#include "util/state_stream.h"
 
 namespace {
 constexpr size_t kSection = 4337;

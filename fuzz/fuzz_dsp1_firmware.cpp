@@ -2,7 +2,7 @@
 // firmware search and run with port traffic.
 #include <cstdio>
 
-#include "env.h"
+#include "util/env.h"
 #include "fuzz_dsp1_traffic.h"
 #include "fuzz_file.h"
 

@@ -2,9 +2,9 @@
 // in either mode and then driven by port traffic.
 #include <cstring>
 
-#include "dsp1_internal.h"
+#include "snes/coproc/dsp1/dsp1_internal.h"
 #include "fuzz_dsp1_traffic.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 + kDsp1SectionSize) return 0;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dsp1.h"
+#include "snes/coproc/dsp1/dsp1.h"
 
 inline void fuzz_dsp1_traffic(Dsp1State* d, const uint8_t* data, size_t size) {
     // 100,000 DSP cycles in master clocks.

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "fuzz_file.h"
-#include "launcher.h"
+#include "util/launcher.h"
 #include "rom_identity.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* path = fuzz_file_with(data, size);

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "sa1.h"
-#include "state_stream.h"
+#include "snes/coproc/sa1/sa1.h"
+#include "util/state_stream.h"
 
 namespace {
 constexpr size_t kSection = 2238;

@@ -14,20 +14,20 @@
 #include <vector>
 
 #include "bps_seed.h"
-#include "cx4.h"
-#include "digest.h"
-#include "dsp1.h"
+#include "snes/coproc/cx4/cx4.h"
+#include "util/digest.h"
+#include "snes/coproc/dsp1/dsp1.h"
 #include "game_hooks.h"
 #include "hd_fuzz_pack.h"
 #include "runtime.h"
-#include "runtime_util.h"
-#include "sa1.h"
+#include "util/runtime_util.h"
+#include "snes/coproc/sa1/sa1.h"
 #include "savestate.h"
 #include "settings/settings_model.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "synthetic_image.h"
 #include "synthetic_machine.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "stream_state.h"
 
 namespace {

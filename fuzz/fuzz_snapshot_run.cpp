@@ -8,7 +8,7 @@
 #include "runtime.h"
 #include "savestate.h"
 #include "snapshot_fixture.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 std::vector<uint32_t> g_pixels;

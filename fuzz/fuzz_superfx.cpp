@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "superfx.h"
+#include "snes/coproc/superfx/superfx.h"
 
 namespace {
 

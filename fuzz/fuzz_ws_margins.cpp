@@ -10,15 +10,15 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "margin_prefill.h"
 #include "recomp_cpu.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "stream_hooks.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 
 namespace {

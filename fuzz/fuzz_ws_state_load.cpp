@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

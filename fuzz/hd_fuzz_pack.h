@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
+#include "util/digest.h"
 
 inline std::vector<std::string> hd_fuzz_material_keys() {
     std::vector<std::string> keys;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "rom_identity.h"
 
 void sha256(const void*, size_t, uint8_t out[32]) { std::memset(out, 0, 32); }

@@ -7,7 +7,7 @@
 #include "app/host_internal.h"
 #include "app/host_session.h"
 #include "app/rewind.h"
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_pass.h"
 #include "mod_edition.h"
@@ -15,7 +15,7 @@
 #include "present/presenter.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ui/menu.h"
 #include "ws_geometry.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/host_session.h"
 #include "audio/host_audio.h"
-#include "env.h"
+#include "util/env.h"
 
 FrameTimingRecord g_frame_timing;
 FrameClock g_frame_clock;

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "runtime.h"
 
 HostSession g_host;

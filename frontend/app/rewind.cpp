@@ -16,7 +16,7 @@
 #include "input/haptics.h"
 #include "input/stomp.h"
 #include "input_playback.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 #include "music/msu1_pack.h"
 #include "present/framegen.h"
 #include "savestate.h"

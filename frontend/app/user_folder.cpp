@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <cstring>
 
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "music/msu1_pack.h"
 #include "present/pacing.h"
 #include "runtime.h"
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "settings/host_settings.h"
-#include "snes/audio_stats.h"
+#include "snes/apu/audio_stats.h"
 
 // Initial values: no device, 2 pre-roll blocks, waiting for the first warm-up.
 HostAudio g_host_audio = {0, 2, 0.0, kAudioWarmupFirst, 1, 0, 0, 0.0, -1.0, 1.0, {}, {}, {}, 60.0, 0, 0, 0};

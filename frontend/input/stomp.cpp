@@ -3,7 +3,7 @@
 // It only reads WRAM.
 #include "input/stomp.h"
 
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 namespace {
 

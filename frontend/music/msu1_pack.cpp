@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
 #include "settings/settings_file.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "music/msu1_pack.h"
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 namespace {
 

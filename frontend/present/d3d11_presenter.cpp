@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11/d3d11_layer.h"
 #include "present/d3d11_overlay.h"
 #include "present/presenter_state.h"

@@ -9,7 +9,7 @@
 #include <new>
 #include <strings.h>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"
 #include "present/presenter.h"

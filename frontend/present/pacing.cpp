@@ -16,10 +16,10 @@
 #include <strings.h>
 
 #include "app/frame_timing.h"
-#include "env.h"
+#include "util/env.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
-#include "interp_bridge.h"
+#include "interp/interp_bridge.h"
 #include "present/framegen.h"
 #include "present/pacing_log.h"
 #include "present/presenter.h"

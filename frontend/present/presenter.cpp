@@ -13,7 +13,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"

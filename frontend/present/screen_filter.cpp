@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "env.h"
-#include "file_sync.h"
+#include "util/env.h"
+#include "util/file_sync.h"
 #include "settings/settings_model.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "runtime.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/host_session.h"
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "audio/host_audio.h"
 #include "audio_fakes.h"
-#include "env.h"
+#include "util/env.h"
 #include "settings/host_settings.h"
-#include "snes/audio_stats.h"
+#include "snes/apu/audio_stats.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11_presenter.h"
 #include "present/framegen.h"
 #include "present/gl_presenter.h"

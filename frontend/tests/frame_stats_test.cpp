@@ -10,7 +10,7 @@
 #include "app/host_session.h"
 #include "audio/host_audio.h"
 #include "audio_fakes.h"
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

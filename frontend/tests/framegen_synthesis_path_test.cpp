@@ -11,15 +11,15 @@
 
 #include "../../host/game/tests/framegen_synthesis_scene.h"
 #include "app/host_session.h"
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
 #include "game_hooks.h"
 #include "pacing_test_support.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 namespace {

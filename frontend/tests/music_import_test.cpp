@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
 #include "music_fakes.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "music/msu1_pack.h"
 #include "music_test_util.h"
 

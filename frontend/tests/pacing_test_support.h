@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
 

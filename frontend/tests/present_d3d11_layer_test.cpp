@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11/d3d11_layer.h"
 #include "present/gl_presenter.h"
 #include "present/presenter.h"

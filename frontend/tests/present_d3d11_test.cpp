@@ -14,7 +14,7 @@
 
 #include <imgui.h>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
 #include "present/gl_presenter.h"

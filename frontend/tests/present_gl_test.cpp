@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/gl_presenter.h"
 #include "present/graphics_self_test.h"
 #include "present/presenter.h"

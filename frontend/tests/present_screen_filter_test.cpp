@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "present/screen_filter.h"
 
 namespace {

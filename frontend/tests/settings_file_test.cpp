@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "rom_identity.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"

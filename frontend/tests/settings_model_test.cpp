@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "env.h"
+#include "util/env.h"
 #include "present/screen_filter.h"
 #include "settings/settings_model.h"
 

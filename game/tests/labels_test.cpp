@@ -2,10 +2,10 @@
 // written yet reaches a generated definition that runs it in the
 // interpreter, so any routine builds and links before its callees exist.
 #include "doubles.h"
-#include "env.h"
-#include "interp_bridge.h"
-#include "snes/cart.h"
-#include "tier2_journal.h"
+#include "util/env.h"
+#include "interp/interp_bridge.h"
+#include "snes/cart/cart.h"
+#include "diag/tier2_journal.h"
 #include "recomp_labels.h"
 #include "game_table.h"
 

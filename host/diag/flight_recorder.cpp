@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "digest.h"
-#include "env.h"
-#include "ppu.h"
+#include "util/digest.h"
+#include "util/env.h"
+#include "snes/ppu/ppu.h"
 #include "rom_identity.h"
 #include "runtime_state.h"
 #include "savestate.h"

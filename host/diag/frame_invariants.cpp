@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "env.h"
-#include "ppu.h"
+#include "util/env.h"
+#include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "session_logs.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "input_playback.h"
 
 #include "diag_text.h"
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "input_script.h"
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "mod_edition.h"
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "rom_identity.h"
 
 extern char** environ;

@@ -1,6 +1,6 @@
 #include "portable_state.h"
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,18 +10,18 @@
 
 #include "dispatch.h"
 #include "game_hooks.h"
-#include "io_routing.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
 #include "recomp_kit.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "snapshot_hooks.h"
-#include "apu.h"
-#include "console.h"
-#include "dma.h"
-#include "dsp.h"
-#include "ppu.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/apu/dsp.h"
+#include "snes/ppu/ppu.h"
 #include "stream_state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "session_logs.h"
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 #include <sys/stat.h>
 
@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "input_script.h"
-#include "console.h"
-#include "ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "runtime.h"
 #include "runtime_state.h"
 

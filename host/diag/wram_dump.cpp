@@ -10,8 +10,8 @@
 #include <string>
 
 #include "diag_text.h"
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cart_listing_check.h"
 
-#include "snes/cart.h"
+#include "snes/cart/cart.h"
 #include "dispatch.h"
 #include "game_table.h"
 #include "interp_host_calls.h"

@@ -1,18 +1,18 @@
 #include "frame_compose.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "hd.h"
-#include "io_routing.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "snapshot_hooks.h"
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 #include "sram_file.h"
 #include "widescreen.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 #include <cstring>
 

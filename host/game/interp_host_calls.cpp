@@ -1,11 +1,11 @@
 #include "interp_host_calls.h"
 
 #include "host_calls.h"
-#include "interp_hooks.h"
+#include "interp/interp_hooks.h"
 #include "kit_cycles.h"
 #include "listing_image.h"
 #include "recomp_kit.h"
-#include "snes/cart.h"
+#include "snes/cart/cart.h"
 
 #include <cstdio>
 #include <cstring>

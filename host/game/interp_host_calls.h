@@ -16,7 +16,7 @@
 // transaction, the camera-shift hold of the row builders) stay translated
 // only: the interpreter may stop at a frame deadline between their halves.
 // The back-step and column-count values keep their own four hooks
-// (game_hooks.cpp). runner/src/recomp_kit.md lists every call.
+// (game_hooks.cpp). runner/src/kit/recomp_kit.md lists every call.
 #pragma once
 
 #include <cstddef>

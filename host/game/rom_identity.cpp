@@ -1,8 +1,8 @@
 #include "rom_identity.h"
 
-#include "digest.h"
-#include "env.h"
-#include "file_sync.h"
+#include "util/digest.h"
+#include "util/env.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>

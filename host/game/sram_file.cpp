@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "file_sync.h"
+#include "util/file_sync.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "anim_cadence_log.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_history.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "framegen_background.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_colour.h"
 #include "hd_band_pool.h"
 

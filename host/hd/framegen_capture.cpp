@@ -1,11 +1,11 @@
 #include "framegen_capture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_history.h"
 #include "framegen_pose.h"
 #include "framegen_pose_blend.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "ws_rerender.h"
 
 #include <cstdlib>

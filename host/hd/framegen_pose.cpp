@@ -2,7 +2,7 @@
 
 #include "framegen_history.h"
 #include "framegen_pose_blend.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <cstdlib>

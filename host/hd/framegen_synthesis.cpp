@@ -1,6 +1,6 @@
 #include "framegen_synthesis.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"

@@ -3,7 +3,7 @@
 // joined at shutdown and by the module reset.
 #include "framegen_background.h"
 
-#include "env.h"
+#include "util/env.h"
 
 #include <cerrno>
 #include <condition_variable>

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "digest.h"
-#include "env.h"
-#include "file_sync.h"
+#include "util/digest.h"
+#include "util/env.h"
+#include "util/file_sync.h"
 
 namespace {
 

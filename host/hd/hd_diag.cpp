@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "env.h"
+#include "util/env.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"
@@ -12,7 +12,7 @@
 #include "hd_objects.h"
 #include "hd_pack.h"
 #include "hd_scene_frame.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "hd_common.h"
 #include "hd_scene_frame.h"
 #include "hd_world.h"
-#include "ppu.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ppu.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 namespace {
 

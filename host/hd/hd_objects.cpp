@@ -9,7 +9,7 @@
 #include "hd_pack.h"
 #include "hd_scene_frame.h"
 #include "hd_world.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

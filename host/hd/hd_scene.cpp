@@ -14,7 +14,7 @@
 #include "hd_objects.h"
 #include "hd_pack.h"
 #include "hd_world.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 #include "placement_hooks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "hd_common.h"
 #include "hd_pack.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

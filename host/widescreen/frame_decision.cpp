@@ -10,17 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "level_map.h"
 #include "margin_prefill.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "stream_hooks.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 #include "ws_wram.h"
 

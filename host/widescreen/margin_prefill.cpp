@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "level_map.h"
-#include "snes/ppu.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ppu.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 
 namespace {

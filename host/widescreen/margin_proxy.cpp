@@ -5,11 +5,11 @@
 // whatever the pass changed in a proxy is carried to its record. Also the
 // proxy state's snapshot block.
 #include "margin_proxy.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "margin_proxy_internal.h"
 #include "recomp_cpu.h"
 #include "runtime.h"

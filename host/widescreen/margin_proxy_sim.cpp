@@ -8,21 +8,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bridge_bus.h"
+#include "interp/bridge_bus.h"
 #include "bus.h"
 #include "dispatch.h"
-#include "env.h"
+#include "util/env.h"
 #include "io_state.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "scheduler.h"
-#include "snes/apu_sync.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "interp/scheduler.h"
+#include "snes/apu/apu_sync.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 #include "ws_wram.h"
 
 const MarginProxyManifestRow kMarginProxyManifest[kProxyKinds] = {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "bus.h"
-#include "env.h"
+#include "util/env.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
 #include "ws_wram.h"

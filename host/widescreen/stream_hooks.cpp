@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "bus.h"
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
 #include "ws_wram.h"

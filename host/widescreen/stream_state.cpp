@@ -1,5 +1,5 @@
 #include "stream_state.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 
 #include "../hd/framegen_classify.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 #include <cstring>

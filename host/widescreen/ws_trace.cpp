@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_wram.h"
 
 namespace {

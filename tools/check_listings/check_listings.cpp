@@ -19,7 +19,7 @@
 #include "interp_host_calls.h"
 #include "listing_image.h"
 #include "rom_identity.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstdio>
 #include <cstdlib>

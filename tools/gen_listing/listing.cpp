@@ -862,7 +862,7 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
         ctx.error(f.path, f.precision_line ? f.precision_line : 1,
                   "a reconstructed file names its free bytes: \"// free bytes: none\" or one line per choice, "
                   "\"// free bytes: $BB:AAAA ... (stated|bank form: LABEL|mnemonic|shortest)\" "
-                  "(runner/src/recomp_kit.md, \"Free bytes\")");
+                  "(runner/src/kit/recomp_kit.md, \"Free bytes\")");
         return;
     }
     FlowGraph g;
@@ -891,7 +891,7 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
         return false;
     };
     const char* const hint = ": name it with a free-bytes line (its address and the convention that chose it) or "
-                             "change the bytes (runner/src/recomp_kit.md, \"Free bytes\")";
+                             "change the bytes (runner/src/kit/recomp_kit.md, \"Free bytes\")";
     for (size_t k = 0; k < g.order.size(); ++k) {
         const Instr& in = *g.order[k];
         uint8_t op = in.bytes[0];

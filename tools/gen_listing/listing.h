@@ -20,7 +20,7 @@
 // A file of precision instruction or reconstructed may hold a generated body:
 // everything from the marker line (kGeneratedMarker) on is what
 // generate_body makes of the listing, and the build refuses any other text
-// there (see routine_gen.cpp and runner/src/recomp_kit.md). Annotations on
+// there (see routine_gen.cpp and runner/src/kit/recomp_kit.md). Annotations on
 // its listing lines (struct Note below) say what the bytes cannot. A file
 // with a hand body takes only "cycles N" annotations: each on the first line
 // of one of its KIT_BLOCKs, whose cycles must come to N.
@@ -143,7 +143,7 @@ struct BlockValues {
     int line;
 };
 
-// A "free bytes" line of the opening comment (runner/src/recomp_kit.md,
+// A "free bytes" line of the opening comment (runner/src/kit/recomp_kit.md,
 // "Free bytes"): which bytes the description leaves free and the convention
 // that chose them.
 //
@@ -267,7 +267,7 @@ struct Result {
     std::map<std::string, int> free_tags; // stated, bank form, mnemonic, shortest
 };
 
-// The free-byte conventions of a reconstructed file (runner/src/recomp_kit.md,
+// The free-byte conventions of a reconstructed file (runner/src/kit/recomp_kit.md,
 // "Free bytes"): it names its free bytes; an absolute operand below $0100
 // whose instruction has a direct-page form, a JMP or BRL to a listed
 // instruction that a BRA reaches, and a BIT #imm after which A is loaded

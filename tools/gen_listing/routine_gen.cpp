@@ -1,6 +1,6 @@
 // The routine generator: the body of an instruction-level routine file made
 // from its listing (the format and the annotations are in listing.h, the
-// generated form in runner/src/recomp_kit.md).
+// generated form in runner/src/kit/recomp_kit.md).
 //
 // Per variant of the label (widths from game/labels.tsv), the generator
 // walks the listing from the label's address along the control flow and

@@ -26,7 +26,7 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include "digest.h"
+#include "util/digest.h"
 #include "present/gl_presenter.h"
 #include "settings/settings_model.h"
 

@@ -5,8 +5,8 @@
 #include "runtime.h"
 #include "savestate.h"
 #include "settings/settings_file.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "sram_file.h"
 #include "synthetic_machine.h"
 

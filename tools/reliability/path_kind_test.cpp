@@ -4,13 +4,13 @@
 // open or read; the alarm turns a stall into a failure).
 #include "input_playback.h"
 #include "input_script.h"
-#include "launcher.h"
+#include "util/launcher.h"
 #include "rom_identity.h"
 #include "runtime.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 #include "savestate.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "sram_file.h"
 #include "synthetic_machine.h"
 

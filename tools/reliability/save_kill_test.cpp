@@ -4,12 +4,12 @@
 // none) what the file held before; then that the program's start-up clean-up
 // removes every temporary file the kills left in the user folder.
 #include "app/user_folder.h"
-#include "file_sync.h"
+#include "util/file_sync.h"
 #include "runtime.h"
 #include "savestate.h"
 #include "settings/settings_file.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "synthetic_machine.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "synthetic_machine.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "game_hooks.h"
 #include "runtime.h"
 #include "savestate.h"
-#include "state_stream.h"
+#include "util/state_stream.h"
 #include "synthetic_image.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 
 #include <cstring>
 

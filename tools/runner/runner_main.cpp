@@ -6,17 +6,17 @@
 // follow the program's defaults (KESTRUN_TIER2_DIR / _CAPTURE ask for them).
 // Cartridges other than the game run under the generic frame hook.
 #include "bus.h"
-#include "digest.h"
+#include "util/digest.h"
 #include "generic_hooks.h"
 #include "runtime.h"
-#include "runtime_util.h"
+#include "util/runtime_util.h"
 #include "savestate.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/msu1.h"
-#include "snes/ppu.h"
-#include "tier2_journal.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/msu1/msu1.h"
+#include "snes/ppu/ppu.h"
+#include "diag/tier2_journal.h"
 
 #include <zlib.h>
 

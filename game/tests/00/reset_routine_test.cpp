@@ -4,8 +4,8 @@
 #include "wram/shared.h"
 
 #include "dispatch.h"
-#include "io_routing.h"
-#include "snes/console.h"
+#include "snes/system/io_routing.h"
+#include "snes/system/console.h"
 
 #include <algorithm>
 

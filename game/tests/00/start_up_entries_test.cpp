@@ -1,10 +1,10 @@
 // The interrupt and reset entries and the bank-$00 start-up subroutines.
 #include "routine_harness.h"
 
-#include "io_routing.h"
-#include "snes/console.h"
-#include "scheduler.h"
-#include "snes/ppu.h"
+#include "snes/system/io_routing.h"
+#include "snes/system/console.h"
+#include "interp/scheduler.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

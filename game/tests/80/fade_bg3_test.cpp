@@ -6,8 +6,8 @@
 #include "wram/shared.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "scheduler.h"
-#include "snes/console.h"
+#include "interp/scheduler.h"
+#include "snes/system/console.h"
 
 namespace {
 

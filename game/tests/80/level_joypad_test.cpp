@@ -4,7 +4,7 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <algorithm>
 #include <vector>

@@ -11,8 +11,8 @@
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
-#include "scheduler.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
+#include "interp/scheduler.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "routine_harness.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstdio>
 #include <string>

@@ -4,9 +4,9 @@
 #include "start_up_fixture.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <cstdio>

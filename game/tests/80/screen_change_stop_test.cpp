@@ -2,7 +2,7 @@
 // registers and flags as the caller had them, the accumulator 16 bits wide.
 #include "routine_harness.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 namespace {
 

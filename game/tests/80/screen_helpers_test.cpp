@@ -3,10 +3,10 @@
 #include "routine_harness.h"
 #include "wram/shared.h"
 
-#include "io_routing.h"
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/system/io_routing.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 
 #include <cstring>
 

@@ -6,8 +6,8 @@
 #include "wram/sprite_slots.h"
 #include "wram/sprite_tables.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "routine_harness.h"
 #include "wram/sprite_tables.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <cstdint>
 #include <vector>

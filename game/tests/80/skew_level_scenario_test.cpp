@@ -8,8 +8,8 @@
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
 
 #include <vector>
 

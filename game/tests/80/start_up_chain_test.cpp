@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "scheduler.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "interp/scheduler.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

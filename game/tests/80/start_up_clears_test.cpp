@@ -2,8 +2,8 @@
 // DMA set-up: fixed-source DMA of one ROM byte through channel 0.
 #include "routine_harness.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,8 @@
 #include "wram/level_frame.h"
 #include "wram/shared.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <string>

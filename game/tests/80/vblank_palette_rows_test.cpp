@@ -6,9 +6,9 @@
 #include "wram/shared.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // bank-$00 copies of the start-up path.
 #include "routine_harness.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

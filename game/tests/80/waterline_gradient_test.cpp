@@ -7,8 +7,8 @@
 #include "wram/shared.h"
 #include "wram/tilemap_stream.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <vector>
 

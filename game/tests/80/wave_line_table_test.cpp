@@ -9,8 +9,8 @@
 #include "wram/tilemap_stream.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
-#include "snes/dma.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
 
 #include <array>
 #include <vector>

@@ -2,7 +2,7 @@
 // streaming and terrain words.
 #include "tilemap_fixture.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 namespace {
 

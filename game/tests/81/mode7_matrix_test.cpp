@@ -5,8 +5,8 @@
 #include "hdma_effects_support.h"
 #include "routine_harness.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include "wram/shared.h"
 #include "wram/sound_driver.h"
 
-#include "snes/apu.h"
-#include "snes/console.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
 
 #include <memory>
 

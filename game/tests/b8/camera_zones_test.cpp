@@ -7,7 +7,7 @@
 #include "tests/b8/camera_zones_fixture.h"
 
 #include "listing_check.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 #include "wram/tilemap_stream.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "listing_check.h"
 #include "routine_harness.h"
 
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "wram/shared.h"
 #include "wram/vblank_hud.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <array>
 #include <string>

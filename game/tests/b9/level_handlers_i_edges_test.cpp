@@ -4,8 +4,8 @@
 // the inverted-colour screen, the palette blocks in CGRAM and the one flag
 // bit a handler sets.
 #include "level_handlers_i_fixture.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "wram/shared.h"
 
 #include <vector>

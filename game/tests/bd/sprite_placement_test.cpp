@@ -6,7 +6,7 @@
 #include "wram/sprite_slots.h"
 
 #include "host_calls.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 namespace {
 

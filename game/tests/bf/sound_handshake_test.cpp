@@ -5,7 +5,7 @@
 // frame. The interface runs from its listed bytes (APU_SubmitCommand:
 // PHP, SEP #$20, REP #$10, the wait on port 0 at $8A:B1AF, the message).
 #include "routine_harness.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 #include "wram/shared.h"
 #include "wram/sprite_tables.h"
 

@@ -6,7 +6,7 @@
 #include "routine_harness.h"
 
 #include "listing_image.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // its list, its exit status and its list of host-call sites.
 #include "routine_harness.h"
 
-#include "digest.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "util/digest.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 
 #include <fcntl.h>
 #include <spawn.h>

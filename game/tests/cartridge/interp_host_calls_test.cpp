@@ -9,7 +9,7 @@
 #include "routine_harness.h"
 
 #include "listing_image.h"
-#include "snes/console.h"
+#include "snes/system/console.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
 

@@ -23,7 +23,7 @@
 #include "listing.h"
 #include "listing_image.h"
 
-#include "snes/console.h"
+#include "snes/system/console.h"
 
 #include <algorithm>
 #include <chrono>

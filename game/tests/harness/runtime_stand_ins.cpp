@@ -4,7 +4,7 @@
 // The routines under test never wait for the sound CPU; a port read answers
 // 0 and a port write still reaches the I/O write log (the bus logs it before
 // routing it here).
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 
 #define WEAK __attribute__((weak))
 

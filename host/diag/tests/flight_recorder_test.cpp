@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "session_logs.h"
 
 namespace {

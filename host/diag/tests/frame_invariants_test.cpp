@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "env.h"
-#include "ppu.h"
+#include "util/env.h"
+#include "snes/ppu/ppu.h"
 #include "session_logs.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

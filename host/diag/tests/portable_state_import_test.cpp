@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "apu.h"
-#include "console.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
 #include "diag_fixture.h"
 #include "dispatch.h"
-#include "dma.h"
-#include "dsp.h"
-#include "env.h"
+#include "snes/system/dma.h"
+#include "snes/apu/dsp.h"
+#include "util/env.h"
 #include "game_hooks.h"
-#include "io_routing.h"
-#include "ppu.h"
+#include "snes/system/io_routing.h"
+#include "snes/ppu/ppu.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "diag_fixture.h"
-#include "env.h"
+#include "util/env.h"
 #include "input_playback.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

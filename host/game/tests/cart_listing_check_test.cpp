@@ -7,8 +7,8 @@
 #include "kit_runtime.h"
 #include "listing_image.h"
 #include "runtime.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "synthetic_image.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "game_fixture.h"
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "frame_decision.h"
 #include "generic_hooks.h"
 #include "game_hooks.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 #include <fstream>

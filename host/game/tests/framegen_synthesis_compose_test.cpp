@@ -3,13 +3,13 @@
 // emulated frame, written as PNG sheets into the build folder.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "framegen_synthesis_scene.h"
 #include "hd.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
 
 #include <atomic>

@@ -4,7 +4,7 @@
 // with two poses; plus a PNG writer for the output pairs.
 #pragma once
 
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,16 +1,16 @@
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "game_hooks.h"
 #include "host_calls.h"
-#include "interp65816.h"
-#include "interp_hooks.h"
+#include "interp/interp65816.h"
+#include "interp/interp_hooks.h"
 #include "margin_proxy.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
-#include "runtime_util.h"
-#include "scheduler.h"
+#include "util/runtime_util.h"
+#include "interp/scheduler.h"
 #include "ws_geometry.h"
 
 #include <vector>

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_common.h"
 #include "hd_pass.h"
 #include "hd_sprites.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "hd_common.h"
 #include "hd_layer.h"
 #include "hd_objects.h"
 #include "hd_pass.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "test_artefacts.h"
 
 namespace {

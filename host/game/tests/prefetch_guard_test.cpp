@@ -4,7 +4,7 @@
 // image at $BD:8000 and the scanner's window in the direct page.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "prefetch_guard.h"
 #include "recomp_cpu.h"
 #include "runtime.h"

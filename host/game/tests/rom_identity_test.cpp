@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "rom_identity.h"
 
 #include <cstdio>

@@ -1,19 +1,19 @@
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_decision.h"
 #include "game_hooks.h"
-#include "io_routing.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "savestate.h"
 #include "snapshot_hooks.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
-#include "state_stream.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
+#include "util/state_stream.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // 64-column tilemap holding the whole wide view.
 #include "game_fixture.h"
 
-#include "env.h"
+#include "util/env.h"
 #include "frame_compose.h"
 #include "host_calls.h"
 #include "recomp_cpu.h"
@@ -15,10 +15,10 @@
 #include "frame_decision.h"
 #include "level_map.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 #include "test_artefacts.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "anim_cadence_log.h"
-#include "env.h"
+#include "util/env.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_colour.h"
 #include "framegen_colour_scene.h"

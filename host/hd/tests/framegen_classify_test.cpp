@@ -10,7 +10,7 @@
 #include "framegen_classify.h"
 #include "framegen_history.h"
 #include "framegen_motion.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

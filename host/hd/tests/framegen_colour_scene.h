@@ -14,7 +14,7 @@
 
 #include "framegen_capture.h"
 #include "framegen_history.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace fgscene {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_colour_scene.h"
 

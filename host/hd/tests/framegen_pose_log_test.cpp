@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
 #include "framegen_history.h"
 #include "framegen_synthesis.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

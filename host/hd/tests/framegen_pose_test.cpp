@@ -8,7 +8,7 @@
 #include "framegen_capture.h"
 #include "framegen_history.h"
 #include "framegen_pose.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 
 namespace {
 

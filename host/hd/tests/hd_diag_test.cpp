@@ -13,7 +13,7 @@
 #include "hd_pass.h"
 #include "hd_scene.h"
 #include "hd_test_pack.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 using namespace hdtest;
 

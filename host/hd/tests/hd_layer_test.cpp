@@ -17,8 +17,8 @@
 #include "hd_scene.h"
 #include "hd_test_pack.h"
 #include "hd_world.h"
-#include "ppu.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ppu.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 
 using namespace hdtest;
 

@@ -13,7 +13,7 @@
 #include "hd_pack.h"
 #include "hd_test_pack.h"
 #include "hd_world.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 using namespace hdtest;
 

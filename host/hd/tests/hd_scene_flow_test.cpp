@@ -16,7 +16,7 @@
 #include "hd_scene.h"
 #include "hd_test_pack.h"
 #include "hd_world.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 using namespace hdtest;
 

@@ -9,7 +9,7 @@
 #include "hd_pass.h"
 #include "hd_sprites.h"
 #include "hd_test_pack.h"
-#include "ppu.h"
+#include "snes/ppu/ppu.h"
 
 using namespace hdtest;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "hd_common.h"
 #include "hd_pass.h"
 #include "hd_test_pack.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "hd_common.h"
 
 namespace hdtest {

@@ -9,15 +9,15 @@
 
 #include <vector>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "level_map.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
-#include "snes/ppu.h"
+#include "snes/ppu/ppu.h"
 #include "stream_hooks.h"
 #include "ws_geometry.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 
 namespace {

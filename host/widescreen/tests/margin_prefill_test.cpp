@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "env.h"
-#include "le_bytes.h"
+#include "util/env.h"
+#include "util/le_bytes.h"
 #include "level_map.h"
-#include "snes/ppu.h"
-#include "ws_layer_cache.h"
+#include "snes/ppu/ppu.h"
+#include "snes/ppu/ws_cache/ws_layer_cache.h"
 #include "ws_trace.h"
 
 namespace {

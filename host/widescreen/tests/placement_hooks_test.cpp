@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "recomp_cpu.h"
 #include "stream_state.h"
 #include "ws_geometry.h"

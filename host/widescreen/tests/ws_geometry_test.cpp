@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "recomp_cpu.h"
 
 namespace {

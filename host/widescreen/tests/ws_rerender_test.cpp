@@ -9,8 +9,8 @@
 
 #include "../hd/framegen_classify.h"
 #include "runtime.h"
-#include "snes/console.h"
-#include "snes/ppu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
 #include "synthetic_image.h"
 #include "ws_geometry.h"
 #include "ws_rerender.h"

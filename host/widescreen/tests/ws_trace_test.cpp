@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "env.h"
+#include "util/env.h"
 #include "recomp_cpu.h"
 #include "ws_geometry.h"
 

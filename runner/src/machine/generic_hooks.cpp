@@ -1,21 +1,21 @@
 // Generic frame hook and host snapshot section for cartridges other than the
 // game.
 #include "generic_hooks.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
 #include "bus.h"
 #include "host_block.h"
-#include "interp_bridge.h"
-#include "io_routing.h"
+#include "interp/interp_bridge.h"
+#include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "scheduler.h"
-#include "state_stream.h"
-#include "snes/cart.h"
-#include "snes/console.h"
+#include "interp/scheduler.h"
+#include "util/state_stream.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
 #include "dispatch.h"
-#include "system_bus.h"
+#include "snes/system/system_bus.h"
 
 #include <cstring>
 

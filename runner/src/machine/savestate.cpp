@@ -1,22 +1,22 @@
 // Snapshot entry points, state files and the saves directory.
 #include "savestate.h"
 
-#include "digest.h"
-#include "file_sync.h"
-#include "le_bytes.h"
+#include "util/digest.h"
+#include "util/file_sync.h"
+#include "util/le_bytes.h"
 
-#include "apu_sync.h"
+#include "snes/apu/apu_sync.h"
 #include "generic_hooks.h"
 #include "host_services.h"
 #include "recomp_cpu.h"
 #include "runtime.h"
-#include "state_stream.h"
-#include "snes/apu.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/ppu.h"
-#include "snes/spc700.h"
+#include "util/state_stream.h"
+#include "snes/apu/apu.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/ppu/ppu.h"
+#include "snes/apu/spc700.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,14 +1,14 @@
 // Trace files and frame dumps.
 #include "trace.h"
-#include "le_bytes.h"
+#include "util/le_bytes.h"
 
-#include "digest.h"
-#include "env.h"
+#include "util/digest.h"
+#include "util/env.h"
 #include "runtime.h"
 #include "runtime_state.h"
-#include "snes/apu.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "bus.h"
-#include "call_trace.h"
+#include "diag/call_trace.h"
 #include "dispatch.h"
 #include "doubles.h"
-#include "env.h"
+#include "util/env.h"
 #include "io_state.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
-#include "scheduler.h"
+#include "interp/scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // The interpreter bridge on the real console model: a synthetic LoROM
 // cartridge whose code polls $4212 until vertical blank and waits, and one
 // that raises a vertical timer IRQ. The beam moves with the bridge's clock.
-#include "bridge_bus.h"
-#include "apu.h"
+#include "interp/bridge_bus.h"
+#include "snes/apu/apu.h"
 #include "bus.h"
-#include "console_test_support.h"
-#include "env.h"
-#include "interp_bridge.h"
-#include "interp_hooks.h"
+#include "snes/system/tests/console_test_support.h"
+#include "util/env.h"
+#include "interp/interp_bridge.h"
+#include "interp/interp_hooks.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
-#include "scheduler.h"
-#include "tier2_journal.h"
-#include "system_bus.h"
+#include "interp/scheduler.h"
+#include "diag/tier2_journal.h"
+#include "snes/system/system_bus.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // bridge's IRQ poll ends the run once the program stops, and the code then
 // acknowledges through $3031 and reads the bitmap back from cartridge RAM.
 #include "bus.h"
-#include "console_test_support.h"
-#include "interp_bridge.h"
-#include "interp_hooks.h"
+#include "snes/system/tests/console_test_support.h"
+#include "interp/interp_bridge.h"
+#include "interp/interp_hooks.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
-#include "scheduler.h"
-#include "superfx.h"
-#include "system_bus.h"
+#include "interp/scheduler.h"
+#include "snes/coproc/superfx/superfx.h"
+#include "snes/system/system_bus.h"
 
 #include <gtest/gtest.h>
 

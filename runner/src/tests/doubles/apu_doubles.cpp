@@ -1,11 +1,11 @@
 #include "apu_doubles.h"
 
 #include "doubles.h"
-#include "snes/apu.h"
-#include "snes/audio_stats.h"
-#include "snes/console.h"
-#include "snes/dsp.h"
-#include "snes/spc700.h"
+#include "snes/apu/apu.h"
+#include "snes/apu/audio_stats.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/apu/spc700.h"
 
 #include <cstring>
 

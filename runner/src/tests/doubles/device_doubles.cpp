@@ -5,13 +5,13 @@
 #include "doubles.h"
 
 #include "bus.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/cx4.h"
-#include "snes/dma.h"
-#include "snes/ppu.h"
-#include "snes/sa1.h"
-#include "system_bus.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/coproc/cx4/cx4.h"
+#include "snes/system/dma.h"
+#include "snes/ppu/ppu.h"
+#include "snes/coproc/sa1/sa1.h"
+#include "snes/system/system_bus.h"
 
 namespace {
 

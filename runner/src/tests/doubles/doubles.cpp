@@ -5,9 +5,9 @@
 #include "bus.h"
 #include "io_state.h"
 #include "runtime_state.h"
-#include "snes/cart.h"
-#include "snes/console.h"
-#include "snes/dma.h"
+#include "snes/cart/cart.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
 
 #include <cstdlib>
 #include <cstring>

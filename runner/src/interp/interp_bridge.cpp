@@ -1,0 +1,1435 @@
+#include "interp_bridge.h"
+
+#include "bridge_bus.h"
+#include "bus.h"
+#include "diag/call_trace.h"
+#include "dispatch.h"
+#include "interp65816_core.h"
+#include "interp_hooks.h"
+#include "io_state.h"
+#include "recomp_kit.h"
+#include "recomp_stack.h"
+#include "runtime_state.h"
+#include "scheduler.h"
+#include "diag/tier2_journal.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct BridgeCounters {
+    uint32_t bounces;
+    uint64_t steps;
+    uint64_t bank[256];
+    uint64_t page[65536];
+    // The page histogram counts from the first time it is asked for; runs
+    // then take the general step loop, which counts it (only a diagnostic
+    // reads it, and the lean loop keeps it out of its steps).
+    bool page_on;
+};
+
+BridgeCounters g_counters;
+
+// a lies above b: the 16-bit difference a - b is 1 to $7FFF.
+inline bool above16(uint16_t a, uint16_t b) {
+    uint16_t d = static_cast<uint16_t>(a - b);
+    return d >= 1 && d <= 0x7FFF;
+}
+
+// One step of the history: address and opcode byte.
+struct HistEntry {
+    uint32_t addr;
+    uint8_t op;
+};
+
+// The spin detector's view of the interpreter: the 23 bytes from a to
+// flag_e and irq_line, which no bridge run raises, as three words.
+static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
+              offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
+
+// Classes of opcode bytes that need work after the step. kOpBank marks the
+// instructions that can change the program bank (long jumps, calls and
+// returns, RTI, BRK and COP): the step loop credits its steps to a bank in
+// runs of steps that share one, and closes a run there. kOpWait is WAI, the
+// only instruction that sets the interpreter's waiting flag.
+enum : uint8_t {
+    kOpCall = 1,
+    kOpReturn = 2,
+    kOpJumpIndirect = 4,
+    kOpRti = 8,
+    kOpWait = 16,
+    kOpBank = 32,
+    kOpStop = 64, // STP
+    kOpAny = 128, // every opcode: lets a loop send steps to its slow path
+};
+constexpr auto kOpClass = [] {
+    struct Table {
+        uint8_t v[256];
+    } t{};
+    t.v[0x20] = t.v[0xFC] = kOpCall;
+    t.v[0x22] = kOpCall | kOpBank;
+    t.v[0x60] = kOpReturn;
+    t.v[0x6B] = kOpReturn | kOpBank;
+    t.v[0x6C] = t.v[0x7C] = kOpJumpIndirect;
+    t.v[0xDC] = kOpJumpIndirect | kOpBank;
+    t.v[0x40] = kOpRti | kOpBank;
+    t.v[0xCB] = kOpWait;
+    t.v[0x00] = t.v[0x02] = t.v[0x5C] = kOpBank;
+    t.v[0xDB] = kOpStop;
+    for (uint8_t& v : t.v) v |= kOpAny;
+    return t;
+}();
+
+// The CPU's IRQ line: the console's flag or a coprocessor's.
+inline bool irq_pending_line() {
+    if (!g_bus.console) return false;
+    if (*g_bus.irq_flag) return true;
+    return g_bus.coprocessor && g_bus_links.coprocessor_irq();
+}
+
+inline bool sa1_frame() {
+    return frame_running() && g_bus.sa1;
+}
+
+uint8_t peek(RecompCpu* cpu, uint32_t addr24) {
+    return bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
+}
+
+// Everything one run keeps besides the interpreter record.
+struct Run {
+    RecompCpu* cpu;
+    Interp65816* ic; // the run's interpreter, a separate local of the run
+    uint32_t start;
+    uint16_t exit_s;
+    int mode;
+    bool sched;
+    bool watch_run;
+    bool watched; // bridge watch lines
+    const InterpDiagOptions* opt;
+    HistEntry head[8];
+    HistEntry* ring; // 256 entries while the trace is on
+    bool pre_op;     // a diagnostic needs the opcode before the step
+    long i;          // every step of the run
+    // The run's options.
+    uint32_t* first_target;
+    uint32_t* return_target;
+    uint16_t watch_addr;
+    uint8_t wanted;
+    int reset_cap;
+    const uint32_t* stops;
+    int stop_count;
+    int stop_at_rti;
+    bool mode0_returns; // mode 0 without stop-at-RTI: returns past the exit S end the run
+    bool diag;          // work before every step is switched on for this run
+    // Kept across a change of step loop.
+    int64_t j;          // the step index of the cap and the spin rule
+    uint64_t noted;     // the bridge's progress count at the last progress
+};
+
+void print_cap(Run& r, uint32_t a, uint16_t watch_addr) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    InterpDiagCounters& pc = g_interp_diag_counters;
+    if (pc.cap < 32) {
+        pc.cap++;
+        uint8_t flag = r.mode != 0 ? bridge_read8(cpu, watch_addr) : 0;
+        std::fprintf(stderr,
+                     "[interp_cap] entry=$%06X last=$%06X op=$%02X m=%u x=%u db=$%02X sp=$%04X a=$%04X "
+                     "flag=$%02X\n",
+                     r.start, a, peek(cpu, a), c.flag_m, c.flag_x, c.db, c.s, c.a, flag);
+        std::fprintf(stderr, "[interp_cap] head:");
+        for (long k = 0; k < 8 && k < r.i; ++k) std::fprintf(stderr, " $%06X/%02X", r.head[k].addr, r.head[k].op);
+        std::fprintf(stderr, "\n");
+    }
+    if (r.opt->trace && r.ring) {
+        std::fprintf(stderr, "[interp_trace] BAIL entry=$%06X total_steps=%ld\n", r.start, r.i);
+        std::fprintf(stderr, "[interp_trace] entry path:\n");
+        for (long k = 0; k < 8 && k < r.i; ++k)
+            std::fprintf(stderr, "    [%ld] $%06X op=$%02X\n", k, r.head[k].addr, r.head[k].op);
+        long from = r.i > 48 ? r.i - 48 : 0;
+        std::fprintf(stderr, "[interp_trace] last %ld steps (the spin):\n", r.i - from);
+        for (long k = from; k < r.i; ++k)
+            std::fprintf(stderr, "    $%06X op=$%02X\n", r.ring[k & 255].addr, r.ring[k & 255].op);
+    }
+}
+
+// Trace lines before a step (low-memory execution, COP, XCE).
+void trace_before(Run& r, uint32_t a, uint8_t op) {
+    Interp65816& c = *r.ic;
+    InterpDiagCounters& pc = g_interp_diag_counters;
+    if (r.opt->trace && r.ring && r.i > 0) {
+        const HistEntry& prev = r.ring[(r.i - 1) & 255];
+        if ((a & 0xFFFF) < 0x8000 && (prev.addr & 0xFFFF) >= 0x8000 && pc.low_exec < 8) {
+            pc.low_exec++;
+            std::fprintf(stderr,
+                         "[interp_low_exec] from=$%06X/%02X to=$%06X m=%u x=%u db=$%02X sp=$%04X a=$%04X prior:",
+                         prev.addr, prev.op, a, c.flag_m, c.flag_x, c.db, c.s, c.a);
+            for (long k = r.i > 64 ? r.i - 64 : 0; k < r.i; ++k)
+                std::fprintf(stderr, " $%06X/%02X", r.ring[k & 255].addr, r.ring[k & 255].op);
+            std::fprintf(stderr, "\n");
+        }
+    }
+    if (r.opt->trace && r.ring && op == 0x02 && pc.cop < 8) {
+        pc.cop++;
+        std::fprintf(stderr, "[interp_cop] pc=$%06X m=%u x=%u db=$%02X sp=$%04X a=$%04X prior:", a, c.flag_m,
+                     c.flag_x, c.db, c.s, c.a);
+        for (long k = r.i > 16 ? r.i - 16 : 0; k < r.i; ++k)
+            std::fprintf(stderr, " $%06X/%02X", r.ring[k & 255].addr, r.ring[k & 255].op);
+        std::fprintf(stderr, "\n");
+    }
+    if (r.opt->xce && op == 0xFB)
+        std::fprintf(stderr, "[xce] f=%d pc=$%06X e=%d->%d sp=$%04X\n", static_cast<int>(runtime_frame_counter()),
+                     a, c.flag_e, c.flag_c, c.s);
+}
+
+enum WatchAction { kWatchGo, kWatchStop, kWatchStopAt, kWatchEnd };
+
+// Checks of a watch run before a step; *resume receives the stop address.
+WatchAction watch_checks(Run& r, uint32_t a, int j, uint16_t watch_addr, uint8_t wanted, uint32_t* resume) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    uint8_t op = peek(cpu, a);
+    auto at = [&](int k) { return peek(cpu, (a & 0xFF0000) | static_cast<uint16_t>(a + k)); };
+    uint16_t lo = a & 0xFFFF;
+    if ((lo == 0xE02C || lo == 0xE06B || lo == 0xE50D || lo == 0xE526 || lo == 0xE609) && (op == 0xAD || op == 0x2C) &&
+        (at(3) == 0x30 || at(3) == 0x10) && at(4) == 0xFB) {
+        uint16_t operand = static_cast<uint16_t>(at(1) | at(2) << 8);
+        uint16_t w = bus_read16(cpu, c.db, operand);
+        bool neg = w & 0x8000;
+        if ((at(3) == 0x30) == neg) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+    }
+    if (op == 0xCD && at(3) == 0xF0 && at(4) == 0xFB) {
+        uint16_t operand = static_cast<uint16_t>(at(1) | at(2) << 8);
+        bool eq = c.flag_m ? bus_read8(cpu, c.db, operand) == (c.a & 0xFF) : bus_read16(cpu, c.db, operand) == c.a;
+        if (eq) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+    }
+    if (op == 0xF0 && c.flag_z) {
+        static const uint8_t kPattern[8] = {0xAD, 0x18, 0x42, 0xD0, 0x05, 0xAD, 0x19, 0x42};
+        bool match = true;
+        for (int k = 0; k < 8 && match; ++k) match = at(k - 8) == kPattern[k];
+        int8_t off = static_cast<int8_t>(at(1));
+        if (match && off < 0) {
+            *resume = (a & 0xFF0000) | static_cast<uint16_t>(a + off + 2);
+            return kWatchStopAt;
+        }
+    }
+    uint32_t target = static_cast<uint32_t>(r.mode) & 0xFFFFFF;
+    if (((a ^ target) & 0x7FFFFF) == 0) {
+        uint8_t b = bus_read8(cpu, 0, watch_addr);
+        bool pattern = op == 0xAD && at(1) == (watch_addr & 0xFF) && at(2) == (watch_addr >> 8) && at(3) == 0xD0 &&
+                       at(4) == 0xFB;
+        if (b != wanted && pattern) {
+            c.flag_m = 1;
+            c.db = c.pb;
+        }
+        InterpDiagCounters& pc = g_interp_diag_counters;
+        if (r.opt->yield_diag && b != wanted && j > 16 && pc.watch < 64) {
+            pc.watch++;
+            std::fprintf(stderr,
+                         "[yield_diag] pc=$%06X flag=$%02X want=$%02X m=%u x=%u db=$%02X sp=$%04X a=$%04X z=%u\n", a, b,
+                         wanted, c.flag_m, c.flag_x, c.db, c.s, c.a, c.flag_z);
+        }
+        if (b == wanted) {
+            *resume = a;
+            return kWatchStopAt;
+        }
+        if (pattern && j > 16) return kWatchEnd;
+    }
+    return kWatchGo;
+}
+
+// Stops the run: state back to the CPU record, APU brought up to date.
+inline int finish(Run& r, int result) {
+    interp_to_recomp_state(r.ic, r.cpu);
+    bridge_apu_flush(r.cpu);
+    g_bridge_bus.apu_lazy = 0;
+    return result;
+}
+
+// The spin detector of scheduler runs (one: scheduler runs do not nest).
+BridgeSpinDetector g_spin;
+
+// Waits on HVBJOY in a scheduler run's lean loop: BIT $4212 or LDA $4212
+// with 8-bit A, then a conditional branch back to it. While the byte read
+// stays the same, every pass does the same: the same registers and flags,
+// the same clocks, one more volatile read and I/O access, no write and no
+// progress; the beam only moves. So once one pass has been seen whole with
+// nothing else in between (the loop looks closer after every read of
+// $4212, before the branch), the passes up to the read that could give
+// another byte are counted instead of run, as long as none of them would
+// reach the deadline, the APU batch, the beam's horizon (an IRQ position,
+// the auto-joypad read) or the step cap, and the IRQ line is low.
+struct PollWait {
+    bool off;        // tests: every pass is interpreted
+    bool armed;      // the fields below hold the last pass seen
+    uint32_t branch; // pb:pc of the loop's branch
+    long steps;      // the run's steps, the step index and the counters at that look
+    int64_t j;
+    uint64_t clock, cycles, vreads, writes, progress, touch;
+    // The clock before which $4212 reads what it read at that look: when
+    // the next look comes before it, the pass between read that byte too.
+    uint64_t steady;
+    uint64_t skipped; // passes counted instead of run
+};
+PollWait g_poll;
+
+// A code byte of a plain ROM page, read without touching the bus; -1 when
+// the address is not on one.
+inline int rom_code_byte(uint32_t addr24) {
+    const uint8_t* page = g_bus_rom_pages[(addr24 & 0xFFFFFF) >> 13];
+    return page ? page[addr24 & 0x1FFF] : -1;
+}
+
+// The head (pb:pc of the read) of a $4212 wait whose branch is at a and is
+// taken with the current flags; 0 when a is no such branch.
+inline uint32_t poll_wait_head(const Interp65816& c, uint32_t a) {
+    const int op = rom_code_byte(a);
+    // BPL BMI BVC BVS BCC BCS BNE BEQ: xxx10000; bits 6-7 the flag, bit 5
+    // the value that takes the branch.
+    if (op < 0 || (op & 0x1F) != 0x10 || !c.flag_m || (c.db & 0x40) != 0) return 0;
+    const uint32_t bank = a & 0xFF0000;
+    auto at = [&](int d) { return rom_code_byte(bank | ((a + static_cast<uint32_t>(d)) & 0xFFFF)); };
+    if (at(1) != 0xFB) return 0;
+    const int read = at(-3);
+    if ((read != 0x2C && read != 0xAD) || at(-2) != 0x12 || at(-1) != 0x42) return 0;
+    static constexpr uint8_t Interp65816::* const kFlag[4] = {&Interp65816::flag_n, &Interp65816::flag_v,
+                                                              &Interp65816::flag_c, &Interp65816::flag_z};
+    const bool set = c.*kFlag[op >> 6] != 0;
+    if (set != ((op >> 5 & 1) != 0)) return 0;
+    return bank | ((a - 3) & 0xFFFF);
+}
+
+// What a slow path tells the step loop: go on, or end the run with a result.
+enum : int { kGoOn = -1 };
+// What a lean step loop returns when the run must go on in the general loop.
+enum : int { kSwitchLoop = -3 };
+
+__attribute__((noinline)) uint8_t peek_cold(RecompCpu* cpu, uint32_t addr24) { return peek(cpu, addr24); }
+
+// Work before a step that most runs never need: pre-opcode hooks, the watch
+// run's checks, the stop list, the diagnostics that look at the opcode first
+// and the write-trace state. May move the step's address (hook redirect).
+struct BeforeStep {
+    int result; // kGoOn or the run's result
+    uint32_t a; // the step's address (moved by a hook redirect)
+    uint8_t op; // the opcode byte when a diagnostic read it first
+    uint16_t d_before, s_before;
+};
+
+__attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) {
+    RecompCpu* cpu = r.cpu;
+    BeforeStep out{kGoOn, a, 0, 0, 0};
+    Interp65816& c = *r.ic;
+    if (g_interp_hooks.count) {
+        if (InterpPreOpcodeHook hook = interp_hook_find(a)) {
+            interp_to_recomp_state(&c, cpu);
+            g_interp_hooks.redirect = 0;
+            hook(cpu, a);
+            recomp_to_interp_state(cpu, &c);
+            if (g_interp_hooks.redirect) {
+                // The step goes on at the redirect address as if it had
+                // begun there: its opcode is read and classified there.
+                g_interp_hooks.redirect = 0;
+                a = g_interp_hooks.redirect_pc;
+                c.pb = static_cast<uint8_t>(a >> 16);
+                c.pc = static_cast<uint16_t>(a);
+            }
+        }
+    }
+    if (r.watch_run) {
+        uint32_t resume = a;
+        WatchAction w = watch_checks(r, a, static_cast<int>(j), r.watch_addr, r.wanted, &resume);
+        if (w == kWatchStopAt) {
+            g_sched.resume_pc = resume;
+            out.result = finish(r, 1);
+            return out;
+        }
+        if (w == kWatchEnd) {
+            out.result = finish(r, 1);
+            return out;
+        }
+    }
+    for (int k = 0; k < r.stop_count; ++k) {
+        if (((r.stops[k] ^ a) & 0x7FFFFF) == 0) {
+            interp_to_recomp_state(&c, cpu);
+            bridge_apu_flush(cpu);
+            if (recomp_has_body(cpu, a)) recomp_call_vector(cpu, a, 0);
+            out.result = 1;
+            return out;
+        }
+    }
+    // The opcode byte. Diagnostics that look at it before the step read it
+    // here; otherwise it is the byte the step's own fetch read.
+    if (r.pre_op) {
+        out.op = peek(cpu, a);
+        trace_before(r, a, out.op);
+        if (r.ring) r.ring[r.i & 255] = HistEntry{a, out.op};
+    }
+    if (r.opt->wlog_state) {
+        wlog_set_interp_pc(a);
+        interp_to_recomp_state(&c, cpu);
+    }
+    out.a = a;
+    out.d_before = c.d;
+    out.s_before = c.s;
+    return out;
+}
+
+// Work after a step for the opcodes and states that need it: WAI, RTI with
+// stop-at-RTI, the first-target output, indirect jumps, calls (the hand-over
+// to translated code) and returns.
+struct AfterStep {
+    int result; // kGoOn or the run's result
+    int64_t j;  // the step index (0 after a hand-over with reset-cap-after-calls)
+};
+
+__attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, int64_t j) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    const int mode = r.mode;
+    const bool watched = r.watched;
+    const bool is_call = op == 0x20 || op == 0x22 || op == 0xFC;
+    const bool is_ret = op == 0x60 || op == 0x6B;
+    if (c.waiting) {
+        c.waiting = 0;
+        if (mode != 0) {
+            g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            g_sched.wai_stop = 1;
+            return AfterStep{finish(r, 1), j};
+        }
+    }
+    if (r.stop_at_rti && op == 0x40) return AfterStep{finish(r, 1), j};
+    if (j == 0 && r.first_target) *r.first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+    if (op == 0x6C || op == 0x7C || op == 0xDC) {
+        uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        interp_to_recomp_state(&c, cpu);
+        if (!recomp_has_body(cpu, t)) tier2_outcome(a, t, interp_flag_index(cpu), kTier2GotoGap, 1);
+    }
+    if (is_call) {
+        uint32_t t = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        interp_to_recomp_state(&c, cpu);
+        bool allowed = !(mode != 0 && !interp_bounce_enabled()) && !interp_target_forced(t);
+        // Past the native nesting cap a hand-over counts as having no body.
+        bool body = recomp_has_body(cpu, t) && recomp_stack_true_depth() < kKitNativeDepthCap;
+        if (allowed && body) {
+            uint8_t kind = op == 0x22 ? 3 : 2;
+            uint16_t s0 = cpu->s;
+            if (g_bridge_bus.apu_pending_clocks >= bridge_apu_flush_threshold()) bridge_apu_flush(cpu);
+            int saved_active = g_sched.bridge_active;
+            int saved_depth = g_sched.anchor_depth, saved_level = g_sched.anchor_level;
+            g_sched.bridge_active = 0;
+            g_sched.anchor_depth = recomp_stack_true_depth();
+            g_sched.anchor_level = g_sched.nesting_depth;
+            int res = recomp_call_vector(cpu, t, kind);
+            g_sched.bridge_active = saved_active;
+            g_sched.anchor_depth = saved_depth;
+            g_sched.anchor_level = saved_level;
+            recomp_to_interp_state(cpu, &c);
+            if (watched)
+                std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X sp_pre=$%04X aot_ret=%d sp_post=$%04X\n",
+                             op, a, t, s0, res, cpu->s);
+            uint32_t ret = (a + (op == 0x22 ? 4u : 3u) + recomp_table_flags(t)) & 0xFFFFFF;
+            uint16_t diff = static_cast<uint16_t>(cpu->s - r.exit_s);
+            if (res != 0 && g_sched.yield_flag) {
+                if (g_sched.yield_level != g_sched.nesting_depth) {
+                    interp_to_recomp_state(&c, cpu);
+                    return AfterStep{1, j};
+                }
+                g_sched.yield_flag = 0;
+                g_sched.yield_level = 0;
+                recomp_to_interp_state(cpu, &c);
+                c.pb = static_cast<uint8_t>(g_sched.yield_pc >> 16);
+                c.pc = static_cast<uint16_t>(g_sched.yield_pc);
+                if (watched) std::fprintf(stderr, "[ibr] yield-unwind -> $%06X sp=$%04X\n", g_sched.yield_pc, c.s);
+                if (r.opt->yield_stack && runtime_frame_counter() > 5389)
+                    std::fprintf(stderr,
+                                 "[yield_stack] frame=%d bounce=$%06X sp_pre=$%04X sp_unwind=$%04X resume=$%06X\n",
+                                 static_cast<int>(runtime_frame_counter()), t, s0, cpu->s, g_sched.yield_pc);
+            } else if (res == 0 || (res == 1 && (diff == 0 || diff >= 0x8000))) {
+                c.pb = static_cast<uint8_t>(ret >> 16);
+                c.pc = static_cast<uint16_t>(ret);
+                if (r.reset_cap) j = 0;
+            } else {
+                if (mode != 0 && g_interp_diag_counters.nlr < 8) {
+                    g_interp_diag_counters.nlr++;
+                    std::fprintf(stderr, "[interp_bridge] yield-mode NLR exit (non-unwind) _air=%d target=$%06X\n", res,
+                                 t);
+                }
+                interp_to_recomp_state(&c, cpu);
+                return AfterStep{mode == 0 && g_sched.nesting_depth > 1 ? res + 2 : 1, j};
+            }
+        } else {
+            if (!body) tier2_outcome(a, t, interp_flag_index(cpu), kTier2CallGap, 1);
+            if (watched)
+                std::fprintf(stderr, "[ibr] call op=$%02X pc=$%06X -> $%06X (interp into target) sp=$%04X\n", op, a, t,
+                             c.s);
+        }
+    } else if (is_ret && r.mode0_returns) {
+        bool past = c.s > r.exit_s;
+        if (watched)
+            std::fprintf(stderr, "[ibr] ret  op=$%02X pc=$%06X sp=$%04X (s_enter=$%04X exit=%d)\n", op, a, c.s,
+                         r.exit_s, past ? 1 : 0);
+        if (past) {
+            if (r.return_target) *r.return_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+            return AfterStep{finish(r, 1), j};
+        }
+    }
+    return AfterStep{kGoOn, j};
+}
+
+// The bridge's interpreter callbacks called directly: a bridge run's record
+// always holds bridge_read8, bridge_write8, bridge_read16 and bridge_write16
+// with its RecompCpu as user, so its instructions executed through this bus
+// make the same accesses in the same order, without an indirect call each.
+// Code bytes are read through the cached code page (bridge_fetch8_inline),
+// which has the effects of bridge_read8.
+struct BridgeBus {
+    // The step loops credit the interpreter's process-wide totals themselves.
+    static constexpr bool kOwnerCountsSteps = true;
+    static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
+        return bridge_read8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
+        return bridge_fetch8_inline(static_cast<RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c, uint32_t low, uint32_t high) {
+        return bridge_fetch16_inline(static_cast<RecompCpu*>(c->user), low, high);
+    }
+    static INTERP_ALWAYS_INLINE void write8(Interp65816* c, uint32_t address, uint8_t value) {
+        bridge_write8_inline(static_cast<RecompCpu*>(c->user), address, value);
+    }
+    static INTERP_ALWAYS_INLINE int read16(Interp65816* c, uint32_t low, uint32_t high, uint16_t* out) {
+        return bridge_read16_inline(static_cast<RecompCpu*>(c->user), low, high, out);
+    }
+    static INTERP_ALWAYS_INLINE int write16(Interp65816* c, uint32_t low, uint32_t high, uint16_t value,
+                                            int high_first) {
+        return bridge_write16_inline(static_cast<RecompCpu*>(c->user), low, high, value, high_first);
+    }
+    // Whole data words: the same accesses as read16 / write16 and the byte
+    // accesses after them, with everything but two WRAM bytes out of line,
+    // so that a handler's common path stays small.
+    static INTERP_ALWAYS_INLINE uint16_t read_word(Interp65816* c, uint32_t low, uint32_t high) {
+        return bridge_read_word_inline(static_cast<RecompCpu*>(c->user), low, high);
+    }
+    static INTERP_ALWAYS_INLINE void write_word(Interp65816* c, uint32_t low, uint32_t high, uint32_t value,
+                                                int high_first) {
+        bridge_write_word_inline(static_cast<RecompCpu*>(c->user), low, high, static_cast<uint16_t>(value),
+                                 high_first);
+    }
+};
+using BridgeCpu = interp_core::Core<BridgeBus>;
+
+// ---------------------------------------------------------------------------
+// The step loops. Sched: a scheduler run (stop tests, spin detector,
+// progress rule).
+//
+// The general loop (Lean false) serves the runs with diagnostics (watch run,
+// stop list, trace, XCE or direct-page lines, write-trace state: work before
+// every step) and whatever a lean loop hands over to it. The lean loop serves
+// all other runs; it relies on what holds in them and hands the run over to
+// the general loop at a step boundary when that stops holding:
+// - the record's interrupt lines stay clear and WAI's waiting flag is cleared
+//   after its step, so a step is an instruction until STP stops the CPU;
+// - the progress counters only grow between call-outs, so the spin rule's
+//   filter needs no decrease test on every step (a decrease across a
+//   call-out hands over);
+// - the steps that need more than the common work (calls, returns, jumps,
+//   bank changes, WAI, STP, and the first 8 steps of the run for the step
+//   history and the first-target output) are picked out by their opcode.
+//
+// Both loops do the least the rules need per step; the rest is done where it
+// is due:
+// - the page histogram (once asked for) counts every step of the general
+//   loop, and runs take that loop while it is on; the step count, the bank
+//   histogram and (lean loop) the interpreter's process-wide totals are
+//   credited in runs of steps that share a program bank (closed by the
+//   instructions that can change it and before every call-out) from a count
+//   the loop keeps in a register;
+// - the deadline, a frame abort and the APU batch share one compare with a
+//   precomputed clock; the batch a step completes is handed to the APU before
+//   anything can observe it (the next step's stop tests, a call-out, the end
+//   of the run), at the same master clock as right after that step. The lean
+//   loop charges the pending APU clocks through the master clock
+//   (bridge_apu_lazy_begin) instead of adding them per step;
+// - the opcode is read once, through the bridge's own read path, and the
+//   interpreter executes it through the bridge's bus (BridgeBus), so
+//   classification needs no second read.
+// Only code outside the loop's own steps changes what the loop keeps between
+// steps: pre-opcode hooks and translated callees (the deadline, a frame
+// abort, the hook table, the speculation state, the bus configuration). The
+// loop reads it again after every call-out and drops the cached code page.
+// kCatchConsole and kCatchCoprocessor: the catch-up calls after every step
+// (the console's only where its beam is not merged into the look clock);
+// kCatchApu: the APU is fed; kCatchIrqWatch: the step's end asks whether the
+// next step must test for an IRQ.
+enum : uint8_t { kCatchConsole = 1, kCatchCoprocessor = 2, kCatchApu = 4, kCatchIrqWatch = 8 };
+constexpr uint64_t kApuBatch = 4096;
+
+// The state of a step loop that its slow paths work on. The step index lives
+// in a register of the loop and is copied here around every slow path.
+struct Loop {
+    Run* r;
+    int64_t j;
+    uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
+    // The run's steps so far (r.i after each step) are i_mark + n: n counts
+    // the loop's steps since the last credit (a step counts as it begins;
+    // the loop keeps n in a register and copies it here around every slow
+    // path, like j). A credit adds n to the step count and the bank
+    // histogram. The lean loop also credits the interpreter's totals of the
+    // instructions executed: the cycles the CPU record gained since
+    // cycles_mark, and the steps counted, less the one counted step that has
+    // not run yet when the credit falls before it (which is owed to the next
+    // credit, exec_owed, should it run after all).
+    long i_mark;
+    int64_t n;
+    uint64_t cycles_mark;
+    uint8_t exec_owed;
+    uint8_t bank;    // program bank of the steps not yet credited
+    uint8_t classes; // opcode classes that need the slow path after the step
+    uint8_t catchup; // the work after each step (kCatch*)
+    bool switch_loop; // the lean loop hands the run over after this step
+    // Master clock of the next event: the deadline (scheduler runs), 0
+    // while a frame abort is raised, and the clock at which the pending APU
+    // clocks reach a batch.
+    uint64_t event_clock;
+    // The beam merged into the look clock (g_bridge_bus.look_clock, the one
+    // compare before every step): with the console's beam left behind and
+    // no coprocessor, the look clock is the earlier of the event and the
+    // beam's horizon, and the IRQ line can only rise or fall where the loop
+    // looks closer anyway (a catch-up of the beam, an access off the fast
+    // paths, which lowers the look clock to 0, a call-out), so the IRQ test
+    // is made there; kCatchIrqWatch keeps it for every step while the line
+    // is up but masked. Without the merge the beam is caught up after every
+    // step as its horizon asks and the IRQ test watched after every step.
+    bool merged;
+    // The look clock was lowered by a refresh after which a look comes
+    // before the next step has run: that look leaves the beam where it is
+    // (it is caught up after the step, as at every refresh).
+    bool fresh;
+};
+
+// The event clock: the deadline or the frame abort, and the APU batch.
+template <bool Sched, bool Lean>
+void loop_event_clock(Loop& L) {
+    const RecompCpu* cpu = L.r->cpu;
+    L.event_clock = Sched ? g_sched.yield_clock : (g_sched.abort ? 0 : UINT64_MAX);
+    if (L.catchup & kCatchApu) {
+        // The pending clocks grow by exactly what the master clock grows by
+        // during the loop's steps (a flush only lowers them), so the batch is
+        // not due before this clock.
+        bridge_apu_sync(cpu);
+        const uint64_t pending = g_bridge_bus.apu_pending_clocks;
+        const uint64_t due = cpu->master_clock + (pending < kApuBatch ? kApuBatch - pending : 0);
+        if (due < L.event_clock) L.event_clock = due;
+        if (Lean) bridge_apu_lazy_begin(cpu);
+    }
+}
+
+template <bool Sched, bool Lean>
+void loop_refresh(Loop& L, bool fresh) {
+    L.catchup = 0;
+    if (!speculation_active()) {
+        if (g_bus.console) L.catchup |= kCatchConsole;
+        if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
+        if (!sa1_frame()) L.catchup |= kCatchApu;
+    }
+    // The beam is brought up after the next step and its horizon asked anew:
+    // a call-out may have changed what it depends on.
+    g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
+    g_bridge_bus.beam_horizon = 0;
+    L.merged = g_bridge_bus.beam_lazy && !(L.catchup & kCatchCoprocessor);
+    L.fresh = fresh && L.merged;
+    if (L.merged)
+        L.catchup &= static_cast<uint8_t>(~kCatchConsole);
+    else if (Sched && g_bus.console)
+        L.catchup |= kCatchIrqWatch; // no console, no IRQ line
+    // The next step looks closer: the IRQ test, and the beam where merged.
+    g_bridge_bus.look_clock = 0;
+    loop_event_clock<Sched, Lean>(L);
+}
+
+// Brings the beam up to the clock and asks for the next horizon (0 without
+// the link: the beam is brought up at every step).
+__attribute__((noinline)) void beam_catch_up(uint64_t now) {
+    g_bus_links.advance_clock(now);
+    g_bridge_bus.beam_horizon = g_bus_links.beam_horizon ? g_bus_links.beam_horizon() : 0;
+}
+
+// The run's steps so far.
+inline long loop_steps(const Loop& L) { return L.i_mark + static_cast<long>(L.n); }
+
+// before: the credit falls before the last counted step has run.
+template <bool Lean>
+inline void loop_credit(Loop& L, bool before) {
+    const int64_t d = L.n;
+    g_counters.steps += static_cast<uint64_t>(d);
+    g_counters.bank[L.bank] += static_cast<uint64_t>(d);
+    L.n = 0;
+    L.i_mark += static_cast<long>(d);
+    L.bank = L.r->ic->pb;
+    L.r->i = L.i_mark;
+    if (Lean) {
+        const uint64_t cycles = L.r->cpu->cycles;
+        g_interp_process.total_steps += static_cast<uint64_t>(d - (before ? 1 : 0) + L.exec_owed);
+        g_interp_process.total_cycles += cycles - L.cycles_mark;
+        L.cycles_mark = cycles;
+        L.exec_owed = before ? 1 : 0;
+    }
+}
+
+// The APU batch the last step completed, handed over before anything else.
+inline void loop_apu_batch(Loop& L) {
+    if (L.catchup & kCatchApu) {
+        bridge_apu_sync(L.r->cpu);
+        if (g_bridge_bus.apu_pending_clocks >= kApuBatch) bridge_apu_flush(L.r->cpu);
+    }
+}
+
+// Before a call-out or the end of the loop (before: ahead of the last counted
+// step).
+template <bool Sched, bool Lean>
+void loop_pause(Loop& L, bool before) {
+    // The beam where the steps so far have brought the clock, for whatever
+    // looks at it next.
+    bridge_beam_sync(L.r->cpu);
+    g_bridge_bus.beam_lazy = 0;
+    loop_apu_batch(L);
+    if (Lean) g_bridge_bus.apu_lazy = 0;
+    loop_credit<Lean>(L, before);
+    // The detector's last sum for its own decrease test; the counters have
+    // not gone down since the last check, so their sum now is at least that
+    // check's sum and lower than any sum after a decrease.
+    if (Lean && Sched) g_spin.last_sum = g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1;
+    L.r->j = L.j;
+    L.r->noted = L.noted;
+}
+
+// After a call-out (and at the start of the loop): false when the lean loop
+// must hand the run over.
+template <bool Sched, bool Lean>
+bool loop_resume(Loop& L, bool fresh) {
+    RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    loop_refresh<Sched, Lean>(L, fresh);
+    cpu->prev_master_clock = cpu->master_clock;
+    bridge_code_page_drop();
+    L.bank = c.pb;
+    L.cycles_mark = cpu->cycles; // without the cycles of the call-out
+    if (!Lean) return true;
+    uint32_t gates;
+    std::memcpy(&gates, &c.irq_line, sizeof gates);
+    if (gates != 0) return false;
+    // Counters that went down (or a detector after a decrease).
+    if (Sched && g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 < g_spin.last_sum) return false;
+    return true;
+}
+
+// The event clock was reached: the APU batch, then the exact stop tests.
+template <bool Sched, bool Lean>
+int loop_event(Loop& L, uint32_t a) {
+    const RecompCpu* cpu = L.r->cpu;
+    loop_apu_batch(L);
+    if (g_sched.abort || (Sched && g_sched.deadline != 0 && cpu->master_clock >= g_sched.deadline)) {
+        loop_pause<Sched, Lean>(L, true);
+        if (Sched) g_sched.resume_pc = a;
+        return finish(*L.r, 1);
+    }
+    // Nothing but the APU ran since the last refresh, and the APU changes
+    // nothing the beam or the catch-up calls depend on: with the beam merged
+    // only the event clock is new (without the merge the whole refresh, as
+    // the beam's catch-up there follows its own horizon).
+    if (L.merged)
+        loop_event_clock<Sched, Lean>(L);
+    else
+        loop_refresh<Sched, Lean>(L, false);
+    return kGoOn;
+}
+
+// A stop test of a scheduler run stopped it before the step at a.
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
+    loop_pause<Sched, Lean>(L, true);
+    g_sched.resume_pc = a;
+    return finish(*L.r, 1);
+}
+
+// At a look before the branch of a $4212 wait, with the beam just brought up
+// to the clock and the look's own tests made: when the pass that ended here
+// repeated the one before it exactly, the next passes that read the same
+// byte are counted (K passes, each the branch and the read, ending before
+// the branch again): clocks, cycles, steps, the step index, the volatile
+// reads and I/O accesses, and the spin records of their last 64 steps, as
+// running them would leave them. True when passes were counted.
+bool poll_wait_skip(Loop& L, uint32_t a) {
+    PollWait& p = g_poll;
+    RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    BridgeBusState& b = g_bridge_bus;
+    const uint32_t head = poll_wait_head(c, a);
+    if (head == 0) {
+        p.armed = false;
+        return false;
+    }
+    const long steps = loop_steps(L);
+    const uint64_t now = cpu->master_clock;
+    if (g_bridge_hvbjoy_steady == nullptr) return false;
+    const bool repeated = p.armed && p.branch == a && steps == p.steps + 2 && L.j == p.j + 2 &&
+                          b.volatile_reads == p.vreads + 1 && b.write_count == p.writes &&
+                          b.progress == p.progress && g_bus.io_touch == p.touch + 256 && now > p.clock &&
+                          p.steady > now;
+    const uint64_t pass = now - p.clock, pass_cycles = cpu->cycles - p.cycles;
+    // The byte read from the last look on stays until steady (the beam is at
+    // the clock: this look has just brought it up).
+    const uint64_t steady = repeated ? p.steady : g_bridge_hvbjoy_steady();
+    p.armed = true;
+    p.branch = a;
+    p.steps = steps;
+    p.j = L.j;
+    p.clock = now;
+    p.cycles = cpu->cycles;
+    p.vreads = b.volatile_reads;
+    p.writes = b.write_count;
+    p.progress = b.progress;
+    p.touch = g_bus.io_touch;
+    p.steady = steady;
+    if (!repeated || (L.catchup & kCatchIrqWatch) || irq_pending_line()) return false;
+    // The last pass's end: now + K x pass, at most the next change of the
+    // byte (every read before it gives the byte the last one gave), the
+    // beam's horizon and the event clock (every step counted starts before
+    // it, so none of them would have looked closer).
+    uint64_t end = steady;
+    if (b.beam_horizon < end) end = b.beam_horizon;
+    if (L.event_clock < end) end = L.event_clock;
+    if (end <= now) return false;
+    uint64_t k = (end - now) / pass;
+    const int64_t cap = L.r->opt->step_cap;
+    const int64_t k_cap = (cap - L.j - 1) / 2;
+    if (k_cap < 1) return false;
+    if (static_cast<uint64_t>(k_cap) < k) k = static_cast<uint64_t>(k_cap);
+    if (k == 0) return false;
+    // The spin records of the last 64 steps counted: the branch of pass i
+    // (0 first) and the read after it, with the volatile reads before each.
+    const uint64_t writes = b.write_count, vreads = b.volatile_reads;
+    uint64_t state[3];
+    std::memcpy(state, &c.a, sizeof state);
+    uint64_t head_state[3];
+    std::memcpy(head_state, state, sizeof head_state);
+    const uint16_t head_pc = static_cast<uint16_t>(head);
+    static_assert(offsetof(Interp65816, pc) - offsetof(Interp65816, a) == 8);
+    std::memcpy(reinterpret_cast<uint8_t*>(head_state) + 8, &head_pc, sizeof head_pc);
+    const uint64_t total = 2 * k;
+    for (uint64_t s = total > 64 ? total - 64 : 0; s < total; s++) {
+        const int jj = static_cast<int>(L.j + static_cast<int64_t>(s));
+        BridgeSpinRecord& r = g_spin.rec[static_cast<uint32_t>(jj) & 63];
+        std::memcpy(r.state, (s & 1) ? head_state : state, sizeof r.state);
+        r.writes = writes;
+        r.vreads = vreads + s / 2;
+        r.j = jj;
+        r.repeat = 0;
+    }
+    g_spin.bucket_sum[a & 0xFF] = writes + vreads + k;
+    g_spin.bucket_sum[head & 0xFF] = writes + vreads + k;
+    cpu->master_clock = now + k * pass;
+    cpu->prev_master_clock = cpu->master_clock;
+    cpu->cycles += k * pass_cycles;
+    b.volatile_reads += k;
+    g_bus.io_touch += 256 * k;
+    L.n += static_cast<int64_t>(total);
+    L.j += static_cast<int64_t>(total);
+    p.armed = false;
+    p.skipped += k;
+    // The last read left the beam behind at its clock and the horizon at 0.
+    b.beam_horizon = 0;
+    return true;
+}
+
+// The look clock was reached before the step at a (step index L.j): the
+// beam's catch-up where it is merged, the event, the IRQ test.
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
+    const RecompCpu* cpu = L.r->cpu;
+    const Interp65816& c = *L.r->ic;
+    const uint64_t now = cpu->master_clock;
+    bool caught_up = false;
+    if (L.merged) {
+        // Brought up to where the last step left the clock, as the catch-up
+        // after that step would have, once the clock has reached its horizon
+        // (0 after a refresh or an access off the fast paths).
+        if (L.fresh) {
+            L.fresh = false;
+        } else if (now >= g_bridge_bus.beam_horizon) {
+            beam_catch_up(now);
+            caught_up = true;
+        }
+    }
+    if (now >= L.event_clock) {
+        const int res = loop_event<Sched, Lean>(L, a);
+        if (res != kGoOn) return res;
+    }
+    if (Sched) {
+        const bool line = irq_pending_line();
+        if (line && !c.flag_i && L.j > 0) return loop_stop<Sched, Lean>(L, a);
+        if (L.merged) {
+            if (line)
+                L.catchup |= kCatchIrqWatch;
+            else
+                L.catchup &= static_cast<uint8_t>(~kCatchIrqWatch);
+        }
+    }
+    const uint64_t beam = g_bridge_bus.beam_horizon;
+    g_bridge_bus.look_clock = L.merged && beam < L.event_clock ? beam : L.event_clock;
+    // A wait on $4212: the passes that read the same byte are counted, and
+    // the look after the last of them is made as it would be.
+    if (Sched && Lean && caught_up && !g_poll.off && poll_wait_skip(L, a)) return loop_look<Sched, Lean>(L, a);
+    return kGoOn;
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
+    loop_pause<Sched, Lean>(L, true);
+    L.r->i = L.i_mark - 1; // the step's number (all steps are credited)
+    const BeforeStep b = before_step(*L.r, a, L.j);
+    if (b.result != kGoOn) return b;
+    // A hook that brought the counters down or raised an interrupt line:
+    // this step still runs in the lean loop, the next one in the general loop.
+    if (!loop_resume<Sched, Lean>(L, false)) {
+        L.switch_loop = true;
+        L.classes |= kOpAny;
+    }
+    return b;
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_t cls) {
+    Run& r = *L.r;
+    const Interp65816& c = *r.ic;
+    const long n = loop_steps(L);
+    if (Lean && n <= 8) r.head[n - 1] = HistEntry{a, op};
+    if (Lean && n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+    // after_step has work for the classes, WAI and the first target; the
+    // lean loop's other first steps only needed the history.
+    if ((cls & ~kOpAny) != 0 || c.waiting || (L.j == 0 && r.first_target)) {
+        loop_pause<Sched, Lean>(L, false);
+        const AfterStep after = after_step(r, a, op, L.j);
+        if (after.result != kGoOn) return after.result;
+        L.j = after.j;
+        if (!loop_resume<Sched, Lean>(L, true)) L.switch_loop = true;
+    }
+    if (Lean && (L.switch_loop || c.stopped)) {
+        L.j++;
+        loop_pause<Sched, Lean>(L, false);
+        return kSwitchLoop;
+    }
+    return kGoOn;
+}
+
+template <bool Sched, bool Lean>
+__attribute__((noinline)) int loop_cap(Loop& L) {
+    Run& r = *L.r;
+    loop_pause<Sched, Lean>(L, false);
+    print_cap(r, static_cast<uint32_t>(r.ic->pb) << 16 | r.ic->pc, r.watch_addr);
+    return finish(r, 0);
+}
+
+template <bool Sched, bool Lean>
+int step_loop(Run& r) {
+    RecompCpu* const cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    const int64_t cap = r.opt->step_cap;
+    const bool diag = !Lean && r.diag;
+    const bool pre_op = diag && r.pre_op;
+    const bool dtrace = diag && r.opt->dtrace;
+    const bool want_first = !Lean && r.first_target != nullptr;
+
+    Loop L{};
+    L.r = &r;
+    L.j = r.j;
+    L.noted = r.noted;
+    L.i_mark = r.i;
+    L.bank = c.pb;
+    // kOpAny sends every step to the slow path (the lean loop's first 8).
+    L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
+                                     (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
+    if (Lean && L.i_mark < 8) L.classes |= kOpAny;
+    if (!loop_resume<Sched, Lean>(L, true)) {
+        g_bridge_bus.apu_lazy = 0;
+        return kSwitchLoop;
+    }
+
+    // The step index lives in a register; the rest of the loop state is read
+    // from the record where a step needs it.
+    int64_t j = L.j;
+    int64_t n = 0; // L.n
+    while (j < cap) {
+        uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        if (!Lean && g_counters.page_on) g_counters.page[a >> 8]++;
+        n++;
+
+        // The event, the beam and the IRQ test, at the look clock.
+        if (__builtin_expect(cpu->master_clock >= g_bridge_bus.look_clock, 0)) {
+            L.j = j;
+            L.n = n;
+            const int res = loop_look<Sched, Lean>(L, a);
+            if (res != kGoOn) return res;
+            j = L.j; // a wait's counted passes
+            n = L.n;
+        }
+        if (Sched) {
+            const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
+            bool stop;
+            if (Lean)
+                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+            else
+                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+            if (stop) {
+                L.j = j;
+                L.n = n;
+                return loop_stop<Sched, Lean>(L, a);
+            }
+        }
+
+        uint8_t op = 0;
+        uint16_t d_before = 0, s_before = 0;
+        uint32_t fetch = a; // where the step's opcode is read
+        // The hook table is tested through its low-byte marks; before_step
+        // searches it.
+        if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+            L.j = j;
+            L.n = n;
+            const BeforeStep b = loop_before<Sched, Lean>(L, a);
+            if (b.result != kGoOn) return b.result;
+            n = L.n;
+            a = b.a;
+            op = b.op;
+            d_before = b.d_before;
+            s_before = b.s_before;
+            fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        }
+        int cycles;
+        if (Lean) {
+            op = bridge_fetch_opcode_inline(cpu, fetch);
+            cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+        } else {
+            bridge_accounting_start();
+            uint32_t gates;
+            std::memcpy(&gates, &c.irq_line, sizeof gates);
+            if (!pre_op && __builtin_expect(gates == 0, 1)) {
+                op = bridge_fetch8_inline(cpu, fetch);
+                cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+                // This loop counts the instruction in the process-wide totals itself.
+                g_interp_process.total_steps++;
+                g_interp_process.total_cycles += static_cast<uint64_t>(cycles);
+            } else {
+                // A stopped or waiting CPU: interp_step decides. A step that
+                // accesses the bus is an instruction (nothing in a run raises
+                // the record's interrupt lines) whose first access is the
+                // opcode fetch; an idle step accesses nothing.
+                cycles = interp_step(&c);
+                if (!pre_op) op = bridge_access_count() != 0 ? c.opcode : peek_cold(cpu, a);
+                if (cycles < 1) cycles = 1;
+            }
+            const long n = loop_steps(L);
+            if (n <= 8) r.head[n - 1] = HistEntry{a, op};
+        }
+        const uint32_t acc = g_bridge_bus.access_acc;
+        const uint32_t accesses = acc >> 20;
+        const uint64_t internal =
+            static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
+        const uint64_t clocks = 6 * internal + (acc & kBridgeAccessClockMask);
+        const uint64_t now = cpu->master_clock + clocks;
+        cpu->master_clock = now;
+        cpu->prev_master_clock = now;
+        cpu->cycles += static_cast<uint64_t>(cycles);
+        if (dtrace && c.d != d_before)
+            std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
+                         static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
+
+        if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor | kCatchIrqWatch), 0)) {
+            // The beam is left behind while it only moves along.
+            if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
+            if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
+            // An IRQ the next step must take: its test is made at the look.
+            if (Sched && (L.catchup & kCatchIrqWatch) && !c.flag_i && irq_pending_line())
+                g_bridge_bus.look_clock = 0;
+        }
+        if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
+        if (Sched) {
+            // Progress: a write through the bridge or a changed volatile read.
+            const uint64_t progress = g_bridge_bus.progress;
+            if (progress != L.noted) {
+                L.noted = progress;
+                j = 0;
+            }
+        }
+        const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
+        if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
+            L.j = j;
+            L.n = n;
+            const int res = loop_after<Sched, Lean>(L, a, op, cls);
+            if (res != kGoOn) return res;
+            j = L.j;
+            n = L.n;
+        }
+        j++;
+    }
+    L.j = j;
+    L.n = n;
+    return loop_cap<Sched, Lean>(L);
+}
+
+int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
+               int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
+               int stop_at_rti) {
+    Run r;
+    Interp65816 c;
+    std::memset(&c, 0, sizeof c);
+    r.ic = &c;
+    r.cpu = cpu;
+    r.start = start & 0xFFFFFF;
+    r.exit_s = exit_s;
+    r.mode = mode;
+    r.sched = mode == kBridgeModeScheduler;
+    r.watch_run = mode != 0 && !r.sched;
+    r.opt = &interp_diag_options();
+    r.i = 0;
+    r.first_target = first_target;
+    r.return_target = return_target;
+    r.watch_addr = watch_addr;
+    r.wanted = wanted;
+    r.reset_cap = reset_cap;
+    r.stops = stops;
+    r.stop_count = stop_count;
+    r.stop_at_rti = stop_at_rti;
+    r.mode0_returns = mode == 0 && !stop_at_rti;
+    c.user = cpu;
+    c.read_cb = bridge_read8;
+    c.write_cb = bridge_write8;
+    c.read16_cb = bridge_read16;
+    c.write16_cb = bridge_write16;
+    c.brk_ignored = 1;
+    recomp_to_interp_state(cpu, &c);
+    c.pb = static_cast<uint8_t>(r.start >> 16);
+    c.pc = static_cast<uint16_t>(r.start);
+
+    static HistEntry trace_ring[256];
+    r.ring = r.opt->trace ? trace_ring : nullptr;
+    r.pre_op = r.opt->trace || r.opt->xce;
+    int frame = static_cast<int>(runtime_frame_counter());
+    r.watched = r.opt->watch_valid && r.opt->watch_lo <= r.start && r.start <= r.opt->watch_hi &&
+                (r.opt->watch_frame < 0 || r.opt->watch_frame == frame);
+    if (r.watched)
+        std::fprintf(stderr, "[ibr] ENTER frame=%d pc=$%06X s_exit=$%04X cpu->S=$%04X\n", frame, r.start, exit_s,
+                     cpu->s);
+
+    if (r.sched) bridge_spin_reset(&g_spin);
+    r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace || g_counters.page_on;
+    r.j = 0;
+    r.noted = g_bridge_bus.progress;
+    if (r.sched) {
+        int res = r.diag ? kSwitchLoop : step_loop<true, true>(r);
+        return res == kSwitchLoop ? step_loop<true, false>(r) : res;
+    }
+    int res = r.diag ? kSwitchLoop : step_loop<false, true>(r);
+    return res == kSwitchLoop ? step_loop<false, false>(r) : res;
+}
+
+// The pass-through of the entry points: a yield travels on; a non-local
+// count that came through an inner run becomes the caller's unwind count.
+inline bool pass_through(int r, int* out) {
+    if (g_sched.yield_flag) {
+        *out = kRecompYield;
+        return true;
+    }
+    if (r >= 2) {
+        *out = r - 2;
+        return true;
+    }
+    return false;
+}
+
+inline int run_normal(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first = nullptr,
+                      uint32_t* ret = nullptr, int stop_at_rti = 0) {
+    return interp_bridge_enter(cpu, start, exit_s, first, ret, 0, 0, 0, 0, nullptr, 0, stop_at_rti);
+}
+
+} // namespace
+
+void bridge_spin_reset(BridgeSpinDetector* d) {
+    // An empty ring is all a new run needs, and it costs 64 stores where the
+    // whole record would cost 6 KiB at every scheduler run (a run per line
+    // when a line interrupt stops each one). A bucket left from an earlier
+    // run can only send a check to the search, which finds no record there.
+    for (BridgeSpinRecord& r : d->rec) r.j = 0;
+    d->last_sum = 0;
+}
+
+int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                           uint64_t writes, uint64_t vreads, int j) {
+    for (const BridgeSpinRecord& r : d->rec) {
+        if (r.j == 0 || j - r.j > 64 || r.state[0] != state0 || r.state[1] != state1 || r.state[2] != state2 ||
+            r.writes != writes || r.vreads != vreads)
+            continue;
+        return r.repeat + 1;
+    }
+    return 0;
+}
+
+bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, uint64_t writes, uint64_t vreads,
+                              int j) {
+    uint64_t state[3];
+    std::memcpy(state, state_bytes, sizeof state);
+    const int32_t repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
+    if (repeat >= 2) return true;
+    BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
+    std::memcpy(r.state, state, sizeof state);
+    r.writes = writes;
+    r.vreads = vreads;
+    r.j = j;
+    r.repeat = repeat;
+    return false;
+}
+
+void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* c) {
+    c->a = cpu->a;
+    c->x = cpu->x;
+    c->y = cpu->y;
+    c->s = cpu->s;
+    c->d = cpu->d;
+    c->db = cpu->db;
+    c->pb = cpu->pb;
+    c->flag_c = cpu->flag_c != 0;
+    c->flag_z = cpu->flag_z != 0;
+    c->flag_v = cpu->flag_v != 0;
+    c->flag_n = cpu->flag_n != 0;
+    c->flag_i = cpu->flag_i != 0;
+    c->flag_d = cpu->flag_d != 0;
+    c->flag_m = cpu->flag_m != 0;
+    c->flag_x = cpu->flag_x != 0;
+    c->flag_e = cpu->flag_e != 0;
+}
+
+void interp_to_recomp_state(const Interp65816* c, RecompCpu* cpu) {
+    cpu->a = c->a;
+    cpu->x = c->x;
+    cpu->y = c->y;
+    cpu->s = c->s;
+    cpu->d = c->d;
+    cpu->db = c->db;
+    cpu->pb = c->pb;
+    cpu->flag_c = c->flag_c;
+    cpu->flag_z = c->flag_z;
+    cpu->flag_v = c->flag_v;
+    cpu->flag_n = c->flag_n;
+    cpu->flag_i = c->flag_i;
+    cpu->flag_d = c->flag_d;
+    cpu->flag_m = c->flag_m;
+    cpu->flag_x = c->flag_x;
+    cpu->flag_e = c->flag_e;
+    cpu->p = static_cast<uint8_t>((c->flag_c ? kFlagC : 0) | (c->flag_z ? kFlagZ : 0) | (c->flag_i ? kFlagI : 0) |
+                                  (c->flag_d ? kFlagD : 0) | (c->flag_x ? kFlagX : 0) | (c->flag_m ? kFlagM : 0) |
+                                  (c->flag_v ? kFlagV : 0) | (c->flag_n ? kFlagN : 0));
+}
+
+int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target,
+                        uint32_t* return_target, int mode, uint16_t watch_addr, uint8_t wanted,
+                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti) {
+    SchedulerState& s = g_sched;
+    int saved_active = s.bridge_active;
+    s.bridge_active = 1;
+    if (mode != 0) lle_activity_enter();
+    uint16_t saved_exit = s.bridge_exit_s;
+    int saved_running = s.bridge_running;
+    s.bridge_exit_s = exit_s;
+    s.bridge_running = 1;
+    s.nesting_depth++;
+    int r = bridge_run(cpu, start, exit_s, first_target, return_target, mode, watch_addr, wanted,
+                       reset_cap_after_calls, stops, stop_count, stop_at_rti);
+    s.nesting_depth--;
+    s.bridge_exit_s = saved_exit;
+    s.bridge_running = saved_running;
+    if (mode != 0) {
+        lle_activity_leave();
+        if (s.yield_flag) {
+            s.yield_flag = 0;
+            s.yield_level = 0;
+            std::fprintf(stderr,
+                         "[interp_bridge] stale LLE yield unwind cleared at scheduler exit (pc=$%06X)\n",
+                         s.yield_pc);
+        }
+    }
+    s.bridge_active = saved_active;
+    return r;
+}
+
+int interp_bounce(RecompCpu* cpu, uint32_t pc24) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(pc24, pc24, fi, kTier2IndirectDispatch, -1);
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(pc24, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    return 0;
+}
+
+int interp_bounce_nested(RecompCpu* cpu, uint32_t pc24) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(pc24, pc24, fi, kTier2IndirectDispatch, -1);
+    bounce_depth_enter();
+    int r = run_normal(cpu, pc24, cpu->s, nullptr, nullptr, 1);
+    bounce_depth_leave();
+    tier2_outcome(pc24, pc24, fi, kTier2IndirectDispatch, r);
+    if (r >= 2) return r - 2;
+    return g_sched.yield_flag ? kRecompYield : 0;
+}
+
+int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
+    pc24 &= 0xFFFFFF;
+    site &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    bool self = pc24 == site;
+    if (!self) tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint32_t first = pc24;
+    bool scoped = pc24 == interp_diag_options().wlog_target;
+    if (scoped) wlog_call_begin("interp:scoped_target");
+    int r = run_normal(cpu, pc24, entry_s, &first);
+    if (scoped) wlog_call_end();
+    if (self)
+        tier2_outcome(site, first, fi, kTier2IndirectGoto, r);
+    else
+        tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
+    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 0;
+}
+
+int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
+    if (bounce_depth_active()) return interp_bounce_nested(cpu, pc24);
+    // Under the barrier of a routine described only by its effect nothing
+    // yields: the target runs to its return instead.
+    if (g_sched.anchor_level == 0 || g_sched.barrier > 0) return interp_call_checked(cpu, pc24, site, entry_s, hrv);
+    return lle_yield(cpu, pc24);
+}
+
+int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) cpu->s = s_after;
+    return 0;
+}
+
+int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site) {
+    pc24 &= 0xFFFFFF;
+    if (lle_frames_share_anchor_s()) {
+        const SchedulerState& s = g_sched;
+        bool continue_here = s.anchor_depth > 0 && s.bridge_running && above16(cpu->s, s.bridge_exit_s);
+        if (!continue_here) return lle_yield(cpu, pc24);
+    }
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint16_t s_before = cpu->s;
+    int r = run_normal(cpu, pc24, cpu->s);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) {
+        cpu->s = s_before;
+        return 0;
+    }
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 1;
+}
+
+int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t* out_target) {
+    pc24 &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    uint16_t e = static_cast<uint16_t>(cpu->s + kind);
+    int r = run_normal(cpu, pc24, cpu->s, nullptr, out_target);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) {
+        cpu->s = e;
+        return 0;
+    }
+    if (cpu->s == e) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 1;
+}
+
+int interp_jsr(RecompCpu* cpu, uint32_t pc24, uint32_t site) { return interp_call(cpu, pc24, site, 2, nullptr); }
+
+int interp_call_bank_miss(RecompCpu* cpu, uint32_t site, uint16_t exit_s, uint8_t hrv) {
+    site &= 0xFFFFFF;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, site, fi, kTier2BankMiss, -1);
+    int r = run_normal(cpu, site, exit_s);
+    tier2_outcome(site, site, fi, kTier2BankMiss, r);
+    int out;
+    if (pass_through(r, &out)) return out;
+    if (r == 0) return abandon_balanced(cpu, site, exit_s, hrv);
+    return 0;
+}
+
+int interp_run_to_rti(RecompCpu* cpu, uint32_t pc24) { return run_normal(cpu, pc24, cpu->s, nullptr, nullptr, 1); }
+
+int interp_run_until_stops(RecompCpu* cpu, uint32_t pc24, uint16_t exit_s, const uint32_t* stops, int count) {
+    return interp_bridge_enter(cpu, pc24, exit_s, nullptr, nullptr, 0, 0, 0, 1, stops, count, 0);
+}
+
+int interp_run_from_host(RecompCpu* cpu, uint32_t pc24) {
+    return interp_bridge_enter(cpu, pc24, cpu->s, nullptr, nullptr, kBridgeModeScheduler, 0, 0, 0, nullptr, 0, 0);
+}
+
+int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target, uint16_t watch_addr,
+                                 uint8_t wanted) {
+    return interp_bridge_enter(cpu, start, cpu->s, nullptr, nullptr, static_cast<int>(target & 0xFFFFFF), watch_addr,
+                               wanted, 0, nullptr, 0, 0);
+}
+
+
+uint32_t interp_bounce_count() { return g_counters.bounces; }
+uint64_t interp_step_count() { return g_counters.steps; }
+const uint64_t* interp_bank_histogram() { return g_counters.bank; }
+const uint64_t* interp_page_histogram() {
+    g_counters.page_on = true;
+    return g_counters.page;
+}
+
+void interp_bridge_set_wait_skip_for_tests(bool on) { g_poll.off = !on; }
+
+uint64_t interp_wait_passes_skipped() { return g_poll.skipped; }
+
+void interp_bridge_reset() {
+    std::memset(&g_counters, 0, sizeof g_counters);
+    const bool poll_off = g_poll.off;
+    g_poll = PollWait{};
+    g_poll.off = poll_off;
+    bridge_bus_reset();
+    interp_hooks_reset();
+}

@@ -1,0 +1,93 @@
+#include "util/digest.h"
+#include "util/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string write_temp(const char* name, const std::vector<uint8_t>& bytes) {
+    std::string path = std::string("/tmp/qvr1_launcher_") + std::to_string(getpid()) + "_" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+std::string rom_cfg() {
+    char dir[1024];
+    launcher_exe_dir(dir, sizeof dir);
+    return std::string(dir) + "rom.cfg";
+}
+
+} // namespace
+
+TEST(Launcher, RomArgumentsAndCopierHeaders) {
+    const char* a0 = "prog";
+    struct Case {
+        const char* arg;
+        bool rom;
+    } cases[] = {{"game.sfc", true}, {"--graphics-test", false}, {"", false}, {"-x", false}};
+    for (const Case& c : cases) {
+        char* argv[] = {const_cast<char*>(a0), const_cast<char*>(c.arg)};
+        EXPECT_EQ(launcher_has_rom_argument(2, argv), c.rom) << c.arg;
+    }
+    char* only[] = {const_cast<char*>(a0)};
+    EXPECT_FALSE(launcher_has_rom_argument(1, only));
+
+    for (size_t size : {size_t{1536}, size_t{2048}}) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+        const std::string path = write_temp("rom.sfc", bytes);
+        RomFileBuffer rom{};
+        ASSERT_TRUE(rom_file_read(path.c_str(), &rom));
+        const size_t skip = size == 1536 ? 512 : 0;
+        EXPECT_EQ(rom.length, size - skip);
+        EXPECT_EQ(rom.data, rom.file + skip);
+        rom_file_free(&rom);
+        EXPECT_EQ(rom.file, nullptr);
+        std::remove(path.c_str());
+    }
+}
+
+// One test: both halves use the rom.cfg beside the test executable.
+TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
+    const std::string cfg = rom_cfg();
+    FILE* f = std::fopen(cfg.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("/some/where/game.sfc\r\n", f);
+    std::fclose(f);
+    char path[256];
+    ASSERT_TRUE(launcher_read_rom_cfg(path, sizeof path));
+    EXPECT_STREQ(path, "/some/where/game.sfc");
+
+    const std::vector<uint8_t> bytes(4096, 0x42);
+    const std::string rom = write_temp("crc.sfc", bytes);
+    const uint32_t wrong = crc32(bytes.data(), bytes.size()) ^ 1;
+    char* argv[] = {const_cast<char*>("prog"), const_cast<char*>(rom.c_str())};
+    // From the command line a mismatch is accepted after the warning.
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(launcher_choose_rom_crc32(2, argv, path, sizeof path, wrong));
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(err.find("[Wrong ROM] ROM CRC32 mismatch."), std::string::npos) << err;
+    EXPECT_NE(err.find("continuing anyway"), std::string::npos);
+    // The same file remembered in rom.cfg is refused; the dialog opens, is
+    // cancelled headless, and the search ends.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(launcher_choose_rom_crc32(1, argv, path, sizeof path, wrong));
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[Launcher] No ROM selected - exiting."), std::string::npos) << err;
+    EXPECT_STREQ(path, "");
+    // With the right CRC the remembered path is taken.
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(launcher_choose_rom_crc32(1, argv, path, sizeof path, wrong ^ 1));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("[Launcher] ROM: "), std::string::npos);
+    std::remove(rom.c_str());
+    std::remove(cfg.c_str());
+}

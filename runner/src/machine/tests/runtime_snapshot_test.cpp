@@ -1,0 +1,338 @@
+#include "runtime_fixture.h"
+
+#include "recomp_cpu.h"
+#include "runtime_state.h"
+#include "util/digest.h"
+#include "savestate.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/ppu/ppu.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Counts WRAM up in a loop: LoROM code at $8000 in native mode.
+//   CLC XCE REP #$30 loop: INC $10 LDA $10 STA $7F0000 BRA loop
+const std::vector<uint8_t> kCounter = {0x18, 0xFB, 0xC2, 0x30, 0xE6, 0x10, 0xA5, 0x10,
+                                       0x8F, 0x00, 0x00, 0x7F, 0x80, 0xF6};
+
+constexpr size_t kSram = 2048;
+constexpr size_t kConsoleEnd = 299384; // version 9, 2 KiB of SRAM
+constexpr size_t kPpuAt = 8 + 24 + 99255 + 216;
+constexpr size_t kLatchAt = kPpuAt + 66664;
+constexpr size_t kCartAt = kLatchAt + 46;
+constexpr size_t kTimingAt = kCartAt + kSram;
+constexpr size_t kWramAt = kTimingAt + 40;
+constexpr size_t kPortAt = kWramAt + 131072;
+constexpr size_t kPadsAt = kPortAt + 4;
+
+struct SnapshotTest : RuntimeTest {
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        boot(kCounter, 2);
+        for (int i = 0; i < 3; ++i) runtime_run_frame(0);
+    }
+    std::vector<uint8_t> save() {
+        std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+        EXPECT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+        return image;
+    }
+};
+
+void put_u32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
+    for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(x >> (8 * i));
+}
+
+// An image without its digest trailer, as images were written before them.
+std::vector<uint8_t> untrailered(const std::vector<uint8_t>& v) {
+    return std::vector<uint8_t>(v.begin(), v.end() - kSnapshotTrailerBytes);
+}
+
+// The same machine in an older layout, made from a version-9 image.
+std::vector<uint8_t> downgrade(const std::vector<uint8_t>& trailered, uint32_t version) {
+    const std::vector<uint8_t> v9 = untrailered(trailered);
+    std::vector<uint8_t> out(v9.begin(), v9.begin() + kLatchAt);
+    if (version >= 9) out.insert(out.end(), v9.begin() + kLatchAt, v9.begin() + kCartAt);
+    out.insert(out.end(), v9.begin() + kCartAt, v9.begin() + kTimingAt);
+    if (version >= 6) {
+        out.insert(out.end(), v9.begin() + kTimingAt, v9.begin() + kWramAt);
+    } else {
+        out.insert(out.end(), v9.begin() + kTimingAt, v9.begin() + kTimingAt + 4);
+        out.insert(out.end(), 12, 0xEE); // ignored when read
+        out.insert(out.end(), v9.begin() + kTimingAt + 8, v9.begin() + kWramAt);
+    }
+    out.insert(out.end(), v9.begin() + kWramAt, v9.begin() + kPadsAt);
+    if (version >= 7) out.insert(out.end(), v9.begin() + kPadsAt, v9.begin() + kConsoleEnd);
+    if (version >= 5) out.insert(out.end(), v9.begin() + kConsoleEnd, v9.begin() + kConsoleEnd + 120);
+    if (version >= 8) out.insert(out.end(), v9.begin() + kConsoleEnd + 120, v9.end());
+    if (version == 4) out.insert(out.end(), 120, 0xAB); // bytes after a version-4 image are ignored
+    put_u32(out, 4, version);
+    return out;
+}
+
+} // namespace
+
+TEST_F(SnapshotTest, ExactSizesAndBufferBounds) {
+    EXPECT_EQ(savestate_console_bytes(9), kConsoleEnd);
+    const size_t n = savestate_write_mem(nullptr, 0);
+    EXPECT_EQ(n, kConsoleEnd + 120 + 104 + kSnapshotTrailerBytes);
+    std::vector<uint8_t> buf(n + 1, 0xCC);
+    EXPECT_EQ(savestate_write_mem(buf.data(), n), n);
+    EXPECT_EQ(buf[n], 0xCC);
+    // The trailer: the SHA-256 of the body, its byte count and "SLTD".
+    const size_t body = n - kSnapshotTrailerBytes;
+    uint8_t digest[32];
+    sha256(buf.data(), body, digest);
+    EXPECT_EQ(std::memcmp(buf.data() + body, digest, 32), 0);
+    EXPECT_EQ(buf[body + 32] | buf[body + 33] << 8 | buf[body + 34] << 16, static_cast<int>(body));
+    EXPECT_EQ(std::memcmp(buf.data() + n - 4, "SLTD", 4), 0);
+    // Room for the body but not its whole trailer fails too.
+    EXPECT_EQ(savestate_write_mem(buf.data(), body), 0u);
+    EXPECT_EQ(std::memcmp(buf.data(), "SLTR\x09\0\0\0", 8), 0);
+    EXPECT_EQ(savestate_write_mem(buf.data(), n - 1), 0u);
+    // Section headers where the layout puts them.
+    EXPECT_EQ(std::memcmp(buf.data() + kPpuAt, "PPU0", 4), 0);
+    EXPECT_EQ(std::memcmp(buf.data() + kLatchAt, "PPI0", 4), 0);
+    EXPECT_EQ(std::memcmp(buf.data() + kConsoleEnd + 120, "\x44\x57\x53\x38", 4), 0); // u32 $38535744
+    uint32_t port;
+    std::memcpy(&port, buf.data() + kPortAt, 4);
+    EXPECT_EQ(port, runtime_console()->wram_port_address);
+    EXPECT_EQ(0, std::memcmp(buf.data() + kWramAt, runtime_wram(), 131072));
+}
+
+TEST_F(SnapshotTest, RoundTripRestoresTheMachine) {
+    save(); // the first save after the reset stores E as the reset left it
+    const std::vector<uint8_t> second = save();
+    const RecompCpu cpu = g_cpu;
+    const uint16_t count = static_cast<uint16_t>(runtime_wram()[0x10] | runtime_wram()[0x11] << 8);
+    for (int i = 0; i < 4; ++i) runtime_run_frame(0);
+    EXPECT_NE(runtime_wram()[0x10] | runtime_wram()[0x11] << 8, count);
+    ASSERT_TRUE(savestate_read_mem(second.data(), second.size()));
+    EXPECT_EQ(runtime_wram()[0x10] | runtime_wram()[0x11] << 8, count);
+    EXPECT_EQ(g_cpu.master_clock, cpu.master_clock);
+    EXPECT_EQ(g_cpu.a, cpu.a);
+    EXPECT_EQ(runtime_frame_counter(), 3u);
+    EXPECT_EQ(frame_running(), 0);
+    EXPECT_EQ(save(), second);
+    // The machine goes on from there as it did the first time.
+    runtime_run_frame(0);
+    EXPECT_GT(runtime_wram()[0x10] | runtime_wram()[0x11] << 8, count);
+}
+
+TEST_F(SnapshotTest, OlderLayoutsAreRead) {
+    save();
+    const std::vector<uint8_t> v9 = save();
+    ConsoleState* con = runtime_console();
+    for (uint32_t version = 4; version <= 9; ++version) {
+        SCOPED_TRACE(version);
+        const std::vector<uint8_t> image = downgrade(v9, version);
+        runtime_run_frame(0);
+        con->latched_pad1 = 0x1234;
+        const uint64_t clock_before = g_cpu.master_clock;
+        ASSERT_TRUE(savestate_read_mem(image.data(), image.size()));
+        EXPECT_EQ(0, std::memcmp(runtime_wram(), v9.data() + kWramAt, 131072));
+        const int pad = version >= 7 ? v9[kPadsAt + 3] | v9[kPadsAt + 4] << 8 : 0;
+        EXPECT_EQ(con->latched_pad1, pad);
+        // Version 4 has no host section: the CPU record stays where it was.
+        EXPECT_EQ(g_cpu.master_clock == clock_before, version == 4);
+        if (version >= 6) {
+            EXPECT_EQ(save(), v9);
+        }
+        // Images written before trailers: version 9 as well.
+        // Versions 5 to 8 may come without their host section.
+        if (version >= 5 && version <= 8) {
+            std::vector<uint8_t> bare(image.begin(), image.end() - (version >= 8 ? 120 + 104 : 120));
+            EXPECT_TRUE(savestate_read_mem(bare.data(), bare.size()));
+        }
+    }
+}
+
+TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
+    save();
+    const std::vector<uint8_t> good = save();
+    runtime_run_frame(0);
+    runtime_wram()[0x1234] = 0x99;
+    const std::vector<uint8_t> before = save();
+    const RecompCpu cpu = g_cpu;
+
+    struct Case {
+        const char* name;
+        void (*spoil)(std::vector<uint8_t>&);
+    } cases[] = {
+        {"magic", [](std::vector<uint8_t>& v) { v[0] = 'X'; }},
+        {"version 10", [](std::vector<uint8_t>& v) { v[4] = 10; }},
+        {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }},
+        {"header only", [](std::vector<uint8_t>& v) { v.resize(8); }},
+        {"cut in WRAM", [](std::vector<uint8_t>& v) { v.resize(kWramAt + 1000); }},
+        {"cut in host block", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd + 60); }},
+        {"version 9 without host section", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd); }},
+        {"cut in widescreen header", [](std::vector<uint8_t>& v) { v.resize(v.size() - 1); }},
+        {"PPU magic", [](std::vector<uint8_t>& v) { v[kPpuAt] ^= 1; }},
+        {"PPU size", [](std::vector<uint8_t>& v) { v[kPpuAt + 4] ^= 1; }},
+        {"latch magic", [](std::vector<uint8_t>& v) { v[kLatchAt + 3] ^= 1; }},
+        {"WRAM port", [](std::vector<uint8_t>& v) { put_u32(v, kPortAt, 0x20000); }},
+        {"serial index", [](std::vector<uint8_t>& v) { v[kPadsAt + 1] = 17; }},
+        {"APU instruction cycles", [](std::vector<uint8_t>& v) { v[8 + 24 + 65536 + 33] = 0xFF; }},
+        {"widescreen magic", [](std::vector<uint8_t>& v) { v[kConsoleEnd + 120] ^= 1; }},
+        {"widescreen blob size", [](std::vector<uint8_t>& v) { put_u32(v, kConsoleEnd + 120 + 12, 16); }},
+    };
+    // The layout checks, on an image without a trailer (as written before
+    // trailers), and with the trailer found again after the spoiling.
+    for (const Case& c : cases) {
+        for (bool trailer : {false, true}) {
+            std::vector<uint8_t> bad = untrailered(good);
+            c.spoil(bad);
+            if (trailer) {
+                // A digest that matches the spoiled bytes: the layout check alone refuses.
+                const size_t body = bad.size();
+                bad.resize(body + kSnapshotTrailerBytes);
+                sha256(bad.data(), body, bad.data() + body);
+                for (int i = 0; i < 8; ++i) bad[body + 32 + i] = static_cast<uint8_t>(static_cast<uint64_t>(body) >> (8 * i));
+                std::memcpy(bad.data() + body + 40, "SLTD", 4);
+            }
+            EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << c.name << " trailer " << trailer;
+            EXPECT_EQ(save(), before) << c.name;
+            EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << c.name;
+        }
+    }
+    // The digest: any changed byte of the body or the trailer, a relabelled
+    // version and bytes after the trailer are refused, and nothing changes.
+    const size_t body = good.size() - kSnapshotTrailerBytes;
+    const struct {
+        const char* name;
+        size_t at;
+        uint8_t flip;
+    } flips[] = {
+        {"two bits of save RAM", kCartAt + 100, 0x11},
+        {"a WRAM byte", kWramAt + 5, 0x80},
+        {"the host block", kConsoleEnd + 7, 0x01},
+        {"version 9 relabelled 4", 4, 9 ^ 4},
+        {"the digest", body + 3, 0x40},
+        {"the byte count", body + 32, 0x01},
+    };
+    for (const auto& f : flips) {
+        std::vector<uint8_t> bad = good;
+        bad[f.at] ^= f.flip;
+        const char* why = nullptr;
+        EXPECT_FALSE(savestate_validate(bad.data(), bad.size(), &why)) << f.name;
+        EXPECT_STREQ(why, "digest") << f.name;
+        EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << f.name;
+        EXPECT_EQ(save(), before) << f.name;
+        EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << f.name;
+    }
+    for (const std::vector<uint8_t>& v : {good, untrailered(good)}) {
+        std::vector<uint8_t> longer = v;
+        longer.insert(longer.end(), {0, 1, 2});
+        EXPECT_FALSE(savestate_read_mem(longer.data(), longer.size()));
+        EXPECT_EQ(save(), before);
+    }
+    ASSERT_TRUE(savestate_validate(good.data(), good.size(), nullptr));
+    EXPECT_FALSE(savestate_read_mem(nullptr, 100));
+    EXPECT_FALSE(savestate_read_mem(good.data(), 7));
+    EXPECT_EQ(save(), before);
+}
+
+TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
+    char dir[] = "/tmp/qvr1_state_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/quick.state";
+    save();
+    ASSERT_TRUE(savestate_write_file(path.c_str()));
+    EXPECT_NE(access(path.c_str(), F_OK), -1);
+    EXPECT_EQ(access((path + ".tmp").c_str(), F_OK), -1);
+    const std::vector<uint8_t> saved = save();
+    runtime_run_frame(0);
+    ASSERT_TRUE(savestate_read_file(path.c_str()));
+    EXPECT_EQ(save(), saved);
+
+    // Eight valid header bytes: a read error; another version: refused.
+    const std::string bad = std::string(dir) + "/bad.state";
+    const uint8_t header[8] = {'S', 'L', 'T', 'R', 9, 0, 0, 0};
+    const uint8_t v10[8] = {'S', 'L', 'T', 'R', 10, 0, 0, 0};
+    for (const uint8_t* h : {header, v10}) {
+        FILE* f = std::fopen(bad.c_str(), "wb");
+        std::fwrite(h, 1, 8, f);
+        std::fclose(f);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(savestate_read_file(bad.c_str()));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(h == header ? "Save read error: " : "bad magic/version"), std::string::npos) << out;
+    }
+    EXPECT_FALSE(savestate_read_file((std::string(dir) + "/missing.state").c_str()));
+    EXPECT_EQ(save(), saved);
+
+    // A state file with two flipped bits in its save RAM: a read error, and
+    // the machine (its save RAM too) as it was.
+    {
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fseek(f, static_cast<long>(kCartAt + 10), SEEK_SET);
+        const int byte = std::fgetc(f);
+        std::fseek(f, static_cast<long>(kCartAt + 10), SEEK_SET);
+        std::fputc(byte ^ 0x21, f);
+        std::fclose(f);
+    }
+    runtime_run_frame(0);
+    const std::vector<uint8_t> running = save();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(savestate_read_file(path.c_str()));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Save read error: " + path), std::string::npos) << out;
+    EXPECT_EQ(save(), running);
+    std::remove(path.c_str());
+    std::remove(bad.c_str());
+    rmdir(dir);
+}
+
+TEST(SavesNames, DirectoryAndSlotPatterns) {
+    runtime_test_tier2_dir();
+    char out[128];
+    saves_set_dir("my/dir//");
+    EXPECT_STREQ(saves_get_dir(), "my/dir");
+    sram_save_path(out, sizeof out);
+    EXPECT_STREQ(out, "my/dir/save.srm");
+    saves_set_dir("/");
+    EXPECT_STREQ(saves_get_dir(), "/");
+    saves_set_dir(nullptr);
+    EXPECT_STREQ(saves_get_dir(), "saves");
+    runtime_set_game_hooks(nullptr);
+    savestate_slot_path(3, out, sizeof out);
+    EXPECT_STREQ(out, "saves/save3.sav");
+    static GameHooks named = {};
+    named.name = "x";
+    runtime_set_game_hooks(&named);
+    savestate_slot_path(3, out, sizeof out);
+    EXPECT_STREQ(out, "saves/x_save3.sav");
+    named.state_slot_prefix = "xs";
+    savestate_slot_path(3, out, sizeof out);
+    EXPECT_STREQ(out, "saves/xs3.sav");
+    runtime_set_game_hooks(nullptr);
+}
+
+TEST_F(SnapshotTest, SramFileKeepsABackupAndLoadsBack) {
+    char dir[] = "/tmp/qvr1_saves_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    saves_set_dir(dir);
+    uint8_t* sram = runtime_console()->cart->sram;
+    sram[0] = 0x11;
+    runtime_sram_save();
+    sram[0] = 0x22;
+    runtime_sram_save(); // the first file becomes the backup
+    const std::string path = std::string(dir) + "/save.srm";
+    EXPECT_EQ(access((path + ".tmp").c_str(), F_OK), -1);
+    FILE* bak = std::fopen((path + ".bak").c_str(), "rb");
+    ASSERT_NE(bak, nullptr);
+    EXPECT_EQ(std::fgetc(bak), 0x11);
+    std::fclose(bak);
+    sram[0] = 0x33;
+    runtime_sram_load();
+    EXPECT_EQ(sram[0], 0x22);
+    std::remove(path.c_str());
+    std::remove((path + ".bak").c_str());
+    rmdir(dir);
+    saves_set_dir(nullptr);
+}

@@ -1,0 +1,215 @@
+// Samples in which no voice can sound take an idle voice step, and their echo
+// a quiet step while it has nothing left to give; the same programs with
+// those samples taking the general steps must give the same bits. Random
+// register programs alternate notes (key-on, envelopes, key-off, samples
+// ending) with long silences in which the voices' counters keep moving, the
+// echo runs on with or without feedback and writes, and registers change;
+// a state is saved and loaded back now and then. Every sample's output pair,
+// and after every frame's worth of samples the state block, register file,
+// RAM, audio statistics and shadow followers must agree, and at the end the
+// shadow mixer record.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "snes/apu/audio_stats.h"
+#include "snes/apu/dsp.h"
+#include "dsp_test_rng.h"
+#include "snes/apu/shadow_mixer.h"
+#include "util/state_stream.h"
+
+namespace {
+
+using dsp_test::Rng;
+
+uint64_t hash_bytes(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+constexpr int kSamplesPerFrame = 534;
+
+struct FrameView {
+    uint64_t pairs, state, ram, stats, followers;
+    bool operator==(const FrameView&) const = default;
+};
+
+struct IdleRun {
+    std::vector<FrameView> frames;
+    std::vector<uint8_t> shadow;
+    uint64_t idle_samples = 0, quiet_echoes = 0;
+};
+
+// A directory of 8 sources at $0200 with looping and ending BRR samples in
+// $1000-$5FFF (random data, header filters and shifts); the rest of RAM 0,
+// with random bytes in a quarter of the page range the echo may be put in.
+std::vector<uint8_t> make_ram(Rng& rng) {
+    std::vector<uint8_t> ram(65536, 0);
+    for (int s = 0; s < 8; s++) {
+        const uint16_t start = (uint16_t)(0x1000 + s * 0x0A00);
+        const int blocks = rng.range(2, 60);
+        for (int b = 0; b < blocks; b++) {
+            uint8_t* blk = &ram[start + 9 * b];
+            const bool last = b == blocks - 1;
+            blk[0] = (uint8_t)((rng.range(0, 12) << 4) | (rng.range(0, 3) << 2) |
+                               (last ? (s & 1 ? 3 : 1) : 0));
+            for (int k = 1; k < 9; k++) blk[k] = (uint8_t)rng.next();
+        }
+        ram[0x0200 + 4 * s] = (uint8_t)start;
+        ram[0x0201 + 4 * s] = (uint8_t)(start >> 8);
+        ram[0x0202 + 4 * s] = (uint8_t)start;
+        ram[0x0203 + 4 * s] = (uint8_t)(start >> 8);
+    }
+    for (int a = 0xC000; a < 0xD000; a++) ram[a] = (uint8_t)rng.next();
+    return ram;
+}
+
+IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed) {
+    audio_stats_reset_for_tests();
+    dsp_use_plain_idle_for_tests(plain);
+    uint64_t idle0, quiet0;
+    dsp_idle_counts_for_tests(&idle0, &quiet0);
+    IdleRun out;
+    std::vector<uint8_t> ram = ram0;
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    if (dsp->shadow && armed) {
+        dsp->shadow->armed = 1;
+        dsp->shadow->locked = 1;
+        dsp->shadow->calibrated = 1;
+        dsp->shadow->gain = 1.25f;
+    }
+    Rng rng{seed};
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x6C, 0x00);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x90);
+    w(0x2C, 0x40);
+    w(0x3C, 0xC0);
+    w(0x6D, 0x80);
+    w(0x7D, 0x01);
+    w(0x0D, 0x30);
+    for (int v = 0; v < 8; v++) {
+        w(v << 4 | 0, rng.next());
+        w(v << 4 | 1, rng.next());
+        w(v << 4 | 2, rng.next());
+        w(v << 4 | 3, rng.range(0, 0x3F));
+        w(v << 4 | 4, rng.range(0, 7));
+        w(v << 4 | 5, 0x80 | rng.range(0, 0x7F));
+        w(v << 4 | 6, rng.next());
+        w(v << 4 | 7, rng.next());
+        w(v << 4 | 0xF, v == 0 ? 0x40 : rng.range(0, 0x20));
+    }
+    std::vector<uint8_t> saved(kDspStateBytes);
+    bool have_saved = false;
+    int silence = 0; // samples left of the current silence
+    for (int f = 0; f < frames; f++) {
+        uint64_t pairs = 1469598103934665603ull;
+        for (int k = 0; k < kSamplesPerFrame; k++) {
+            if (silence > 0) {
+                silence--;
+                // Registers that leave the voices silent: pitch, volumes,
+                // echo settings, FIR, the ENDX and KOFF registers.
+                if (rng.next() % 700 == 0) {
+                    switch (rng.range(0, 7)) {
+                    case 0: w(rng.range(0, 7) << 4 | rng.range(2, 3), rng.next()); break;
+                    case 1: w(rng.range(0, 7) << 4 | rng.range(0, 1), rng.next()); break;
+                    case 2: w(0x6C, (rng.next() & 0x3F) | (rng.next() % 5 == 0 ? 0x40 : 0)); break;
+                    case 3: w(0x0D, rng.next() % 2 ? 0 : rng.next()); break;
+                    case 4: w(0x6D, rng.next() % 3 ? 0x80 : 0xC0 + rng.range(0, 15)); break;
+                    case 5: w(0x7D, rng.range(0, 3)); break;
+                    case 6: w(rng.range(0, 7) << 4 | 0xF, rng.next()); break;
+                    default: w(rng.next() % 2 ? 0x7C : 0x5C, rng.next()); break;
+                    }
+                }
+            } else if (rng.next() % 300 == 0) {
+                switch (rng.range(0, 9)) {
+                case 0: case 1: case 2: w(0x4C, 1 << rng.range(0, 7)); break;
+                case 3: case 4: w(0x5C, rng.next()); break;
+                case 5: w(0x5C, 0); break;
+                case 6: w(0x3D, rng.next() % 3 == 0 ? 1 << rng.range(0, 7) : 0); break;
+                case 7: w(0x2D, rng.next() % 4 == 0 ? 1 << rng.range(1, 7) : 0); break;
+                case 8: w(0x4D, rng.next()); break;
+                default:
+                    // All keys off, then a silence of up to a few frames.
+                    w(0x5C, 0xFF);
+                    silence = rng.range(1000, 8000);
+                    break;
+                }
+            }
+            if (f % 200 == 50 && k == 0) {
+                StateStreamMem s;
+                state_stream_mem_init(&s, saved.data(), saved.size(), true);
+                dsp_save_state(dsp, &s.base);
+                have_saved = true;
+            } else if (have_saved && f % 200 == 150 && k == 7) {
+                StateStreamMem s;
+                state_stream_mem_init(&s, saved.data(), saved.size(), false);
+                dsp_save_state(dsp, &s.base);
+                EXPECT_FALSE(state_stream_failed(&s.base));
+            }
+            dsp_step(dsp);
+            int16_t pair[2];
+            EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+            pairs = hash_bytes(pair, sizeof pair, pairs);
+        }
+        FrameView view;
+        view.pairs = pairs;
+        view.state = hash_bytes(&dsp->st, offsetof(DspBlock, ring));
+        view.state = hash_bytes(&dsp->st.ring_write, 8, view.state);
+        view.ram = hash_bytes(ram.data(), ram.size());
+        AudioStatsBlock stats;
+        audio_stats_snapshot(&stats);
+        view.stats = hash_bytes(&stats, sizeof stats);
+        view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
+        out.frames.push_back(view);
+    }
+    if (dsp->shadow) {
+        const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
+        out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
+    }
+    dsp_free(dsp);
+    dsp_idle_counts_for_tests(&out.idle_samples, &out.quiet_echoes);
+    out.idle_samples -= idle0;
+    out.quiet_echoes -= quiet0;
+    dsp_use_plain_idle_for_tests(false);
+    return out;
+}
+
+TEST(DspIdlePath, SameBitsAsTheGeneralSteps) {
+    Rng rng{0x1d1e5a11u};
+    uint64_t idle = 0, quiet = 0, samples = 0;
+    for (int round = 0; round < 4; round++) {
+        const std::vector<uint8_t> ram = make_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool armed = round % 2 == 1;
+        const int frames = 1000;
+        const IdleRun fast = run(ram, seed, frames, false, armed);
+        const IdleRun plain = run(ram, seed, frames, true, armed);
+        ASSERT_EQ(fast.frames.size(), plain.frames.size());
+        for (size_t f = 0; f < fast.frames.size(); f++) {
+            const FrameView &a = fast.frames[f], &b = plain.frames[f];
+            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+        }
+        EXPECT_EQ(fast.shadow, plain.shadow) << "round " << round;
+        EXPECT_EQ(plain.idle_samples, 0u);
+        idle += fast.idle_samples;
+        quiet += fast.quiet_echoes;
+        samples += (uint64_t)frames * kSamplesPerFrame;
+    }
+    // The programs keep the idle steps busy: silences of both kinds of echo.
+    EXPECT_GT(idle, samples / 4);
+    EXPECT_GT(quiet, samples / 20);
+    EXPECT_LT(quiet, idle);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "core_fixture.h"
+
+#include "snes/system/io_routing.h"
+#include "snes/system/system_bus.h"
+
+#include "apu_doubles.h"
+#include "snes/apu/apu.h"
+#include "snes/system/console.h"
+#include "snes/apu/dsp.h"
+#include "snes/system/dma.h"
+
+namespace {
+
+class IoTest : public CoreTest {
+protected:
+    ConsoleState* con = nullptr;
+    ApuState* apu = nullptr;
+    void SetUp() override {
+        CoreTest::SetUp();
+        con = doubles_make_console(wram.data(), nullptr);
+        apu = doubles_apu_attach(con);
+        bus_configure(con, nullptr, nullptr, 0);
+    }
+    const DoubleEvent& ev(int i) { return g_doubles.log.at(static_cast<size_t>(i)); }
+};
+
+} // namespace
+
+TEST_F(IoTest, WordWritesToTheApuPortsAndVram) {
+    // Outside a frame each port write catches the APU up and latches at once.
+    bus_write16(cpu(), 0x00, 0x2140, 0x1234);
+    ASSERT_EQ(doubles_count("apu_port_latch"), 2);
+    const DoubleEvent& hi = ev(doubles_find("apu_port_latch"));
+    const DoubleEvent& lo = ev(doubles_find("apu_port_latch", doubles_find("apu_port_latch") + 1));
+    EXPECT_EQ(hi.a, 1u); // port 1 first
+    EXPECT_EQ(hi.b, 0x12u);
+    EXPECT_EQ(lo.a, 0u);
+    EXPECT_EQ(lo.b, 0x34u);
+    EXPECT_EQ(doubles_count("console_apu_catch_up"), 2);
+    g_doubles.log.clear();
+    bus_write16(cpu(), 0x80, 0x2118, 0xABCD);
+    ASSERT_EQ(g_doubles.log.size(), 1u);
+    EXPECT_EQ(ev(0).what, "ppu_vram_write_word");
+    EXPECT_EQ(ev(0).a, 0xABCDu);
+    g_doubles.log.clear();
+    bus_write16(cpu(), 0x00, 0x2116, 0x0102); // other registers: low then high
+    EXPECT_EQ(ev(0).a, 0x16u);
+    EXPECT_EQ(ev(1).a, 0x17u);
+}
+
+TEST_F(IoTest, WriteRoutingTable) {
+    struct Case {
+        uint16_t addr;
+        const char* owner; // null: ignored; the last call logged
+        size_t events;
+    } cases[] = {
+        {0x2100, "ppu_write", 1}, {0x213F, "ppu_write", 1},
+        {0x2143, "apu_port_latch", 2}, // after the catch-up of the APU outside a frame
+        {0x2181, "console_write_register", 1},
+        {0x4200, "console_write_status", 2}, // after the beam's catch-up (IRQ enables)
+        {0x4207, "console_write_status", 2}, {0x420A, "console_write_status", 2}, // IRQ position
+        {0x4206, "console_write_status", 1},
+        {0x420B, "console_write_status", 1}, {0x4300, "dma_write", 1}, {0x437F, "dma_write", 1},
+        {0x4016, nullptr, 0}, {0x2000, nullptr, 0}, {0x2190, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        g_doubles.log.clear();
+        io_write8(c.addr, 0x42);
+        if (c.owner) {
+            ASSERT_EQ(g_doubles.log.size(), c.events) << std::hex << c.addr;
+            EXPECT_EQ(g_doubles.log.back().what, c.owner) << std::hex << c.addr;
+        } else {
+            EXPECT_TRUE(g_doubles.log.empty()) << std::hex << c.addr;
+        }
+    }
+    g_doubles.msu1_ready = 1;
+    g_doubles.log.clear();
+    io_write8(0x2004, 7);
+    EXPECT_EQ(ev(0).what, "msu1_write");
+}
+
+TEST_F(IoTest, FastRomAndHdmaShadow) {
+    io_write8(0x420D, 0x01);
+    EXPECT_EQ(recomp_fastrom(), 1);
+    io_write8(0x420D, 0xFE);
+    EXPECT_EQ(recomp_fastrom(), 0);
+    io_write8(0x420C, 0x81);
+    EXPECT_EQ(g_io.hdma_enable_shadow, 0x81);
+    EXPECT_EQ(doubles_count("console_write_status"), 3);
+}
+
+TEST_F(IoTest, ReadRoutingTable) {
+    g_doubles.ppu_read_value = 0x5E;
+    g_doubles.status_value = 0x42;
+    g_doubles.apu_out[3] = 0x33;
+    apu->out_ports[3] = 0x33; // word reads take ports 3 and 0 from the APU record
+    apu->out_ports[0] = 0x44;
+    EXPECT_EQ(io_read16(0x2143), 0x4433);
+    EXPECT_EQ(io_read8(0x2190, 0x99), 0x99); // nothing answers: open bus
+    EXPECT_EQ(io_read8(0x2000, 0x98), 0x98); // MSU-1 off
+    EXPECT_EQ(io_read8(0x4300, 0), 0x00);    // DMA channel 0 control
+    EXPECT_EQ(doubles_count("dma_read"), 1);
+    EXPECT_EQ(io_read8(0x2143, 0), 0x33);
+    EXPECT_EQ(io_read8(0x2180, 0), 0x42);
+    EXPECT_EQ(io_read8(0x4017, 0), 0x02);    // bits 5-7 are the open-bus byte's
+    EXPECT_EQ(io_read8(0x4017, 0xA0), 0xA2);
+    EXPECT_EQ(io_read8(0x4212, 0xFF), 0x7E); // bits 1-5 open
+    EXPECT_EQ(io_read8(0x4212, 0x00), 0x40);
+    EXPECT_EQ(io_read8(0x4202, 0x5A), 0x5A); // write-only: all open
+    EXPECT_EQ(io_read8(0x4214, 0x00), 0x42); // a full register
+    EXPECT_EQ(io_read8(0x437D, 0x77), 0x77); // no DMA register at $43xD
+    EXPECT_EQ(doubles_count("dma_read"), 1);
+    g_doubles.log.clear();
+    g_cpu.master_clock = 5000;
+    EXPECT_EQ(io_read8(0x2137, 0), 0x5E); // the latch sees a current beam
+    ASSERT_EQ(g_doubles.log.size(), 2u);
+    EXPECT_EQ(ev(0).what, "console_advance_clock");
+    EXPECT_EQ(ev(0).a, 5000u);
+    EXPECT_EQ(ev(1).what, "ppu_read");
+    g_doubles.msu1_ready = 1;
+    EXPECT_EQ(io_read8(0x2002, 0), 0x4D);
+}
+
+TEST_F(IoTest, SpeculationGuard) {
+    speculation_enter();
+    EXPECT_EQ(speculation_active(), 1);
+    bus_write8(cpu(), 0x00, 0x2100, 0x0F); // dropped
+    EXPECT_EQ(doubles_count("ppu_write"), 0);
+    EXPECT_EQ(speculation_violation(), kSpecMmioWrite);
+    EXPECT_EQ(io_read8(0x2100, 0x12), 0x12); // read refused; first violation kept
+    EXPECT_EQ(speculation_violation(), kSpecMmioWrite);
+    bus_write8(cpu(), 0x7E, 0x0000, 1); // WRAM is not guarded
+    EXPECT_EQ(wram[0], 1);
+    speculation_leave();
+    speculation_enter(); // a fresh run clears the violation
+    EXPECT_EQ(speculation_violation(), kSpecNone);
+    g_cpu.open_bus = 0x6A;
+    EXPECT_EQ(io_read16(0x2140), 0x6A6A);
+    EXPECT_EQ(speculation_violation(), kSpecMmioRead);
+    speculation_leave();
+    speculation_enter();
+    speculation_enter(); // nested entry with nothing recorded
+    EXPECT_EQ(speculation_violation(), kSpecNested);
+    speculation_leave();
+    speculation_leave();
+    speculation_leave(); // never below 0
+    EXPECT_EQ(speculation_active(), 0);
+}
+
+TEST_F(IoTest, ApuPaceAddsTouchAndWallClockCredit) {
+    g_bus.apu_touch = 7 * 256;
+    apu_pace();
+    EXPECT_DOUBLE_EQ(con->apu_credit, 512.0); // 1792 x 2 / 7
+    // The S-DSP ring has not moved for 250 ms: 1024 APU cycles per ms, at most 32 ms.
+    g_fake_ms += 300;
+    apu_pace();
+    EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 32 * 1024);
+    g_fake_ms += 10;
+    apu_pace();
+    EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 42 * 1024);
+    // The host renders audio again: no wall-clock credit.
+    apu->dsp->st.ring_read = 5;
+    g_fake_ms += 10;
+    apu_pace();
+    EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 42 * 1024);
+    // Nothing while the bridge executes 65816 code itself.
+    g_sched.bridge_active = 1;
+    g_bus.apu_touch += 256;
+    apu_pace();
+    EXPECT_DOUBLE_EQ(con->apu_credit, 512.0 + 42 * 1024);
+}
+
+namespace {
+
+struct HdmaCase {
+    const char* name;
+    uint8_t mode;
+    bool indirect;
+    std::vector<uint8_t> table;
+    int lines;
+    std::vector<std::pair<uint8_t, uint8_t>> writes; // (register, byte) in order
+};
+
+} // namespace
+
+TEST_F(IoTest, HdmaReplayOfDirectIndirectAndRepeatTables) {
+    const HdmaCase cases[] = {
+        {"repeat mode 1, 3 lines", 1, false, {0x83, 1, 2, 3, 4, 5, 6, 0x00}, 5,
+         {{0x0D, 1}, {0x0E, 2}, {0x0D, 3}, {0x0E, 4}, {0x0D, 5}, {0x0E, 6}}},
+        {"direct mode 1, 3 lines", 1, false, {0x03, 1, 2, 0x01, 9, 8, 0x00}, 6,
+         {{0x0D, 1}, {0x0E, 2}, {0x0D, 9}, {0x0E, 8}}},
+        {"direct mode 3", 3, false, {0x01, 1, 2, 3, 4, 0x00}, 2, {{0x0D, 1}, {0x0D, 2}, {0x0E, 3}, {0x0E, 4}}},
+        {"indirect mode 0", 0, true, {0x02, 0x00, 0x30, 0x81, 0x02, 0x30, 0x00}, 4,
+         {{0x0D, 0xA0}, {0x0D, 0xA2}}},
+    };
+    wram[0x3000] = 0xA0;
+    wram[0x3001] = 0xA1;
+    wram[0x3002] = 0xA2;
+    for (const HdmaCase& c : cases) {
+        std::copy(c.table.begin(), c.table.end(), wram.begin() + 0x2000);
+        DmaChannel ch{};
+        ch.hdma_enable = 1;
+        ch.a1_bank = 0x7E;
+        ch.a1_address = 0x2000;
+        ch.mode = c.mode;
+        ch.indirect = c.indirect;
+        ch.indirect_bank = 0x7E;
+        ch.b_address = 0x0D;
+        HdmaReplay r;
+        hdma_channel_init(&r, &ch);
+        g_doubles.log.clear();
+        for (int line = 0; line < c.lines; ++line) hdma_channel_step(&r);
+        EXPECT_EQ(r.table, nullptr) << c.name; // the 0 count finished the channel
+        ASSERT_EQ(g_doubles.log.size(), c.writes.size()) << c.name;
+        for (size_t i = 0; i < c.writes.size(); ++i) {
+            EXPECT_EQ(ev(static_cast<int>(i)).a, c.writes[i].first) << c.name << " write " << i;
+            EXPECT_EQ(ev(static_cast<int>(i)).b, c.writes[i].second) << c.name << " write " << i;
+        }
+    }
+    DmaChannel off{};
+    HdmaReplay r;
+    hdma_channel_init(&r, &off);
+    EXPECT_EQ(r.table, nullptr);
+    hdma_channel_step(&r); // nothing
+}

@@ -1,0 +1,399 @@
+#include "util/runtime_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "util/digest.h"
+
+namespace {
+
+std::string str(ByteRange r) { return r.data ? std::string((const char*)r.data, r.length) : "<none>"; }
+
+void put16(std::vector<uint8_t>& v, uint32_t x) {
+    v.push_back((uint8_t)x);
+    v.push_back((uint8_t)(x >> 8));
+}
+void put24(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x);
+    v.push_back((uint8_t)(x >> 16));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x);
+    put16(v, x >> 16);
+}
+
+// Packed string table of entries; the last entry has no end offset of its own.
+std::vector<uint8_t> make_table(const std::vector<std::string>& entries, bool wide16,
+                                const std::vector<uint8_t>* remap = nullptr) {
+    std::vector<uint8_t> t;
+    const uint32_t f = (uint32_t)entries.size() - 1;
+    uint32_t end = 0;
+    for (uint32_t i = 0; i < f; ++i) {
+        end += (uint32_t)entries[i].size();
+        if (wide16)
+            put16(t, end);
+        else
+            put32(t, end);
+    }
+    for (const auto& e : entries) t.insert(t.end(), e.begin(), e.end());
+    uint32_t n = f;
+    uint32_t trailer = wide16 ? 0x8000 : 0;
+    if (remap) {
+        n = (uint32_t)remap->size() - 1;
+        t.insert(t.end(), remap->begin(), remap->end());
+        put16(t, f);
+        trailer |= 0x4000;
+    }
+    put16(t, trailer | n);
+    return t;
+}
+
+// BPS number encoding.
+void bps_num(std::vector<uint8_t>& o, uint64_t v) {
+    for (;;) {
+        uint8_t x = v & 0x7F;
+        v >>= 7;
+        if (v == 0) {
+            o.push_back(0x80 | x);
+            return;
+        }
+        o.push_back(x);
+        --v;
+    }
+}
+
+struct PatchBuilder {
+    std::vector<uint8_t> body;
+    PatchBuilder(size_t src, size_t dst) {
+        body = {'B', 'P', 'S', '1'};
+        bps_num(body, src);
+        bps_num(body, dst);
+        bps_num(body, 0);
+    }
+    void action(int kind, uint64_t count) { bps_num(body, ((count - 1) << 2) | (uint64_t)kind); }
+    void delta(int64_t d) { bps_num(body, d < 0 ? ((uint64_t)(-d) << 1) | 1 : (uint64_t)d << 1); }
+    std::vector<uint8_t> finish(const std::vector<uint8_t>& src, const std::vector<uint8_t>& dst) {
+        std::vector<uint8_t> p = body;
+        put32(p, crc32(src.data(), src.size()));
+        put32(p, crc32(dst.data(), dst.size()));
+        put32(p, crc32(p.data(), p.size()));
+        return p;
+    }
+};
+
+std::vector<uint8_t> apply(const std::vector<uint8_t>& src, const std::vector<uint8_t>& patch, bool* ok) {
+    size_t n = 0;
+    uint8_t* out = bps_apply(src.data(), src.size(), patch.data(), patch.size(), &n);
+    *ok = out != nullptr;
+    std::vector<uint8_t> v;
+    if (out) v.assign(out, out + n);
+    std::free(out);
+    return v;
+}
+
+} // namespace
+
+TEST(ParseBool, AcceptsExactlyTheEightWords) {
+    struct {
+        const char* text;
+        int accepted; // -1 rejected
+    } cases[] = {{"0", 0}, {"false", 0}, {"No", 0}, {"OFF", 0}, {"1", 1}, {"TRUE", 1}, {"yEs", 1}, {"on", 1},
+                 {"f", -1}, {"y", -1}, {"of", -1}, {"10", -1}, {"", -1}, {" on", -1}, {"onn", -1}};
+    for (const auto& c : cases) {
+        bool v = c.accepted != 1;
+        EXPECT_EQ(parse_bool(c.text, &v), c.accepted >= 0 ? 1 : 0) << c.text;
+        if (c.accepted >= 0) {
+            EXPECT_EQ(v, c.accepted == 1) << c.text;
+        }
+        EXPECT_EQ(parse_bool(c.text, nullptr), c.accepted == 1 ? 1 : 0) << c.text;
+    }
+}
+
+TEST(StringTable, EntriesOffsetWidthsAndRemap) {
+    const std::vector<std::string> entries = {"alpha", "", "gamma", "last"};
+    for (bool wide16 : {true, false}) {
+        auto t = make_table(entries, wide16);
+        ByteRange r{t.data(), t.size()};
+        for (uint32_t i = 0; i < entries.size(); ++i) EXPECT_EQ(str(string_table_entry(r, i)), entries[i]);
+        // Index N is the last entry, which ends where the trailer begins.
+        ByteRange last = string_table_entry(r, 3);
+        EXPECT_EQ(last.data + last.length, t.data() + t.size() - 2);
+        EXPECT_EQ(str(string_table_entry(r, 4)), "<none>");
+    }
+    const std::vector<uint8_t> remap = {3, 0, 2};
+    auto t = make_table(entries, true, &remap);
+    ByteRange r{t.data(), t.size()};
+    EXPECT_EQ(str(string_table_entry(r, 0)), "last");
+    EXPECT_EQ(str(string_table_entry(r, 1)), "alpha");
+    EXPECT_EQ(str(string_table_entry(r, 2)), "gamma");
+    EXPECT_EQ(str(string_table_entry(r, 3)), "<none>");
+}
+
+TEST(StringTable, HostileTablesFail) {
+    const uint8_t one[1] = {0};
+    EXPECT_EQ(string_table_entry({one, 1}, 0).data, nullptr);
+    // Offset table larger than the data before the trailer.
+    std::vector<uint8_t> t = {0, 0};
+    put16(t, 0x8000 | 5);
+    EXPECT_EQ(string_table_entry({t.data(), t.size()}, 0).data, nullptr);
+    // End offset pointing past the trailer area.
+    std::vector<uint8_t> u;
+    put16(u, 0x400);
+    u.push_back('x');
+    put16(u, 0x8000 | 1);
+    EXPECT_EQ(string_table_entry({u.data(), u.size()}, 0).data, nullptr);
+    EXPECT_EQ(string_table_entry({u.data(), u.size()}, 1).data, nullptr); // start beyond end
+    // Remap table that does not fit.
+    std::vector<uint8_t> v;
+    put16(v, 1);
+    put16(v, 0xC000 | 0x0FFF);
+    EXPECT_EQ(string_table_entry({v.data(), v.size()}, 0).data, nullptr);
+}
+
+TEST(AddressMap, LookupBelowBetweenAndPastData) {
+    std::vector<uint8_t> m;
+    put16(m, 2);
+    put24(m, 0x808000);
+    put24(m, 0x818000);
+    put24(m, 14);
+    put24(m, 20);
+    m.resize(40, 0);
+    ByteRange r{m.data(), m.size()};
+    EXPECT_EQ(address_map_lookup(r, 0x807FFF), nullptr);
+    EXPECT_EQ(address_map_lookup(r, 0x808000), m.data() + 14);
+    EXPECT_EQ(address_map_lookup(r, 0x808003), m.data() + 17);
+    EXPECT_EQ(address_map_lookup(r, 0x818005), m.data() + 25);
+    EXPECT_EQ(address_map_lookup(r, 0x818014), nullptr); // offset 40 is past the data
+    std::vector<uint8_t> short_map;
+    put16(short_map, 3);
+    EXPECT_EQ(address_map_lookup({short_map.data(), short_map.size()}, 0), nullptr);
+}
+
+TEST(TextSplitting, LinesFieldsWordsAndKeyValues) {
+    char text[] = "  key = value with blanks  \t# comment\r\nsecond\n\n# only comment";
+    char* cur = text;
+    char* line = next_line(&cur);
+    EXPECT_STREQ(line, "key = value with blanks");
+    char* value = split_key_value(line);
+    EXPECT_STREQ(line, "key");
+    EXPECT_STREQ(value, "value with blanks");
+    EXPECT_STREQ(next_line(&cur), "second");
+    EXPECT_STREQ(next_line(&cur), "");
+    EXPECT_STREQ(next_line(&cur), "");
+    EXPECT_EQ(cur, nullptr);
+    EXPECT_EQ(next_line(&cur), nullptr);
+
+    char fields[] = " a, b ,c";
+    cur = fields;
+    EXPECT_STREQ(next_field(&cur, ','), "a");
+    EXPECT_STREQ(next_field(&cur, ','), "b ");
+    EXPECT_STREQ(next_field(&cur, ','), "c");
+    EXPECT_EQ(cur, nullptr);
+
+    char words[] = "  one \"two three\"\tfour";
+    cur = words;
+    EXPECT_STREQ(next_word(&cur), "one");
+    EXPECT_STREQ(next_word(&cur), "two three");
+    EXPECT_STREQ(next_word(&cur), "four");
+    EXPECT_STREQ(cur, "");
+
+    char no_eq[] = "novalue";
+    EXPECT_EQ(split_key_value(no_eq), nullptr);
+}
+
+TEST(TextCompare, NocaseAndPrefixes) {
+    EXPECT_TRUE(text_equal_nocase("GraphicsV1", "graphicsv1"));
+    EXPECT_FALSE(text_equal_nocase("abc", "abcd"));
+    EXPECT_STREQ(text_prefix_nocase("Track-12", "track-"), "12");
+    EXPECT_EQ(text_prefix_nocase("tr", "track"), nullptr);
+    EXPECT_STREQ(text_prefix("--platform-test", "--"), "platform-test");
+    EXPECT_EQ(text_prefix("Abc", "a"), nullptr);
+}
+
+TEST(PathsAndStrings, SiblingAndReplace) {
+    char* p = sibling_path("saves/dir/save.srm", "other.bin");
+    EXPECT_STREQ(p, "saves/dir/other.bin");
+    std::free(p);
+    p = sibling_path("plain", "x");
+    EXPECT_STREQ(p, "x");
+    std::free(p);
+    char* slot = nullptr;
+    replace_string(&slot, "first");
+    EXPECT_STREQ(slot, "first");
+    replace_string(&slot, "second");
+    EXPECT_STREQ(slot, "second");
+    replace_string(&slot, nullptr);
+    EXPECT_EQ(slot, nullptr);
+}
+
+TEST(BufferAndFile, AppendGrowsAndReadWholeFileTerminates) {
+    GrowBuffer b{};
+    for (int i = 0; i < 1000; ++i) {
+        uint8_t v = (uint8_t)i;
+        buffer_append(&b, &v, 1);
+    }
+    EXPECT_EQ(b.length, 1000u);
+    EXPECT_GE(b.capacity, 1000u);
+    EXPECT_EQ(b.data[999], (uint8_t)999);
+    buffer_free(&b);
+    EXPECT_EQ(b.data, nullptr);
+
+    char path[] = "/tmp/qvr1_util_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "abc", 3), 3);
+    close(fd);
+    size_t n = 0;
+    uint8_t* data = read_whole_file(path, &n);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(data[3], 0);
+    std::free(data);
+    std::remove(path);
+    EXPECT_EQ(read_whole_file("/nonexistent/qvr1/file", &n), nullptr);
+}
+
+TEST(Bps, AllFourActions) {
+    std::vector<uint8_t> src = {'H', 'E', 'L', 'L', 'O', ' ', 'W', 'O', 'R', 'L', 'D'};
+    std::vector<uint8_t> dst = {'H', 'E', 'L', 'x', 'y', 'W', 'O', 'R', 'x', 'y', 'W', 'O'};
+    PatchBuilder pb(src.size(), dst.size());
+    pb.action(0, 3);  // source read "HEL"
+    pb.action(1, 2);  // target read "xy"
+    pb.body.push_back('x');
+    pb.body.push_back('y');
+    pb.action(2, 3);  // source copy "WOR" from 6
+    pb.delta(6);
+    pb.action(3, 4);  // target copy "xyWO" from 3
+    pb.delta(3);
+    auto patch = pb.finish(src, dst);
+    bool ok = false;
+    EXPECT_EQ(apply(src, patch, &ok), dst);
+    EXPECT_TRUE(ok);
+}
+
+TEST(Bps, TargetCopyOneBehindRepeatsAByte) {
+    std::vector<uint8_t> src = {1};
+    std::vector<uint8_t> dst(9, 0x5A);
+    PatchBuilder pb(src.size(), dst.size());
+    pb.action(1, 1);
+    pb.body.push_back(0x5A);
+    pb.action(3, 8);
+    pb.delta(0); // start at 0, output at 1: one byte behind
+    bool ok = false;
+    EXPECT_EQ(apply(src, pb.finish(src, dst), &ok), dst);
+    EXPECT_TRUE(ok);
+}
+
+// A target of the largest image size applies; one byte more is refused
+// before anything is allocated, as is a 51-byte patch with valid CRCs that
+// declares a 64 GiB target (a fuzz finding, against the fuzz target's
+// source image).
+TEST(Bps, TargetSizeIsBoundByTheLargestImage) {
+    const std::vector<uint8_t> src = {7};
+    const size_t largest = static_cast<size_t>(kBpsMaxImageBytes);
+    std::vector<uint8_t> dst(largest, 0x5A);
+    for (size_t size : {largest, largest + 1}) {
+        PatchBuilder pb(src.size(), size);
+        pb.action(1, 1);
+        pb.body.push_back(0x5A);
+        pb.action(3, size - 1); // repeat it to the end
+        pb.delta(0);
+        dst.resize(size, 0x5A);
+        bool ok = false;
+        const std::vector<uint8_t> out = apply(src, pb.finish(src, dst), &ok);
+        EXPECT_EQ(ok, size == largest) << size;
+        EXPECT_EQ(out.size(), size == largest ? largest : 0u);
+    }
+
+    std::vector<uint8_t> fuzz_source(1024);
+    for (size_t i = 0; i < fuzz_source.size(); ++i) fuzz_source[i] = static_cast<uint8_t>(i * 37 + (i >> 4));
+    const std::vector<uint8_t> finding = {
+        0x42, 0x50, 0x53, 0x31, 0x00, 0x87, 0x6E, 0x73, 0x00, 0x00, 0x00, 0x81, 0x80, 0x1C, 0x85, 0xBD, 0x73,
+        0x79, 0x6E, 0x74, 0x68, 0x65, 0x74, 0x69, 0x63, 0x20, 0x70, 0x61, 0x74, 0x63, 0x68, 0x21, 0x0E, 0x82,
+        0x58, 0x83, 0x3F, 0x80, 0x94, 0xF4, 0x74, 0x21, 0x11, 0xE6, 0x84, 0xEA, 0x27, 0xA9, 0xD6, 0x06, 0x38};
+    ASSERT_EQ(crc32(fuzz_source.data(), fuzz_source.size()), 0x112174F4u) << "the CRCs are valid for this source";
+    bool ok = true;
+    apply(fuzz_source, finding, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Bps, RejectsBadPatches) {
+    std::vector<uint8_t> src = {1, 2, 3, 4};
+    std::vector<uint8_t> dst = {1, 2, 3, 4};
+    bool ok = true;
+
+    PatchBuilder good(4, 4);
+    good.action(0, 4);
+    auto patch = good.finish(src, dst);
+    EXPECT_EQ(apply(src, patch, &ok), dst);
+    ASSERT_TRUE(ok);
+
+    auto other_src = src;
+    other_src[0] ^= 1;
+    apply(other_src, patch, &ok); // source CRC mismatch
+    EXPECT_FALSE(ok);
+
+    auto bad_patch_crc = patch;
+    bad_patch_crc.back() ^= 0xFF;
+    apply(src, bad_patch_crc, &ok);
+    EXPECT_FALSE(ok);
+
+    auto bad_target_crc = good.finish(src, {9, 9, 9, 9});
+    apply(src, bad_target_crc, &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder wrong_size(5, 4);
+    wrong_size.action(0, 4);
+    apply(src, wrong_size.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder copy_out(4, 4);
+    copy_out.action(2, 4);
+    copy_out.delta(1); // source bytes 1..4: past the source
+    apply(src, copy_out.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder copy_before(4, 4);
+    copy_before.action(2, 1);
+    copy_before.delta(-1); // before the start of the source
+    apply(src, copy_before.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder target_ahead(4, 4);
+    target_ahead.action(3, 4); // nothing written yet to copy from
+    target_ahead.delta(0);
+    apply(src, target_ahead.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder too_long(4, 4);
+    too_long.action(0, 5); // writes past the target size
+    apply(src, too_long.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder too_short(4, 4);
+    too_short.action(0, 3); // target not filled
+    apply(src, too_short.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    PatchBuilder read_past(4, 4);
+    read_past.action(1, 4); // target read runs into the footer
+    apply(src, read_past.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    // A number that never ends within 64 bits.
+    PatchBuilder overflow(4, 4);
+    for (int i = 0; i < 12; ++i) overflow.body.push_back(0x7F);
+    overflow.body.push_back(0x80);
+    apply(src, overflow.finish(src, dst), &ok);
+    EXPECT_FALSE(ok);
+
+    std::vector<uint8_t> tiny = {'B', 'P', 'S', '1'};
+    apply(src, tiny, &ok);
+    EXPECT_FALSE(ok);
+}
