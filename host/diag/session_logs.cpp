@@ -2,7 +2,10 @@
 
 #include "util/file_sync.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -46,6 +49,9 @@ struct SessionLogs {
     FILE* checkpoints;
     bool sample;
     std::string session_dir;
+    // When this process first wrote a checkpoint (nanoseconds since the
+    // epoch; 0 before): the folder is swept of stale temporary files then.
+    int64_t checkpoint_sweep_ns;
     const uint8_t* wram;
     const PpuState* ppu;
     // Lifecycle tracker, kept for the process.
@@ -98,6 +104,39 @@ bool ensure_directory(const std::string& path) {
     if (mkdir(path.c_str(), 0777) == 0) return true;
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int64_t now_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Removes, once per process, the temporary files of checkpoints that a kill
+// cut short before their rename: "<name>.wram.bin.XXXXXX" regular files in
+// the folder last changed before this process's first checkpoint (a newer
+// one may be another running writer's).
+void sweep_checkpoint_temps(const std::string& dir) {
+    if (g_logs.checkpoint_sweep_ns != 0) return;
+    g_logs.checkpoint_sweep_ns = now_ns();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    static constexpr char kTail[] = ".wram.bin";
+    constexpr size_t kTailBytes = sizeof kTail - 1;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() <= 7 + kTailBytes) continue;
+        const std::string target = name.substr(0, name.size() - 7);
+        if (target.compare(target.size() - kTailBytes, kTailBytes, kTail) != 0 ||
+            !is_temp_file_of(name.c_str(), target.c_str()))
+            continue;
+        const std::string file = dir + "/" + name;
+        struct stat st{};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (changed < g_logs.checkpoint_sweep_ns) ::unlink(file.c_str());
+    }
+    ::closedir(d);
 }
 
 } // namespace
@@ -452,6 +491,7 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     const uint8_t* w = wram();
     if (!w || !safe_file_name(name)) return false;
     if (!ensure_directory(g_logs.session_dir)) return false;
+    sweep_checkpoint_temps(g_logs.session_dir);
     if (!g_logs.checkpoints) {
         g_logs.checkpoints = std::fopen((g_logs.session_dir + "/checkpoints.jsonl").c_str(), "ab");
         if (!g_logs.checkpoints) return false;

@@ -1,15 +1,47 @@
 #include "diag_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// The temporary directories made by this test process, removed with all
+// they hold when the process ends, so a test run leaves nothing in the
+// temporary folder. Only the process that made them removes them (a child
+// that exits must not take its parent's files away).
+struct DiagTempDirs {
+    pid_t owner = ::getpid();
+    std::vector<std::string> made;
+    ~DiagTempDirs() {
+        if (::getpid() != owner) return;
+        for (const std::string& dir : made) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    }
+};
+
+DiagTempDirs& temp_dirs() {
+    static DiagTempDirs dirs;
+    return dirs;
+}
+
+} // namespace
 
 std::string diag_temp_dir() {
+    DiagTempDirs& dirs = temp_dirs();
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/qvr1_diag_XXXXXX";
     char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
+    if (!made) return std::string();
+    dirs.made.emplace_back(made);
+    return dirs.made.back();
 }
 
 std::string diag_write_file(const std::string& path, const std::string& text) {
