@@ -5,8 +5,6 @@
 namespace routine_sweep {
 namespace {
 
-void sounds(RoutineSweep& t, Entry&) { sound_answers(t); }
-
 const RuleFile kRules{
     {.label = "CODE_B6AD8B", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
     {.label = "CODE_B6AC8D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
