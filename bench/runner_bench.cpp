@@ -157,6 +157,64 @@ void BM_RunnerVblankWaitFrame(benchmark::State& state, bool counted) {
 BENCHMARK_CAPTURE(BM_RunnerVblankWaitFrame, counted, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunnerVblankWaitFrame, interpreted, false)->Unit(benchmark::kMicrosecond);
 
+// A cartridge made here whose CPU only waits on the NMI flag: the screen and
+// the auto-joypad read on, NMI off, then a poll of RDNMI for the start of
+// vertical blank (LDA $4210 / BPL or BIT $4210 / BPL) that counts the frame
+// and polls again. The frame driver raises the flag between two runs, at the
+// start of vertical blank, so within a run the byte the poll reads never
+// changes: the spin rule ends the run after some 70 steps and the CPU idles
+// to the next stop (two such runs a frame). read_op STP ($DB)
+// stops the CPU where the poll would start instead: the frame's floor,
+// everything but the CPU's own work.
+bool boot_nmi_wait_cart(uint8_t read_op) {
+    const std::string name = std::string("(nmi wait ") + std::to_string(read_op) + ")";
+    if (g_booted == name) return g_booted_ok;
+    g_booted = name;
+    g_booted_ok = false;
+    SyntheticImage spec;
+    spec.bytes.push_back({0x0000,
+                          {0x78, 0x18, 0xFB,                // SEI / CLC / XCE
+                           0xE2, 0x30,                      // SEP #$30
+                           0xA9, 0x0F, 0x8D, 0x00, 0x21,    // LDA #$0F / STA $2100
+                           0xA9, 0x01, 0x8D, 0x00, 0x42,    // LDA #$01 / STA $4200
+                           read_op, 0x10, 0x42, 0x10, 0xFB, // 800F LDA or BIT $4210 / BPL
+                           0xE6, 0x10,                      // INC $10
+                           0x80, 0xF7}});                   // BRA $800F
+    std::vector<uint8_t> image = synthetic_image(spec);
+    tier2_apply_run_defaults();
+    generic_hooks_reset();
+    runtime_set_game_hooks(generic_hooks_get());
+    if (!recomp_runtime_init(image.data(), static_cast<uint32_t>(image.size()))) return false;
+    for (int i = 0; i < 60; ++i) runtime_run_frame(0);
+    g_booted_ok = true;
+    return true;
+}
+
+// A frame of the cartridge that only waits on the NMI flag, drawn, beside
+// BM_RunnerVblankWaitFrame: the steps a frame and what a frame costs, and
+// the same frame with the CPU stopped.
+void BM_RunnerNmiFlagWaitFrame(benchmark::State& state, uint8_t read_op) {
+    if (!boot_nmi_wait_cart(read_op)) {
+        state.SkipWithError("the waiting cartridge did not boot");
+        return;
+    }
+    const uint64_t before = interp_step_count();
+    const uint8_t frames_before = runtime_wram()[0x10];
+    for (auto _ : state) {
+        runtime_run_frame(0);
+        runtime_render_frame(g_pixels.data(), 256 * 4, kPpuOutWholeLine);
+    }
+    const uint8_t counted = read_op == 0xDB ? 0 : static_cast<uint8_t>(state.iterations());
+    if (static_cast<uint8_t>(runtime_wram()[0x10] - frames_before) != counted)
+        state.SkipWithError("the cartridge did not count one frame a frame");
+    state.counters["steps/frame"] =
+        static_cast<double>(interp_step_count() - before) / static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_RunnerNmiFlagWaitFrame, lda, 0xAD)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunnerNmiFlagWaitFrame, bit, 0x2C)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunnerNmiFlagWaitFrame, stopped, 0xDB)->Unit(benchmark::kMicrosecond);
+
 // The CPU's frame alone (the frame's run with the APU it feeds, no picture):
 // the interpreter's steps per frame and the frame's time per step, which is
 // what a step costs in the runner with everything the scheduler does around
