@@ -135,6 +135,15 @@ struct WaitFrame {
 // IRQ raised (I set, acknowledged through $4211) in some of the programs:
 // frame after frame the same clocks, steps, counters, registers, beam and
 // memory with the waits counted as without, and most passes counted.
+// Frames of each set-up that the wait test compares. The sanitizers' build
+// (unoptimised, every access checked) runs a sixth of them: the full count
+// runs in the optimised build, and there it is the comparison that matters.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kWaitFrames = 100;
+#else
+constexpr int kWaitFrames = 600;
+#endif
+
 TEST_F(BridgeConsoleTest, WaitsOnHvbjoyCountedGiveTheSameFrames) {
     const uint8_t kProgram[] = {
         0xAD, 0x12, 0x42, 0x10, 0xFB, // 8100 LDA $4212 / BPL: until vertical blank
@@ -180,7 +189,7 @@ TEST_F(BridgeConsoleTest, WaitsOnHvbjoyCountedGiveTheSameFrames) {
             console_write_status(console, 0x4200, setup.nmitimen);
             const uint64_t touch0 = g_bus.io_touch, skipped0 = interp_wait_passes_skipped();
             uint32_t pc = 0x008100;
-            for (int f = 1; f <= 600; f++) {
+            for (int f = 1; f <= kWaitFrames; f++) {
                 lle_set_deadline(static_cast<uint64_t>(f) * kFrameClocks + 5 * f);
                 while (g_cpu.master_clock < static_cast<uint64_t>(f) * kFrameClocks + 5 * f) {
                     ASSERT_EQ(interp_run_from_host(&g_cpu, pc), 1);

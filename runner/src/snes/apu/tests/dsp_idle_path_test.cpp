@@ -165,6 +165,9 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         view.ram = hash_bytes(ram.data(), ram.size());
         AudioStatsBlock stats;
         audio_stats_snapshot(&stats);
+        // The once-a-second record follows the host's wall clock, not the
+        // sound chip: the two runs cross a second at different samples.
+        stats.seconds_logged = 0;
         view.stats = hash_bytes(&stats, sizeof stats);
         view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
         out.frames.push_back(view);
