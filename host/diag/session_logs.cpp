@@ -2,7 +2,6 @@
 
 #include "util/file_sync.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -119,24 +118,8 @@ int64_t now_ns() {
 void sweep_checkpoint_temps(const std::string& dir) {
     if (g_logs.checkpoint_sweep_ns != 0) return;
     g_logs.checkpoint_sweep_ns = now_ns();
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    static constexpr char kTail[] = ".wram.bin";
-    constexpr size_t kTailBytes = sizeof kTail - 1;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.size() <= 7 + kTailBytes) continue;
-        const std::string target = name.substr(0, name.size() - 7);
-        if (target.compare(target.size() - kTailBytes, kTailBytes, kTail) != 0 ||
-            !is_temp_file_of(name.c_str(), target.c_str()))
-            continue;
-        const std::string file = dir + "/" + name;
-        struct stat st{};
-        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        if (changed < g_logs.checkpoint_sweep_ns) ::unlink(file.c_str());
-    }
-    ::closedir(d);
+    static const char* const kEndings[] = {".wram.bin"};
+    remove_stale_temp_files_ending(dir.c_str(), kEndings, 1, g_logs.checkpoint_sweep_ns);
 }
 
 } // namespace

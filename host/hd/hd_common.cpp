@@ -1,6 +1,5 @@
 #include "hd_common.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -30,11 +29,6 @@ int64_t now_ns() {
     return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-bool ends_with(const std::string& s, const char* tail) {
-    const size_t n = std::strlen(tail);
-    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
-}
-
 // Removes, once per folder, the temporary files of exports that a kill cut
 // short: "<name>.pam.XXXXXX" and "<name>.json.XXXXXX" regular files last
 // changed before the first sweep.
@@ -45,21 +39,8 @@ void sweep_export_folder(const std::string& path) {
         if (done == dir) return;
     g_exports.swept.push_back(dir);
     if (g_exports.first_sweep_ns == 0) g_exports.first_sweep_ns = now_ns();
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.size() <= 7) continue;
-        const std::string target = name.substr(0, name.size() - 7);
-        if (!(ends_with(target, ".pam") || ends_with(target, ".json")) || !is_temp_file_of(name.c_str(), target.c_str()))
-            continue;
-        const std::string file = dir + "/" + name;
-        struct stat st{};
-        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        if (changed < g_exports.first_sweep_ns) ::unlink(file.c_str());
-    }
-    ::closedir(d);
+    static const char* const kEndings[] = {".pam", ".json"};
+    remove_stale_temp_files_ending(dir.c_str(), kEndings, 2, g_exports.first_sweep_ns);
 }
 
 // Writes an export through a temporary file beside it that replaces the old

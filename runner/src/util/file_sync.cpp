@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 bool fd_write_all(int fd, const void* bytes, size_t n) {
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
@@ -64,15 +65,32 @@ bool is_temp_file_of(const char* name, const char* target) {
     return suffix[6] == '\0';
 }
 
-int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns) {
-    if (!dir || !dir[0] || !targets) return 0;
+namespace {
+
+// Whether name is a temporary file of one of the count targets, or (with
+// endings) of any file whose name ends with one of them.
+bool temp_file_matches(const char* name, const char* const* names, size_t count, bool endings) {
+    for (size_t i = 0; i < count; ++i) {
+        if (!endings) {
+            if (is_temp_file_of(name, names[i])) return true;
+            continue;
+        }
+        const size_t n = std::strlen(name), tail = std::strlen(names[i]);
+        if (tail == 0 || n <= tail + 7) continue;
+        const std::string target(name, n - 7);
+        if (target.compare(target.size() - tail, tail, names[i]) == 0 && is_temp_file_of(name, target.c_str()))
+            return true;
+    }
+    return false;
+}
+
+int remove_stale_matching(const char* dir, const char* const* names, size_t count, int64_t before_ns, bool endings) {
+    if (!dir || !dir[0] || !names) return 0;
     DIR* d = ::opendir(dir);
     if (!d) return 0;
     int removed = 0;
     while (const dirent* e = ::readdir(d)) {
-        bool ours = false;
-        for (size_t i = 0; i < count && !ours; ++i) ours = is_temp_file_of(e->d_name, targets[i]);
-        if (!ours) continue;
+        if (!temp_file_matches(e->d_name, names, count, endings)) continue;
         char path[4200];
         if (std::snprintf(path, sizeof path, "%s/%s", dir, e->d_name) >= static_cast<int>(sizeof path)) continue;
         struct stat st;
@@ -83,6 +101,16 @@ int remove_stale_temp_files(const char* dir, const char* const* targets, size_t 
     }
     ::closedir(d);
     return removed;
+}
+
+} // namespace
+
+int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns) {
+    return remove_stale_matching(dir, targets, count, before_ns, false);
+}
+
+int remove_stale_temp_files_ending(const char* dir, const char* const* endings, size_t count, int64_t before_ns) {
+    return remove_stale_matching(dir, endings, count, before_ns, true);
 }
 
 bool replace_file_bytes(const char* path, const void* bytes, size_t n, bool* created) {

@@ -37,6 +37,10 @@ bool is_temp_file_of(const char* name, const char* target);
 // were removed.
 int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns);
 
+// The same for the temporary files of any file in dir whose name ends with
+// one of the count endings (e.g. ".json": "scene_0001.json.XXXXXX").
+int remove_stale_temp_files_ending(const char* dir, const char* const* endings, size_t count, int64_t before_ns);
+
 // Replaces path with the bytes in one step: a new temporary file beside it,
 // written, flushed to the disk, renamed over path, then the directory synced.
 // *created (optional) tells whether the temporary file could be created.
