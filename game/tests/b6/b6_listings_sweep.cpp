@@ -57,10 +57,12 @@ constexpr const char* kFrame =
     "over the I/O area; entered by JSL (where it ends in the long return), as the pass enters the type body "
     "whose frame it takes over";
 constexpr const char* kSound =
-    "as kFrame; the sound CPU stand-in echoes the command submission (SoundPortToggle $AA)";
+    "as kFrame; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
 constexpr const char* kSpawn =
     "as kFrame; the spawned sprite's init script is cartridge data the fixture leaves zero, which both runs "
     "read alike";
+constexpr const char* kSpawnSound =
+    "as kSpawn; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
@@ -75,15 +77,15 @@ const RuleFile kRules{
     {.label = "CODE_B6A7D0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A7D5", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A7DA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6A73D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7F4", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7FC", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7EF", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7F9", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6A73D", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7F4", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7FC", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7EF", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7F9", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A890", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A929", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A8B6", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6A868", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6A868", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A6F0", .why = kTable, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9})},
     {.label = "CODE_B6A880", .why = kTable, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901})},
     {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
@@ -106,7 +108,7 @@ const RuleFile kRules{
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F489", .why = kTable, .jsl = true, .fix = table(0xB6F493, 0x1029, {&lbl::CODE_B6F4D3, &lbl::CODE_B6F4E0, &lbl::CODE_B6F4F2, &lbl::CODE_B6F51A, &lbl::CODE_B6F521})},
-    {.label = "CODE_B6F39F", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
     {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6C233", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
@@ -114,21 +116,21 @@ const RuleFile kRules{
     {.label = "CODE_B6C2D4", .why = kTable, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313})},
     {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6C661", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6CA6F", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
     {.label = "CODE_B6836E", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B68384", .why = kSpawn, .jsl = true, .fix = frame},
     {.label = "CODE_B683D2", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6856D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6856D", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6C6E8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6CB3E", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6CB9A", .why = kTable, .jsl = true, .fix = table(0xB6CBA2, 0x1561, {&lbl::CODE_B6CBAA, &lbl::CODE_B6CC20, &lbl::CODE_B6CC53, &lbl::CODE_B6CC8B})},
     {.label = "CODE_B6CDD9", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6CF7B", .why = kSpawn, .jsl = true, .fix = frame},
-    {.label = "CODE_B6D0D7", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6D0D7", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6D109", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D22D", .why = kSpawn, .fix = frame},
-    {.label = "CODE_B6D31E", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6D31E", .why = kSpawnSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D364", .why = kSound, .fix = sound_frame},
     {.label = "CODE_B6D4A3", .why = kTable, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C})},
     {.label = "CODE_B6D4CA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
@@ -146,7 +148,7 @@ const RuleFile kRules{
     {.label = "CODE_B6D9F0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
     {.label = "CODE_B6D9FF", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
     {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6DB14", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6DB14", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "bank_B6_DAC8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
 };
 
