@@ -39,6 +39,28 @@ void sound_frame(RoutineSweep& t, Entry& e) {
     t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
 }
 
+// The sprite pass's frame with the sound CPU stand-in, and the shared state routines (the
+// movement routine numbered by $152D, called through a cartridge table) as a stub: their own
+// sweeps cover them.
+void shared_state_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+}
+
+// The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
+// slot whose command ($14C5, low byte) is one of the six, and the command table at $B6:D7AA
+// (cartridge data) naming the six command routines.
+void ring_frame(RoutineSweep& t, Entry& e) {
+    shared_state_frame(t, e);
+    const uint16_t slot = e.x;
+    const uint16_t controller = sweep_main_slot(t);
+    t.fix_wram_word(0x11D5 + slot, controller);
+    t.fix_wram_word(0x14C5 + controller, static_cast<uint16_t>((t.rng_() % 6) | (t.rand8() << 8)));
+    const KitLabel* commands[] = {&lbl::CODE_B6D7B6, &lbl::CODE_B6D7B7, &lbl::CODE_B6D7CC,
+                                  &lbl::CODE_B6D7EE, &lbl::CODE_B6D81F, &lbl::CODE_B6D836};
+    for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6D7AA + 2 * i, static_cast<uint16_t>(commands[i]->addr));
+}
+
 // A state dispatcher on the sprite pass's frame: its table (cartridge data) names the routines
 // the jump reaches, and the state word (at `state` + the slot) picks one of them.
 std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, std::vector<const KitLabel*> targets) {
@@ -63,6 +85,12 @@ constexpr const char* kSpawn =
     "read alike";
 constexpr const char* kSpawnSound =
     "as kSpawn; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
+constexpr const char* kShared =
+    "as kSound; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
+    "table) answers as a stub";
+constexpr const char* kRing =
+    "as kShared; its controller is a main slot whose command is one of the six, and the command table "
+    "($B6:D7AA, cartridge data) names the six command routines";
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
@@ -102,7 +130,7 @@ const RuleFile kRules{
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F4D3", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
@@ -136,17 +164,17 @@ const RuleFile kRules{
     {.label = "CODE_B6D4CA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D4EC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D4F7", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D56D", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D5DC", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D5FD", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
+    {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
+    {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D62A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D654", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6D6BC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D71C", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D94A", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6D9F0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6D9FF", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6DB14", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "bank_B6_DAC8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
