@@ -62,14 +62,46 @@ void ring_frame(RoutineSweep& t, Entry& e) {
 }
 
 // A state dispatcher on the sprite pass's frame: its table (cartridge data) names the routines
-// the jump reaches, and the state word (at `state` + the slot) picks one of them.
-std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, std::vector<const KitLabel*> targets) {
+// the jump reaches, and the state word (at `state` + the slot) picks one of them; with `sound`
+// the sound CPU stand-in answers too.
+std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, std::vector<const KitLabel*> targets,
+                                                 bool sound = false) {
     return [=](RoutineSweep& t, Entry& e) {
-        const uint16_t slot = pass_frame(t, e);
+        if (sound) sound_frame(t, e);
+        else pass_frame(t, e);
+        const uint16_t slot = e.y;
         for (size_t i = 0; i < targets.size(); ++i)
             t.fix_rom_word(at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(targets[i]->addr));
         t.fix_wram_word(state + slot, static_cast<uint16_t>(t.rng_() % targets.size()));
     };
+}
+
+// The minigame controller's sub-controller dispatch on the sprite pass's frame with the sound CPU
+// stand-in: its kind ($152D + the controller) one of the seven, the sub-controllers' phase
+// ($1561) one their tables name, and the dispatch tables (cartridge data) naming their routines.
+void minigame_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    const uint16_t controller = e.y;
+    struct Table {
+        uint32_t at;
+        std::vector<const KitLabel*> targets;
+    };
+    const Table tables[] = {
+        {0xB6CA77, {&lbl::CODE_B6CA89, &lbl::CODE_B6CB9A, &lbl::CODE_B6CDCB, &lbl::CODE_B6CE9A, &lbl::CODE_B6D023,
+                    &lbl::CODE_B6D040, &lbl::CODE_B6D0F0}},
+        {0xB6CA91, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77,
+                    &lbl::CODE_B6CB90}},
+        {0xB6CBA2, {&lbl::CODE_B6CBAA, &lbl::CODE_B6CC20, &lbl::CODE_B6CC53, &lbl::CODE_B6CC8B}},
+        {0xB6CDD5, {&lbl::CODE_B6CDD9, &lbl::CODE_B6CE13}},
+        {0xB6CEA6, {&lbl::CODE_B6CEAE, &lbl::CODE_B6CF5B, &lbl::CODE_B6CF7B, &lbl::CODE_B6CFC1}},
+    };
+    for (const Table& tb : tables)
+        for (size_t i = 0; i < tb.targets.size(); ++i)
+            t.fix_rom_word(tb.at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(tb.targets[i]->addr));
+    const uint16_t kind = static_cast<uint16_t>(t.rng_() % 7);
+    const uint16_t phases[] = {6, 4, 2, 4, 1, 1, 1};
+    t.fix_wram_word(0x152D + controller, kind);
+    t.fix_wram_word(0x1561 + controller, static_cast<uint16_t>(t.rng_() % phases[kind]));
 }
 
 constexpr const char* kFrame =
@@ -94,6 +126,11 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
+constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
+constexpr const char* kMinigame =
+    "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
+    "dispatch tables ($B6:CA77, $CA91, $CBA2, $CDD5, $CEA6, cartridge data) name their routines";
+
 const RuleFile kRules{
     {.label = "CODE_B6AD8B", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
@@ -117,7 +154,7 @@ const RuleFile kRules{
     {.label = "CODE_B6A6F0", .why = kTable, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9})},
     {.label = "CODE_B6A880", .why = kTable, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901})},
     {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6CA89", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6CA89", .why = kTableSound, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, true)},
     {.label = "CODE_B6D0F0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69DF8", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
@@ -145,7 +182,7 @@ const RuleFile kRules{
     {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
-    {.label = "CODE_B6CA6F", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},
     {.label = "CODE_B6836E", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B68384", .why = kSpawn, .jsl = true, .fix = frame},
     {.label = "CODE_B683D2", .why = kSound, .jsl = true, .fix = sound_frame},
