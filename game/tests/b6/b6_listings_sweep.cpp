@@ -47,6 +47,13 @@ void shared_state_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
 }
 
+// The sprite pass's frame with the sound CPU stand-in and the terrain handler that the level
+// set-up stores, which the ground step's terrain query reaches.
+void ground_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    terrain_handler(t, e);
+}
+
 // The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
 // slot whose command ($14C5, low byte) is one of the six, and the command table at $B6:D7AA
 // (cartridge data) naming the six command routines.
@@ -126,6 +133,8 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
+constexpr const char* kGround =
+    "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
 constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
@@ -160,9 +169,9 @@ const RuleFile kRules{
     {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B69CB0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69DBB", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B69D72", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
