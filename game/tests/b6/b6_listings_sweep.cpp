@@ -83,9 +83,24 @@ std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, st
     };
 }
 
+// The colour ramp's state table at $B6:D0FD (cartridge data) naming its six state routines, and its
+// state word $1E0F one of them.
+void colour_ramp_table(RoutineSweep& t) {
+    const KitLabel* states[] = {&lbl::CODE_B6D109, &lbl::CODE_B6D119, &lbl::CODE_B6D131,
+                                &lbl::CODE_B6D17F, &lbl::CODE_B6D1A9, &lbl::CODE_B6D1C5};
+    for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6D0FD + 2 * i, static_cast<uint16_t>(states[i]->addr));
+    t.fix_wram_word(0x1E0F, static_cast<uint16_t>(t.rng_() % 6));
+}
+
+void colour_ramp_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    colour_ramp_table(t);
+}
+
 // The minigame controller's sub-controller dispatch on the sprite pass's frame with the sound CPU
 // stand-in: its kind ($152D + the controller) one of the seven, the sub-controllers' phase
-// ($1561) one their tables name, and the dispatch tables (cartridge data) naming their routines.
+// ($1561) one their tables name, and the dispatch tables (cartridge data) naming their routines,
+// the colour ramp's as colour_ramp_table has it.
 void minigame_frame(RoutineSweep& t, Entry& e) {
     sound_frame(t, e);
     const uint16_t controller = e.y;
@@ -105,6 +120,7 @@ void minigame_frame(RoutineSweep& t, Entry& e) {
     for (const Table& tb : tables)
         for (size_t i = 0; i < tb.targets.size(); ++i)
             t.fix_rom_word(tb.at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(tb.targets[i]->addr));
+    colour_ramp_table(t);
     const uint16_t kind = static_cast<uint16_t>(t.rng_() % 7);
     const uint16_t phases[] = {6, 4, 2, 4, 1, 1, 1};
     t.fix_wram_word(0x152D + controller, kind);
@@ -138,7 +154,10 @@ constexpr const char* kGround =
 constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
-    "dispatch tables ($B6:CA77, $CA91, $CBA2, $CDD5, $CEA6, cartridge data) name their routines";
+    "dispatch tables ($B6:CA77, $CA91, $CBA2, $CDD5, $CEA6, $D0FD, cartridge data) name their routines";
+constexpr const char* kColourRamp =
+    "as kSound; the colour ramp's state word $1E0F is one of the six its table ($B6:D0FD, cartridge data) "
+    "names";
 
 const RuleFile kRules{
     {.label = "CODE_B6AD8B", .why = kFrame, .jsl = true, .fix = frame},
@@ -164,7 +183,7 @@ const RuleFile kRules{
     {.label = "CODE_B6A880", .why = kTable, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901})},
     {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CA89", .why = kTableSound, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, true)},
-    {.label = "CODE_B6D0F0", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D0F0", .why = kColourRamp, .jsl = true, .fix = colour_ramp_frame},
     {.label = "CODE_B69DF8", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
