@@ -1,93 +1,247 @@
 // Sweep rules of bank $B6: the reconstructed routines of the minigames, the item display, the
-// bosses and the animal-buddy token whose seeded states need a fixed entry or a stand-in.
+// bosses and the animal-buddy token whose seeded states need a fixed entry or a stand-in. The
+// sprite routines among them run on the sprite pass's frame, where their callees in other banks
+// (animation, contact and sprite-pass steps) run for real.
 #include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+#include "wram/sprite_physics.h"
+#include "wram/sprite_slots.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace routine_sweep {
 namespace {
 
+// The sprite pass's frame: the animation engine's world, D = 0, DB = $80, binary mode, the slot
+// in X, Y and CurrentSpriteSlot, its placement entry, the entrance, the active hero and the
+// pass countdown as the sprite code has them.
+uint16_t pass_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = e.y = slot;
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
+
+// The sprite pass's frame with the sound CPU stand-in answering the command submission.
+void sound_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+
+// The sprite pass's frame with the sound CPU stand-in, and the shared state routines (the
+// movement routine numbered by $152D, called through a cartridge table) as a stub: their own
+// sweeps cover them.
+void shared_state_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+}
+
+// The sprite pass's frame with the sound CPU stand-in and the terrain handler that the level
+// set-up stores, which the ground step's terrain query reaches.
+void ground_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    terrain_handler(t, e);
+}
+
+// The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
+// slot whose command ($14C5, low byte) is one of the six, and the command table at $B6:D7AA
+// (cartridge data) naming the six command routines.
+void ring_frame(RoutineSweep& t, Entry& e) {
+    shared_state_frame(t, e);
+    const uint16_t slot = e.x;
+    const uint16_t controller = sweep_main_slot(t);
+    t.fix_wram_word(0x11D5 + slot, controller);
+    t.fix_wram_word(0x14C5 + controller, static_cast<uint16_t>((t.rng_() % 6) | (t.rand8() << 8)));
+    const KitLabel* commands[] = {&lbl::CODE_B6D7B6, &lbl::CODE_B6D7B7, &lbl::CODE_B6D7CC,
+                                  &lbl::CODE_B6D7EE, &lbl::CODE_B6D81F, &lbl::CODE_B6D836};
+    for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6D7AA + 2 * i, static_cast<uint16_t>(commands[i]->addr));
+}
+
+// A state dispatcher on the sprite pass's frame: its table (cartridge data) names the routines
+// the jump reaches, and the state word (at `state` + the slot) picks one of them; with `sound`
+// the sound CPU stand-in answers too.
+std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, std::vector<const KitLabel*> targets,
+                                                 bool sound = false) {
+    return [=](RoutineSweep& t, Entry& e) {
+        if (sound) sound_frame(t, e);
+        else pass_frame(t, e);
+        const uint16_t slot = e.y;
+        for (size_t i = 0; i < targets.size(); ++i)
+            t.fix_rom_word(at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(targets[i]->addr));
+        t.fix_wram_word(state + slot, static_cast<uint16_t>(t.rng_() % targets.size()));
+    };
+}
+
+// The colour ramp's state table at $B6:D0FD (cartridge data) naming its six state routines, and its
+// state word $1E0F one of them.
+void colour_ramp_table(RoutineSweep& t) {
+    const KitLabel* states[] = {&lbl::CODE_B6D109, &lbl::CODE_B6D119, &lbl::CODE_B6D131,
+                                &lbl::CODE_B6D17F, &lbl::CODE_B6D1A9, &lbl::CODE_B6D1C5};
+    for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6D0FD + 2 * i, static_cast<uint16_t>(states[i]->addr));
+    t.fix_wram_word(0x1E0F, static_cast<uint16_t>(t.rng_() % 6));
+}
+
+void colour_ramp_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    colour_ramp_table(t);
+}
+
+// The minigame controller's sub-controller dispatch on the sprite pass's frame with the sound CPU
+// stand-in: its kind ($152D + the controller) one of the seven, the sub-controllers' phase
+// ($1561) one their tables name, and the dispatch tables (cartridge data) naming their routines,
+// the colour ramp's as colour_ramp_table has it.
+void minigame_frame(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    const uint16_t controller = e.y;
+    struct Table {
+        uint32_t at;
+        std::vector<const KitLabel*> targets;
+    };
+    const Table tables[] = {
+        {0xB6CA77, {&lbl::CODE_B6CA89, &lbl::CODE_B6CB9A, &lbl::CODE_B6CDCB, &lbl::CODE_B6CE9A, &lbl::CODE_B6D023,
+                    &lbl::CODE_B6D040, &lbl::CODE_B6D0F0}},
+        {0xB6CA91, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77,
+                    &lbl::CODE_B6CB90}},
+        {0xB6CBA2, {&lbl::CODE_B6CBAA, &lbl::CODE_B6CC20, &lbl::CODE_B6CC53, &lbl::CODE_B6CC8B}},
+        {0xB6CDD5, {&lbl::CODE_B6CDD9, &lbl::CODE_B6CE13}},
+        {0xB6CEA6, {&lbl::CODE_B6CEAE, &lbl::CODE_B6CF5B, &lbl::CODE_B6CF7B, &lbl::CODE_B6CFC1}},
+    };
+    for (const Table& tb : tables)
+        for (size_t i = 0; i < tb.targets.size(); ++i)
+            t.fix_rom_word(tb.at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(tb.targets[i]->addr));
+    colour_ramp_table(t);
+    const uint16_t kind = static_cast<uint16_t>(t.rng_() % 7);
+    const uint16_t phases[] = {6, 4, 2, 4, 1, 1, 1};
+    t.fix_wram_word(0x152D + controller, kind);
+    t.fix_wram_word(0x1561 + controller, static_cast<uint16_t>(t.rng_() % phases[kind]));
+}
+
+constexpr const char* kFrame =
+    "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
+    "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
+    "two): its callees in other banks run for real, and seeded slots, selectors or script pointers send them "
+    "over the I/O area; entered by JSL (where it ends in the long return), as the pass enters the type body "
+    "whose frame it takes over";
+constexpr const char* kSound =
+    "as kFrame; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
+constexpr const char* kSpawn =
+    "as kFrame; the spawned sprite's init script is cartridge data the fixture leaves zero, which both runs "
+    "read alike";
+constexpr const char* kSpawnSound =
+    "as kSpawn; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
+constexpr const char* kShared =
+    "as kSound; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
+    "table) answers as a stub";
+constexpr const char* kRing =
+    "as kShared; its controller is a main slot whose command is one of the six, and the command table "
+    "($B6:D7AA, cartridge data) names the six command routines";
+constexpr const char* kTable =
+    "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
+
+constexpr const char* kGround =
+    "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
+constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
+constexpr const char* kMinigame =
+    "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
+    "dispatch tables ($B6:CA77, $CA91, $CBA2, $CDD5, $CEA6, $D0FD, cartridge data) name their routines";
+constexpr const char* kColourRamp =
+    "as kSound; the colour ramp's state word $1E0F is one of the six its table ($B6:D0FD, cartridge data) "
+    "names";
+
 const RuleFile kRules{
-    {.label = "CODE_B6AD8B", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6AC8D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6AA4F", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6B087", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A70E", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A77F", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A719", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6AD8B", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AA4F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A77F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A719", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A7D0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A7D5", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A7DA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6A73D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7F4", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7FC", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7EF", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A7F9", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6A73D", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7F4", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7FC", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7EF", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A7F9", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A890", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6A929", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A8B6", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A868", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6A6F0", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6A880", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6C313", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6CA89", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6D0F0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69DF8", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6A929", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A8B6", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A868", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6A6F0", .why = kTable, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9})},
+    {.label = "CODE_B6A880", .why = kTable, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901})},
+    {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CA89", .why = kTableSound, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, true)},
+    {.label = "CODE_B6D0F0", .why = kColourRamp, .jsl = true, .fix = colour_ramp_frame},
+    {.label = "CODE_B69DF8", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B69D29", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69CB0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69DBB", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69D72", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69EC1", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B69C02", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
+    {.label = "CODE_B69DBB", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
+    {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F4D3", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6F4E0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6F4F2", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F4F2", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F489", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6F39F", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6F46B", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6C12D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6F489", .why = kTable, .jsl = true, .fix = table(0xB6F493, 0x1029, {&lbl::CODE_B6F4D3, &lbl::CODE_B6F4E0, &lbl::CODE_B6F4F2, &lbl::CODE_B6F51A, &lbl::CODE_B6F521})},
+    {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
+    {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6C233", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6C27E", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6C2D4", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6C27E", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C2D4", .why = kTable, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313})},
     {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6C661", .why = "its spawns run sprite init scripts, which are cartridge data the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6CA6F", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
+    {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},
     {.label = "CODE_B6836E", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B68384", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B683D2", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6856D", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B68384", .why = kSpawn, .jsl = true, .fix = frame},
+    {.label = "CODE_B683D2", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6856D", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6C6E8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6CB3E", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6CB9A", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6CB3E", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6CB9A", .why = kTable, .jsl = true, .fix = table(0xB6CBA2, 0x1561, {&lbl::CODE_B6CBAA, &lbl::CODE_B6CC20, &lbl::CODE_B6CC53, &lbl::CODE_B6CC8B})},
     {.label = "CODE_B6CDD9", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6CF7B", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6D0D7", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6CF7B", .why = kSpawn, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D0D7", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6D109", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D22D", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6D31E", .why = "its spawn runs a sprite init script, which is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
-    {.label = "CODE_B6D364", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D4A3", .why = "its jump table is cartridge data the fixture leaves zero: its own tests place it", .how = How::kNotSwept},
+    {.label = "CODE_B6D22D", .why = kSpawn, .fix = frame},
+    {.label = "CODE_B6D31E", .why = kSpawnSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D364", .why = kSound, .fix = sound_frame},
+    {.label = "CODE_B6D4A3", .why = kTable, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C})},
     {.label = "CODE_B6D4CA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D4EC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D4F7", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D56D", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D5DC", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D5FD", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
+    {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
+    {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D62A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D654", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6D6A3", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6D654", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6D6BC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D71C", .why = "its sound request waits on the sound CPU in every seeded state: its own tests answer it", .how = How::kNotSwept},
-    {.label = "CODE_B6D94A", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6D9F0", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6D9FF", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6DAFD", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
-    {.label = "CODE_B6DB14", .why = "the callees it runs for real (animation, contact and sprite-pass steps) read cartridge tables the fixture leaves zero: its own tests place them", .how = How::kNotSwept},
+    {.label = "CODE_B6D71C", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D94A", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6DB14", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "bank_B6_DAC8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
 };
 
