@@ -1135,20 +1135,51 @@ struct FirResult {
     int sum_r;
 };
 
+// The echo buffer's current pair of words (left, right) in sound RAM, its
+// address wrapping at the end of RAM.
+DSP_INLINE uint32_t echo_address(const DspBlock& st) { return (st.echo_base + 4u * st.echo_pos) & 0xFFFF; }
+
+DSP_INLINE void echo_read_pair(const uint8_t* ram, uint32_t a, uint16_t* word_l, uint16_t* word_r) {
+    if (a <= 0xFFFC) [[likely]] {
+        std::memcpy(word_l, ram + a, 2);
+        std::memcpy(word_r, ram + a + 2, 2);
+    } else {
+        *word_l = ram_word(ram, a);
+        *word_r = ram_word(ram, a + 2);
+    }
+}
+
+DSP_INLINE void echo_write_pair(uint8_t* ram, uint32_t a, int fl, int fr) {
+    if (a <= 0xFFFC) [[likely]] {
+        const uint32_t both = (uint32_t)(uint16_t)fl | (uint32_t)(uint16_t)fr << 16;
+        std::memcpy(ram + a, &both, sizeof both);
+    } else {
+        ram[a] = (uint8_t)fl;
+        ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
+        ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
+        ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
+    }
+}
+
+// The echo's next FIR slot and buffer position, back to the buffer's start
+// after its length.
+DSP_INLINE void echo_advance(DspBlock& st, int index) {
+    st.fir_index = (uint8_t)((index + 1) & 7);
+    st.echo_pos++;
+    if (--st.echo_left == 0) {
+        st.echo_left = st.echo_length;
+        st.echo_pos = 0;
+    }
+}
+
 // fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
 DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
-    const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
+    const uint32_t a = echo_address(st);
     const int index = st.fir_index & 7;
     uint16_t word_l, word_r;
-    if (a <= 0xFFFC) [[likely]] {
-        std::memcpy(&word_l, ram + a, 2);
-        std::memcpy(&word_r, ram + a + 2, 2);
-    } else {
-        word_l = ram_word(ram, a);
-        word_r = ram_word(ram, a + 2);
-    }
+    echo_read_pair(ram, a, &word_l, &word_r);
     const int16_t new_l = (int16_t)((int16_t)word_l >> 1);
     const int16_t new_r = (int16_t)((int16_t)word_r >> 1);
     int sum_l, sum_r;
@@ -1175,23 +1206,8 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     *right = clamp16(*right + ((sum_r * st.evol_r) >> 7));
     fl = clamp16(fl + ((sum_l * st.efb) >> 7)) & ~1;
     fr = clamp16(fr + ((sum_r * st.efb) >> 7)) & ~1;
-    if (st.echo_write) {
-        if (a <= 0xFFFC) [[likely]] {
-            const uint32_t both = (uint32_t)(uint16_t)fl | (uint32_t)(uint16_t)fr << 16;
-            std::memcpy(ram + a, &both, sizeof both);
-        } else {
-            ram[a] = (uint8_t)fl;
-            ram[(a + 1) & 0xFFFF] = (uint8_t)(fl >> 8);
-            ram[(a + 2) & 0xFFFF] = (uint8_t)fr;
-            ram[(a + 3) & 0xFFFF] = (uint8_t)(fr >> 8);
-        }
-    }
-    st.fir_index = (uint8_t)((index + 1) & 7);
-    st.echo_pos++;
-    if (--st.echo_left == 0) {
-        st.echo_left = st.echo_length;
-        st.echo_pos = 0;
-    }
+    if (st.echo_write) echo_write_pair(ram, a, fl, fr);
+    echo_advance(st, index);
     return FirResult{index, sum_l, sum_r};
 }
 
@@ -1251,32 +1267,17 @@ DSP_INLINE void voices_idle_step(DspState* dsp, int* left, int* right, int* echo
 DSP_INLINE bool echo_quiet_step(DspState* dsp) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
-    const uint32_t a = (st.echo_base + 4u * st.echo_pos) & 0xFFFF;
-    uint32_t words;
-    if (a <= 0xFFFC) [[likely]] {
-        std::memcpy(&words, ram + a, sizeof words);
-    } else {
-        words = (uint32_t)ram_word(ram, a) | (uint32_t)ram_word(ram, a + 2) << 16;
-    }
+    const uint32_t a = echo_address(st);
+    uint16_t word_l, word_r;
+    echo_read_pair(ram, a, &word_l, &word_r);
     // The new samples are the words shifted right by 1.
     const __m128i hist = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_l)),
                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.fir_hist_r)));
     const bool quiet = _mm_movemask_epi8(_mm_cmpeq_epi8(hist, _mm_setzero_si128())) == 0xFFFF &&
-                       (words & 0xFFFEFFFEu) == 0;
+                       ((word_l | word_r) & 0xFFFE) == 0;
     if (!quiet) return false;
-    if (st.echo_write) {
-        if (a <= 0xFFFC) [[likely]] {
-            std::memset(ram + a, 0, 4);
-        } else {
-            for (uint32_t k = 0; k < 4; k++) ram[(a + k) & 0xFFFF] = 0;
-        }
-    }
-    st.fir_index = (uint8_t)((st.fir_index + 1) & 7);
-    st.echo_pos++;
-    if (--st.echo_left == 0) {
-        st.echo_left = st.echo_length;
-        st.echo_pos = 0;
-    }
+    if (st.echo_write) echo_write_pair(ram, a, 0, 0);
+    echo_advance(st, st.fir_index);
     return true;
 }
 
