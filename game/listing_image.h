@@ -21,17 +21,22 @@ struct ListingChunk {
 extern const ListingChunk g_listing_chunks[];
 extern const uint32_t g_listing_chunk_count;
 
-// The host calls that listing lines name (the annotations "host NAME" and
-// "host_value NAME" of the generated routines), in address order: the site's
+// The host calls and mends that listing lines name (the annotations "host
+// NAME", "host_value NAME" and "mend NAME $AAAA" of the generated routines),
+// in address order: the site's
 // instruction as listed, so that the host registers a pre-opcode hook there
 // for interpreted code only where the cartridge holds that very instruction.
 struct ListingHostSite {
     uint32_t addr24;
     uint8_t len;
     uint8_t bytes[4];
-    char kind;          // 'h' a hook before the instruction, 'v' a value for its immediate operand
-    const char* call;   // the name in game/host_calls.h
+    char kind;          // 'h' a hook before the instruction, 'v' a value for its immediate operand,
+                        // 'm' a mend (game/mends.h): the flow goes on at the target when it holds
+    const char* call;   // the name in game/host_calls.h (a mend: in game/mends.h)
     const char* label;  // the routine that makes it
+    uint32_t target24;  // a mend: the target and the instruction listed there
+    uint8_t target_len;
+    uint8_t target_bytes[4];
 };
 
 extern const ListingHostSite g_listing_host_sites[];

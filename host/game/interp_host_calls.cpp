@@ -4,6 +4,7 @@
 #include "interp/interp_hooks.h"
 #include "kit_cycles.h"
 #include "listing_image.h"
+#include "kit_mend.h"
 #include "recomp_kit.h"
 #include "snes/cart/cart.h"
 
@@ -41,6 +42,7 @@ struct Registered {
 struct InterpHostCallState {
     std::vector<Registered> sites; // in address order, two calls of one site adjacent
     std::vector<uint32_t> hooked;  // the addresses this module hooked
+    bool mends = false;            // mend sites registered (kit_mend.h, game/mends.h)
 };
 InterpHostCallState g_interp_host_calls;
 
@@ -92,6 +94,39 @@ bool value_call(RecompCpu* cpu, uint32_t pc24, const ListingHostSite& s, const K
 
 bool interp_host_call_interpretable(const char* call) { return call_named(call) != nullptr; }
 
+namespace {
+
+// The first byte of the instruction listed at addr24 that the cartridge does
+// not hold there (0 when it holds them all); cart gets the cartridge's byte
+// (-1 where it shows no ROM byte).
+uint32_t first_difference(CartState* cart, uint32_t addr24, const uint8_t* bytes, uint32_t len, int16_t& cart_byte) {
+    for (uint32_t k = 0; k < len; ++k) {
+        const uint32_t a = (addr24 & 0xFF0000) | ((addr24 + k) & 0xFFFF);
+        const uint8_t* p = cart_rom_pointer(cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
+        if (p && *p == bytes[k]) continue;
+        cart_byte = static_cast<int16_t>(p ? *p : -1);
+        return a;
+    }
+    return 0;
+}
+
+// A mend site: registered where the cartridge holds the site's and the
+// target's listed instructions, so that no redirect acts on a guessed address
+// or lands inside an instruction.
+InterpHostSite mend_at_load(CartState* cart, const ListingHostSite& s) {
+    InterpHostSite r{&s, false, 0, 0};
+    const KitMend* m = kit_mend_named(s.call);
+    if (!m || s.target_len == 0) return r;
+    r.differs_at = first_difference(cart, s.addr24, s.bytes, s.len, r.cart);
+    if (!r.differs_at) r.differs_at = first_difference(cart, s.target24, s.target_bytes, s.target_len, r.cart);
+    if (r.differs_at) return r;
+    r.registered = kit_mend_site_add(s.addr24, s.target24, m);
+    if (r.registered) g_interp_host_calls.mends = true;
+    return r;
+}
+
+} // namespace
+
 int64_t interp_host_site_preop(RecompCpu* cpu, uint32_t pc24) {
     const uint32_t key = canonical(pc24);
     for (const Registered& r : g_interp_host_calls.sites) {
@@ -114,6 +149,12 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
     std::vector<InterpHostSite> out;
     for (uint32_t i = 0; sites && cart && i < count; ++i) {
         const ListingHostSite& s = sites[i];
+        if (s.kind == 'm') {
+            InterpHostSite r = mend_at_load(cart, s);
+            if (!r.registered) std::fprintf(stderr, "%s\n", interp_host_site_text(r).c_str());
+            out.push_back(r);
+            continue;
+        }
         const InterpCall* call = call_named(s.call);
         if (!call || s.len == 0) continue;
         InterpHostSite r{&s, true, 0, 0};
@@ -146,16 +187,22 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
 }
 
 std::string interp_host_site_text(const InterpHostSite& s) {
-    std::string t = std::string("host call ") + s.site->call + " at " + address_text(s.site->addr24) + " (" +
-                    s.site->label + "): ";
+    const bool mend = s.site->kind == 'm';
+    std::string t = std::string(mend ? "mend " : "host call ") + s.site->call + " at " + address_text(s.site->addr24);
+    if (mend) t += " to " + address_text(s.site->target24);
+    t += " (" + std::string(s.site->label) + "): ";
     if (s.registered) return t + "a pre-opcode hook for interpreted code";
-    if (!s.differs_at) return t + "served by another hook";
+    if (!s.differs_at) return t + (mend ? "no such mend, or its site has another hook" : "served by another hook");
+    // The listed byte at the differing address: the site's or the target's.
+    const bool at_site = s.differs_at - s.site->addr24 < s.site->len;
+    const uint8_t listed = at_site ? s.site->bytes[s.differs_at - s.site->addr24]
+                                   : s.site->target_bytes[(s.differs_at - s.site->target24) & 3];
     char b[96];
     if (s.cart < 0)
         std::snprintf(b, sizeof b, "%s shows no ROM byte in this cartridge", address_text(s.differs_at).c_str());
     else
         std::snprintf(b, sizeof b, "%s is $%02X in this cartridge, $%02X in the listing", address_text(s.differs_at).c_str(),
-                      static_cast<unsigned>(s.cart), s.site->bytes[s.differs_at - s.site->addr24]);
+                      static_cast<unsigned>(s.cart), listed);
     return t + b + ": no hook for interpreted code";
 }
 
@@ -164,4 +211,6 @@ void interp_host_calls_reset() {
     for (uint32_t a : g.hooked) interp_remove_pre_opcode_hook(a);
     g.sites.clear();
     g.hooked.clear();
+    if (g.mends) kit_mend_sites_clear();
+    g.mends = false;
 }

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             const InterpHostSite* r = nullptr;
             for (const InterpHostSite& l : looked)
                 if (l.site == &s) r = &l;
-            const char* form = s.kind == 'h' ? "hook" : "value";
+            const char* form = s.kind == 'h' ? "hook" : s.kind == 'm' ? "mend" : "value";
             if (r) {
                 hooked += r->registered || !r->differs_at ? 1 : 0; // its own hook or the host's
                 std::printf("%s (%s)\n", interp_host_site_text(*r).c_str(), form);

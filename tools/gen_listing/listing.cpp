@@ -184,12 +184,12 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             else n.args.push_back(tok);
             q = r == std::string::npos ? one.size() : r;
         }
-        static const char* const kWords[] = {"block",     "cycles",     "widths",   "targets",
-                                             "host",      "host_value", "interpret", "yield_at_entry"};
+        static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
+                                             "host_value", "interpret", "yield_at_entry", "mend"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA)",
                    false;
         out.push_back(n);
     }
@@ -1169,10 +1169,24 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         if (!f.marker_line) continue;
         for (const Run& run : f.runs)
             for (const Instr& in : run.instrs) {
-                for (const Note& n : in.notes)
+                for (const Note& n : in.notes) {
                     if ((n.word == "host" || n.word == "host_value") && n.args.size() == 1) {
                         r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label});
+                    } else if (n.word == "mend" && n.args.size() == 2) {
+                        // The target's instruction goes with the site: the load
+                        // hooks a mend only where both stand as listed.
+                        HostSite m{in.addr24, in.bytes, 'm', n.args[0], f.label};
+                        uint32_t t = 0;
+                        if (mend_target(n.args[1], in.addr24, t))
+                            for (const Run& tr : f.runs)
+                                for (const Instr& ti : tr.instrs)
+                                    if (ti.addr24 == t && !ti.data) {
+                                        m.target24 = t;
+                                        m.target_bytes = ti.bytes;
+                                    }
+                        r.host_sites.push_back(m);
                     }
+                }
             }
     }
     std::sort(r.host_sites.begin(), r.host_sites.end(),
@@ -1182,6 +1196,29 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
     for (const Chunk& c : chunks) label_set.insert(c.label);
     r.routines = static_cast<int>(label_set.size());
     r.chunks = std::move(chunks);
+}
+
+// The target of a mend ("$AAAA" in the site's bank, or "$BB:AAAA").
+bool mend_target(const std::string& t, uint32_t site24, uint32_t& out) {
+    auto hexv = [](const std::string& h, uint32_t& v) {
+        if (h.empty()) return false;
+        v = 0;
+        for (char c : h) {
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+            v = v << 4 | static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+        return true;
+    };
+    if (t.size() == 5 && t[0] == '$' && hexv(t.substr(1), out)) {
+        out |= site24 & 0xFF0000;
+        return true;
+    }
+    uint32_t b = 0, a = 0;
+    if (t.size() == 8 && t[0] == '$' && t[3] == ':' && hexv(t.substr(1, 2), b) && hexv(t.substr(4), a)) {
+        out = b << 16 | a;
+        return true;
+    }
+    return false;
 }
 
 std::string image_source(const Result& r) {
@@ -1211,9 +1248,13 @@ std::string image_source(const Result& r) {
     for (const HostSite& h : r.host_sites) {
         s += "    {0x" + hex(h.addr24, 6) + ", " + std::to_string(h.bytes.size()) + ", {";
         for (size_t k = 0; k < 4; ++k) s += (k ? ", " : "") + std::string("0x") + hex(k < h.bytes.size() ? h.bytes[k] : 0, 2);
-        s += std::string("}, '") + h.kind + "', \"" + h.call + "\", \"" + h.label + "\"},\n";
+        s += std::string("}, '") + h.kind + "', \"" + h.call + "\", \"" + h.label + "\", 0x" + hex(h.target24, 6) + ", " +
+             std::to_string(h.target_bytes.size()) + ", {";
+        for (size_t k = 0; k < 4; ++k)
+            s += (k ? ", " : "") + std::string("0x") + hex(k < h.target_bytes.size() ? h.target_bytes[k] : 0, 2);
+        s += "}},\n";
     }
-    if (r.host_sites.empty()) s += "    {0, 0, {0, 0, 0, 0}, 'h', \"\", \"\"},\n";
+    if (r.host_sites.empty()) s += "    {0, 0, {0, 0, 0, 0}, 'h', \"\", \"\", 0, 0, {0, 0, 0, 0}},\n";
     s += "};\n\nconst uint32_t g_listing_host_site_count = " + std::to_string(r.host_sites.size()) + ";\n";
     return s;
 }

@@ -110,8 +110,12 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //                  kit_host_value(cpu, host_call::NAME, immediate)
 //   interpret      the code after this line (not listed, no label) runs in
 //                  the interpreter: the frame is handed over there
+//   mend NAME $AAAA  before the instruction (a block start), when the game's
+//                  mend::NAME(cpu) holds, the flow goes on at $AAAA instead
+//                  (a listed instruction of the routine): a test that the
+//                  console's bytes do not make (game/mends.h)
 struct Note {
-    std::string word;              // block, cycles, widths, targets, host, host_value, interpret
+    std::string word;              // block, cycles, widths, targets, host, host_value, interpret, mend
     std::vector<std::string> args;
     int line = 0;
 };
@@ -242,10 +246,15 @@ struct Chunk {
 struct HostSite {
     uint32_t addr24;
     std::vector<uint8_t> bytes;
-    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate
-    std::string call;  // host_call::NAME
+    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate, 'm' a mend
+    std::string call;  // host_call::NAME (a mend: mend::NAME)
     std::string label; // the routine that makes it
+    uint32_t target24 = 0;             // a mend: where the flow goes on when it holds
+    std::vector<uint8_t> target_bytes; // and the instruction listed there
 };
+
+// The target of a mend annotation ("$AAAA" in the site's bank, or "$BB:AAAA").
+bool mend_target(const std::string& t, uint32_t site24, uint32_t& out);
 
 struct Result {
     std::vector<Chunk> chunks;       // the listing image, grouped by label

@@ -376,6 +376,22 @@ struct Gen {
             bool apart = at.count(nx) && at[nx] != i + 1;
             if (fl == Flow::kBranch || fl == Flow::kCall) follow(nx, true, apart);
             if (fl == Flow::kNext) follow(nx, apart, apart);
+            // A mend: its site starts a block, and its target is reached from
+            // there with the state before the site's instruction.
+            if (const Note* mn = note(in, "mend")) {
+                uint32_t t = 0;
+                if (mn->args.size() != 2 || !mend_target(mn->args[1], in.addr24, t)) {
+                    error(mn->line, "the mend annotation reads \"mend NAME $AAAA\"");
+                } else if (auto tt = at.find(t); tt == at.end() || order[tt->second]->data) {
+                    error(mn->line, "the mend's target " + addr_text(t) + " is not a listed instruction of the routine");
+                } else {
+                    wk.starts.insert(i);
+                    wk.starts.insert(tt->second);
+                    wk.gotos.insert(tt->second);
+                    State pre = wk.in[i];
+                    reach(wk, todo, tt->second, pre, in.line);
+                }
+            }
         }
         // Annotated block starts.
         for (auto& [i, st] : wk.in) {
@@ -559,6 +575,13 @@ struct Gen {
                 // yield test, so that the interpreter resumes with its effect.
                 // The site stays marked over the yield test: an interpreter
                 // that resumes there after a yield does not make the call again.
+                // A mend comes first: where it holds, the block does not run.
+                if (const Note* mn = note(in, "mend")) {
+                    uint32_t t = 0;
+                    if (mn->args.size() == 2 && mend_target(mn->args[1], in.addr24, t))
+                        o.add("    if (mend::" + mn->args[0] + "(cpu)) goto " + block_name(t) + ";",
+                              "// mend " + mn->args[0]);
+                }
                 bool hooked = host_hook(o, in);
                 if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
@@ -627,7 +650,7 @@ struct Gen {
                 // A host call runs before the instruction (a host value within
                 // it) and may read them all.
                 for (const Note& nt : in.notes)
-                    if (nt.word == "host" || nt.word == "host_value") live = kNVZC;
+                    if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend") live = kNVZC;
             }
         }
         return keep;

@@ -163,7 +163,8 @@ TEST_F(MinigameSetupTest, ItemSetUpWithoutADisplayWritesNothingForIt) {
     field(MinigameParam, 0x0006);
     field(ChildLink5, 0x7777);
     field(ItemCode, 0x4321, 0);
-    Outcome o = run_translated(lbl::CODE_B6C7A8, state_entry(4));
+    // Interpreted too: the mend acts on the cartridge's bytes as on the translation.
+    Outcome o = diff(lbl::CODE_B6C7A8, state_entry(4));
     EXPECT_EQ(call_names(o), (Names{"CODE_B6D23B", "CODE_B6D24E", "CODE_B6D261", "CODE_B6D274", "CODE_B6D287"}));
     EXPECT_EQ(field(o, ChildLink5), 0x7777);
     EXPECT_EQ(field(o, ItemCode, 0), 0x4321);

@@ -8,6 +8,7 @@
 #include "game_table.h"
 #include "interp/interp_bridge.h"
 #include "interp/interp_hooks.h"
+#include "kit_mend.h"
 #include "snes/system/io_routing.h"
 #include "kit_runtime.h"
 #include "listing_image.h"
@@ -403,6 +404,14 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     console->clock_anchor = 0;
     install_run_table(routine, entry, translated);
     bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
+    // The game's mends act on interpreted code as on translated code (the
+    // cartridge here is the listing, so every site stands as listed); a
+    // stub or a kept hook at the same address takes its place.
+    kit_mend_sites_clear();
+    for (uint32_t i = 0; i < g_listing_host_site_count; ++i) {
+        const ListingHostSite& ms = g_listing_host_sites[i];
+        if (ms.kind == 'm') kit_mend_site_add(ms.addr24, ms.target24, kit_mend_named(ms.call));
+    }
     for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook); // either mirror
     for (auto [addr, hook] : kept_hooks_) interp_add_pre_opcode_hook(addr, hook);
     g_stubs.calls.clear();

@@ -1,0 +1,7 @@
+// The shared mends (game/mends.h).
+#include "mends.h"
+
+#include "recomp_cpu.h"
+
+GAME_MEND(spawn_failed) { return cpu->flag_c != 0; }
+GAME_MEND(zero_link) { return cpu->flag_z != 0; }
