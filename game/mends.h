@@ -11,13 +11,25 @@
 // routine tests register every site, so a routine that runs interpreted keeps
 // its mends.
 //
-// A mend reads the CPU record and memory only (no write, no charge). A
+// A mend reads the CPU record and WRAM only (mend_ram16: no write, no bus
+// access, no charge). A
 // routine file defines its own above its generated body with
 // GAME_MEND(NAME) { ... } (cpu is the CPU record); the shared ones are
 // declared below.
 #pragma once
 
 #include "kit_mend.h"
+#include "recomp_cpu.h"
+
+#include <cstdint>
+
+// A word of WRAM at its offset (an address below $2000 is its own offset),
+// read without the bus: a mend leaves the bus, the open-bus byte and every
+// counter as they are.
+inline uint16_t mend_ram16(const RecompCpu* cpu, uint32_t offset) {
+    const uint8_t* p = cpu->wram + (offset & 0x1FFFF);
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 #define GAME_MEND(NAME)                                                                                    \
     namespace mend {                                                                                       \
