@@ -9,6 +9,7 @@
 #include "routine_harness.h"
 
 #include "listing_image.h"
+#include "interp/interp_hooks.h"
 #include "snes/system/console.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
@@ -169,3 +170,46 @@ TEST_F(InterpHostCallsTest, TheElementWalkKeepsItsWidenedWindowInterpreted) {
 }
 
 } // namespace
+
+// A mend's hook for interpreted code goes in only where the cartridge holds
+// both the site's and the target's listed instructions; either differing is
+// logged with its byte and leaves the site without one.
+TEST_F(InterpHostCallsTest, AMendIsHookedOnlyWhereItsSiteAndTargetStandAsListed) {
+    auto looked = [&]() {
+        listing_check_set_game(&kGame);
+        testing::internal::CaptureStderr();
+        std::vector<InterpHostSite> sites = interp_host_calls_at_load(console->cart, g_listing_host_sites,
+                                                                      g_listing_host_site_count);
+        const std::string log = testing::internal::GetCapturedStderr();
+        bool hooked = false;
+        for (const InterpHostSite& s : sites)
+            if (s.site->kind == 'm' && s.site->addr24 == 0xB6C7C6) hooked = s.registered;
+        interp_host_calls_reset();
+        return std::make_pair(hooked, log);
+    };
+    auto [as_listed, quiet] = looked();
+    EXPECT_TRUE(as_listed);
+    EXPECT_EQ(quiet.find("mend spawn_failed at $B6:C7C6"), std::string::npos) << quiet;
+    EXPECT_EQ(interp_hook_find(0xB6C7C6), nullptr) << "the reset takes the hook out";
+
+    const struct {
+        uint32_t at;
+        uint8_t byte;
+        const char* text;
+    } cases[] = {
+        {0xB6C7C7, 0xFB, "$B6:C7C7 is $FB in this cartridge, $F9 in the listing"}, // the site: LDA $14FB,X
+        {0xB6C7D1, 0x84, "$B6:C7D1 is $84 in this cartridge, $82 in the listing"}, // the target: LDX $84
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const uint8_t was = rom_byte(c.at);
+        rom(c.at, {c.byte});
+        auto [hooked, log] = looked();
+        EXPECT_FALSE(hooked);
+        EXPECT_NE(log.find(std::string("mend spawn_failed at $B6:C7C6 to $B6:C7D0 (CODE_B6C7A8): ") + c.text +
+                           ": no hook for interpreted code"),
+                  std::string::npos)
+            << log;
+        rom(c.at, {was});
+    }
+}
