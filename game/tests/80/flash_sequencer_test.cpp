@@ -5,6 +5,7 @@
 // palette work (CODE_80AFBA) and a flash level's start from loader to
 // flash step.
 #include "routine_harness.h"
+#include "snes/system/console.h"
 #include "wram/fades.h"
 #include "wram/level_setup.h"
 #include "wram/shared.h"
@@ -387,11 +388,38 @@ TEST_F(FlashLoaderTest, FlashStartGivesAFrameBackAtEveryDeadline) {
     const Outcome whole = run_translated(lbl::CODE_80AF2F, start);
     constexpr uint64_t kFrame = 1364 * 262; // master clocks of one frame
     std::vector<uint64_t> deadlines;
-    for (uint64_t d = o.cpu.master_clock + kFrame; d < whole.cpu.master_clock; d += kFrame) deadlines.push_back(d);
+    for (uint64_t d = kFrame; d < whole.clocks; d += kFrame) deadlines.push_back(d); // the run's own frames
     EXPECT_GE(deadlines.size(), 28u);
     EXPECT_LE(deadlines.size(), 32u);
     const std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80AF2F, start, deadlines);
     EXPECT_EQ(stops.size(), deadlines.size()) << "every deadline stops the run";
+}
+
+// The flash start entered as the frame loop runs game code: a frame entry
+// per console frame, each with its deadline at the frame's end, resumed where
+// the last one stopped. The start and its 256 sequencer steps take 10,893,864
+// master clocks, 30.48 frames of 357,368: the first 30 frame entries return
+// with the routine stopped in its loop (in the sequencer step a pass calls or
+// the colour steps that one calls), the 31st with its RTL reached, and the
+// registers, flags, WRAM, VRAM, I/O writes and calls at the end are the
+// uninterrupted run's. (The end's master clock is later: resumed code is
+// interpreted, which charges WRAM accesses at their slow speed.)
+TEST_F(FlashLoaderTest, FlashStartRunsOverThirtyFramesOfTheFrameLoop) {
+    wram_word(wram::sprite_slots::PaletteIds + 2 * 1, 0xC000);
+    wram_word(wram::sprite_slots::PaletteCounts + 2 * 1, 1);
+    wram_word(wram::FrameCounter, 0x1234);
+    Outcome o = load(lbl::CODE_80ADA2);
+    Entry start = routine_test::continuing(o);
+    start.jsl = true;
+    const Outcome whole = run_translated(lbl::CODE_80AF2F, start);
+    ASSERT_EQ(whole.clocks, 10893864u);
+
+    const routine_test::FrameRun run = run_scheduled_frames(lbl::CODE_80AF2F, start, kClocksPerFrame, 40);
+    EXPECT_TRUE(run.returned);
+    EXPECT_EQ(run.frames, 31);
+    EXPECT_EQ(run.stops.size(), 30u);
+    expect_same_state(whole, run.outcome, "CODE_80AF2F over the frame loop");
+    EXPECT_EQ(word(run.outcome, wram::FadeState), 0x0002);
 }
 
 TEST_F(FlashSequencerTest, PerFramePaletteWorkQueuesTheSpriteRows) {

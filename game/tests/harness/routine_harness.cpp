@@ -691,6 +691,50 @@ std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routi
     return stops;
 }
 
+FrameRun RoutineTest::run_scheduled_frames(const KitLabel& routine, const Entry& entry, uint64_t clocks_per_frame,
+                                           int max_frames) {
+    FrameRun run;
+    EXPECT_NE(written_variant(routine, entry), nullptr) << routine.name << " has no variant for the entry widths";
+    EXPECT_GT(clocks_per_frame, 0u);
+    if (clocks_per_frame == 0) return run;
+    prepare_run(routine, entry, true);
+    g_routine_interpreted = false;
+    interp_add_pre_opcode_hook(routine.addr, routine_entry_hook);
+    const uint32_t wait = caller_address(routine.addr) + (entry.jsl ? 4 : 3);
+    uint32_t pc = caller_address(routine.addr);
+    uint64_t deadline = g_cpu.master_clock + clocks_per_frame;
+    bool wai = false;
+    int r = 0;
+    while (run.frames < max_frames) {
+        lle_set_deadline(deadline);
+        r = interp_run_from_host(&g_cpu, pc);
+        lle_set_deadline(0);
+        pc = lle_resume_pc() & 0xFFFFFF;
+        wai = interp_take_wai_stop() != 0;
+        if (++run.frames == 1) {
+            EXPECT_FALSE(g_routine_interpreted) << routine.name << ": the interpreter ran the routine, not its variant";
+        }
+        // Back in the caller: stopped at its wait, or past it once it ran.
+        if (pc == wait || (wai && pc == wait + 1)) {
+            run.returned = true;
+            break;
+        }
+        if (r == 0) break;
+        // A deadline, or a wait of the routine's own, ended the frame.
+        run.stops.push_back(pc);
+        // The frame's end, then the next frame's.
+        if (g_cpu.master_clock < deadline) {
+            g_cpu.master_clock = deadline;
+            console_advance_clock(console, deadline);
+        }
+        while (deadline <= g_cpu.master_clock) deadline += clocks_per_frame;
+    }
+    run.outcome = finish_run(0);
+    run.outcome.result = r;
+    run.outcome.wai_stop = wai;
+    return run;
+}
+
 // ---- Comparisons ----------------------------------------------------------------------
 
 void RoutineTest::expect_same_state(const Outcome& e, const Outcome& a, const char* what, bool compare_stop) {

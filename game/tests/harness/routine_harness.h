@@ -173,6 +173,15 @@ struct YieldPoint {
     uint64_t deadline; // deadline that stops the run there
 };
 
+// A run driven frame by frame as the game's frame loop drives the scheduler
+// (run_scheduled_frames).
+struct FrameRun {
+    Outcome outcome;             // the state after the last frame (calls and I/O writes of all frames)
+    int frames = 0;              // frame entries made; each returned once
+    bool returned = false;       // the last frame reached the caller's wait: the routine returned
+    std::vector<uint32_t> stops; // where each frame that ended before the return stopped
+};
+
 // The address of the caller's call and of the wait after it, per bank: $xx:FF00,
 // or $xx:FF88 for the routines from $xx:FE00 on, whose bytes (or their
 // callees') reach into $xx:FF00-$xx:FF13 (the last routines of bank $80 end
@@ -292,6 +301,17 @@ protected:
     // whose loops make the full walk too long); returns the stop addresses.
     std::vector<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                   const std::vector<uint64_t>& deadlines);
+    // The translated run entered from the caller and driven as the frame
+    // loop drives game code: each frame entry sets the deadline at the end of
+    // the frame (every clocks_per_frame master clocks from the run's start),
+    // runs the scheduler from where the last frame stopped and returns; the
+    // clock then moves on to the frame's end if the run stopped short of it.
+    // A wait instruction of the routine's own ends its frame as well. Frames
+    // follow until the run reaches the caller's wait (the routine returned),
+    // the code stops, or max_frames ran. No interrupt is entered between the
+    // frames.
+    FrameRun run_scheduled_frames(const KitLabel& routine, const Entry& entry, uint64_t clocks_per_frame,
+                                  int max_frames);
 
     // ---- Comparisons --------------------------------------------------------------
     // With compare_stop false the stop address and wait flag are not compared
