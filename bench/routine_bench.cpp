@@ -397,4 +397,45 @@ BENCHMARK(BM_Routine_CODE_BFE8F1);
 BENCHMARK(BM_Routine_ExplosionSpawner);
 // ---- end of the barrel's travel step and the explosion spawner --------------
 
+// ---- Bank $B6: the minigame controller's child set-up and countdown -------
+// The row set-up's child set-up for a made child (carry clear): the child's
+// fields, the spacing step with its fold at the bound, the count. The row's
+// scratch words are set again before every call, so each takes one path.
+void BM_Routine_CODE_B6C84B(benchmark::State& state) {
+    RecompCpu* cpu = bench_cpu();
+    const uint16_t ctl = 0x10, child = 0x12;
+    wram16(0x0DB9 + ctl, 0x0040);           // the row's bound, 64
+    wram16(0x0B19 + ctl, 0x0200);
+    wram16(0x0C69 + child, 0x7000);
+    for (auto _ : state) {
+        wram16(0x4C, 4);                    // children left
+        wram16(0x4E, 0x0030);               // the step
+        wram16(0x50, 0x0030);               // the offset: this step folds it
+        wram16(0x52, 0x0100);               // the speed
+        cpu->x = ctl;
+        cpu->y = child;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->flag_c = 0;                    // the spawn made the child
+        int r = kit_jsr<lbl::CODE_B6C84B>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+// The kind-5 set-up state on a frame of its countdown: the timer test, the
+// decrement and the return.
+void BM_Routine_CODE_B6C97B(benchmark::State& state) {
+    RecompCpu* cpu = bench_cpu();
+    const uint16_t ctl = 0x10;
+    for (auto _ : state) {
+        wram16(0x1105 + ctl, 1000);         // MinigameTimer, far from 90 and 0
+        cpu->x = cpu->a = 16;
+        cpu->y = ctl;
+        cpu->flag_m = cpu->flag_x = 0;
+        int r = kit_jsl<lbl::CODE_B6C97B>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Routine_CODE_B6C84B);
+BENCHMARK(BM_Routine_CODE_B6C97B);
+// ---- end of bank $B6 child set-up and countdown ---------------------------
+
 } // namespace

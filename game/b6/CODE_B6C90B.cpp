@@ -16,8 +16,10 @@
 // reconstructed from the steps for the interpreter's runs; they fill the space up to the next
 // label ($B6:C960) exactly, which fixes their length but not the choice of instructions.
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
+// Kept in effect form: the departure above cannot be said as mends of the listing. The step
+// ends in JMP $D466 with no return of its own, so no listed instruction lets a failed spawn
+// return without entering CODE_B6D466; and the CLC at $B6:C923 clears the spawn's carry before
+// most of the stores that are left out.
 //
 // precision: effect
 //

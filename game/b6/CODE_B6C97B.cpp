@@ -4,19 +4,18 @@
 // (CODE_B6D22D, ChildLink1 = SpawnedSpriteSlot), its $0DED = the controller, and MinigameState 0,
 // MinigameKind 5, MinigamePhase 0; RTL.
 //
-// A failed spawn (carry set) leaves the $0DED store out, so nothing is written in the name of a
-// slot without a sprite; ChildLink1 keeps what CODE_B6D22D stored. The console's bytes make the
-// store whatever the carry says (a deliberate departure of the translation).
+// A failed spawn (carry set) leaves the $0DED store out (mend spawn_failed at $B6:C995, on to
+// the state stores), so nothing is written in the name of a slot without a sprite; ChildLink1
+// keeps what CODE_B6D22D stored. The console's bytes make the store whatever the carry says (a
+// deliberate departure of the translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:C9A5) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:C9A5) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:C986-$C987 LDY $82 direct page (shortest)
+// free bytes: $B6:C988 TYX for X = the controller on both paths (shortest)
+// free bytes: $B6:C989-$C98B DEC $1105,X in memory (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C97B  B9 05 11     LDA $1105,Y
 //   $B6:C97E  C9 5A 00     CMP #$005A
@@ -29,44 +28,55 @@
 //   $B6:C98E  6B           RTL
 //   $B6:C98F  BC 75 13     LDY $1375,X
 //   $B6:C992  20 2D D2     JSR $D22D
-//   $B6:C995  99 ED 0D     STA $0DED,Y
+//   $B6:C995  99 ED 0D     STA $0DED,Y  // mend spawn_failed $C998
 //   $B6:C998  9E 29 10     STZ $1029,X
 //   $B6:C99B  A9 05 00     LDA #$0005
 //   $B6:C99E  9D 2D 15     STA $152D,X
 //   $B6:C9A1  9E 61 15     STZ $1561,X
 //   $B6:C9A4  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+#include "mends.h"
 
-namespace CODE_B6C97B_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6C97B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C97B_M0X0", 0xB6C97B);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    lda_y(cpu, e, MinigameTimer);
-    cmp_imm(cpu, e, 0x005A);
-    if (!branch(cpu, e, !cpu->flag_z)) {
-        MG_JSR(lbl::CODE_B6CA49);
-        ldy_dp(cpu, e, wram::CurrentSpriteSlot);
-    }
-    tyx(cpu, e);
-    dec_x(cpu, e, MinigameTimer);
-    if (!branch(cpu, e, cpu->flag_n)) MG_RTL();
-    ldy_x(cpu, e, ChildLink1);
-    MG_JSR(lbl::CODE_B6D22D);
-    if (!cpu->flag_c) sta_y(cpu, e, wram::SpritePartnerSlot);   // the new sprite's link back
-    stz_x(cpu, e, MinigameState);
-    lda_imm(cpu, e, 0x0005);
-    sta_x(cpu, e, MinigameKind);
-    stz_x(cpu, e, MinigamePhase);
-    MG_RTL();
+    KIT_BLOCK(0xB6C97B, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C97B, 0x1105))); // $B6:C97B  LDA $1105,Y
+    kit_cmp16(cpu, 0x005A);                                              // $B6:C97E  CMP #$005A
+    if (kit_branch(cpu, 0xB6C97B, !cpu->flag_z)) goto block_C988;        // $B6:C981  BNE $C988
+
+    KIT_BLOCK(0xB6C983, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6CA49, 0xB6C983);                                 // $B6:C983  JSR $CA49
+
+    KIT_BLOCK(0xB6C986, kit_cycles(kW16, kW16, {0xA4}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C986, 0x82)));        // $B6:C986  LDY $82
+
+block_C988:
+    KIT_BLOCK(0xB6C988, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x30}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:C988  TYX
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:C989  DEC $1105,X
+    if (kit_branch(cpu, 0xB6C988, cpu->flag_n)) goto block_C98F;         // $B6:C98C  BMI $C98F
+
+    KIT_BLOCK(0xB6C98E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6C98E);                                                   // $B6:C98E  RTL
+
+block_C98F:
+    KIT_BLOCK(0xB6C98F, kit_cycles(kW16, kW16, {0xBC, 0x20}));
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C98F, 0x1375)));  // $B6:C98F  LDY $1375,X
+    KIT_JSR(lbl::CODE_B6D22D, 0xB6C992);                                 // $B6:C992  JSR $D22D
+
+    if (mend::spawn_failed(cpu)) goto block_C998;                        // mend spawn_failed
+    KIT_BLOCK(0xB6C995, kit_cycles(kW16, kW16, {0x99}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0DED), cpu->a);                       // $B6:C995  STA $0DED,Y
+
+block_C998:
+    KIT_BLOCK(0xB6C998, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x9D, 0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $B6:C998  STZ $1029,X
+    kit_lda16(cpu, 0x0005);                                              // $B6:C99B  LDA #$0005
+    kit_wr16(cpu, kit_abs_x(cpu, 0x152D), cpu->a);                       // $B6:C99E  STA $152D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0);                            // $B6:C9A1  STZ $1561,X
+    KIT_RTL(0xB6C9A4);                                                   // $B6:C9A4  RTL
 }
-
-} // namespace CODE_B6C97B_ns
-
-int CODE_B6C97B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C97B_M0X0", 0xB6C97B, CODE_B6C97B_ns::body); }

@@ -4,19 +4,19 @@
 // MinigameKind 8, MinigamePhase 0, MinigameItemSwap 0; releases one reference of the palettes
 // $8CCE, $8F80 and $829E (CODE_B6CA35) and runs CODE_B6CA49; RTL.
 //
-// A failed spawn (carry set) leaves the $0DED store out, so nothing is written in the name of a
-// slot without a sprite; ChildLink1 keeps what the state stored. The console's bytes make the
-// store whatever the carry says (a deliberate departure of the translation).
+// A failed spawn (carry set; the loads and transfers after the spawn keep it) leaves the $0DED
+// store out (mend spawn_failed at $B6:CA0B, on to the LDX $82 of the state stores), so nothing
+// is written in the name of a slot without a sprite; ChildLink1 keeps what the state stored.
+// The console's bytes make the store whatever the carry says (a deliberate departure of the
+// translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CA35) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CA35) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:CA02-$CA03 LDX $82 direct page (shortest)
+// free bytes: $B6:CA04-$CA05 LDA $86 direct page (shortest)
+// free bytes: $B6:CA0E-$CA0F LDX $82 direct page (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C9E6  BB           TYX
 //   $B6:C9E7  BD 19 0B     LDA $0B19,X
@@ -34,7 +34,7 @@
 //   $B6:CA06  9D 75 13     STA $1375,X
 //   $B6:CA09  A8           TAY
 //   $B6:CA0A  8A           TXA
-//   $B6:CA0B  99 ED 0D     STA $0DED,Y
+//   $B6:CA0B  99 ED 0D     STA $0DED,Y  // mend spawn_failed $CA0E
 //   $B6:CA0E  A6 82        LDX $82
 //   $B6:CA10  9E 29 10     STZ $1029,X
 //   $B6:CA13  A9 08 00     LDA #$0008
@@ -50,53 +50,60 @@
 //   $B6:CA31  20 49 CA     JSR $CA49
 //   $B6:CA34  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
-#include "wram/sprite_physics.h"
+#include "mends.h"
 
-namespace CODE_B6C9E6_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6C9E6_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C9E6_M0X0", 0xB6C9E6);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    tyx(cpu, e);
-    lda_x(cpu, e, wram::SpriteXPos);
-    sec(cpu, e);
-    sbc_x(cpu, e, ChildLink2);
-    sta_x(cpu, e, wram::SpriteXFraction);
-    lda_x(cpu, e, wram::SpriteXPos);
-    clc(cpu, e);
-    adc_x(cpu, e, ChildLink2);
-    sta_x(cpu, e, MinigamePick);
-    ldy_x(cpu, e, ChildLink1);
-    MG_JSL(lbl::CODE_B58041);
-    const bool made = !cpu->flag_c;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_dp(cpu, e, wram::SpawnedSpriteSlot);
-    sta_x(cpu, e, ChildLink1);
-    tay(cpu, e);
-    txa(cpu, e);
-    if (made) sta_y(cpu, e, wram::SpritePartnerSlot);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    stz_x(cpu, e, MinigameState);
-    lda_imm(cpu, e, 0x0008);
-    sta_x(cpu, e, MinigameKind);
-    stz_x(cpu, e, MinigamePhase);
-    stz_x(cpu, e, MinigameItemSwap);
-    lda_imm(cpu, e, 0x8CCE);
-    MG_JSR(lbl::CODE_B6CA35);
-    lda_imm(cpu, e, 0x8F80);
-    MG_JSR(lbl::CODE_B6CA35);
-    lda_imm(cpu, e, 0x829E);
-    MG_JSR(lbl::CODE_B6CA35);
-    MG_JSR(lbl::CODE_B6CA49);
-    MG_RTL();
+    KIT_BLOCK(0xB6C9E6, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x38, 0xFD, 0x9D, 0xBD, 0x18, 0x7D, 0x9D, 0xBC, 0x22}));
+    kit_tyx16<kNoFlags>(cpu);                                            // $B6:C9E6  TYX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C9E6, 0x0B19))); // $B6:C9E7  LDA $0B19,X
+    kit_sec(cpu);                                                        // $B6:C9EA  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C9E6, 0x13E9))); // $B6:C9EB  SBC $13E9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $B6:C9EE  STA $0DB9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C9E6, 0x0B19))); // $B6:C9F1  LDA $0B19,X
+    kit_clc(cpu);                                                        // $B6:C9F4  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C9E6, 0x13E9))); // $B6:C9F5  ADC $13E9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0FC1), cpu->a);                       // $B6:C9F8  STA $0FC1,X
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C9E6, 0x1375)));  // $B6:C9FB  LDY $1375,X
+    KIT_JSL(lbl::CODE_B58041, 0xB6C9FE);                                 // $B6:C9FE  JSL $B5:8041
+
+    KIT_BLOCK(0xB6CA02, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x9D, 0xA8, 0x8A}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CA02, 0x82))); // $B6:CA02  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CA02, 0x86))); // $B6:CA04  LDA $86
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:CA06  STA $1375,X
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:CA09  TAY
+    kit_txa16(cpu);                                                      // $B6:CA0A  TXA
+
+    if (mend::spawn_failed(cpu)) goto block_CA0E;                        // mend spawn_failed
+    KIT_BLOCK(0xB6CA0B, kit_cycles(kW16, kW16, {0x99}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0DED), cpu->a);                       // $B6:CA0B  STA $0DED,Y
+
+block_CA0E:
+    KIT_BLOCK(0xB6CA0E, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0xA9, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CA0E, 0x82))); // $B6:CA0E  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $B6:CA10  STZ $1029,X
+    kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $B6:CA13  LDA #$0008
+    kit_wr16(cpu, kit_abs_x(cpu, 0x152D), cpu->a);                       // $B6:CA16  STA $152D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1561), 0);                            // $B6:CA19  STZ $1561,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), 0);                            // $B6:CA1C  STZ $0C35,X
+    kit_lda16(cpu, 0x8CCE);                                              // $B6:CA1F  LDA #$8CCE
+    KIT_JSR(lbl::CODE_B6CA35, 0xB6CA22);                                 // $B6:CA22  JSR $CA35
+
+    KIT_BLOCK(0xB6CA25, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x8F80);                                              // $B6:CA25  LDA #$8F80
+    KIT_JSR(lbl::CODE_B6CA35, 0xB6CA28);                                 // $B6:CA28  JSR $CA35
+
+    KIT_BLOCK(0xB6CA2B, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_lda16(cpu, 0x829E);                                              // $B6:CA2B  LDA #$829E
+    KIT_JSR(lbl::CODE_B6CA35, 0xB6CA2E);                                 // $B6:CA2E  JSR $CA35
+
+    KIT_BLOCK(0xB6CA31, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6CA49, 0xB6CA31);                                 // $B6:CA31  JSR $CA49
+
+    KIT_BLOCK(0xB6CA34, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6CA34);                                                   // $B6:CA34  RTL
 }
-
-} // namespace CODE_B6C9E6_ns
-
-int CODE_B6C9E6_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C9E6_M0X0", 0xB6C9E6, CODE_B6C9E6_ns::body); }

@@ -3,26 +3,25 @@
 // (Player_GetIndexOffset_Far) and puts the new sprite 112 pixels to the hero's right, at the
 // hero's height. RTS.
 //
-// When the spawn fails (carry set) the position is not written, so nothing is written in the name
-// of a slot without a sprite. The console's bytes write it whatever the carry says (a deliberate
+// When the spawn fails (carry set) the routine returns at once (mend spawn_failed at $B6:CA58,
+// on to the RTS): the position is not written, so nothing is written in the name of a slot
+// without a sprite, and the hero's slot, which only the position needs, is not looked up. The
+// console's bytes look it up and write the position whatever the carry says (a deliberate
 // departure of the translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:CA6F) exactly, which fixes their length but not the choice of instructions.
+// Bytes reconstructed from the routine's steps; they fill the space up to the next label
+// ($B6:CA6F) exactly, which fixes their length but not the choice of instructions.
+// free bytes: $B6:CA4C-$CA4E AND #$0001 for the bit 0 test (mnemonic)
+// free bytes: $B6:CA5C-$CA5D LDX $86 direct page (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:CA49  AD 79 05     LDA $0579
 //   $B6:CA4C  29 01 00     AND #$0001
 //   $B6:CA4F  D0 1D        BNE $CA6E
 //   $B6:CA51  A0 57 93     LDY #$9357
 //   $B6:CA54  22 4C 80 B5  JSL $B5:804C
-//   $B6:CA58  22 9C 9B 80  JSL $80:9B9C
+//   $B6:CA58  22 9C 9B 80  JSL $80:9B9C  // mend spawn_failed $CA6E
 //   $B6:CA5C  A6 86        LDX $86
 //   $B6:CA5E  B9 19 0B     LDA $0B19,Y
 //   $B6:CA61  18           CLC
@@ -32,35 +31,37 @@
 //   $B6:CA6B  9D C1 0B     STA $0BC1,X
 //   $B6:CA6E  60           RTS
 #include "recomp_labels.h"
-#include "minigame_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+#include "mends.h"
 
-namespace CODE_B6CA49_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame;
-using namespace wram::minigame;
+int CODE_B6CA49_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6CA49_M0X0", 0xB6CA49);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    lda_abs(cpu, e, wram::GameStateFlags);
-    and_imm(cpu, e, 0x0001);
-    if (branch(cpu, e, !cpu->flag_z)) MG_RTS();
-    ldy_imm(cpu, e, 0x9357);
-    MG_JSL(lbl::CODE_B5804C);
-    const bool made = !cpu->flag_c;
-    MG_JSL(lbl::Player_GetIndexOffset_Far);
-    ldx_dp(cpu, e, wram::SpawnedSpriteSlot);
-    lda_y(cpu, e, wram::SpriteXPos);
-    clc(cpu, e);
-    adc_imm(cpu, e, 0x0070);
-    if (made) sta_x(cpu, e, wram::SpriteXPos);
-    lda_y(cpu, e, wram::SpriteYPos);
-    if (made) sta_x(cpu, e, wram::SpriteYPos);
-    MG_RTS();
+    KIT_BLOCK(0xB6CA49, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:CA49  LDA $0579
+    kit_and16(cpu, 0x0001);                                              // $B6:CA4C  AND #$0001
+    if (kit_branch(cpu, 0xB6CA49, !cpu->flag_z)) goto block_CA6E;        // $B6:CA4F  BNE $CA6E
+
+    KIT_BLOCK(0xB6CA51, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0x9357);                                              // $B6:CA51  LDY #$9357
+    KIT_JSL(lbl::CODE_B5804C, 0xB6CA54);                                 // $B6:CA54  JSL $B5:804C
+
+    if (mend::spawn_failed(cpu)) goto block_CA6E;                        // mend spawn_failed
+    KIT_BLOCK(0xB6CA58, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xB6CA58);                   // $B6:CA58  JSL $80:9B9C
+
+    KIT_BLOCK(0xB6CA5C, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x18, 0x69, 0x9D, 0xB9, 0x9D}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CA5C, 0x86))); // $B6:CA5C  LDX $86
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CA5C, 0x0B19))); // $B6:CA5E  LDA $0B19,Y
+    kit_clc(cpu);                                                        // $B6:CA61  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0070);                             // $B6:CA62  ADC #$0070
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:CA65  STA $0B19,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CA5C, 0x0BC1)));  // $B6:CA68  LDA $0BC1,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:CA6B  STA $0BC1,X
+
+block_CA6E:
+    KIT_BLOCK(0xB6CA6E, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6CA6E);                                                   // $B6:CA6E  RTS
 }
-
-} // namespace CODE_B6CA49_ns
-
-int CODE_B6CA49_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6CA49_M0X0", 0xB6CA49, CODE_B6CA49_ns::body); }

@@ -236,7 +236,8 @@ TEST_F(MinigameSetupTest, FailedRowChildCountsAndTheOthersKeepTheirPlaces) {
     field(wram::SpriteXPos, 0x0200);
     field(MinigameRowScript, 0xF500);
     field(wram::SpriteXPos, 0x9999, 0);
-    Outcome o = run_translated(lbl::CODE_B6C7E8, state_entry(5));
+    // Interpreted too: the child set-up's mend acts on the cartridge's bytes as on the translation.
+    Outcome o = diff(lbl::CODE_B6C7E8, state_entry(5));
     EXPECT_EQ(o.calls.size(), 4u);
     EXPECT_EQ(field(o, ChildLink2), 0);
     EXPECT_EQ(field(o, wram::SpriteXPos, field(o, ChildLink1)), 0x0200);

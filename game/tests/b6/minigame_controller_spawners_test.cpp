@@ -144,7 +144,8 @@ TEST_F(MinigameSpawnersTest, FailedSpawnOfASetUpWritesNoLinkBack) {
          {&lbl::CODE_B6C9A5, &lbl::CODE_B6C9C1, &lbl::CODE_B6C960, &lbl::CODE_B6C97B, &lbl::CODE_B6C9E6}) {
         SCOPED_TRACE(l->name);
         field(ChildLink1, 0xF610);
-        Outcome o = run_translated(*l, state_entry(7));
+        // Interpreted too: the mend acts on the cartridge's bytes as on the translation.
+        Outcome o = diff(*l, state_entry(7));
         EXPECT_EQ(field(o, wram::SpritePartnerSlot, 0), 0x3333);
         EXPECT_EQ(field(o, ChildLink1), l == &lbl::CODE_B6C960 ? 0xF610 : 0);
         EXPECT_EQ(field(o, MinigameState), 0);
@@ -255,12 +256,15 @@ TEST_F(MinigameSpawnersTest, SpawnBesideTheHero) {
         EXPECT_EQ(field(o, wram::SpriteXPos, 6), c.x);
         EXPECT_EQ(field(o, wram::SpriteYPos, 6), c.selector == 2 ? 0x0050 : 0x0040);
     }
-    // No slot: the position is not written into slot 0.
+    // No slot: the routine returns after the spawn, and no position is written into slot 0.
     wram_word(wram::GameStateFlags, 0);
     free_only({});
     field(wram::SpriteXPos, 0x2222, 0);
-    Outcome o = run_translated(lbl::CODE_B6CA49, jsr_entry());
+    field(wram::SpriteYPos, 0x3333, 0);
+    Outcome o = diff(lbl::CODE_B6CA49, jsr_entry());
+    EXPECT_EQ(call_names(o), (Names{"CODE_B5804C"}));
     EXPECT_EQ(field(o, wram::SpriteXPos, 0), 0x2222);
+    EXPECT_EQ(field(o, wram::SpriteYPos, 0), 0x3333);
 }
 
 TEST_F(MinigameSpawnersTest, SubControllerDispatchByKind) {

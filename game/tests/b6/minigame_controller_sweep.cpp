@@ -58,6 +58,9 @@ const RuleFile kRules{
      .fix = page_zero},
     {.label = "CODE_B6CD85", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
+    // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
+    {.label = "CODE_B6C97B", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
+     .fix = page_zero},
 };
 
 } // namespace
