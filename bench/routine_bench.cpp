@@ -437,5 +437,26 @@ void BM_Routine_CODE_B6C97B(benchmark::State& state) {
 BENCHMARK(BM_Routine_CODE_B6C84B);
 BENCHMARK(BM_Routine_CODE_B6C97B);
 // ---- end of bank $B6 child set-up and countdown ---------------------------
+// ---- Bank $B6: the draw-order placement and the barrel's blank-display check --
+// A new sprite whose key differs from its spawner's: both list scans and the
+// exchange (the calls alternate the pair's order).
+void BM_Routine_CODE_B6E775(benchmark::State& s) {
+    for (uint16_t i = 0; i < 26; ++i) bench_wram_word(0x0AB1 + 2 * i, 2 * i); // draw-order list
+    bench_wram_word(0x82, 0x04);            // CurrentSpriteSlot: the spawner
+    bench_wram_word(0x86, 0x20);            // SpawnedSpriteSlot: the new sprite
+    bench_wram_word(0x0A7D + 0x04, 0x0010); // the spawner's key
+    bench_wram_word(0x0B8D + 0x20, 0x0030); // the new sprite's first key
+    routine<lbl::CODE_B6E775, false>(s, 0, 0, 0);
+}
+// A barrel whose display shows a frame: the display lookup and the frame test.
+void BM_Routine_CODE_B6D32D(benchmark::State& s) {
+    bench_wram_word(0x82, 0x08);            // CurrentSpriteSlot: the barrel
+    bench_wram_word(0x13E9 + 0x08, 0x0A);   // its display
+    bench_wram_word(0x0D11 + 0x0A, 0x0123); // the display's frame
+    routine<lbl::CODE_B6D32D, true>(s, 0x08, 0, 0);
+}
+BENCHMARK(BM_Routine_CODE_B6E775);
+BENCHMARK(BM_Routine_CODE_B6D32D);
+// ---- end of bank $B6 draw-order placement and blank-display check ----------
 
 } // namespace

@@ -13,8 +13,9 @@
 // reconstructed from the steps for the interpreter's runs; the next label ($B6:D31E) fixes their
 // length.
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
+// Kept in effect form: the guard ends the walk at a return, and the listing has none (its only way
+// out is the branch that takes an entry; the RTL is CODE_B6D363's), so no jump to a listed
+// instruction of this routine can say it.
 //
 // precision: effect
 //

@@ -2,45 +2,39 @@
 // takes the next entry at once; otherwise RTL.
 //
 // A barrel without a display (ItemDisplayLink 0) would read the frame of slot 0, which belongs to
-// no sprite: a missing display counts as not blank and the routine returns. The bytes below are
-// the game's, without that test.
+// no sprite: a missing display counts as not blank and the routine returns (mend zero_link at
+// $B6:D332, on to the RTL). The console's bytes read the frame whatever the link holds (a
+// deliberate departure of the translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D338) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D338) fixes their length.
+// free bytes: $B6:D32D-$D32E LDX $82 direct page (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D32D  A6 82        LDX $82
 //   $B6:D32F  BC E9 13     LDY $13E9,X
-//   $B6:D332  B9 11 0D     LDA $0D11,Y
+//   $B6:D332  B9 11 0D     LDA $0D11,Y  // mend zero_link $D337
 //   $B6:D335  F0 C9        BEQ $D300
 //   $B6:D337  6B           RTL
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+#include "mends.h"
 
-namespace CODE_B6D32D_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D32D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D32D_M0X0", 0xB6D32D);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ItemDisplayLink);
-    if (cpu->y == 0) MG_RTL();  // mend: no display counts as not blank
-    lda_y(cpu, e, wram::SpriteFrame);
-    if (branch(cpu, e, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D300, e);
-    MG_RTL();
+    KIT_BLOCK(0xB6D32D, kit_cycles(kW16, kW16, {0xA6, 0xBC}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D32D, 0x82))); // $B6:D32D  LDX $82
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D32D, 0x13E9)));  // $B6:D32F  LDY $13E9,X
+
+    if (mend::zero_link(cpu)) goto block_D337;                           // mend zero_link
+    KIT_BLOCK(0xB6D332, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D332, 0x0D11)));  // $B6:D332  LDA $0D11,Y
+    if (kit_branch(cpu, 0xB6D332, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D300, 0xB6D335); // $B6:D335  BEQ $D300
+
+block_D337:
+    KIT_BLOCK(0xB6D337, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6D337);                                                   // $B6:D337  RTL
 }
-
-} // namespace CODE_B6D32D_ns
-
-int CODE_B6D32D_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D32D_M0X0", 0xB6D32D, CODE_B6D32D_ns::body); }

@@ -5,18 +5,15 @@
 //
 // A barrel without a display (ItemDisplayLink 0) would write the display's words into slot 0,
 // which belongs to no sprite: it still takes the entry (timer, cursor, its own item code, the
-// sound) but writes no display word and does not call CODE_B6D466. The bytes below are the game's,
-// without that test.
+// sound) but writes no display word and does not call CODE_B6D466 (mend zero_link at $B6:D34E,
+// on to the LDX $82). The console's bytes write slot 0's words there (a deliberate departure of
+// the translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they run up to the lone RTL
-// at $B6:D363, which fixes their length.
+// Bytes reconstructed from the routine's steps; they run up to the lone RTL at $B6:D363, which
+// fixes their length.
+// free bytes: $B6:D355-$D356 LDX $82 direct page (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D338  FE 6D 11     INC $116D,X
 //   $B6:D33B  FE 6D 11     INC $116D,X
@@ -26,7 +23,7 @@
 //   $B6:D347  EB           XBA
 //   $B6:D348  BC E9 13     LDY $13E9,X
 //   $B6:D34B  9D C5 14     STA $14C5,X
-//   $B6:D34E  99 C5 14     STA $14C5,Y
+//   $B6:D34E  99 C5 14     STA $14C5,Y  // mend zero_link $D355
 //   $B6:D351  BB           TYX
 //   $B6:D352  20 66 D4     JSR $D466
 //   $B6:D355  A6 82        LDX $82
@@ -35,39 +32,38 @@
 //   $B6:D35C  A9 21 00     LDA #$0021
 //   $B6:D35F  22 09 FB BF  JSL $BF:FB09
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+#include "mends.h"
 
-namespace CODE_B6D338_ns {
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-using namespace minigame_ii;
-using namespace wram::minigame;
+int CODE_B6D338_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D338_M0X0", 0xB6D338);
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    inc_x(cpu, e, BarrelCursor);
-    inc_x(cpu, e, BarrelCursor);
-    and_imm(cpu, e, 0x00FF);
-    sta_x(cpu, e, BarrelItemTimer);
-    eor_y(cpu, e, 0x0000);
-    xba(cpu, e);
-    ldy_x(cpu, e, ItemDisplayLink);
-    sta_x(cpu, e, ItemCode);
-    if (cpu->y != 0) {  // mend: no display, no display words
-        sta_y(cpu, e, ItemCode);
-        tyx(cpu, e);
-        MG_JSR(lbl::CODE_B6D466);
-    }
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    lda_x(cpu, e, ItemCode);
-    if (branch(cpu, e, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D363, e);
-    lda_imm(cpu, e, 0x0021);
-    MG_JSL(lbl::Sound_QueueSFX_Far);
-    KIT_JMP(lbl::CODE_B6D363, e);  // runs into the lone RTL
+    KIT_BLOCK(0xB6D338, kit_cycles(kW16, kW16, {0xFE, 0xFE, 0x29, 0x9D, 0x59, 0xEB, 0xBC, 0x9D}));
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x116D));                    // $B6:D338  INC $116D,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x116D));                    // $B6:D33B  INC $116D,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:D33E  AND #$00FF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $B6:D341  STA $1105,X
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D338, 0x0000))); // $B6:D344  EOR $0000,Y
+    kit_xba<kNoFlags>(cpu);                                              // $B6:D347  XBA
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D338, 0x13E9)));  // $B6:D348  LDY $13E9,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:D34B  STA $14C5,X
+
+    if (mend::zero_link(cpu)) goto block_D355;                           // mend zero_link
+    KIT_BLOCK(0xB6D34E, kit_cycles(kW16, kW16, {0x99, 0xBB, 0x20}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x14C5), cpu->a);                       // $B6:D34E  STA $14C5,Y
+    kit_tyx16(cpu);                                                      // $B6:D351  TYX
+    KIT_JSR(lbl::CODE_B6D466, 0xB6D352);                                 // $B6:D352  JSR $D466
+
+block_D355:
+    KIT_BLOCK(0xB6D355, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D355, 0x82))); // $B6:D355  LDX $82
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D355, 0x14C5)));  // $B6:D357  LDA $14C5,X
+    if (kit_branch(cpu, 0xB6D355, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D363, 0xB6D35A); // $B6:D35A  BEQ $D363
+
+    KIT_BLOCK(0xB6D35C, kit_cycles(kW16, kW16, {0xA9, 0x22}));
+    kit_lda16(cpu, 0x0021);                                              // $B6:D35C  LDA #$0021
+    KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB6D35F);                          // $B6:D35F  JSL $BF:FB09
+    KIT_JMP(lbl::CODE_B6D363, 0xB6D35F);                                 // falls into $B6:D363
 }
-
-} // namespace CODE_B6D338_ns
-
-int CODE_B6D338_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D338_M0X0", 0xB6D338, CODE_B6D338_ns::body); }

@@ -5,31 +5,33 @@
 // ($FD00 while the boss faces left), and stops the boss ($0E89 and $0F25 = 0).
 //
 // A failed spawn (carry set) stops only the boss: the item display and the
-// writes to the new slot are skipped, since the slot in SpawnedSpriteSlot is
-// then 0 or one left without its VRAM block and belongs to another sprite. The
-// console code has no such test (the listed bytes are the console's steps);
-// the body adds it after the spawn.
+// writes to the new slot are left out, since the slot in SpawnedSpriteSlot is
+// then 0 or one left without its VRAM block and belongs to another sprite
+// (mend spawn_failed at $B6:DA94, on to the LDX $82; there mend
+// throw_failed_DA8D at $B6:DAA2, on to the boss's stores: the carry is still
+// the spawn's and Y still the failed spawn's script pointer, where the thrown
+// sprite's path holds its slot). The console's bytes test no carry there (a
+// deliberate departure of the translation).
 //
-// Described by its steps without block or call-site addresses: it yields only at
-// its entry, holds the yield barrier while it runs and calls by the kit's rule
-// (effect form). The bytes below are reconstructed from the steps for the
-// interpreter's runs; their length is not fixed by the description: they end
-// 1 byte before the next label ($B6:DAC8), which stays unlisted.
+// Bytes reconstructed from the routine's steps; they end 1 byte before the
+// next label ($B6:DAC8), which stays unlisted.
+// free bytes: $B6:DA94-$DA95 LDX $86 direct page (shortest)
+// free bytes: $B6:DAA0-$DAA1 LDX $82 direct page (shortest)
+// free bytes: $B6:DAB4 LSR A for $0300 from $0600 (shortest)
+// free bytes: $B6:DAB5-$DAB9 BIT $0C69,X and BVC for the bit-14 test, A read again (mnemonic)
+// free bytes: $B6:DABA-$DABC EOR #$FE00 for $FD00 from $0300 (shortest)
 //
-// Kept in effect form: the departure above is a test that the cartridge's bytes do not make,
-// which neither a listing of those bytes nor a host annotation can say.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:DA8D  A0 83 F4     LDY #$F483
 //   $B6:DA90  22 4C 80 B5  JSL $B5:804C
-//   $B6:DA94  A6 86        LDX $86
+//   $B6:DA94  A6 86        LDX $86  // mend spawn_failed $DAA0
 //   $B6:DA96  A9 0F 00     LDA #$000F
 //   $B6:DA99  9D C5 14     STA $14C5,X
 //   $B6:DA9C  20 66 D4     JSR $D466
 //   $B6:DA9F  9B           TXY
 //   $B6:DAA0  A6 82        LDX $82
-//   $B6:DAA2  BD C1 0B     LDA $0BC1,X
+//   $B6:DAA2  BD C1 0B     LDA $0BC1,X  // mend throw_failed_DA8D $DAC0
 //   $B6:DAA5  99 C1 0B     STA $0BC1,Y
 //   $B6:DAA8  BD F9 14     LDA $14F9,X
 //   $B6:DAAB  99 F9 14     STA $14F9,Y
@@ -44,41 +46,59 @@
 //   $B6:DAC3  9E 25 0F     STZ $0F25,X
 //   $B6:DAC6  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
+#include "wram/shared.h"
 
-namespace bank_B6_DA8D_ns {
+// On from a failed spawn: the carry is still set and Y is not the new
+// sprite's slot (after the spawn's path Y holds SpawnedSpriteSlot).
+GAME_MEND(throw_failed_DA8D) { return cpu->flag_c && cpu->y != mend_ram16(cpu, wram::SpawnedSpriteSlot); }
 
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA0)); kit_ldy16(cpu, 0xF483);  // LDY #$F483
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x22)); KIT_EFFECT_JSL(lbl::CODE_B5804C);  // JSL $B5:804C
-    if (cpu->flag_c) {  // the spawn failed: no slot to fill; only the boss stops
-        kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));
-        goto L_stop;
-    }
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x86)));  // LDX $86
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x000F);  // LDA #$000F
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9D)); kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);  // STA $14C5,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x20)); KIT_EFFECT_JSR(lbl::CODE_B6D466);  // JSR $D466
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9B)); kit_txy16(cpu);  // TXY
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA6)); kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, e, 0x82)));  // LDX $82
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0BC1)));  // LDA $0BC1,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);  // STA $0BC1,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xBD)); kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x14F9)));  // LDA $14F9,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x14F9), cpu->a);  // STA $14F9,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0xA9)); kit_lda16(cpu, 0x0600);  // LDA #$0600
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);  // STA $0EF1,Y
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x4A)); kit_lsr_a16(cpu);  // LSR A
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x3C)); kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, e, 0x0C69)));  // BIT $0C69,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x50)); if (kit_branch(cpu, e, !cpu->flag_v)) goto L_forward;  // BVC $DABD
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x49)); kit_eor16(cpu, 0xFE00);  // EOR #$FE00
-L_forward:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x99)); kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);  // STA $0E89,Y
-L_stop:;
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);  // STZ $0E89,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x9E)); kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);  // STZ $0F25,X
-    kit_charge(cpu, e, kit_op_cycles(kW16, kW16, 0x6B)); KIT_RTL(e);  // RTL
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
+int bank_B6_DA8D_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("bank_B6_DA8D_M0X0", 0xB6DA8D);
+
+    KIT_BLOCK(0xB6DA8D, kit_cycles(kW16, kW16, {0xA0, 0x22}));
+    kit_ldy16(cpu, 0xF483);                                              // $B6:DA8D  LDY #$F483
+    KIT_JSL(lbl::CODE_B5804C, 0xB6DA90);                                 // $B6:DA90  JSL $B5:804C
+
+    if (mend::spawn_failed(cpu)) goto block_DAA0;                        // mend spawn_failed
+    KIT_BLOCK(0xB6DA94, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x20}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DA94, 0x86))); // $B6:DA94  LDX $86
+    kit_lda16(cpu, 0x000F);                                              // $B6:DA96  LDA #$000F
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:DA99  STA $14C5,X
+    KIT_JSR(lbl::CODE_B6D466, 0xB6DA9C);                                 // $B6:DA9C  JSR $D466
+
+    KIT_BLOCK(0xB6DA9F, kit_cycles(kW16, kW16, {0x9B}));
+    kit_txy16<kNoFlags>(cpu);                                            // $B6:DA9F  TXY
+
+block_DAA0:
+    KIT_BLOCK(0xB6DAA0, kit_cycles(kW16, kW16, {0xA6}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DAA0, 0x82)));        // $B6:DAA0  LDX $82
+
+    if (mend::throw_failed_DA8D(cpu)) goto block_DAC0;                   // mend throw_failed_DA8D
+    KIT_BLOCK(0xB6DAA2, kit_cycles(kW16, kW16, {0xBD, 0x99, 0xBD, 0x99, 0xA9, 0x99, 0x4A, 0x3C, 0x50}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x0BC1))); // $B6:DAA2  LDA $0BC1,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $B6:DAA5  STA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x14F9))); // $B6:DAA8  LDA $14F9,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x14F9), cpu->a);                       // $B6:DAAB  STA $14F9,Y
+    kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $B6:DAAE  LDA #$0600
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $B6:DAB1  STA $0EF1,Y
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:DAB4  LSR A
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x0C69)));  // $B6:DAB5  BIT $0C69,X
+    if (kit_branch(cpu, 0xB6DAA2, !cpu->flag_v)) goto block_DABD;        // $B6:DAB8  BVC $DABD
+
+    KIT_BLOCK(0xB6DABA, kit_cycles(kW16, kW16, {0x49}));
+    kit_eor16(cpu, 0xFE00);                                              // $B6:DABA  EOR #$FE00
+
+block_DABD:
+    KIT_BLOCK(0xB6DABD, kit_cycles(kW16, kW16, {0x99}));
+    kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $B6:DABD  STA $0E89,Y
+
+block_DAC0:
+    KIT_BLOCK(0xB6DAC0, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:DAC0  STZ $0E89,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $B6:DAC3  STZ $0F25,X
+    KIT_RTL(0xB6DAC6);                                                   // $B6:DAC6  RTL
 }
-
-} // namespace bank_B6_DA8D_ns
-
-int bank_B6_DA8D_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "bank_B6_DA8D_M0X0", 0xB6DA8D, bank_B6_DA8D_ns::body); }

@@ -243,6 +243,10 @@ const RuleFile kRules{
     {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6DB14", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "bank_B6_DAC8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    // ---- the barrel's item cycling: the entry taker and the cycling state reach its item sound
+    {.label = "CODE_B6D2E4", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D338", .why = kSound, .jsl = true, .fix = sound_frame},
+    // ---- end of the barrel's item cycling
 };
 
 } // namespace

@@ -269,7 +269,7 @@ protected:
             cpu->flag_c = fail_;
             cpu->a = 0;
             cpu->x = 0x7777;
-            cpu->y = 0x8888;
+            cpu->y = fail_ ? 0xF483 : 0x8888; // a failed spawn keeps the script pointer
             cpu->db = 0xB5;
         });
         stub(lbl::CODE_B6D466, StubReturn::kRts, [](RecompCpu* cpu) {
@@ -309,13 +309,17 @@ TEST_F(BossThrowTest, ThrowsForwardAndUpAndStops) {
 
 TEST_F(BossThrowTest, FailedSpawnOnlyStopsTheBoss) {
     // Slot 0 (no slot) and a slot left without its VRAM block, which the
-    // console's code would fill: only the boss stops.
+    // console's code would fill: only the boss stops. Nor is anything
+    // written through the script pointer the failed spawn leaves in Y (the
+    // stores would land in WRAM of the next bank).
+    const uint16_t through_y[] = {kY, kLinkSaved, kYSpeed, kXSpeed};
+    for (uint16_t a : through_y) wram_word(static_cast<uint16_t>(a + 0xF483), 0x5555);
     for (uint16_t slot : {0x0000, 0x0006}) {
         SCOPED_TRACE(slot);
         spawned_ = slot;
         fail_ = true;
         wram_word(kY + slot, 0x0AAA);
-        Outcome o = run_translated(lbl::bank_B6_DA8D, callback_entry());
+        Outcome o = run_differential(lbl::bank_B6_DA8D, callback_entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_B5804C"}));
         EXPECT_EQ(word(o, kXSpeed + kBoss), 0);
         EXPECT_EQ(word(o, kTarget + kBoss), 0);
@@ -324,6 +328,7 @@ TEST_F(BossThrowTest, FailedSpawnOnlyStopsTheBoss) {
         EXPECT_EQ(word(o, kXSpeed + slot), 0);
         EXPECT_EQ(word(o, kYSpeed + slot), 0);
         EXPECT_EQ(word(o, kLinkSaved + slot), 0);
+        for (uint16_t a : through_y) EXPECT_EQ(word(o, static_cast<uint16_t>(a + 0xF483)), 0x5555) << a;
     }
 }
 

@@ -1,5 +1,5 @@
-// The placement boss's shared routines of bank $B6, all in effect form with
-// reconstructed listings: the hit and contact check CODE_B6E49D, the pacing
+// The placement boss's shared routines of bank $B6, reconstructed listings:
+// the hit and contact check CODE_B6E49D, the pacing
 // and movement steps CODE_B6E58B and CODE_B6E592, the spawn on request
 // CODE_B6E61D and the draw-order placement CODE_B6E775. Their services are
 // stubs; the differential runs leave out the dead stack below S, where the
@@ -425,7 +425,7 @@ TEST_F(DrawOrderTest, ASpawnerAtPosition32MakesNoExchange) {
     wram_word(kDrawBase + kChild, 0x0050);
     place(kBoss, 0x0032);
     wram_word(kDrawList - 2, kBoss); // a match just below the list must not be taken
-    Outcome o = run_translated(lbl::CODE_B6E775, call());
+    Outcome o = run_differential(lbl::CODE_B6E775, call());
     for (uint16_t n = 0; n <= 0x32; n += 2)
         EXPECT_EQ(word(o, kDrawList + n), n == 0x32 ? kBoss : (n == kBoss ? 0x0032 : n)) << n;
     EXPECT_EQ(word(o, kDrawList - 2), kBoss);
@@ -433,7 +433,7 @@ TEST_F(DrawOrderTest, ASpawnerAtPosition32MakesNoExchange) {
     // The new sprite at $32: found spawner, unfound new sprite, no exchange.
     place(kBoss, kBoss);
     place(kChild, 0x0032);
-    o = run_translated(lbl::CODE_B6E775, call());
+    o = run_differential(lbl::CODE_B6E775, call());
     EXPECT_EQ(word(o, kDrawList + 0x32), kChild);
     EXPECT_EQ(word(o, kDrawList + kBoss), kBoss);
 }

@@ -6,9 +6,7 @@
 // slot. The animation engine, the spawn entries, the contact tests, the
 // velocity approaches, the sound entries, the random step and the removal
 // services answer as stubs (their own sweeps cover them): run for real on a
-// seeded slot they read scripts and tables from seeded WRAM. The effect-form
-// routines carry complete listings and are swept with the dead stack left
-// out.
+// seeded slot they read scripts and tables from seeded WRAM.
 #include "sweep_fixers.h"
 #include "wram/shared.h"
 
@@ -111,7 +109,6 @@ void script_state(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kState = "a boss state on the current sprite's slot; engine, spawns, contact tests and movement stubbed";
-constexpr const char* kEffect = "an effect-form boss routine with a complete listing on the current sprite's slot; services stubbed";
 constexpr const char* kListed = "a boss routine on the current sprite's slot; services stubbed";
 
 const RuleFile kRules{
@@ -137,7 +134,7 @@ const RuleFile kRules{
      .fix = placement_support<lbl::CODE_B6E592>},
     {.label = "CODE_B6E61D", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E61D>},
-    {.label = "CODE_B6E775", .why = kEffect, .dead_stack = true, .effect = true,
+    {.label = "CODE_B6E775", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E775>},
     {.label = "CODE_B6E7D9", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E816", .why = kListed, .jsl = true, .fix = script_state},

@@ -1,7 +1,8 @@
 // The minigame barrel (state dispatch, start, item stepping, touch response, signal, aim, blink,
 // move, roll call, restart and pick states) and the item display frame setter, against their
-// reconstructed bytes; the two mends (a barrel without a display, a list without an entry) on
-// the translation alone; and one barrel over a whole round with the test as its controller.
+// reconstructed bytes; the two mends (a barrel without a display, on both sides; a list without
+// an entry, on the translation alone); and one barrel over a whole round with the test as its
+// controller.
 #include "routine_harness.h"
 #include "wram/minigame.h"
 #include "wram/shared.h"
@@ -288,13 +289,13 @@ TEST_F(MinigameBarrelTest, SignalledBarrelsOnlyRefillABlankDisplay) {
 }
 
 TEST_F(MinigameBarrelTest, ABarrelWithoutADisplayWritesNoDisplayWords) {
-    // Mended: the game's bytes would write into slot 0; the translation alone is compared.
+    // Mended on both sides: the game's bytes would write into slot 0.
     field(ItemDisplayLink, 0);
     field(BarrelItemTimer, 0);
     field(ItemCode, 0x1234, 0);
     field(wram::SpriteFrame, 0, 0);
     field(wram::SpriteState, 1);
-    Outcome o = run_translated(lbl::CODE_B6D29A, state_entry(0));
+    Outcome o = run_differential(lbl::CODE_B6D29A, state_entry(0));
     EXPECT_EQ(field(o, ItemCode), 3);
     EXPECT_EQ(field(o, BarrelItemTimer), 0x10);
     EXPECT_EQ(field(o, BarrelCursor), 2);
@@ -303,7 +304,7 @@ TEST_F(MinigameBarrelTest, ABarrelWithoutADisplayWritesNoDisplayWords) {
     EXPECT_EQ(field(o, wram::SpriteFrame, 0), 0);
     // The blank-display check counts a missing display as not blank.
     field(MinigameResult, 1, kC);
-    o = run_translated(lbl::CODE_B6D29A, state_entry(0));
+    o = run_differential(lbl::CODE_B6D29A, state_entry(0));
     EXPECT_TRUE(o.calls.empty());
     EXPECT_EQ(field(o, BarrelItemTimer), 0);
 }

@@ -259,7 +259,7 @@ TEST_F(MinigameHopTest, AllCandidatesEqualToThePickTakeOneDraw) {
     field(MinigamePick, kChild[1]);
     field(MinigameTimer, 0);
     draws_ = {0x0002, 0x0004};
-    Outcome o = run_translated(lbl::CODE_B6CBAA, state_entry(0));
+    Outcome o = diff(lbl::CODE_B6CBAA, state_entry(0));
     EXPECT_EQ(call_names(o), (Names{"CODE_BFFA4D", "Sound_QueueSFX_Far"}));
     EXPECT_EQ(field(o, MinigamePick), kChild[1]);
     EXPECT_EQ(field(o, ItemDisplayLink, kChild[1]), kDisplay);

@@ -191,7 +191,7 @@ TEST_F(MinigameOutcomeTest, SuccessWithAZeroLinkTouchesNoSlotZero) {
         field(base, 0x4444, 0);
     // No first child.
     field(ChildLink1, 0);
-    Outcome o = run_translated(lbl::CODE_B6CCC6, success_entry());
+    Outcome o = diff(lbl::CODE_B6CCC6, success_entry());
     EXPECT_EQ(call_names(o), (Names{"Sprite_Despawn", "Sprite_Despawn", "Sprite_Despawn", "Sprite_Despawn",
                                     "Sprite_Despawn", "Sprite_Despawn", "CODE_BFD27F", "Sound_QueueSFX_Far"}));
     EXPECT_EQ(field(o, ChildLink1), 0);
@@ -204,7 +204,7 @@ TEST_F(MinigameOutcomeTest, SuccessWithAZeroLinkTouchesNoSlotZero) {
     // replacement still happens.
     field(ChildLink1, kChild[0]);
     field(ItemDisplayLink, 0, kChild[0]);
-    o = run_translated(lbl::CODE_B6CCC6, success_entry());
+    o = diff(lbl::CODE_B6CCC6, success_entry());
     EXPECT_EQ(field(o, ItemCode, kChild[0]), 5);
     EXPECT_EQ(field(o, ItemCode, 0), 0x4444);
     for (const std::string& n : call_names(o)) EXPECT_NE(n, "CODE_B6D466");
@@ -213,7 +213,7 @@ TEST_F(MinigameOutcomeTest, SuccessWithAZeroLinkTouchesNoSlotZero) {
     // Released with no display: ChildLink1 = 0, the child freed, slot 0 untouched.
     field(MinigameItemSwap, 0x0900);
     field(ItemCode, 3, kChild[0]);
-    o = run_translated(lbl::CODE_B6CCC6, success_entry());
+    o = diff(lbl::CODE_B6CCC6, success_entry());
     EXPECT_EQ(field(o, ChildLink1), 0);
     EXPECT_EQ(field(o, wram::SpriteType, kChild[0]), 0);
     EXPECT_EQ(field(o, wram::SpriteState, 0), 0x4444);

@@ -3,10 +3,10 @@
 // cartridge data), the item spawner (its list, read through the data bank, can lie in the WRAM
 // mirror under the stack), the routines whose spawn entry runs a seeded init script for real
 // (the replacement spawn, the selection wait, the removal with its object), the failure step
-// (its sound request waits on the sound CPU for every seed), the routines that write nothing
-// for a failed spawn, the success outcome with its guarded zero links and the hop step with its
-// bounded redraw (a stubbed random step would repeat its draw forever).
+// (its sound request waits on the sound CPU for every seed) and the routines that write nothing
+// for a failed spawn.
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {
@@ -18,6 +18,14 @@ void page_zero_sound(RoutineSweep& t, Entry& e) {
     e.d = 0;
     sound_answers(t);
 }
+
+// ---- the success outcome
+// D = 0 and the sound CPU stand-in, with the toggle the sound request's handshake waits on.
+void success_outcome(RoutineSweep& t, Entry& e) {
+    page_zero_sound(t, e);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+// ---- end of the success outcome
 
 const RuleFile kRules{
     {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
@@ -61,6 +69,10 @@ const RuleFile kRules{
     // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
     {.label = "CODE_B6C97B", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
+    // ---- the success outcome: its object spawner and sound request
+    {.label = "CODE_B6CCC6", .why = "D = 0, and its sound request needs the sound CPU stand-in (SoundPortToggle $AA)",
+     .fix = success_outcome},
+    // ---- end of the success outcome
 };
 
 } // namespace
