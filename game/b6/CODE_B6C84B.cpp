@@ -82,11 +82,11 @@ int CODE_B6C84B_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_y(cpu, 0x14C5), cpu->a);                       // $B6:C854  STA $14C5,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C84B, 0x0B19))); // $B6:C857  LDA $0B19,X
     kit_clc(cpu);                                                        // $B6:C85A  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C84B, 0x50))); // $B6:C85B  ADC $50
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C84B, 0x50))); // $B6:C85B  ADC $50
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $B6:C85D  STA $0B19,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C84B, 0x0DB9))); // $B6:C860  LDA $0DB9,X
     kit_wr16(cpu, kit_abs_y(cpu, 0x13E9), cpu->a);                       // $B6:C863  STA $13E9,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C84B, 0x52)));        // $B6:C866  LDA $52
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C84B, 0x52))); // $B6:C866  LDA $52
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $B6:C868  STA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $B6:C86B  STA $0E89,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $B6:C86E  STA $145D,Y
@@ -94,14 +94,14 @@ int CODE_B6C84B_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6C873, kit_cycles(kW16, kW16, {0xB9, 0x29, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C873, 0x0C69))); // $B6:C873  LDA $0C69,Y
-    kit_and16(cpu, 0xBFFF);                                              // $B6:C876  AND #$BFFF
+    kit_and16<kNoFlags>(cpu, 0xBFFF);                                    // $B6:C876  AND #$BFFF
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:C879  STA $0C69,Y
 
 block_C87C:
     KIT_BLOCK(0xB6C87C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C87C, 0x50))); // $B6:C87C  LDA $50
     kit_clc(cpu);                                                        // $B6:C87E  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C87C, 0x4E)));        // $B6:C87F  ADC $4E
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C87C, 0x4E))); // $B6:C87F  ADC $4E
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6C87C, 0x50), cpu->a);                // $B6:C881  STA $50
     if (kit_branch(cpu, 0xB6C87C, cpu->flag_n)) goto block_C8A9;         // $B6:C883  BMI $C8A9
 
@@ -109,7 +109,7 @@ block_C87C:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C885, 0x0DB9))); // $B6:C885  LDA $0DB9,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:C888  AND #$00FF
     kit_clc(cpu);                                                        // $B6:C88B  CLC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C885, 0x50)));        // $B6:C88C  SBC $50
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C885, 0x50))); // $B6:C88C  SBC $50
     if (kit_branch(cpu, 0xB6C885, cpu->flag_c)) goto block_C8A9;         // $B6:C88E  BCS $C8A9
 
     KIT_BLOCK(0xB6C890, kit_cycles(kW16, kW16, {0x38, 0x7D, 0x29, 0x85, 0xA5, 0x49, 0x1A, 0x85, 0xA5, 0x49, 0x1A, 0x85}));
@@ -123,7 +123,7 @@ block_C87C:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6C890, 0x4E), cpu->a);                // $B6:C89F  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C890, 0x52))); // $B6:C8A1  LDA $52
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:C8A3  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:C8A6  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:C8A6  INC A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6C890, 0x52), cpu->a);                // $B6:C8A7  STA $52
 
 block_C8A9:

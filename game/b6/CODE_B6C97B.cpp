@@ -52,7 +52,7 @@ int CODE_B6C97B_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_B6CA49, 0xB6C983);                                 // $B6:C983  JSR $CA49
 
     KIT_BLOCK(0xB6C986, kit_cycles(kW16, kW16, {0xA4}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C986, 0x82)));        // $B6:C986  LDY $82
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C986, 0x82))); // $B6:C986  LDY $82
 
 block_C988:
     KIT_BLOCK(0xB6C988, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x30}));
