@@ -11,8 +11,8 @@
 // routine tests register every site, so a routine that runs interpreted keeps
 // its mends.
 //
-// A mend reads the CPU record and WRAM only (mend_ram16: no write, no bus
-// access, no charge). A
+// A mend reads the CPU record, WRAM (mend_ram16) and plain cartridge words
+// (kit_rom_word) only: no write, no bus access, no charge. A
 // routine file defines its own above its generated body with
 // GAME_MEND(NAME) { ... } (cpu is the CPU record); the shared ones are
 // declared below.
