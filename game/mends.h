@@ -12,7 +12,7 @@
 // its mends.
 //
 // A mend reads the CPU record, WRAM (mend_ram16) and plain cartridge words
-// (kit_rom_word) only: no write, no bus access, no charge. A
+// (mend_peek16, kit_rom_word) only: no write, no bus access, no charge. A
 // routine file defines its own above its generated body with
 // GAME_MEND(NAME) { ... } (cpu is the CPU record); the shared ones are
 // declared below.
@@ -20,6 +20,7 @@
 
 #include "kit_mend.h"
 #include "recomp_cpu.h"
+#include "recomp_kit.h"
 
 #include <cstdint>
 
@@ -29,6 +30,21 @@
 inline uint16_t mend_ram16(const RecompCpu* cpu, uint32_t offset) {
     const uint8_t* p = cpu->wram + (offset & 0x1FFFF);
     return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+// A word at a console address read without the bus: WRAM in any of its
+// mirrors, or a plain cartridge word; false where it is neither (I/O, open
+// bus, a word across a mirror's or a page's end).
+inline bool mend_peek16(const RecompCpu* cpu, uint32_t ea, uint16_t* out) {
+    if (int32_t off = kit_wram_word(ea); off >= 0) {
+        *out = mend_ram16(cpu, static_cast<uint32_t>(off));
+        return true;
+    }
+    if (const uint8_t* w = kit_rom_word(ea)) {
+        *out = static_cast<uint16_t>(w[0] | w[1] << 8);
+        return true;
+    }
+    return false;
 }
 
 #define GAME_MEND(NAME)                                                                                    \

@@ -4,20 +4,15 @@
 // the list's start.
 //
 // A list with no entry before its end word would make the game's walk repeat without end: when the
-// walk meets the end word a second time in one call it takes no entry, leaves the cursor 0 and
-// returns through CODE_B6D363 (the barrel tries again next frame). The bytes below are the game's
-// walk, without that guard.
+// walk wraps to the start of a list whose first word is the end word (mend empty_list_D300 at
+// $B6:D31C, on to CODE_B6D363, the common return) it takes no entry, leaves the cursor 0 and
+// returns (the barrel tries again next frame). The console's bytes walk on (a deliberate departure
+// of the translation).
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; the next label ($B6:D31E) fixes their
-// length.
+// Bytes reconstructed from the routine's steps; the next label ($B6:D31E) fixes their length.
+// free bytes: $B6:D31C BRA $D30E back to the load (shortest)
 //
-// Kept in effect form: the guard ends the walk at a return, and the listing has none (its only way
-// out is the branch that takes an entry; the RTL is CODE_B6D363's), so no jump to a listed
-// instruction of this routine can say it.
-//
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:D300  4B           PHK
 //   $B6:D301  AB           PLB
@@ -34,41 +29,46 @@
 //   $B6:D315  38           SEC
 //   $B6:D316  FD 6D 11     SBC $116D,X
 //   $B6:D319  9E 6D 11     STZ $116D,X
-//   $B6:D31C  80 F0        BRA $D30E
+//   $B6:D31C  80 F0        BRA $D30E  // mend empty_list_D300 $D363
 #include "recomp_labels.h"
-#include "minigame_ii_steps.h"
-#include "wram/minigame.h"
-#include "wram/shared.h"
-#include "wram/sprite_tables.h"
+#include "mends.h"
 
-namespace CODE_B6D300_ns {
-
-using namespace minigame_ii;
-using namespace wram::minigame;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    constexpr uint16_t kLists = 0xF1E6;  // list table: the start of each item list
-    phk_plb(cpu, e);
-    lda_x(cpu, e, BarrelList);
-    asl_a(cpu, e);
-    tay(cpu, e);
-    lda_y(cpu, e, kLists);
-    clc(cpu, e);
-    adc_x(cpu, e, BarrelCursor);
-    for (bool wrapped = false;; wrapped = true) {
-        tay(cpu, e);
-        lda_y(cpu, e, 0x0000);
-        if (branch(cpu, e, !cpu->flag_n)) KIT_JMP(lbl::CODE_B6D338, e);
-        if (wrapped) KIT_JMP(lbl::CODE_B6D363, e);  // mend: an empty list takes no entry
-        tya(cpu, e);
-        sec(cpu, e);
-        sbc_x(cpu, e, BarrelCursor);
-        stz_x(cpu, e, BarrelCursor);
-        branch(cpu, e, true);
-    }
+// The list the walk wraps to (its start in A, DB = $B6) holds no entry:
+// its first word is the end word.
+GAME_MEND(empty_list_D300) {
+    uint16_t w = 0;
+    return mend_peek16(cpu, static_cast<uint32_t>(cpu->db) << 16 | cpu->a, &w) && (w & 0x8000) != 0;
 }
 
-} // namespace CODE_B6D300_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-int CODE_B6D300_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6D300_M0X0", 0xB6D300, CODE_B6D300_ns::body); }
+int CODE_B6D300_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6D300_M0X0", 0xB6D300);
+
+    KIT_BLOCK(0xB6D300, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBD, 0x0A, 0xA8, 0xB9, 0x18, 0x7D}));
+    kit_phk(cpu);                                                        // $B6:D300  PHK
+    kit_plb<kNoFlags>(cpu);                                              // $B6:D301  PLB
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D300, 0x14F9))); // $B6:D302  LDA $14F9,X
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:D305  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:D306  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D300, 0xF1E6))); // $B6:D307  LDA $F1E6,Y
+    kit_clc(cpu);                                                        // $B6:D30A  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D300, 0x116D))); // $B6:D30B  ADC $116D,X
+
+block_D30E:
+    KIT_BLOCK(0xB6D30E, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x10}));
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:D30E  TAY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D30E, 0x0000)));  // $B6:D30F  LDA $0000,Y
+    if (kit_branch(cpu, 0xB6D30E, !cpu->flag_n)) KIT_JMP(lbl::CODE_B6D338, 0xB6D312); // $B6:D312  BPL $D338
+
+    KIT_BLOCK(0xB6D314, kit_cycles(kW16, kW16, {0x98, 0x38, 0xFD, 0x9E}));
+    kit_tya16<kNoFlags>(cpu);                                            // $B6:D314  TYA
+    kit_sec(cpu);                                                        // $B6:D315  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D314, 0x116D)));  // $B6:D316  SBC $116D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x116D), 0);                            // $B6:D319  STZ $116D,X
+
+    if (mend::empty_list_D300(cpu)) KIT_JMP(lbl::CODE_B6D363, 0xB6D31C); // mend empty_list_D300
+    KIT_BLOCK(0xB6D31C, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D30E;                                                     // $B6:D31C  BRA $D30E
+}

@@ -1177,13 +1177,21 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                         // hooks a mend only where both stand as listed.
                         HostSite m{in.addr24, in.bytes, 'm', n.args[0], f.label};
                         uint32_t t = 0;
-                        if (mend_target(n.args[1], in.addr24, t))
-                            for (const Run& tr : f.runs)
+                        // The routine's own instruction there, else the
+                        // first of the label's listing it jumps to.
+                        auto find_in = [&](const FileInfo& g) {
+                            for (const Run& tr : g.runs)
                                 for (const Instr& ti : tr.instrs)
                                     if (ti.addr24 == t && !ti.data) {
                                         m.target24 = t;
                                         m.target_bytes = ti.bytes;
+                                        return true;
                                     }
+                            return false;
+                        };
+                        if (mend_target(n.args[1], in.addr24, t) && !find_in(f))
+                            for (const FileInfo& g : infos)
+                                if (find_in(g)) break;
                         r.host_sites.push_back(m);
                     }
                 }

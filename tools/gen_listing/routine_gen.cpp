@@ -383,7 +383,12 @@ struct Gen {
                 if (mn->args.size() != 2 || !mend_target(mn->args[1], in.addr24, t)) {
                     error(mn->line, "the mend annotation reads \"mend NAME $AAAA\"");
                 } else if (auto tt = at.find(t); tt == at.end() || order[tt->second]->data) {
-                    error(mn->line, "the mend's target " + addr_text(t) + " is not a listed instruction of the routine");
+                    // Else a label of the site's bank: the mend jumps there
+                    // (its frame handed on, as a tail jump).
+                    if (!label_at(t) || (t >> 16) != (in.addr24 >> 16) || data.count(t))
+                        error(mn->line, "the mend's target " + addr_text(t) +
+                                            " is neither a listed instruction of the routine nor a label of its bank");
+                    wk.starts.insert(i);
                 } else {
                     wk.starts.insert(i);
                     wk.starts.insert(tt->second);
@@ -579,7 +584,9 @@ struct Gen {
                 if (const Note* mn = note(in, "mend")) {
                     uint32_t t = 0;
                     if (mn->args.size() == 2 && mend_target(mn->args[1], in.addr24, t))
-                        o.add("    if (mend::" + mn->args[0] + "(cpu)) goto " + block_name(t) + ";",
+                        o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
+                                  (listed(t) ? "goto " + block_name(t) + ";"
+                                             : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
                               "// mend " + mn->args[0]);
                 }
                 bool hooked = host_hook(o, in);

@@ -152,6 +152,11 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"    if (mend::spawn_failed(cpu)) goto block_A109;",
           "goto block_A109; // mend spawn_failed\n    KIT_BLOCK(0x80A103, kit_cycles(kW16, kW16, {0xA9, 0x8D}));",
           "block_A109:\n    KIT_BLOCK(0x80A109, kit_cycles(kW16, kW16, {0x9C, 0x60}));"}},
+        {"a mend to a label of the bank jumps there, handing the frame on",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  20 20 80     JSR $8020\n//   $80:A103  A9 01 00     LDA #$0001  // mend spawn_failed $A130\n"
+         "//   $80:A106  60           RTS\n",
+         {"    if (mend::spawn_failed(cpu)) KIT_JMP(lbl::CODE_80A130, 0x80A103);"}},
         {"a data table inside the routine is listed and skipped; table targets over several lines",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
@@ -240,8 +245,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "//   $80:A100  AD 00 10     LDA $1000  // host_value count\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the annotation \"host_value\" is not needed"},
         {"a mend whose target is not a listed instruction",
-         "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed $A200\n//   $80:A103  60           RTS\n",
-         "game/80/CODE_80A100.cpp:5: the mend's target $80:A200 is not a listed instruction of the routine"},
+         "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed $A300\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the mend's target $80:A300 is neither a listed instruction of the routine nor a "
+         "label of its bank"},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend annotation reads \"mend NAME $AAAA\""},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",

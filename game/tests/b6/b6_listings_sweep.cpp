@@ -246,6 +246,10 @@ const RuleFile kRules{
     // ---- the barrel's item cycling: the entry taker and the cycling state reach its item sound
     {.label = "CODE_B6D2E4", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D338", .why = kSound, .jsl = true, .fix = sound_frame},
+    // The list walk and the states that run into it take an entry through the entry taker.
+    {.label = "CODE_B6D300", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D2F9", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D428", .why = kSound, .jsl = true, .fix = sound_frame},
     // ---- end of the barrel's item cycling
 };
 

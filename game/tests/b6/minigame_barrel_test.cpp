@@ -310,7 +310,7 @@ TEST_F(MinigameBarrelTest, ABarrelWithoutADisplayWritesNoDisplayWords) {
 }
 
 TEST_F(MinigameBarrelTest, AListWithoutAnEntryTakesNone) {
-    // Mended: the game's walk would repeat without end; the translation alone is compared.
+    // Mended: the game's walk would repeat without end; the mend acts interpreted too.
     rom_word(kLists + 8, 0xFB00);  // list 4: the end word only
     rom_word(0xB6FB00, 0x8000);
     field(BarrelList, 4);
@@ -318,7 +318,7 @@ TEST_F(MinigameBarrelTest, AListWithoutAnEntryTakesNone) {
     field(BarrelItemTimer, 0);
     field(ItemCode, 9);
     field(wram::SpriteState, 1);
-    Outcome o = run_translated(lbl::CODE_B6D29A, state_entry(0));
+    Outcome o = run_differential(lbl::CODE_B6D29A, state_entry(0));
     EXPECT_TRUE(o.calls.size() == 2u);  // the touch test only
     EXPECT_EQ(field(o, BarrelCursor), 0);
     EXPECT_EQ(field(o, BarrelItemTimer), 0xFFFF);
