@@ -164,6 +164,7 @@ BENCHMARK(BM_HdRepeat342x224)->Unit(benchmark::kMillisecond);
 // ---- The HD scene: begin frame, SHA-256 and the 17-composition HD frame ----
 
 #include "hd_band_pool.h"
+#include "hd_compose.h"
 #include "hd_scene.h"
 
 namespace {
@@ -261,6 +262,17 @@ void BM_HdSceneFrame342Serial(benchmark::State& state) {
     SceneBench b;
     for (auto _ : state)
         for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+    // What the frame held: pixels whose HD composition was used (matches),
+    // and the layer and object texels with and without an HD texture.
+    double mismatches = 0, hits = 0, misses = 0;
+    for (int32_t band = 0; band < kHdSceneBands; ++band) {
+        mismatches += hd_scene_band_stats()[band].mismatches;
+        hits += hd_scene_band_stats()[band].hits;
+        misses += hd_scene_band_stats()[band].misses;
+    }
+    state.counters["mismatches"] = mismatches;
+    state.counters["hits"] = hits;
+    state.counters["misses"] = misses;
 }
 BENCHMARK(BM_HdSceneFrame342Serial)->Unit(benchmark::kMillisecond);
 
