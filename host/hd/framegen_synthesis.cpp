@@ -320,8 +320,10 @@ void half_prepare(HalfWork& w) {
         if (off[l]) g_syn.plan[l].active = false;
 
     // Sprite pixels of no actor stay in front of every redrawn one.
-    for (int i = 0; i < pixels; ++i)
-        g_syn.depth[i] = g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF) ? 0 : g_syn.depth[i];
+    uint8_t* __restrict depth = g_syn.depth;
+    const uint8_t* __restrict owner = g_syn.owner;
+    const uint16_t* __restrict sprite = set.sprite_plane;
+    for (int i = 0; i < pixels; ++i) depth[i] = owner[i] == kNoOwner && (sprite[i] & 0xFF) ? 0 : depth[i];
 }
 
 // After the worker's wait: erase the active actors and redraw them as blends.
