@@ -235,7 +235,21 @@ void BM_HdSceneBeginLayerChange(benchmark::State& state) {
 }
 BENCHMARK(BM_HdSceneBeginLayerChange)->Unit(benchmark::kMillisecond);
 
-// The same change with the scene exports on: every atlas it rebuilds is
+// A new tilemap column on BG1 alone, as a scrolling level streams one in:
+// BG1 is decoded, digested and its atlas rebuilt; BG2 and BG3 are kept.
+void BM_HdSceneBeginTilemapColumn(benchmark::State& state) {
+    SceneBench b;
+    uint16_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (uint32_t row = 0; row < 32; ++row) b.ppu->mem.vram[0x1000 + 32 * row + (n & 31)] ^= 0x0001;
+        benchmark::DoNotOptimize(hd_scene_begin_frame(b.ppu, b.wram.data(), 0));
+    }
+}
+BENCHMARK(BM_HdSceneBeginTilemapColumn)->Unit(benchmark::kMillisecond);
+
+// The colour change of BM_HdSceneBeginLayerChange with the scene exports on:
+// every atlas it rebuilds is
 // written, image and sidecar, into a temporary folder removed afterwards.
 void BM_HdSceneBeginLayerChangeExporting(benchmark::State& state) {
     char dir[] = "/tmp/qvr1_hd_export_bench_XXXXXX";

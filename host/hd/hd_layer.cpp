@@ -19,10 +19,11 @@ uint64_t g_rebuilds = 0;
 
 // What the last pooled build decoded each layer from, so that a layer whose
 // inputs are all unchanged keeps its planes and digest instead of being
-// decoded and digested again: the video and colour memory it was decoded
-// from and, per layer, the registers and frame width that decoding reads. A
-// layer drawn with margins also reads the margin tile cache, so it is never
-// kept.
+// decoded and digested again: the video and colour memory as the last build
+// left them (every valid layer's own part of the video memory is as it was
+// decoded from) and, per layer, the registers and frame width that decoding
+// reads. A layer drawn with margins also reads the margin tile cache, so it
+// is never kept.
 struct DecodeMemo {
     bool memory_valid;
     bool valid[3];
@@ -276,6 +277,31 @@ void hd_layer_build(const PpuState* ppu, int32_t layer) {
     finish_build(layer, img, hash);
 }
 
+namespace {
+
+// Whether words [start, start + words) of two video memories, wrapping at
+// the end, are equal.
+bool vram_range_same(const uint16_t* a, const uint16_t* b, uint32_t start, uint32_t words) {
+    constexpr uint32_t kWords = 32768;
+    if (words >= kWords) return std::memcmp(a, b, kWords * 2) == 0;
+    start &= kWords - 1;
+    const uint32_t first = words < kWords - start ? words : kWords - start;
+    return std::memcmp(a + start, b + start, first * 2) == 0 && std::memcmp(a, b, (words - first) * 2) == 0;
+}
+
+// Whether the video memory words decoding the layer reads, its tilemap
+// screens and its 1,024 characters, are those the memo holds.
+bool layer_vram_same(const DecodeMemo& memo, const PpuState* ppu, int32_t layer) {
+    const uint8_t sc = ppu->bgsc[layer];
+    const uint32_t screens = ((sc & 1) ? 2u : 1u) * ((sc & 2) ? 2u : 1u);
+    const uint32_t char_base = ((uint32_t)(ppu->tile_bases >> (4 * layer)) & 0xFu) * 4096u;
+    const uint32_t words_per_tile = layer < 2 ? 16 : 8;
+    return vram_range_same(memo.vram, ppu->mem.vram, (uint32_t)(sc & 0xFC) * 256u, 1024u * screens) &&
+           vram_range_same(memo.vram, ppu->mem.vram, char_base, 1024u * words_per_tile);
+}
+
+} // namespace
+
 void hd_layers_build(const PpuState* ppu) {
     if (!ppu) return;
     BuildJob& b = g_build;
@@ -284,9 +310,10 @@ void hd_layers_build(const PpuState* ppu) {
     const HdSceneFrame* f = hd_scene();
     const int32_t frame_width = f ? f->frame_width : 256;
     const bool bg3_high = (ppu->bgmode & 0x08) != 0;
-    const bool memory_same = memo.memory_valid && memo.tile_bases == ppu->tile_bases && memo.bg3_high == bg3_high &&
-                             std::memcmp(memo.cgram, ppu->mem.cgram, sizeof memo.cgram) == 0 &&
-                             std::memcmp(memo.vram, ppu->mem.vram, sizeof memo.vram) == 0;
+    // A layer is kept when everything its decoding reads is as it was: the
+    // colours, the registers and its own part of the video memory.
+    const bool shared_same = memo.memory_valid && memo.tile_bases == ppu->tile_bases && memo.bg3_high == bg3_high &&
+                             std::memcmp(memo.cgram, ppu->mem.cgram, sizeof memo.cgram) == 0;
     bool keep[3];
     int32_t chunks = 0, digests = 0;
     for (int32_t l = 0; l < 3; ++l) {
@@ -296,7 +323,8 @@ void hd_layers_build(const PpuState* ppu) {
             for (int32_t k = 0; k < 3; ++k) hd_layer_build(ppu, k);
             return;
         }
-        keep[l] = memory_same && memo.valid[l] && memo.sc[l] == ppu->bgsc[l] && memo.frame_width[l] == frame_width;
+        keep[l] = shared_same && memo.valid[l] && memo.sc[l] == ppu->bgsc[l] && memo.frame_width[l] == frame_width &&
+                  layer_vram_same(memo, ppu, l);
         if (keep[l]) {
             std::memcpy(b.hash[l], memo.digest[l], 32);
             continue;
@@ -312,15 +340,13 @@ void hd_layers_build(const PpuState* ppu) {
     if (chunks > 0) {
         hd_band_pool_run(decode_chunk_job, &b, chunks);
         hd_band_pool_run(digest_job, &b, digests);
-        if (!memory_same) {
-            std::memcpy(memo.vram, ppu->mem.vram, sizeof memo.vram);
-            std::memcpy(memo.cgram, ppu->mem.cgram, sizeof memo.cgram);
-            memo.tile_bases = ppu->tile_bases;
-            memo.bg3_high = bg3_high;
-            memo.memory_valid = true;
-            // Layers kept from before were decoded from what is now gone.
-            for (int32_t l = 0; l < 3; ++l) memo.valid[l] = false;
-        }
+        // The memo takes the memory as it is now: the layers kept read only
+        // parts of it that are unchanged, so they stay valid.
+        std::memcpy(memo.vram, ppu->mem.vram, sizeof memo.vram);
+        std::memcpy(memo.cgram, ppu->mem.cgram, sizeof memo.cgram);
+        memo.tile_bases = ppu->tile_bases;
+        memo.bg3_high = bg3_high;
+        memo.memory_valid = true;
         for (int32_t l = 0; l < 3; ++l) {
             if (keep[l]) continue;
             memo.valid[l] = !decodes_margins(l, frame_width);
