@@ -249,8 +249,8 @@ void BM_HdSceneBeginTilemapColumn(benchmark::State& state) {
 BENCHMARK(BM_HdSceneBeginTilemapColumn)->Unit(benchmark::kMillisecond);
 
 // The colour change of BM_HdSceneBeginLayerChange with the scene exports on:
-// every atlas it rebuilds is
-// written, image and sidecar, into a temporary folder removed afterwards.
+// every atlas it rebuilds is written, image and sidecar, into a temporary
+// folder removed afterwards.
 void BM_HdSceneBeginLayerChangeExporting(benchmark::State& state) {
     char dir[] = "/tmp/qvr1_hd_export_bench_XXXXXX";
     if (!mkdtemp(dir)) {
