@@ -164,6 +164,7 @@ BENCHMARK(BM_HdRepeat342x224)->Unit(benchmark::kMillisecond);
 // ---- The HD scene: begin frame, SHA-256 and the 17-composition HD frame ----
 
 #include "hd_band_pool.h"
+#include "hd_compose.h"
 #include "hd_scene.h"
 
 namespace {
@@ -234,8 +235,22 @@ void BM_HdSceneBeginLayerChange(benchmark::State& state) {
 }
 BENCHMARK(BM_HdSceneBeginLayerChange)->Unit(benchmark::kMillisecond);
 
-// The same change with the scene exports on: every atlas it rebuilds is
-// written, image and sidecar, into a temporary folder removed afterwards.
+// A new tilemap column on BG1 alone, as a scrolling level streams one in:
+// BG1 is decoded, digested and its atlas rebuilt; BG2 and BG3 are kept.
+void BM_HdSceneBeginTilemapColumn(benchmark::State& state) {
+    SceneBench b;
+    uint16_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (uint32_t row = 0; row < 32; ++row) b.ppu->mem.vram[0x1000 + 32 * row + (n & 31)] ^= 0x0001;
+        benchmark::DoNotOptimize(hd_scene_begin_frame(b.ppu, b.wram.data(), 0));
+    }
+}
+BENCHMARK(BM_HdSceneBeginTilemapColumn)->Unit(benchmark::kMillisecond);
+
+// The colour change of BM_HdSceneBeginLayerChange with the scene exports on:
+// every atlas it rebuilds is written, image and sidecar, into a temporary
+// folder removed afterwards.
 void BM_HdSceneBeginLayerChangeExporting(benchmark::State& state) {
     char dir[] = "/tmp/qvr1_hd_export_bench_XXXXXX";
     if (!mkdtemp(dir)) {
@@ -261,6 +276,17 @@ void BM_HdSceneFrame342Serial(benchmark::State& state) {
     SceneBench b;
     for (auto _ : state)
         for (int32_t band = 0; band < kHdSceneBands; ++band) hd_scene_render_band(band);
+    // What the frame held: pixels whose HD composition was used (matches),
+    // and the layer and object texels with and without an HD texture.
+    double mismatches = 0, hits = 0, misses = 0;
+    for (int32_t band = 0; band < kHdSceneBands; ++band) {
+        mismatches += hd_scene_band_stats()[band].mismatches;
+        hits += hd_scene_band_stats()[band].hits;
+        misses += hd_scene_band_stats()[band].misses;
+    }
+    state.counters["mismatches"] = mismatches;
+    state.counters["hits"] = hits;
+    state.counters["misses"] = misses;
 }
 BENCHMARK(BM_HdSceneFrame342Serial)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kShownDelay = 4;
@@ -89,17 +93,25 @@ int64_t check_capture(const PoseHistoryEntry& e, const CaptureSet& set) {
         }
         const uint32_t stamp = g_syn.line_stamp;
         const int row = y * width;
+        // What the columns read of the line, in locals: the cache writes
+        // below would otherwise make the compiler read them again per column.
+        const bool main_sprites = (rec.tm & 0x10) != 0, sub_sprites = (rec.ts & 0x10) != 0;
+        const int left = rec.left_bound, right = rec.right_bound;
+        const bool windowed = ((rec.window_select >> 21) & 1) || ((rec.window_select >> 23) & 1);
+        const uint16_t* const sprite_row = set.sprite_plane + row;
+        const uint16_t* const main_row = set.main_plane + row;
+        const uint16_t* const sub_row = set.sub_plane + row;
         for (int x = 0; x < width; ++x) {
-            const uint16_t sprite = set.sprite_plane[row + x];
-            uint16_t main = set.main_plane[row + x], sub = set.sub_plane[row + x];
-            if ((rec.tm & 0x10) && main < sprite) main = sprite;
-            if ((rec.ts & 0x10) && sub < sprite) sub = sprite;
+            const uint16_t sprite = sprite_row[x];
+            uint16_t main = main_row[x], sub = sub_row[x];
+            if (main_sprites && main < sprite) main = sprite;
+            if (sub_sprites && sub < sprite) sub = sprite;
             uint32_t expected = 0;
-            if (x >= rec.left_bound && x < rec.right_bound) {
+            if (x >= left && x < right) {
                 if ((main != sub && sub_math) || (main & 0xFFF) >= 0x800) {
                     expected = set_pixel_colour(&set, width, x, y, sprite);
                 } else {
-                    const int side = row_colour_window(&rec, x - margin, margin) ? 1 : 0;
+                    const int side = windowed && row_colour_window(&rec, x - margin, margin) ? 1 : 0;
                     const int key = main & 0xFFF;
                     if (g_syn.stamp[side][key] != stamp) {
                         g_syn.stamp[side][key] = stamp;
@@ -320,8 +332,27 @@ void half_prepare(HalfWork& w) {
         if (off[l]) g_syn.plan[l].active = false;
 
     // Sprite pixels of no actor stay in front of every redrawn one.
-    for (int i = 0; i < pixels; ++i)
-        g_syn.depth[i] = g_syn.owner[i] == kNoOwner && (set.sprite_plane[i] & 0xFF) ? 0 : g_syn.depth[i];
+    uint8_t* depth = g_syn.depth;
+    const uint8_t* owner = g_syn.owner;
+    const uint16_t* sprite = set.sprite_plane;
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels at a time: the depth is cleared where the owner is none
+    // and the sprite code is opaque.
+    const __m128i none = _mm_set1_epi8(static_cast<char>(kNoOwner));
+    const __m128i low_byte = _mm_set1_epi16(0x00FF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= pixels; i += 16) {
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(owner + i));
+        const __m128i s0 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sprite + i)), low_byte);
+        const __m128i s1 = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sprite + i + 8)), low_byte);
+        const __m128i clear_sprite = _mm_packs_epi16(_mm_cmpeq_epi16(s0, zero), _mm_cmpeq_epi16(s1, zero));
+        const __m128i clear = _mm_andnot_si128(clear_sprite, _mm_cmpeq_epi8(o, none));
+        __m128i* d = reinterpret_cast<__m128i*>(depth + i);
+        _mm_storeu_si128(d, _mm_andnot_si128(clear, _mm_loadu_si128(d)));
+    }
+#endif
+    for (; i < pixels; ++i) depth[i] = owner[i] == kNoOwner && (sprite[i] & 0xFF) ? 0 : depth[i];
 }
 
 // After the worker's wait: erase the active actors and redraw them as blends.
@@ -335,6 +366,15 @@ uint32_t half_finish(const HalfWork& w) {
     uint32_t* out = w.out;
     framegen_layered_use(w.half);
     for (int i = 0; i < pixels; ++i) {
+#if defined(__SSE2__)
+        // Most pixels belong to no actor: sixteen of them are passed over
+        // at once.
+        while (i + 16 <= pixels &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g_syn.owner + i)),
+                                                _mm_set1_epi8(static_cast<char>(kNoOwner)))) == 0xFFFF)
+            i += 16;
+        if (i >= pixels) break;
+#endif
         const uint8_t o = g_syn.owner[i];
         if (o == kNoOwner || !g_syn.plan[o].active) continue;
         out[i] = pose_base_colour(set, width, i % width, i / width);

@@ -17,6 +17,31 @@ namespace {
 HdLayerImage* g_layers[3] = {nullptr, nullptr, nullptr};
 uint64_t g_rebuilds = 0;
 
+// What the last pooled build decoded each layer from, so that a layer whose
+// inputs are all unchanged keeps its planes and digest instead of being
+// decoded and digested again: the video and colour memory as the last build
+// left them (every valid layer's own part of the video memory is as it was
+// decoded from) and, per layer, the registers and frame width that decoding
+// reads. A layer drawn with margins also reads the margin tile cache, so it
+// is never kept.
+struct DecodeMemo {
+    bool memory_valid;
+    bool valid[3];
+    uint8_t sc[3];
+    uint16_t tile_bases;
+    bool bg3_high;
+    int32_t frame_width[3];
+    uint8_t digest[3][32];
+    uint16_t vram[32768];
+    uint16_t cgram[256];
+};
+DecodeMemo g_memo;
+
+void memo_forget() {
+    g_memo.memory_valid = false;
+    for (bool& v : g_memo.valid) v = false;
+}
+
 int32_t wrap(int32_t v, int32_t n) {
     const int32_t m = v % n;
     return m < 0 ? m + n : m;
@@ -42,6 +67,11 @@ void decode_size(const PpuState* ppu, int32_t layer, HdLayerImage* img) {
     img->height = (sc & 2) ? 512 : 256;
 }
 
+// Whether decoding the layer reads the margin tile cache.
+bool decodes_margins(int32_t layer, int32_t frame_width) {
+    return layer < 2 && frame_width > 256 && ws_layer_cache_present(layer);
+}
+
 // Decodes tile rows ty0 .. ty1 - 1 of the layer (its size already set):
 // rows apart write apart, so they can be decoded at once.
 void decode_rows(const PpuState* ppu, int32_t layer, HdLayerImage* img, int32_t ty0, int32_t ty1) {
@@ -54,7 +84,7 @@ void decode_rows(const PpuState* ppu, int32_t layer, HdLayerImage* img, int32_t 
     const int palette_shift = layer < 2 ? 6 : 8;
     const bool bg3_high = (ppu->bgmode & 0x08) != 0;
     const int32_t frame_width = f ? f->frame_width : 256;
-    const bool margins = layer < 2 && frame_width > 256 && ws_layer_cache_present(layer);
+    const bool margins = decodes_margins(layer, frame_width);
     const uint16_t s = (uint16_t)(ppu->hofs[layer] + (f ? f->view_offset : 0));
     const uint16_t vofs = ppu->vofs[layer];
     int32_t inset = 0, bound = 0, world_y = 0, world_y_alt = 0;
@@ -176,6 +206,7 @@ HdLayerImage* hd_layer(int32_t layer) {
 }
 
 void hd_layers_reset() {
+    memo_forget();
     for (HdLayerImage*& l : g_layers) {
         std::free(l);
         l = nullptr;
@@ -217,6 +248,7 @@ struct BuildJob {
     uint8_t hash[3][32];
     int8_t chunk_layer[kMaxChunks];
     int16_t chunk_row[kMaxChunks];
+    int8_t digest_layer[3];
 };
 BuildJob g_build;
 
@@ -226,8 +258,9 @@ void decode_chunk_job(void* context, int32_t i) {
     decode_rows(b.ppu, layer, b.img[layer], ty0, ty0 + kChunkTileRows);
 }
 
-void digest_job(void* context, int32_t layer) {
+void digest_job(void* context, int32_t i) {
     BuildJob& b = *static_cast<BuildJob*>(context);
+    const int32_t layer = b.digest_layer[i];
     const HdLayerImage* img = b.img[layer];
     hd_sha256(img->color, (size_t)img->width * img->height * 4, b.hash[layer]);
 }
@@ -237,17 +270,52 @@ void digest_job(void* context, int32_t layer) {
 void hd_layer_build(const PpuState* ppu, int32_t layer) {
     HdLayerImage* img = hd_layer(layer);
     if (!ppu || !img) return;
+    if (layer >= 0 && layer < 3) g_memo.valid[layer] = false;
     decode(ppu, layer, img);
     uint8_t hash[32];
     hd_sha256(img->color, (size_t)img->width * img->height * 4, hash);
     finish_build(layer, img, hash);
 }
 
+namespace {
+
+// Whether words [start, start + words) of two video memories, wrapping at
+// the end, are equal.
+bool vram_range_same(const uint16_t* a, const uint16_t* b, uint32_t start, uint32_t words) {
+    constexpr uint32_t kWords = 32768;
+    if (words >= kWords) return std::memcmp(a, b, kWords * 2) == 0;
+    start &= kWords - 1;
+    const uint32_t first = words < kWords - start ? words : kWords - start;
+    return std::memcmp(a + start, b + start, first * 2) == 0 && std::memcmp(a, b, (words - first) * 2) == 0;
+}
+
+// Whether the video memory words decoding the layer reads, its tilemap
+// screens and its 1,024 characters, are those the memo holds.
+bool layer_vram_same(const DecodeMemo& memo, const PpuState* ppu, int32_t layer) {
+    const uint8_t sc = ppu->bgsc[layer];
+    const uint32_t screens = ((sc & 1) ? 2u : 1u) * ((sc & 2) ? 2u : 1u);
+    const uint32_t char_base = ((uint32_t)(ppu->tile_bases >> (4 * layer)) & 0xFu) * 4096u;
+    const uint32_t words_per_tile = layer < 2 ? 16 : 8;
+    return vram_range_same(memo.vram, ppu->mem.vram, (uint32_t)(sc & 0xFC) * 256u, 1024u * screens) &&
+           vram_range_same(memo.vram, ppu->mem.vram, char_base, 1024u * words_per_tile);
+}
+
+} // namespace
+
 void hd_layers_build(const PpuState* ppu) {
     if (!ppu) return;
     BuildJob& b = g_build;
+    DecodeMemo& memo = g_memo;
     b.ppu = ppu;
-    int32_t chunks = 0;
+    const HdSceneFrame* f = hd_scene();
+    const int32_t frame_width = f ? f->frame_width : 256;
+    const bool bg3_high = (ppu->bgmode & 0x08) != 0;
+    // A layer is kept when everything its decoding reads is as it was: the
+    // colours, the registers and its own part of the video memory.
+    const bool shared_same = memo.memory_valid && memo.tile_bases == ppu->tile_bases && memo.bg3_high == bg3_high &&
+                             std::memcmp(memo.cgram, ppu->mem.cgram, sizeof memo.cgram) == 0;
+    bool keep[3];
+    int32_t chunks = 0, digests = 0;
     for (int32_t l = 0; l < 3; ++l) {
         b.img[l] = hd_layer(l);
         if (!b.img[l]) {
@@ -255,15 +323,38 @@ void hd_layers_build(const PpuState* ppu) {
             for (int32_t k = 0; k < 3; ++k) hd_layer_build(ppu, k);
             return;
         }
+        keep[l] = shared_same && memo.valid[l] && memo.sc[l] == ppu->bgsc[l] && memo.frame_width[l] == frame_width &&
+                  layer_vram_same(memo, ppu, l);
+        if (keep[l]) {
+            std::memcpy(b.hash[l], memo.digest[l], 32);
+            continue;
+        }
         decode_size(ppu, l, b.img[l]);
         for (int32_t ty = 0; ty < b.img[l]->height / 8; ty += kChunkTileRows) {
             b.chunk_layer[chunks] = (int8_t)l;
             b.chunk_row[chunks] = (int16_t)ty;
             ++chunks;
         }
+        b.digest_layer[digests++] = (int8_t)l;
     }
-    hd_band_pool_run(decode_chunk_job, &b, chunks);
-    hd_band_pool_run(digest_job, &b, 3);
+    if (chunks > 0) {
+        hd_band_pool_run(decode_chunk_job, &b, chunks);
+        hd_band_pool_run(digest_job, &b, digests);
+        // The memo takes the memory as it is now: the layers kept read only
+        // parts of it that are unchanged, so they stay valid.
+        std::memcpy(memo.vram, ppu->mem.vram, sizeof memo.vram);
+        std::memcpy(memo.cgram, ppu->mem.cgram, sizeof memo.cgram);
+        memo.tile_bases = ppu->tile_bases;
+        memo.bg3_high = bg3_high;
+        memo.memory_valid = true;
+        for (int32_t l = 0; l < 3; ++l) {
+            if (keep[l]) continue;
+            memo.valid[l] = !decodes_margins(l, frame_width);
+            memo.sc[l] = ppu->bgsc[l];
+            memo.frame_width[l] = frame_width;
+            std::memcpy(memo.digest[l], b.hash[l], 32);
+        }
+    }
     // The atlases take cache entries, which changes the cache: in layer
     // order on this thread, as the builds one after another do.
     for (int32_t l = 0; l < 3; ++l) finish_build(l, b.img[l], b.hash[l]);

@@ -94,9 +94,17 @@ void ws_rerender_ppu(const PpuState* saved_ppu, const PpuState* other_ppu, const
     const int32_t pass = g_state.pass_id;
     if (pass == 1 || pass == 3) {
         ppu_clear_overlays(ppu);
+        // A layer with an overlay rect covering the line is drawn alone into
+        // its line plane whatever the rect's columns; the rect's columns are
+        // those the PPU writes out as colour into the scratch, which nothing
+        // reads. So the rect is one column just left of what the scratch
+        // holds, and no colour is written, unless the frame is too wide for
+        // such a column: then the whole frame, as before.
+        const int32_t outside = -((width - 256) / 2 > 0 ? (width - 256) / 2 : 0) - 1;
         for (int slot = 0; slot < 3; ++slot) {
             ppu_set_extra_layer(ppu, slot, g_layer_scratch, static_cast<uint32_t>(width) * 4);
-            ppu_set_overlay_rect(ppu, slot, -ppu->margin_capacity, 0, width, kRows, 0);
+            if (!ppu_set_overlay_rect(ppu, slot, outside, 0, 1, kRows, 0))
+                ppu_set_overlay_rect(ppu, slot, -ppu->margin_capacity, 0, width, kRows, 0);
         }
     }
     if (other_ppu) {

@@ -245,4 +245,40 @@ TEST_F(HdPooledSceneTest, LayersDecodedOnThePoolEqualTheLayersOneAfterAnother) {
     }
 }
 
+// A pooled build keeps a layer whose inputs are all unchanged; after a change
+// to any of them the layers equal those decoded afresh one after another.
+TEST_F(HdPooledSceneTest, LayersKeptFromTheLastBuildFollowEveryInputChange) {
+    struct Change {
+        const char* name;
+        std::function<void(PpuState*)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](PpuState*) {}},
+        {"a character word", [](PpuState* p) { p->mem.vram[0x2000 + 37] ^= 0x0101; }},
+        {"a tilemap word", [](PpuState* p) { p->mem.vram[0x1400 + 9] ^= 0x0007; }},
+        {"a tilemap word of BG1 alone", [](PpuState* p) { p->mem.vram[0x1000 + 700] ^= 0x0003; }},
+        {"a word of BG3's characters", [](PpuState* p) { p->mem.vram[0x3000 + 8 * 5 + 3] ^= 0x8001; }},
+        {"a word no layer reads", [](PpuState* p) { p->mem.vram[0x7F00] ^= 0xFFFF; }},
+        {"a colour", [](PpuState* p) { p->mem.cgram[33] ^= 0x0421; }},
+        {"a layer's map size", [](PpuState* p) { p->bgsc[1] ^= 0x01; }},
+        {"the character bases", [](PpuState* p) { p->tile_bases ^= 0x0010; }},
+        {"the BG3 priority bit", [](PpuState* p) { p->bgmode ^= 0x08; }},
+    };
+    for (const Change& c : changes) {
+        hd_layers_build(ppu);
+        c.apply(ppu);
+        hd_layers_build(ppu);
+        for (int32_t l = 0; l < 3; ++l) {
+            HdLayerImage* img = hd_layer(l);
+            const std::vector<uint8_t> pooled(reinterpret_cast<const uint8_t*>(img),
+                                              reinterpret_cast<const uint8_t*>(img + 1));
+            std::memset(img->color, 0, sizeof img->color);
+            std::memset(img->index, 0, sizeof img->index);
+            std::memset(img->hash, 0, sizeof img->hash);
+            hd_layer_build(ppu, l);
+            EXPECT_EQ(0, std::memcmp(pooled.data(), img, sizeof *img)) << c.name << ", layer " << l;
+        }
+    }
+}
+
 } // namespace

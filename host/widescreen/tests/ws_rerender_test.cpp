@@ -226,7 +226,9 @@ void note_line(const PpuState* ppu, int32_t line, int32_t pass) {
 
 TEST_F(WsRerenderTest, LayerCapturePassesFillTheBgAlonePlanes) {
     ws_rerender_set_line_capture(note_line);
-    for (int w : {256, 308, 342}) {
+    // 446 is the widest frame whose planes come without the colour
+    // scratch being written; 448 writes it as well.
+    for (int w : {256, 308, 342, 446, 448}) {
         set_width(w);
         for (int pass : {1, 3, -1}) {
             g_seen = Seen{0, 0, true, true, 0, 0, 0, w};
