@@ -7,13 +7,12 @@
 //
 // A split word that makes N larger than 223 would run both loops past the
 // table's end, through the data bank into the rest of WRAM and the I/O
-// registers. The translation limits the band-end word DP $54 (3N) to $029D
-// before the loops, so the top band covers lines 0-222 and the lower part
-// writes line 223 alone; the brightness table and DP $56 stay as computed.
-// Since the bound lies in DP $54, a loop resumed in the interpreter stops
-// the same way. For every N up to 223 this is the console's code.
-//
-// Kept by hand: it mends the console code on purpose (the listing says the code, this body bounds the band).
+// registers. The translation ends the top band at line 223 (mend
+// band_end_80DB85 at $80:DC1C, on to the lower part at $80:DC30): once X
+// reaches $029D (3 x 223) the band's loop ends as at DP $54, so the top band
+// covers lines 0-222 and the lower part writes line 223 alone; DP $54, the
+// brightness table and DP $56 stay as computed. For every N up to 223 this
+// is the console's code.
 //
 // precision: instruction
 //
@@ -86,7 +85,7 @@
 //   $80:DC13  A9 00 02     LDA #$0200
 //   $80:DC16  8D 32 43     STA $4332
 //   $80:DC19  A2 00 00     LDX #$0000
-//   $80:DC1C  E4 54        CPX $54  // cycles 6
+//   $80:DC1C  E4 54        CPX $54  // cycles 6  // mend band_end_80DB85 $DC30
 //   $80:DC1E  F0 10        BEQ $DC30
 //   $80:DC20  A5 52        LDA $52  // cycles 31
 //   $80:DC22  18           CLC
@@ -118,7 +117,13 @@
 //   $80:DC53  60           RTS  // cycles 6
 
 #include "recomp_labels.h"
+#include "mends.h"
 
+// The top band's loop has reached line 223 (X = 3 x 223): the band ends there.
+GAME_MEND(band_end_80DB85) { return cpu->x >= 0x029D; }
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80DB85_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80DB85_M0X0", 0x80DB85);
@@ -198,10 +203,9 @@ block_DB93:
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:DC13  LDA #$0200
     kit_wr16(cpu, kit_abs(cpu, 0x4332), cpu->a);                         // $80:DC16  STA $4332
     kit_ldx16(cpu, 0x0000);                                              // $80:DC19  LDX #$0000
-    // Mended: the top band ends by line 222, so both loops end inside the table (3 x 223 = $029D).
-    if (kit_rd16(cpu, kit_dp(cpu, 0x54)) > 0x029D) kit_wr16(cpu, kit_dp(cpu, 0x54), 0x029D);
 
 block_DC1C:
+    if (mend::band_end_80DB85(cpu)) goto block_DC30;                     // mend band_end_80DB85
     KIT_BLOCK(0x80DC1C, kit_cycles(kW16, kW16, {0xE4, 0xF0}));
     kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC1C, 0x54)));        // $80:DC1C  CPX $54
     if (kit_branch(cpu, 0x80DC1C, cpu->flag_z)) goto block_DC30;         // $80:DC1E  BEQ $DC30

@@ -13,10 +13,10 @@
 // The wait ends at once when the recorded type is 0: a failed enemy spawn
 // records the type of the free slot that SpawnedSpriteSlot names, and the
 // console loop would then wait for every watched slot to be taken, which
-// locks the fight. No sprite has type 0, so nothing is waited for. The
-// spawn's own writes after a failure stay as the console makes them.
-//
-// Kept by hand: it mends the wave wait on purpose (the listing says the loop, this body ends it for type 0).
+// locks the fight. No sprite has type 0, so nothing is waited for (mend
+// zero_link at $B6:DD3A, on to the LDA #$1830 at $B6:DD43: the load of the
+// recorded type gave 0; the loop's own branch back arrives with Z clear).
+// The spawn's own writes after a failure stay as the console makes them.
 //
 // The steps put the second and third blocks at $B6:DD09 and $B6:DD0E,
 // which the first block's steps (TYX, LDA #, STA abs,X, LDA abs,X, BNE:
@@ -57,7 +57,7 @@
 //   $B6:DD30  5C 75 F1 BF  JML $BF:F175
 //   $B6:DD34  A0 34 00     LDY #$0034
 //   $B6:DD37  BD 61 15     LDA $1561,X
-//   $B6:DD3A  D9 45 0D     CMP $0D45,Y
+//   $B6:DD3A  D9 45 0D     CMP $0D45,Y  // mend zero_link $DD43
 //   $B6:DD3D  F0 2C        BEQ $DD6B
 //   $B6:DD3F  88           DEY
 //   $B6:DD40  88           DEY
@@ -92,6 +92,10 @@
 //   $B6:DD8C  FE 2D 15     INC $152D,X
 //   $B6:DD8F  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6DCFE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6DCFE_M0X0", 0xB6DCFE);
@@ -131,9 +135,9 @@ block_DD34:
     KIT_BLOCK(0xB6DD34, kit_cycles(kW16, kW16, {0xA0, 0xBD}));
     kit_ldy16<kNoFlags>(cpu, 0x0034);                                    // $B6:DD34  LDY #$0034
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD34, 0x1561)));  // $B6:DD37  LDA $1561,X
-    if (cpu->a == 0) goto block_DD43; // mended: a recorded type of 0 waits for nothing
 
 block_DD3A:
+    if (mend::zero_link(cpu)) goto block_DD43;                           // mend zero_link
     KIT_BLOCK(0xB6DD3A, kit_cycles(kW16, kW16, {0xD9, 0xF0}));
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DD3A, 0x0D45)));  // $B6:DD3A  CMP $0D45,Y
     if (kit_branch(cpu, 0xB6DD3A, cpu->flag_z)) goto block_DD6B;         // $B6:DD3D  BEQ $DD6B
