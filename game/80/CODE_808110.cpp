@@ -32,12 +32,12 @@ int CODE_808110_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x808110, 0x1C), cpu->a);         // $80:8110  STA $1C
     kit_sep(cpu, 0x20);                                           // $80:8112  SEP #$20
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4211)));  // $80:8114  LDA $4211
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));            // $80:8117  LDA $4210
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));  // $80:8117  LDA $4210
 
 block_811A:
     KIT_BLOCK(0x80811A, kit_cycles(kW8, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));  // $80:811A  LDA $4210
-    kit_and8(cpu, 0x80);                                          // $80:811D  AND #$80
+    kit_and8<kFlagZ>(cpu, 0x80);                                  // $80:811D  AND #$80
     if (kit_branch(cpu, 0x80811A, !cpu->flag_z)) goto block_811A; // $80:811F  BNE $811A
 
     KIT_BLOCK(0x808121, kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0x80}));

@@ -47,15 +47,15 @@ int CODE_808131_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80813C, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC9, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80813C, 0x3E), cpu->a);                // $80:813C  STA $3E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80813C, 0x42))); // $80:813E  LDA $42
-    kit_cmp16(cpu, 0x0001);                                              // $80:8140  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:8140  CMP #$0001
     if (kit_branch(cpu, 0x80813C, !cpu->flag_z)) goto block_8150;        // $80:8143  BNE $8150
 
     KIT_BLOCK(0x808145, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));                 // $80:8145  LDA $056F
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));         // $80:8145  LDA $056F
     if (kit_branch(cpu, 0x808145, cpu->flag_z)) goto block_8150;         // $80:8148  BEQ $8150
 
     KIT_BLOCK(0x80814A, kit_cycles(kW16, kW16, {0x49, 0x8D}));
-    kit_eor16(cpu, 0x0003);                                              // $80:814A  EOR #$0003
+    kit_eor16<kNoFlags>(cpu, 0x0003);                                    // $80:814A  EOR #$0003
     kit_wr16(cpu, kit_abs(cpu, 0x056F), cpu->a);                         // $80:814D  STA $056F
 
 block_8150:

@@ -38,55 +38,55 @@ int CODE_80817B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80817B_M0X0", 0x80817B);
 
     KIT_BLOCK(0x80817B, kit_cycles(kW16, kW16, {0xA5, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80817B, 0x40))); // $80:817B  LDA $40
-    if (kit_branch(cpu, 0x80817B, !cpu->flag_z)) goto block_8183; // $80:817D  BNE $8183
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80817B, 0x40))); // $80:817B  LDA $40
+    if (kit_branch(cpu, 0x80817B, !cpu->flag_z)) goto block_8183;        // $80:817D  BNE $8183
 
     KIT_BLOCK(0x80817F, kit_cycles(kW16, kW16, {0xA5, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80817F, 0x3E))); // $80:817F  LDA $3E
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80817F, 0x40), cpu->a);         // $80:8181  STA $40
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80817F, 0x3E))); // $80:817F  LDA $3E
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80817F, 0x40), cpu->a);                // $80:8181  STA $40
 
 block_8183:
     KIT_BLOCK(0x808183, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00EB);                                       // $80:8183  CMP #$00EB
-    if (kit_branch(cpu, 0x808183, cpu->flag_z)) goto block_81AE;  // $80:8186  BEQ $81AE
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00EB);                             // $80:8183  CMP #$00EB
+    if (kit_branch(cpu, 0x808183, cpu->flag_z)) goto block_81AE;         // $80:8186  BEQ $81AE
 
     KIT_BLOCK(0x808188, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E6);                                       // $80:8188  CMP #$00E6
-    if (kit_branch(cpu, 0x808188, cpu->flag_z)) goto block_81B3;  // $80:818B  BEQ $81B3
+    kit_cmp16(cpu, 0x00E6);                                              // $80:8188  CMP #$00E6
+    if (kit_branch(cpu, 0x808188, cpu->flag_z)) goto block_81B3;         // $80:818B  BEQ $81B3
 
     KIT_BLOCK(0x80818D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E7);                                       // $80:818D  CMP #$00E7
-    if (kit_branch(cpu, 0x80818D, cpu->flag_z)) goto block_81B3;  // $80:8190  BEQ $81B3
+    kit_cmp16(cpu, 0x00E7);                                              // $80:818D  CMP #$00E7
+    if (kit_branch(cpu, 0x80818D, cpu->flag_z)) goto block_81B3;         // $80:8190  BEQ $81B3
 
     KIT_BLOCK(0x808192, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E8);                                       // $80:8192  CMP #$00E8
-    if (kit_branch(cpu, 0x808192, cpu->flag_z)) goto block_81B3;  // $80:8195  BEQ $81B3
+    kit_cmp16(cpu, 0x00E8);                                              // $80:8192  CMP #$00E8
+    if (kit_branch(cpu, 0x808192, cpu->flag_z)) goto block_81B3;         // $80:8195  BEQ $81B3
 
     KIT_BLOCK(0x808197, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E9);                                       // $80:8197  CMP #$00E9
-    if (kit_branch(cpu, 0x808197, cpu->flag_z)) goto block_81B3;  // $80:819A  BEQ $81B3
+    kit_cmp16(cpu, 0x00E9);                                              // $80:8197  CMP #$00E9
+    if (kit_branch(cpu, 0x808197, cpu->flag_z)) goto block_81B3;         // $80:819A  BEQ $81B3
 
     KIT_BLOCK(0x80819C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00EC);                                       // $80:819C  CMP #$00EC
-    if (kit_branch(cpu, 0x80819C, cpu->flag_z)) goto block_81B3;  // $80:819F  BEQ $81B3
+    kit_cmp16(cpu, 0x00EC);                                              // $80:819C  CMP #$00EC
+    if (kit_branch(cpu, 0x80819C, cpu->flag_z)) goto block_81B3;         // $80:819F  BEQ $81B3
 
     KIT_BLOCK(0x8081A1, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00ED);                                       // $80:81A1  CMP #$00ED
-    if (kit_branch(cpu, 0x8081A1, cpu->flag_z)) goto block_81B3;  // $80:81A4  BEQ $81B3
+    kit_cmp16(cpu, 0x00ED);                                              // $80:81A1  CMP #$00ED
+    if (kit_branch(cpu, 0x8081A1, cpu->flag_z)) goto block_81B3;         // $80:81A4  BEQ $81B3
 
     KIT_BLOCK(0x8081A6, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0068);                                       // $80:81A6  CMP #$0068
-    if (kit_branch(cpu, 0x8081A6, cpu->flag_z)) goto block_81B3;  // $80:81A9  BEQ $81B3
+    kit_cmp16(cpu, 0x0068);                                              // $80:81A6  CMP #$0068
+    if (kit_branch(cpu, 0x8081A6, cpu->flag_z)) goto block_81B3;         // $80:81A9  BEQ $81B3
 
     KIT_BLOCK(0x8081AB, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80E1F8, 0x8081AB);                          // $80:81AB  JMP $E1F8
+    KIT_JMP(lbl::CODE_80E1F8, 0x8081AB);                                 // $80:81AB  JMP $E1F8
 
 block_81AE:
     KIT_BLOCK(0x8081AE, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x00EC);                                       // $80:81AE  LDA #$00EC
-    kit_wr16(cpu, kit_dp_c(cpu, 0x8081AE, 0x40), cpu->a);         // $80:81B1  STA $40
+    kit_lda16(cpu, 0x00EC);                                              // $80:81AE  LDA #$00EC
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8081AE, 0x40), cpu->a);                // $80:81B1  STA $40
 
 block_81B3:
     KIT_BLOCK(0x8081B3, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_80E165, 0x8081B3);                          // $80:81B3  JMP $E165
+    KIT_JMP(lbl::CODE_80E165, 0x8081B3);                                 // $80:81B3  JMP $E165
 }

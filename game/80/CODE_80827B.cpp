@@ -76,7 +76,7 @@ int CODE_80827B_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_8082E8, 0x80828A);                                 // $80:828A  JSR $82E8
 
     KIT_BLOCK(0x80828D, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0527)));                 // $80:828D  LDA $0527
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0527)));         // $80:828D  LDA $0527
     if (kit_branch(cpu, 0x80828D, cpu->flag_z)) goto block_82A2;         // $80:8290  BEQ $82A2
 
     KIT_BLOCK(0x808292, kit_cycles(kW16, kW16, {0x9C, 0xA6, 0xBF, 0x29, 0x85, 0x80}));
@@ -89,16 +89,16 @@ int CODE_80827B_M0X0(RecompCpu* cpu) {
 
 block_82A2:
     KIT_BLOCK(0x8082A2, kit_cycles(kW16, kW16, {0xA5, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A2, 0x40)));        // $80:82A2  LDA $40
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A2, 0x40))); // $80:82A2  LDA $40
     kit_wr16(cpu, kit_dp_c(cpu, 0x8082A2, 0x3E), cpu->a);                // $80:82A4  STA $3E
 
 block_82A6:
     KIT_BLOCK(0x8082A6, kit_cycles(kW16, kW16, {0xA5, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A6, 0x3E)));        // $80:82A6  LDA $3E
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A6, 0x3E))); // $80:82A6  LDA $3E
     if (kit_branch(cpu, 0x8082A6, !cpu->flag_z)) goto block_82AF;        // $80:82A8  BNE $82AF
 
     KIT_BLOCK(0x8082AA, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x0016);                                              // $80:82AA  LDA #$0016
+    kit_lda16<kNoFlags>(cpu, 0x0016);                                    // $80:82AA  LDA #$0016
     kit_wr16(cpu, kit_dp_c(cpu, 0x8082AA, 0x3E), cpu->a);                // $80:82AD  STA $3E
 
 block_82AF:

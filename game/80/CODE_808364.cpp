@@ -44,7 +44,7 @@ int CODE_808364_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x001F);                                    // $80:836B  LDA #$001F
     kit_wr16(cpu, kit_dp_c(cpu, 0x80836B, 0x4C), cpu->a);                // $80:836E  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:8370  LDA $1E15
-    kit_and16(cpu, 0x0001);                                              // $80:8373  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:8373  AND #$0001
     if (kit_branch(cpu, 0x80836B, cpu->flag_z)) goto block_837A;         // $80:8376  BEQ $837A
 
     KIT_BLOCK(0x808378, kit_cycles(kW16, kW16, {0x64}));

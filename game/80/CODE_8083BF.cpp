@@ -111,15 +111,15 @@ block_83E1:
     kit_wr16(cpu, kit_abs(cpu, 0x16FB), cpu->a);                         // $80:83EA  STA $16FB
     kit_ldx16<kNoFlags>(cpu, 0x0005);                                    // $80:83ED  LDX #$0005
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8083E4, 0x32))); // $80:83F0  LDA $32
-    kit_cmp16(cpu, 0x0008);                                              // $80:83F2  CMP #$0008
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $80:83F2  CMP #$0008
     if (kit_branch(cpu, 0x8083E4, cpu->flag_z)) goto block_83FF;         // $80:83F5  BEQ $83FF
 
     KIT_BLOCK(0x8083F7, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000A);                                              // $80:83F7  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $80:83F7  CMP #$000A
     if (kit_branch(cpu, 0x8083F7, cpu->flag_z)) goto block_83FF;         // $80:83FA  BEQ $83FF
 
     KIT_BLOCK(0x8083FC, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0006);                                              // $80:83FC  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $80:83FC  LDX #$0006
 
 block_83FF:
     KIT_BLOCK(0x8083FF, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x8D, 0xA9, 0x85, 0x20}));

@@ -65,20 +65,20 @@ int CODE_808447_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x808447, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:8447  LDA $1E15
-    kit_and16(cpu, 0x0004);                                              // $80:844A  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $80:844A  AND #$0004
     if (kit_branch(cpu, 0x808447, !cpu->flag_z)) goto block_846F;        // $80:844D  BNE $846F
 
     KIT_BLOCK(0x80844F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80844F, 0x3E))); // $80:844F  LDA $3E
-    kit_cmp16(cpu, 0x0036);                                              // $80:8451  CMP #$0036
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0036);                             // $80:8451  CMP #$0036
     if (kit_branch(cpu, 0x80844F, cpu->flag_z)) goto block_8466;         // $80:8454  BEQ $8466
 
     KIT_BLOCK(0x808456, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003D);                                              // $80:8456  CMP #$003D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003D);                             // $80:8456  CMP #$003D
     if (kit_branch(cpu, 0x808456, cpu->flag_z)) goto block_8466;         // $80:8459  BEQ $8466
 
     KIT_BLOCK(0x80845B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0084);                                              // $80:845B  CMP #$0084
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0084);                             // $80:845B  CMP #$0084
     if (kit_branch(cpu, 0x80845B, cpu->flag_z)) goto block_8466;         // $80:845E  BEQ $8466
 
     KIT_BLOCK(0x808460, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -99,7 +99,7 @@ block_8466:
 block_846F:
     KIT_BLOCK(0x80846F, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:846F  LDA $1E15
-    kit_and16(cpu, 0x0100);                                              // $80:8472  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $80:8472  AND #$0100
     if (kit_branch(cpu, 0x80846F, !cpu->flag_z)) goto block_848E;        // $80:8475  BNE $848E
 
     KIT_BLOCK(0x808477, kit_cycles(kW16, kW16, {0xA9, 0x22}));

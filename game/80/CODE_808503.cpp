@@ -31,7 +31,7 @@ int CODE_808503_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x808503, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808503, 0x32))); // $80:8503  LDA $32
-    kit_cmp16(cpu, 0x000C);                                              // $80:8505  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $80:8505  CMP #$000C
     if (kit_branch(cpu, 0x808503, cpu->flag_z)) goto block_850F;         // $80:8508  BEQ $850F
 
     KIT_BLOCK(0x80850A, kit_cycles(kW16, kW16, {0xC9, 0xD0}));

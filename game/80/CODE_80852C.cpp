@@ -44,7 +44,7 @@ int CODE_80852C_M0X0(RecompCpu* cpu) {
     kit_dec_a16<kNoFlags>(cpu);                                          // $80:8530  DEC A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80852C, 0x84), cpu->a);                // $80:8531  STA $84
     kit_tay16<kNoFlags>(cpu);                                            // $80:8533  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80852C, 0x0512)));  // $80:8534  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80852C, 0x0512))); // $80:8534  LDA $0512,Y
     if (kit_branch(cpu, 0x80852C, cpu->flag_z)) goto block_8542;         // $80:8537  BEQ $8542
 
     KIT_BLOCK(0x808539, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x4C}));

@@ -71,7 +71,7 @@ int CODE_80855D_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x00D8);                                    // $80:8569  LDA #$00D8
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $80:856C  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:856F  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $80:8572  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:8572  AND #$0001
     if (kit_branch(cpu, 0x80855D, !cpu->flag_z)) goto block_8587;        // $80:8575  BNE $8587
 
     KIT_BLOCK(0x808577, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x9E, 0xA9, 0x9D, 0x60}));
@@ -85,7 +85,7 @@ int CODE_80855D_M0X0(RecompCpu* cpu) {
 block_8587:
     KIT_BLOCK(0x808587, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808587, 0x76))); // $80:8587  LDA $76
-    kit_cmp16(cpu, 0x0001);                                              // $80:8589  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:8589  CMP #$0001
     if (kit_branch(cpu, 0x808587, !cpu->flag_z)) goto block_8599;        // $80:858C  BNE $8599
 
     KIT_BLOCK(0x80858E, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x80}));
@@ -96,7 +96,7 @@ block_8587:
 
 block_8599:
     KIT_BLOCK(0x808599, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0003);                                              // $80:8599  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $80:8599  CMP #$0003
     if (kit_branch(cpu, 0x808599, !cpu->flag_z)) goto block_85A9;        // $80:859C  BNE $85A9
 
     KIT_BLOCK(0x80859E, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x80}));

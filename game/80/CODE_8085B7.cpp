@@ -82,7 +82,7 @@ int CODE_8085B7_M0X0(RecompCpu* cpu) {
     kit_dec_a16<kNoFlags>(cpu);                                          // $80:85BD  DEC A
     kit_wr16(cpu, kit_dp_c(cpu, 0x8085B7, 0x84), cpu->a);                // $80:85BE  STA $84
     kit_tay16<kNoFlags>(cpu);                                            // $80:85C0  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8085B7, 0x0512)));  // $80:85C1  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8085B7, 0x0512))); // $80:85C1  LDA $0512,Y
     if (kit_branch(cpu, 0x8085B7, !cpu->flag_z)) goto block_860F;        // $80:85C4  BNE $860F
 
     KIT_BLOCK(0x8085C6, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA5, 0xC9, 0xD0}));
@@ -90,7 +90,7 @@ int CODE_8085B7_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x00E4);                                    // $80:85C8  LDA #$00E4
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $80:85CB  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8085C6, 0x76))); // $80:85CE  LDA $76
-    kit_cmp16(cpu, 0x0001);                                              // $80:85D0  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:85D0  CMP #$0001
     if (kit_branch(cpu, 0x8085C6, !cpu->flag_z)) goto block_85DA;        // $80:85D3  BNE $85DA
 
     KIT_BLOCK(0x8085D5, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -99,11 +99,11 @@ int CODE_8085B7_M0X0(RecompCpu* cpu) {
 
 block_85DA:
     KIT_BLOCK(0x8085DA, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0002);                                              // $80:85DA  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $80:85DA  CMP #$0002
     if (kit_branch(cpu, 0x8085DA, !cpu->flag_z)) goto block_85EA;        // $80:85DD  BNE $85EA
 
     KIT_BLOCK(0x8085DF, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0041);                                              // $80:85DF  LDA #$0041
+    kit_lda16<kNoFlags>(cpu, 0x0041);                                    // $80:85DF  LDA #$0041
 
 block_85E2:
     KIT_BLOCK(0x8085E2, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x80}));
@@ -113,7 +113,7 @@ block_85E2:
 
 block_85EA:
     KIT_BLOCK(0x8085EA, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0003);                                              // $80:85EA  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $80:85EA  CMP #$0003
     if (kit_branch(cpu, 0x8085EA, !cpu->flag_z)) goto block_85FA;        // $80:85ED  BNE $85FA
 
     KIT_BLOCK(0x8085EF, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x80}));
@@ -125,7 +125,7 @@ block_85EA:
 block_85FA:
     KIT_BLOCK(0x8085FA, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x8085FA, 0x0D45))); // $80:85FA  LDA $0D45,X
-    kit_cmp16(cpu, 0x0002);                                              // $80:85FD  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $80:85FD  CMP #$0002
     if (kit_branch(cpu, 0x8085FA, !cpu->flag_z)) goto block_8607;        // $80:8600  BNE $8607
 
     KIT_BLOCK(0x808602, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -146,7 +146,7 @@ block_860A:
 block_860F:
     KIT_BLOCK(0x80860F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80860F, 0x76))); // $80:860F  LDA $76
-    kit_cmp16(cpu, 0x0003);                                              // $80:8611  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $80:8611  CMP #$0003
     if (kit_branch(cpu, 0x80860F, !cpu->flag_z)) goto block_861B;        // $80:8614  BNE $861B
 
     KIT_BLOCK(0x808616, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -155,7 +155,7 @@ block_860F:
 
 block_861B:
     KIT_BLOCK(0x80861B, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001);                                              // $80:861B  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:861B  CMP #$0001
     if (kit_branch(cpu, 0x80861B, !cpu->flag_z)) goto block_8625;        // $80:861E  BNE $8625
 
     KIT_BLOCK(0x808620, kit_cycles(kW16, kW16, {0xA9, 0x80}));

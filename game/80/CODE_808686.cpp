@@ -33,19 +33,19 @@ int CODE_808686_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x808686, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0516))); // $80:8686  LDA $0516
-    kit_cmp16(cpu, 0x0009);                                        // $80:8689  CMP #$0009
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0009);                       // $80:8689  CMP #$0009
     if (kit_branch(cpu, 0x808686, cpu->flag_z)) goto block_86A1;   // $80:868C  BEQ $86A1
 
     KIT_BLOCK(0x80868E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000A);                                        // $80:868E  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                       // $80:868E  CMP #$000A
     if (kit_branch(cpu, 0x80868E, cpu->flag_z)) goto block_86A5;   // $80:8691  BEQ $86A5
 
     KIT_BLOCK(0x808693, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000B);                                        // $80:8693  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                       // $80:8693  CMP #$000B
     if (kit_branch(cpu, 0x808693, cpu->flag_z)) goto block_86A9;   // $80:8696  BEQ $86A9
 
     KIT_BLOCK(0x808698, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000C);                                        // $80:8698  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                       // $80:8698  CMP #$000C
     if (kit_branch(cpu, 0x808698, cpu->flag_z)) goto block_86AD;   // $80:869B  BEQ $86AD
 
     KIT_BLOCK(0x80869D, kit_cycles(kW16, kW16, {0xA0, 0x60}));

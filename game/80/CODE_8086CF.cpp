@@ -75,11 +75,11 @@ int CODE_8086CF_M0X0(RecompCpu* cpu) {
     kit_dec_a16<kNoFlags>(cpu);                                          // $80:86F4  DEC A
     kit_dec_a16<kNoFlags>(cpu);                                          // $80:86F5  DEC A
     kit_tay16<kNoFlags>(cpu);                                            // $80:86F6  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8086DB, 0x0512)));  // $80:86F7  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8086DB, 0x0512))); // $80:86F7  LDA $0512,Y
     if (kit_branch(cpu, 0x8086DB, cpu->flag_z)) goto block_8703;         // $80:86FA  BEQ $8703
 
     KIT_BLOCK(0x8086FC, kit_cycles(kW16, kW16, {0xAA, 0x9E, 0x9E}));
-    kit_tax16(cpu);                                                      // $80:86FC  TAX
+    kit_tax16<kNoFlags>(cpu);                                            // $80:86FC  TAX
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $80:86FD  STZ $0D11,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0AE5), 0);                            // $80:8700  STZ $0AE5,X
 

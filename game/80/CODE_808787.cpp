@@ -114,7 +114,7 @@ int CODE_808787_M0X0(RecompCpu* cpu) {
     kit_sec(cpu);                                                        // $80:87C0  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B19))); // $80:87C1  SBC $0B19
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $80:87C4  STA $0B19,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8087A0, 0x0E89)));  // $80:87C7  LDA $0E89,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8087A0, 0x0E89))); // $80:87C7  LDA $0E89,Y
     if (kit_branch(cpu, 0x8087A0, !cpu->flag_n)) goto block_87D1;        // $80:87CA  BPL $87D1
 
     KIT_BLOCK(0x8087CC, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -123,7 +123,7 @@ int CODE_808787_M0X0(RecompCpu* cpu) {
 
 block_87D1:
     KIT_BLOCK(0x8087D1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFE4);                                              // $80:87D1  LDA #$FFE4
+    kit_lda16<kNoFlags>(cpu, 0xFFE4);                                    // $80:87D1  LDA #$FFE4
 
 block_87D4:
     KIT_BLOCK(0x8087D4, kit_cycles(kW16, kW16, {0x18, 0x79, 0x9D, 0xB9, 0x29, 0x09, 0x99, 0xBD, 0x29, 0x09, 0x9D, 0x88, 0x88, 0xB9, 0xF0}));
@@ -140,14 +140,14 @@ block_87D4:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $80:87F0  STA $0C69,X
     kit_dey16<kNoFlags>(cpu);                                            // $80:87F3  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $80:87F4  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8087D4, 0x0512)));  // $80:87F5  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8087D4, 0x0512))); // $80:87F5  LDA $0512,Y
     if (kit_branch(cpu, 0x8087D4, cpu->flag_z)) goto block_8807;         // $80:87F8  BEQ $8807
 
     KIT_BLOCK(0x8087FA, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x29, 0x09, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $80:87FA  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8087FA, 0x0C69))); // $80:87FB  LDA $0C69,Y
     kit_and16<kNoFlags>(cpu, 0xCFFF);                                    // $80:87FE  AND #$CFFF
-    kit_ora16(cpu, 0x2000);                                              // $80:8801  ORA #$2000
+    kit_ora16<kNoFlags>(cpu, 0x2000);                                    // $80:8801  ORA #$2000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $80:8804  STA $0C69,Y
 
 block_8807:

@@ -113,14 +113,14 @@ int CODE_80881E_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $80:8874  STA $0C69,X
     kit_dey16<kNoFlags>(cpu);                                            // $80:8877  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $80:8878  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808839, 0x0512)));  // $80:8879  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808839, 0x0512))); // $80:8879  LDA $0512,Y
     if (kit_branch(cpu, 0x808839, cpu->flag_z)) goto block_888B;         // $80:887C  BEQ $888B
 
     KIT_BLOCK(0x80887E, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x29, 0x09, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $80:887E  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80887E, 0x0C69))); // $80:887F  LDA $0C69,Y
     kit_and16<kNoFlags>(cpu, 0xCFFF);                                    // $80:8882  AND #$CFFF
-    kit_ora16(cpu, 0x2000);                                              // $80:8885  ORA #$2000
+    kit_ora16<kNoFlags>(cpu, 0x2000);                                    // $80:8885  ORA #$2000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $80:8888  STA $0C69,Y
 
 block_888B:

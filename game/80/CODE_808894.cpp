@@ -55,7 +55,7 @@ int CODE_808894_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x808894, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808894, 0x32))); // $80:8894  LDA $32
-    kit_cmp16(cpu, 0x0004);                                              // $80:8896  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $80:8896  CMP #$0004
     if (kit_branch(cpu, 0x808894, !cpu->flag_z)) goto block_889F;        // $80:8899  BNE $889F
 
     KIT_BLOCK(0x80889B, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -64,7 +64,7 @@ int CODE_808894_M0X0(RecompCpu* cpu) {
 
 block_889F:
     KIT_BLOCK(0x80889F, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0008);                                              // $80:889F  CMP #$0008
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $80:889F  CMP #$0008
     if (kit_branch(cpu, 0x80889F, !cpu->flag_z)) goto block_88A8;        // $80:88A2  BNE $88A8
 
     KIT_BLOCK(0x8088A4, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -73,12 +73,12 @@ block_889F:
 
 block_88A8:
     KIT_BLOCK(0x8088A8, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0000);                                              // $80:88A8  CMP #$0000
+    kit_cmp16<kFlagZ>(cpu, 0x0000);                                      // $80:88A8  CMP #$0000
     if (kit_branch(cpu, 0x8088A8, cpu->flag_z)) goto block_88BC;         // $80:88AB  BEQ $88BC
 
     KIT_BLOCK(0x8088AD, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8088AD, 0x3E))); // $80:88AD  LDA $3E
-    kit_cmp16(cpu, 0x0033);                                              // $80:88AF  CMP #$0033
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0033);                             // $80:88AF  CMP #$0033
     if (kit_branch(cpu, 0x8088AD, !cpu->flag_z)) goto block_88B8;        // $80:88B2  BNE $88B8
 
     KIT_BLOCK(0x8088B4, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -93,7 +93,7 @@ block_88B8:
 block_88BC:
     KIT_BLOCK(0x8088BC, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8088BC, 0x3E))); // $80:88BC  LDA $3E
-    kit_cmp16(cpu, 0x0016);                                              // $80:88BE  CMP #$0016
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0016);                             // $80:88BE  CMP #$0016
     if (kit_branch(cpu, 0x8088BC, !cpu->flag_z)) goto block_88C7;        // $80:88C1  BNE $88C7
 
     KIT_BLOCK(0x8088C3, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -102,7 +102,7 @@ block_88BC:
 
 block_88C7:
     KIT_BLOCK(0x8088C7, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x006C);                                              // $80:88C7  CMP #$006C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x006C);                             // $80:88C7  CMP #$006C
     if (kit_branch(cpu, 0x8088C7, !cpu->flag_z)) goto block_88D0;        // $80:88CA  BNE $88D0
 
     KIT_BLOCK(0x8088CC, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -111,11 +111,11 @@ block_88C7:
 
 block_88D0:
     KIT_BLOCK(0x8088D0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000C);                                              // $80:88D0  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $80:88D0  CMP #$000C
     if (kit_branch(cpu, 0x8088D0, cpu->flag_z)) goto block_88DA;         // $80:88D3  BEQ $88DA
 
     KIT_BLOCK(0x8088D5, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0017);                                              // $80:88D5  CMP #$0017
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0017);                             // $80:88D5  CMP #$0017
     if (kit_branch(cpu, 0x8088D5, !cpu->flag_z)) goto block_88DE;        // $80:88D8  BNE $88DE
 
 block_88DA:

@@ -30,7 +30,7 @@ int CODE_8088F8_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x8088F8, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8088F8, 0x3E))); // $80:88F8  LDA $3E
-    kit_cmp16(cpu, 0x0038);                                              // $80:88FA  CMP #$0038
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0038);                             // $80:88FA  CMP #$0038
     if (kit_branch(cpu, 0x8088F8, !cpu->flag_z)) goto block_8907;        // $80:88FD  BNE $8907
 
     KIT_BLOCK(0x8088FF, kit_cycles(kW16, kW16, {0xA0, 0x22}));

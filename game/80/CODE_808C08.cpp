@@ -62,11 +62,11 @@ int CODE_808C08_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x808C08, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0508)));       // $80:8C08  LDA $0508
-    kit_cmp16(cpu, 0x8200);                                              // $80:8C0B  CMP #$8200
+    kit_cmp16<kFlagZ>(cpu, 0x8200);                                      // $80:8C0B  CMP #$8200
     if (kit_branch(cpu, 0x808C08, cpu->flag_z)) goto block_8C4F;         // $80:8C0E  BEQ $8C4F
 
     KIT_BLOCK(0x808C10, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x821A);                                              // $80:8C10  CMP #$821A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x821A);                             // $80:8C10  CMP #$821A
     if (kit_branch(cpu, 0x808C10, cpu->flag_z)) goto block_8C4F;         // $80:8C13  BEQ $8C4F
 
     KIT_BLOCK(0x808C15, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x1A, 0x8D, 0xAD, 0xF0}));

@@ -172,11 +172,11 @@ int CODE_808E38_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x2111), cpu->a);                          // $80:8E98  STA $2111
     kit_rep(cpu, 0x20);                                                  // $80:8E9B  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $80:8E9D  LDA $0895
-    kit_cmp16(cpu, 0x011F);                                              // $80:8EA0  CMP #$011F
+    kit_cmp16<kFlagN>(cpu, 0x011F);                                      // $80:8EA0  CMP #$011F
     if (kit_branch(cpu, 0x808E4D, cpu->flag_n)) goto block_8EA8;         // $80:8EA3  BMI $8EA8
 
     KIT_BLOCK(0x808EA5, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x011F);                                              // $80:8EA5  LDA #$011F
+    kit_lda16<kNoFlags>(cpu, 0x011F);                                    // $80:8EA5  LDA #$011F
 
 block_8EA8:
     KIT_BLOCK(0x808EA8, kit_cycles(kW16, kW16, {0x85, 0x4A, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xA5, 0x8D, 0xAD, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
@@ -194,17 +194,17 @@ block_8EA8:
     kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                          // $80:8EBE  STA $2112
     kit_rep(cpu, 0x20);                                                  // $80:8EC1  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $80:8EC3  LDA $1E15
-    kit_and16(cpu, 0x0008);                                              // $80:8EC6  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $80:8EC6  AND #$0008
     if (kit_branch(cpu, 0x808EA8, cpu->flag_z)) goto block_8EE5;         // $80:8EC9  BEQ $8EE5
 
     KIT_BLOCK(0x808ECB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088C)));       // $80:8ECB  LDA $088C
-    kit_and16<kFlagN>(cpu, 0x000F);                                      // $80:8ECE  AND #$000F
+    kit_and16<kNoFlags>(cpu, 0x000F);                                    // $80:8ECE  AND #$000F
     kit_bit_imm16(cpu, 0x0008);                                          // $80:8ED1  BIT #$0008
     if (kit_branch(cpu, 0x808ECB, cpu->flag_z)) goto block_8ED9;         // $80:8ED4  BEQ $8ED9
 
     KIT_BLOCK(0x808ED6, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x000F);                                              // $80:8ED6  EOR #$000F
+    kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $80:8ED6  EOR #$000F
 
 block_8ED9:
     KIT_BLOCK(0x808ED9, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x69, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}));

@@ -91,7 +91,7 @@ int CODE_809278_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x809278, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x89, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809278, 0x28))); // $80:9278  LDA $28
-    kit_eor16<kFlagN>(cpu, 0xFFFF);                                      // $80:927A  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:927A  EOR #$FFFF
     kit_bit_imm16(cpu, 0x0003);                                          // $80:927D  BIT #$0003
     if (kit_branch(cpu, 0x809278, !cpu->flag_z)) goto block_92A6;        // $80:9280  BNE $92A6
 
@@ -149,15 +149,15 @@ block_92BD:
     kit_wr8(cpu, kit_abs(cpu, 0x2110), cpu->a);                          // $80:92D8  STA $2110
     kit_rep(cpu, 0x20);                                                  // $80:92DB  REP #$20
     kit_xba<kNoFlags>(cpu);                                              // $80:92DD  XBA
-    kit_cmp16(cpu, 0x0000);                                              // $80:92DE  CMP #$0000
+    kit_cmp16<kFlagN>(cpu, 0x0000);                                      // $80:92DE  CMP #$0000
     if (kit_branch(cpu, 0x8092BD, !cpu->flag_n)) goto block_9307;        // $80:92E1  BPL $9307
 
     KIT_BLOCK(0x8092E3, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFF20);                                              // $80:92E3  CMP #$FF20
+    kit_cmp16<kFlagC>(cpu, 0xFF20);                                      // $80:92E3  CMP #$FF20
     if (kit_branch(cpu, 0x8092E3, !cpu->flag_c)) goto block_931C;        // $80:92E6  BCC $931C
 
     KIT_BLOCK(0x8092E8, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFF80);                                              // $80:92E8  CMP #$FF80
+    kit_cmp16<kFlagC>(cpu, 0xFF80);                                      // $80:92E8  CMP #$FF80
     if (kit_branch(cpu, 0x8092E8, cpu->flag_c)) goto block_92FD;         // $80:92EB  BCS $92FD
 
     KIT_BLOCK(0x8092ED, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x60}));
@@ -177,7 +177,7 @@ block_92FD:
 
 block_9307:
     KIT_BLOCK(0x809307, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0080);                                              // $80:9307  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $80:9307  CMP #$0080
     if (kit_branch(cpu, 0x809307, cpu->flag_c)) goto block_931C;         // $80:930A  BCS $931C
 
     KIT_BLOCK(0x80930C, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x60}));

@@ -122,16 +122,16 @@ int CODE_809604_M0X0(RecompCpu* cpu) {
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:963C  LSR A
     kit_and16<kNoFlags>(cpu, 0x0007);                                    // $80:963D  AND #$0007
     kit_clc(cpu);                                                        // $80:9640  CLC
-    kit_adc16<kFlagV>(cpu, 0x005C);                                      // $80:9641  ADC #$005C
+    kit_adc16<kNoFlags>(cpu, 0x005C);                                    // $80:9641  ADC #$005C
     kit_wr16(cpu, kit_long(cpu, 0x7F0400), cpu->a);                      // $80:9644  STA $7F:0400
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));    // $80:9648  LDA $00:0028
-    kit_lsr_a16<kFlagC>(cpu);                                            // $80:964C  LSR A
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:964D  AND #$007F
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:964C  LSR A
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:964D  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:9650  BIT #$0040
     if (kit_branch(cpu, 0x809611, cpu->flag_z)) goto block_9658;         // $80:9653  BEQ $9658
 
     KIT_BLOCK(0x809655, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:9655  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:9655  EOR #$007F
 
 block_9658:
     KIT_BLOCK(0x809658, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0x4A, 0x4A, 0x4A, 0x85, 0xAF, 0x89, 0xF0}));
@@ -140,9 +140,9 @@ block_9658:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:965C  AND #$00FF
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:965F  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9660  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $80:9661  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9661  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0x809658, 0x4C), cpu->a);                // $80:9662  STA $4C
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));      // $80:9664  LDA $00:0028
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000028)));    // $80:9664  LDA $00:0028
     kit_bit_imm16(cpu, 0x0100);                                          // $80:9668  BIT #$0100
     if (kit_branch(cpu, 0x809658, cpu->flag_z)) goto block_9678;         // $80:966B  BEQ $9678
 
@@ -150,7 +150,7 @@ block_9658:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80966D, 0x4C))); // $80:966D  LDA $4C
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:966F  EOR #$FFFF
     kit_clc(cpu);                                                        // $80:9672  CLC
-    kit_adc16(cpu, 0x0001);                                              // $80:9673  ADC #$0001
+    kit_adc16<kNoFlags>(cpu, 0x0001);                                    // $80:9673  ADC #$0001
     kit_wr16(cpu, kit_dp_c(cpu, 0x80966D, 0x4C), cpu->a);                // $80:9676  STA $4C
 
 block_9678:
@@ -165,7 +165,7 @@ block_9678:
     kit_lsr_a16<kFlagC>(cpu);                                            // $80:9688  LSR A
     kit_adc16<kNoFlags>(cpu, 0x000F);                                    // $80:9689  ADC #$000F
     kit_clc(cpu);                                                        // $80:968C  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF7)));                 // $80:968D  ADC $1AF7
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF7))); // $80:968D  ADC $1AF7
     if (kit_branch(cpu, 0x809678, !cpu->flag_n)) goto block_9697;        // $80:9690  BPL $9697
 
     KIT_BLOCK(0x809692, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -174,11 +174,11 @@ block_9678:
 
 block_9697:
     KIT_BLOCK(0x809697, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x001F);                                              // $80:9697  CMP #$001F
+    kit_cmp16<kFlagN>(cpu, 0x001F);                                      // $80:9697  CMP #$001F
     if (kit_branch(cpu, 0x809697, cpu->flag_n)) goto block_969F;         // $80:969A  BMI $969F
 
     KIT_BLOCK(0x80969C, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F);                                              // $80:969C  LDA #$001F
+    kit_lda16<kNoFlags>(cpu, 0x001F);                                    // $80:969C  LDA #$001F
 
 block_969F:
     KIT_BLOCK(0x80969F, kit_cycles(kW16, kW16, {0x8D, 0x9C, 0xAD, 0x4A, 0x8D, 0xAD, 0x0A, 0xAD, 0x2A, 0x18, 0x69, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xEB, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));

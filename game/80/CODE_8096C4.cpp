@@ -58,7 +58,7 @@ int CODE_8096C4_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8096D7, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xA2}));
     kit_sep(cpu, 0x20);                                               // $80:96D7  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2121), cpu->a);                       // $80:96D9  STA $2121
-    kit_ldx16(cpu, 0x000A);                                           // $80:96DC  LDX #$000A
+    kit_ldx16<kNoFlags>(cpu, 0x000A);                                 // $80:96DC  LDX #$000A
 
 block_96DF:
     KIT_BLOCK(0x8096DF, kit_cycles(kW8, kW16, {0xBF, 0x8D, 0xE8, 0xE0, 0x90}));

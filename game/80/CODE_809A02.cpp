@@ -176,12 +176,12 @@ block_9A63:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9A76  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:9A77  LSR A
     kit_clc(cpu);                                                        // $80:9A78  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_long(cpu, 0x00088B)));      // $80:9A79  ADC $00:088B
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x00088B)));    // $80:9A79  ADC $00:088B
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:9A7D  EOR #$FFFF
     kit_wr16(cpu, kit_dp_c(cpu, 0x809A6A, 0x4C), cpu->a);                // $80:9A80  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809A6A, 0x6C))); // $80:9A82  LDA $6C
     kit_ldx16<kNoFlags>(cpu, 0x0001);                                    // $80:9A84  LDX #$0001
-    kit_ldy16(cpu, 0x01E1);                                              // $80:9A87  LDY #$01E1
+    kit_ldy16<kNoFlags>(cpu, 0x01E1);                                    // $80:9A87  LDY #$01E1
     kit_clc(cpu);                                                        // $80:9A8A  CLC
 
 block_9A8B:
@@ -198,7 +198,7 @@ block_9A8B:
     kit_inx16<kNoFlags>(cpu);                                            // $80:9A99  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:9A9A  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:9A9B  INX
-    kit_cpx16(cpu, 0x00C1);                                              // $80:9A9C  CPX #$00C1
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C1);                             // $80:9A9C  CPX #$00C1
     if (kit_branch(cpu, 0x809A8B, !cpu->flag_z)) goto block_9A8B;        // $80:9A9F  BNE $9A8B
 
     KIT_BLOCK(0x809AA1, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

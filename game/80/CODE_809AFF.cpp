@@ -76,7 +76,7 @@ int CODE_809AFF_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x809AFF, kit_cycles(kW16, kW16, {0xC6, 0xCE, 0x30}));
     kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0x809AFF, 0x28));             // $80:9AFF  DEC $28
-    kit_dec16(cpu, kit_abs(cpu, 0x1E33));                                // $80:9B01  DEC $1E33
+    kit_dec16<kFlagN>(cpu, kit_abs(cpu, 0x1E33));                        // $80:9B01  DEC $1E33
     if (kit_branch(cpu, 0x809AFF, cpu->flag_n)) goto block_9B15;         // $80:9B04  BMI $9B15
 
     KIT_BLOCK(0x809B06, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
@@ -105,7 +105,7 @@ block_9B15:
 
 block_9B24:
     KIT_BLOCK(0x809B24, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x1000);                                              // $80:9B24  AND #$1000
+    kit_and16<kFlagZ>(cpu, 0x1000);                                      // $80:9B24  AND #$1000
     if (kit_branch(cpu, 0x809B24, !cpu->flag_z)) goto block_9B78;        // $80:9B27  BNE $9B78
 
     KIT_BLOCK(0x809B29, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
@@ -124,11 +124,11 @@ block_9B24:
 
     KIT_BLOCK(0x809B3D, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0563)));       // $80:9B3D  LDA $0563
-    kit_cmp16(cpu, 0x00EA);                                              // $80:9B40  CMP #$00EA
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00EA);                             // $80:9B40  CMP #$00EA
     if (kit_branch(cpu, 0x809B3D, !cpu->flag_z)) goto block_9B48;        // $80:9B43  BNE $9B48
 
     KIT_BLOCK(0x809B45, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $80:9B45  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $80:9B45  LDA #$0001
 
 block_9B48:
     KIT_BLOCK(0x809B48, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0xF0}));

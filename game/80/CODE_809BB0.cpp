@@ -56,12 +56,12 @@ int CODE_809BB0_M0X0(RecompCpu* cpu) {
 block_9BB8:
     KIT_BLOCK(0x809BB8, kit_cycles(kW16, kW16, {0xAD, 0x2C, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B0B)));       // $80:9BB8  LDA $1B0B
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B0D)));                 // $80:9BBB  BIT $1B0D
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B0D))); // $80:9BBB  BIT $1B0D
     if (kit_branch(cpu, 0x809BB8, !cpu->flag_n)) goto block_9BC4;        // $80:9BBE  BPL $9BC4
 
     KIT_BLOCK(0x809BC0, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:9BC0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $80:9BC3  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:9BC3  INC A
 
 block_9BC4:
     KIT_BLOCK(0x809BC4, kit_cycles(kW16, kW16, {0x8D, 0x8D, 0xAD, 0x49, 0x8D, 0xF0}));

@@ -74,7 +74,7 @@ int CODE_809BEC_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::Player_GetIndexOffset, 0x809BF9);                      // $80:9BF9  JSR $9BA0
 
     KIT_BLOCK(0x809BFC, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E29)));                // $80:9BFC  LDA $1E29
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E29)));        // $80:9BFC  LDA $1E29
     if (kit_branch(cpu, 0x809BFC, cpu->flag_z)) goto block_9C07;        // $80:9BFF  BEQ $9C07
 
     KIT_BLOCK(0x809C01, kit_cycles(kW16, kW16, {0x9C, 0xA8, 0x80}));
@@ -85,18 +85,18 @@ int CODE_809BEC_M0X0(RecompCpu* cpu) {
 block_9C07:
     KIT_BLOCK(0x809C07, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));      // $80:9C07  LDA $0579
-    kit_and16(cpu, 0x0080);                                             // $80:9C0A  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                     // $80:9C0A  AND #$0080
     if (kit_branch(cpu, 0x809C07, cpu->flag_z)) goto block_9C34;        // $80:9C0D  BEQ $9C34
 
     KIT_BLOCK(0x809C0F, kit_cycles(kW16, kW16, {0x4D, 0x8D, 0xAD, 0xC9, 0xF0}));
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));      // $80:9C0F  EOR $0579
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                        // $80:9C12  STA $0579
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B1B)));      // $80:9C15  LDA $1B1B
-    kit_cmp16(cpu, 0x000F);                                             // $80:9C18  CMP #$000F
+    kit_cmp16<kFlagZ>(cpu, 0x000F);                                     // $80:9C18  CMP #$000F
     if (kit_branch(cpu, 0x809C0F, cpu->flag_z)) goto block_9C21;        // $80:9C1B  BEQ $9C21
 
     KIT_BLOCK(0x809C1D, kit_cycles(kW16, kW16, {0x1A, 0x8D}));
-    kit_inc_a16(cpu);                                                   // $80:9C1D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                         // $80:9C1D  INC A
     kit_wr16(cpu, kit_abs(cpu, 0x1B1B), cpu->a);                        // $80:9C1E  STA $1B1B
 
 block_9C21:

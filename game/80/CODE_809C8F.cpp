@@ -57,7 +57,7 @@ int CODE_809C8F_M0X0(RecompCpu* cpu) {
 block_9C9F:
     KIT_BLOCK(0x809C9F, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B25)));       // $80:9C9F  LDA $1B25
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $80:9CA2  CMP $088B
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:9CA2  CMP $088B
     if (kit_branch(cpu, 0x809C9F, !cpu->flag_n)) goto block_9CAD;        // $80:9CA5  BPL $9CAD
 
     KIT_BLOCK(0x809CA7, kit_cycles(kW16, kW16, {0x8D, 0x9C}));

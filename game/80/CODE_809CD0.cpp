@@ -223,16 +223,16 @@ block_9D69:
     kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A65)));         // $80:9D6C  SBC $1A65
     kit_wr16(cpu, kit_dp_c(cpu, 0x809D69, 0x76), cpu->a);                // $80:9D6F  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D69, 0x78))); // $80:9D71  LDA $78
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A67))); // $80:9D73  SBC $1A67
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A67)));       // $80:9D73  SBC $1A67
     kit_wr16(cpu, kit_dp_c(cpu, 0x809D69, 0x78), cpu->a);                // $80:9D76  STA $78
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B17)));                 // $80:9D78  LDX $1B17
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B17)));       // $80:9D78  LDX $1B17
 
 block_9D7B:
     KIT_BLOCK(0x809D7B, kit_cycles(kW16, kW16, {0xC9, 0x6A, 0x66, 0xCA, 0xD0}));
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $80:9D7B  CMP #$8000
     kit_ror_a16<kFlagC>(cpu);                                            // $80:9D7E  ROR A
-    kit_ror16<kFlagC>(cpu, kit_dp_c(cpu, 0x809D7B, 0x76));               // $80:9D7F  ROR $76
-    kit_dex16(cpu);                                                      // $80:9D81  DEX
+    kit_ror16<kNoFlags>(cpu, kit_dp_c(cpu, 0x809D7B, 0x76));             // $80:9D7F  ROR $76
+    kit_dex16<kFlagZ>(cpu);                                              // $80:9D81  DEX
     if (kit_branch(cpu, 0x809D7B, !cpu->flag_z)) goto block_9D7B;        // $80:9D82  BNE $9D7B
 
     KIT_BLOCK(0x809D84, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x18, 0x65, 0x8D, 0x85, 0xAD, 0x65, 0x8D, 0x10}));
@@ -243,7 +243,7 @@ block_9D7B:
     kit_wr16(cpu, kit_abs(cpu, 0x1A65), cpu->a);                         // $80:9D8C  STA $1A65
     kit_wr16(cpu, kit_dp_c(cpu, 0x809D84, 0x76), cpu->a);                // $80:9D8F  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A67)));       // $80:9D91  LDA $1A67
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D84, 0x78)));        // $80:9D94  ADC $78
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D84, 0x78))); // $80:9D94  ADC $78
     kit_wr16(cpu, kit_abs(cpu, 0x1A67), cpu->a);                         // $80:9D96  STA $1A67
     if (kit_branch(cpu, 0x809D84, !cpu->flag_n)) goto block_9DD2;        // $80:9D99  BPL $9DD2
 
@@ -254,21 +254,21 @@ block_9D7B:
     kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D9B, 0x76))); // $80:9DA1  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0x809D9B, 0x76), cpu->a);                // $80:9DA3  STA $76
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:9DA5  LDA #$0000
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D9B, 0x78))); // $80:9DA8  SBC $78
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B19)));                 // $80:9DAA  LDX $1B19
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809D9B, 0x78))); // $80:9DA8  SBC $78
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B19)));       // $80:9DAA  LDX $1B19
 
 block_9DAD:
     KIT_BLOCK(0x809DAD, kit_cycles(kW16, kW16, {0x4A, 0x66, 0xCA, 0xD0}));
     kit_lsr_a16<kFlagC>(cpu);                                            // $80:9DAD  LSR A
-    kit_ror16<kFlagC>(cpu, kit_dp_c(cpu, 0x809DAD, 0x76));               // $80:9DAE  ROR $76
-    kit_dex16(cpu);                                                      // $80:9DB0  DEX
+    kit_ror16<kNoFlags>(cpu, kit_dp_c(cpu, 0x809DAD, 0x76));             // $80:9DAE  ROR $76
+    kit_dex16<kFlagZ>(cpu);                                              // $80:9DB0  DEX
     if (kit_branch(cpu, 0x809DAD, !cpu->flag_z)) goto block_9DAD;        // $80:9DB1  BNE $9DAD
 
     KIT_BLOCK(0x809DB3, kit_cycles(kW16, kW16, {0x85, 0x29, 0xA9, 0xC5, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x809DB3, 0x78), cpu->a);                // $80:9DB3  STA $78
     kit_and16<kNoFlags>(cpu, 0xFFFF);                                    // $80:9DB5  AND #$FFFF
     kit_lda16<kNoFlags>(cpu, 0x0800);                                    // $80:9DB8  LDA #$0800
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809DB3, 0x76)));        // $80:9DBB  CMP $76
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809DB3, 0x76))); // $80:9DBB  CMP $76
     if (kit_branch(cpu, 0x809DB3, !cpu->flag_n)) goto block_9DC1;        // $80:9DBD  BPL $9DC1
 
     KIT_BLOCK(0x809DBF, kit_cycles(kW16, kW16, {0x85}));
@@ -287,19 +287,19 @@ block_9DC1:
 
 block_9DD2:
     KIT_BLOCK(0x809DD2, kit_cycles(kW16, kW16, {0xAE}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B19)));                 // $80:9DD2  LDX $1B19
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B19)));       // $80:9DD2  LDX $1B19
 
 block_9DD5:
     KIT_BLOCK(0x809DD5, kit_cycles(kW16, kW16, {0x4A, 0x66, 0xCA, 0xD0}));
     kit_lsr_a16<kFlagC>(cpu);                                            // $80:9DD5  LSR A
-    kit_ror16<kFlagC>(cpu, kit_dp_c(cpu, 0x809DD5, 0x76));               // $80:9DD6  ROR $76
-    kit_dex16(cpu);                                                      // $80:9DD8  DEX
+    kit_ror16<kNoFlags>(cpu, kit_dp_c(cpu, 0x809DD5, 0x76));             // $80:9DD6  ROR $76
+    kit_dex16<kFlagZ>(cpu);                                              // $80:9DD8  DEX
     if (kit_branch(cpu, 0x809DD5, !cpu->flag_z)) goto block_9DD5;        // $80:9DD9  BNE $9DD5
 
     KIT_BLOCK(0x809DDB, kit_cycles(kW16, kW16, {0x85, 0xA9, 0xC5, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x809DDB, 0x78), cpu->a);                // $80:9DDB  STA $78
     kit_lda16<kNoFlags>(cpu, 0x0800);                                    // $80:9DDD  LDA #$0800
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809DDB, 0x76)));        // $80:9DE0  CMP $76
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809DDB, 0x76))); // $80:9DE0  CMP $76
     if (kit_branch(cpu, 0x809DDB, !cpu->flag_n)) goto block_9DE6;        // $80:9DE2  BPL $9DE6
 
     KIT_BLOCK(0x809DE4, kit_cycles(kW16, kW16, {0x85}));

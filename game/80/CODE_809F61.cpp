@@ -23,7 +23,7 @@ int CODE_809F61_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BCBAAD, 0x809F63);                          // $80:9F63  JSL $BC:BAAD
 
     KIT_BLOCK(0x809F67, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002E);                                       // $80:9F67  CMP #$002E
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x002E);                      // $80:9F67  CMP #$002E
     if (kit_branch(cpu, 0x809F67, cpu->flag_z)) goto block_9F6E;  // $80:9F6A  BEQ $9F6E
 
     KIT_BLOCK(0x809F6C, kit_cycles(kW16, kW16, {0x18, 0x60}));

@@ -66,21 +66,21 @@ int CODE_809F9A_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x1A51), 0);                              // $80:9FA3  STZ $1A51
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x809F9A, 0x4A))); // $80:9FA6  LDA $4A
     kit_sec(cpu);                                                        // $80:9FA8  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x809F9A, 0x0BC1))); // $80:9FA9  SBC $0BC1,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x809F9A, 0x0BC1))); // $80:9FA9  SBC $0BC1,X
     kit_wr16(cpu, kit_abs(cpu, 0x1AF3), cpu->a);                         // $80:9FAC  STA $1AF3
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:9FAF  LDA $0579
-    kit_and16(cpu, 0x0008);                                              // $80:9FB2  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $80:9FB2  AND #$0008
     if (kit_branch(cpu, 0x809F9A, !cpu->flag_z)) goto block_9FD9;        // $80:9FB5  BNE $9FD9
 
     KIT_BLOCK(0x809FB7, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x809FB7, 0x0C35)));  // $80:9FB7  LDA $0C35,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x809FB7, 0x0C35))); // $80:9FB7  LDA $0C35,X
     if (kit_branch(cpu, 0x809FB7, cpu->flag_n)) goto block_9FD9;         // $80:9FBA  BMI $9FD9
 
     KIT_BLOCK(0x809FBC, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));       // $80:9FBC  LDA $1AF3
     kit_sec(cpu);                                                        // $80:9FBF  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $80:9FC0  SBC $0895
-    kit_cmp16(cpu, 0x0030);                                              // $80:9FC3  CMP #$0030
+    kit_cmp16<kFlagC>(cpu, 0x0030);                                      // $80:9FC3  CMP #$0030
     if (kit_branch(cpu, 0x809FBC, cpu->flag_c)) goto block_9FD0;         // $80:9FC6  BCS $9FD0
 
     KIT_BLOCK(0x809FC8, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x80}));
@@ -97,7 +97,7 @@ block_9FD0:
 
 block_9FD9:
     KIT_BLOCK(0x809FD9, kit_cycles(kW16, kW16, {0xAD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));                 // $80:9FD9  LDA $1AF3
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));       // $80:9FD9  LDA $1AF3
 
 block_9FDC:
     KIT_BLOCK(0x809FDC, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x20}));

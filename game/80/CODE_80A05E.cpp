@@ -61,7 +61,7 @@ int CODE_80A05E_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));       // $80:A066  LDA $1AF3
     kit_sec(cpu);                                                        // $80:A069  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $80:A06A  SBC $0895
-    kit_cmp16(cpu, 0x0040);                                              // $80:A06D  CMP #$0040
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0040);                             // $80:A06D  CMP #$0040
     if (kit_branch(cpu, 0x80A066, cpu->flag_n)) goto block_A081;         // $80:A070  BMI $A081
 
     KIT_BLOCK(0x80A072, kit_cycles(kW16, kW16, {0xC9, 0x10}));
@@ -95,7 +95,7 @@ block_A08A:
     KIT_JSR(lbl::CODE_80A12A, 0x80A095);                                 // $80:A095  JSR $A12A
 
     KIT_BLOCK(0x80A098, kit_cycles(kW16, kW16, {0xAE}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B1F)));                 // $80:A098  LDX $1B1F
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B1F)));       // $80:A098  LDX $1B1F
 
 block_A09B:
     KIT_BLOCK(0x80A09B, kit_cycles(kW16, kW16, {0xC9, 0x6A, 0x66, 0xCA, 0xD0}));

@@ -54,11 +54,11 @@ int CODE_80A0A6_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A0A6, kit_cycles(kW16, kW16, {0xA2, 0xAD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:A0A6  LDX #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF5)));                 // $80:A0A9  LDA $1AF5
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF5)));         // $80:A0A9  LDA $1AF5
     if (kit_branch(cpu, 0x80A0A6, !cpu->flag_n)) goto block_A0B1;        // $80:A0AC  BPL $A0B1
 
     KIT_BLOCK(0x80A0AE, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0xFFFF);                                              // $80:A0AE  LDX #$FFFF
+    kit_ldx16<kNoFlags>(cpu, 0xFFFF);                                    // $80:A0AE  LDX #$FFFF
 
 block_A0B1:
     KIT_BLOCK(0x80A0B1, kit_cycles(kW16, kW16, {0x18, 0x65, 0x85, 0x8A, 0x65, 0x85, 0x9C, 0xA5, 0x10}));
@@ -66,14 +66,14 @@ block_A0B1:
     kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x76))); // $80:A0B2  ADC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x76), cpu->a);                // $80:A0B4  STA $76
     kit_txa16<kNoFlags>(cpu);                                            // $80:A0B6  TXA
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x78))); // $80:A0B7  ADC $78
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x78))); // $80:A0B7  ADC $78
     kit_wr16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x78), cpu->a);                // $80:A0B9  STA $78
     kit_wr16(cpu, kit_abs(cpu, 0x1AF5), 0);                              // $80:A0BB  STZ $1AF5
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x76)));        // $80:A0BE  LDA $76
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A0B1, 0x76))); // $80:A0BE  LDA $76
     if (kit_branch(cpu, 0x80A0B1, !cpu->flag_n)) goto block_A0CC;        // $80:A0C0  BPL $A0CC
 
     KIT_BLOCK(0x80A0C2, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xF800);                                              // $80:A0C2  CMP #$F800
+    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $80:A0C2  CMP #$F800
     if (kit_branch(cpu, 0x80A0C2, cpu->flag_c)) goto block_A0D6;         // $80:A0C5  BCS $A0D6
 
     KIT_BLOCK(0x80A0C7, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -82,11 +82,11 @@ block_A0B1:
 
 block_A0CC:
     KIT_BLOCK(0x80A0CC, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0801);                                              // $80:A0CC  CMP #$0801
+    kit_cmp16<kFlagC>(cpu, 0x0801);                                      // $80:A0CC  CMP #$0801
     if (kit_branch(cpu, 0x80A0CC, !cpu->flag_c)) goto block_A0D6;        // $80:A0CF  BCC $A0D6
 
     KIT_BLOCK(0x80A0D1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0800);                                              // $80:A0D1  LDA #$0800
+    kit_lda16<kNoFlags>(cpu, 0x0800);                                    // $80:A0D1  LDA #$0800
 
 block_A0D4:
     KIT_BLOCK(0x80A0D4, kit_cycles(kW16, kW16, {0x85}));

@@ -24,7 +24,7 @@ int CODE_80A1E6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A1E6_M0X0", 0x80A1E6);
 
     KIT_BLOCK(0x80A1E6, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                       // $80:A1E6  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $80:A1E6  LDX #$0000
 
 block_A1E9:
     KIT_BLOCK(0x80A1E9, kit_cycles(kW16, kW16, {0x9E, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -25,7 +25,7 @@ int CODE_80A1F4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80A1F4_M0X0", 0x80A1F4);
 
     KIT_BLOCK(0x80A1F4, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                       // $80:A1F4  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $80:A1F4  LDX #$0000
 
 block_A1F7:
     KIT_BLOCK(0x80A1F7, kit_cycles(kW16, kW16, {0x8A, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -73,7 +73,7 @@ int CODE_80A257_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A257, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9}));
     kit_sep(cpu, 0x20);                                                  // $80:A257  SEP #$20
-    kit_lda8(cpu, 0x01);                                                 // $80:A259  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);                                       // $80:A259  LDA #$01
 
 block_A25B:
     KIT_BLOCK(0x80A25B, kit_cycles(kW8, kW16, {0x2C, 0xD0}));
@@ -100,7 +100,7 @@ block_A25B:
 
     KIT_BLOCK(0x80A287, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A287, 0x42))); // $80:A287  LDA $42
-    kit_cmp16(cpu, 0x0002);                                              // $80:A289  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $80:A289  CMP #$0002
     if (kit_branch(cpu, 0x80A287, !cpu->flag_z)) goto block_A2A0;        // $80:A28C  BNE $A2A0
 
     KIT_BLOCK(0x80A28E, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0xBD, 0x8D, 0xBD, 0x8D, 0x80}));
@@ -115,7 +115,7 @@ block_A25B:
 
 block_A2A0:
     KIT_BLOCK(0x80A2A0, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001);                                              // $80:A2A0  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:A2A0  CMP #$0001
     if (kit_branch(cpu, 0x80A2A0, !cpu->flag_z)) goto block_A2BA;        // $80:A2A3  BNE $A2BA
 
     KIT_BLOCK(0x80A2A5, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xAA, 0xBD, 0x8D, 0xBD, 0x8D, 0x80}));
@@ -132,7 +132,7 @@ block_A2BA:
     KIT_BLOCK(0x80A2BA, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0xAD, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $80:A2BA  LDA $0500
     kit_wr16(cpu, kit_abs(cpu, 0x050E), cpu->a);                         // $80:A2BD  STA $050E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:A2C0  LDA $0504
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $80:A2C0  LDA $0504
     kit_wr16(cpu, kit_abs(cpu, 0x0510), cpu->a);                         // $80:A2C3  STA $0510
 
 block_A2C6:

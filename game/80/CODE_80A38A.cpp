@@ -38,14 +38,14 @@ int CODE_80A38A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A38A, kit_cycles(kW16, kW16, {0xEE, 0xA2}));
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x0529));                      // $80:A38A  INC $0529
-    kit_ldx16(cpu, 0x0000);                                              // $80:A38D  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:A38D  LDX #$0000
 
 block_A390:
     KIT_BLOCK(0x80A390, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x1A, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A390, 0x052B))); // $80:A390  LDA $052B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:A393  AND #$00FF
     kit_inc_a16<kNoFlags>(cpu);                                          // $80:A396  INC A
-    kit_cmp16(cpu, 0x000A);                                              // $80:A397  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $80:A397  CMP #$000A
     if (kit_branch(cpu, 0x80A390, !cpu->flag_z)) goto block_A3AB;        // $80:A39A  BNE $A3AB
 
     KIT_BLOCK(0x80A39C, kit_cycles(kW16, kW16, {0x3A, 0x5D, 0x9D, 0xE8, 0xE0, 0xD0}));

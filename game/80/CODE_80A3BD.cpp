@@ -129,7 +129,7 @@ int CODE_80A3BD_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A3BD, kit_cycles(kW16, kW16, {0xCE, 0xAD, 0xD0}));
     kit_dec16<kNoFlags>(cpu, kit_abs(cpu, 0x052F));                      // $80:A3BD  DEC $052F
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0531)));                 // $80:A3C0  LDA $0531
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0531)));         // $80:A3C0  LDA $0531
     if (kit_branch(cpu, 0x80A3BD, !cpu->flag_z)) goto block_A3D2;        // $80:A3C3  BNE $A3D2
 
     KIT_BLOCK(0x80A3C5, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -137,7 +137,7 @@ int CODE_80A3BD_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BDF1F0, 0x80A3C8);                                 // $80:A3C8  JSL $BD:F1F0
 
     KIT_BLOCK(0x80A3CC, kit_cycles(kW16, kW16, {0x09, 0x8D}));
-    kit_ora16(cpu, 0x3000);                                              // $80:A3CC  ORA #$3000
+    kit_ora16<kNoFlags>(cpu, 0x3000);                                    // $80:A3CC  ORA #$3000
     kit_wr16(cpu, kit_abs(cpu, 0x0531), cpu->a);                         // $80:A3CF  STA $0531
 
 block_A3D2:
@@ -155,7 +155,7 @@ block_A3D2:
     kit_phy16(cpu);                                                      // $80:A3EA  PHY
     kit_tya16<kNoFlags>(cpu);                                            // $80:A3EB  TYA
     kit_sec(cpu);                                                        // $80:A3EC  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0200);                             // $80:A3ED  SBC #$0200
+    kit_sbc16<kNoFlags>(cpu, 0x0200);                                    // $80:A3ED  SBC #$0200
     kit_tax16<kNoFlags>(cpu);                                            // $80:A3F0  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x80A543)));  // $80:A3F1  LDA $80:A543,X
     kit_tay16<kNoFlags>(cpu);                                            // $80:A3F5  TAY
@@ -167,21 +167,21 @@ block_A3D2:
     kit_iny16<kNoFlags>(cpu);                                            // $80:A402  INY
     kit_iny16<kNoFlags>(cpu);                                            // $80:A403  INY
     kit_iny16<kNoFlags>(cpu);                                            // $80:A404  INY
-    kit_ldx16(cpu, 0x0002);                                              // $80:A405  LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $80:A405  LDX #$0002
 
 block_A408:
     KIT_BLOCK(0x80A408, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A408, 0x052B))); // $80:A408  LDA $052B,X
-    kit_and16(cpu, 0x000F);                                              // $80:A40B  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                      // $80:A40B  AND #$000F
     if (kit_branch(cpu, 0x80A408, !cpu->flag_z)) goto block_A419;        // $80:A40E  BNE $A419
 
     KIT_BLOCK(0x80A410, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $80:A410  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $80:A410  DEX
     if (kit_branch(cpu, 0x80A410, !cpu->flag_z)) goto block_A408;        // $80:A411  BNE $A408
 
     KIT_BLOCK(0x80A413, kit_cycles(kW16, kW16, {0xBD, 0x29}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A413, 0x052B))); // $80:A413  LDA $052B,X
-    kit_and16(cpu, 0x000F);                                              // $80:A416  AND #$000F
+    kit_and16<kNoFlags>(cpu, 0x000F);                                    // $80:A416  AND #$000F
 
 block_A419:
     KIT_BLOCK(0x80A419, kit_cycles(kW16, kW16, {0x18, 0x69, 0x0D, 0x99, 0x09, 0x99, 0xA9, 0x99, 0x18, 0x69, 0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xCA, 0x30}));

@@ -92,7 +92,7 @@ block_A4A5:
 
 block_A4B1:
     KIT_BLOCK(0x80A4B1, kit_cycles(kW16, kW16, {0xBF, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F36B5)));            // $80:A4B1  LDA $7F:36B5,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F36B5)));    // $80:A4B1  LDA $7F:36B5,X
     if (kit_branch(cpu, 0x80A4B1, !cpu->flag_z)) goto block_A4C6;        // $80:A4B5  BNE $A4C6
 
 block_A4B7:

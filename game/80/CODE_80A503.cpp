@@ -57,11 +57,11 @@ int CODE_80A503_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80A503, 0x8E))); // $80:A503  LDY $8E
     kit_ldx16<kNoFlags>(cpu, 0x0034);                                    // $80:A505  LDX #$0034
     kit_phk(cpu);                                                        // $80:A508  PHK
-    kit_plb(cpu);                                                        // $80:A509  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $80:A509  PLB
 
 block_A50A:
     KIT_BLOCK(0x80A50A, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A50A, 0x0D45)));  // $80:A50A  LDA $0D45,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80A50A, 0x0D45))); // $80:A50A  LDA $0D45,X
     if (kit_branch(cpu, 0x80A50A, !cpu->flag_z)) goto block_A519;        // $80:A50D  BNE $A519
 
 block_A50F:

@@ -90,7 +90,7 @@ block_A75B:
     kit_wr16(cpu, kit_dp_c(cpu, 0x80A75B, 0x82), 0);               // $80:A761  STZ $82
     kit_lda16<kNoFlags>(cpu, 0x0101);                              // $80:A763  LDA #$0101
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F))); // $80:A766  AND $057F
-    kit_cmp16(cpu, 0x0001);                                        // $80:A769  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                       // $80:A769  CMP #$0001
     if (kit_branch(cpu, 0x80A75B, !cpu->flag_z)) goto block_A774;  // $80:A76C  BNE $A774
 
     KIT_BLOCK(0x80A76E, kit_cycles(kW16, kW16, {0xA0, 0x20}));
@@ -101,7 +101,7 @@ block_A774:
     KIT_BLOCK(0x80A774, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, 0x0202);                              // $80:A774  LDA #$0202
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F))); // $80:A777  AND $057F
-    kit_cmp16(cpu, 0x0002);                                        // $80:A77A  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                       // $80:A77A  CMP #$0002
     if (kit_branch(cpu, 0x80A774, !cpu->flag_z)) goto block_A785;  // $80:A77D  BNE $A785
 
     KIT_BLOCK(0x80A77F, kit_cycles(kW16, kW16, {0xA0, 0x20}));
@@ -112,7 +112,7 @@ block_A785:
     KIT_BLOCK(0x80A785, kit_cycles(kW16, kW16, {0xA9, 0x2D, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, 0x0404);                              // $80:A785  LDA #$0404
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057F))); // $80:A788  AND $057F
-    kit_cmp16(cpu, 0x0004);                                        // $80:A78B  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                       // $80:A78B  CMP #$0004
     if (kit_branch(cpu, 0x80A785, !cpu->flag_z)) goto block_A796;  // $80:A78E  BNE $A796
 
     KIT_BLOCK(0x80A790, kit_cycles(kW16, kW16, {0xA0, 0x20}));

@@ -51,7 +51,7 @@ int CODE_80A992_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x80B9);                                         // $80:A992  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                       // $80:A995  PLB
     kit_lda16<kNoFlags>(cpu, 0x0000);                             // $80:A996  LDA #$0000
-    kit_tax16(cpu);                                               // $80:A999  TAX
+    kit_tax16<kNoFlags>(cpu);                                     // $80:A999  TAX
 
 block_A99A:
     KIT_BLOCK(0x80A99A, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA9, 0x9F, 0xA9, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -65,7 +65,7 @@ block_A99A:
     kit_clc(cpu);                                                 // $80:A9B0  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                               // $80:A9B1  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                     // $80:A9B4  TAX
-    kit_cpx16(cpu, 0x00C0);                                       // $80:A9B5  CPX #$00C0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C0);                      // $80:A9B5  CPX #$00C0
     if (kit_branch(cpu, 0x80A99A, !cpu->flag_z)) goto block_A99A; // $80:A9B8  BNE $A99A
 
     KIT_BLOCK(0x80A9BA, kit_cycles(kW16, kW16, {0xAB, 0xA9, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0xA9, 0x8F, 0x8F, 0x4C}));

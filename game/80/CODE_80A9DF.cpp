@@ -78,7 +78,7 @@ int CODE_80A9DF_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80A9DF, kit_cycles(kW16, kW16, {0xF4, 0xAB, 0xA2}));
     kit_pea(cpu, 0x80B9);                                                // $80:A9DF  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:A9E2  PLB
-    kit_ldx16(cpu, 0x0000);                                              // $80:A9E3  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:A9E3  LDX #$0000
 
 block_A9E6:
     KIT_BLOCK(0x80A9E6, kit_cycles(kW16, kW16, {0xBF, 0x85, 0xBF, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0xBF, 0x4A, 0x4A, 0x18, 0x65, 0x65, 0x4A, 0x4A, 0x18, 0x69, 0x29, 0xEB, 0x9F, 0x0A, 0x0A, 0x9F, 0xEB, 0x0A, 0x0A, 0x0A, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -116,7 +116,7 @@ block_A9E6:
     kit_clc(cpu);                                                        // $80:AA1F  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AA20  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AA23  TAX
-    kit_cpx16(cpu, 0x00C0);                                              // $80:AA24  CPX #$00C0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C0);                             // $80:AA24  CPX #$00C0
     if (kit_branch(cpu, 0x80A9E6, !cpu->flag_z)) goto block_A9E6;        // $80:AA27  BNE $A9E6
 
     KIT_BLOCK(0x80AA29, kit_cycles(kW16, kW16, {0xAB, 0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0x4C}));

@@ -102,7 +102,7 @@ int CODE_80AA42_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x80B9);                                                // $80:AA42  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:AA45  PLB
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:AA46  LDY #$0000
-    kit_tyx16(cpu);                                                      // $80:AA49  TYX
+    kit_tyx16<kNoFlags>(cpu);                                            // $80:AA49  TYX
 
 block_AA4A:
     KIT_BLOCK(0x80AA4A, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0x9F, 0xB9, 0x29, 0x9F, 0x9F, 0xB9, 0x29, 0x9F, 0x9F, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xC0, 0xD0}));
@@ -123,13 +123,13 @@ block_AA4A:
     kit_iny16<kNoFlags>(cpu);                                            // $80:AA76  INY
     kit_txa16<kNoFlags>(cpu);                                            // $80:AA77  TXA
     kit_clc(cpu);                                                        // $80:AA78  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AA79  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $80:AA79  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AA7C  TAX
-    kit_cpy16(cpu, 0x0100);                                              // $80:AA7D  CPY #$0100
+    kit_cpy16<kFlagZ>(cpu, 0x0100);                                      // $80:AA7D  CPY #$0100
     if (kit_branch(cpu, 0x80AA4A, !cpu->flag_z)) goto block_AA4A;        // $80:AA80  BNE $AA4A
 
     KIT_BLOCK(0x80AA82, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $80:AA82  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:AA82  LDX #$0000
 
 block_AA85:
     KIT_BLOCK(0x80AA85, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x29, 0x9F, 0xBF, 0x4A, 0x29, 0x9F, 0xBF, 0x4A, 0x29, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -147,13 +147,13 @@ block_AA85:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F1374), cpu->a);                    // $80:AAA5  STA $7F:1374,X
     kit_txa16<kNoFlags>(cpu);                                            // $80:AAA9  TXA
     kit_clc(cpu);                                                        // $80:AAAA  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AAAB  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $80:AAAB  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AAAE  TAX
-    kit_cpx16(cpu, 0x00C0);                                              // $80:AAAF  CPX #$00C0
+    kit_cpx16<kFlagZ>(cpu, 0x00C0);                                      // $80:AAAF  CPX #$00C0
     if (kit_branch(cpu, 0x80AA85, !cpu->flag_z)) goto block_AA85;        // $80:AAB2  BNE $AA85
 
     KIT_BLOCK(0x80AAB4, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x00C0);                                              // $80:AAB4  LDX #$00C0
+    kit_ldx16<kNoFlags>(cpu, 0x00C0);                                    // $80:AAB4  LDX #$00C0
 
 block_AAB7:
     KIT_BLOCK(0x80AAB7, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x18, 0x69, 0x29, 0x9F, 0xBF, 0x4A, 0x18, 0x69, 0x29, 0x9F, 0xBF, 0x4A, 0x18, 0x69, 0x29, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -179,7 +179,7 @@ block_AAB7:
     kit_clc(cpu);                                                        // $80:AAE8  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AAE9  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AAEC  TAX
-    kit_cpx16(cpu, 0x0300);                                              // $80:AAED  CPX #$0300
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0300);                             // $80:AAED  CPX #$0300
     if (kit_branch(cpu, 0x80AAB7, !cpu->flag_z)) goto block_AAB7;        // $80:AAF0  BNE $AAB7
 
     KIT_BLOCK(0x80AAF2, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

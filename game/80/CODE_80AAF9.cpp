@@ -46,7 +46,7 @@ int CODE_80AAF9_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x80B9);                                         // $80:AAF9  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                       // $80:AAFC  PLB
     kit_lda16<kNoFlags>(cpu, 0x0000);                             // $80:AAFD  LDA #$0000
-    kit_tax16(cpu);                                               // $80:AB00  TAX
+    kit_tax16<kNoFlags>(cpu);                                     // $80:AB00  TAX
 
 block_AB01:
     KIT_BLOCK(0x80AB01, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA9, 0x9F, 0xA9, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -60,7 +60,7 @@ block_AB01:
     kit_clc(cpu);                                                 // $80:AB17  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                               // $80:AB18  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                     // $80:AB1B  TAX
-    kit_cpx16(cpu, 0x00C0);                                       // $80:AB1C  CPX #$00C0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C0);                      // $80:AB1C  CPX #$00C0
     if (kit_branch(cpu, 0x80AB01, !cpu->flag_z)) goto block_AB01; // $80:AB1F  BNE $AB01
 
     KIT_BLOCK(0x80AB21, kit_cycles(kW16, kW16, {0xAB, 0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0x4C}));

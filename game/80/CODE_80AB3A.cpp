@@ -79,7 +79,7 @@ int CODE_80AB3A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80AB41, kit_cycles(kW16, kW16, {0xA9, 0xAA}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:AB41  LDA #$0000
-    kit_tax16(cpu);                                                      // $80:AB44  TAX
+    kit_tax16<kNoFlags>(cpu);                                            // $80:AB44  TAX
 
 block_AB45:
     KIT_BLOCK(0x80AB45, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x29, 0x85, 0xBF, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0xBF, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x65, 0x4A, 0x4A, 0x18, 0x69, 0x29, 0xEB, 0x9F, 0x0A, 0x0A, 0x9F, 0xEB, 0x0A, 0x0A, 0x0A, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -121,7 +121,7 @@ block_AB45:
     kit_clc(cpu);                                                        // $80:AB84  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AB85  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AB88  TAX
-    kit_cpx16(cpu, 0x00C0);                                              // $80:AB89  CPX #$00C0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C0);                             // $80:AB89  CPX #$00C0
     if (kit_branch(cpu, 0x80AB45, !cpu->flag_z)) goto block_AB45;        // $80:AB8C  BNE $AB45
 
     KIT_BLOCK(0x80AB8E, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

@@ -49,7 +49,7 @@ int CODE_80AB92_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80ABDA, 0x80AB96);                                // $80:AB96  JSR $ABDA
 
     KIT_BLOCK(0x80AB99, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $80:AB99  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $80:AB99  LDX #$0000
 
 block_AB9C:
     KIT_BLOCK(0x80AB9C, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x29, 0x9F, 0xBF, 0x4A, 0x29, 0x9F, 0xBF, 0x4A, 0x29, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -69,7 +69,7 @@ block_AB9C:
     kit_clc(cpu);                                                       // $80:ABC1  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                     // $80:ABC2  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                           // $80:ABC5  TAX
-    kit_cpx16(cpu, 0x00C0);                                             // $80:ABC6  CPX #$00C0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00C0);                            // $80:ABC6  CPX #$00C0
     if (kit_branch(cpu, 0x80AB9C, !cpu->flag_z)) goto block_AB9C;       // $80:ABC9  BNE $AB9C
 
     KIT_BLOCK(0x80ABCB, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

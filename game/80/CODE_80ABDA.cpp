@@ -42,7 +42,7 @@ int CODE_80ABDA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80ABDA, kit_cycles(kW16, kW16, {0xA0, 0xBB}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:ABDA  LDY #$0000
-    kit_tyx16(cpu);                                                      // $80:ABDD  TYX
+    kit_tyx16<kNoFlags>(cpu);                                            // $80:ABDD  TYX
 
 block_ABDE:
     KIT_BLOCK(0x80ABDE, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));

@@ -54,7 +54,7 @@ int CODE_80AC0B_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x80B9);                                                // $80:AC0B  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:AC0E  PLB
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:AC0F  LDY #$0000
-    kit_tyx16(cpu);                                                      // $80:AC12  TYX
+    kit_tyx16<kNoFlags>(cpu);                                            // $80:AC12  TYX
 
 block_AC13:
     KIT_BLOCK(0x80AC13, kit_cycles(kW16, kW16, {0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xC0, 0xD0}));
@@ -73,7 +73,7 @@ block_AC13:
     kit_clc(cpu);                                                        // $80:AC34  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AC35  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AC38  TAX
-    kit_cpy16(cpu, 0x0008);                                              // $80:AC39  CPY #$0008
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $80:AC39  CPY #$0008
     if (kit_branch(cpu, 0x80AC13, !cpu->flag_z)) goto block_AC13;        // $80:AC3C  BNE $AC13
 
     KIT_BLOCK(0x80AC3E, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xAB}));

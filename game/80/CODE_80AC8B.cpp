@@ -152,7 +152,7 @@ int CODE_80AC8B_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x80B9);                                                // $80:AC8B  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:AC8E  PLB
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:AC8F  LDY #$0000
-    kit_tyx16(cpu);                                                      // $80:AC92  TYX
+    kit_tyx16<kNoFlags>(cpu);                                            // $80:AC92  TYX
 
 block_AC93:
     KIT_BLOCK(0x80AC93, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0x9F, 0xB9, 0x29, 0x9F, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0x29, 0x9F, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9F, 0xB9, 0x29, 0x9F, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -191,15 +191,15 @@ block_AC93:
     kit_iny16<kNoFlags>(cpu);                                            // $80:ACD7  INY
     kit_txa16<kNoFlags>(cpu);                                            // $80:ACD8  TXA
     kit_clc(cpu);                                                        // $80:ACD9  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:ACDA  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $80:ACDA  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:ACDD  TAX
-    kit_cpx16(cpu, 0x02A0);                                              // $80:ACDE  CPX #$02A0
+    kit_cpx16<kFlagZ>(cpu, 0x02A0);                                      // $80:ACDE  CPX #$02A0
     if (kit_branch(cpu, 0x80AC93, !cpu->flag_z)) goto block_AC93;        // $80:ACE1  BNE $AC93
 
     KIT_BLOCK(0x80ACE3, kit_cycles(kW16, kW16, {0xA2, 0x86, 0xA0}));
     kit_ldx16<kNoFlags>(cpu, 0x05A0);                                    // $80:ACE3  LDX #$05A0
     kit_wr16(cpu, kit_dp_c(cpu, 0x80ACE3, 0x4C), cpu->x);                // $80:ACE6  STX $4C
-    kit_ldy16(cpu, 0x96E9);                                              // $80:ACE8  LDY #$96E9
+    kit_ldy16<kNoFlags>(cpu, 0x96E9);                                    // $80:ACE8  LDY #$96E9
 
 block_ACEB:
     KIT_BLOCK(0x80ACEB, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xA9, 0x9F, 0x9F, 0x9F, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xC0, 0x90}));
@@ -224,13 +224,13 @@ block_ACEB:
     kit_iny16<kNoFlags>(cpu);                                            // $80:AD1D  INY
     kit_txa16<kNoFlags>(cpu);                                            // $80:AD1E  TXA
     kit_clc(cpu);                                                        // $80:AD1F  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AD20  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $80:AD20  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AD23  TAX
-    kit_cpy16(cpu, 0x98E7);                                              // $80:AD24  CPY #$98E7
+    kit_cpy16<kFlagC>(cpu, 0x98E7);                                      // $80:AD24  CPY #$98E7
     if (kit_branch(cpu, 0x80ACEB, !cpu->flag_c)) goto block_ACEB;        // $80:AD27  BCC $ACEB
 
     KIT_BLOCK(0x80AD29, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x98ED);                                              // $80:AD29  LDY #$98ED
+    kit_ldy16<kNoFlags>(cpu, 0x98ED);                                    // $80:AD29  LDY #$98ED
 
 block_AD2C:
     KIT_BLOCK(0x80AD2C, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xA9, 0x9F, 0x9F, 0x9F, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xC0, 0x90}));
@@ -255,14 +255,14 @@ block_AD2C:
     kit_iny16<kNoFlags>(cpu);                                            // $80:AD5E  INY
     kit_txa16<kNoFlags>(cpu);                                            // $80:AD5F  TXA
     kit_clc(cpu);                                                        // $80:AD60  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AD61  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $80:AD61  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AD64  TAX
-    kit_cpy16(cpu, 0x9983);                                              // $80:AD65  CPY #$9983
+    kit_cpy16<kFlagC>(cpu, 0x9983);                                      // $80:AD65  CPY #$9983
     if (kit_branch(cpu, 0x80AD2C, !cpu->flag_c)) goto block_AD2C;        // $80:AD68  BCC $AD2C
 
     KIT_BLOCK(0x80AD6A, kit_cycles(kW16, kW16, {0xA6, 0xA0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AD6A, 0x4C))); // $80:AD6A  LDX $4C
-    kit_ldy16(cpu, 0x9658);                                              // $80:AD6C  LDY #$9658
+    kit_ldy16<kNoFlags>(cpu, 0x9658);                                    // $80:AD6C  LDY #$9658
 
 block_AD6F:
     KIT_BLOCK(0x80AD6F, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xEB, 0x9F, 0xB9, 0x29, 0x9F, 0xB9, 0x29, 0x9F, 0xC8, 0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xC0, 0xD0}));
@@ -282,7 +282,7 @@ block_AD6F:
     kit_clc(cpu);                                                        // $80:AD91  CLC
     kit_adc16<kFlagV>(cpu, 0x0006);                                      // $80:AD92  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $80:AD95  TAX
-    kit_cpy16(cpu, 0x96E6);                                              // $80:AD96  CPY #$96E6
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x96E6);                             // $80:AD96  CPY #$96E6
     if (kit_branch(cpu, 0x80AD6F, !cpu->flag_z)) goto block_AD6F;        // $80:AD99  BNE $AD6F
 
     KIT_BLOCK(0x80AD9B, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

@@ -44,46 +44,46 @@ int CODE_80AEF8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80AEF8_M0X0", 0x80AEF8);
 
     KIT_BLOCK(0x80AEF8, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $80:AEF8  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:AEF8  LDX #$0000
 
 block_AEFB:
     KIT_BLOCK(0x80AEFB, kit_cycles(kW16, kW16, {0xBF, 0x38, 0xFF, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F1370))); // $80:AEFB  LDA $7F:1370,X
-    kit_sec(cpu);                                                       // $80:AEFF  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F0200)));           // $80:AF00  SBC $7F:0200,X
-    if (kit_branch(cpu, 0x80AEFB, !cpu->flag_n)) goto block_AF15;       // $80:AF04  BPL $AF15
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F1370)));  // $80:AEFB  LDA $7F:1370,X
+    kit_sec(cpu);                                                        // $80:AEFF  SEC
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F0200))); // $80:AF00  SBC $7F:0200,X
+    if (kit_branch(cpu, 0x80AEFB, !cpu->flag_n)) goto block_AF15;        // $80:AF04  BPL $AF15
 
     KIT_BLOCK(0x80AF06, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x80}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $80:AF06  EOR #$FFFF
-    kit_inc_a16<kNoFlags>(cpu);                                         // $80:AF09  INC A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF0A  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF0B  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF0C  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF0D  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                           // $80:AF0E  LSR A
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $80:AF0F  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $80:AF12  INC A
-    goto block_AF1A;                                                    // $80:AF13  BRA $AF1A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:AF06  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $80:AF09  INC A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF0A  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF0B  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF0C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF0D  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $80:AF0E  LSR A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:AF0F  EOR #$FFFF
+    kit_inc_a16(cpu);                                                    // $80:AF12  INC A
+    goto block_AF1A;                                                     // $80:AF13  BRA $AF1A
 
 block_AF15:
     KIT_BLOCK(0x80AF15, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A}));
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF15  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF16  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF17  LSR A
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $80:AF18  LSR A
-    kit_lsr_a16(cpu);                                                   // $80:AF19  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF15  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF16  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF17  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF18  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:AF19  LSR A
 
 block_AF1A:
     KIT_BLOCK(0x80AF1A, kit_cycles(kW16, kW16, {0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_wr16(cpu, kit_long_x(cpu, 0x7F0AB8), cpu->a);                   // $80:AF1A  STA $7F:0AB8,X
-    kit_inx16<kNoFlags>(cpu);                                           // $80:AF1E  INX
-    kit_inx16<kNoFlags>(cpu);                                           // $80:AF1F  INX
-    kit_cpx16(cpu, 0x08B8);                                             // $80:AF20  CPX #$08B8
-    if (kit_branch(cpu, 0x80AF1A, !cpu->flag_z)) goto block_AEFB;       // $80:AF23  BNE $AEFB
+    kit_wr16(cpu, kit_long_x(cpu, 0x7F0AB8), cpu->a);                    // $80:AF1A  STA $7F:0AB8,X
+    kit_inx16<kNoFlags>(cpu);                                            // $80:AF1E  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $80:AF1F  INX
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x08B8);                             // $80:AF20  CPX #$08B8
+    if (kit_branch(cpu, 0x80AF1A, !cpu->flag_z)) goto block_AEFB;        // $80:AF23  BNE $AEFB
 
     KIT_BLOCK(0x80AF25, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0x6B}));
-    kit_lda16(cpu, 0x0020);                                             // $80:AF25  LDA #$0020
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), cpu->a);                        // $80:AF28  STA $1DFD
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFF), cpu->a);                        // $80:AF2B  STA $1DFF
-    KIT_RTL(0x80AF2E);                                                  // $80:AF2E  RTL
+    kit_lda16(cpu, 0x0020);                                              // $80:AF25  LDA #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), cpu->a);                         // $80:AF28  STA $1DFD
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFF), cpu->a);                         // $80:AF2B  STA $1DFF
+    KIT_RTL(0x80AF2E);                                                   // $80:AF2E  RTL
 }

@@ -73,7 +73,7 @@ block_B399:
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $80:B3A3  SBC $088B
     kit_clc(cpu);                                                        // $80:B3A6  CLC
     kit_adc16<kFlagV>(cpu, 0x0040);                                      // $80:B3A7  ADC #$0040
-    kit_cmp16(cpu, 0x0180);                                              // $80:B3AA  CMP #$0180
+    kit_cmp16<kFlagC>(cpu, 0x0180);                                      // $80:B3AA  CMP #$0180
     if (kit_branch(cpu, 0x80B399, !cpu->flag_c)) goto block_B3B6;        // $80:B3AD  BCC $B3B6
 
     KIT_BLOCK(0x80B3AF, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));
@@ -85,11 +85,11 @@ block_B3B6:
     KIT_BLOCK(0x80B3B6, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x29, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, 0x0200);                                    // $80:B3B6  LDX #$0200
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B3B6, 0x28))); // $80:B3B9  LDA $28
-    kit_and16(cpu, 0x0001);                                              // $80:B3BB  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:B3BB  AND #$0001
     if (kit_branch(cpu, 0x80B3B6, !cpu->flag_z)) goto block_B3C3;        // $80:B3BE  BNE $B3C3
 
     KIT_BLOCK(0x80B3C0, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0500);                                              // $80:B3C0  LDX #$0500
+    kit_ldx16<kNoFlags>(cpu, 0x0500);                                    // $80:B3C0  LDX #$0500
 
 block_B3C3:
     KIT_BLOCK(0x80B3C3, kit_cycles(kW16, kW16, {0x8E, 0xA0, 0xAD, 0x29, 0xF0}));

@@ -343,7 +343,7 @@ int CODE_80B4CA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80B4CA, kit_cycles(kW16, kW16, {0xAD, 0x0D, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7)));       // $80:B4CA  LDA $1DF7
-    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));                 // $80:B4CD  ORA $1DF5
+    kit_ora16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));         // $80:B4CD  ORA $1DF5
     if (kit_branch(cpu, 0x80B4CA, !cpu->flag_z)) goto block_B4D9;        // $80:B4D0  BNE $B4D9
 
     KIT_BLOCK(0x80B4D2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));
@@ -353,7 +353,7 @@ int CODE_80B4CA_M0X0(RecompCpu* cpu) {
 
 block_B4D9:
     KIT_BLOCK(0x80B4D9, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));                 // $80:B4D9  LDA $1DF1
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));         // $80:B4D9  LDA $1DF1
     if (kit_branch(cpu, 0x80B4D9, cpu->flag_z)) goto block_B4E3;         // $80:B4DC  BEQ $B4E3
 
     KIT_BLOCK(0x80B4DE, kit_cycles(kW16, kW16, {0xCE, 0x80}));
@@ -375,12 +375,12 @@ block_B4E3:
     kit_wr8(cpu, kit_abs(cpu, 0x211B), cpu->a);                          // $80:B4FC  STA $211B
     kit_rep(cpu, 0x20);                                                  // $80:B4FF  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B4E3, 0x28))); // $80:B501  LDA $28
-    kit_and16(cpu, 0x001F);                                              // $80:B503  AND #$001F
+    kit_and16<kFlagZ>(cpu, 0x001F);                                      // $80:B503  AND #$001F
     if (kit_branch(cpu, 0x80B4E3, !cpu->flag_z)) goto block_B547;        // $80:B506  BNE $B547
 
     KIT_BLOCK(0x80B508, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));       // $80:B508  LDA $1DF5
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7)));                 // $80:B50B  CMP $1DF7
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7))); // $80:B50B  CMP $1DF7
     if (kit_branch(cpu, 0x80B508, cpu->flag_z)) goto block_B547;         // $80:B50E  BEQ $B547
 
     KIT_BLOCK(0x80B510, kit_cycles(kW16, kW16, {0x90}));
@@ -392,17 +392,17 @@ block_B4E3:
 
 block_B517:
     KIT_BLOCK(0x80B517, kit_cycles(kW16, kW16, {0xCE}));
-    kit_dec16(cpu, kit_abs(cpu, 0x1DF7));                                // $80:B517  DEC $1DF7
+    kit_dec16<kNoFlags>(cpu, kit_abs(cpu, 0x1DF7));                      // $80:B517  DEC $1DF7
 
 block_B51A:
     KIT_BLOCK(0x80B51A, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0x0A, 0x0A, 0x85, 0x64, 0xA2}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7)));       // $80:B51A  LDA $1DF7
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B51D  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B51E  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B51F  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B51F  ASL A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B51A, 0x4C), cpu->a);                // $80:B520  STA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B51A, 0x4E), 0);                     // $80:B522  STZ $4E
-    kit_ldx16(cpu, 0x0002);                                              // $80:B524  LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $80:B524  LDX #$0002
 
 block_B527:
     KIT_BLOCK(0x80B527, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xEB, 0x29, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -419,20 +419,20 @@ block_B527:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);                    // $80:B53C  STA $7F:0000,X
     kit_inx16<kNoFlags>(cpu);                                            // $80:B540  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:B541  INX
-    kit_cpx16(cpu, 0x0020);                                              // $80:B542  CPX #$0020
+    kit_cpx16<kFlagZ>(cpu, 0x0020);                                      // $80:B542  CPX #$0020
     if (kit_branch(cpu, 0x80B527, !cpu->flag_z)) goto block_B527;        // $80:B545  BNE $B527
 
 block_B547:
     KIT_BLOCK(0x80B547, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0x29, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B547, 0x28))); // $80:B547  LDA $28
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B549  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B54A  ASL A
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:B54B  AND #$007F
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B54A  ASL A
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:B54B  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:B54E  BIT #$0040
     if (kit_branch(cpu, 0x80B547, cpu->flag_z)) goto block_B556;         // $80:B551  BEQ $B556
 
     KIT_BLOCK(0x80B553, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:B553  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:B553  EOR #$007F
 
 block_B556:
     KIT_BLOCK(0x80B556, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x0A, 0x29, 0xF0}));
@@ -440,17 +440,17 @@ block_B556:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x808BA8)));  // $80:B557  LDA $80:8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B55B  AND #$00FF
     kit_clc(cpu);                                                        // $80:B55E  CLC
-    kit_adc16<kFlagV>(cpu, 0x0080);                                      // $80:B55F  ADC #$0080
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $80:B55F  ADC #$0080
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B556, 0x6C), cpu->a);                // $80:B562  STA $6C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B556, 0x28))); // $80:B564  LDA $28
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B566  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B567  ASL A
-    kit_and16(cpu, 0x0080);                                              // $80:B568  AND #$0080
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B567  ASL A
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $80:B568  AND #$0080
     if (kit_branch(cpu, 0x80B556, cpu->flag_z)) goto block_B574;         // $80:B56B  BEQ $B574
 
     KIT_BLOCK(0x80B56D, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B56D, 0x6C))); // $80:B56D  LDA $6C
-    kit_eor16(cpu, 0x00FF);                                              // $80:B56F  EOR #$00FF
+    kit_eor16<kNoFlags>(cpu, 0x00FF);                                    // $80:B56F  EOR #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B56D, 0x6C), cpu->a);                // $80:B572  STA $6C
 
 block_B574:
@@ -458,13 +458,13 @@ block_B574:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B574, 0x6C))); // $80:B574  LDA $6C
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B574, 0x6E), cpu->a);                // $80:B576  STA $6E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B574, 0x28))); // $80:B578  LDA $28
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B57A  ASL A
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:B57B  AND #$007F
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B57A  ASL A
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:B57B  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:B57E  BIT #$0040
     if (kit_branch(cpu, 0x80B574, cpu->flag_z)) goto block_B586;         // $80:B581  BEQ $B586
 
     KIT_BLOCK(0x80B583, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:B583  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:B583  EOR #$007F
 
 block_B586:
     KIT_BLOCK(0x80B586, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x18, 0x69, 0x85, 0xA5, 0x0A, 0x29, 0xF0}));
@@ -472,27 +472,27 @@ block_B586:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x808BA8)));  // $80:B587  LDA $80:8BA8,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B58B  AND #$00FF
     kit_clc(cpu);                                                        // $80:B58E  CLC
-    kit_adc16<kFlagV>(cpu, 0x0080);                                      // $80:B58F  ADC #$0080
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $80:B58F  ADC #$0080
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B586, 0x6C), cpu->a);                // $80:B592  STA $6C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B586, 0x28))); // $80:B594  LDA $28
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B596  ASL A
-    kit_and16(cpu, 0x0080);                                              // $80:B597  AND #$0080
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B596  ASL A
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $80:B597  AND #$0080
     if (kit_branch(cpu, 0x80B586, cpu->flag_z)) goto block_B5A3;         // $80:B59A  BEQ $B5A3
 
     KIT_BLOCK(0x80B59C, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B59C, 0x6C))); // $80:B59C  LDA $6C
-    kit_eor16(cpu, 0x00FF);                                              // $80:B59E  EOR #$00FF
+    kit_eor16<kNoFlags>(cpu, 0x00FF);                                    // $80:B59E  EOR #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B59C, 0x6C), cpu->a);                // $80:B5A1  STA $6C
 
 block_B5A3:
     KIT_BLOCK(0x80B5A3, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x29, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:B5A3  LDX #$0000
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B5A3, 0x28))); // $80:B5A6  LDA $28
-    kit_and16(cpu, 0x0001);                                              // $80:B5A8  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:B5A8  AND #$0001
     if (kit_branch(cpu, 0x80B5A3, !cpu->flag_z)) goto block_B5B0;        // $80:B5AB  BNE $B5B0
 
     KIT_BLOCK(0x80B5AD, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0120);                                              // $80:B5AD  LDX #$0120
+    kit_ldx16<kNoFlags>(cpu, 0x0120);                                    // $80:B5AD  LDX #$0120
 
 block_B5B0:
     KIT_BLOCK(0x80B5B0, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0x4A, 0x18, 0x65, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x4A, 0x85, 0x18, 0x6D, 0x9F, 0xA5, 0x29, 0x18, 0x6D, 0x85, 0xAD, 0x4A, 0x4A, 0x18, 0x6D, 0x85, 0x18, 0x65, 0x9F, 0xA5, 0x29, 0x18, 0x65, 0x38, 0xED, 0x85, 0xA5, 0x8D, 0xF4, 0xAB, 0xA0, 0xE0, 0xF0}));

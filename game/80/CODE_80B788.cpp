@@ -149,7 +149,7 @@ int CODE_80B788_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80B788, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B788, 0x32))); // $80:B788  LDA $32
-    kit_cmp16(cpu, 0x0002);                                              // $80:B78A  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $80:B78A  CMP #$0002
     if (kit_branch(cpu, 0x80B788, cpu->flag_z)) goto block_B79D;         // $80:B78D  BEQ $B79D
 
     KIT_BLOCK(0x80B78F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -170,11 +170,11 @@ block_B79A:
 block_B79D:
     KIT_BLOCK(0x80B79D, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B79D, 0x3E))); // $80:B79D  LDA $3E
-    kit_cmp16(cpu, 0x0036);                                              // $80:B79F  CMP #$0036
+    kit_cmp16<kFlagZ>(cpu, 0x0036);                                      // $80:B79F  CMP #$0036
     if (kit_branch(cpu, 0x80B79D, cpu->flag_z)) goto block_B7AB;         // $80:B7A2  BEQ $B7AB
 
     KIT_BLOCK(0x80B7A4, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003D);                                              // $80:B7A4  CMP #$003D
+    kit_cmp16<kFlagZ>(cpu, 0x003D);                                      // $80:B7A4  CMP #$003D
     if (kit_branch(cpu, 0x80B7A4, cpu->flag_z)) goto block_B7AB;         // $80:B7A7  BEQ $B7AB
 
     KIT_BLOCK(0x80B7A9, kit_cycles(kW16, kW16, {0xD0}));
@@ -183,25 +183,25 @@ block_B79D:
 block_B7AB:
     KIT_BLOCK(0x80B7AB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:B7AB  LDA $0579
-    kit_and16(cpu, 0x0200);                                              // $80:B7AE  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $80:B7AE  AND #$0200
     if (kit_branch(cpu, 0x80B7AB, !cpu->flag_z)) goto block_B800;        // $80:B7B1  BNE $B800
 
     KIT_BLOCK(0x80B7B3, kit_cycles(kW16, kW16, {0xF4, 0xAB, 0xA2}));
     kit_pea(cpu, 0x80B9);                                                // $80:B7B3  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:B7B6  PLB
-    kit_ldx16(cpu, 0x001E);                                              // $80:B7B7  LDX #$001E
+    kit_ldx16<kNoFlags>(cpu, 0x001E);                                    // $80:B7B7  LDX #$001E
 
 block_B7BA:
     KIT_BLOCK(0x80B7BA, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x18, 0x69, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80B7BA, 0xA2FC))); // $80:B7BA  LDA $A2FC,X
     kit_and16<kNoFlags>(cpu, 0x001F);                                    // $80:B7BD  AND #$001F
     kit_clc(cpu);                                                        // $80:B7C0  CLC
-    kit_adc16<kFlagV>(cpu, 0x0004);                                      // $80:B7C1  ADC #$0004
-    kit_cmp16(cpu, 0x001F);                                              // $80:B7C4  CMP #$001F
+    kit_adc16<kNoFlags>(cpu, 0x0004);                                    // $80:B7C1  ADC #$0004
+    kit_cmp16<kFlagC>(cpu, 0x001F);                                      // $80:B7C4  CMP #$001F
     if (kit_branch(cpu, 0x80B7BA, !cpu->flag_c)) goto block_B7CC;        // $80:B7C7  BCC $B7CC
 
     KIT_BLOCK(0x80B7C9, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F);                                              // $80:B7C9  LDA #$001F
+    kit_lda16<kNoFlags>(cpu, 0x001F);                                    // $80:B7C9  LDA #$001F
 
 block_B7CC:
     KIT_BLOCK(0x80B7CC, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x29, 0x18, 0x69, 0xC9, 0x90}));
@@ -209,12 +209,12 @@ block_B7CC:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80B7CC, 0xA2FC))); // $80:B7CE  LDA $A2FC,X
     kit_and16<kNoFlags>(cpu, 0x03E0);                                    // $80:B7D1  AND #$03E0
     kit_clc(cpu);                                                        // $80:B7D4  CLC
-    kit_adc16<kFlagV>(cpu, 0x0080);                                      // $80:B7D5  ADC #$0080
-    kit_cmp16(cpu, 0x03E0);                                              // $80:B7D8  CMP #$03E0
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $80:B7D5  ADC #$0080
+    kit_cmp16<kFlagC>(cpu, 0x03E0);                                      // $80:B7D8  CMP #$03E0
     if (kit_branch(cpu, 0x80B7CC, !cpu->flag_c)) goto block_B7E0;        // $80:B7DB  BCC $B7E0
 
     KIT_BLOCK(0x80B7DD, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x03E0);                                              // $80:B7DD  LDA #$03E0
+    kit_lda16<kNoFlags>(cpu, 0x03E0);                                    // $80:B7DD  LDA #$03E0
 
 block_B7E0:
     KIT_BLOCK(0x80B7E0, kit_cycles(kW16, kW16, {0x04, 0xBD, 0x29, 0x18, 0x69, 0xC9, 0x90}));
@@ -223,18 +223,18 @@ block_B7E0:
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $80:B7E5  AND #$7C00
     kit_clc(cpu);                                                        // $80:B7E8  CLC
     kit_adc16<kFlagV>(cpu, 0x1000);                                      // $80:B7E9  ADC #$1000
-    kit_cmp16(cpu, 0x7C00);                                              // $80:B7EC  CMP #$7C00
+    kit_cmp16<kFlagC>(cpu, 0x7C00);                                      // $80:B7EC  CMP #$7C00
     if (kit_branch(cpu, 0x80B7E0, !cpu->flag_c)) goto block_B7F4;        // $80:B7EF  BCC $B7F4
 
     KIT_BLOCK(0x80B7F1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x7C00);                                              // $80:B7F1  LDA #$7C00
+    kit_lda16<kNoFlags>(cpu, 0x7C00);                                    // $80:B7F1  LDA #$7C00
 
 block_B7F4:
     KIT_BLOCK(0x80B7F4, kit_cycles(kW16, kW16, {0x05, 0x9F, 0xCA, 0xCA, 0x10}));
     kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B7F4, 0x6C))); // $80:B7F4  ORA $6C
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);                    // $80:B7F6  STA $7F:0000,X
     kit_dex16<kNoFlags>(cpu);                                            // $80:B7FA  DEX
-    kit_dex16(cpu);                                                      // $80:B7FB  DEX
+    kit_dex16<kFlagN>(cpu);                                              // $80:B7FB  DEX
     if (kit_branch(cpu, 0x80B7F4, !cpu->flag_n)) goto block_B7BA;        // $80:B7FC  BPL $B7BA
 
     KIT_BLOCK(0x80B7FE, kit_cycles(kW16, kW16, {0xAB, 0x60}));
@@ -245,35 +245,35 @@ block_B800:
     KIT_BLOCK(0x80B800, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x85, 0x29, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B800, 0x28))); // $80:B800  LDA $28
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B802  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $80:B803  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B803  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B800, 0x4E), cpu->a);                // $80:B804  STA $4E
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:B806  AND #$007F
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:B806  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:B809  BIT #$0040
     if (kit_branch(cpu, 0x80B800, cpu->flag_z)) goto block_B811;         // $80:B80C  BEQ $B811
 
     KIT_BLOCK(0x80B80E, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:B80E  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:B80E  EOR #$007F
 
 block_B811:
     KIT_BLOCK(0x80B811, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x18, 0x65, 0x4A, 0x29, 0x89, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B811, 0x4C), cpu->a);                // $80:B811  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B811, 0x4E))); // $80:B813  LDA $4E
     kit_clc(cpu);                                                        // $80:B815  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B811, 0x28))); // $80:B816  ADC $28
-    kit_lsr_a16<kFlagC>(cpu);                                            // $80:B818  LSR A
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:B819  AND #$007F
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B811, 0x28))); // $80:B816  ADC $28
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B818  LSR A
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:B819  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:B81C  BIT #$0040
     if (kit_branch(cpu, 0x80B811, cpu->flag_z)) goto block_B824;         // $80:B81F  BEQ $B824
 
     KIT_BLOCK(0x80B821, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:B821  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:B821  EOR #$007F
 
 block_B824:
     KIT_BLOCK(0x80B824, kit_cycles(kW16, kW16, {0x18, 0x65, 0x85, 0xA5, 0x89, 0xF0}));
     kit_clc(cpu);                                                        // $80:B824  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B824, 0x4C))); // $80:B825  ADC $4C
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B824, 0x4C))); // $80:B825  ADC $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B824, 0x4C), cpu->a);                // $80:B827  STA $4C
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B824, 0x28))); // $80:B829  LDA $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B824, 0x28))); // $80:B829  LDA $28
     kit_bit_imm16(cpu, 0x0001);                                          // $80:B82B  BIT #$0001
     if (kit_branch(cpu, 0x80B824, cpu->flag_z)) goto block_B83C;         // $80:B82E  BEQ $B83C
 
@@ -294,7 +294,7 @@ block_B83C:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B83F  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B840  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B841  LSR A
-    kit_lsr_a16(cpu);                                                    // $80:B842  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B842  LSR A
 
 block_B843:
     KIT_BLOCK(0x80B843, kit_cycles(kW16, kW16, {0x85, 0xEB, 0x0A, 0x0A, 0x85, 0xEB, 0x0A, 0x0A, 0x0A, 0x85, 0xF4, 0xAB, 0xA2}));
@@ -306,22 +306,22 @@ block_B843:
     kit_xba<kNoFlags>(cpu);                                              // $80:B84A  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B84B  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:B84C  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B84D  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B84D  ASL A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B843, 0x4E), cpu->a);                // $80:B84E  STA $4E
     kit_pea(cpu, 0x80B9);                                                // $80:B850  PEA $80B9
     kit_plb<kNoFlags>(cpu);                                              // $80:B853  PLB
-    kit_ldx16(cpu, 0x001E);                                              // $80:B854  LDX #$001E
+    kit_ldx16<kNoFlags>(cpu, 0x001E);                                    // $80:B854  LDX #$001E
 
 block_B857:
     KIT_BLOCK(0x80B857, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x38, 0xE5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80B857, 0xA2FC))); // $80:B857  LDA $A2FC,X
     kit_and16<kNoFlags>(cpu, 0x001F);                                    // $80:B85A  AND #$001F
     kit_sec(cpu);                                                        // $80:B85D  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B857, 0x4C)));        // $80:B85E  SBC $4C
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B857, 0x4C))); // $80:B85E  SBC $4C
     if (kit_branch(cpu, 0x80B857, !cpu->flag_n)) goto block_B865;        // $80:B860  BPL $B865
 
     KIT_BLOCK(0x80B862, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:B862  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:B862  LDA #$0000
 
 block_B865:
     KIT_BLOCK(0x80B865, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x29, 0x38, 0xE5, 0x10}));
@@ -329,11 +329,11 @@ block_B865:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80B865, 0xA2FC))); // $80:B867  LDA $A2FC,X
     kit_and16<kNoFlags>(cpu, 0x03E0);                                    // $80:B86A  AND #$03E0
     kit_sec(cpu);                                                        // $80:B86D  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B865, 0x4E)));        // $80:B86E  SBC $4E
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B865, 0x4E))); // $80:B86E  SBC $4E
     if (kit_branch(cpu, 0x80B865, !cpu->flag_n)) goto block_B875;        // $80:B870  BPL $B875
 
     KIT_BLOCK(0x80B872, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:B872  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:B872  LDA #$0000
 
 block_B875:
     KIT_BLOCK(0x80B875, kit_cycles(kW16, kW16, {0x04, 0xBD, 0x29, 0x38, 0xE5, 0x10}));
@@ -341,18 +341,18 @@ block_B875:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80B875, 0xA2FC))); // $80:B877  LDA $A2FC,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $80:B87A  AND #$7C00
     kit_sec(cpu);                                                        // $80:B87D  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B875, 0x50)));        // $80:B87E  SBC $50
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B875, 0x50))); // $80:B87E  SBC $50
     if (kit_branch(cpu, 0x80B875, !cpu->flag_n)) goto block_B885;        // $80:B880  BPL $B885
 
     KIT_BLOCK(0x80B882, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:B882  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:B882  LDA #$0000
 
 block_B885:
     KIT_BLOCK(0x80B885, kit_cycles(kW16, kW16, {0x05, 0x9F, 0xCA, 0xCA, 0x10}));
     kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B885, 0x6C))); // $80:B885  ORA $6C
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);                    // $80:B887  STA $7F:0000,X
     kit_dex16<kNoFlags>(cpu);                                            // $80:B88B  DEX
-    kit_dex16(cpu);                                                      // $80:B88C  DEX
+    kit_dex16<kFlagN>(cpu);                                              // $80:B88C  DEX
     if (kit_branch(cpu, 0x80B885, !cpu->flag_n)) goto block_B857;        // $80:B88D  BPL $B857
 
     KIT_BLOCK(0x80B88F, kit_cycles(kW16, kW16, {0xAB, 0x60}));

@@ -220,13 +220,13 @@ int CODE_80B891_M0X0(RecompCpu* cpu) {
 block_B8A1:
     KIT_BLOCK(0x80B8A1, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x29, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B8A1, 0x28))); // $80:B8A1  LDA $28
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:B8A3  ASL A
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:B8A4  AND #$007F
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B8A3  ASL A
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:B8A4  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:B8A7  BIT #$0040
     if (kit_branch(cpu, 0x80B8A1, cpu->flag_z)) goto block_B8AF;         // $80:B8AA  BEQ $B8AF
 
     KIT_BLOCK(0x80B8AC, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:B8AC  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:B8AC  EOR #$007F
 
 block_B8AF:
     KIT_BLOCK(0x80B8AF, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0x4A, 0x85, 0xA5, 0x0A, 0x89, 0xF0}));
@@ -236,23 +236,23 @@ block_B8AF:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:B8B7  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B8AF, 0x4D), cpu->a);                // $80:B8B8  STA $4D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B8AF, 0x28))); // $80:B8BA  LDA $28
-    kit_asl_a16<kFlagN | kFlagC>(cpu);                                   // $80:B8BC  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:B8BC  ASL A
     kit_bit_imm16(cpu, 0x0080);                                          // $80:B8BD  BIT #$0080
     if (kit_branch(cpu, 0x80B8AF, cpu->flag_z)) goto block_B8C9;         // $80:B8C0  BEQ $B8C9
 
     KIT_BLOCK(0x80B8C2, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B8C2, 0x4D))); // $80:B8C2  LDA $4D
-    kit_eor16(cpu, 0xFFFF);                                              // $80:B8C4  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $80:B8C4  EOR #$FFFF
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B8C2, 0x4D), cpu->a);                // $80:B8C7  STA $4D
 
 block_B8C9:
     KIT_BLOCK(0x80B8C9, kit_cycles(kW16, kW16, {0xA9, 0x24, 0x10}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:B8C9  LDA #$0000
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B8C9, 0x4D)));        // $80:B8CC  BIT $4D
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B8C9, 0x4D))); // $80:B8CC  BIT $4D
     if (kit_branch(cpu, 0x80B8C9, !cpu->flag_n)) goto block_B8D1;        // $80:B8CE  BPL $B8D1
 
     KIT_BLOCK(0x80B8D0, kit_cycles(kW16, kW16, {0x3A}));
-    kit_dec_a16(cpu);                                                    // $80:B8D0  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $80:B8D0  DEC A
 
 block_B8D1:
     KIT_BLOCK(0x80B8D1, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC9, 0x6A, 0x85, 0x66, 0xA5, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x69, 0x38, 0xE5, 0x18, 0x6D, 0x8F, 0x8F, 0x64, 0xF4, 0xAB, 0xA2, 0xA5, 0x89, 0x18, 0xD0}));
@@ -343,9 +343,9 @@ block_B916:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0215), cpu->a);                       // $80:B983  STA $0215,X
     kit_txa16<kNoFlags>(cpu);                                            // $80:B986  TXA
     kit_clc(cpu);                                                        // $80:B987  CLC
-    kit_adc16<kFlagV>(cpu, 0x0018);                                      // $80:B988  ADC #$0018
+    kit_adc16<kNoFlags>(cpu, 0x0018);                                    // $80:B988  ADC #$0018
     kit_tax16<kNoFlags>(cpu);                                            // $80:B98B  TAX
-    kit_cpx16(cpu, 0x025C);                                              // $80:B98C  CPX #$025C
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x025C);                             // $80:B98C  CPX #$025C
     if (kit_branch(cpu, 0x80B916, !cpu->flag_z)) goto block_B916;        // $80:B98F  BNE $B916
 
     KIT_BLOCK(0x80B991, kit_cycles(kW16, kW16, {0xA5, 0x65, 0x85, 0xA5, 0x7D, 0x9D, 0xAB, 0x60}));
@@ -410,9 +410,9 @@ block_B9A1:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0515), cpu->a);                       // $80:BA0E  STA $0515,X
     kit_txa16<kNoFlags>(cpu);                                            // $80:BA11  TXA
     kit_clc(cpu);                                                        // $80:BA12  CLC
-    kit_adc16<kFlagV>(cpu, 0x0018);                                      // $80:BA13  ADC #$0018
+    kit_adc16<kNoFlags>(cpu, 0x0018);                                    // $80:BA13  ADC #$0018
     kit_tax16<kNoFlags>(cpu);                                            // $80:BA16  TAX
-    kit_cpx16(cpu, 0x025C);                                              // $80:BA17  CPX #$025C
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x025C);                             // $80:BA17  CPX #$025C
     if (kit_branch(cpu, 0x80B9A1, !cpu->flag_z)) goto block_B9A1;        // $80:BA1A  BNE $B9A1
 
     KIT_BLOCK(0x80BA1C, kit_cycles(kW16, kW16, {0xA5, 0x65, 0x85, 0xA5, 0x7D, 0x9D, 0xAB, 0x60}));

@@ -250,7 +250,7 @@ int CODE_80BA2C_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_B88133, 0x80BA42);                              // $80:BA42  JSL $B8:8133
 
     KIT_BLOCK(0x80BA46, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0525)));              // $80:BA46  LDA $0525
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0525)));      // $80:BA46  LDA $0525
     if (kit_branch(cpu, 0x80BA46, !cpu->flag_z)) goto block_BA60;     // $80:BA49  BNE $BA60
 
     KIT_BLOCK(0x80BA4B, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA9, 0x85, 0x64, 0xA9, 0x22}));
@@ -297,7 +297,7 @@ block_BA67:
     kit_lda16<kNoFlags>(cpu, 0x0070);                                 // $80:BAA0  LDA #$0070
     kit_wr16(cpu, kit_abs(cpu, 0x2109), cpu->a);                      // $80:BAA3  STA $2109
     kit_wr16(cpu, kit_abs(cpu, 0x2116), 0);                           // $80:BAA6  STZ $2116
-    kit_ldx16(cpu, 0x4000);                                           // $80:BAA9  LDX #$4000
+    kit_ldx16<kNoFlags>(cpu, 0x4000);                                 // $80:BAA9  LDX #$4000
 
 block_BAAC:
     KIT_BLOCK(0x80BAAC, kit_cycles(kW16, kW16, {0x9C, 0xCA, 0xD0}));
@@ -308,7 +308,7 @@ block_BAAC:
     KIT_BLOCK(0x80BAB2, kit_cycles(kW16, kW16, {0x9C, 0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_wr16(cpu, kit_abs(cpu, 0x2116), 0);                           // $80:BAB2  STZ $2116
     kit_sep(cpu, 0x20);                                               // $80:BAB5  SEP #$20
-    kit_ldx16(cpu, 0x0000);                                           // $80:BAB7  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                 // $80:BAB7  LDX #$0000
 
 block_BABA:
     KIT_BLOCK(0x80BABA, kit_cycles(kW8, kW16, {0x8A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0xBF, 0x8D, 0xE8, 0xE0, 0xD0}));
@@ -423,23 +423,23 @@ block_BABA:
     kit_lda16<kNoFlags>(cpu, 0x000F);                                 // $80:BB9D  LDA #$000F
     kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                      // $80:BBA0  STA $051A
     kit_lda16<kNoFlags>(cpu, 0x0000);                                 // $80:BBA3  LDA #$0000
-    kit_ldx16(cpu, 0x01FE);                                           // $80:BBA6  LDX #$01FE
+    kit_ldx16<kNoFlags>(cpu, 0x01FE);                                 // $80:BBA6  LDX #$01FE
 
 block_BBA9:
     KIT_BLOCK(0x80BBA9, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);                 // $80:BBA9  STA $7F:0000,X
     kit_dex16<kNoFlags>(cpu);                                         // $80:BBAD  DEX
-    kit_dex16(cpu);                                                   // $80:BBAE  DEX
+    kit_dex16<kFlagN>(cpu);                                           // $80:BBAE  DEX
     if (kit_branch(cpu, 0x80BBA9, !cpu->flag_n)) goto block_BBA9;     // $80:BBAF  BPL $BBA9
 
     KIT_BLOCK(0x80BBB1, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x001C);                                           // $80:BBB1  LDX #$001C
+    kit_ldx16<kNoFlags>(cpu, 0x001C);                                 // $80:BBB1  LDX #$001C
 
 block_BBB4:
     KIT_BLOCK(0x80BBB4, kit_cycles(kW16, kW16, {0x74, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x80BBB4, 0x4C), 0);                // $80:BBB4  STZ $4C,X
     kit_dex16<kNoFlags>(cpu);                                         // $80:BBB6  DEX
-    kit_dex16(cpu);                                                   // $80:BBB7  DEX
+    kit_dex16<kFlagN>(cpu);                                           // $80:BBB7  DEX
     if (kit_branch(cpu, 0x80BBB4, !cpu->flag_n)) goto block_BBB4;     // $80:BBB8  BPL $BBB4
 
     KIT_BLOCK(0x80BBBA, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0x9C, 0xE2}) + kit_cycles(kW8, kW16, {0xA2, 0x8E, 0xA2, 0x8E, 0x9C, 0x9C, 0xA2, 0x8E, 0xA2, 0x8E, 0x9C, 0x9C, 0xA2, 0x8E, 0xA2, 0x8E, 0x9C, 0x9C, 0xAD, 0xA9, 0x8D, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xEE, 0xA9, 0x85, 0xA9, 0x4C}));

@@ -56,7 +56,7 @@ int CODE_80C0B4_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x80C0B4, 0x4E))); // $80:C0C4  LDA [$4E],Y
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C0B4, 0x52), cpu->a);                // $80:C0C6  STA $52
     kit_iny16<kNoFlags>(cpu);                                            // $80:C0C8  INY
-    kit_iny16(cpu);                                                      // $80:C0C9  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $80:C0C9  INY
 
 block_C0CA:
     KIT_BLOCK(0x80C0CA, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xA5, 0x29, 0xAA}));

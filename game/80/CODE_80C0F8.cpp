@@ -61,7 +61,7 @@ int CODE_80C0F8_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80C100, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                            // $80:C100  SEP #$20
-    kit_ldy16(cpu, 0x0010);                                        // $80:C102  LDY #$0010
+    kit_ldy16<kNoFlags>(cpu, 0x0010);                              // $80:C102  LDY #$0010
 
 block_C105:
     KIT_BLOCK(0x80C105, kit_cycles(kW8, kW16, {0xAD, 0x88, 0xD0}));
@@ -78,7 +78,7 @@ block_C10F:
     kit_sep(cpu, 0x20);                                            // $80:C10F  SEP #$20
     kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4016)));             // $80:C111  LDA $4016
     kit_rep(cpu, 0x20);                                            // $80:C114  REP #$20
-    kit_and16(cpu, 0x0001);                                        // $80:C116  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                // $80:C116  AND #$0001
     if (kit_branch(cpu, 0x80C10F, !cpu->flag_z)) goto block_C121;  // $80:C119  BNE $C121
 
 block_C11B:
@@ -94,7 +94,7 @@ block_C121:
 
     KIT_BLOCK(0x80C129, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                            // $80:C129  SEP #$20
-    kit_ldy16(cpu, 0x0010);                                        // $80:C12B  LDY #$0010
+    kit_ldy16<kNoFlags>(cpu, 0x0010);                              // $80:C12B  LDY #$0010
 
 block_C12E:
     KIT_BLOCK(0x80C12E, kit_cycles(kW8, kW16, {0xAD, 0x88, 0xD0}));

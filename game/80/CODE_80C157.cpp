@@ -62,7 +62,7 @@ int CODE_80C157_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80C157, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9}));
     kit_sep(cpu, 0x20);                                                  // $80:C157  SEP #$20
-    kit_lda8(cpu, 0x01);                                                 // $80:C159  LDA #$01
+    kit_lda8<kNoFlags>(cpu, 0x01);                                       // $80:C159  LDA #$01
 
 block_C15B:
     KIT_BLOCK(0x80C15B, kit_cycles(kW8, kW16, {0x2C, 0xD0}));
@@ -87,7 +87,7 @@ block_C15B:
 
     KIT_BLOCK(0x80C189, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C189, 0x42))); // $80:C189  LDA $42
-    kit_cmp16(cpu, 0x0002);                                              // $80:C18B  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $80:C18B  CMP #$0002
     if (kit_branch(cpu, 0x80C189, !cpu->flag_z)) goto block_C196;        // $80:C18E  BNE $C196
 
     KIT_BLOCK(0x80C190, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0x80}));
@@ -98,7 +98,7 @@ block_C15B:
 
 block_C196:
     KIT_BLOCK(0x80C196, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001);                                              // $80:C196  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:C196  CMP #$0001
     if (kit_branch(cpu, 0x80C196, !cpu->flag_z)) goto block_C1A4;        // $80:C199  BNE $C1A4
 
     KIT_BLOCK(0x80C19B, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xAA, 0x80}));
@@ -109,7 +109,7 @@ block_C196:
 
 block_C1A4:
     KIT_BLOCK(0x80C1A4, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $80:C1A4  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:C1A4  LDX #$0000
 
 block_C1A7:
     KIT_BLOCK(0x80C1A7, kit_cycles(kW16, kW16, {0xBD, 0x8D, 0xBD, 0x8D, 0x60}));

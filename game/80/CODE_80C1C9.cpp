@@ -32,7 +32,7 @@ int CODE_80C1C9_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80C1C9, kit_cycles(kW16, kW16, {0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xAD}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C1C9, 0x1C), cpu->a);         // $80:C1C9  STA $1C
     kit_sep(cpu, 0x20);                                           // $80:C1CB  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));            // $80:C1CD  LDA $4210
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x4210)));  // $80:C1CD  LDA $4210
 
 block_C1D0:
     KIT_BLOCK(0x80C1D0, kit_cycles(kW8, kW16, {0xAD, 0x29, 0xD0}));

@@ -30,30 +30,30 @@ int CODE_80C246_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C246_M0X0", 0x80C246);
 
     KIT_BLOCK(0x80C246, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23))); // $80:C246  LDA $1B23
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));           // $80:C249  CMP $1A5E
-    if (kit_branch(cpu, 0x80C246, cpu->flag_c)) goto block_C253;   // $80:C24C  BCS $C253
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $80:C246  LDA $1B23
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));         // $80:C249  CMP $1A5E
+    if (kit_branch(cpu, 0x80C246, cpu->flag_c)) goto block_C253;         // $80:C24C  BCS $C253
 
     KIT_BLOCK(0x80C24E, kit_cycles(kW16, kW16, {0x2C, 0x10}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));           // $80:C24E  BIT $1A5E
-    if (kit_branch(cpu, 0x80C24E, !cpu->flag_n)) goto block_C256;  // $80:C251  BPL $C256
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E))); // $80:C24E  BIT $1A5E
+    if (kit_branch(cpu, 0x80C24E, !cpu->flag_n)) goto block_C256;        // $80:C251  BPL $C256
 
 block_C253:
     KIT_BLOCK(0x80C253, kit_cycles(kW16, kW16, {0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1A5E), cpu->a);                   // $80:C253  STA $1A5E
+    kit_wr16(cpu, kit_abs(cpu, 0x1A5E), cpu->a);                         // $80:C253  STA $1A5E
 
 block_C256:
     KIT_BLOCK(0x80C256, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A50)));           // $80:C256  LDA $1A50
-    if (kit_branch(cpu, 0x80C256, !cpu->flag_n)) goto block_C25E;  // $80:C259  BPL $C25E
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A50)));                 // $80:C256  LDA $1A50
+    if (kit_branch(cpu, 0x80C256, !cpu->flag_n)) goto block_C25E;        // $80:C259  BPL $C25E
 
     KIT_BLOCK(0x80C25B, kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1A50), 0);                        // $80:C25B  STZ $1A50
+    kit_wr16(cpu, kit_abs(cpu, 0x1A50), 0);                              // $80:C25B  STZ $1A50
 
 block_C25E:
     KIT_BLOCK(0x80C25E, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B8A853, 0x80C25E);                           // $80:C25E  JSL $B8:A853
+    KIT_JSL(lbl::CODE_B8A853, 0x80C25E);                                 // $80:C25E  JSL $B8:A853
 
     KIT_BLOCK(0x80C262, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80C262);                                             // $80:C262  RTS
+    KIT_RTS(0x80C262);                                                   // $80:C262  RTS
 }

@@ -41,40 +41,40 @@ int CODE_80C29C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80C29C_M0X0", 0x80C29C);
 
     KIT_BLOCK(0x80C29C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80C2D4, 0x80C29C);                           // $80:C29C  JSR $C2D4
+    KIT_JSR(lbl::CODE_80C2D4, 0x80C29C);                                 // $80:C29C  JSR $C2D4
 
     KIT_BLOCK(0x80C29F, kit_cycles(kW16, kW16, {0xAD, 0x8D, 0x18, 0x6D, 0x8D, 0xAD, 0x6D, 0x8D, 0xAD, 0x8D, 0xAD, 0xCD, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A65))); // $80:C29F  LDA $1A65
-    kit_wr16(cpu, kit_abs(cpu, 0x0A75), cpu->a);                   // $80:C2A2  STA $0A75
-    kit_clc(cpu);                                                  // $80:C2A5  CLC
-    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A61)));   // $80:C2A6  ADC $1A61
-    kit_wr16(cpu, kit_abs(cpu, 0x1A61), cpu->a);                   // $80:C2A9  STA $1A61
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A67))); // $80:C2AC  LDA $1A67
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A63)));   // $80:C2AF  ADC $1A63
-    kit_wr16(cpu, kit_abs(cpu, 0x1A63), cpu->a);                   // $80:C2B2  STA $1A63
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A62))); // $80:C2B5  LDA $1A62
-    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                   // $80:C2B8  STA $088B
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23))); // $80:C2BB  LDA $1B23
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));           // $80:C2BE  CMP $088B
-    if (kit_branch(cpu, 0x80C29F, cpu->flag_c)) goto block_C2C8;   // $80:C2C1  BCS $C2C8
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A65)));       // $80:C29F  LDA $1A65
+    kit_wr16(cpu, kit_abs(cpu, 0x0A75), cpu->a);                         // $80:C2A2  STA $0A75
+    kit_clc(cpu);                                                        // $80:C2A5  CLC
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A61)));         // $80:C2A6  ADC $1A61
+    kit_wr16(cpu, kit_abs(cpu, 0x1A61), cpu->a);                         // $80:C2A9  STA $1A61
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A67)));       // $80:C2AC  LDA $1A67
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A63)));         // $80:C2AF  ADC $1A63
+    kit_wr16(cpu, kit_abs(cpu, 0x1A63), cpu->a);                         // $80:C2B2  STA $1A63
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A62)));       // $80:C2B5  LDA $1A62
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                         // $80:C2B8  STA $088B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $80:C2BB  LDA $1B23
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));         // $80:C2BE  CMP $088B
+    if (kit_branch(cpu, 0x80C29F, cpu->flag_c)) goto block_C2C8;         // $80:C2C1  BCS $C2C8
 
     KIT_BLOCK(0x80C2C3, kit_cycles(kW16, kW16, {0x2C, 0x10}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));           // $80:C2C3  BIT $088B
-    if (kit_branch(cpu, 0x80C2C3, !cpu->flag_n)) goto block_C2CB;  // $80:C2C6  BPL $C2CB
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $80:C2C3  BIT $088B
+    if (kit_branch(cpu, 0x80C2C3, !cpu->flag_n)) goto block_C2CB;        // $80:C2C6  BPL $C2CB
 
 block_C2C8:
     KIT_BLOCK(0x80C2C8, kit_cycles(kW16, kW16, {0x8D}));
-    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                   // $80:C2C8  STA $088B
+    kit_wr16(cpu, kit_abs(cpu, 0x088B), cpu->a);                         // $80:C2C8  STA $088B
 
 block_C2CB:
     KIT_BLOCK(0x80C2CB, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));           // $80:C2CB  LDA $0895
-    if (kit_branch(cpu, 0x80C2CB, !cpu->flag_n)) goto block_C2D3;  // $80:C2CE  BPL $C2D3
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $80:C2CB  LDA $0895
+    if (kit_branch(cpu, 0x80C2CB, !cpu->flag_n)) goto block_C2D3;        // $80:C2CE  BPL $C2D3
 
     KIT_BLOCK(0x80C2D0, kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                        // $80:C2D0  STZ $0895
+    kit_wr16(cpu, kit_abs(cpu, 0x0895), 0);                              // $80:C2D0  STZ $0895
 
 block_C2D3:
     KIT_BLOCK(0x80C2D3, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80C2D3);                                             // $80:C2D3  RTS
+    KIT_RTS(0x80C2D3);                                                   // $80:C2D3  RTS
 }

@@ -114,11 +114,11 @@ block_C2E3:
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $80:C30B  CMP #$8000
     kit_ror_a16<kNoFlags>(cpu);                                          // $80:C30E  ROR A
     kit_sec(cpu);                                                        // $80:C30F  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C2E3, 0x4D)));        // $80:C310  SBC $4D
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C2E3, 0x4D))); // $80:C310  SBC $4D
     if (kit_branch(cpu, 0x80C2E3, !cpu->flag_v)) goto block_C317;        // $80:C312  BVC $C317
 
     KIT_BLOCK(0x80C314, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x8000);                                              // $80:C314  EOR #$8000
+    kit_eor16<kFlagN>(cpu, 0x8000);                                      // $80:C314  EOR #$8000
 
 block_C317:
     KIT_BLOCK(0x80C317, kit_cycles(kW16, kW16, {0x30}));

@@ -102,7 +102,7 @@ block_C37C:
     kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A4B)));         // $80:C380  SBC $1A4B
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C37C, 0x4C), cpu->a);                // $80:C383  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A51)));       // $80:C385  LDA $1A51
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A4D)));                 // $80:C388  SBC $1A4D
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A4D))); // $80:C388  SBC $1A4D
     kit_wr16(cpu, kit_dp_c(cpu, 0x80C37C, 0x4E), cpu->a);                // $80:C38B  STA $4E
     if (kit_branch(cpu, 0x80C37C, cpu->flag_n)) goto block_C398;         // $80:C38D  BMI $C398
 
@@ -118,7 +118,7 @@ block_C37C:
 
 block_C398:
     KIT_BLOCK(0x80C398, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A57)));                 // $80:C398  LDA $1A57
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A57)));         // $80:C398  LDA $1A57
     if (kit_branch(cpu, 0x80C398, !cpu->flag_n)) goto block_C3DB;        // $80:C39B  BPL $C3DB
 
 block_C39D:
@@ -131,7 +131,7 @@ block_C39D:
     kit_ror_a16<kNoFlags>(cpu);                                          // $80:C3A8  ROR A
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $80:C3A9  CMP #$8000
     kit_ror_a16<kNoFlags>(cpu);                                          // $80:C3AC  ROR A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C39D, 0x4D)));        // $80:C3AD  CMP $4D
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C39D, 0x4D))); // $80:C3AD  CMP $4D
     if (kit_branch(cpu, 0x80C39D, cpu->flag_c)) goto block_C3DB;         // $80:C3AF  BCS $C3DB
 
 block_C3B1:

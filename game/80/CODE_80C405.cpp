@@ -37,7 +37,7 @@ int CODE_80C405_M0X0(RecompCpu* cpu) {
     kit_sec(cpu);                                                 // $80:C407  SEC
     kit_sbc16<kFlagV>(cpu, 0x00E0);                               // $80:C408  SBC #$00E0
     kit_and16<kNoFlags>(cpu, 0xFF80);                             // $80:C40B  AND #$FF80
-    kit_cmp16(cpu, 0xFF00);                                       // $80:C40E  CMP #$FF00
+    kit_cmp16<kFlagC>(cpu, 0xFF00);                               // $80:C40E  CMP #$FF00
     if (kit_branch(cpu, 0x80C407, cpu->flag_c)) goto block_C41C;  // $80:C411  BCS $C41C
 
     KIT_BLOCK(0x80C413, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

@@ -37,7 +37,7 @@ int CODE_80C420_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                 // $80:C422  CLC
     kit_adc16<kFlagV>(cpu, 0x00E0);                               // $80:C423  ADC #$00E0
     kit_and16<kNoFlags>(cpu, 0xFF80);                             // $80:C426  AND #$FF80
-    kit_cmp16(cpu, 0x0100);                                       // $80:C429  CMP #$0100
+    kit_cmp16<kFlagC>(cpu, 0x0100);                               // $80:C429  CMP #$0100
     if (kit_branch(cpu, 0x80C422, !cpu->flag_c)) goto block_C437; // $80:C42C  BCC $C437
 
     KIT_BLOCK(0x80C42E, kit_cycles(kW16, kW16, {0xC9, 0x90}));

@@ -32,7 +32,7 @@ int CODE_80C43B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80C43B, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x7D, 0x8D, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C43B, 0x82))); // $80:C43B  LDX $82
     kit_lda16<kNoFlags>(cpu, 0xFF80);                                    // $80:C43D  LDA #$FF80
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C43B, 0x0B19)));  // $80:C440  ADC $0B19,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C43B, 0x0B19))); // $80:C440  ADC $0B19,X
     kit_wr16(cpu, kit_abs(cpu, 0x1A5E), cpu->a);                         // $80:C443  STA $1A5E
     if (kit_branch(cpu, 0x80C43B, cpu->flag_n)) goto block_C44E;         // $80:C446  BMI $C44E
 

@@ -39,7 +39,7 @@ int CODE_80C458_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C458, 0x4A))); // $80:C45B  LDA $4A
     kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C458, 0x0BC1))); // $80:C45D  SBC $0BC1,X
     kit_wr16(cpu, kit_abs(cpu, 0x1AF3), cpu->a);                         // $80:C460  STA $1AF3
-    kit_sbc16(cpu, 0x0078);                                              // $80:C463  SBC #$0078
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0078);                    // $80:C463  SBC #$0078
     kit_wr16(cpu, kit_abs(cpu, 0x1A50), cpu->a);                         // $80:C466  STA $1A50
     if (kit_branch(cpu, 0x80C458, cpu->flag_n)) goto block_C471;         // $80:C469  BMI $C471
 

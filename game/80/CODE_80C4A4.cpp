@@ -37,7 +37,7 @@ int CODE_80C4A4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80C4A4, kit_cycles(kW16, kW16, {0xA6, 0x3C, 0x70}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C4A4, 0x82))); // $80:C4A4  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4A4, 0x0C69)));  // $80:C4A6  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4A4, 0x0C69))); // $80:C4A6  BIT $0C69,X
     if (kit_branch(cpu, 0x80C4A4, cpu->flag_v)) goto block_C4B0;         // $80:C4A9  BVS $C4B0
 
     KIT_BLOCK(0x80C4AB, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -46,12 +46,12 @@ int CODE_80C4A4_M0X0(RecompCpu* cpu) {
 
 block_C4B0:
     KIT_BLOCK(0x80C4B0, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFF58);                                              // $80:C4B0  LDA #$FF58
+    kit_lda16<kNoFlags>(cpu, 0xFF58);                                    // $80:C4B0  LDA #$FF58
 
 block_C4B3:
     KIT_BLOCK(0x80C4B3, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x8D, 0x30}));
     kit_clc(cpu);                                                        // $80:C4B3  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4B3, 0x0B19)));  // $80:C4B4  ADC $0B19,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4B3, 0x0B19))); // $80:C4B4  ADC $0B19,X
     kit_wr16(cpu, kit_abs(cpu, 0x1A5E), cpu->a);                         // $80:C4B7  STA $1A5E
     if (kit_branch(cpu, 0x80C4B3, cpu->flag_n)) goto block_C4C2;         // $80:C4BA  BMI $C4C2
 

@@ -45,20 +45,20 @@ int CODE_80C4CA_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C4CA, 0x82))); // $80:C4CA  LDX $82
     kit_sec(cpu);                                                        // $80:C4CC  SEC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80C4CA, 0x4A))); // $80:C4CD  LDA $4A
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4CA, 0x0BC1))); // $80:C4CF  SBC $0BC1,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4CA, 0x0BC1))); // $80:C4CF  SBC $0BC1,X
     kit_wr16(cpu, kit_abs(cpu, 0x1AF3), cpu->a);                         // $80:C4D2  STA $1AF3
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4CA, 0x1631))); // $80:C4D5  LDA $1631,X
     kit_cmp16<kFlagC>(cpu, 0xFF00);                                      // $80:C4D8  CMP #$FF00
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));                 // $80:C4DB  LDA $1AF3
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AF3)));       // $80:C4DB  LDA $1AF3
     if (kit_branch(cpu, 0x80C4CA, !cpu->flag_c)) goto block_C4E3;        // $80:C4DE  BCC $C4E3
 
     KIT_BLOCK(0x80C4E0, kit_cycles(kW16, kW16, {0xFD}));
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4E0, 0x1631)));  // $80:C4E0  SBC $1631,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80C4E0, 0x1631))); // $80:C4E0  SBC $1631,X
 
 block_C4E3:
     KIT_BLOCK(0x80C4E3, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x8D, 0x30}));
     kit_sec(cpu);                                                        // $80:C4E3  SEC
-    kit_sbc16(cpu, 0x00B0);                                              // $80:C4E4  SBC #$00B0
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, 0x00B0);                    // $80:C4E4  SBC #$00B0
     kit_wr16(cpu, kit_abs(cpu, 0x1A50), cpu->a);                         // $80:C4E7  STA $1A50
     if (kit_branch(cpu, 0x80C4E3, cpu->flag_n)) goto block_C4F2;         // $80:C4EA  BMI $C4F2
 

@@ -324,7 +324,7 @@ int CODE_80CCB6_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0x80CCB6, !cpu->flag_z)) goto block_CD1C;        // $80:CCE2  BNE $CD1C
 
     KIT_BLOCK(0x80CCE4, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x001C);                                              // $80:CCE4  LDX #$001C
+    kit_ldx16<kNoFlags>(cpu, 0x001C);                                    // $80:CCE4  LDX #$001C
 
 block_CCE7:
     KIT_BLOCK(0x80CCE7, kit_cycles(kW16, kW16, {0xBF, 0x9F, 0xCA, 0xCA, 0x10}));
@@ -363,7 +363,7 @@ block_CD1C:
     kit_wr8(cpu, kit_abs(cpu, 0x210E), 0);                               // $80:CD2B  STZ $210E
     kit_rep(cpu, 0x20);                                                  // $80:CD2E  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CD1C, 0x28))); // $80:CD30  LDA $28
-    kit_cmp16(cpu, 0x0600);                                              // $80:CD32  CMP #$0600
+    kit_cmp16<kFlagC>(cpu, 0x0600);                                      // $80:CD32  CMP #$0600
     if (kit_branch(cpu, 0x80CD1C, !cpu->flag_c)) goto block_CD52;        // $80:CD35  BCC $CD52
 
     KIT_BLOCK(0x80CD37, kit_cycles(kW16, kW16, {0x29, 0x0A, 0x18, 0x69, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0x9C, 0x38, 0xE9, 0x8D, 0x9C, 0xC2}));
@@ -384,7 +384,7 @@ block_CD52:
     KIT_BLOCK(0x80CD52, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CD52, 0x28))); // $80:CD52  LDA $28
     kit_sec(cpu);                                                        // $80:CD54  SEC
-    kit_sbc16(cpu, 0x0620);                                              // $80:CD55  SBC #$0620
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0620);                             // $80:CD55  SBC #$0620
     if (kit_branch(cpu, 0x80CD52, cpu->flag_c)) goto block_CD5F;         // $80:CD58  BCS $CD5F
 
     KIT_BLOCK(0x80CD5A, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -394,11 +394,11 @@ block_CD52:
 block_CD5F:
     KIT_BLOCK(0x80CD5F, kit_cycles(kW16, kW16, {0x0A, 0xC9, 0x90}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:CD5F  ASL A
-    kit_cmp16(cpu, 0x001F);                                              // $80:CD60  CMP #$001F
+    kit_cmp16<kFlagC>(cpu, 0x001F);                                      // $80:CD60  CMP #$001F
     if (kit_branch(cpu, 0x80CD5F, !cpu->flag_c)) goto block_CD68;        // $80:CD63  BCC $CD68
 
     KIT_BLOCK(0x80CD65, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F);                                              // $80:CD65  LDA #$001F
+    kit_lda16<kNoFlags>(cpu, 0x001F);                                    // $80:CD65  LDA #$001F
 
 block_CD68:
     KIT_BLOCK(0x80CD68, kit_cycles(kW16, kW16, {0x85, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x04, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x8F, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9}));
@@ -470,12 +470,12 @@ block_CDD4:
     KIT_BLOCK(0x80CDD4, kit_cycles(kW16, kW16, {0x64, 0xE2}) + kit_cycles(kW8, kW16, {0xE0, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80CDD4, 0x4C), 0);                     // $80:CDD4  STZ $4C
     kit_sep(cpu, 0x20);                                                  // $80:CDD6  SEP #$20
-    kit_cpx16(cpu, 0x0020);                                              // $80:CDD8  CPX #$0020
+    kit_cpx16<kFlagZ>(cpu, 0x0020);                                      // $80:CDD8  CPX #$0020
     if (kit_branch(cpu, 0x80CDD4, !cpu->flag_z)) goto block_CDE7;        // $80:CDDB  BNE $CDE7
 
     KIT_BLOCK(0x80CDDD, kit_cycles(kW8, kW16, {0xA5, 0x49, 0x8D, 0x9C}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x80CDDD, 0x4E))); // $80:CDDD  LDA $4E
-    kit_eor8(cpu, 0xFF);                                                 // $80:CDDF  EOR #$FF
+    kit_eor8<kNoFlags>(cpu, 0xFF);                                       // $80:CDDF  EOR #$FF
     kit_wr8(cpu, kit_abs(cpu, 0x211B), cpu->a);                          // $80:CDE1  STA $211B
     kit_wr8(cpu, kit_abs(cpu, 0x211B), 0);                               // $80:CDE4  STZ $211B
 
@@ -485,11 +485,11 @@ block_CDE7:
     kit_and8<kNoFlags>(cpu, 0x1F);                                       // $80:CDEA  AND #$1F
     kit_wr8(cpu, kit_abs(cpu, 0x211C), cpu->a);                          // $80:CDEC  STA $211C
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2135)));         // $80:CDEF  LDA $2135
-    kit_cmp8(cpu, 0x1F);                                                 // $80:CDF2  CMP #$1F
+    kit_cmp8<kFlagC>(cpu, 0x1F);                                         // $80:CDF2  CMP #$1F
     if (kit_branch(cpu, 0x80CDE7, !cpu->flag_c)) goto block_CDF8;        // $80:CDF4  BCC $CDF8
 
     KIT_BLOCK(0x80CDF6, kit_cycles(kW8, kW16, {0xA9}));
-    kit_lda8(cpu, 0x1F);                                                 // $80:CDF6  LDA #$1F
+    kit_lda8<kNoFlags>(cpu, 0x1F);                                       // $80:CDF6  LDA #$1F
 
 block_CDF8:
     KIT_BLOCK(0x80CDF8, kit_cycles(kW8, kW16, {0x85, 0xB9, 0x29, 0x8D, 0xAD, 0xC9, 0x90}));
@@ -543,16 +543,16 @@ block_CE2A:
     if (kit_branch(cpu, 0x80CE2A, !cpu->flag_z)) goto block_CDD4;        // $80:CE40  BNE $CDD4
 
     KIT_BLOCK(0x80CE42, kit_cycles(kW16, kW16, {0xAB}));
-    kit_plb(cpu);                                                        // $80:CE42  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $80:CE42  PLB
 
 block_CE43:
     KIT_BLOCK(0x80CE43, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CE43, 0x28))); // $80:CE43  LDA $28
-    kit_cmp16(cpu, 0x0308);                                              // $80:CE45  CMP #$0308
+    kit_cmp16<kFlagZ>(cpu, 0x0308);                                      // $80:CE45  CMP #$0308
     if (kit_branch(cpu, 0x80CE43, !cpu->flag_z)) goto block_CE50;        // $80:CE48  BNE $CE50
 
     KIT_BLOCK(0x80CE4A, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0006);                                              // $80:CE4A  LDA #$0006
+    kit_lda16<kNoFlags>(cpu, 0x0006);                                    // $80:CE4A  LDA #$0006
     kit_wr16(cpu, kit_abs(cpu, 0x0D49), cpu->a);                         // $80:CE4D  STA $0D49
 
 block_CE50:
@@ -573,24 +573,24 @@ block_CE5D:
     KIT_JSR(lbl::CODE_80AF77, 0x80CE60);                                 // $80:CE60  JSR $AF77
 
     KIT_BLOCK(0x80CE63, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056B)));                 // $80:CE63  LDA $056B
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056B)));         // $80:CE63  LDA $056B
     if (kit_branch(cpu, 0x80CE63, !cpu->flag_z)) goto block_CED2;        // $80:CE66  BNE $CED2
 
     KIT_BLOCK(0x80CE68, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:CE68  LDA $0504
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));         // $80:CE68  LDA $0504
     if (kit_branch(cpu, 0x80CE68, cpu->flag_z)) goto block_CED2;         // $80:CE6B  BEQ $CED2
 
     KIT_BLOCK(0x80CE6D, kit_cycles(kW16, kW16, {0xAE, 0xBD, 0x2D, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:CE6D  LDX $057D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CE6D, 0xF86E))); // $80:CE70  LDA $F86E,X
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:CE73  AND $0504
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));         // $80:CE73  AND $0504
     if (kit_branch(cpu, 0x80CE6D, !cpu->flag_z)) goto block_CE86;        // $80:CE76  BNE $CE86
 
     KIT_BLOCK(0x80CE78, kit_cycles(kW16, kW16, {0x9C, 0xA2, 0xAD, 0x2D, 0xF0}));
     kit_wr16(cpu, kit_abs(cpu, 0x057D), 0);                              // $80:CE78  STZ $057D
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:CE7B  LDX #$0000
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0xF86E)));       // $80:CE7E  LDA $F86E
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:CE81  AND $0504
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));         // $80:CE81  AND $0504
     if (kit_branch(cpu, 0x80CE78, cpu->flag_z)) goto block_CED2;         // $80:CE84  BEQ $CED2
 
 block_CE86:
@@ -598,7 +598,7 @@ block_CE86:
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x057D));                      // $80:CE86  INC $057D
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x057D));                      // $80:CE89  INC $057D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:CE8C  LDA $057D
-    kit_cmp16(cpu, 0x000A);                                              // $80:CE8F  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $80:CE8F  CMP #$000A
     if (kit_branch(cpu, 0x80CE86, !cpu->flag_z)) goto block_CED2;        // $80:CE92  BNE $CED2
 
     KIT_BLOCK(0x80CE94, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0xA9, 0x22}));
@@ -616,19 +616,19 @@ block_CE86:
     KIT_JSR(lbl::CODE_80C955, 0x80CEAB);                                 // $80:CEAB  JSR $C955
 
     KIT_BLOCK(0x80CEAE, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x000A);                                              // $80:CEAE  LDX #$000A
+    kit_ldx16<kNoFlags>(cpu, 0x000A);                                    // $80:CEAE  LDX #$000A
 
 block_CEB1:
     KIT_BLOCK(0x80CEB1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:CEB1  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:CEB1  LDA #$0000
 
 block_CEB4:
     KIT_BLOCK(0x80CEB4, kit_cycles(kW16, kW16, {0x3A, 0xD0}));
-    kit_dec_a16(cpu);                                                    // $80:CEB4  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $80:CEB4  DEC A
     if (kit_branch(cpu, 0x80CEB4, !cpu->flag_z)) goto block_CEB4;        // $80:CEB5  BNE $CEB4
 
     KIT_BLOCK(0x80CEB7, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $80:CEB7  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $80:CEB7  DEX
     if (kit_branch(cpu, 0x80CEB7, !cpu->flag_z)) goto block_CEB1;        // $80:CEB8  BNE $CEB1
 
     KIT_BLOCK(0x80CEBA, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x85, 0x85, 0x85, 0x8D, 0x9C, 0x4C}));
@@ -645,26 +645,26 @@ block_CEB4:
 block_CED2:
     KIT_BLOCK(0x80CED2, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80CED2, 0x28))); // $80:CED2  LDA $28
-    kit_cmp16(cpu, 0x0630);                                              // $80:CED4  CMP #$0630
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0630);                             // $80:CED4  CMP #$0630
     if (kit_branch(cpu, 0x80CED2, cpu->flag_z)) goto block_CEEF;         // $80:CED7  BEQ $CEEF
 
     KIT_BLOCK(0x80CED9, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A)));       // $80:CED9  LDA $051A
-    kit_cmp16(cpu, 0x000F);                                              // $80:CEDC  CMP #$000F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000F);                             // $80:CEDC  CMP #$000F
     if (kit_branch(cpu, 0x80CED9, !cpu->flag_z)) goto block_CEF5;        // $80:CEDF  BNE $CEF5
 
     KIT_BLOCK(0x80CEE1, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $80:CEE1  LDA $0504
-    kit_and16(cpu, 0x1000);                                              // $80:CEE4  AND #$1000
+    kit_and16<kFlagZ>(cpu, 0x1000);                                      // $80:CEE4  AND #$1000
     if (kit_branch(cpu, 0x80CEE1, cpu->flag_z)) goto block_CEF5;         // $80:CEE7  BEQ $CEF5
 
     KIT_BLOCK(0x80CEE9, kit_cycles(kW16, kW16, {0xA9, 0x0C}));
-    kit_lda16<kFlagN>(cpu, 0x0002);                                      // $80:CEE9  LDA #$0002
-    kit_tsb16(cpu, kit_abs(cpu, 0x0569));                                // $80:CEEC  TSB $0569
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $80:CEE9  LDA #$0002
+    kit_tsb16<kNoFlags>(cpu, kit_abs(cpu, 0x0569));                      // $80:CEEC  TSB $0569
 
 block_CEEF:
     KIT_BLOCK(0x80CEEF, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0082);                                              // $80:CEEF  LDA #$0082
+    kit_lda16<kNoFlags>(cpu, 0x0082);                                    // $80:CEEF  LDA #$0082
     kit_wr16(cpu, kit_abs(cpu, 0x051B), cpu->a);                         // $80:CEF2  STA $051B
 
 block_CEF5:

@@ -35,28 +35,28 @@ int CODE_80CF2D_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80CF2D_M0X0", 0x80CF2D);
 
     KIT_BLOCK(0x80CF2D, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $80:CF2D  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:CF2D  LDX #$0000
 
 block_CF30:
     KIT_BLOCK(0x80CF30, kit_cycles(kW16, kW16, {0x8E, 0xBD, 0xF0}));
-    kit_wr16(cpu, kit_abs(cpu, 0x08AB), cpu->x);                        // $80:CF30  STX $08AB
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF30, 0x0D45))); // $80:CF33  LDA $0D45,X
-    if (kit_branch(cpu, 0x80CF30, cpu->flag_z)) goto block_CF41;        // $80:CF36  BEQ $CF41
+    kit_wr16(cpu, kit_abs(cpu, 0x08AB), cpu->x);                         // $80:CF30  STX $08AB
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF30, 0x0D45))); // $80:CF33  LDA $0D45,X
+    if (kit_branch(cpu, 0x80CF30, cpu->flag_z)) goto block_CF41;         // $80:CF36  BEQ $CF41
 
     KIT_BLOCK(0x80CF38, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x85, 0x20}));
-    kit_tay16<kNoFlags>(cpu);                                           // $80:CF38  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80CF38, 0xCF4F))); // $80:CF39  LDA $CF4F,Y
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80CF38, 0x7A), cpu->a);               // $80:CF3C  STA $7A
-    KIT_JSR(lbl::CODE_80CF4C, 0x80CF3E);                                // $80:CF3E  JSR $CF4C
+    kit_tay16<kNoFlags>(cpu);                                            // $80:CF38  TAY
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80CF38, 0xCF4F)));  // $80:CF39  LDA $CF4F,Y
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80CF38, 0x7A), cpu->a);                // $80:CF3C  STA $7A
+    KIT_JSR(lbl::CODE_80CF4C, 0x80CF3E);                                 // $80:CF3E  JSR $CF4C
 
 block_CF41:
     KIT_BLOCK(0x80CF41, kit_cycles(kW16, kW16, {0xAE, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));      // $80:CF41  LDX $08AB
-    kit_inx16<kNoFlags>(cpu);                                           // $80:CF44  INX
-    kit_inx16<kNoFlags>(cpu);                                           // $80:CF45  INX
-    kit_cpx16(cpu, 0x0034);                                             // $80:CF46  CPX #$0034
-    if (kit_branch(cpu, 0x80CF41, !cpu->flag_z)) goto block_CF30;       // $80:CF49  BNE $CF30
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));       // $80:CF41  LDX $08AB
+    kit_inx16<kNoFlags>(cpu);                                            // $80:CF44  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $80:CF45  INX
+    kit_cpx16(cpu, 0x0034);                                              // $80:CF46  CPX #$0034
+    if (kit_branch(cpu, 0x80CF41, !cpu->flag_z)) goto block_CF30;        // $80:CF49  BNE $CF30
 
     KIT_BLOCK(0x80CF4B, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0x80CF4B);                                                  // $80:CF4B  RTS
+    KIT_RTS(0x80CF4B);                                                   // $80:CF4B  RTS
 }

@@ -43,11 +43,11 @@ int CODE_80D02F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80D02F, kit_cycles(kW16, kW16, {0xA0, 0xBD, 0x10}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:D02F  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D02F, 0x0E89)));  // $80:D032  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D02F, 0x0E89))); // $80:D032  LDA $0E89,X
     if (kit_branch(cpu, 0x80D02F, !cpu->flag_n)) goto block_D03A;        // $80:D035  BPL $D03A
 
     KIT_BLOCK(0x80D037, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:D037  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:D037  LDY #$FFFF
 
 block_D03A:
     KIT_BLOCK(0x80D03A, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

@@ -69,7 +69,7 @@ int CODE_80D083_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0x80D090, !cpu->flag_n)) goto block_D095;        // $80:D090  BPL $D095
 
     KIT_BLOCK(0x80D092, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:D092  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:D092  LDY #$FFFF
 
 block_D095:
     KIT_BLOCK(0x80D095, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0xC0, 0xD0}));
@@ -89,7 +89,7 @@ block_D095:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E21), cpu->a);                       // $80:D0AA  STA $0E21,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D095, 0x0BC1))); // $80:D0AD  LDA $0BC1,X
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D095, 0x6C))); // $80:D0B0  ADC $6C
-    kit_cpy16(cpu, 0x0000);                                              // $80:D0B2  CPY #$0000
+    kit_cpy16<kFlagZ>(cpu, 0x0000);                                      // $80:D0B2  CPY #$0000
     if (kit_branch(cpu, 0x80D095, !cpu->flag_z)) goto block_D0BE;        // $80:D0B5  BNE $D0BE
 
     KIT_BLOCK(0x80D0B7, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -48,11 +48,11 @@ int CODE_80D0ED_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $80:D0ED  LDY #$0000
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0ED, 0x0BC1))); // $80:D0F0  LDA $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x80D0ED, 0x4C), cpu->a);                // $80:D0F3  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0ED, 0x0EF1)));  // $80:D0F5  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D0ED, 0x0EF1))); // $80:D0F5  LDA $0EF1,X
     if (kit_branch(cpu, 0x80D0ED, !cpu->flag_n)) goto block_D0FD;        // $80:D0F8  BPL $D0FD
 
     KIT_BLOCK(0x80D0FA, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:D0FA  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:D0FA  LDY #$FFFF
 
 block_D0FD:
     KIT_BLOCK(0x80D0FD, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

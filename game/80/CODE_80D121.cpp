@@ -65,7 +65,7 @@ int CODE_80D121_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0x80D129, !cpu->flag_n)) goto block_D12E;        // $80:D129  BPL $D12E
 
     KIT_BLOCK(0x80D12B, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:D12B  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:D12B  LDY #$FFFF
 
 block_D12E:
     KIT_BLOCK(0x80D12E, kit_cycles(kW16, kW16, {0x84, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x0A, 0x26, 0x18, 0x7D, 0x9D, 0xBD, 0x65, 0x48, 0x38, 0xFD, 0x45, 0x0A, 0x68, 0xB0}));

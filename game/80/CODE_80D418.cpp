@@ -55,7 +55,7 @@ int CODE_80D418_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80D425, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B19)));       // $80:D425  LDA $0B19
-    kit_and16(cpu, 0x0100);                                              // $80:D428  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $80:D428  AND #$0100
     if (kit_branch(cpu, 0x80D425, !cpu->flag_z)) goto block_D431;        // $80:D42B  BNE $D431
 
     KIT_BLOCK(0x80D42D, kit_cycles(kW16, kW16, {0xAC, 0x60}));

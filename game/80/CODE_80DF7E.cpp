@@ -164,7 +164,7 @@ int CODE_80DF7E_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80DFEE, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $80:DFEE  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $80:DFF1  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $80:DFF4  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $80:DFF4  LDX #$0000
 
 block_DFF7:
     KIT_BLOCK(0x80DFF7, kit_cycles(kW16, kW16, {0xBF, 0x09, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -173,7 +173,7 @@ block_DFF7:
     kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                        // $80:DFFE  STA $2118
     kit_inx16<kNoFlags>(cpu);                                           // $80:E001  INX
     kit_inx16<kNoFlags>(cpu);                                           // $80:E002  INX
-    kit_cpx16(cpu, 0x0600);                                             // $80:E003  CPX #$0600
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0600);                            // $80:E003  CPX #$0600
     if (kit_branch(cpu, 0x80DFF7, !cpu->flag_z)) goto block_DFF7;       // $80:E006  BNE $DFF7
 
     KIT_BLOCK(0x80E008, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2, 0xA9, 0xA0, 0x22}));

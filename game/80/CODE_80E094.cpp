@@ -145,11 +145,11 @@ int CODE_80E094_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80E0E3, kit_cycles(kW16, kW16, {0xEE, 0xAD, 0xC9, 0xB0}));
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x056D));                      // $80:E0E3  INC $056D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056D)));       // $80:E0E6  LDA $056D
-    kit_cmp16(cpu, 0x04B0);                                              // $80:E0E9  CMP #$04B0
+    kit_cmp16<kFlagC>(cpu, 0x04B0);                                      // $80:E0E9  CMP #$04B0
     if (kit_branch(cpu, 0x80E0E3, cpu->flag_c)) goto block_E0F6;         // $80:E0EC  BCS $E0F6
 
     KIT_BLOCK(0x80E0EE, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));                 // $80:E0EE  LDA $0504
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));         // $80:E0EE  LDA $0504
     if (kit_branch(cpu, 0x80E0EE, cpu->flag_z)) goto block_E0F6;         // $80:E0F1  BEQ $E0F6
 
     KIT_BLOCK(0x80E0F3, kit_cycles(kW16, kW16, {0x9C}));
@@ -158,17 +158,17 @@ int CODE_80E094_M0X0(RecompCpu* cpu) {
 block_E0F6:
     KIT_BLOCK(0x80E0F6, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A)));       // $80:E0F6  LDA $051A
-    kit_cmp16(cpu, 0x000F);                                              // $80:E0F9  CMP #$000F
+    kit_cmp16<kFlagZ>(cpu, 0x000F);                                      // $80:E0F9  CMP #$000F
     if (kit_branch(cpu, 0x80E0F6, !cpu->flag_z)) goto block_E11F;        // $80:E0FC  BNE $E11F
 
     KIT_BLOCK(0x80E0FE, kit_cycles(kW16, kW16, {0xA0, 0xAD, 0x89, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, 0x0002);                                    // $80:E0FE  LDY #$0002
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));         // $80:E101  LDA $0504
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $80:E101  LDA $0504
     kit_bit_imm16(cpu, 0x2400);                                          // $80:E104  BIT #$2400
     if (kit_branch(cpu, 0x80E0FE, cpu->flag_z)) goto block_E10F;         // $80:E107  BEQ $E10F
 
     KIT_BLOCK(0x80E109, kit_cycles(kW16, kW16, {0xC6, 0x10}));
-    kit_dec16(cpu, kit_dp_c(cpu, 0x80E109, 0x42));                       // $80:E109  DEC $42
+    kit_dec16<kFlagN>(cpu, kit_dp_c(cpu, 0x80E109, 0x42));               // $80:E109  DEC $42
     if (kit_branch(cpu, 0x80E109, !cpu->flag_n)) goto block_E10F;        // $80:E10B  BPL $E10F
 
     KIT_BLOCK(0x80E10D, kit_cycles(kW16, kW16, {0x84}));
@@ -176,13 +176,13 @@ block_E0F6:
 
 block_E10F:
     KIT_BLOCK(0x80E10F, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x0800);                                              // $80:E10F  AND #$0800
+    kit_and16<kFlagZ>(cpu, 0x0800);                                      // $80:E10F  AND #$0800
     if (kit_branch(cpu, 0x80E10F, cpu->flag_z)) goto block_E11F;         // $80:E112  BEQ $E11F
 
     KIT_BLOCK(0x80E114, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
     kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80E114, 0x42));             // $80:E114  INC $42
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E114, 0x42))); // $80:E116  LDA $42
-    kit_cmp16(cpu, 0x0003);                                              // $80:E118  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $80:E118  CMP #$0003
     if (kit_branch(cpu, 0x80E114, !cpu->flag_z)) goto block_E11F;        // $80:E11B  BNE $E11F
 
     KIT_BLOCK(0x80E11D, kit_cycles(kW16, kW16, {0x64}));
@@ -191,22 +191,22 @@ block_E10F:
 block_E11F:
     KIT_BLOCK(0x80E11F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056D)));       // $80:E11F  LDA $056D
-    kit_cmp16(cpu, 0x04B0);                                              // $80:E122  CMP #$04B0
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x04B0);                             // $80:E122  CMP #$04B0
     if (kit_branch(cpu, 0x80E11F, cpu->flag_z)) goto block_E137;         // $80:E125  BEQ $E137
 
     KIT_BLOCK(0x80E127, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A)));       // $80:E127  LDA $051A
-    kit_cmp16(cpu, 0x000F);                                              // $80:E12A  CMP #$000F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000F);                             // $80:E12A  CMP #$000F
     if (kit_branch(cpu, 0x80E127, !cpu->flag_z)) goto block_E13D;        // $80:E12D  BNE $E13D
 
     KIT_BLOCK(0x80E12F, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0504)));       // $80:E12F  LDA $0504
-    kit_and16(cpu, 0x90C0);                                              // $80:E132  AND #$90C0
+    kit_and16<kFlagZ>(cpu, 0x90C0);                                      // $80:E132  AND #$90C0
     if (kit_branch(cpu, 0x80E12F, cpu->flag_z)) goto block_E13D;         // $80:E135  BEQ $E13D
 
 block_E137:
     KIT_BLOCK(0x80E137, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0082);                                              // $80:E137  LDA #$0082
+    kit_lda16<kNoFlags>(cpu, 0x0082);                                    // $80:E137  LDA #$0082
     kit_wr16(cpu, kit_abs(cpu, 0x051B), cpu->a);                         // $80:E13A  STA $051B
 
 block_E13D:

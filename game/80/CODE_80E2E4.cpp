@@ -82,7 +82,7 @@ int CODE_80E2E4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80E2E4, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:E2E4  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $80:E2E7  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:E2E7  AND #$0001
     if (kit_branch(cpu, 0x80E2E4, cpu->flag_z)) goto block_E2FE;         // $80:E2EA  BEQ $E2FE
 
     KIT_BLOCK(0x80E2EC, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D}));
@@ -90,13 +90,13 @@ int CODE_80E2E4_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x0D47), cpu->a);                         // $80:E2EF  STA $0D47
     kit_lda16<kNoFlags>(cpu, 0x2C20);                                    // $80:E2F2  LDA #$2C20
     kit_wr16(cpu, kit_abs(cpu, 0x0C6B), cpu->a);                         // $80:E2F5  STA $0C6B
-    kit_lda16(cpu, 0x0100);                                              // $80:E2F8  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $80:E2F8  LDA #$0100
     kit_wr16(cpu, kit_abs(cpu, 0x0B8F), cpu->a);                         // $80:E2FB  STA $0B8F
 
 block_E2FE:
     KIT_BLOCK(0x80E2FE, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $80:E2FE  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                              // $80:E301  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:E301  CMP #$0001
     if (kit_branch(cpu, 0x80E2FE, cpu->flag_z)) goto block_E314;         // $80:E304  BEQ $E314
 
     KIT_BLOCK(0x80E306, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x80}));
@@ -110,12 +110,12 @@ block_E314:
     KIT_BLOCK(0x80E314, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D}));
     kit_lda16<kNoFlags>(cpu, 0x001E);                                    // $80:E314  LDA #$001E
     kit_wr16(cpu, kit_abs(cpu, 0x1105), cpu->a);                         // $80:E317  STA $1105
-    kit_lda16(cpu, 0x001C);                                              // $80:E31A  LDA #$001C
+    kit_lda16<kNoFlags>(cpu, 0x001C);                                    // $80:E31A  LDA #$001C
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:E31D  STA $1107
 
 block_E320:
     KIT_BLOCK(0x80E320, kit_cycles(kW16, kW16, {0xA5, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E320, 0x02)));        // $80:E320  LDA $02
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E320, 0x02))); // $80:E320  LDA $02
     if (kit_branch(cpu, 0x80E320, !cpu->flag_z)) goto block_E338;        // $80:E322  BNE $E338
 
     KIT_BLOCK(0x80E324, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x8D, 0xAD, 0x38, 0xE9, 0x8D}));
@@ -125,13 +125,13 @@ block_E320:
     kit_wr16(cpu, kit_abs(cpu, 0x1105), cpu->a);                         // $80:E32B  STA $1105
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1107)));       // $80:E32E  LDA $1107
     kit_sec(cpu);                                                        // $80:E331  SEC
-    kit_sbc16(cpu, 0x0004);                                              // $80:E332  SBC #$0004
+    kit_sbc16<kNoFlags>(cpu, 0x0004);                                    // $80:E332  SBC #$0004
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:E335  STA $1107
 
 block_E338:
     KIT_BLOCK(0x80E338, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:E338  LDA $057D
-    kit_and16(cpu, 0x0010);                                              // $80:E33B  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $80:E33B  AND #$0010
     if (kit_branch(cpu, 0x80E338, cpu->flag_z)) goto block_E354;         // $80:E33E  BEQ $E354
 
     KIT_BLOCK(0x80E340, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x8D, 0xAD, 0x18, 0x69, 0x8D}));
@@ -141,7 +141,7 @@ block_E338:
     kit_wr16(cpu, kit_abs(cpu, 0x1105), cpu->a);                         // $80:E347  STA $1105
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1107)));       // $80:E34A  LDA $1107
     kit_clc(cpu);                                                        // $80:E34D  CLC
-    kit_adc16(cpu, 0x0004);                                              // $80:E34E  ADC #$0004
+    kit_adc16<kNoFlags>(cpu, 0x0004);                                    // $80:E34E  ADC #$0004
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:E351  STA $1107
 
 block_E354:

@@ -25,7 +25,7 @@ int CODE_80E695_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80E695, kit_cycles(kW16, kW16, {0xA9, 0xA0}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                   // $80:E695  LDA #$0000
-    kit_ldy16(cpu, 0x0004);                                             // $80:E698  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                   // $80:E698  LDY #$0004
 
 block_E69B:
     KIT_BLOCK(0x80E69B, kit_cycles(kW16, kW16, {0xD9, 0xF0}));

@@ -297,13 +297,13 @@ int CODE_80E6B1_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E6C2, 0x28))); // $80:E6C8  LDA $28
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:E6CA  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $80:E6CB  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $80:E6CC  LSR A
-    kit_and16<kFlagN>(cpu, 0x000F);                                      // $80:E6CD  AND #$000F
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $80:E6CC  LSR A
+    kit_and16<kNoFlags>(cpu, 0x000F);                                    // $80:E6CD  AND #$000F
     kit_bit_imm16(cpu, 0x0008);                                          // $80:E6D0  BIT #$0008
     if (kit_branch(cpu, 0x80E6C2, cpu->flag_z)) goto block_E6D8;         // $80:E6D3  BEQ $E6D8
 
     KIT_BLOCK(0x80E6D5, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x000F);                                              // $80:E6D5  EOR #$000F
+    kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $80:E6D5  EOR #$000F
 
 block_E6D8:
     KIT_BLOCK(0x80E6D8, kit_cycles(kW16, kW16, {0xEB, 0x85, 0x4A, 0x18, 0x65, 0x85, 0xA5, 0x0A, 0x18, 0x65, 0x18, 0x69, 0xA2, 0xA0, 0x22}));
@@ -380,29 +380,29 @@ block_E751:
 
     KIT_BLOCK(0x80E756, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:E756  LDA $057D
-    kit_and16(cpu, 0x0010);                                              // $80:E759  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $80:E759  AND #$0010
     if (kit_branch(cpu, 0x80E756, cpu->flag_z)) goto block_E776;         // $80:E75C  BEQ $E776
 
     KIT_BLOCK(0x80E75E, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0510)));       // $80:E75E  LDA $0510
-    kit_and16(cpu, 0xD0C0);                                              // $80:E761  AND #$D0C0
+    kit_and16<kFlagZ>(cpu, 0xD0C0);                                      // $80:E761  AND #$D0C0
     if (kit_branch(cpu, 0x80E75E, cpu->flag_z)) goto block_E776;         // $80:E764  BEQ $E776
 
     KIT_BLOCK(0x80E766, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E766, 0x28))); // $80:E766  LDA $28
     kit_sec(cpu);                                                        // $80:E768  SEC
     kit_sbc16<kFlagV>(cpu, 0x003C);                                      // $80:E769  SBC #$003C
-    kit_cmp16(cpu, 0x0062);                                              // $80:E76C  CMP #$0062
+    kit_cmp16<kFlagC>(cpu, 0x0062);                                      // $80:E76C  CMP #$0062
     if (kit_branch(cpu, 0x80E766, cpu->flag_c)) goto block_E776;         // $80:E76F  BCS $E776
 
     KIT_BLOCK(0x80E771, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x00A0);                                              // $80:E771  LDA #$00A0
+    kit_lda16<kNoFlags>(cpu, 0x00A0);                                    // $80:E771  LDA #$00A0
     kit_wr16(cpu, kit_dp_c(cpu, 0x80E771, 0x28), cpu->a);                // $80:E774  STA $28
 
 block_E776:
     KIT_BLOCK(0x80E776, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:E776  LDA $057D
-    kit_and16(cpu, 0x0040);                                              // $80:E779  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $80:E779  AND #$0040
     if (kit_branch(cpu, 0x80E776, cpu->flag_z)) goto block_E78D;         // $80:E77C  BEQ $E78D
 
     KIT_BLOCK(0x80E77E, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA5, 0xC9, 0xF0}));
@@ -439,19 +439,19 @@ block_E79E:
     KIT_BLOCK(0x80E7A6, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF74B)));  // $80:E7A6  LDA $BC:F74B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:E7AA  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7A6, 0x40)));        // $80:E7AD  CMP $40
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7A6, 0x40))); // $80:E7AD  CMP $40
     if (kit_branch(cpu, 0x80E7A6, cpu->flag_z)) goto block_E7E3;         // $80:E7AF  BEQ $E7E3
 
     KIT_BLOCK(0x80E7B1, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF84B)));  // $80:E7B1  LDA $BC:F84B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:E7B5  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7B1, 0x40)));        // $80:E7B8  CMP $40
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7B1, 0x40))); // $80:E7B8  CMP $40
     if (kit_branch(cpu, 0x80E7B1, cpu->flag_z)) goto block_E7DE;         // $80:E7BA  BEQ $E7DE
 
     KIT_BLOCK(0x80E7BC, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF94B)));  // $80:E7BC  LDA $BC:F94B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:E7C0  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7BC, 0x40)));        // $80:E7C3  CMP $40
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E7BC, 0x40))); // $80:E7C3  CMP $40
     if (kit_branch(cpu, 0x80E7BC, cpu->flag_z)) goto block_E7D9;         // $80:E7C5  BEQ $E7D9
 
     KIT_BLOCK(0x80E7C7, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xF0}));
@@ -503,16 +503,16 @@ block_E7E9:
 block_E7FD:
     KIT_BLOCK(0x80E7FD, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A)));       // $80:E7FD  LDA $051A
-    kit_cmp16(cpu, 0x000F);                                              // $80:E800  CMP #$000F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000F);                             // $80:E800  CMP #$000F
     if (kit_branch(cpu, 0x80E7FD, !cpu->flag_z)) goto block_E830;        // $80:E803  BNE $E830
 
     KIT_BLOCK(0x80E805, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));         // $80:E805  LDA $057D
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:E805  LDA $057D
     kit_bit_imm16(cpu, 0x0040);                                          // $80:E808  BIT #$0040
     if (kit_branch(cpu, 0x80E805, cpu->flag_z)) goto block_E822;         // $80:E80B  BEQ $E822
 
     KIT_BLOCK(0x80E80D, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x0010);                                              // $80:E80D  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $80:E80D  AND #$0010
     if (kit_branch(cpu, 0x80E80D, cpu->flag_z)) goto block_E81B;         // $80:E810  BEQ $E81B
 
     KIT_BLOCK(0x80E812, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
@@ -526,18 +526,18 @@ block_E7FD:
 block_E81B:
     KIT_BLOCK(0x80E81B, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E81B, 0x28))); // $80:E81B  LDA $28
-    kit_cmp16(cpu, 0x0180);                                              // $80:E81D  CMP #$0180
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0180);                             // $80:E81D  CMP #$0180
     if (kit_branch(cpu, 0x80E81B, cpu->flag_z)) goto block_E82A;         // $80:E820  BEQ $E82A
 
 block_E822:
     KIT_BLOCK(0x80E822, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0510)));       // $80:E822  LDA $0510
-    kit_and16(cpu, 0xD0C0);                                              // $80:E825  AND #$D0C0
+    kit_and16<kFlagZ>(cpu, 0xD0C0);                                      // $80:E825  AND #$D0C0
     if (kit_branch(cpu, 0x80E822, cpu->flag_z)) goto block_E830;         // $80:E828  BEQ $E830
 
 block_E82A:
     KIT_BLOCK(0x80E82A, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0082);                                              // $80:E82A  LDA #$0082
+    kit_lda16<kNoFlags>(cpu, 0x0082);                                    // $80:E82A  LDA #$0082
     kit_wr16(cpu, kit_abs(cpu, 0x051B), cpu->a);                         // $80:E82D  STA $051B
 
 block_E830:
@@ -580,34 +580,34 @@ block_E838:
 block_E870:
     KIT_BLOCK(0x80E870, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E870, 0x3E))); // $80:E870  LDA $3E
-    kit_cmp16(cpu, 0x00EC);                                              // $80:E872  CMP #$00EC
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00EC);                             // $80:E872  CMP #$00EC
     if (kit_branch(cpu, 0x80E870, cpu->flag_z)) goto block_E8E9;         // $80:E875  BEQ $E8E9
 
     KIT_BLOCK(0x80E877, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00ED);                                              // $80:E877  CMP #$00ED
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00ED);                             // $80:E877  CMP #$00ED
     if (kit_branch(cpu, 0x80E877, cpu->flag_z)) goto block_E8DF;         // $80:E87A  BEQ $E8DF
 
     KIT_BLOCK(0x80E87C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E8);                                              // $80:E87C  CMP #$00E8
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E8);                             // $80:E87C  CMP #$00E8
     if (kit_branch(cpu, 0x80E87C, cpu->flag_z)) goto block_E8D5;         // $80:E87F  BEQ $E8D5
 
     KIT_BLOCK(0x80E881, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E7);                                              // $80:E881  CMP #$00E7
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E7);                             // $80:E881  CMP #$00E7
     if (kit_branch(cpu, 0x80E881, cpu->flag_z)) goto block_E8CB;         // $80:E884  BEQ $E8CB
 
     KIT_BLOCK(0x80E886, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E6);                                              // $80:E886  CMP #$00E6
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E6);                             // $80:E886  CMP #$00E6
     if (kit_branch(cpu, 0x80E886, cpu->flag_z)) goto block_E8C1;         // $80:E889  BEQ $E8C1
 
     KIT_BLOCK(0x80E88B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E9);                                              // $80:E88B  CMP #$00E9
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E9);                             // $80:E88B  CMP #$00E9
     if (kit_branch(cpu, 0x80E88B, cpu->flag_z)) goto block_E8B7;         // $80:E88E  BEQ $E8B7
 
     KIT_BLOCK(0x80E890, kit_cycles(kW16, kW16, {0xA9, 0x1C, 0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $80:E890  LDA #$0002
     kit_trb16<kNoFlags>(cpu, kit_abs(cpu, 0x057D));                      // $80:E893  TRB $057D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E890, 0x3E))); // $80:E896  LDA $3E
-    kit_cmp16(cpu, 0x00EA);                                              // $80:E898  CMP #$00EA
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00EA);                             // $80:E898  CMP #$00EA
     if (kit_branch(cpu, 0x80E890, cpu->flag_z)) goto block_E8AF;         // $80:E89B  BEQ $E8AF
 
     KIT_BLOCK(0x80E89D, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

@@ -107,19 +107,19 @@ block_E948:
 block_E94F:
     KIT_BLOCK(0x80E94F, kit_cycles(kW8, kW16, {0xC2}) + kit_cycles(kW16, kW16, {0xE0, 0xD0}));
     kit_rep(cpu, 0x20);                                                  // $80:E94F  REP #$20
-    kit_cpx16(cpu, 0x0006);                                              // $80:E951  CPX #$0006
+    kit_cpx16<kFlagZ>(cpu, 0x0006);                                      // $80:E951  CPX #$0006
     if (kit_branch(cpu, 0x80E94F, !cpu->flag_z)) goto block_E968;        // $80:E954  BNE $E968
 
     KIT_BLOCK(0x80E956, kit_cycles(kW16, kW16, {0xB7, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x80E956, 0x4C))); // $80:E956  LDA [$4C],Y
-    kit_and16(cpu, 0xFF00);                                              // $80:E958  AND #$FF00
+    kit_and16<kFlagZ>(cpu, 0xFF00);                                      // $80:E958  AND #$FF00
     if (kit_branch(cpu, 0x80E956, !cpu->flag_z)) goto block_E968;        // $80:E95B  BNE $E968
 
     KIT_BLOCK(0x80E95D, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x18, 0x69, 0x85}));
     kit_ldx16<kNoFlags>(cpu, 0x0010);                                    // $80:E95D  LDX #$0010
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E95D, 0x50))); // $80:E960  LDA $50
     kit_clc(cpu);                                                        // $80:E962  CLC
-    kit_adc16(cpu, 0x0020);                                              // $80:E963  ADC #$0020
+    kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $80:E963  ADC #$0020
     kit_wr16(cpu, kit_dp_c(cpu, 0x80E95D, 0x50), cpu->a);                // $80:E966  STA $50
 
 block_E968:
@@ -132,11 +132,11 @@ block_E968:
     kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $80:E96F  EOR #$000F
     kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80E968, 0x50))); // $80:E972  ORA $50
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:E974  STA $2116
-    kit_lda16(cpu, 0xFFFC);                                              // $80:E977  LDA #$FFFC
+    kit_lda16<kNoFlags>(cpu, 0xFFFC);                                    // $80:E977  LDA #$FFFC
     if (kit_branch(cpu, 0x80E968, !cpu->flag_c)) goto block_E97F;        // $80:E97A  BCC $E97F
 
     KIT_BLOCK(0x80E97C, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:E97C  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:E97C  LDA #$0000
 
 block_E97F:
     KIT_BLOCK(0x80E97F, kit_cycles(kW16, kW16, {0x9D}));
@@ -153,7 +153,7 @@ block_E982:
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:E98C  AND #$007F
     kit_ora16<kNoFlags>(cpu, 0x2000);                                    // $80:E98F  ORA #$2000
     kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                         // $80:E992  STA $2118
-    kit_iny16(cpu);                                                      // $80:E995  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $80:E995  INY
     if (kit_branch(cpu, 0x80E989, !cpu->flag_c)) goto block_E982;        // $80:E996  BCC $E982
 
     KIT_BLOCK(0x80E998, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0xA5, 0x18, 0x69, 0x80}));

@@ -434,7 +434,7 @@ int CODE_80EAA6_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:EB7A  STA $051A
     kit_wr16(cpu, kit_abs(cpu, 0x2111), 0);                              // $80:EB7D  STZ $2111
     kit_wr16(cpu, kit_abs(cpu, 0x2111), 0);                              // $80:EB80  STZ $2111
-    kit_ldx16(cpu, 0x0000);                                              // $80:EB83  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:EB83  LDX #$0000
 
 block_EB86:
     KIT_BLOCK(0x80EB86, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -442,7 +442,7 @@ block_EB86:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0757), cpu->a);                       // $80:EB8A  STA $0757,X
     kit_inx16<kNoFlags>(cpu);                                            // $80:EB8D  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:EB8E  INX
-    kit_cpx16(cpu, 0x0010);                                              // $80:EB8F  CPX #$0010
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:EB8F  CPX #$0010
     if (kit_branch(cpu, 0x80EB86, !cpu->flag_z)) goto block_EB86;        // $80:EB92  BNE $EB86
 
     KIT_BLOCK(0x80EB94, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
@@ -495,7 +495,7 @@ block_EBCB:
     KIT_JSL(lbl::CODE_B89283, 0x80EBD7);                                 // $80:EBD7  JSL $B8:9283
 
     KIT_BLOCK(0x80EBDB, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80EBDB, 0x44)));        // $80:EBDB  LDA $44
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80EBDB, 0x44))); // $80:EBDB  LDA $44
     if (kit_branch(cpu, 0x80EBDB, cpu->flag_z)) goto block_EBF2;         // $80:EBDD  BEQ $EBF2
 
     KIT_BLOCK(0x80EBDF, kit_cycles(kW16, kW16, {0xAF, 0x8D, 0xAF, 0x8D, 0xA2, 0x80}));
@@ -520,7 +520,7 @@ block_EC05:
     KIT_JSL(lbl::CODE_B89283, 0x80EC05);                                 // $80:EC05  JSL $B8:9283
 
     KIT_BLOCK(0x80EC09, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80EC09, 0x44)));        // $80:EC09  LDA $44
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80EC09, 0x44))); // $80:EC09  LDA $44
     if (kit_branch(cpu, 0x80EC09, cpu->flag_z)) goto block_EC27;         // $80:EC0B  BEQ $EC27
 
     KIT_BLOCK(0x80EC0D, kit_cycles(kW16, kW16, {0xAF, 0x8D, 0xAF, 0x8D, 0xAF, 0x8D, 0xA2, 0x80}));
@@ -541,14 +541,14 @@ block_EC27:
     kit_wr16(cpu, kit_abs(cpu, 0x1B43), cpu->a);                         // $80:EC32  STA $1B43
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0xFC03B2)));    // $80:EC35  LDA $FC:03B2
     kit_wr16(cpu, kit_abs(cpu, 0x1B45), cpu->a);                         // $80:EC39  STA $1B45
-    kit_ldx16(cpu, 0x0006);                                              // $80:EC3C  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $80:EC3C  LDX #$0006
 
 block_EC3F:
     KIT_BLOCK(0x80EC3F, kit_cycles(kW16, kW16, {0xAF, 0x9D, 0xAF, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0xFC03AC)));    // $80:EC3F  LDA $FC:03AC
     kit_wr16(cpu, kit_abs_x(cpu, 0x1B41), cpu->a);                       // $80:EC43  STA $1B41,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F2097)));    // $80:EC46  LDA $7F:2097
-    kit_cmp16(cpu, 0x0065);                                              // $80:EC4A  CMP #$0065
+    kit_cmp16<kFlagC>(cpu, 0x0065);                                      // $80:EC4A  CMP #$0065
     if (kit_branch(cpu, 0x80EC3F, !cpu->flag_c)) goto block_EC66;        // $80:EC4D  BCC $EC66
 
     KIT_BLOCK(0x80EC4F, kit_cycles(kW16, kW16, {0xAF, 0x9D, 0xAF, 0x9D, 0xA9, 0x9D, 0x4C}));
@@ -573,7 +573,7 @@ block_EC66:
 block_EC7D:
     KIT_BLOCK(0x80EC7D, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:EC7D  LDA $057D
-    kit_and16(cpu, 0x0001);                                              // $80:EC80  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:EC80  AND #$0001
     if (kit_branch(cpu, 0x80EC7D, !cpu->flag_z)) goto block_ECA9;        // $80:EC83  BNE $ECA9
 
     KIT_BLOCK(0x80EC85, kit_cycles(kW16, kW16, {0xA0, 0xAE, 0xBF, 0x85, 0xA9, 0x85, 0x22}));
@@ -623,7 +623,7 @@ block_ECD1:
     KIT_JSL(lbl::CODE_BFFA29, 0x80ECD1);                                 // $80:ECD1  JSL $BF:FA29
 
     KIT_BLOCK(0x80ECD5, kit_cycles(kW16, kW16, {0x29}));
-    kit_and16(cpu, 0x003E);                                              // $80:ECD5  AND #$003E
+    kit_and16<kNoFlags>(cpu, 0x003E);                                    // $80:ECD5  AND #$003E
 
 block_ECD8:
     KIT_BLOCK(0x80ECD8, kit_cycles(kW16, kW16, {0xAA, 0x5A, 0xDA, 0xAE, 0xBF, 0x85, 0xA9, 0x85, 0xFA, 0x9B, 0xB7, 0x7A, 0x99, 0xE8, 0xE8, 0x8A, 0xC8, 0xC8, 0xC9, 0xD0}));
@@ -645,15 +645,15 @@ block_ECD8:
     kit_txa16<kNoFlags>(cpu);                                            // $80:ECF3  TXA
     kit_iny16<kNoFlags>(cpu);                                            // $80:ECF4  INY
     kit_iny16<kNoFlags>(cpu);                                            // $80:ECF5  INY
-    kit_cmp16(cpu, 0x004A);                                              // $80:ECF6  CMP #$004A
+    kit_cmp16<kFlagZ>(cpu, 0x004A);                                      // $80:ECF6  CMP #$004A
     if (kit_branch(cpu, 0x80ECD8, !cpu->flag_z)) goto block_ECFE;        // $80:ECF9  BNE $ECFE
 
     KIT_BLOCK(0x80ECFB, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $80:ECFB  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:ECFB  LDA #$0000
 
 block_ECFE:
     KIT_BLOCK(0x80ECFE, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x000E);                                              // $80:ECFE  CPY #$000E
+    kit_cpy16<kFlagZ>(cpu, 0x000E);                                      // $80:ECFE  CPY #$000E
     if (kit_branch(cpu, 0x80ECFE, !cpu->flag_z)) goto block_ECD8;        // $80:ED01  BNE $ECD8
 
     KIT_BLOCK(0x80ED03, kit_cycles(kW16, kW16, {0x8C, 0xA9, 0x85, 0xA5, 0x3A, 0x29, 0x0A, 0x0A, 0x0A, 0x85, 0xAE, 0xBF, 0x85, 0xA9, 0x85, 0x22}));

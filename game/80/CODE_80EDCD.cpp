@@ -76,7 +76,7 @@ int CODE_80EDCD_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x2800);                                    // $80:EDE5  LDA #$2800
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $80:EDE8  STA $0C69
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:EDEB  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $80:EDEE  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:EDEE  AND #$0001
     if (kit_branch(cpu, 0x80EDCD, cpu->flag_z)) goto block_EE05;         // $80:EDF1  BEQ $EE05
 
     KIT_BLOCK(0x80EDF3, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D}));
@@ -84,13 +84,13 @@ int CODE_80EDCD_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:EDF6  STA $1107
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $80:EDF9  LDA #$0004
     kit_wr16(cpu, kit_abs(cpu, 0x0D47), cpu->a);                         // $80:EDFC  STA $0D47
-    kit_lda16(cpu, 0x2A40);                                              // $80:EDFF  LDA #$2A40
+    kit_lda16<kNoFlags>(cpu, 0x2A40);                                    // $80:EDFF  LDA #$2A40
     kit_wr16(cpu, kit_abs(cpu, 0x0C6B), cpu->a);                         // $80:EE02  STA $0C6B
 
 block_EE05:
     KIT_BLOCK(0x80EE05, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $80:EE05  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                              // $80:EE08  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $80:EE08  CMP #$0001
     if (kit_branch(cpu, 0x80EE05, cpu->flag_z)) goto block_EE25;         // $80:EE0B  BEQ $EE25
 
     KIT_BLOCK(0x80EE0D, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D}));
@@ -100,7 +100,7 @@ block_EE05:
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $80:EE16  STA $0C69
     kit_lda16<kNoFlags>(cpu, 0x0032);                                    // $80:EE19  LDA #$0032
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:EE1C  STA $1107
-    kit_lda16(cpu, 0x2800);                                              // $80:EE1F  LDA #$2800
+    kit_lda16<kNoFlags>(cpu, 0x2800);                                    // $80:EE1F  LDA #$2800
     kit_wr16(cpu, kit_abs(cpu, 0x0C6B), cpu->a);                         // $80:EE22  STA $0C6B
 
 block_EE25:

@@ -95,7 +95,7 @@ int CODE_80EE3E_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80C1E4, 0x80EE7D);                                // $80:EE7D  JSR $C1E4
 
     KIT_BLOCK(0x80EE80, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $80:EE80  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $80:EE80  LDX #$0000
 
 block_EE83:
     KIT_BLOCK(0x80EE83, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -103,11 +103,11 @@ block_EE83:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0687), cpu->a);                      // $80:EE87  STA $0687,X
     kit_inx16<kNoFlags>(cpu);                                           // $80:EE8A  INX
     kit_inx16<kNoFlags>(cpu);                                           // $80:EE8B  INX
-    kit_cpx16(cpu, 0x0020);                                             // $80:EE8C  CPX #$0020
+    kit_cpx16<kFlagZ>(cpu, 0x0020);                                     // $80:EE8C  CPX #$0020
     if (kit_branch(cpu, 0x80EE83, !cpu->flag_z)) goto block_EE83;       // $80:EE8F  BNE $EE83
 
     KIT_BLOCK(0x80EE91, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $80:EE91  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $80:EE91  LDX #$0000
 
 block_EE94:
     KIT_BLOCK(0x80EE94, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));

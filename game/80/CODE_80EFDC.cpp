@@ -246,7 +246,7 @@ int CODE_80EFDC_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:F0B1  LDA #$0200
     kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:F0B4  STA $051A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80F069, 0x28), 0);                     // $80:F0B7  STZ $28
-    kit_ldx16(cpu, 0x0000);                                              // $80:F0B9  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:F0B9  LDX #$0000
 
 block_F0BC:
     KIT_BLOCK(0x80F0BC, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -254,7 +254,7 @@ block_F0BC:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0757), cpu->a);                       // $80:F0C0  STA $0757,X
     kit_inx16<kNoFlags>(cpu);                                            // $80:F0C3  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:F0C4  INX
-    kit_cpx16(cpu, 0x0010);                                              // $80:F0C5  CPX #$0010
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:F0C5  CPX #$0010
     if (kit_branch(cpu, 0x80F0BC, !cpu->flag_z)) goto block_F0BC;        // $80:F0C8  BNE $F0BC
 
     KIT_BLOCK(0x80F0CA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));

@@ -300,7 +300,7 @@ int CODE_80F423_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:F527  LDA #$0200
     kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:F52A  STA $051A
     kit_wr16(cpu, kit_dp_c(cpu, 0x80F4BB, 0x28), 0);                     // $80:F52D  STZ $28
-    kit_ldx16(cpu, 0x0000);                                              // $80:F52F  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:F52F  LDX #$0000
 
 block_F532:
     KIT_BLOCK(0x80F532, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -308,7 +308,7 @@ block_F532:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0757), cpu->a);                       // $80:F536  STA $0757,X
     kit_inx16<kNoFlags>(cpu);                                            // $80:F539  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:F53A  INX
-    kit_cpx16(cpu, 0x0010);                                              // $80:F53B  CPX #$0010
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:F53B  CPX #$0010
     if (kit_branch(cpu, 0x80F532, !cpu->flag_z)) goto block_F532;        // $80:F53E  BNE $F532
 
     KIT_BLOCK(0x80F540, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
@@ -325,7 +325,7 @@ block_F532:
     kit_lda16<kNoFlags>(cpu, 0x00FC);                                    // $80:F54F  LDA #$00FC
     kit_wr16(cpu, kit_dp_c(cpu, 0x80F54B, 0x4E), cpu->a);                // $80:F552  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:F554  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $80:F557  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:F557  AND #$0001
     if (kit_branch(cpu, 0x80F54B, cpu->flag_z)) goto block_F56A;         // $80:F55A  BEQ $F56A
 
     KIT_BLOCK(0x80F55C, kit_cycles(kW16, kW16, {0xBF, 0x85, 0xA5, 0x29, 0xA8, 0x80}));
@@ -339,7 +339,7 @@ block_F532:
 block_F56A:
     KIT_BLOCK(0x80F56A, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $80:F56A  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                              // $80:F56D  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:F56D  CMP #$0001
     if (kit_branch(cpu, 0x80F56A, !cpu->flag_z)) goto block_F57A;        // $80:F570  BNE $F57A
 
     KIT_BLOCK(0x80F572, kit_cycles(kW16, kW16, {0xBF, 0x85, 0x80}));
@@ -349,14 +349,14 @@ block_F56A:
 
 block_F57A:
     KIT_BLOCK(0x80F57A, kit_cycles(kW16, kW16, {0xBF, 0x85}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xFC002C)));            // $80:F57A  LDA $FC:002C,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xFC002C)));  // $80:F57A  LDA $FC:002C,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x80F57A, 0x4C), cpu->a);                // $80:F57E  STA $4C
 
 block_F580:
     KIT_BLOCK(0x80F580, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xA8}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80F580, 0x38))); // $80:F580  LDA $38
     kit_and16<kNoFlags>(cpu, 0x0002);                                    // $80:F582  AND #$0002
-    kit_tay16(cpu);                                                      // $80:F585  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $80:F585  TAY
 
 block_F586:
     KIT_BLOCK(0x80F586, kit_cycles(kW16, kW16, {0xB7, 0xAA, 0xA9, 0x20}));

@@ -214,7 +214,7 @@ int CODE_80F70E_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80F787, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:F787  LDA $057D
-    kit_and16(cpu, 0x0020);                                              // $80:F78A  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $80:F78A  AND #$0020
     if (kit_branch(cpu, 0x80F787, cpu->flag_z)) goto block_F7B7;         // $80:F78D  BEQ $F7B7
 
     KIT_BLOCK(0x80F78F, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2, 0xA9, 0xA0, 0x22}));
@@ -246,25 +246,25 @@ block_F7B7:
     KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x80F7C6);                        // $80:F7C6  JSL $B9:99AD
 
     KIT_BLOCK(0x80F7CA, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x76F3);                                              // $80:F7CA  LDA #$76F3
+    kit_lda16<kNoFlags>(cpu, 0x76F3);                                    // $80:F7CA  LDA #$76F3
 
 block_F7CD:
     KIT_BLOCK(0x80F7CD, kit_cycles(kW16, kW16, {0x85, 0x8D, 0xA2}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80F7CD, 0x4C), cpu->a);                // $80:F7CD  STA $4C
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:F7CF  STA $2116
-    kit_ldx16(cpu, 0x0009);                                              // $80:F7D2  LDX #$0009
+    kit_ldx16<kNoFlags>(cpu, 0x0009);                                    // $80:F7D2  LDX #$0009
 
 block_F7D5:
     KIT_BLOCK(0x80F7D5, kit_cycles(kW16, kW16, {0x9C, 0xCA, 0xD0}));
     kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                              // $80:F7D5  STZ $2118
-    kit_dex16(cpu);                                                      // $80:F7D8  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $80:F7D8  DEX
     if (kit_branch(cpu, 0x80F7D5, !cpu->flag_z)) goto block_F7D5;        // $80:F7D9  BNE $F7D5
 
     KIT_BLOCK(0x80F7DB, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80F7DB, 0x4C))); // $80:F7DB  LDA $4C
     kit_clc(cpu);                                                        // $80:F7DD  CLC
     kit_adc16<kFlagV>(cpu, 0x0020);                                      // $80:F7DE  ADC #$0020
-    kit_cmp16(cpu, 0x7740);                                              // $80:F7E1  CMP #$7740
+    kit_cmp16<kFlagC>(cpu, 0x7740);                                      // $80:F7E1  CMP #$7740
     if (kit_branch(cpu, 0x80F7DB, !cpu->flag_c)) goto block_F7CD;        // $80:F7E4  BCC $F7CD
 
 block_F7E6:

@@ -221,13 +221,13 @@ block_FD04:
     if (kit_branch(cpu, 0x80FD38, cpu->flag_z)) goto block_FD89;         // $80:FD47  BEQ $FD89
 
     KIT_BLOCK(0x80FD49, kit_cycles(kW16, kW16, {0xA5, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD49, 0x44)));        // $80:FD49  LDA $44
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD49, 0x44))); // $80:FD49  LDA $44
     if (kit_branch(cpu, 0x80FD49, !cpu->flag_z)) goto block_FD55;        // $80:FD4B  BNE $FD55
 
     KIT_BLOCK(0x80FD4D, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80FD4D, 0x6C))); // $80:FD4D  LDA $6C
     kit_clc(cpu);                                                        // $80:FD4F  CLC
-    kit_adc16(cpu, 0x0040);                                              // $80:FD50  ADC #$0040
+    kit_adc16<kNoFlags>(cpu, 0x0040);                                    // $80:FD50  ADC #$0040
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FD4D, 0x6C), cpu->a);                // $80:FD53  STA $6C
 
 block_FD55:
@@ -239,7 +239,7 @@ block_FD55:
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FD5D  STA $2116
     kit_sep(cpu, 0x20);                                                  // $80:FD60  SEP #$20
     kit_lda8<kNoFlags>(cpu, 0x18);                                       // $80:FD62  LDA #$18
-    kit_ldx16(cpu, 0x0012);                                              // $80:FD64  LDX #$0012
+    kit_ldx16<kNoFlags>(cpu, 0x0012);                                    // $80:FD64  LDX #$0012
 
 block_FD67:
     KIT_BLOCK(0x80FD67, kit_cycles(kW8, kW16, {0x8D, 0xCA, 0xD0}));
@@ -256,7 +256,7 @@ block_FD67:
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:FD77  STA $2116
     kit_sep(cpu, 0x20);                                                  // $80:FD7A  SEP #$20
     kit_lda8<kNoFlags>(cpu, 0x18);                                       // $80:FD7C  LDA #$18
-    kit_ldx16(cpu, 0x0012);                                              // $80:FD7E  LDX #$0012
+    kit_ldx16<kNoFlags>(cpu, 0x0012);                                    // $80:FD7E  LDX #$0012
 
 block_FD81:
     KIT_BLOCK(0x80FD81, kit_cycles(kW8, kW16, {0x8D, 0xCA, 0xD0}));

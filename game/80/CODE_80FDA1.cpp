@@ -148,7 +148,7 @@ int CODE_80FDA1_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80FE04, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $80:FE04  LDY $4214
-    kit_cpy16(cpu, 0x000A);                                              // $80:FE07  CPY #$000A
+    kit_cpy16<kFlagC>(cpu, 0x000A);                                      // $80:FE07  CPY #$000A
     if (kit_branch(cpu, 0x80FE04, !cpu->flag_c)) goto block_FE1C;        // $80:FE0A  BCC $FE1C
 
     KIT_BLOCK(0x80FE0C, kit_cycles(kW16, kW16, {0xA0, 0x20}));

@@ -73,7 +73,7 @@ int CODE_80FE83_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80FEA1, kit_cycles(kW16, kW16, {0xAC, 0xC0, 0x90}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));    // $80:FEA1  LDY $4214
-    kit_cpy16(cpu, 0x000A);                                           // $80:FEA4  CPY #$000A
+    kit_cpy16<kFlagC>(cpu, 0x000A);                                   // $80:FEA4  CPY #$000A
     if (kit_branch(cpu, 0x80FEA1, !cpu->flag_c)) goto block_FEB9;     // $80:FEA7  BCC $FEB9
 
     KIT_BLOCK(0x80FEA9, kit_cycles(kW16, kW16, {0xA0, 0x20}));

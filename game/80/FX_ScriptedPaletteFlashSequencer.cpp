@@ -239,7 +239,7 @@ int FX_ScriptedPaletteFlashSequencer_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0x80B017, cpu->flag_z)) goto block_B094;         // $80:B01D  BEQ $B094
 
     KIT_BLOCK(0x80B01F, kit_cycles(kW16, kW16, {0xA5, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B01F, 0x28))); // $80:B01F  LDA $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B01F, 0x28))); // $80:B01F  LDA $28
     kit_bit_imm16(cpu, 0x0001);                                          // $80:B021  BIT #$0001
     if (kit_branch(cpu, 0x80B01F, cpu->flag_z)) goto block_B050;         // $80:B024  BEQ $B050
 
@@ -248,19 +248,19 @@ int FX_ScriptedPaletteFlashSequencer_M0X0(RecompCpu* cpu) {
     kit_sec(cpu);                                                        // $80:B027  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, 0x0020);                             // $80:B028  SBC #$0020
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B02B  AND #$00FF
-    kit_tax16(cpu);                                                      // $80:B02E  TAX
+    kit_tax16<kNoFlags>(cpu);                                            // $80:B02E  TAX
 
     KIT_BLOCK(0x80B02F, kit_cycles(kW16, kW16, {0xBF, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81907E)));            // $80:B02F  LDA $81:907E,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81907E)));    // $80:B02F  LDA $81:907E,X
     if (kit_branch(cpu, 0x80B02F, cpu->flag_z)) goto block_B050;         // $80:B033  BEQ $B050
 
     KIT_BLOCK(0x80B035, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0523)));       // $80:B035  LDA $0523
-    kit_cmp16(cpu, 0x0000);                                              // $80:B038  CMP #$0000
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0000);                             // $80:B038  CMP #$0000
     if (kit_branch(cpu, 0x80B035, cpu->flag_z)) goto block_B042;         // $80:B03B  BEQ $B042
 
     KIT_BLOCK(0x80B03D, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0010);                                              // $80:B03D  CMP #$0010
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:B03D  CMP #$0010
     if (kit_branch(cpu, 0x80B03D, !cpu->flag_z)) goto block_B050;        // $80:B040  BNE $B050
 
 block_B042:
@@ -277,7 +277,7 @@ block_B050:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B050, 0x28))); // $80:B050  LDA $28
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B052  AND #$00FF
     kit_tax16<kNoFlags>(cpu);                                            // $80:B055  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81917E)));            // $80:B056  LDA $81:917E,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81917E)));    // $80:B056  LDA $81:917E,X
     if (kit_branch(cpu, 0x80B050, !cpu->flag_z)) goto block_B096;        // $80:B05A  BNE $B096
 
     KIT_BLOCK(0x80B05C, kit_cycles(kW16, kW16, {0xA5, 0x3A, 0x29, 0xAA, 0xBF, 0xF0}));
@@ -285,12 +285,12 @@ block_B050:
     kit_dec_a16<kNoFlags>(cpu);                                          // $80:B05E  DEC A
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:B05F  AND #$00FF
     kit_tax16<kNoFlags>(cpu);                                            // $80:B062  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81917E)));            // $80:B063  LDA $81:917E,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81917E)));    // $80:B063  LDA $81:917E,X
     if (kit_branch(cpu, 0x80B05C, cpu->flag_z)) goto block_B085;         // $80:B067  BEQ $B085
 
     KIT_BLOCK(0x80B069, kit_cycles(kW16, kW16, {0xA2, 0x9B}));
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:B069  LDX #$0000
-    kit_txy16(cpu);                                                      // $80:B06C  TXY
+    kit_txy16<kNoFlags>(cpu);                                            // $80:B06C  TXY
 
 block_B06D:
     KIT_BLOCK(0x80B06D, kit_cycles(kW16, kW16, {0xBF, 0x99, 0x98, 0x18, 0x69, 0xA8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -328,7 +328,7 @@ block_B094:
 
 block_B096:
     KIT_BLOCK(0x80B096, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0002);                                              // $80:B096  LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $80:B096  LDX #$0002
 
 block_B099:
     KIT_BLOCK(0x80B099, kit_cycles(kW16, kW16, {0xBF, 0x4A, 0x29, 0x85, 0xBF, 0x29, 0x0A, 0x10}));
@@ -338,11 +338,11 @@ block_B099:
     kit_wr16(cpu, kit_dp_c(cpu, 0x80B099, 0x4C), cpu->a);                // $80:B0A1  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB9A1FC)));  // $80:B0A3  LDA $B9:A1FC,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $80:B0A7  AND #$7C00
-    kit_asl_a16(cpu);                                                    // $80:B0AA  ASL A
+    kit_asl_a16<kFlagN>(cpu);                                            // $80:B0AA  ASL A
     if (kit_branch(cpu, 0x80B099, !cpu->flag_n)) goto block_B0B0;        // $80:B0AB  BPL $B0B0
 
     KIT_BLOCK(0x80B0AD, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x7C00);                                              // $80:B0AD  LDA #$7C00
+    kit_lda16<kNoFlags>(cpu, 0x7C00);                                    // $80:B0AD  LDA #$7C00
 
 block_B0B0:
     KIT_BLOCK(0x80B0B0, kit_cycles(kW16, kW16, {0x05, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -350,7 +350,7 @@ block_B0B0:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);                    // $80:B0B2  STA $7F:0000,X
     kit_inx16<kNoFlags>(cpu);                                            // $80:B0B6  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:B0B7  INX
-    kit_cpx16(cpu, 0x00E0);                                              // $80:B0B8  CPX #$00E0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x00E0);                             // $80:B0B8  CPX #$00E0
     if (kit_branch(cpu, 0x80B0B0, !cpu->flag_z)) goto block_B099;        // $80:B0BB  BNE $B099
 
     KIT_BLOCK(0x80B0BD, kit_cycles(kW16, kW16, {0xEE, 0xA0, 0xA2, 0xA9}));
@@ -376,7 +376,7 @@ block_B0CF:
 block_B0D9:
     KIT_BLOCK(0x80B0D9, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B0D9, 0x28))); // $80:B0D9  LDA $28
-    kit_and16(cpu, 0x0007);                                              // $80:B0DB  AND #$0007
+    kit_and16<kFlagZ>(cpu, 0x0007);                                      // $80:B0DB  AND #$0007
     if (kit_branch(cpu, 0x80B0D9, cpu->flag_z)) goto block_B13F;         // $80:B0DE  BEQ $B13F
 
     KIT_BLOCK(0x80B0E0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -390,11 +390,11 @@ block_B0E8:
     KIT_BLOCK(0x80B0E8, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFD)));       // $80:B0E8  LDA $1DFD
     kit_sec(cpu);                                                        // $80:B0EB  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFF)));                 // $80:B0EC  SBC $1DFF
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFF)));         // $80:B0EC  SBC $1DFF
     if (kit_branch(cpu, 0x80B0E8, !cpu->flag_n)) goto block_B118;        // $80:B0EF  BPL $B118
 
     KIT_BLOCK(0x80B0F1, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x045C);                                              // $80:B0F1  LDX #$045C
+    kit_ldx16<kNoFlags>(cpu, 0x045C);                                    // $80:B0F1  LDX #$045C
 
 block_B0F4:
     KIT_BLOCK(0x80B0F4, kit_cycles(kW16, kW16, {0xBF, 0x18, 0x7F, 0x9F, 0xBF, 0x18, 0x7F, 0x9F, 0xE8, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -418,7 +418,7 @@ block_B0F4:
 
 block_B118:
     KIT_BLOCK(0x80B118, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x045C);                                              // $80:B118  LDX #$045C
+    kit_ldx16<kNoFlags>(cpu, 0x045C);                                    // $80:B118  LDX #$045C
 
 block_B11B:
     KIT_BLOCK(0x80B11B, kit_cycles(kW16, kW16, {0xBF, 0x38, 0xFF, 0x9F, 0xBF, 0x38, 0xFF, 0x9F, 0xE8, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -444,11 +444,11 @@ block_B13F:
     KIT_BLOCK(0x80B13F, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFD)));       // $80:B13F  LDA $1DFD
     kit_sec(cpu);                                                        // $80:B142  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFF)));                 // $80:B143  SBC $1DFF
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFF)));         // $80:B143  SBC $1DFF
     if (kit_branch(cpu, 0x80B13F, !cpu->flag_n)) goto block_B16F;        // $80:B146  BPL $B16F
 
     KIT_BLOCK(0x80B148, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $80:B148  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:B148  LDX #$0000
 
 block_B14B:
     KIT_BLOCK(0x80B14B, kit_cycles(kW16, kW16, {0xBF, 0x18, 0x7F, 0x9F, 0xBF, 0x18, 0x7F, 0x9F, 0xE8, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -472,7 +472,7 @@ block_B14B:
 
 block_B16F:
     KIT_BLOCK(0x80B16F, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $80:B16F  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:B16F  LDX #$0000
 
 block_B172:
     KIT_BLOCK(0x80B172, kit_cycles(kW16, kW16, {0xBF, 0x38, 0xFF, 0x9F, 0xBF, 0x38, 0xFF, 0x9F, 0xE8, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -246,7 +246,7 @@ int Fade_VBlankUploadBG3AndPalette_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $80:89AF  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0x1C28);                             // $80:89B0  ADC #$1C28
     kit_wr16(cpu, kit_abs(cpu, 0x4322), cpu->a);                         // $80:89B3  STA $4322
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E01)));                 // $80:89B6  LDA $1E01
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E01)));         // $80:89B6  LDA $1E01
     if (kit_branch(cpu, 0x8089A0, !cpu->flag_n)) goto block_89E1;        // $80:89B9  BPL $89E1
 
     KIT_BLOCK(0x8089BB, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x9C}));
@@ -279,7 +279,7 @@ block_89EC:
     kit_lda16<kNoFlags>(cpu, 0x5E00);                                    // $80:89EC  LDA #$5E00
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                         // $80:89EF  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8089EC, 0x28))); // $80:89F2  LDA $28
-    kit_and16(cpu, 0x0001);                                              // $80:89F4  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:89F4  AND #$0001
     if (kit_branch(cpu, 0x8089EC, cpu->flag_z)) goto block_8A20;         // $80:89F7  BEQ $8A20
 
     KIT_BLOCK(0x8089F9, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xAA, 0xBD, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8D, 0xC2}));
@@ -302,12 +302,12 @@ block_89EC:
 block_8A20:
     KIT_BLOCK(0x808A20, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $80:8A20  LDA $1DF1
-    kit_cmp16(cpu, 0x0002);                                              // $80:8A23  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $80:8A23  CMP #$0002
     if (kit_branch(cpu, 0x808A20, !cpu->flag_z)) goto block_8A5F;        // $80:8A26  BNE $8A5F
 
     KIT_BLOCK(0x808A28, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $80:8A28  LDA $1DF3
-    kit_cmp16(cpu, 0x0001);                                              // $80:8A2B  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $80:8A2B  CMP #$0001
     if (kit_branch(cpu, 0x808A28, !cpu->flag_z)) goto block_8A5F;        // $80:8A2E  BNE $8A5F
 
     KIT_BLOCK(0x808A30, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xC2, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8D, 0xC2}));
@@ -332,7 +332,7 @@ block_8A20:
 block_8A5F:
     KIT_BLOCK(0x808A5F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $80:8A5F  LDA $1DF1
-    kit_cmp16(cpu, 0x0004);                                              // $80:8A62  CMP #$0004
+    kit_cmp16<kFlagC>(cpu, 0x0004);                                      // $80:8A62  CMP #$0004
     if (kit_branch(cpu, 0x808A5F, !cpu->flag_c)) goto block_8A97;        // $80:8A65  BCC $8A97
 
     KIT_BLOCK(0x808A67, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x29, 0xAA, 0xC2, 0xA9, 0x8D, 0xBD, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8D, 0xC2}));
@@ -359,17 +359,17 @@ block_8A5F:
 block_8A97:
     KIT_BLOCK(0x808A97, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $80:8A97  LDA $1DF1
-    kit_cmp16(cpu, 0x0004);                                              // $80:8A9A  CMP #$0004
+    kit_cmp16<kFlagZ>(cpu, 0x0004);                                      // $80:8A9A  CMP #$0004
     if (kit_branch(cpu, 0x808A97, !cpu->flag_z)) goto block_8B0E;        // $80:8A9D  BNE $8B0E
 
     KIT_BLOCK(0x808A9F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $80:8A9F  LDA $1DF3
-    kit_cmp16(cpu, 0x0003);                                              // $80:8AA2  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $80:8AA2  CMP #$0003
     if (kit_branch(cpu, 0x808A9F, !cpu->flag_z)) goto block_8B0E;        // $80:8AA5  BNE $8B0E
 
     KIT_BLOCK(0x808AA7, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));       // $80:8AA7  LDA $1DF5
-    kit_cmp16(cpu, 0x0020);                                              // $80:8AAA  CMP #$0020
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0020);                             // $80:8AAA  CMP #$0020
     if (kit_branch(cpu, 0x808AA7, cpu->flag_z)) goto block_8B0E;         // $80:8AAD  BEQ $8B0E
 
     KIT_BLOCK(0x808AAF, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xC2, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xC2, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8F, 0x9C, 0x9C, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x8D}));
@@ -405,7 +405,7 @@ block_8A97:
     kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                               // $80:8B00  STZ $2111
     kit_wr8(cpu, kit_abs(cpu, 0x2111), 0);                               // $80:8B03  STZ $2111
     kit_rep(cpu, 0x20);                                                  // $80:8B06  REP #$20
-    kit_lda16(cpu, 0x0002);                                              // $80:8B08  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $80:8B08  LDA #$0002
     kit_wr16(cpu, kit_abs(cpu, 0x420B), cpu->a);                         // $80:8B0B  STA $420B
 
 block_8B0E:
@@ -450,12 +450,12 @@ block_8B1F:
     kit_wr8(cpu, kit_abs(cpu, 0x420B), cpu->a);                          // $80:8B5D  STA $420B
     kit_rep(cpu, 0x20);                                                  // $80:8B60  REP #$20
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808B3B, 0x28))); // $80:8B62  LDA $28
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $80:8B64  AND #$007F
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $80:8B64  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $80:8B67  BIT #$0040
     if (kit_branch(cpu, 0x808B3B, cpu->flag_z)) goto block_8B6F;         // $80:8B6A  BEQ $8B6F
 
     KIT_BLOCK(0x808B6C, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $80:8B6C  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $80:8B6C  EOR #$007F
 
 block_8B6F:
     KIT_BLOCK(0x808B6F, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x29, 0x4A, 0x85, 0xA5, 0x29, 0xF0}));

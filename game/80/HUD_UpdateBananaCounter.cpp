@@ -55,7 +55,7 @@ int HUD_UpdateBananaCounter_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80A348, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0529)));       // $80:A348  LDA $0529
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));                 // $80:A34B  CMP $057B
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B))); // $80:A34B  CMP $057B
     if (kit_branch(cpu, 0x80A348, cpu->flag_n)) goto block_A356;         // $80:A34E  BMI $A356
 
     KIT_BLOCK(0x80A350, kit_cycles(kW16, kW16, {0xAD, 0xD0}));

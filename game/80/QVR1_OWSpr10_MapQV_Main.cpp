@@ -221,21 +221,21 @@ int QVR1_OWSpr10_MapQV_Main_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("QVR1_OWSpr10_MapQV_Main_M0X0", 0x80D199);
 
     KIT_BLOCK(0x80D199, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0510)));                 // $80:D199  LDA $0510
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0510)));         // $80:D199  LDA $0510
     if (kit_branch(cpu, 0x80D199, cpu->flag_z)) goto block_D1A7;         // $80:D19C  BEQ $D1A7
 
     KIT_BLOCK(0x80D19E, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x8D}));
     kit_wr16(cpu, kit_abs(cpu, 0x1DF5), cpu->a);                         // $80:D19E  STA $1DF5
-    kit_lda16(cpu, 0x0020);                                              // $80:D1A1  LDA #$0020
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $80:D1A1  LDA #$0020
     kit_wr16(cpu, kit_abs(cpu, 0x1DF7), cpu->a);                         // $80:D1A4  STA $1DF7
 
 block_D1A7:
     KIT_BLOCK(0x80D1A7, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7)));                 // $80:D1A7  LDA $1DF7
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF7)));         // $80:D1A7  LDA $1DF7
     if (kit_branch(cpu, 0x80D1A7, cpu->flag_z)) goto block_D1B4;         // $80:D1AA  BEQ $D1B4
 
     KIT_BLOCK(0x80D1AC, kit_cycles(kW16, kW16, {0xCE, 0xD0}));
-    kit_dec16(cpu, kit_abs(cpu, 0x1DF7));                                // $80:D1AC  DEC $1DF7
+    kit_dec16<kFlagZ>(cpu, kit_abs(cpu, 0x1DF7));                        // $80:D1AC  DEC $1DF7
     if (kit_branch(cpu, 0x80D1AC, !cpu->flag_z)) goto block_D1B4;        // $80:D1AF  BNE $D1B4
 
     KIT_BLOCK(0x80D1B1, kit_cycles(kW16, kW16, {0x9C}));
@@ -258,7 +258,7 @@ block_D1C6:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D1C6, 0x3E))); // $80:D1C6  LDA $3E
     kit_sec(cpu);                                                        // $80:D1C8  SEC
     kit_sbc16<kFlagV>(cpu, 0x0070);                                      // $80:D1C9  SBC #$0070
-    kit_cmp16(cpu, 0x0020);                                              // $80:D1CC  CMP #$0020
+    kit_cmp16<kFlagC>(cpu, 0x0020);                                      // $80:D1CC  CMP #$0020
     if (kit_branch(cpu, 0x80D1C6, cpu->flag_c)) goto block_D1FA;         // $80:D1CF  BCS $D1FA
 
     KIT_BLOCK(0x80D1D1, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0xAA, 0xBD, 0x29, 0xC5, 0xD0}));
@@ -267,7 +267,7 @@ block_D1C6:
     kit_tax16<kNoFlags>(cpu);                                            // $80:D1D3  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D1D1, 0xD189))); // $80:D1D4  LDA $D189,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D1D7  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D1D1, 0x40)));        // $80:D1DA  CMP $40
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D1D1, 0x40))); // $80:D1DA  CMP $40
     if (kit_branch(cpu, 0x80D1D1, !cpu->flag_z)) goto block_D1E7;        // $80:D1DC  BNE $D1E7
 
     KIT_BLOCK(0x80D1DE, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4C}));
@@ -279,7 +279,7 @@ block_D1E7:
     KIT_BLOCK(0x80D1E7, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC5, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80D1E7, 0xD18B))); // $80:D1E7  LDA $D18B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D1EA  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D1E7, 0x40)));        // $80:D1ED  CMP $40
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D1E7, 0x40))); // $80:D1ED  CMP $40
     if (kit_branch(cpu, 0x80D1E7, !cpu->flag_z)) goto block_D1FA;        // $80:D1EF  BNE $D1FA
 
     KIT_BLOCK(0x80D1F1, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4C}));
@@ -329,7 +329,7 @@ block_D229:
 
 block_D22F:
     KIT_BLOCK(0x80D22F, kit_cycles(kW16, kW16, {0xBF}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCFA4B)));            // $80:D22F  LDA $BC:FA4B,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCFA4B)));  // $80:D22F  LDA $BC:FA4B,X
 
 block_D233:
     KIT_BLOCK(0x80D233, kit_cycles(kW16, kW16, {0x29, 0xD0}));
@@ -373,65 +373,65 @@ block_D262:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D262, 0x4C))); // $80:D264  LDA $4C
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D262, 0x3E))); // $80:D266  LDX $3E
     kit_ldy16<kNoFlags>(cpu, 0x0070);                                    // $80:D268  LDY #$0070
-    kit_cmp16(cpu, 0x00EA);                                              // $80:D26B  CMP #$00EA
+    kit_cmp16<kFlagZ>(cpu, 0x00EA);                                      // $80:D26B  CMP #$00EA
     if (kit_branch(cpu, 0x80D262, !cpu->flag_z)) goto block_D275;        // $80:D26E  BNE $D275
 
     KIT_BLOCK(0x80D270, kit_cycles(kW16, kW16, {0xE0, 0xF0}));
-    kit_cpx16(cpu, 0x00EE);                                              // $80:D270  CPX #$00EE
+    kit_cpx16<kFlagZ>(cpu, 0x00EE);                                      // $80:D270  CPX #$00EE
     if (kit_branch(cpu, 0x80D270, cpu->flag_z)) goto block_D2B0;         // $80:D273  BEQ $D2B0
 
 block_D275:
     KIT_BLOCK(0x80D275, kit_cycles(kW16, kW16, {0xA0, 0xC9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, 0x0072);                                    // $80:D275  LDY #$0072
-    kit_cmp16(cpu, 0x000C);                                              // $80:D278  CMP #$000C
+    kit_cmp16<kFlagZ>(cpu, 0x000C);                                      // $80:D278  CMP #$000C
     if (kit_branch(cpu, 0x80D275, !cpu->flag_z)) goto block_D282;        // $80:D27B  BNE $D282
 
     KIT_BLOCK(0x80D27D, kit_cycles(kW16, kW16, {0xE0, 0xF0}));
-    kit_cpx16(cpu, 0x0016);                                              // $80:D27D  CPX #$0016
+    kit_cpx16<kFlagZ>(cpu, 0x0016);                                      // $80:D27D  CPX #$0016
     if (kit_branch(cpu, 0x80D27D, cpu->flag_z)) goto block_D2B0;         // $80:D280  BEQ $D2B0
 
 block_D282:
     KIT_BLOCK(0x80D282, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0016);                                              // $80:D282  CMP #$0016
+    kit_cmp16<kFlagZ>(cpu, 0x0016);                                      // $80:D282  CMP #$0016
     if (kit_branch(cpu, 0x80D282, !cpu->flag_z)) goto block_D28C;        // $80:D285  BNE $D28C
 
     KIT_BLOCK(0x80D287, kit_cycles(kW16, kW16, {0xE0, 0xF0}));
-    kit_cpx16(cpu, 0x000C);                                              // $80:D287  CPX #$000C
+    kit_cpx16<kFlagZ>(cpu, 0x000C);                                      // $80:D287  CPX #$000C
     if (kit_branch(cpu, 0x80D287, cpu->flag_z)) goto block_D2B0;         // $80:D28A  BEQ $D2B0
 
 block_D28C:
     KIT_BLOCK(0x80D28C, kit_cycles(kW16, kW16, {0xA0, 0xC9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, 0x0071);                                    // $80:D28C  LDY #$0071
-    kit_cmp16(cpu, 0x00EE);                                              // $80:D28F  CMP #$00EE
+    kit_cmp16<kFlagZ>(cpu, 0x00EE);                                      // $80:D28F  CMP #$00EE
     if (kit_branch(cpu, 0x80D28C, !cpu->flag_z)) goto block_D299;        // $80:D292  BNE $D299
 
     KIT_BLOCK(0x80D294, kit_cycles(kW16, kW16, {0xE0, 0xF0}));
-    kit_cpx16(cpu, 0x00EA);                                              // $80:D294  CPX #$00EA
+    kit_cpx16<kFlagZ>(cpu, 0x00EA);                                      // $80:D294  CPX #$00EA
     if (kit_branch(cpu, 0x80D294, cpu->flag_z)) goto block_D2B0;         // $80:D297  BEQ $D2B0
 
 block_D299:
     KIT_BLOCK(0x80D299, kit_cycles(kW16, kW16, {0xA0, 0xC9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, 0x0073);                                    // $80:D299  LDY #$0073
-    kit_cmp16(cpu, 0x00BF);                                              // $80:D29C  CMP #$00BF
+    kit_cmp16<kFlagZ>(cpu, 0x00BF);                                      // $80:D29C  CMP #$00BF
     if (kit_branch(cpu, 0x80D299, !cpu->flag_z)) goto block_D2A6;        // $80:D29F  BNE $D2A6
 
     KIT_BLOCK(0x80D2A1, kit_cycles(kW16, kW16, {0xE0, 0xF0}));
-    kit_cpx16(cpu, 0x00F4);                                              // $80:D2A1  CPX #$00F4
+    kit_cpx16<kFlagZ>(cpu, 0x00F4);                                      // $80:D2A1  CPX #$00F4
     if (kit_branch(cpu, 0x80D2A1, cpu->flag_z)) goto block_D2B0;         // $80:D2A4  BEQ $D2B0
 
 block_D2A6:
     KIT_BLOCK(0x80D2A6, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x00F4);                                              // $80:D2A6  CMP #$00F4
+    kit_cmp16<kFlagZ>(cpu, 0x00F4);                                      // $80:D2A6  CMP #$00F4
     if (kit_branch(cpu, 0x80D2A6, !cpu->flag_z)) goto block_D2B3;        // $80:D2A9  BNE $D2B3
 
     KIT_BLOCK(0x80D2AB, kit_cycles(kW16, kW16, {0xE0, 0xD0}));
-    kit_cpx16(cpu, 0x00BF);                                              // $80:D2AB  CPX #$00BF
+    kit_cpx16<kFlagZ>(cpu, 0x00BF);                                      // $80:D2AB  CPX #$00BF
     if (kit_branch(cpu, 0x80D2AB, !cpu->flag_z)) goto block_D2B3;        // $80:D2AE  BNE $D2B3
 
 block_D2B0:
     KIT_BLOCK(0x80D2B0, kit_cycles(kW16, kW16, {0x85, 0x98}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80D2B0, 0x40), cpu->a);                // $80:D2B0  STA $40
-    kit_tya16(cpu);                                                      // $80:D2B2  TYA
+    kit_tya16<kNoFlags>(cpu);                                            // $80:D2B2  TYA
 
 block_D2B3:
     KIT_BLOCK(0x80D2B3, kit_cycles(kW16, kW16, {0x85, 0xAA, 0xBF, 0x29, 0x8D, 0xBF, 0x29, 0x09, 0x8D, 0xBF, 0x29, 0xC5, 0xF0}));
@@ -446,7 +446,7 @@ block_D2B3:
     kit_wr16(cpu, kit_abs(cpu, 0x0F8D), cpu->a);                         // $80:D2CA  STA $0F8D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF44B)));  // $80:D2CD  LDA $BC:F44B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D2D1  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D2B3, 0x02)));        // $80:D2D4  CMP $02
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D2B3, 0x02))); // $80:D2D4  CMP $02
     if (kit_branch(cpu, 0x80D2B3, cpu->flag_z)) goto block_D2ED;         // $80:D2D6  BEQ $D2ED
 
     KIT_BLOCK(0x80D2D8, kit_cycles(kW16, kW16, {0x90}));
@@ -462,7 +462,7 @@ block_D2E3:
     KIT_BLOCK(0x80D2E3, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));       // $80:D2E3  LDA $0F25
     kit_sec(cpu);                                                        // $80:D2E6  SEC
-    kit_sbc16(cpu, 0x0100);                                              // $80:D2E7  SBC #$0100
+    kit_sbc16<kNoFlags>(cpu, 0x0100);                                    // $80:D2E7  SBC #$0100
 
 block_D2EA:
     KIT_BLOCK(0x80D2EA, kit_cycles(kW16, kW16, {0x8D}));
@@ -470,13 +470,13 @@ block_D2EA:
 
 block_D2ED:
     KIT_BLOCK(0x80D2ED, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0D47)));                 // $80:D2ED  LDA $0D47
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0D47)));         // $80:D2ED  LDA $0D47
     if (kit_branch(cpu, 0x80D2ED, cpu->flag_z)) goto block_D30E;         // $80:D2F0  BEQ $D30E
 
     KIT_BLOCK(0x80D2F2, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xED, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));       // $80:D2F2  LDA $0F25
     kit_sec(cpu);                                                        // $80:D2F5  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B19)));                 // $80:D2F6  SBC $0B19
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0B19)));         // $80:D2F6  SBC $0B19
     if (kit_branch(cpu, 0x80D2F2, cpu->flag_n)) goto block_D304;         // $80:D2F9  BMI $D304
 
     KIT_BLOCK(0x80D2FB, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x80}));
@@ -489,7 +489,7 @@ block_D304:
     KIT_BLOCK(0x80D304, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));       // $80:D304  LDA $0F25
     kit_sec(cpu);                                                        // $80:D307  SEC
-    kit_sbc16(cpu, 0x0008);                                              // $80:D308  SBC #$0008
+    kit_sbc16<kNoFlags>(cpu, 0x0008);                                    // $80:D308  SBC #$0008
 
 block_D30B:
     KIT_BLOCK(0x80D30B, kit_cycles(kW16, kW16, {0x8D}));

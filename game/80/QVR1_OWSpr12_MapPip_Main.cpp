@@ -92,24 +92,24 @@ int QVR1_OWSpr12_MapPip_Main_M0X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $80:D3AF  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF54B)));  // $80:D3B0  LDA $BC:F54B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3B4  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));                 // $80:D3B7  CMP $0F25
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F25)));         // $80:D3B7  CMP $0F25
     if (kit_branch(cpu, 0x80D3AA, cpu->flag_c)) goto block_D3C0;         // $80:D3BA  BCS $D3C0
 
     KIT_BLOCK(0x80D3BC, kit_cycles(kW16, kW16, {0x38, 0xE9}));
     kit_sec(cpu);                                                        // $80:D3BC  SEC
-    kit_sbc16(cpu, 0x0018);                                              // $80:D3BD  SBC #$0018
+    kit_sbc16<kNoFlags>(cpu, 0x0018);                                    // $80:D3BD  SBC #$0018
 
 block_D3C0:
     KIT_BLOCK(0x80D3C0, kit_cycles(kW16, kW16, {0x18, 0x69, 0x8D, 0xAD, 0x8D, 0xA6, 0xBF, 0x29, 0xC5, 0xF0}));
     kit_clc(cpu);                                                        // $80:D3C0  CLC
-    kit_adc16<kFlagV>(cpu, 0x0010);                                      // $80:D3C1  ADC #$0010
+    kit_adc16<kNoFlags>(cpu, 0x0010);                                    // $80:D3C1  ADC #$0010
     kit_wr16(cpu, kit_abs(cpu, 0x0F27), cpu->a);                         // $80:D3C4  STA $0F27
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F8D)));       // $80:D3C7  LDA $0F8D
     kit_wr16(cpu, kit_abs(cpu, 0x0F8F), cpu->a);                         // $80:D3CA  STA $0F8F
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3C0, 0x3E))); // $80:D3CD  LDX $3E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCF44B)));  // $80:D3CF  LDA $BC:F44B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3D3  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3C0, 0x02)));        // $80:D3D6  CMP $02
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80D3C0, 0x02))); // $80:D3D6  CMP $02
     if (kit_branch(cpu, 0x80D3C0, cpu->flag_z)) goto block_D3ED;         // $80:D3D8  BEQ $D3ED
 
     KIT_BLOCK(0x80D3DA, kit_cycles(kW16, kW16, {0x90}));
@@ -123,7 +123,7 @@ block_D3C0:
 block_D3E4:
     KIT_BLOCK(0x80D3E4, kit_cycles(kW16, kW16, {0xAD, 0xE9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0F27)));       // $80:D3E4  LDA $0F27
-    kit_sbc16(cpu, 0x00FF);                                              // $80:D3E7  SBC #$00FF
+    kit_sbc16<kNoFlags>(cpu, 0x00FF);                                    // $80:D3E7  SBC #$00FF
 
 block_D3EA:
     KIT_BLOCK(0x80D3EA, kit_cycles(kW16, kW16, {0x8D}));

@@ -78,7 +78,7 @@ int QVR1_OWSpr14_JumpingSimia_Main_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80D012, kit_cycles(kW16, kW16, {0x9E, 0xAD, 0xC9, 0xD0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), 0);                            // $80:D012  STZ $0D45,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0D47)));       // $80:D015  LDA $0D47
-    kit_cmp16(cpu, 0x0004);                                              // $80:D018  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $80:D018  CMP #$0004
     if (kit_branch(cpu, 0x80D012, !cpu->flag_z)) goto block_D028;        // $80:D01B  BNE $D028
 
     KIT_BLOCK(0x80D01D, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x8D}));

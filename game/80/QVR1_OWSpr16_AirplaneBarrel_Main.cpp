@@ -37,7 +37,7 @@ int QVR1_OWSpr16_AirplaneBarrel_Main_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80D0ED, 0x80D05E);                                 // $80:D05E  JSR $D0ED
 
     KIT_BLOCK(0x80D061, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0194);                                              // $80:D061  CMP #$0194
+    kit_cmp16<kFlagC>(cpu, 0x0194);                                      // $80:D061  CMP #$0194
     if (kit_branch(cpu, 0x80D061, !cpu->flag_c)) goto block_D071;        // $80:D064  BCC $D071
 
     KIT_BLOCK(0x80D066, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x60}));

@@ -41,7 +41,7 @@ int QVR1_OWSpr18_SaveBarrel_Main_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_80D0ED, 0x80CFC2);                                 // $80:CFC2  JSR $D0ED
 
     KIT_BLOCK(0x80CFC5, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x017C);                                              // $80:CFC5  CMP #$017C
+    kit_cmp16<kFlagC>(cpu, 0x017C);                                      // $80:CFC5  CMP #$017C
     if (kit_branch(cpu, 0x80CFC5, !cpu->flag_c)) goto block_CFD5;        // $80:CFC8  BCC $CFD5
 
     KIT_BLOCK(0x80CFCA, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x60}));

@@ -72,7 +72,7 @@ int QVR1_OWSpr1C_LeavingSimia_Main_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BFAF97, 0x80CF83);                                 // $80:CF83  JSL $BF:AF97
 
     KIT_BLOCK(0x80CF87, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF87, 0x0B19)));  // $80:CF87  LDA $0B19,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x80CF87, 0x0B19))); // $80:CF87  LDA $0B19,X
     if (kit_branch(cpu, 0x80CF87, !cpu->flag_n)) goto block_CF96;        // $80:CF8A  BPL $CF96
 
     KIT_BLOCK(0x80CF8C, kit_cycles(kW16, kW16, {0xA9, 0x8D}));

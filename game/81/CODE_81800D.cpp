@@ -155,19 +155,19 @@ int CODE_81800D_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x001F);                                    // $81:800F  AND #$001F
     kit_wr16(cpu, kit_dp_c(cpu, 0x81800D, 0x98), cpu->a);                // $81:8012  STA $98
     kit_wr16(cpu, kit_dp_c(cpu, 0x81800D, 0x9C), 0);                     // $81:8014  STZ $9C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81800D, 0x0BC1)));  // $81:8016  LDA $0BC1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81800D, 0x0BC1))); // $81:8016  LDA $0BC1,X
     if (kit_branch(cpu, 0x81800D, !cpu->flag_n)) goto block_801E;        // $81:8019  BPL $801E
 
     KIT_BLOCK(0x81801B, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $81:801B  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:801B  LDA #$0000
 
 block_801E:
     KIT_BLOCK(0x81801E, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x01FF);                                              // $81:801E  CMP #$01FF
+    kit_cmp16<kFlagC>(cpu, 0x01FF);                                      // $81:801E  CMP #$01FF
     if (kit_branch(cpu, 0x81801E, !cpu->flag_c)) goto block_8026;        // $81:8021  BCC $8026
 
     KIT_BLOCK(0x818023, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x01FF);                                              // $81:8023  LDA #$01FF
+    kit_lda16<kNoFlags>(cpu, 0x01FF);                                    // $81:8023  LDA #$01FF
 
 block_8026:
     KIT_BLOCK(0x818026, kit_cycles(kW16, kW16, {0x29, 0x85, 0xA5, 0x29, 0x85, 0xA5, 0x49, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0xA8, 0x20}));
@@ -191,11 +191,11 @@ block_8026:
     kit_pha16(cpu);                                                      // $81:8042  PHA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818042, 0x9C))); // $81:8043  LDA $9C
     kit_wr16(cpu, kit_dp_c(cpu, 0x818042, 0x9E), cpu->a);                // $81:8045  STA $9E
-    kit_pla16(cpu);                                                      // $81:8047  PLA
+    kit_pla16<kFlagN>(cpu);                                              // $81:8047  PLA
     if (kit_branch(cpu, 0x818042, cpu->flag_n)) goto block_8054;         // $81:8048  BMI $8054
 
     KIT_BLOCK(0x81804A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001F);                                              // $81:804A  CMP #$001F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x001F);                             // $81:804A  CMP #$001F
     if (kit_branch(cpu, 0x81804A, cpu->flag_z)) goto block_80CE;         // $81:804D  BEQ $80CE
 
 block_804F:
@@ -209,7 +209,7 @@ block_8054:
     kit_iny16<kNoFlags>(cpu);                                            // $81:8054  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:8055  INY
     kit_tya16<kNoFlags>(cpu);                                            // $81:8056  TYA
-    kit_and16(cpu, 0x001E);                                              // $81:8057  AND #$001E
+    kit_and16<kFlagZ>(cpu, 0x001E);                                      // $81:8057  AND #$001E
     if (kit_branch(cpu, 0x818054, cpu->flag_z)) goto block_80C5;         // $81:805A  BEQ $80C5
 
     KIT_BLOCK(0x81805C, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x20}));
@@ -220,14 +220,14 @@ block_8054:
     KIT_JSR(lbl::CODE_8180FF, 0x818064);                                 // $81:8064  JSR $80FF
 
     KIT_BLOCK(0x818067, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0000);                                              // $81:8067  CMP #$0000
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0000);                             // $81:8067  CMP #$0000
     if (kit_branch(cpu, 0x818067, !cpu->flag_n)) goto block_804F;        // $81:806A  BPL $804F
 
     KIT_BLOCK(0x81806C, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0x98, 0x29, 0xF0}));
     kit_iny16<kNoFlags>(cpu);                                            // $81:806C  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:806D  INY
     kit_tya16<kNoFlags>(cpu);                                            // $81:806E  TYA
-    kit_and16(cpu, 0x001E);                                              // $81:806F  AND #$001E
+    kit_and16<kFlagZ>(cpu, 0x001E);                                      // $81:806F  AND #$001E
     if (kit_branch(cpu, 0x81806C, cpu->flag_z)) goto block_80C5;         // $81:8072  BEQ $80C5
 
     KIT_BLOCK(0x818074, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x20}));
@@ -238,12 +238,12 @@ block_8054:
     KIT_JSR(lbl::CODE_8180FF, 0x81807C);                                 // $81:807C  JSR $80FF
 
     KIT_BLOCK(0x81807F, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0000);                                              // $81:807F  CMP #$0000
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0000);                             // $81:807F  CMP #$0000
     if (kit_branch(cpu, 0x81807F, cpu->flag_n)) goto block_80C5;         // $81:8082  BMI $80C5
 
     KIT_BLOCK(0x818084, kit_cycles(kW16, kW16, {0xA8, 0x05}));
     kit_tay16<kNoFlags>(cpu);                                            // $81:8084  TAY
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818084, 0x96)));        // $81:8085  ORA $96
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818084, 0x96))); // $81:8085  ORA $96
 
 block_8087:
     KIT_BLOCK(0x818087, kit_cycles(kW16, kW16, {0x48, 0xA5, 0x85, 0x29, 0xAA, 0x14, 0xBD, 0x29, 0x10}));
@@ -254,35 +254,35 @@ block_8087:
     kit_tax16<kNoFlags>(cpu);                                            // $81:808F  TAX
     kit_trb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x818087, 0x9C));             // $81:8090  TRB $9C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818087, 0x8409))); // $81:8092  LDA $8409,X
-    kit_and16(cpu, 0x801F);                                              // $81:8095  AND #$801F
+    kit_and16<kFlagN>(cpu, 0x801F);                                      // $81:8095  AND #$801F
     if (kit_branch(cpu, 0x818087, !cpu->flag_n)) goto block_80A2;        // $81:8098  BPL $80A2
 
     KIT_BLOCK(0x81809A, kit_cycles(kW16, kW16, {0xC0, 0xF0}));
-    kit_cpy16(cpu, 0x000F);                                              // $81:809A  CPY #$000F
+    kit_cpy16<kFlagZ>(cpu, 0x000F);                                      // $81:809A  CPY #$000F
     if (kit_branch(cpu, 0x81809A, cpu->flag_z)) goto block_80A4;         // $81:809D  BEQ $80A4
 
     KIT_BLOCK(0x81809F, kit_cycles(kW16, kW16, {0x29}));
-    kit_and16(cpu, 0x001F);                                              // $81:809F  AND #$001F
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $81:809F  AND #$001F
 
 block_80A2:
     KIT_BLOCK(0x8180A2, kit_cycles(kW16, kW16, {0x04}));
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x8180A2, 0x9C));                       // $81:80A2  TSB $9C
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x8180A2, 0x9C));             // $81:80A2  TSB $9C
 
 block_80A4:
     KIT_BLOCK(0x8180A4, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8180A4, 0x9E))); // $81:80A4  LDA $9E
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:80A6  AND #$007F
-    kit_cmp16(cpu, 0x0045);                                              // $81:80A9  CMP #$0045
+    kit_cmp16<kFlagZ>(cpu, 0x0045);                                      // $81:80A9  CMP #$0045
     if (kit_branch(cpu, 0x8180A4, cpu->flag_z)) goto block_80B3;         // $81:80AC  BEQ $80B3
 
     KIT_BLOCK(0x8180AE, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0041);                                              // $81:80AE  CMP #$0041
+    kit_cmp16<kFlagZ>(cpu, 0x0041);                                      // $81:80AE  CMP #$0041
     if (kit_branch(cpu, 0x8180AE, !cpu->flag_z)) goto block_80B8;        // $81:80B1  BNE $80B8
 
 block_80B3:
     KIT_BLOCK(0x8180B3, kit_cycles(kW16, kW16, {0xA9, 0x04}));
-    kit_lda16<kFlagN>(cpu, 0x0020);                                      // $81:80B3  LDA #$0020
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x8180B3, 0x9C));                       // $81:80B6  TSB $9C
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $81:80B3  LDA #$0020
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x8180B3, 0x9C));             // $81:80B6  TSB $9C
 
 block_80B8:
     KIT_BLOCK(0x8180B8, kit_cycles(kW16, kW16, {0x68, 0xAE, 0xC9, 0xD0}));
@@ -308,7 +308,7 @@ block_80C5:
 block_80CE:
     KIT_BLOCK(0x8180CE, kit_cycles(kW16, kW16, {0x98, 0x29, 0xD0}));
     kit_tya16<kNoFlags>(cpu);                                            // $81:80CE  TYA
-    kit_and16(cpu, 0x001E);                                              // $81:80CF  AND #$001E
+    kit_and16<kFlagZ>(cpu, 0x001E);                                      // $81:80CF  AND #$001E
     if (kit_branch(cpu, 0x8180CE, !cpu->flag_z)) goto block_80DC;        // $81:80D2  BNE $80DC
 
     KIT_BLOCK(0x8180D4, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x80}));
@@ -325,7 +325,7 @@ block_80DC:
     KIT_JSR(lbl::CODE_8180FF, 0x8180E2);                                 // $81:80E2  JSR $80FF
 
     KIT_BLOCK(0x8180E5, kit_cycles(kW16, kW16, {0xAA, 0x30}));
-    kit_tax16(cpu);                                                      // $81:80E5  TAX
+    kit_tax16<kFlagN>(cpu);                                              // $81:80E5  TAX
     if (kit_branch(cpu, 0x8180E5, cpu->flag_n)) goto block_80F1;         // $81:80E6  BMI $80F1
 
     KIT_BLOCK(0x8180E8, kit_cycles(kW16, kW16, {0xA8, 0x09, 0x18, 0x65, 0x80}));

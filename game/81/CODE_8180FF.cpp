@@ -82,7 +82,7 @@ int CODE_8180FF_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8180FF, 0x98))); // $81:80FF  LDA $98
     kit_wr16(cpu, kit_dp_c(cpu, 0x8180FF, 0x94), cpu->a);                // $81:8101  STA $94
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8180FF, 0xD3))); // $81:8103  LDA [$D3],Y
-    kit_tyx16(cpu);                                                      // $81:8105  TYX
+    kit_tyx16<kFlagZ>(cpu);                                              // $81:8105  TYX
     kit_wr16(cpu, kit_dp_c(cpu, 0x8180FF, 0x9A), cpu->a);                // $81:8106  STA $9A
     if (kit_branch(cpu, 0x8180FF, cpu->flag_z)) goto block_8164;         // $81:8108  BEQ $8164
 
@@ -94,27 +94,27 @@ int CODE_8180FF_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81810F, 0x98))); // $81:810F  LDA $98
     kit_eor16<kNoFlags>(cpu, 0x001F);                                    // $81:8111  EOR #$001F
     kit_wr16(cpu, kit_dp_c(cpu, 0x81810F, 0x94), cpu->a);                // $81:8114  STA $94
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81810F, 0x9A)));        // $81:8116  LDA $9A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81810F, 0x9A))); // $81:8116  LDA $9A
 
 block_8118:
     KIT_BLOCK(0x818118, kit_cycles(kW16, kW16, {0x29, 0xC5, 0xB0}));
     kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $81:8118  AND #$3FFF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818118, 0xDB)));        // $81:811B  CMP $DB
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818118, 0xDB))); // $81:811B  CMP $DB
     if (kit_branch(cpu, 0x818118, cpu->flag_c)) goto block_8164;         // $81:811D  BCS $8164
 
     KIT_BLOCK(0x81811F, kit_cycles(kW16, kW16, {0x0A, 0xA8, 0xA5, 0x29, 0xF0}));
     kit_asl_a16<kFlagC>(cpu);                                            // $81:811F  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $81:8120  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81811F, 0x94))); // $81:8121  LDA $94
-    kit_and16(cpu, 0x0010);                                              // $81:8123  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $81:8123  AND #$0010
     if (kit_branch(cpu, 0x81811F, cpu->flag_z)) goto block_8129;         // $81:8126  BEQ $8129
 
     KIT_BLOCK(0x818128, kit_cycles(kW16, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $81:8128  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:8128  INY
 
 block_8129:
     KIT_BLOCK(0x818129, kit_cycles(kW16, kW16, {0xB7, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x818129, 0xD7))); // $81:8129  LDA [$D7],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x818129, 0xD7))); // $81:8129  LDA [$D7],Y
     kit_bit_imm16(cpu, 0x0080);                                          // $81:812B  BIT #$0080
     if (kit_branch(cpu, 0x818129, cpu->flag_z)) goto block_8139;         // $81:812E  BEQ $8139
 
@@ -122,22 +122,22 @@ block_8129:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818130, 0x94))); // $81:8130  LDA $94
     kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $81:8132  EOR #$000F
     kit_wr16(cpu, kit_dp_c(cpu, 0x818130, 0x94), cpu->a);                // $81:8135  STA $94
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x818130, 0xD7))); // $81:8137  LDA [$D7],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x818130, 0xD7))); // $81:8137  LDA [$D7],Y
 
 block_8139:
     KIT_BLOCK(0x818139, kit_cycles(kW16, kW16, {0x9B, 0x24, 0x50}));
     kit_txy16<kNoFlags>(cpu);                                            // $81:8139  TXY
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818139, 0x9A)));        // $81:813A  BIT $9A
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818139, 0x9A))); // $81:813A  BIT $9A
     if (kit_branch(cpu, 0x818139, !cpu->flag_v)) goto block_8141;        // $81:813C  BVC $8141
 
     KIT_BLOCK(0x81813E, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x0080);                                              // $81:813E  EOR #$0080
+    kit_eor16<kNoFlags>(cpu, 0x0080);                                    // $81:813E  EOR #$0080
 
 block_8141:
     KIT_BLOCK(0x818141, kit_cycles(kW16, kW16, {0x29, 0x85, 0x29, 0xF0}));
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $81:8141  AND #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0x818141, 0x9C), cpu->a);                // $81:8144  STA $9C
-    kit_and16(cpu, 0x003F);                                              // $81:8146  AND #$003F
+    kit_and16<kFlagZ>(cpu, 0x003F);                                      // $81:8146  AND #$003F
     if (kit_branch(cpu, 0x818141, cpu->flag_z)) goto block_8164;         // $81:8149  BEQ $8164
 
     KIT_BLOCK(0x81814B, kit_cycles(kW16, kW16, {0x0A, 0xAA, 0xBF, 0x85, 0xA5, 0x29, 0x20}));

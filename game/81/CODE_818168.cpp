@@ -211,11 +211,11 @@ int CODE_818168_M0X0(RecompCpu* cpu) {
     kit_pha16(cpu);                                                      // $81:819A  PHA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81819A, 0x9C))); // $81:819B  LDA $9C
     kit_wr16(cpu, kit_dp_c(cpu, 0x81819A, 0x9E), cpu->a);                // $81:819D  STA $9E
-    kit_and16(cpu, 0x0020);                                              // $81:819F  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $81:819F  AND #$0020
     if (kit_branch(cpu, 0x81819A, !cpu->flag_z)) goto block_81B4;        // $81:81A2  BNE $81B4
 
     KIT_BLOCK(0x8181A4, kit_cycles(kW16, kW16, {0x68, 0x30}));
-    kit_pla16(cpu);                                                      // $81:81A4  PLA
+    kit_pla16<kFlagN>(cpu);                                              // $81:81A4  PLA
     if (kit_branch(cpu, 0x8181A4, cpu->flag_n)) goto block_81BF;         // $81:81A5  BMI $81BF
 
     KIT_BLOCK(0x8181A7, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -261,13 +261,13 @@ block_81BF:
     kit_pha16(cpu);                                                      // $81:81D0  PHA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8181D0, 0x9C))); // $81:81D1  LDA $9C
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8181D0, 0x9E))); // $81:81D3  EOR $9E
-    kit_and16(cpu, 0x0020);                                              // $81:81D5  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $81:81D5  AND #$0020
     if (kit_branch(cpu, 0x8181D0, cpu->flag_z)) goto block_81ED;         // $81:81D8  BEQ $81ED
 
     KIT_BLOCK(0x8181DA, kit_cycles(kW16, kW16, {0x68, 0xA5, 0x29, 0xD0}));
     kit_pla16<kNoFlags>(cpu);                                            // $81:81DA  PLA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8181DA, 0x9C))); // $81:81DB  LDA $9C
-    kit_and16(cpu, 0x001F);                                              // $81:81DD  AND #$001F
+    kit_and16<kFlagZ>(cpu, 0x001F);                                      // $81:81DD  AND #$001F
     if (kit_branch(cpu, 0x8181DA, !cpu->flag_z)) goto block_8245;        // $81:81E0  BNE $8245
 
     KIT_BLOCK(0x8181E2, kit_cycles(kW16, kW16, {0xA0, 0xA5, 0x18, 0x69, 0x80}));
@@ -279,7 +279,7 @@ block_81BF:
 
 block_81ED:
     KIT_BLOCK(0x8181ED, kit_cycles(kW16, kW16, {0x68, 0x30}));
-    kit_pla16(cpu);                                                      // $81:81ED  PLA
+    kit_pla16<kFlagN>(cpu);                                              // $81:81ED  PLA
     if (kit_branch(cpu, 0x8181ED, cpu->flag_n)) goto block_81F6;         // $81:81EE  BMI $81F6
 
     KIT_BLOCK(0x8181F0, kit_cycles(kW16, kW16, {0xA8, 0x18, 0x65, 0x80}));
@@ -301,12 +301,12 @@ block_81F6:
     KIT_JSR(lbl::CODE_81828A, 0x818204);                                 // $81:8204  JSR $828A
 
     KIT_BLOCK(0x818207, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0000);                                              // $81:8207  CMP #$0000
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0000);                             // $81:8207  CMP #$0000
     if (kit_branch(cpu, 0x818207, cpu->flag_n)) goto block_8245;         // $81:820A  BMI $8245
 
     KIT_BLOCK(0x81820C, kit_cycles(kW16, kW16, {0xA8, 0x05}));
     kit_tay16<kNoFlags>(cpu);                                            // $81:820C  TAY
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81820C, 0x96)));        // $81:820D  ORA $96
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81820C, 0x96))); // $81:820D  ORA $96
 
 block_820F:
     KIT_BLOCK(0x81820F, kit_cycles(kW16, kW16, {0x48, 0xA5, 0x85, 0x29, 0xAA, 0x14, 0xBD, 0x29, 0x10}));
@@ -317,35 +317,35 @@ block_820F:
     kit_tax16<kNoFlags>(cpu);                                            // $81:8217  TAX
     kit_trb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81820F, 0x9C));             // $81:8218  TRB $9C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81820F, 0x8409))); // $81:821A  LDA $8409,X
-    kit_and16(cpu, 0x801F);                                              // $81:821D  AND #$801F
+    kit_and16<kFlagN>(cpu, 0x801F);                                      // $81:821D  AND #$801F
     if (kit_branch(cpu, 0x81820F, !cpu->flag_n)) goto block_822A;        // $81:8220  BPL $822A
 
     KIT_BLOCK(0x818222, kit_cycles(kW16, kW16, {0xC0, 0xF0}));
-    kit_cpy16(cpu, 0x000F);                                              // $81:8222  CPY #$000F
+    kit_cpy16<kFlagZ>(cpu, 0x000F);                                      // $81:8222  CPY #$000F
     if (kit_branch(cpu, 0x818222, cpu->flag_z)) goto block_822C;         // $81:8225  BEQ $822C
 
     KIT_BLOCK(0x818227, kit_cycles(kW16, kW16, {0x29}));
-    kit_and16(cpu, 0x001F);                                              // $81:8227  AND #$001F
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $81:8227  AND #$001F
 
 block_822A:
     KIT_BLOCK(0x81822A, kit_cycles(kW16, kW16, {0x04}));
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x81822A, 0x9C));                       // $81:822A  TSB $9C
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81822A, 0x9C));             // $81:822A  TSB $9C
 
 block_822C:
     KIT_BLOCK(0x81822C, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81822C, 0x9E))); // $81:822C  LDA $9E
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:822E  AND #$007F
-    kit_cmp16(cpu, 0x0045);                                              // $81:8231  CMP #$0045
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0045);                             // $81:8231  CMP #$0045
     if (kit_branch(cpu, 0x81822C, cpu->flag_z)) goto block_823B;         // $81:8234  BEQ $823B
 
     KIT_BLOCK(0x818236, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0041);                                              // $81:8236  CMP #$0041
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0041);                             // $81:8236  CMP #$0041
     if (kit_branch(cpu, 0x818236, !cpu->flag_z)) goto block_8240;        // $81:8239  BNE $8240
 
 block_823B:
     KIT_BLOCK(0x81823B, kit_cycles(kW16, kW16, {0xA9, 0x04}));
-    kit_lda16<kFlagN>(cpu, 0x0020);                                      // $81:823B  LDA #$0020
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x81823B, 0x9C));                       // $81:823E  TSB $9C
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $81:823B  LDA #$0020
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81823B, 0x9C));             // $81:823E  TSB $9C
 
 block_8240:
     KIT_BLOCK(0x818240, kit_cycles(kW16, kW16, {0x68, 0xAE, 0x6B}));
@@ -372,12 +372,12 @@ block_824E:
 
     KIT_BLOCK(0x81825B, kit_cycles(kW16, kW16, {0x48, 0xA5, 0xF0}));
     kit_pha16(cpu);                                                      // $81:825B  PHA
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81825B, 0x9C)));        // $81:825C  LDA $9C
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81825B, 0x9C))); // $81:825C  LDA $9C
     if (kit_branch(cpu, 0x81825B, cpu->flag_z)) goto block_826E;         // $81:825E  BEQ $826E
 
     KIT_BLOCK(0x818260, kit_cycles(kW16, kW16, {0x45, 0x29, 0xF0}));
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818260, 0x9E))); // $81:8260  EOR $9E
-    kit_and16(cpu, 0x0020);                                              // $81:8262  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $81:8262  AND #$0020
     if (kit_branch(cpu, 0x818260, cpu->flag_z)) goto block_826E;         // $81:8265  BEQ $826E
 
     KIT_BLOCK(0x818267, kit_cycles(kW16, kW16, {0x68, 0x18, 0x69, 0x80}));
@@ -388,7 +388,7 @@ block_824E:
 
 block_826E:
     KIT_BLOCK(0x81826E, kit_cycles(kW16, kW16, {0x68, 0x10}));
-    kit_pla16(cpu);                                                      // $81:826E  PLA
+    kit_pla16<kFlagN>(cpu);                                              // $81:826E  PLA
     if (kit_branch(cpu, 0x81826E, !cpu->flag_n)) goto block_8280;        // $81:826F  BPL $8280
 
     KIT_BLOCK(0x818271, kit_cycles(kW16, kW16, {0xA5, 0x85, 0xA0, 0xA5, 0x18, 0x69, 0x80}));

@@ -100,7 +100,7 @@ int CODE_81828A_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81828A, 0x98))); // $81:828A  LDA $98
     kit_wr16(cpu, kit_dp_c(cpu, 0x81828A, 0x94), cpu->a);                // $81:828C  STA $94
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81828A, 0xD3))); // $81:828E  LDA [$D3],Y
-    kit_tyx16(cpu);                                                      // $81:8290  TYX
+    kit_tyx16<kFlagZ>(cpu);                                              // $81:8290  TYX
     kit_wr16(cpu, kit_dp_c(cpu, 0x81828A, 0x9A), cpu->a);                // $81:8291  STA $9A
     if (kit_branch(cpu, 0x81828A, cpu->flag_z)) goto block_82F4;         // $81:8293  BEQ $82F4
 
@@ -112,27 +112,27 @@ int CODE_81828A_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81829A, 0x98))); // $81:829A  LDA $98
     kit_eor16<kNoFlags>(cpu, 0x001F);                                    // $81:829C  EOR #$001F
     kit_wr16(cpu, kit_dp_c(cpu, 0x81829A, 0x94), cpu->a);                // $81:829F  STA $94
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81829A, 0x9A)));        // $81:82A1  LDA $9A
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81829A, 0x9A))); // $81:82A1  LDA $9A
 
 block_82A3:
     KIT_BLOCK(0x8182A3, kit_cycles(kW16, kW16, {0x29, 0xC5, 0xB0}));
     kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $81:82A3  AND #$3FFF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182A3, 0xDB)));        // $81:82A6  CMP $DB
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182A3, 0xDB))); // $81:82A6  CMP $DB
     if (kit_branch(cpu, 0x8182A3, cpu->flag_c)) goto block_82F4;         // $81:82A8  BCS $82F4
 
     KIT_BLOCK(0x8182AA, kit_cycles(kW16, kW16, {0x0A, 0xA8, 0xA5, 0x29, 0xF0}));
     kit_asl_a16<kFlagC>(cpu);                                            // $81:82AA  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $81:82AB  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182AA, 0x94))); // $81:82AC  LDA $94
-    kit_and16(cpu, 0x0010);                                              // $81:82AE  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $81:82AE  AND #$0010
     if (kit_branch(cpu, 0x8182AA, cpu->flag_z)) goto block_82B4;         // $81:82B1  BEQ $82B4
 
     KIT_BLOCK(0x8182B3, kit_cycles(kW16, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $81:82B3  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $81:82B3  INY
 
 block_82B4:
     KIT_BLOCK(0x8182B4, kit_cycles(kW16, kW16, {0xB7, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8182B4, 0xD7))); // $81:82B4  LDA [$D7],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8182B4, 0xD7))); // $81:82B4  LDA [$D7],Y
     kit_bit_imm16(cpu, 0x0080);                                          // $81:82B6  BIT #$0080
     if (kit_branch(cpu, 0x8182B4, cpu->flag_z)) goto block_82C4;         // $81:82B9  BEQ $82C4
 
@@ -140,22 +140,22 @@ block_82B4:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182BB, 0x94))); // $81:82BB  LDA $94
     kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $81:82BD  EOR #$000F
     kit_wr16(cpu, kit_dp_c(cpu, 0x8182BB, 0x94), cpu->a);                // $81:82C0  STA $94
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8182BB, 0xD7))); // $81:82C2  LDA [$D7],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8182BB, 0xD7))); // $81:82C2  LDA [$D7],Y
 
 block_82C4:
     KIT_BLOCK(0x8182C4, kit_cycles(kW16, kW16, {0x9B, 0x24, 0x50}));
     kit_txy16<kNoFlags>(cpu);                                            // $81:82C4  TXY
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182C4, 0x9A)));        // $81:82C5  BIT $9A
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8182C4, 0x9A))); // $81:82C5  BIT $9A
     if (kit_branch(cpu, 0x8182C4, !cpu->flag_v)) goto block_82CC;        // $81:82C7  BVC $82CC
 
     KIT_BLOCK(0x8182C9, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x0080);                                              // $81:82C9  EOR #$0080
+    kit_eor16<kNoFlags>(cpu, 0x0080);                                    // $81:82C9  EOR #$0080
 
 block_82CC:
     KIT_BLOCK(0x8182CC, kit_cycles(kW16, kW16, {0x29, 0x85, 0x29, 0xF0}));
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $81:82CC  AND #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0x8182CC, 0x9C), cpu->a);                // $81:82CF  STA $9C
-    kit_and16(cpu, 0x003F);                                              // $81:82D1  AND #$003F
+    kit_and16<kFlagZ>(cpu, 0x003F);                                      // $81:82D1  AND #$003F
     if (kit_branch(cpu, 0x8182CC, cpu->flag_z)) goto block_82F4;         // $81:82D4  BEQ $82F4
 
     KIT_BLOCK(0x8182D6, kit_cycles(kW16, kW16, {0x89, 0xD0}));

@@ -180,7 +180,7 @@ int CODE_81831B_M0X0(RecompCpu* cpu) {
     kit_pha16(cpu);                                                      // $81:834D  PHA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81834D, 0x9C))); // $81:834E  LDA $9C
     kit_wr16(cpu, kit_dp_c(cpu, 0x81834D, 0x9E), cpu->a);                // $81:8350  STA $9E
-    kit_pla16(cpu);                                                      // $81:8352  PLA
+    kit_pla16<kFlagN>(cpu);                                              // $81:8352  PLA
     if (kit_branch(cpu, 0x81834D, cpu->flag_n)) goto block_8362;         // $81:8353  BMI $8362
 
     KIT_BLOCK(0x818355, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -202,7 +202,7 @@ block_8362:
     kit_clc(cpu);                                                        // $81:8363  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $81:8364  ADC #$0080
     kit_tay16<kNoFlags>(cpu);                                            // $81:8367  TAY
-    kit_and16(cpu, 0x001E);                                              // $81:8368  AND #$001E
+    kit_and16<kFlagZ>(cpu, 0x001E);                                      // $81:8368  AND #$001E
     if (kit_branch(cpu, 0x818362, cpu->flag_z)) goto block_83D9;         // $81:836B  BEQ $83D9
 
     KIT_BLOCK(0x81836D, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x20}));
@@ -213,7 +213,7 @@ block_8362:
     KIT_JSR(lbl::CODE_8180FF, 0x818375);                                 // $81:8375  JSR $80FF
 
     KIT_BLOCK(0x818378, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0000);                                              // $81:8378  CMP #$0000
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0000);                             // $81:8378  CMP #$0000
     if (kit_branch(cpu, 0x818378, !cpu->flag_n)) goto block_835D;        // $81:837B  BPL $835D
 
     KIT_BLOCK(0x81837D, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0xA8, 0x29, 0xF0}));
@@ -221,7 +221,7 @@ block_8362:
     kit_clc(cpu);                                                        // $81:837E  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $81:837F  ADC #$0080
     kit_tay16<kNoFlags>(cpu);                                            // $81:8382  TAY
-    kit_and16(cpu, 0x001E);                                              // $81:8383  AND #$001E
+    kit_and16<kFlagZ>(cpu, 0x001E);                                      // $81:8383  AND #$001E
     if (kit_branch(cpu, 0x81837D, cpu->flag_z)) goto block_83D9;         // $81:8386  BEQ $83D9
 
     KIT_BLOCK(0x818388, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0x20}));
@@ -232,12 +232,12 @@ block_8362:
     KIT_JSR(lbl::CODE_8180FF, 0x818390);                                 // $81:8390  JSR $80FF
 
     KIT_BLOCK(0x818393, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0000);                                              // $81:8393  CMP #$0000
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0000);                             // $81:8393  CMP #$0000
     if (kit_branch(cpu, 0x818393, cpu->flag_n)) goto block_83D9;         // $81:8396  BMI $83D9
 
     KIT_BLOCK(0x818398, kit_cycles(kW16, kW16, {0xA8, 0x05}));
     kit_tay16<kNoFlags>(cpu);                                            // $81:8398  TAY
-    kit_ora16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818398, 0x96)));        // $81:8399  ORA $96
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818398, 0x96))); // $81:8399  ORA $96
 
 block_839B:
     KIT_BLOCK(0x81839B, kit_cycles(kW16, kW16, {0x48, 0xA5, 0x85, 0x29, 0xAA, 0x14, 0xBD, 0x29, 0x10}));
@@ -248,35 +248,35 @@ block_839B:
     kit_tax16<kNoFlags>(cpu);                                            // $81:83A3  TAX
     kit_trb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81839B, 0x9C));             // $81:83A4  TRB $9C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81839B, 0x8409))); // $81:83A6  LDA $8409,X
-    kit_and16(cpu, 0x801F);                                              // $81:83A9  AND #$801F
+    kit_and16<kFlagN>(cpu, 0x801F);                                      // $81:83A9  AND #$801F
     if (kit_branch(cpu, 0x81839B, !cpu->flag_n)) goto block_83B6;        // $81:83AC  BPL $83B6
 
     KIT_BLOCK(0x8183AE, kit_cycles(kW16, kW16, {0xC0, 0xF0}));
-    kit_cpy16(cpu, 0x000F);                                              // $81:83AE  CPY #$000F
+    kit_cpy16<kFlagZ>(cpu, 0x000F);                                      // $81:83AE  CPY #$000F
     if (kit_branch(cpu, 0x8183AE, cpu->flag_z)) goto block_83B8;         // $81:83B1  BEQ $83B8
 
     KIT_BLOCK(0x8183B3, kit_cycles(kW16, kW16, {0x29}));
-    kit_and16(cpu, 0x001F);                                              // $81:83B3  AND #$001F
+    kit_and16<kNoFlags>(cpu, 0x001F);                                    // $81:83B3  AND #$001F
 
 block_83B6:
     KIT_BLOCK(0x8183B6, kit_cycles(kW16, kW16, {0x04}));
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x8183B6, 0x9C));                       // $81:83B6  TSB $9C
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x8183B6, 0x9C));             // $81:83B6  TSB $9C
 
 block_83B8:
     KIT_BLOCK(0x8183B8, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8183B8, 0x9E))); // $81:83B8  LDA $9E
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:83BA  AND #$007F
-    kit_cmp16(cpu, 0x0045);                                              // $81:83BD  CMP #$0045
+    kit_cmp16<kFlagZ>(cpu, 0x0045);                                      // $81:83BD  CMP #$0045
     if (kit_branch(cpu, 0x8183B8, cpu->flag_z)) goto block_83C7;         // $81:83C0  BEQ $83C7
 
     KIT_BLOCK(0x8183C2, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0041);                                              // $81:83C2  CMP #$0041
+    kit_cmp16<kFlagZ>(cpu, 0x0041);                                      // $81:83C2  CMP #$0041
     if (kit_branch(cpu, 0x8183C2, !cpu->flag_z)) goto block_83CC;        // $81:83C5  BNE $83CC
 
 block_83C7:
     KIT_BLOCK(0x8183C7, kit_cycles(kW16, kW16, {0xA9, 0x04}));
-    kit_lda16<kFlagN>(cpu, 0x0020);                                      // $81:83C7  LDA #$0020
-    kit_tsb16(cpu, kit_dp_c(cpu, 0x8183C7, 0x9C));                       // $81:83CA  TSB $9C
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $81:83C7  LDA #$0020
+    kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x8183C7, 0x9C));             // $81:83CA  TSB $9C
 
 block_83CC:
     KIT_BLOCK(0x8183CC, kit_cycles(kW16, kW16, {0x68, 0xAE, 0xC9, 0xD0}));
@@ -310,7 +310,7 @@ block_83E2:
     KIT_JSR(lbl::CODE_8180FF, 0x8183EC);                                 // $81:83EC  JSR $80FF
 
     KIT_BLOCK(0x8183EF, kit_cycles(kW16, kW16, {0xAA, 0x30}));
-    kit_tax16(cpu);                                                      // $81:83EF  TAX
+    kit_tax16<kFlagN>(cpu);                                              // $81:83EF  TAX
     if (kit_branch(cpu, 0x8183EF, cpu->flag_n)) goto block_83FB;         // $81:83F0  BMI $83FB
 
     KIT_BLOCK(0x8183F2, kit_cycles(kW16, kW16, {0xA8, 0x09, 0x18, 0x65, 0x80}));

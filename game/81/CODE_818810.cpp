@@ -54,7 +54,7 @@ int CODE_818810_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x0006);                                    // $81:881C  AND #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $81:881F  TAX
     kit_clc(cpu);                                                        // $81:8820  CLC
-    kit_adc16(cpu, 0x0040);                                              // $81:8821  ADC #$0040
+    kit_adc16<kNoFlags>(cpu, 0x0040);                                    // $81:8821  ADC #$0040
     kit_wr16(cpu, kit_dp_c(cpu, 0x818810, 0x4E), cpu->a);                // $81:8824  STA $4E
 
 block_8826:

@@ -72,7 +72,7 @@ block_88B4:
     kit_lda8(cpu, 0x81);                                           // $81:88B6  LDA #$81
     kit_wr8(cpu, kit_abs(cpu, 0x2115), cpu->a);                    // $81:88B8  STA $2115
     kit_rep(cpu, 0x20);                                            // $81:88BB  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));           // $81:88BD  LDA $0A75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));   // $81:88BD  LDA $0A75
     if (kit_branch(cpu, 0x8188B4, !cpu->flag_n)) goto block_88C7;  // $81:88C0  BPL $88C7
 
     KIT_BLOCK(0x8188C2, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -93,13 +93,13 @@ block_88CE:
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88CE  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88CF  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                    // $81:88D0  LSR A
-    kit_and16<kFlagN>(cpu, 0x003F);                                // $81:88D1  AND #$003F
+    kit_and16<kNoFlags>(cpu, 0x003F);                              // $81:88D1  AND #$003F
     kit_bit_imm16(cpu, 0x0020);                                    // $81:88D4  BIT #$0020
     kit_clc(cpu);                                                  // $81:88D7  CLC
     if (kit_branch(cpu, 0x8188CE, cpu->flag_z)) goto block_88DD;   // $81:88D8  BEQ $88DD
 
     KIT_BLOCK(0x8188DA, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x03E0);                                        // $81:88DA  ADC #$03E0
+    kit_adc16<kFlagC>(cpu, 0x03E0);                                // $81:88DA  ADC #$03E0
 
 block_88DD:
     KIT_BLOCK(0x8188DD, kit_cycles(kW16, kW16, {0x69, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));

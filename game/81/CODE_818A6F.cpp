@@ -77,7 +77,7 @@ int CODE_818A6F_M0X0(RecompCpu* cpu) {
 block_8A7B:
     KIT_BLOCK(0x818A7B, kit_cycles(kW16, kW16, {0x8D, 0xAD, 0x10}));
     kit_wr16(cpu, kit_abs(cpu, 0x08A7), cpu->a);                         // $81:8A7B  STA $08A7
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));                 // $81:8A7E  LDA $1A5B
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));         // $81:8A7E  LDA $1A5B
     if (kit_branch(cpu, 0x818A7B, !cpu->flag_n)) goto block_8A88;        // $81:8A81  BPL $8A88
 
     KIT_BLOCK(0x818A83, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -88,7 +88,7 @@ block_8A88:
     KIT_BLOCK(0x818A88, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8A88  LDA $0895
     kit_clc(cpu);                                                        // $81:8A8B  CLC
-    kit_adc16(cpu, 0x00E0);                                              // $81:8A8C  ADC #$00E0
+    kit_adc16<kNoFlags>(cpu, 0x00E0);                                    // $81:8A8C  ADC #$00E0
 
 block_8A8F:
     KIT_BLOCK(0x818A8F, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x29, 0x18, 0x6D, 0x85, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));

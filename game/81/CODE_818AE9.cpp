@@ -72,7 +72,7 @@ int CODE_818AE9_M0X0(RecompCpu* cpu) {
 
 block_8AF5:
     KIT_BLOCK(0x818AF5, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));                 // $81:8AF5  LDA $1A5B
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));         // $81:8AF5  LDA $1A5B
     if (kit_branch(cpu, 0x818AF5, !cpu->flag_n)) goto block_8AFF;        // $81:8AF8  BPL $8AFF
 
     KIT_BLOCK(0x818AFA, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -83,7 +83,7 @@ block_8AFF:
     KIT_BLOCK(0x818AFF, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8AFF  LDA $0895
     kit_clc(cpu);                                                        // $81:8B02  CLC
-    kit_adc16(cpu, 0x00E0);                                              // $81:8B03  ADC #$00E0
+    kit_adc16<kNoFlags>(cpu, 0x00E0);                                    // $81:8B03  ADC #$00E0
 
 block_8B06:
     KIT_BLOCK(0x818B06, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x29, 0x18, 0x69, 0x85, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));

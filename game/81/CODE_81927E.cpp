@@ -103,7 +103,7 @@ int CODE_81927E_M0X0(RecompCpu* cpu) {
 block_9288:
     KIT_BLOCK(0x819288, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $81:9288  LDA $1DF1
-    kit_cmp16(cpu, 0x0005);                                              // $81:928B  CMP #$0005
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0005);                             // $81:928B  CMP #$0005
     if (kit_branch(cpu, 0x819288, cpu->flag_z)) goto block_9298;         // $81:928E  BEQ $9298
 
     KIT_BLOCK(0x819290, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -133,7 +133,7 @@ block_92AA:
     KIT_BLOCK(0x8192AC, kit_cycles(kW16, kW16, {0xEE, 0xCE, 0xA2}));
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1E01));                      // $81:92AC  INC $1E01
     kit_dec16<kNoFlags>(cpu, kit_abs(cpu, 0x1DF7));                      // $81:92AF  DEC $1DF7
-    kit_ldx16(cpu, 0x0000);                                              // $81:92B2  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:92B2  LDX #$0000
 
 block_92B5:
     KIT_BLOCK(0x8192B5, kit_cycles(kW16, kW16, {0x18, 0xBF, 0x7F, 0x9F, 0x18, 0xBF, 0x7F, 0x9F, 0x18, 0xBF, 0x7F, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE4, 0xD0}));
@@ -163,7 +163,7 @@ block_92E7:
     KIT_BLOCK(0x8192E7, kit_cycles(kW16, kW16, {0xEE, 0xEE, 0xA2}));
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1E01));                      // $81:92E7  INC $1E01
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1DF7));                      // $81:92EA  INC $1DF7
-    kit_ldx16(cpu, 0x0000);                                              // $81:92ED  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:92ED  LDX #$0000
 
 block_92F0:
     KIT_BLOCK(0x8192F0, kit_cycles(kW16, kW16, {0x38, 0xBF, 0xFF, 0x9F, 0x38, 0xBF, 0xFF, 0x9F, 0x38, 0xBF, 0xFF, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE4, 0xD0}));

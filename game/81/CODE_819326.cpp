@@ -57,7 +57,7 @@ int CODE_819326_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x807F);                                                // $81:9331  PEA $807F
     kit_plb<kNoFlags>(cpu);                                              // $81:9334  PLB
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:9335  LDY #$0000
-    kit_ldx16(cpu, 0x0000);                                              // $81:9338  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:9338  LDX #$0000
 
 block_933B:
     KIT_BLOCK(0x81933B, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x85, 0xBF, 0x29, 0x04, 0xBF, 0x29, 0x05, 0x99, 0x8A, 0x18, 0x69, 0xAA, 0xC8, 0xC8, 0xC0, 0xD0}));
@@ -77,7 +77,7 @@ block_933B:
     kit_tax16<kNoFlags>(cpu);                                            // $81:935E  TAX
     kit_iny16<kNoFlags>(cpu);                                            // $81:935F  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:9360  INY
-    kit_cpy16(cpu, 0x0100);                                              // $81:9361  CPY #$0100
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0100);                             // $81:9361  CPY #$0100
     if (kit_branch(cpu, 0x81933B, !cpu->flag_z)) goto block_933B;        // $81:9364  BNE $933B
 
     KIT_BLOCK(0x819366, kit_cycles(kW16, kW16, {0xAB, 0xAF, 0x8F}));

@@ -191,7 +191,7 @@ block_937C:
     kit_plb<kNoFlags>(cpu);                                              // $81:938A  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBBCC9C)));  // $81:938B  LDA $BB:CC9C,X
     kit_sec(cpu);                                                        // $81:938F  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0006);                             // $81:9390  SBC #$0006
+    kit_sbc16<kNoFlags>(cpu, 0x0006);                                    // $81:9390  SBC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $81:9393  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81937C, 0x0000))); // $81:9394  LDA $0000,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x81937C, 0x52), cpu->a);                // $81:9397  STA $52
@@ -205,7 +205,7 @@ block_937C:
     kit_wr16(cpu, kit_dp_c(cpu, 0x81937C, 0x4E), cpu->a);                // $81:93AC  STA $4E
     kit_plb<kNoFlags>(cpu);                                              // $81:93AE  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81937C, 0x0C69))); // $81:93AF  LDA $0C69,Y
-    kit_and16(cpu, 0x4000);                                              // $81:93B2  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $81:93B2  AND #$4000
     if (kit_branch(cpu, 0x81937C, cpu->flag_z)) goto block_93CF;         // $81:93B5  BEQ $93CF
 
     KIT_BLOCK(0x8193B7, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0x85, 0xA5, 0x49, 0x1A, 0x85, 0xA5, 0x49, 0x1A, 0x85}));
@@ -219,7 +219,7 @@ block_937C:
     kit_wr16(cpu, kit_dp_c(cpu, 0x8193B7, 0x54), cpu->a);                // $81:93C5  STA $54
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8193B7, 0x4E))); // $81:93C7  LDA $4E
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $81:93C9  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $81:93CC  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $81:93CC  INC A
     kit_wr16(cpu, kit_dp_c(cpu, 0x8193B7, 0x4E), cpu->a);                // $81:93CD  STA $4E
 
 block_93CF:
@@ -230,19 +230,19 @@ block_93CF:
     kit_sec(cpu);                                                        // $81:93D5  SEC
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:93D6  SBC $0895
     kit_clc(cpu);                                                        // $81:93D9  CLC
-    kit_adc16(cpu, 0x0100);                                              // $81:93DA  ADC #$0100
+    kit_adc16<kFlagN>(cpu, 0x0100);                                      // $81:93DA  ADC #$0100
     if (kit_branch(cpu, 0x8193CF, !cpu->flag_n)) goto block_93E2;        // $81:93DD  BPL $93E2
 
     KIT_BLOCK(0x8193DF, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $81:93DF  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:93DF  LDA #$0000
 
 block_93E2:
     KIT_BLOCK(0x8193E2, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x00DF);                                              // $81:93E2  CMP #$00DF
+    kit_cmp16<kFlagC>(cpu, 0x00DF);                                      // $81:93E2  CMP #$00DF
     if (kit_branch(cpu, 0x8193E2, !cpu->flag_c)) goto block_93EA;        // $81:93E5  BCC $93EA
 
     KIT_BLOCK(0x8193E7, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x00DF);                                              // $81:93E7  LDA #$00DF
+    kit_lda16<kNoFlags>(cpu, 0x00DF);                                    // $81:93E7  LDA #$00DF
 
 block_93EA:
     KIT_BLOCK(0x8193EA, kit_cycles(kW16, kW16, {0x85, 0x0A, 0x65, 0x85, 0xAA, 0xA5, 0x18, 0x79, 0x38, 0xED, 0xEB, 0x85, 0x85, 0xA5, 0x10}));
@@ -255,18 +255,18 @@ block_93EA:
     kit_clc(cpu);                                                        // $81:93F4  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8193EA, 0x0B19))); // $81:93F5  ADC $0B19,Y
     kit_sec(cpu);                                                        // $81:93F8  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $81:93F9  SBC $088B
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:93F9  SBC $088B
     kit_xba<kNoFlags>(cpu);                                              // $81:93FC  XBA
     kit_wr16(cpu, kit_dp_c(cpu, 0x8193EA, 0x50), cpu->a);                // $81:93FD  STA $50
     kit_wr16(cpu, kit_dp_c(cpu, 0x8193EA, 0x4E), cpu->a);                // $81:93FF  STA $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8193EA, 0x52)));        // $81:9401  LDA $52
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8193EA, 0x52))); // $81:9401  LDA $52
     if (kit_branch(cpu, 0x8193EA, !cpu->flag_n)) goto block_941C;        // $81:9403  BPL $941C
 
 block_9405:
     KIT_BLOCK(0x819405, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819405, 0x50))); // $81:9405  LDA $50
     kit_clc(cpu);                                                        // $81:9407  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819405, 0x52)));        // $81:9408  ADC $52
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819405, 0x52))); // $81:9408  ADC $52
     if (kit_branch(cpu, 0x819405, !cpu->flag_c)) goto block_9434;        // $81:940A  BCC $9434
 
     KIT_BLOCK(0x81940C, kit_cycles(kW16, kW16, {0x85, 0x29, 0x9F, 0xCA, 0xCA, 0xCA, 0x10}));
@@ -285,7 +285,7 @@ block_941C:
     KIT_BLOCK(0x81941C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81941C, 0x50))); // $81:941C  LDA $50
     kit_clc(cpu);                                                        // $81:941E  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81941C, 0x52)));        // $81:941F  ADC $52
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81941C, 0x52))); // $81:941F  ADC $52
     if (kit_branch(cpu, 0x81941C, cpu->flag_c)) goto block_9434;         // $81:9421  BCS $9434
 
     KIT_BLOCK(0x819423, kit_cycles(kW16, kW16, {0x85, 0xEB, 0x09, 0x9F, 0xCA, 0xCA, 0xCA, 0x10}));
@@ -303,27 +303,27 @@ block_941C:
 
 block_9434:
     KIT_BLOCK(0x819434, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFEFF);                                              // $81:9434  LDA #$FEFF
+    kit_lda16<kNoFlags>(cpu, 0xFEFF);                                    // $81:9434  LDA #$FEFF
 
 block_9437:
     KIT_BLOCK(0x819437, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_long_x(cpu, 0x7F1C29), cpu->a);                    // $81:9437  STA $7F:1C29,X
     kit_dex16<kNoFlags>(cpu);                                            // $81:943B  DEX
     kit_dex16<kNoFlags>(cpu);                                            // $81:943C  DEX
-    kit_dex16(cpu);                                                      // $81:943D  DEX
+    kit_dex16<kFlagN>(cpu);                                              // $81:943D  DEX
     if (kit_branch(cpu, 0x819437, !cpu->flag_n)) goto block_9437;        // $81:943E  BPL $9437
 
 block_9440:
     KIT_BLOCK(0x819440, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819440, 0x4C))); // $81:9440  LDX $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819440, 0x54)));        // $81:9442  LDA $54
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819440, 0x54))); // $81:9442  LDA $54
     if (kit_branch(cpu, 0x819440, !cpu->flag_n)) goto block_945F;        // $81:9444  BPL $945F
 
 block_9446:
     KIT_BLOCK(0x819446, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819446, 0x4E))); // $81:9446  LDA $4E
     kit_clc(cpu);                                                        // $81:9448  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819446, 0x54)));        // $81:9449  ADC $54
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819446, 0x54))); // $81:9449  ADC $54
     if (kit_branch(cpu, 0x819446, !cpu->flag_c)) goto block_9479;        // $81:944B  BCC $9479
 
     KIT_BLOCK(0x81944D, kit_cycles(kW16, kW16, {0x85, 0x29, 0x9F, 0xE8, 0xE8, 0xE8, 0xE0, 0x90}));
@@ -343,7 +343,7 @@ block_945F:
     KIT_BLOCK(0x81945F, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81945F, 0x4E))); // $81:945F  LDA $4E
     kit_clc(cpu);                                                        // $81:9461  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81945F, 0x54)));        // $81:9462  ADC $54
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81945F, 0x54))); // $81:9462  ADC $54
     if (kit_branch(cpu, 0x81945F, cpu->flag_c)) goto block_9479;         // $81:9464  BCS $9479
 
     KIT_BLOCK(0x819466, kit_cycles(kW16, kW16, {0x85, 0xEB, 0x09, 0x9F, 0xE8, 0xE8, 0xE8, 0xE0, 0x90}));
@@ -362,7 +362,7 @@ block_945F:
 
 block_9479:
     KIT_BLOCK(0x819479, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFEFF);                                              // $81:9479  LDA #$FEFF
+    kit_lda16<kNoFlags>(cpu, 0xFEFF);                                    // $81:9479  LDA #$FEFF
 
 block_947C:
     KIT_BLOCK(0x81947C, kit_cycles(kW16, kW16, {0x9F, 0xE8, 0xE8, 0xE8, 0xE0, 0x90}));

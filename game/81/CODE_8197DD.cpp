@@ -91,7 +91,7 @@ int CODE_8197DD_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x4364), cpu->a);                         // $81:9815  STA $4364
     kit_wr8(cpu, kit_abs(cpu, 0x4367), 0);                              // $81:9818  STZ $4367
     kit_rep(cpu, 0x20);                                                 // $81:981B  REP #$20
-    kit_ldx16(cpu, 0x0000);                                             // $81:981D  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $81:981D  LDX #$0000
 
 block_9820:
     KIT_BLOCK(0x819820, kit_cycles(kW16, kW16, {0xBF, 0x9F, 0x9F, 0x9F, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -102,12 +102,12 @@ block_9820:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F032C), cpu->a);                   // $81:9830  STA $7F:032C,X
     kit_inx16<kNoFlags>(cpu);                                           // $81:9834  INX
     kit_inx16<kNoFlags>(cpu);                                           // $81:9835  INX
-    kit_cpx16(cpu, 0x0064);                                             // $81:9836  CPX #$0064
+    kit_cpx16<kFlagZ>(cpu, 0x0064);                                     // $81:9836  CPX #$0064
     if (kit_branch(cpu, 0x819820, !cpu->flag_z)) goto block_9820;       // $81:9839  BNE $9820
 
     KIT_BLOCK(0x81983B, kit_cycles(kW16, kW16, {0xA2, 0xA9}));
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $81:983B  LDX #$0000
-    kit_lda16(cpu, 0x0001);                                             // $81:983E  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                   // $81:983E  LDA #$0001
 
 block_9841:
     KIT_BLOCK(0x819841, kit_cycles(kW16, kW16, {0x9F, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -115,7 +115,7 @@ block_9841:
     kit_inx16<kNoFlags>(cpu);                                           // $81:9845  INX
     kit_inx16<kNoFlags>(cpu);                                           // $81:9846  INX
     kit_inx16<kNoFlags>(cpu);                                           // $81:9847  INX
-    kit_cpx16(cpu, 0x02A0);                                             // $81:9848  CPX #$02A0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x02A0);                            // $81:9848  CPX #$02A0
     if (kit_branch(cpu, 0x819841, !cpu->flag_z)) goto block_9841;       // $81:984B  BNE $9841
 
     KIT_BLOCK(0x81984D, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0x6B}));

@@ -38,7 +38,7 @@ int CODE_8198B9_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_8199B9, 0x8198BF);                                // $81:98BF  JSR $99B9
 
     KIT_BLOCK(0x8198C2, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $81:98C2  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $81:98C2  LDX #$0000
 
 block_98C5:
     KIT_BLOCK(0x8198C5, kit_cycles(kW16, kW16, {0xBF, 0x49, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -63,7 +63,7 @@ int CODE_8198D8_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x8198D8, kit_cycles(kW16, kW16, {0xA9, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:98D8  LDA #$0000
-    kit_ldx16(cpu, 0x0000);                                              // $81:98DB  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:98DB  LDX #$0000
 
 block_98DE:
     KIT_BLOCK(0x8198DE, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x85, 0x4A, 0x18, 0x65, 0x4A, 0x85, 0xBF, 0x29, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0x4A, 0x29, 0x04, 0xBF, 0x29, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0xC9, 0x90}));
@@ -92,11 +92,11 @@ block_98DE:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:990C  LSR A
     kit_clc(cpu);                                                        // $81:990D  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8198DE, 0x4C))); // $81:990E  ADC $4C
-    kit_cmp16(cpu, 0x7C00);                                              // $81:9910  CMP #$7C00
+    kit_cmp16<kFlagC>(cpu, 0x7C00);                                      // $81:9910  CMP #$7C00
     if (kit_branch(cpu, 0x8198DE, !cpu->flag_c)) goto block_9918;        // $81:9913  BCC $9918
 
     KIT_BLOCK(0x819915, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x7C00);                                              // $81:9915  LDA #$7C00
+    kit_lda16<kNoFlags>(cpu, 0x7C00);                                    // $81:9915  LDA #$7C00
 
 block_9918:
     KIT_BLOCK(0x819918, kit_cycles(kW16, kW16, {0x29, 0x05, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));

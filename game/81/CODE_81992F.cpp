@@ -85,7 +85,7 @@ int CODE_81992F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81992F_M0X0", 0x81992F);
 
     KIT_BLOCK(0x81992F, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $81:992F  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:992F  LDX #$0000
 
 block_9932:
     KIT_BLOCK(0x819932, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xEB, 0x4A, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0xEB, 0x29, 0x85, 0xBF, 0x29, 0x4A, 0x85, 0x4A, 0x4A, 0x18, 0x65, 0x29, 0x04, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -109,7 +109,7 @@ block_9932:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:9953  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:9954  LSR A
     kit_clc(cpu);                                                        // $81:9955  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819932, 0x4E))); // $81:9956  ADC $4E
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819932, 0x4E))); // $81:9956  ADC $4E
     kit_and16<kNoFlags>(cpu, 0x01E0);                                    // $81:9958  AND #$01E0
     kit_tsb16<kNoFlags>(cpu, kit_dp_c(cpu, 0x819932, 0x4C));             // $81:995B  TSB $4C
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:995D  ASL A
@@ -121,7 +121,7 @@ block_9932:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F2779), cpu->a);                    // $81:9964  STA $7F:2779,X
     kit_inx16<kNoFlags>(cpu);                                            // $81:9968  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:9969  INX
-    kit_cpx16(cpu, 0x0096);                                              // $81:996A  CPX #$0096
+    kit_cpx16<kFlagZ>(cpu, 0x0096);                                      // $81:996A  CPX #$0096
     if (kit_branch(cpu, 0x819932, !cpu->flag_z)) goto block_9932;        // $81:996D  BNE $9932
 
 block_996F:

@@ -73,7 +73,7 @@ int CODE_819A07_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_819A07_M0X0", 0x819A07);
 
     KIT_BLOCK(0x819A07, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $81:9A07  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:9A07  LDX #$0000
 
 block_9A0A:
     KIT_BLOCK(0x819A0A, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x4A, 0x4A, 0x85, 0xBF, 0x4A, 0x29, 0x04, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -95,7 +95,7 @@ block_9A0A:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F2779), cpu->a);                    // $81:9A26  STA $7F:2779,X
     kit_inx16<kNoFlags>(cpu);                                            // $81:9A2A  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:9A2B  INX
-    kit_cpx16(cpu, 0x0096);                                              // $81:9A2C  CPX #$0096
+    kit_cpx16<kFlagZ>(cpu, 0x0096);                                      // $81:9A2C  CPX #$0096
     if (kit_branch(cpu, 0x819A0A, !cpu->flag_z)) goto block_9A0A;        // $81:9A2F  BNE $9A0A
 
 block_9A31:

@@ -85,7 +85,7 @@ int CODE_819A72_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_819A72_M0X0", 0x819A72);
 
     KIT_BLOCK(0x819A72, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $81:9A72  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:9A72  LDX #$0000
 
 block_9A75:
     KIT_BLOCK(0x819A75, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x4A, 0x4A, 0x85, 0xBF, 0x4A, 0x29, 0x04, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -107,7 +107,7 @@ block_9A75:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F2779), cpu->a);                    // $81:9A91  STA $7F:2779,X
     kit_inx16<kNoFlags>(cpu);                                            // $81:9A95  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:9A96  INX
-    kit_cpx16(cpu, 0x0096);                                              // $81:9A97  CPX #$0096
+    kit_cpx16<kFlagZ>(cpu, 0x0096);                                      // $81:9A97  CPX #$0096
     if (kit_branch(cpu, 0x819A75, !cpu->flag_z)) goto block_9A75;        // $81:9A9A  BNE $9A75
 
 block_9A9C:

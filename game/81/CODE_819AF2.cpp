@@ -110,7 +110,7 @@ block_9B35:
     if (kit_branch(cpu, 0x819B38, !cpu->flag_c)) goto block_9B35;       // $81:9B49  BCC $9B35
 
     KIT_BLOCK(0x819B4B, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $81:9B4B  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $81:9B4B  LDX #$0000
 
 block_9B4E:
     KIT_BLOCK(0x819B4E, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0x9F, 0x9F, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -123,7 +123,7 @@ block_9B4E:
     kit_clc(cpu);                                                       // $81:9B62  CLC
     kit_adc16<kFlagV>(cpu, 0x0003);                                     // $81:9B63  ADC #$0003
     kit_tax16<kNoFlags>(cpu);                                           // $81:9B66  TAX
-    kit_cpx16(cpu, 0x02A0);                                             // $81:9B67  CPX #$02A0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x02A0);                            // $81:9B67  CPX #$02A0
     if (kit_branch(cpu, 0x819B4E, !cpu->flag_z)) goto block_9B4E;       // $81:9B6A  BNE $9B4E
 
     KIT_BLOCK(0x819B6C, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0x9F, 0x6B}));

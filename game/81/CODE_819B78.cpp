@@ -54,20 +54,20 @@ int CODE_819B78_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x819B78, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819B78, 0x32))); // $81:9B78  LDA $32
-    kit_cmp16(cpu, 0x0007);                                              // $81:9B7A  CMP #$0007
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0007);                             // $81:9B7A  CMP #$0007
     if (kit_branch(cpu, 0x819B78, cpu->flag_z)) goto block_9B9A;         // $81:9B7D  BEQ $9B9A
 
     KIT_BLOCK(0x819B7F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $81:9B7F  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $81:9B7F  CMP #$0002
     if (kit_branch(cpu, 0x819B7F, cpu->flag_z)) goto block_9B9F;         // $81:9B82  BEQ $9B9F
 
     KIT_BLOCK(0x819B84, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819B84, 0x3E))); // $81:9B84  LDA $3E
-    kit_cmp16(cpu, 0x002C);                                              // $81:9B86  CMP #$002C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002C);                             // $81:9B86  CMP #$002C
     if (kit_branch(cpu, 0x819B84, cpu->flag_z)) goto block_9B95;         // $81:9B89  BEQ $9B95
 
     KIT_BLOCK(0x819B8B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002B);                                              // $81:9B8B  CMP #$002B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002B);                             // $81:9B8B  CMP #$002B
     if (kit_branch(cpu, 0x819B8B, cpu->flag_z)) goto block_9B95;         // $81:9B8E  BEQ $9B95
 
     KIT_BLOCK(0x819B90, kit_cycles(kW16, kW16, {0xBF, 0x60}));
@@ -87,27 +87,27 @@ block_9B9A:
 block_9B9F:
     KIT_BLOCK(0x819B9F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819B9F, 0x3E))); // $81:9B9F  LDA $3E
-    kit_cmp16(cpu, 0x0034);                                              // $81:9BA1  CMP #$0034
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0034);                             // $81:9BA1  CMP #$0034
     if (kit_branch(cpu, 0x819B9F, cpu->flag_z)) goto block_9BC4;         // $81:9BA4  BEQ $9BC4
 
     KIT_BLOCK(0x819BA6, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0036);                                              // $81:9BA6  CMP #$0036
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0036);                             // $81:9BA6  CMP #$0036
     if (kit_branch(cpu, 0x819BA6, cpu->flag_z)) goto block_9BC4;         // $81:9BA9  BEQ $9BC4
 
     KIT_BLOCK(0x819BAB, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003D);                                              // $81:9BAB  CMP #$003D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003D);                             // $81:9BAB  CMP #$003D
     if (kit_branch(cpu, 0x819BAB, cpu->flag_z)) goto block_9BC4;         // $81:9BAE  BEQ $9BC4
 
     KIT_BLOCK(0x819BB0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0037);                                              // $81:9BB0  CMP #$0037
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0037);                             // $81:9BB0  CMP #$0037
     if (kit_branch(cpu, 0x819BB0, cpu->flag_z)) goto block_9BC4;         // $81:9BB3  BEQ $9BC4
 
     KIT_BLOCK(0x819BB5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0084);                                              // $81:9BB5  CMP #$0084
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0084);                             // $81:9BB5  CMP #$0084
     if (kit_branch(cpu, 0x819BB5, cpu->flag_z)) goto block_9BC4;         // $81:9BB8  BEQ $9BC4
 
     KIT_BLOCK(0x819BBA, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0085);                                              // $81:9BBA  CMP #$0085
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0085);                             // $81:9BBA  CMP #$0085
     if (kit_branch(cpu, 0x819BBA, cpu->flag_z)) goto block_9BC4;         // $81:9BBD  BEQ $9BC4
 
     KIT_BLOCK(0x819BBF, kit_cycles(kW16, kW16, {0xBF, 0x60}));

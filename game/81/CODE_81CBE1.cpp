@@ -64,7 +64,7 @@ int CODE_81CBE1_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x4314), cpu->a);                   // $81:CBF1  STA $4314
     kit_wr8(cpu, kit_abs(cpu, 0x4317), 0);                        // $81:CBF4  STZ $4317
     kit_rep(cpu, 0x20);                                           // $81:CBF7  REP #$20
-    kit_ldx16(cpu, 0x0000);                                       // $81:CBF9  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $81:CBF9  LDX #$0000
 
 block_CBFC:
     KIT_BLOCK(0x81CBFC, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -75,20 +75,20 @@ block_CBFC:
     kit_clc(cpu);                                                 // $81:CC08  CLC
     kit_adc16<kFlagV>(cpu, 0x0005);                               // $81:CC09  ADC #$0005
     kit_tax16<kNoFlags>(cpu);                                     // $81:CC0C  TAX
-    kit_cpx16(cpu, 0x0118);                                       // $81:CC0D  CPX #$0118
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0118);                      // $81:CC0D  CPX #$0118
     if (kit_branch(cpu, 0x81CBFC, !cpu->flag_z)) goto block_CBFC; // $81:CC10  BNE $CBFC
 
     KIT_BLOCK(0x81CC12, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA2, 0xA9}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                             // $81:CC12  LDA #$0000
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0200), cpu->a);             // $81:CC15  STA $7F:0200,X
     kit_ldx16<kNoFlags>(cpu, 0x001E);                             // $81:CC19  LDX #$001E
-    kit_lda16(cpu, 0x0000);                                       // $81:CC1C  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                             // $81:CC1C  LDA #$0000
 
 block_CC1F:
     KIT_BLOCK(0x81CC1F, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0000), cpu->a);             // $81:CC1F  STA $7F:0000,X
     kit_dex16<kNoFlags>(cpu);                                     // $81:CC23  DEX
-    kit_dex16(cpu);                                               // $81:CC24  DEX
+    kit_dex16<kFlagN>(cpu);                                       // $81:CC24  DEX
     if (kit_branch(cpu, 0x81CC1F, !cpu->flag_n)) goto block_CC1F; // $81:CC25  BPL $CC1F
 
     KIT_BLOCK(0x81CC27, kit_cycles(kW16, kW16, {0x8D, 0x8D, 0xA9, 0x8D, 0x6B}));

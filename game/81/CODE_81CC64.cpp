@@ -96,11 +96,11 @@ int CODE_81CC64_M1X0(RecompCpu* cpu) {
     kit_txa8<kNoFlags>(cpu);                                             // $81:CC8C  TXA
     kit_eor8<kNoFlags>(cpu, 0xFF);                                       // $81:CC8D  EOR #$FF
     kit_wr8(cpu, kit_dp_c(cpu, 0x81CC87, 0xE8), cpu->a);                 // $81:CC8F  STA $E8
-    kit_inc8(cpu, kit_dp_c(cpu, 0x81CC87, 0xE7));                        // $81:CC91  INC $E7
+    kit_inc8<kFlagZ>(cpu, kit_dp_c(cpu, 0x81CC87, 0xE7));                // $81:CC91  INC $E7
     if (kit_branch(cpu, 0x81CC87, !cpu->flag_z)) goto block_CC97;        // $81:CC93  BNE $CC97
 
     KIT_BLOCK(0x81CC95, kit_cycles(kW8, kW16, {0xE6}));
-    kit_inc8(cpu, kit_dp_c(cpu, 0x81CC95, 0xE8));                        // $81:CC95  INC $E8
+    kit_inc8<kNoFlags>(cpu, kit_dp_c(cpu, 0x81CC95, 0xE8));              // $81:CC95  INC $E8
 
 block_CC97:
     KIT_BLOCK(0x81CC97, kit_cycles(kW8, kW16, {0xA4, 0xA6, 0xA5, 0x20}));
@@ -147,11 +147,11 @@ int CODE_81CC64_M1X1(RecompCpu* cpu) {
     kit_txa8<kNoFlags>(cpu);                                             // $81:CC8C  TXA
     kit_eor8<kNoFlags>(cpu, 0xFF);                                       // $81:CC8D  EOR #$FF
     kit_wr8(cpu, kit_dp_c(cpu, 0x81CC87, 0xE8), cpu->a);                 // $81:CC8F  STA $E8
-    kit_inc8(cpu, kit_dp_c(cpu, 0x81CC87, 0xE7));                        // $81:CC91  INC $E7
+    kit_inc8<kFlagZ>(cpu, kit_dp_c(cpu, 0x81CC87, 0xE7));                // $81:CC91  INC $E7
     if (kit_branch(cpu, 0x81CC87, !cpu->flag_z)) goto block_CC97;        // $81:CC93  BNE $CC97
 
     KIT_BLOCK(0x81CC95, kit_cycles(kW8, kW8, {0xE6}));
-    kit_inc8(cpu, kit_dp_c(cpu, 0x81CC95, 0xE8));                        // $81:CC95  INC $E8
+    kit_inc8<kNoFlags>(cpu, kit_dp_c(cpu, 0x81CC95, 0xE8));              // $81:CC95  INC $E8
 
 block_CC97:
     KIT_BLOCK(0x81CC97, kit_cycles(kW8, kW8, {0xA4, 0xA6, 0xA5, 0x20}));

@@ -149,12 +149,12 @@ int CODE_81CDED_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x81CE11, kit_cycles(kW16, kW16, {0x29, 0x18, 0x69, 0x8D}));
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:CE11  AND #$007F
     kit_clc(cpu);                                                        // $81:CE14  CLC
-    kit_adc16(cpu, 0x0028);                                              // $81:CE15  ADC #$0028
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0028);                             // $81:CE15  ADC #$0028
     kit_wr16(cpu, kit_abs(cpu, 0x1DFD), cpu->a);                         // $81:CE18  STA $1DFD
 
 block_CE1B:
     KIT_BLOCK(0x81CE1B, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xD0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFD)));         // $81:CE1B  LDA $1DFD
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DFD)));       // $81:CE1B  LDA $1DFD
     kit_bit_imm16(cpu, 0xFFE0);                                          // $81:CE1E  BIT #$FFE0
     if (kit_branch(cpu, 0x81CE1B, !cpu->flag_z)) goto block_CEA2;        // $81:CE21  BNE $CEA2
 
@@ -187,11 +187,11 @@ block_CE48:
     kit_asl_a8<kNoFlags>(cpu);                                           // $81:CE4E  ASL A
     kit_asl_a8<kNoFlags>(cpu);                                           // $81:CE4F  ASL A
     kit_asl_a8<kNoFlags>(cpu);                                           // $81:CE50  ASL A
-    kit_asl_a8(cpu);                                                     // $81:CE51  ASL A
+    kit_asl_a8<kFlagN>(cpu);                                             // $81:CE51  ASL A
     if (kit_branch(cpu, 0x81CE48, !cpu->flag_n)) goto block_CE56;        // $81:CE52  BPL $CE56
 
     KIT_BLOCK(0x81CE54, kit_cycles(kW8, kW16, {0x49}));
-    kit_eor8(cpu, 0xFF);                                                 // $81:CE54  EOR #$FF
+    kit_eor8<kNoFlags>(cpu, 0xFF);                                       // $81:CE54  EOR #$FF
 
 block_CE56:
     KIT_BLOCK(0x81CE56, kit_cycles(kW8, kW16, {0x0A, 0x8D, 0x9C, 0xA2, 0x9B}));
@@ -199,7 +199,7 @@ block_CE56:
     kit_wr8(cpu, kit_abs(cpu, 0x211B), cpu->a);                          // $81:CE57  STA $211B
     kit_wr8(cpu, kit_abs(cpu, 0x211B), 0);                               // $81:CE5A  STZ $211B
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $81:CE5D  LDX #$0000
-    kit_txy16(cpu);                                                      // $81:CE60  TXY
+    kit_txy16<kNoFlags>(cpu);                                            // $81:CE60  TXY
 
 block_CE61:
     KIT_BLOCK(0x81CE61, kit_cycles(kW8, kW16, {0xB9, 0x8D, 0xAD, 0xC2}) + kit_cycles(kW16, kW16, {0x29, 0x85, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0x0A, 0x0A, 0x0A, 0x0A, 0x85, 0x0A, 0x18, 0x65, 0xC9, 0x90}));
@@ -222,12 +222,12 @@ block_CE61:
     kit_wr16(cpu, kit_dp_c(cpu, 0x81CE61, 0x50), cpu->a);                // $81:CE7C  STA $50
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:CE7E  ASL A
     kit_clc(cpu);                                                        // $81:CE7F  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81CE61, 0x50))); // $81:CE80  ADC $50
-    kit_cmp16(cpu, 0x7C00);                                              // $81:CE82  CMP #$7C00
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81CE61, 0x50))); // $81:CE80  ADC $50
+    kit_cmp16<kFlagC>(cpu, 0x7C00);                                      // $81:CE82  CMP #$7C00
     if (kit_branch(cpu, 0x81CE61, !cpu->flag_c)) goto block_CE8A;        // $81:CE85  BCC $CE8A
 
     KIT_BLOCK(0x81CE87, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x7C00);                                              // $81:CE87  LDA #$7C00
+    kit_lda16<kNoFlags>(cpu, 0x7C00);                                    // $81:CE87  LDA #$7C00
 
 block_CE8A:
     KIT_BLOCK(0x81CE8A, kit_cycles(kW16, kW16, {0x29, 0x18, 0x65, 0x65, 0x9F, 0xE8, 0xE8, 0xC8, 0xC0, 0xE2}) + kit_cycles(kW8, kW16, {0xD0}));

@@ -54,7 +54,7 @@ int CODE_81CFA3_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x807F);                                                // $81:CFA3  PEA $807F
     kit_plb<kNoFlags>(cpu);                                              // $81:CFA6  PLB
     kit_ldy16<kNoFlags>(cpu, 0x0002);                                    // $81:CFA7  LDY #$0002
-    kit_ldx16(cpu, 0x0006);                                              // $81:CFAA  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $81:CFAA  LDX #$0006
 
 block_CFAD:
     KIT_BLOCK(0x81CFAD, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x85, 0xBF, 0x29, 0x04, 0xBF, 0x29, 0x05, 0x99, 0x8A, 0x18, 0x69, 0xAA, 0xC8, 0xC8, 0xC0, 0xD0}));
@@ -74,7 +74,7 @@ block_CFAD:
     kit_tax16<kNoFlags>(cpu);                                            // $81:CFD0  TAX
     kit_iny16<kNoFlags>(cpu);                                            // $81:CFD1  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:CFD2  INY
-    kit_cpy16(cpu, 0x01E0);                                              // $81:CFD3  CPY #$01E0
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x01E0);                             // $81:CFD3  CPY #$01E0
     if (kit_branch(cpu, 0x81CFAD, !cpu->flag_z)) goto block_CFAD;        // $81:CFD6  BNE $CFAD
 
     KIT_BLOCK(0x81CFD8, kit_cycles(kW16, kW16, {0x86, 0xAB, 0xEE, 0x60}));

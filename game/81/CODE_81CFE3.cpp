@@ -88,7 +88,7 @@ int CODE_81CFE3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x81CFE3, kit_cycles(kW16, kW16, {0xA6, 0xA0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81CFE3, 0xCF))); // $81:CFE3  LDX $CF
-    kit_ldy16(cpu, 0x1B44);                                              // $81:CFE5  LDY #$1B44
+    kit_ldy16<kNoFlags>(cpu, 0x1B44);                                    // $81:CFE5  LDY #$1B44
 
 block_CFE8:
     KIT_BLOCK(0x81CFE8, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x85, 0xBF, 0x29, 0x04, 0xBF, 0x29, 0x05, 0x99, 0x8A, 0x18, 0x69, 0xAA, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC0, 0x90}));
@@ -104,18 +104,18 @@ block_CFE8:
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $81:D003  STA $0000,Y
     kit_txa16<kNoFlags>(cpu);                                            // $81:D006  TXA
     kit_clc(cpu);                                                        // $81:D007  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $81:D008  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $81:D008  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $81:D00B  TAX
     kit_iny16<kNoFlags>(cpu);                                            // $81:D00C  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D00D  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D00E  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D00F  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D010  INY
-    kit_cpy16(cpu, 0x1D42);                                              // $81:D011  CPY #$1D42
+    kit_cpy16<kFlagC>(cpu, 0x1D42);                                      // $81:D011  CPY #$1D42
     if (kit_branch(cpu, 0x81CFE8, !cpu->flag_c)) goto block_CFE8;        // $81:D014  BCC $CFE8
 
     KIT_BLOCK(0x81D016, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x1D54);                                              // $81:D016  LDY #$1D54
+    kit_ldy16<kNoFlags>(cpu, 0x1D54);                                    // $81:D016  LDY #$1D54
 
 block_D019:
     KIT_BLOCK(0x81D019, kit_cycles(kW16, kW16, {0xBF, 0x29, 0x85, 0xBF, 0x29, 0x04, 0xBF, 0x29, 0x05, 0x99, 0x8A, 0x18, 0x69, 0xAA, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC0, 0x90}));
@@ -131,14 +131,14 @@ block_D019:
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $81:D034  STA $0000,Y
     kit_txa16<kNoFlags>(cpu);                                            // $81:D037  TXA
     kit_clc(cpu);                                                        // $81:D038  CLC
-    kit_adc16<kFlagV>(cpu, 0x0006);                                      // $81:D039  ADC #$0006
+    kit_adc16<kNoFlags>(cpu, 0x0006);                                    // $81:D039  ADC #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $81:D03C  TAX
     kit_iny16<kNoFlags>(cpu);                                            // $81:D03D  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D03E  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D03F  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D040  INY
     kit_iny16<kNoFlags>(cpu);                                            // $81:D041  INY
-    kit_cpy16(cpu, 0x1DEA);                                              // $81:D042  CPY #$1DEA
+    kit_cpy16<kFlagC>(cpu, 0x1DEA);                                      // $81:D042  CPY #$1DEA
     if (kit_branch(cpu, 0x81D019, !cpu->flag_c)) goto block_D019;        // $81:D045  BCC $D019
 
     KIT_BLOCK(0x81D047, kit_cycles(kW16, kW16, {0xA2, 0xAD, 0x38, 0xED, 0xF0}));
@@ -152,7 +152,7 @@ block_D019:
     if (kit_branch(cpu, 0x81D053, !cpu->flag_n)) goto block_D058;        // $81:D053  BPL $D058
 
     KIT_BLOCK(0x81D055, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0xFFFF);                                              // $81:D055  LDX #$FFFF
+    kit_ldx16<kNoFlags>(cpu, 0xFFFF);                                    // $81:D055  LDX #$FFFF
 
 block_D058:
     KIT_BLOCK(0x81D058, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x6D, 0x8D, 0xCD, 0xD0}));

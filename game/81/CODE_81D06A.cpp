@@ -80,7 +80,7 @@ int CODE_81D06A_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_B6B10D, 0x81D06A);                                 // $81:D06A  JSL $B6:B10D
 
     KIT_BLOCK(0x81D06E, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x02A6);                                              // $81:D06E  LDX #$02A6
+    kit_ldx16<kNoFlags>(cpu, 0x02A6);                                    // $81:D06E  LDX #$02A6
 
 block_D071:
     KIT_BLOCK(0x81D071, kit_cycles(kW16, kW16, {0xBF, 0x0A, 0x0A, 0xEB, 0x49, 0x1A, 0x9F, 0xBF, 0x0A, 0x0A, 0x85, 0xEB, 0x29, 0x49, 0x1A, 0x9F, 0x06, 0x06, 0xBF, 0x4A, 0x18, 0x65, 0x38, 0xFF, 0x10}));
@@ -107,7 +107,7 @@ block_D071:
     kit_clc(cpu);                                                        // $81:D09D  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D071, 0x4C))); // $81:D09E  ADC $4C
     kit_sec(cpu);                                                        // $81:D0A0  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F0204)));            // $81:D0A1  SBC $7F:0204,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7F0204))); // $81:D0A1  SBC $7F:0204,X
     if (kit_branch(cpu, 0x81D071, !cpu->flag_n)) goto block_D0B6;        // $81:D0A5  BPL $D0B6
 
     KIT_BLOCK(0x81D0A7, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x80}));
@@ -128,7 +128,7 @@ block_D0B6:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D0B7  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D0B8  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D0B9  LSR A
-    kit_lsr_a16(cpu);                                                    // $81:D0BA  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D0BA  LSR A
 
 block_D0BB:
     KIT_BLOCK(0x81D0BB, kit_cycles(kW16, kW16, {0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));

@@ -53,7 +53,7 @@ int CODE_81D323_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x1A00);                                   // $81:D323  LDA #$1A00
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $81:D326  STA $2116
     kit_ldy16<kNoFlags>(cpu, 0x0060);                                   // $81:D329  LDY #$0060
-    kit_ldx16(cpu, 0x0000);                                             // $81:D32C  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $81:D32C  LDX #$0000
 
 block_D32F:
     KIT_BLOCK(0x81D32F, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0x8A, 0x29, 0xD0}));
@@ -62,7 +62,7 @@ block_D32F:
     kit_inx16<kNoFlags>(cpu);                                           // $81:D336  INX
     kit_inx16<kNoFlags>(cpu);                                           // $81:D337  INX
     kit_txa16<kNoFlags>(cpu);                                           // $81:D338  TXA
-    kit_and16(cpu, 0x000F);                                             // $81:D339  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                     // $81:D339  AND #$000F
     if (kit_branch(cpu, 0x81D32F, !cpu->flag_z)) goto block_D32F;       // $81:D33C  BNE $D32F
 
     KIT_BLOCK(0x81D33E, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x9C, 0x88, 0xD0}));
@@ -74,7 +74,7 @@ block_D32F:
     kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D34D  STZ $2118
     kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D350  STZ $2118
     kit_wr16(cpu, kit_abs(cpu, 0x2118), 0);                             // $81:D353  STZ $2118
-    kit_dey16(cpu);                                                     // $81:D356  DEY
+    kit_dey16<kFlagZ>(cpu);                                             // $81:D356  DEY
     if (kit_branch(cpu, 0x81D33E, !cpu->flag_z)) goto block_D32F;       // $81:D357  BNE $D32F
 
     KIT_BLOCK(0x81D359, kit_cycles(kW16, kW16, {0x88, 0x8C, 0x8C, 0x8C, 0xA9, 0x8F, 0x8F, 0x8F, 0x6B}));

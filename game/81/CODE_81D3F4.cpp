@@ -56,7 +56,7 @@ int CODE_81D3F4_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x81D3F4, kit_cycles(kW16, kW16, {0xAF, 0x18, 0x6F, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36B7)));    // $81:D3F4  LDA $7F:36B7
     kit_clc(cpu);                                                        // $81:D3F8  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36B9)));              // $81:D3F9  ADC $7F:36B9
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36B9))); // $81:D3F9  ADC $7F:36B9
     if (kit_branch(cpu, 0x81D3F4, !cpu->flag_n)) goto block_D405;        // $81:D3FD  BPL $D405
 
     KIT_BLOCK(0x81D3FF, kit_cycles(kW16, kW16, {0xA9, 0x4C}));
@@ -65,11 +65,11 @@ int CODE_81D3F4_M0X0(RecompCpu* cpu) {
 
 block_D405:
     KIT_BLOCK(0x81D405, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x001F);                                              // $81:D405  CMP #$001F
+    kit_cmp16<kFlagC>(cpu, 0x001F);                                      // $81:D405  CMP #$001F
     if (kit_branch(cpu, 0x81D405, !cpu->flag_c)) goto block_D40D;        // $81:D408  BCC $D40D
 
     KIT_BLOCK(0x81D40A, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001F);                                              // $81:D40A  LDA #$001F
+    kit_lda16<kNoFlags>(cpu, 0x001F);                                    // $81:D40A  LDA #$001F
 
 block_D40D:
     KIT_BLOCK(0x81D40D, kit_cycles(kW16, kW16, {0x8F, 0xAF, 0x29, 0x8F, 0xAF, 0x29, 0x85, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x05, 0x8F, 0xAF, 0x4A, 0x8F, 0x60}));

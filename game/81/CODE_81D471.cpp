@@ -86,7 +86,7 @@ int CODE_81D471_M0X0(RecompCpu* cpu) {
     kit_asl_a16<kFlagC>(cpu);                                     // $81:D4B2  ASL A
     kit_ora16<kNoFlags>(cpu, 0x0081);                             // $81:D4B3  ORA #$0081
     kit_wr16(cpu, kit_long(cpu, 0x7F36BD), cpu->a);               // $81:D4B6  STA $7F:36BD
-    kit_ldx16(cpu, 0x0018);                                       // $81:D4BA  LDX #$0018
+    kit_ldx16<kNoFlags>(cpu, 0x0018);                             // $81:D4BA  LDX #$0018
 
 block_D4BD:
     KIT_BLOCK(0x81D4BD, kit_cycles(kW16, kW16, {0x9E, 0xCA, 0xCA, 0x10}));

@@ -143,11 +143,11 @@ int CODE_81D4CE_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $81:D4D0  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D4CE, 0x116D))); // $81:D4D1  LDA $116D,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x81D4CE, 0xBE), cpu->a);                // $81:D4D4  STA $BE
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81D4CE, 0xBE)));    // $81:D4D6  LDA ($BE)
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81D4CE, 0xBE))); // $81:D4D6  LDA ($BE)
     if (kit_branch(cpu, 0x81D4CE, cpu->flag_n)) goto block_D4E3;         // $81:D4D8  BMI $D4E3
 
     KIT_BLOCK(0x81D4DA, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D4DA, 0x1375)));  // $81:D4DA  CMP $1375,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D4DA, 0x1375))); // $81:D4DA  CMP $1375,X
     if (kit_branch(cpu, 0x81D4DA, cpu->flag_z)) goto block_D4F0;         // $81:D4DD  BEQ $D4F0
 
     KIT_BLOCK(0x81D4DF, kit_cycles(kW16, kW16, {0xFE, 0x6B}));
@@ -166,7 +166,7 @@ block_D4E3:
 block_D4F0:
     KIT_BLOCK(0x81D4F0, kit_cycles(kW16, kW16, {0xA0, 0xB1, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, 0x0010);                                    // $81:D4F0  LDY #$0010
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D4F0, 0xBE))); // $81:D4F3  LDA ($BE),Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D4F0, 0xBE))); // $81:D4F3  LDA ($BE),Y
     if (kit_branch(cpu, 0x81D4F0, cpu->flag_z)) goto block_D502;         // $81:D4F5  BEQ $D502
 
     KIT_BLOCK(0x81D4F7, kit_cycles(kW16, kW16, {0xA0, 0x8B, 0x22}));
@@ -185,7 +185,7 @@ block_D502:
     KIT_JSL(lbl::CODE_B5804C, 0x81D506);                                 // $81:D506  JSL $B5:804C
 
     KIT_BLOCK(0x81D50A, kit_cycles(kW16, kW16, {0xAB}));
-    kit_plb(cpu);                                                        // $81:D50A  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $81:D50A  PLB
 
 block_D50B:
     KIT_BLOCK(0x81D50B, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xA0, 0xB1, 0x9D, 0x9E, 0x9E, 0xC8, 0xC8, 0x18, 0xA9, 0x71, 0x9D, 0xC8, 0xC8, 0x18, 0xA9, 0x71, 0x9D, 0xC8, 0xC8, 0xB1, 0x9D, 0x4A, 0x5D, 0x29, 0x5D, 0x9D, 0xC8, 0xC8, 0xB1, 0x9D, 0x9D, 0xC8, 0xC8, 0xB1, 0x85, 0x22}));
@@ -249,7 +249,7 @@ block_D50B:
     kit_ldy16<kNoFlags>(cpu, 0x0010);                                    // $81:D57C  LDY #$0010
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:D57F  LDA #$0000
     kit_tcd<kNoFlags>(cpu);                                              // $81:D582  TCD
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D57B, 0xBE))); // $81:D583  LDA ($BE),Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D57B, 0xBE))); // $81:D583  LDA ($BE),Y
     if (kit_branch(cpu, 0x81D57B, cpu->flag_z)) goto block_D59E;         // $81:D585  BEQ $D59E
 
     KIT_BLOCK(0x81D587, kit_cycles(kW16, kW16, {0x85, 0xB2, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xA8}));
@@ -260,7 +260,7 @@ block_D50B:
     kit_wr16(cpu, kit_long(cpu, 0x7F36B7), cpu->a);                      // $81:D592  STA $7F:36B7
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:D596  LDA #$0000
     kit_wr16(cpu, kit_long(cpu, 0x7F36B9), cpu->a);                      // $81:D599  STA $7F:36B9
-    kit_tay16(cpu);                                                      // $81:D59D  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $81:D59D  TAY
 
 block_D59E:
     KIT_BLOCK(0x81D59E, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x18, 0x69, 0x9D, 0x9E, 0x6B}));

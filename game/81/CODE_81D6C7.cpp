@@ -39,7 +39,7 @@ int CODE_81D6C7_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_81D680, 0x81D6C7);                                 // $81:D6C7  JSR $D680
 
     KIT_BLOCK(0x81D6CA, kit_cycles(kW16, kW16, {0xDE, 0x30}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1491));                              // $81:D6CA  DEC $1491,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x1491));                      // $81:D6CA  DEC $1491,X
     if (kit_branch(cpu, 0x81D6CA, cpu->flag_n)) goto block_D6D9;         // $81:D6CD  BMI $D6D9
 
     KIT_BLOCK(0x81D6CF, kit_cycles(kW16, kW16, {0xA9, 0xDD, 0x20}));

@@ -51,7 +51,7 @@ int CODE_81D73A_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x81D74D, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0x90}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81D74D, 0x82))); // $81:D74D  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D74D, 0x0B19))); // $81:D74F  LDA $0B19,X
-    kit_cmp16(cpu, 0x01C0);                                              // $81:D752  CMP #$01C0
+    kit_cmp16<kFlagC>(cpu, 0x01C0);                                      // $81:D752  CMP #$01C0
     if (kit_branch(cpu, 0x81D74D, !cpu->flag_c)) goto block_D764;        // $81:D755  BCC $D764
 
     KIT_BLOCK(0x81D757, kit_cycles(kW16, kW16, {0xFE, 0x9E, 0xA9, 0x5C}));

@@ -46,16 +46,16 @@ int CODE_81D894_M0X0(RecompCpu* cpu) {
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D89C  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D89D  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D89E  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $81:D89F  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:D89F  LSR A
     kit_tax16<kNoFlags>(cpu);                                            // $81:D8A0  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D894, 0x1A6F)));  // $81:D8A1  LDA $1A6F,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D894, 0x1A6F))); // $81:D8A1  LDA $1A6F,X
 
 block_D8A4:
     KIT_BLOCK(0x81D8A4, kit_cycles(kW16, kW16, {0x9E, 0xE8, 0xE8, 0xDD, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A6F), 0);                            // $81:D8A4  STZ $1A6F,X
     kit_inx16<kNoFlags>(cpu);                                            // $81:D8A7  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:D8A8  INX
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8A4, 0x1A6F)));  // $81:D8A9  CMP $1A6F,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8A4, 0x1A6F))); // $81:D8A9  CMP $1A6F,X
     if (kit_branch(cpu, 0x81D8A4, cpu->flag_z)) goto block_D8A4;         // $81:D8AC  BEQ $D8A4
 
     KIT_BLOCK(0x81D8AE, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x22}));

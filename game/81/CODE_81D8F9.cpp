@@ -52,7 +52,7 @@ block_D8F9:
     KIT_BLOCK(0x81D8FF, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $81:D8FF  AND #$FF00
     kit_clc(cpu);                                                        // $81:D902  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8FF, 0x1105)));  // $81:D903  ADC $1105,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D8FF, 0x1105))); // $81:D903  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $81:D906  STA $1105,X
     if (kit_branch(cpu, 0x81D8FF, !cpu->flag_n)) goto block_D923;        // $81:D909  BPL $D923
 

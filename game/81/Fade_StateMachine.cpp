@@ -207,19 +207,19 @@ block_8F18:
     if (kit_branch(cpu, 0x818F2A, cpu->flag_z)) goto block_8F49;         // $81:8F2D  BEQ $8F49
 
     KIT_BLOCK(0x818F2F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0001);                                              // $81:8F2F  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $81:8F2F  CMP #$0001
     if (kit_branch(cpu, 0x818F2F, cpu->flag_z)) goto block_8F54;         // $81:8F32  BEQ $8F54
 
     KIT_BLOCK(0x818F34, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $81:8F34  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $81:8F34  CMP #$0002
     if (kit_branch(cpu, 0x818F34, cpu->flag_z)) goto block_8F61;         // $81:8F37  BEQ $8F61
 
     KIT_BLOCK(0x818F39, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0003);                                              // $81:8F39  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $81:8F39  CMP #$0003
     if (kit_branch(cpu, 0x818F39, cpu->flag_z)) goto block_8F72;         // $81:8F3C  BEQ $8F72
 
     KIT_BLOCK(0x818F3E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0004);                                              // $81:8F3E  CMP #$0004
+    kit_cmp16<kFlagZ>(cpu, 0x0004);                                      // $81:8F3E  CMP #$0004
     if (kit_branch(cpu, 0x818F3E, cpu->flag_z)) goto block_8F8A;         // $81:8F41  BEQ $8F8A
 
     KIT_BLOCK(0x818F43, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -334,13 +334,13 @@ block_8FBB:
     KIT_BLOCK(0x818FBB, kit_cycles(kW16, kW16, {0xA5, 0x1A, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818FBB, 0x28))); // $81:8FBB  LDA $28
     kit_inc_a16<kNoFlags>(cpu);                                          // $81:8FBD  INC A
-    kit_and16(cpu, 0x0007);                                              // $81:8FBE  AND #$0007
+    kit_and16<kFlagZ>(cpu, 0x0007);                                      // $81:8FBE  AND #$0007
     if (kit_branch(cpu, 0x818FBB, !cpu->flag_z)) goto block_8FF2;        // $81:8FC1  BNE $8FF2
 
     KIT_BLOCK(0x818FC3, kit_cycles(kW16, kW16, {0xAD, 0x4D, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $81:8FC3  LDA $1DF3
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $81:8FC6  EOR $1DF1
-    kit_and16(cpu, 0x0002);                                              // $81:8FC9  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $81:8FC9  AND #$0002
     if (kit_branch(cpu, 0x818FC3, cpu->flag_z)) goto block_8FF2;         // $81:8FCC  BEQ $8FF2
 
     KIT_BLOCK(0x818FCE, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
@@ -368,25 +368,25 @@ block_8FF2:
     KIT_BLOCK(0x818FF2, kit_cycles(kW16, kW16, {0xAD, 0x0D, 0x4A, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $81:8FF2  LDA $1DF3
     kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $81:8FF5  ORA $1DF1
-    kit_lsr_a16(cpu);                                                    // $81:8FF8  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $81:8FF8  LSR A
     if (kit_branch(cpu, 0x818FF2, !cpu->flag_c)) goto block_9060;        // $81:8FF9  BCC $9060
 
     KIT_BLOCK(0x818FFB, kit_cycles(kW16, kW16, {0xAD, 0x2D, 0x4A, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $81:8FFB  LDA $1DF3
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF1)));       // $81:8FFE  AND $1DF1
-    kit_lsr_a16(cpu);                                                    // $81:9001  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $81:9001  LSR A
     if (kit_branch(cpu, 0x818FFB, cpu->flag_c)) goto block_9032;         // $81:9002  BCS $9032
 
     KIT_BLOCK(0x819004, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $81:9004  LDA $1DF3
-    kit_and16(cpu, 0x0001);                                              // $81:9007  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $81:9007  AND #$0001
     if (kit_branch(cpu, 0x819004, !cpu->flag_z)) goto block_902C;        // $81:900A  BNE $902C
 
     KIT_BLOCK(0x81900C, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));       // $81:900C  LDA $1DF5
     kit_clc(cpu);                                                        // $81:900F  CLC
     kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:9010  ADC #$0008
-    kit_cmp16(cpu, 0x0300);                                              // $81:9013  CMP #$0300
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0300);                             // $81:9013  CMP #$0300
     if (kit_branch(cpu, 0x81900C, !cpu->flag_z)) goto block_9041;        // $81:9016  BNE $9041
 
     KIT_BLOCK(0x819018, kit_cycles(kW16, kW16, {0xA9, 0x1C, 0xA9, 0x8D, 0xA9, 0x8D, 0x80}));
@@ -400,19 +400,19 @@ block_8FF2:
 
 block_902C:
     KIT_BLOCK(0x81902C, kit_cycles(kW16, kW16, {0x0C, 0x9C}));
-    kit_tsb16(cpu, kit_abs(cpu, 0x1DF1));                                // $81:902C  TSB $1DF1
+    kit_tsb16<kNoFlags>(cpu, kit_abs(cpu, 0x1DF1));                      // $81:902C  TSB $1DF1
     kit_wr16(cpu, kit_abs(cpu, 0x1DF5), 0);                              // $81:902F  STZ $1DF5
 
 block_9032:
     KIT_BLOCK(0x819032, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF5)));       // $81:9032  LDA $1DF5
     kit_clc(cpu);                                                        // $81:9035  CLC
-    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:9036  ADC #$0008
-    kit_cmp16(cpu, 0x0200);                                              // $81:9039  CMP #$0200
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $81:9036  ADC #$0008
+    kit_cmp16<kFlagZ>(cpu, 0x0200);                                      // $81:9039  CMP #$0200
     if (kit_branch(cpu, 0x819032, !cpu->flag_z)) goto block_9041;        // $81:903C  BNE $9041
 
     KIT_BLOCK(0x81903E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100);                                              // $81:903E  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $81:903E  LDA #$0100
 
 block_9041:
     KIT_BLOCK(0x819041, kit_cycles(kW16, kW16, {0x8D, 0x89, 0xF0}));
@@ -421,7 +421,7 @@ block_9041:
     if (kit_branch(cpu, 0x819041, cpu->flag_z)) goto block_904C;         // $81:9047  BEQ $904C
 
     KIT_BLOCK(0x819049, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x0100);                                              // $81:9049  EOR #$0100
+    kit_eor16<kNoFlags>(cpu, 0x0100);                                    // $81:9049  EOR #$0100
 
 block_904C:
     KIT_BLOCK(0x81904C, kit_cycles(kW16, kW16, {0x49, 0x8D, 0xAD, 0x29, 0x0A, 0x18, 0x69, 0x8D}));
@@ -431,7 +431,7 @@ block_904C:
     kit_and16<kNoFlags>(cpu, 0x0001);                                    // $81:9055  AND #$0001
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:9058  ASL A
     kit_clc(cpu);                                                        // $81:9059  CLC
-    kit_adc16(cpu, 0x002A);                                              // $81:905A  ADC #$002A
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x002A);                             // $81:905A  ADC #$002A
     kit_wr16(cpu, kit_abs(cpu, 0x1DF9), cpu->a);                         // $81:905D  STA $1DF9
 
 block_9060:

@@ -407,11 +407,11 @@ int HDMA_BuildParallaxScrollTables_M0X0(RecompCpu* cpu) {
     kit_pea(cpu, 0x817F);                                                // $81:9489  PEA $817F
     kit_plb<kNoFlags>(cpu);                                              // $81:948C  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819489, 0x28))); // $81:948D  LDA $28
-    kit_and16(cpu, 0x0001);                                              // $81:948F  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $81:948F  AND #$0001
     if (kit_branch(cpu, 0x819489, cpu->flag_z)) goto block_9497;         // $81:9492  BEQ $9497
 
     KIT_BLOCK(0x819494, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0064);                                              // $81:9494  LDA #$0064
+    kit_lda16<kNoFlags>(cpu, 0x0064);                                    // $81:9494  LDA #$0064
 
 block_9497:
     KIT_BLOCK(0x819497, kit_cycles(kW16, kW16, {0xAA, 0xAF, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x1A, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0xAF, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x1A, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0x9D, 0xA5, 0xC9, 0xF0}));
@@ -461,7 +461,7 @@ block_9497:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0253), cpu->a);                       // $81:9514  STA $0253,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x025D), cpu->a);                       // $81:9517  STA $025D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819497, 0x3E))); // $81:951A  LDA $3E
-    kit_cmp16(cpu, 0x0022);                                              // $81:951C  CMP #$0022
+    kit_cmp16<kFlagZ>(cpu, 0x0022);                                      // $81:951C  CMP #$0022
     if (kit_branch(cpu, 0x819497, cpu->flag_z)) goto block_9529;         // $81:951F  BEQ $9529
 
     KIT_BLOCK(0x819521, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -504,7 +504,7 @@ block_9529:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:9572  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:9573  LSR A
     kit_clc(cpu);                                                        // $81:9574  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895))); // $81:9575  ADC $00:0895
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895)));    // $81:9575  ADC $00:0895
     kit_wr16(cpu, kit_abs_x(cpu, 0x02CB), cpu->a);                       // $81:9579  STA $02CB,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x02DF), cpu->a);                       // $81:957C  STA $02DF,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x02F3), cpu->a);                       // $81:957F  STA $02F3,X
@@ -521,7 +521,7 @@ block_9529:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0316), cpu->a);                       // $81:959E  STA $0316,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0320), cpu->a);                       // $81:95A1  STA $0320,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x032A), cpu->a);                       // $81:95A4  STA $032A,X
-    kit_inc_a16(cpu);                                                    // $81:95A7  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $81:95A7  INC A
     kit_wr16(cpu, kit_abs_x(cpu, 0x02D5), cpu->a);                       // $81:95A8  STA $02D5,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x02E9), cpu->a);                       // $81:95AB  STA $02E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x02FD), cpu->a);                       // $81:95AE  STA $02FD,X
@@ -532,8 +532,8 @@ block_95B7:
     KIT_BLOCK(0x8195B7, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xEF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8195B7, 0x28))); // $81:95B7  LDA $28
     kit_sec(cpu);                                                        // $81:95B9  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895))); // $81:95BA  SBC $00:0895
-    kit_and16(cpu, 0x003F);                                              // $81:95BE  AND #$003F
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895)));      // $81:95BA  SBC $00:0895
+    kit_and16<kFlagZ>(cpu, 0x003F);                                      // $81:95BE  AND #$003F
     if (kit_branch(cpu, 0x8195B7, cpu->flag_z)) goto block_9629;         // $81:95C1  BEQ $9629
 
     KIT_BLOCK(0x8195C3, kit_cycles(kW16, kW16, {0xC9, 0x90}));
@@ -596,29 +596,29 @@ block_961D:
 
 block_9629:
     KIT_BLOCK(0x819629, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0214);                                              // $81:9629  LDA #$0214
+    kit_lda16<kNoFlags>(cpu, 0x0214);                                    // $81:9629  LDA #$0214
 
 block_962C:
     KIT_BLOCK(0x81962C, kit_cycles(kW16, kW16, {0x85, 0x8A, 0x18, 0x65, 0x8F, 0xA5, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x81962C, 0x4C), cpu->a);                // $81:962C  STA $4C
     kit_txa16<kNoFlags>(cpu);                                            // $81:962E  TXA
     kit_clc(cpu);                                                        // $81:962F  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81962C, 0x4C))); // $81:9630  ADC $4C
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81962C, 0x4C))); // $81:9630  ADC $4C
     kit_wr16(cpu, kit_long(cpu, 0x001DF5), cpu->a);                      // $81:9632  STA $00:1DF5
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81962C, 0x3E))); // $81:9636  LDA $3E
-    kit_cmp16(cpu, 0x0022);                                              // $81:9638  CMP #$0022
+    kit_cmp16<kFlagZ>(cpu, 0x0022);                                      // $81:9638  CMP #$0022
     if (kit_branch(cpu, 0x81962C, cpu->flag_z)) goto block_9642;         // $81:963B  BEQ $9642
 
     KIT_BLOCK(0x81963D, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x002A);                                              // $81:963D  CMP #$002A
+    kit_cmp16<kFlagZ>(cpu, 0x002A);                                      // $81:963D  CMP #$002A
     if (kit_branch(cpu, 0x81963D, !cpu->flag_z)) goto block_96C1;        // $81:9640  BNE $96C1
 
 block_9642:
     KIT_BLOCK(0x819642, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xEF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819642, 0x28))); // $81:9642  LDA $28
     kit_sec(cpu);                                                        // $81:9644  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895))); // $81:9645  SBC $00:0895
-    kit_and16(cpu, 0x003F);                                              // $81:9649  AND #$003F
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_long(cpu, 0x000895)));      // $81:9645  SBC $00:0895
+    kit_and16<kFlagZ>(cpu, 0x003F);                                      // $81:9649  AND #$003F
     if (kit_branch(cpu, 0x819642, cpu->flag_z)) goto block_96B4;         // $81:964C  BEQ $96B4
 
     KIT_BLOCK(0x81964E, kit_cycles(kW16, kW16, {0xC9, 0x90}));
@@ -681,25 +681,25 @@ block_96A8:
 
 block_96B4:
     KIT_BLOCK(0x8196B4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x02DC);                                              // $81:96B4  LDA #$02DC
+    kit_lda16<kNoFlags>(cpu, 0x02DC);                                    // $81:96B4  LDA #$02DC
 
 block_96B7:
     KIT_BLOCK(0x8196B7, kit_cycles(kW16, kW16, {0x85, 0x8A, 0x18, 0x65, 0x8F}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x8196B7, 0x4C), cpu->a);                // $81:96B7  STA $4C
     kit_txa16<kNoFlags>(cpu);                                            // $81:96B9  TXA
     kit_clc(cpu);                                                        // $81:96BA  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8196B7, 0x4C)));        // $81:96BB  ADC $4C
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8196B7, 0x4C))); // $81:96BB  ADC $4C
     kit_wr16(cpu, kit_long(cpu, 0x001DF7), cpu->a);                      // $81:96BD  STA $00:1DF7
 
 block_96C1:
     KIT_BLOCK(0x8196C1, kit_cycles(kW16, kW16, {0xA9, 0x24, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $81:96C1  LDA #$0001
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8196C1, 0x28)));        // $81:96C4  BIT $28
+    kit_bit16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8196C1, 0x28))); // $81:96C4  BIT $28
     if (kit_branch(cpu, 0x8196C1, cpu->flag_z)) goto block_9741;         // $81:96C6  BEQ $9741
 
     KIT_BLOCK(0x8196C8, kit_cycles(kW16, kW16, {0xA2, 0xA0}));
     kit_ldx16<kNoFlags>(cpu, 0x029D);                                    // $81:96C8  LDX #$029D
-    kit_ldy16(cpu, 0x0000);                                              // $81:96CB  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:96CB  LDY #$0000
 
 block_96CE:
     KIT_BLOCK(0x8196CE, kit_cycles(kW16, kW16, {0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0xBD, 0x99, 0x8A, 0x38, 0xE9, 0xAA, 0x98, 0x18, 0x69, 0xA8, 0xE0, 0xD0}));
@@ -743,7 +743,7 @@ block_96CE:
     kit_clc(cpu);                                                        // $81:9735  CLC
     kit_adc16<kFlagV>(cpu, 0x0030);                                      // $81:9736  ADC #$0030
     kit_tay16<kNoFlags>(cpu);                                            // $81:9739  TAY
-    kit_cpx16(cpu, 0x01AD);                                              // $81:973A  CPX #$01AD
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x01AD);                             // $81:973A  CPX #$01AD
     if (kit_branch(cpu, 0x8196CE, !cpu->flag_z)) goto block_96CE;        // $81:973D  BNE $96CE
 
     KIT_BLOCK(0x81973F, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
@@ -762,10 +762,10 @@ block_9741:
     kit_wr16(cpu, kit_dp_c(cpu, 0x819741, 0x4C), cpu->a);                // $81:9750  STA $4C
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:9752  LSR A
     kit_clc(cpu);                                                        // $81:9753  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819741, 0x4C))); // $81:9754  ADC $4C
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819741, 0x4C))); // $81:9754  ADC $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0x819741, 0x4C), cpu->a);                // $81:9756  STA $4C
     kit_ldx16<kNoFlags>(cpu, 0x029D);                                    // $81:9758  LDX #$029D
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819741, 0x6C)));        // $81:975B  LDA $6C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x819741, 0x6C))); // $81:975B  LDA $6C
     kit_clc(cpu);                                                        // $81:975D  CLC
 
 block_975E:
@@ -840,7 +840,7 @@ block_975E:
     kit_sbc16<kFlagV>(cpu, 0x0030);                                      // $81:97D1  SBC #$0030
     kit_tax16<kNoFlags>(cpu);                                            // $81:97D4  TAX
     kit_tya16<kNoFlags>(cpu);                                            // $81:97D5  TYA
-    kit_cpx16(cpu, 0x01AD);                                              // $81:97D6  CPX #$01AD
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x01AD);                             // $81:97D6  CPX #$01AD
     if (kit_branch(cpu, 0x81975E, !cpu->flag_z)) goto block_975E;        // $81:97D9  BNE $975E
 
     KIT_BLOCK(0x8197DB, kit_cycles(kW16, kW16, {0xAB, 0x6B}));

@@ -181,7 +181,7 @@ int Level_BuildTilemapColumn_TypeA_M0X0(RecompCpu* cpu) {
 
 block_8711:
     KIT_BLOCK(0x818711, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));                 // $81:8711  LDA $0A75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));         // $81:8711  LDA $0A75
     if (kit_branch(cpu, 0x818711, !cpu->flag_n)) goto block_871B;        // $81:8714  BPL $871B
 
     KIT_BLOCK(0x818716, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -225,15 +225,15 @@ block_8722:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:874C  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:874D  LSR A
     kit_clc(cpu);                                                        // $81:874E  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11))); // $81:874F  ADC $1B11
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));       // $81:874F  ADC $1B11
     kit_wr16(cpu, kit_dp_c(cpu, 0x818722, 0x50), cpu->a);                // $81:8752  STA $50
     kit_pei_c(cpu, 0x818722, 0xD5);                                      // $81:8754  PEI ($D5)
     kit_plb<kNoFlags>(cpu);                                              // $81:8756  PLB
-    kit_ldx16(cpu, 0x0A2D);                                              // $81:8757  LDX #$0A2D
+    kit_ldx16<kNoFlags>(cpu, 0x0A2D);                                    // $81:8757  LDX #$0A2D
 
 block_875A:
     KIT_BLOCK(0x81875A, kit_cycles(kW16, kW16, {0xB2, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81875A, 0x4C)));    // $81:875A  LDA ($4C)
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81875A, 0x4C))); // $81:875A  LDA ($4C)
     if (kit_branch(cpu, 0x81875A, cpu->flag_n)) goto block_87BA;         // $81:875C  BMI $87BA
 
     KIT_BLOCK(0x81875E, kit_cycles(kW16, kW16, {0x89, 0xD0}));
@@ -246,7 +246,7 @@ block_875A:
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:8765  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:8766  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $81:8767  ASL A
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818763, 0x4E))); // $81:8768  ADC $4E
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818763, 0x4E))); // $81:8768  ADC $4E
     kit_tay16<kNoFlags>(cpu);                                            // $81:876A  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0000))); // $81:876B  LDA $0000,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x00), cpu->a);              // $81:876E  STA $00,X
@@ -254,7 +254,7 @@ block_875A:
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x02), cpu->a);              // $81:8773  STA $02,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0010))); // $81:8775  LDA $0010,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818763, 0x04), cpu->a);              // $81:8778  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0018)));  // $81:877A  LDA $0018,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818763, 0x0018))); // $81:877A  LDA $0018,Y
 
 block_877D:
     KIT_BLOCK(0x81877D, kit_cycles(kW16, kW16, {0x95, 0xE6, 0xE6, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -265,7 +265,7 @@ block_877D:
     kit_clc(cpu);                                                        // $81:8784  CLC
     kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:8785  ADC #$0008
     kit_tax16<kNoFlags>(cpu);                                            // $81:8788  TAX
-    kit_cpx16(cpu, 0x0A75);                                              // $81:8789  CPX #$0A75
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0A75);                             // $81:8789  CPX #$0A75
     if (kit_branch(cpu, 0x81877D, !cpu->flag_z)) goto block_875A;        // $81:878C  BNE $875A
 
     KIT_BLOCK(0x81878E, kit_cycles(kW16, kW16, {0xAB, 0x4C}));

@@ -185,7 +185,7 @@ int Level_BuildTilemapColumn_TypeB_M0X0(RecompCpu* cpu) {
 
 block_8E06:
     KIT_BLOCK(0x818E06, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));                 // $81:8E06  LDA $0A75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));         // $81:8E06  LDA $0A75
     if (kit_branch(cpu, 0x818E06, !cpu->flag_n)) goto block_8E10;        // $81:8E09  BPL $8E10
 
     KIT_BLOCK(0x818E0B, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -230,21 +230,21 @@ block_8E17:
     kit_eor16<kNoFlags>(cpu, 0x0018);                                    // $81:8E40  EOR #$0018
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8E43  LSR A
     kit_lsr_a16<kFlagC>(cpu);                                            // $81:8E44  LSR A
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11))); // $81:8E45  ADC $1B11
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));       // $81:8E45  ADC $1B11
     kit_wr16(cpu, kit_dp_c(cpu, 0x818E17, 0x50), cpu->a);                // $81:8E48  STA $50
     kit_phk(cpu);                                                        // $81:8E4A  PHK
-    kit_ldx16(cpu, 0x0A2D);                                              // $81:8E4B  LDX #$0A2D
+    kit_ldx16<kNoFlags>(cpu, 0x0A2D);                                    // $81:8E4B  LDX #$0A2D
 
 block_8E4E:
     KIT_BLOCK(0x818E4E, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xAB, 0xB2, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818E4E, 0xD5))); // $81:8E4E  LDA $D5
     kit_pha16(cpu);                                                      // $81:8E50  PHA
     kit_plb<kNoFlags>(cpu);                                              // $81:8E51  PLB
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x818E4E, 0x4C)));    // $81:8E52  LDA ($4C)
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x818E4E, 0x4C))); // $81:8E52  LDA ($4C)
     if (kit_branch(cpu, 0x818E4E, cpu->flag_n)) goto block_8EB7;         // $81:8E54  BMI $8EB7
 
     KIT_BLOCK(0x818E56, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
-    kit_plb<kFlagN>(cpu);                                                // $81:8E56  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $81:8E56  PLB
     kit_bit_imm16(cpu, 0x4000);                                          // $81:8E57  BIT #$4000
     if (kit_branch(cpu, 0x818E56, !cpu->flag_z)) goto block_8E8F;        // $81:8E5A  BNE $8E8F
 
@@ -254,7 +254,7 @@ block_8E4E:
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:8E5E  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:8E5F  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $81:8E60  ASL A
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818E5C, 0x4E))); // $81:8E61  ADC $4E
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818E5C, 0x4E))); // $81:8E61  ADC $4E
     kit_tay16<kNoFlags>(cpu);                                            // $81:8E63  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818E5C, 0x0000))); // $81:8E64  LDA $0000,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818E5C, 0x00), cpu->a);              // $81:8E67  STA $00,X
@@ -262,7 +262,7 @@ block_8E4E:
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818E5C, 0x02), cpu->a);              // $81:8E6C  STA $02,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818E5C, 0x0010))); // $81:8E6E  LDA $0010,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0x818E5C, 0x04), cpu->a);              // $81:8E71  STA $04,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818E5C, 0x0018)));  // $81:8E73  LDA $0018,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818E5C, 0x0018))); // $81:8E73  LDA $0018,Y
 
 block_8E76:
     KIT_BLOCK(0x818E76, kit_cycles(kW16, kW16, {0x95, 0xA5, 0x18, 0x69, 0x85, 0x8A, 0x18, 0x69, 0xAA, 0xE0, 0xD0}));
@@ -275,7 +275,7 @@ block_8E76:
     kit_clc(cpu);                                                        // $81:8E81  CLC
     kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:8E82  ADC #$0008
     kit_tax16<kNoFlags>(cpu);                                            // $81:8E85  TAX
-    kit_cpx16(cpu, 0x0A75);                                              // $81:8E86  CPX #$0A75
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0A75);                             // $81:8E86  CPX #$0A75
     if (kit_branch(cpu, 0x818E76, !cpu->flag_z)) goto block_8E4E;        // $81:8E89  BNE $8E4E
 
     KIT_BLOCK(0x818E8B, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
@@ -306,7 +306,7 @@ block_8E8F:
 
 block_8EB7:
     KIT_BLOCK(0x818EB7, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
-    kit_plb<kFlagN>(cpu);                                                // $81:8EB7  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $81:8EB7  PLB
     kit_bit_imm16(cpu, 0x4000);                                          // $81:8EB8  BIT #$4000
     if (kit_branch(cpu, 0x818EB7, !cpu->flag_z)) goto block_8EE5;        // $81:8EBB  BNE $8EE5
 

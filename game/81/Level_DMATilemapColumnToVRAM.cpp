@@ -77,7 +77,7 @@ block_884B:
     kit_lda8(cpu, 0x81);                                                 // $81:8850  LDA #$81
     kit_wr8(cpu, kit_abs(cpu, 0x2115), cpu->a);                          // $81:8852  STA $2115
     kit_rep(cpu, 0x20);                                                  // $81:8855  REP #$20
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));                 // $81:8857  LDA $0A75
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0A75)));         // $81:8857  LDA $0A75
     if (kit_branch(cpu, 0x81884B, !cpu->flag_n)) goto block_8861;        // $81:885A  BPL $8861
 
     KIT_BLOCK(0x81885C, kit_cycles(kW16, kW16, {0xAD, 0x80}));
@@ -98,13 +98,13 @@ block_8868:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8868  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8869  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $81:886A  LSR A
-    kit_and16<kFlagN>(cpu, 0x003F);                                      // $81:886B  AND #$003F
+    kit_and16<kNoFlags>(cpu, 0x003F);                                    // $81:886B  AND #$003F
     kit_bit_imm16(cpu, 0x0020);                                          // $81:886E  BIT #$0020
     kit_clc(cpu);                                                        // $81:8871  CLC
     if (kit_branch(cpu, 0x818868, cpu->flag_z)) goto block_8877;         // $81:8872  BEQ $8877
 
     KIT_BLOCK(0x818874, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x03E0);                                              // $81:8874  ADC #$03E0
+    kit_adc16<kFlagC>(cpu, 0x03E0);                                      // $81:8874  ADC #$03E0
 
 block_8877:
     KIT_BLOCK(0x818877, kit_cycles(kW16, kW16, {0x6D, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x6B}));

@@ -68,11 +68,11 @@ int Level_SetTilemapPointers_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818C66, 0x8B94)));  // $81:8C71  LDA $8B94,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x818C66, 0xD3), cpu->a);                // $81:8C74  STA $D3
     kit_sep(cpu, 0x20);                                                  // $81:8C76  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0x818C66, 0x8BC0)));    // $81:8C78  LDA $8BC0,X
+    kit_lda8<kFlagZ>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0x818C66, 0x8BC0))); // $81:8C78  LDA $8BC0,X
     if (kit_branch(cpu, 0x818C66, !cpu->flag_z)) goto block_8C7F;        // $81:8C7B  BNE $8C7F
 
     KIT_BLOCK(0x818C7D, kit_cycles(kW8, kW16, {0xA9}));
-    kit_lda8(cpu, 0x80);                                                 // $81:8C7D  LDA #$80
+    kit_lda8<kNoFlags>(cpu, 0x80);                                       // $81:8C7D  LDA #$80
 
 block_8C7F:
     KIT_BLOCK(0x818C7F, kit_cycles(kW8, kW16, {0xEB, 0xBD, 0xC2}) + kit_cycles(kW16, kW16, {0x85, 0xBD, 0x85, 0xBD, 0x29, 0x09, 0x85, 0xBD, 0x8D, 0xB9, 0x8D, 0xB9, 0x85, 0xB9, 0x8D, 0xAB, 0x6B}));

@@ -43,7 +43,7 @@ int NorSpr_ProcessGraphicsDMAQueue_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x4300), cpu->a);                         // $81:8CB3  STA $4300
     kit_sep(cpu, 0x10);                                                  // $81:8CB6  SEP #$10
     kit_ldy8<kNoFlags>(cpu, 0x01);                                       // $81:8CB8  LDY #$01
-    kit_ldx8(cpu, 0x00);                                                 // $81:8CBA  LDX #$00
+    kit_ldx8<kNoFlags>(cpu, 0x00);                                       // $81:8CBA  LDX #$00
 
 block_8CBC:
     KIT_BLOCK(0x818CBC, kit_cycles(kW16, kW8, {0xBD, 0x10}));

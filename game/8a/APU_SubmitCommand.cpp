@@ -42,7 +42,7 @@ int APU_SubmitCommand_M0X0(RecompCpu* cpu) {
 block_B1AF:
     KIT_BLOCK(0x8AB1AF, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B1AF  LDA $2140
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1AF, 0x00)));          // $8A:B1B2  CMP $00
+    kit_cmp8<kFlagZ | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1AF, 0x00))); // $8A:B1B2  CMP $00
     if (kit_branch(cpu, 0x8AB1AF, !cpu->flag_z)) goto block_B1AF;        // $8A:B1B4  BNE $B1AF
 
     KIT_BLOCK(0x8AB1B6, kit_cycles(kW8, kW16, {0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0x28}) + kit_cycles(kW16, kW16, {0x6B}));
@@ -67,7 +67,7 @@ int APU_SubmitCommand_M1X0(RecompCpu* cpu) {
 block_B1AF:
     KIT_BLOCK(0x8AB1AF, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B1AF  LDA $2140
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1AF, 0x00)));          // $8A:B1B2  CMP $00
+    kit_cmp8<kFlagZ | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1AF, 0x00))); // $8A:B1B2  CMP $00
     if (kit_branch(cpu, 0x8AB1AF, !cpu->flag_z)) goto block_B1AF;        // $8A:B1B4  BNE $B1AF
 
     KIT_BLOCK(0x8AB1B6, kit_cycles(kW8, kW16, {0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0x28, 0x6B}));

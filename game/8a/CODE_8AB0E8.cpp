@@ -57,11 +57,11 @@ int CODE_8AB0E8_M0X0(RecompCpu* cpu) {
     kit_php(cpu);                                                       // $8A:B0E8  PHP
     kit_rep(cpu, 0x20);                                                 // $8A:B0E9  REP #$20
     kit_sep(cpu, 0x10);                                                 // $8A:B0EB  SEP #$10
-    kit_lda16(cpu, 0xBBAA);                                             // $8A:B0ED  LDA #$BBAA
+    kit_lda16<kNoFlags>(cpu, 0xBBAA);                                   // $8A:B0ED  LDA #$BBAA
 
 block_B0F0:
     KIT_BLOCK(0x8AB0F0, kit_cycles(kW16, kW8, {0xCD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2140)));                // $8A:B0F0  CMP $2140
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2140)));        // $8A:B0F0  CMP $2140
     if (kit_branch(cpu, 0x8AB0F0, !cpu->flag_z)) goto block_B0F0;       // $8A:B0F3  BNE $B0F0
 
     KIT_BLOCK(0x8AB0F5, kit_cycles(kW16, kW8, {0xA9, 0x8D, 0xA9, 0x8D, 0xAA}));
@@ -69,36 +69,36 @@ block_B0F0:
     kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->a);                        // $8A:B0F8  STA $2142
     kit_lda16<kNoFlags>(cpu, 0x01CC);                                   // $8A:B0FB  LDA #$01CC
     kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a);                        // $8A:B0FE  STA $2140
-    kit_tax8(cpu);                                                      // $8A:B101  TAX
+    kit_tax8<kNoFlags>(cpu);                                            // $8A:B101  TAX
 
 block_B102:
     KIT_BLOCK(0x8AB102, kit_cycles(kW16, kW8, {0xEC, 0xD0}));
-    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                  // $8A:B102  CPX $2140
+    kit_cpx8<kFlagZ>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));          // $8A:B102  CPX $2140
     if (kit_branch(cpu, 0x8AB102, !cpu->flag_z)) goto block_B102;       // $8A:B105  BNE $B102
 
     KIT_BLOCK(0x8AB107, kit_cycles(kW16, kW8, {0xA2}));
-    kit_ldx8(cpu, 0x00);                                                // $8A:B107  LDX #$00
+    kit_ldx8<kNoFlags>(cpu, 0x00);                                      // $8A:B107  LDX #$00
 
 block_B109:
     KIT_BLOCK(0x8AB109, kit_cycles(kW16, kW8, {0xBF, 0xA8, 0x8C, 0x8E}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x8AA342))); // $8A:B109  LDA $8A:A342,X
-    kit_tay8(cpu);                                                      // $8A:B10D  TAY
+    kit_tay8<kNoFlags>(cpu);                                            // $8A:B10D  TAY
     kit_wr8(cpu, kit_abs(cpu, 0x2141), cpu->y);                         // $8A:B10E  STY $2141
     kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->x);                         // $8A:B111  STX $2140
 
 block_B114:
     KIT_BLOCK(0x8AB114, kit_cycles(kW16, kW8, {0xEC, 0xD0}));
-    kit_cpx8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));                  // $8A:B114  CPX $2140
+    kit_cpx8<kFlagZ>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));          // $8A:B114  CPX $2140
     if (kit_branch(cpu, 0x8AB114, !cpu->flag_z)) goto block_B114;       // $8A:B117  BNE $B114
 
     KIT_BLOCK(0x8AB119, kit_cycles(kW16, kW8, {0xE8, 0xE0, 0xD0}));
     kit_inx8<kNoFlags>(cpu);                                            // $8A:B119  INX
-    kit_cpx8(cpu, 0x28);                                                // $8A:B11A  CPX #$28
+    kit_cpx8<kFlagZ>(cpu, 0x28);                                        // $8A:B11A  CPX #$28
     if (kit_branch(cpu, 0x8AB119, !cpu->flag_z)) goto block_B109;       // $8A:B11C  BNE $B109
 
     KIT_BLOCK(0x8AB11E, kit_cycles(kW16, kW8, {0xE8, 0x8A, 0x8D}));
     kit_inx8<kNoFlags>(cpu);                                            // $8A:B11E  INX
-    kit_txa16(cpu);                                                     // $8A:B11F  TXA
+    kit_txa16<kNoFlags>(cpu);                                           // $8A:B11F  TXA
     kit_wr16(cpu, kit_abs(cpu, 0x2140), cpu->a);                        // $8A:B120  STA $2140
 
 block_B123:

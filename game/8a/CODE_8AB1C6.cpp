@@ -76,19 +76,19 @@ int CODE_8AB1C6_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x8AB1E8, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xC2, 0xA0}));
     kit_sep(cpu, 0x20);                                                  // $8A:B1E8  SEP #$20
     kit_rep(cpu, 0x10);                                                  // $8A:B1EA  REP #$10
-    kit_ldy16(cpu, 0x05E0);                                              // $8A:B1EC  LDY #$05E0
+    kit_ldy16<kNoFlags>(cpu, 0x05E0);                                    // $8A:B1EC  LDY #$05E0
 
 block_B1EF:
     KIT_BLOCK(0x8AB1EF, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B1EF  LDA $2140
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1EF, 0x00)));          // $8A:B1F2  CMP $00
+    kit_cmp8<kFlagZ>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1EF, 0x00)));  // $8A:B1F2  CMP $00
     if (kit_branch(cpu, 0x8AB1EF, !cpu->flag_z)) goto block_B1EF;        // $8A:B1F4  BNE $B1EF
 
     KIT_BLOCK(0x8AB1F6, kit_cycles(kW8, kW16, {0x8C, 0xA5, 0x49, 0x29, 0x85, 0x8D}));
     kit_wr16(cpu, kit_abs(cpu, 0x2142), cpu->y);                         // $8A:B1F6  STY $2142
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB1F6, 0x00))); // $8A:B1F9  LDA $00
     kit_eor8<kNoFlags>(cpu, 0x80);                                       // $8A:B1FB  EOR #$80
-    kit_and8(cpu, 0x80);                                                 // $8A:B1FD  AND #$80
+    kit_and8<kNoFlags>(cpu, 0x80);                                       // $8A:B1FD  AND #$80
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB1F6, 0x00), cpu->a);                 // $8A:B1FF  STA $00
     kit_wr8(cpu, kit_abs(cpu, 0x2140), cpu->a);                          // $8A:B201  STA $2140
 

@@ -112,7 +112,7 @@ int CODE_8AB44A_M0X0(RecompCpu* cpu) {
 block_B44A:
     KIT_BLOCK(0x8AB44A, kit_cycles(kW16, kW16, {0xB7, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x8AB44A, 0x12))); // $8A:B44A  LDA [$12],Y
-    kit_cmp16(cpu, 0xFFFF);                                              // $8A:B44C  CMP #$FFFF
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0xFFFF);                             // $8A:B44C  CMP #$FFFF
     if (kit_branch(cpu, 0x8AB44A, cpu->flag_z)) goto block_B4CA;         // $8A:B44F  BEQ $B4CA
 
     KIT_BLOCK(0x8AB451, kit_cycles(kW16, kW16, {0x5A, 0xAA, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0x9F, 0xC2}) + kit_cycles(kW16, kW16, {0xE6, 0xB7, 0x0A, 0x18, 0x77, 0xAA, 0xBF, 0x85, 0xBF, 0x29, 0x85, 0xA0, 0xB7, 0x85, 0xA0, 0xB7, 0x85, 0x85, 0xE2}) + kit_cycles(kW8, kW16, {0xA5, 0xEB, 0xA5, 0x20}));

@@ -59,21 +59,21 @@ int CODE_8AB4FF_M0X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
     kit_clc(cpu);                                                        // $8A:B504  CLC
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
-    kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x04);                                // $8A:B507  ADC #$04
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
     if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
 
     KIT_BLOCK(0x8AB50D, kit_cycles(kW8, kW16, {0xE6}));
-    kit_inc8(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));                        // $8A:B50D  INC $4D
+    kit_inc8<kNoFlags>(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));              // $8A:B50D  INC $4D
 
 block_B50F:
     KIT_BLOCK(0x8AB50F, kit_cycles(kW8, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x0000);                                              // $8A:B50F  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $8A:B50F  LDY #$0000
 
 block_B512:
     KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
+    kit_cmp8<kFlagZ>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));  // $8A:B515  CMP $00
     if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
 
     KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));
@@ -105,21 +105,21 @@ int CODE_8AB4FF_M1X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $8A:B503  TAX
     kit_clc(cpu);                                                        // $8A:B504  CLC
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C))); // $8A:B505  LDA $4C
-    kit_adc8(cpu, 0x04);                                                 // $8A:B507  ADC #$04
+    kit_adc8<kFlagV | kFlagC>(cpu, 0x04);                                // $8A:B507  ADC #$04
     kit_wr8(cpu, kit_dp_c(cpu, 0x8AB4FF, 0x4C), cpu->a);                 // $8A:B509  STA $4C
     if (kit_branch(cpu, 0x8AB4FF, !cpu->flag_c)) goto block_B50F;        // $8A:B50B  BCC $B50F
 
     KIT_BLOCK(0x8AB50D, kit_cycles(kW8, kW16, {0xE6}));
-    kit_inc8(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));                        // $8A:B50D  INC $4D
+    kit_inc8<kNoFlags>(cpu, kit_dp_c(cpu, 0x8AB50D, 0x4D));              // $8A:B50D  INC $4D
 
 block_B50F:
     KIT_BLOCK(0x8AB50F, kit_cycles(kW8, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x0000);                                              // $8A:B50F  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $8A:B50F  LDY #$0000
 
 block_B512:
     KIT_BLOCK(0x8AB512, kit_cycles(kW8, kW16, {0xAD, 0xC5, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2140)));         // $8A:B512  LDA $2140
-    kit_cmp8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));          // $8A:B515  CMP $00
+    kit_cmp8<kFlagZ>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0x8AB512, 0x00)));  // $8A:B515  CMP $00
     if (kit_branch(cpu, 0x8AB512, !cpu->flag_z)) goto block_B512;        // $8A:B517  BNE $B512
 
     KIT_BLOCK(0x8AB519, kit_cycles(kW8, kW16, {0xB7, 0x8D, 0x8E, 0xA5, 0x49, 0x09, 0x85, 0x8D, 0xE8, 0xC8, 0xC4, 0xD0}));

@@ -43,11 +43,11 @@ int CODE_B581E3_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:81E3  LDA #$0000
     kit_tcd<kNoFlags>(cpu);                                              // $B5:81E6  TCD
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB581E3, 0x32))); // $B5:81E7  LDA $32
-    kit_cmp16(cpu, 0x0007);                                              // $B5:81E9  CMP #$0007
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0007);                             // $B5:81E9  CMP #$0007
     if (kit_branch(cpu, 0xB581E3, cpu->flag_z)) goto block_8207;         // $B5:81EC  BEQ $8207
 
     KIT_BLOCK(0xB581EE, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000C);                                              // $B5:81EE  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $B5:81EE  CMP #$000C
     if (kit_branch(cpu, 0xB581EE, cpu->flag_z)) goto block_8207;         // $B5:81F1  BEQ $8207
 
     KIT_BLOCK(0xB581F3, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x5D, 0x29, 0x5D, 0x9D, 0x4C}));

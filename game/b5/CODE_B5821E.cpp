@@ -66,27 +66,27 @@ int CODE_B5821E_M0X0(RecompCpu* cpu) {
     kit_tcd<kNoFlags>(cpu);                                              // $B5:8221  TCD
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB5821E, 0x0002))); // $B5:8222  LDA $0002,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB5821E, 0x82))); // $B5:8225  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB5821E, 0x0C69)));  // $B5:8227  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB5821E, 0x0C69))); // $B5:8227  BIT $0C69,X
     if (kit_branch(cpu, 0xB5821E, !cpu->flag_v)) goto block_8230;        // $B5:822A  BVC $8230
 
     KIT_BLOCK(0xB5822C, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:822C  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B5:822F  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B5:822F  INC A
 
 block_8230:
     KIT_BLOCK(0xB58230, kit_cycles(kW16, kW16, {0x18, 0x7D, 0xA6, 0x9D, 0xB9, 0xA6, 0x3C, 0x10}));
     kit_clc(cpu);                                                        // $B5:8230  CLC
-    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58230, 0x0B19))); // $B5:8231  ADC $0B19,X
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58230, 0x0B19))); // $B5:8231  ADC $0B19,X
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58230, 0x86))); // $B5:8234  LDX $86
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B5:8236  STA $0B19,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58230, 0x0004))); // $B5:8239  LDA $0004,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58230, 0x82))); // $B5:823C  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58230, 0x0C69)));  // $B5:823E  BIT $0C69,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58230, 0x0C69))); // $B5:823E  BIT $0C69,X
     if (kit_branch(cpu, 0xB58230, !cpu->flag_n)) goto block_8247;        // $B5:8241  BPL $8247
 
     KIT_BLOCK(0xB58243, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:8243  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B5:8246  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B5:8246  INC A
 
 block_8247:
     KIT_BLOCK(0xB58247, kit_cycles(kW16, kW16, {0x18, 0x7D, 0xA6, 0x9D, 0x5A, 0xA4, 0xA6, 0xB9, 0x1A, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xB9, 0x5D, 0x29, 0x5D, 0x9D, 0x7A, 0xC8, 0xC8, 0x4C}));

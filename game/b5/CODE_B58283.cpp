@@ -40,12 +40,12 @@ int CODE_B58283_M0X0(RecompCpu* cpu) {
     kit_tcd<kNoFlags>(cpu);                                              // $B5:8286  TCD
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB58283, 0x0004))); // $B5:8287  LDA $0004,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB58283, 0x82))); // $B5:828A  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58283, 0x0C69)));  // $B5:828C  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58283, 0x0C69))); // $B5:828C  BIT $0C69,X
     if (kit_branch(cpu, 0xB58283, !cpu->flag_v)) goto block_8295;        // $B5:828F  BVC $8295
 
     KIT_BLOCK(0xB58291, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:8291  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B5:8294  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B5:8294  INC A
 
 block_8295:
     KIT_BLOCK(0xB58295, kit_cycles(kW16, kW16, {0xAA, 0xB9, 0x5B, 0x8A, 0xAE, 0x95, 0xC8, 0xC8, 0x4C}));

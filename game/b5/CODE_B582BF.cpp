@@ -68,30 +68,30 @@ int CODE_B582BF_M0X0(RecompCpu* cpu) {
     kit_tcd<kNoFlags>(cpu);                                              // $B5:82C2  TCD
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB582BF, 0x0002))); // $B5:82C3  LDA $0002,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB582BF, 0x82))); // $B5:82C6  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582BF, 0x0C69)));  // $B5:82C8  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582BF, 0x0C69))); // $B5:82C8  BIT $0C69,X
     if (kit_branch(cpu, 0xB582BF, !cpu->flag_v)) goto block_82D1;        // $B5:82CB  BVC $82D1
 
     KIT_BLOCK(0xB582CD, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:82CD  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B5:82D0  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B5:82D0  INC A
 
 block_82D1:
     KIT_BLOCK(0xB582D1, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x38, 0xED, 0xEB, 0xA6, 0x9D, 0xB9, 0xA6, 0x3C, 0x10}));
     kit_clc(cpu);                                                        // $B5:82D1  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582D1, 0x0B19))); // $B5:82D2  ADC $0B19,X
     kit_sec(cpu);                                                        // $B5:82D5  SEC
-    kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));         // $B5:82D6  SBC $088B
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $B5:82D6  SBC $088B
     kit_xba<kNoFlags>(cpu);                                              // $B5:82D9  XBA
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB582D1, 0x86))); // $B5:82DA  LDX $86
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B5:82DC  STA $0B19,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB582D1, 0x0004))); // $B5:82DF  LDA $0004,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB582D1, 0x82))); // $B5:82E2  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582D1, 0x0C69)));  // $B5:82E4  BIT $0C69,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB582D1, 0x0C69))); // $B5:82E4  BIT $0C69,X
     if (kit_branch(cpu, 0xB582D1, !cpu->flag_n)) goto block_82ED;        // $B5:82E7  BPL $82ED
 
     KIT_BLOCK(0xB582E9, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B5:82E9  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B5:82EC  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B5:82EC  INC A
 
 block_82ED:
     KIT_BLOCK(0xB582ED, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x49, 0x1A, 0x18, 0x65, 0x38, 0xED, 0xEB, 0xA6, 0x9D, 0x5A, 0xA4, 0xA6, 0xB9, 0x5D, 0x29, 0x5D, 0x9D, 0x7A, 0xC8, 0xC8, 0x4C}));

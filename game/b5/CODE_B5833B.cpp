@@ -88,17 +88,17 @@ int CODE_B5833B_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B5:833B  LDA #$0000
     kit_tcd<kNoFlags>(cpu);                                              // $B5:833E  TCD
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB5833B, 0x0002))); // $B5:833F  LDA $0002,Y
-    kit_ldx16(cpu, 0x0002);                                              // $B5:8342  LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $B5:8342  LDX #$0002
 
 block_8345:
     KIT_BLOCK(0xB58345, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58345, 0x0D45)));  // $B5:8345  CMP $0D45,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB58345, 0x0D45))); // $B5:8345  CMP $0D45,X
     if (kit_branch(cpu, 0xB58345, cpu->flag_z)) goto block_83AF;         // $B5:8348  BEQ $83AF
 
     KIT_BLOCK(0xB5834A, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x30}));
     kit_inx16<kNoFlags>(cpu);                                            // $B5:834A  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B5:834B  INX
-    kit_cpx16(cpu, 0x0034);                                              // $B5:834C  CPX #$0034
+    kit_cpx16<kFlagN>(cpu, 0x0034);                                      // $B5:834C  CPX #$0034
     if (kit_branch(cpu, 0xB5834A, cpu->flag_n)) goto block_8345;         // $B5:834F  BMI $8345
 
     KIT_BLOCK(0xB58351, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0x10}));

@@ -133,31 +133,31 @@ int CODE_B68000_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $B6:8010  CLC
     kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $B6:8011  ADC #$0080
     kit_sec(cpu);                                                        // $B6:8014  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68006, 0x0BC1)));  // $B6:8015  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68006, 0x0BC1))); // $B6:8015  SBC $0BC1,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xB68006, 0x4C), cpu->a);                // $B6:8018  STA $4C
     if (kit_branch(cpu, 0xB68006, cpu->flag_n)) goto block_806B;         // $B6:801A  BMI $806B
 
     KIT_BLOCK(0xB6801C, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x00BF);                                              // $B6:801C  CMP #$00BF
+    kit_cmp16<kFlagN>(cpu, 0x00BF);                                      // $B6:801C  CMP #$00BF
     if (kit_branch(cpu, 0xB6801C, cpu->flag_n)) goto block_8029;         // $B6:801F  BMI $8029
 
     KIT_BLOCK(0xB68021, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x00E0);                                              // $B6:8021  CMP #$00E0
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x00E0);                             // $B6:8021  CMP #$00E0
     if (kit_branch(cpu, 0xB68021, !cpu->flag_n)) goto block_806B;        // $B6:8024  BPL $806B
 
     KIT_BLOCK(0xB68026, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x00BF);                                              // $B6:8026  LDA #$00BF
+    kit_lda16<kNoFlags>(cpu, 0x00BF);                                    // $B6:8026  LDA #$00BF
 
 block_8029:
     KIT_BLOCK(0xB68029, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x00A8);                                              // $B6:8029  CMP #$00A8
+    kit_cmp16<kFlagN>(cpu, 0x00A8);                                      // $B6:8029  CMP #$00A8
     if (kit_branch(cpu, 0xB68029, !cpu->flag_n)) goto block_8036;        // $B6:802C  BPL $8036
 
     KIT_BLOCK(0xB6802E, kit_cycles(kW16, kW16, {0x48, 0xA9, 0x9D, 0x68}));
     kit_pha16(cpu);                                                      // $B6:802E  PHA
     kit_lda16<kNoFlags>(cpu, 0xFFFC);                                    // $B6:802F  LDA #$FFFC
     kit_wr16(cpu, kit_abs_x(cpu, 0x1491), cpu->a);                       // $B6:8032  STA $1491,X
-    kit_pla16(cpu);                                                      // $B6:8035  PLA
+    kit_pla16<kNoFlags>(cpu);                                            // $B6:8035  PLA
 
 block_8036:
     KIT_BLOCK(0xB68036, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x0A, 0x85, 0xBD, 0x38, 0xE9, 0x0A, 0x0A, 0x0A, 0x18, 0x65, 0xA8, 0xB9, 0xF0}));
@@ -174,14 +174,14 @@ block_8036:
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:8045  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:8046  ASL A
     kit_clc(cpu);                                                        // $B6:8047  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB68036, 0x78))); // $B6:8048  ADC $78
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB68036, 0x78))); // $B6:8048  ADC $78
     kit_tay16<kNoFlags>(cpu);                                            // $B6:804A  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68036, 0x80B7)));  // $B6:804B  LDA $80B7,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68036, 0x80B7))); // $B6:804B  LDA $80B7,Y
     if (kit_branch(cpu, 0xB68036, cpu->flag_z)) goto block_8086;         // $B6:804E  BEQ $8086
 
     KIT_BLOCK(0xB68050, kit_cycles(kW16, kW16, {0x38, 0xF9, 0x30}));
     kit_sec(cpu);                                                        // $B6:8050  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68050, 0x80B5)));  // $B6:8051  SBC $80B5,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68050, 0x80B5))); // $B6:8051  SBC $80B5,Y
     if (kit_branch(cpu, 0xB68050, cpu->flag_n)) goto block_806D;         // $B6:8054  BMI $806D
 
     KIT_BLOCK(0xB68056, kit_cycles(kW16, kW16, {0x5A, 0xA8, 0xA5, 0x29, 0x20}));
@@ -228,12 +228,12 @@ block_8086:
 block_808B:
     KIT_BLOCK(0xB6808B, kit_cycles(kW16, kW16, {0xA6, 0x3C, 0x50}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6808B, 0x82))); // $B6:808B  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6808B, 0x0C69)));  // $B6:808D  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6808B, 0x0C69))); // $B6:808D  BIT $0C69,X
     if (kit_branch(cpu, 0xB6808B, !cpu->flag_v)) goto block_8096;        // $B6:8090  BVC $8096
 
     KIT_BLOCK(0xB68092, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:8092  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:8095  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:8095  INC A
 
 block_8096:
     KIT_BLOCK(0xB68096, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xA4, 0x38, 0xF9, 0x10}));
@@ -242,16 +242,16 @@ block_8096:
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:809A  STA $14C5,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB68096, 0x76))); // $B6:809D  LDY $76
     kit_sec(cpu);                                                        // $B6:809F  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68096, 0x0B19)));  // $B6:80A0  SBC $0B19,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68096, 0x0B19))); // $B6:80A0  SBC $0B19,Y
     if (kit_branch(cpu, 0xB68096, !cpu->flag_n)) goto block_80A9;        // $B6:80A3  BPL $80A9
 
     KIT_BLOCK(0xB680A5, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:80A5  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:80A8  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:80A8  INC A
 
 block_80A9:
     KIT_BLOCK(0xB680A9, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0010);                                              // $B6:80A9  CMP #$0010
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0010);                             // $B6:80A9  CMP #$0010
     if (kit_branch(cpu, 0xB680A9, !cpu->flag_n)) goto block_80B3;        // $B6:80AC  BPL $80B3
 
     KIT_BLOCK(0xB680AE, kit_cycles(kW16, kW16, {0x8E, 0x38, 0x6B}));

@@ -102,21 +102,21 @@ int CODE_B683D2_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB683DE, kit_cycles(kW16, kW16, {0xA0, 0xBD, 0xC9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B6:83DE  LDY #$0000
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB683DE, 0x10D1))); // $B6:83E1  LDA $10D1,X
-    kit_cmp16(cpu, 0x014C);                                              // $B6:83E4  CMP #$014C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x014C);                             // $B6:83E4  CMP #$014C
     if (kit_branch(cpu, 0xB683DE, cpu->flag_z)) goto block_83F6;         // $B6:83E7  BEQ $83F6
 
     KIT_BLOCK(0xB683E9, kit_cycles(kW16, kW16, {0xC8, 0xC9, 0xF0}));
     kit_iny16<kNoFlags>(cpu);                                            // $B6:83E9  INY
-    kit_cmp16(cpu, 0x014B);                                              // $B6:83EA  CMP #$014B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x014B);                             // $B6:83EA  CMP #$014B
     if (kit_branch(cpu, 0xB683E9, cpu->flag_z)) goto block_83F6;         // $B6:83ED  BEQ $83F6
 
     KIT_BLOCK(0xB683EF, kit_cycles(kW16, kW16, {0xC8, 0xC9, 0xF0}));
     kit_iny16<kNoFlags>(cpu);                                            // $B6:83EF  INY
-    kit_cmp16(cpu, 0x014A);                                              // $B6:83F0  CMP #$014A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x014A);                             // $B6:83F0  CMP #$014A
     if (kit_branch(cpu, 0xB683EF, cpu->flag_z)) goto block_83F6;         // $B6:83F3  BEQ $83F6
 
     KIT_BLOCK(0xB683F5, kit_cycles(kW16, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $B6:83F5  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:83F5  INY
 
 block_83F6:
     KIT_BLOCK(0xB683F6, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xE2}) + kit_cycles(kW8, kW16, {0xB9, 0x1A, 0xC9, 0x90}));
@@ -143,7 +143,7 @@ block_8406:
 
     KIT_BLOCK(0xB68419, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB68419, 0x14F9))); // $B6:8419  LDA $14F9,X
-    kit_cmp16(cpu, 0x0003);                                              // $B6:841C  CMP #$0003
+    kit_cmp16<kFlagC>(cpu, 0x0003);                                      // $B6:841C  CMP #$0003
     if (kit_branch(cpu, 0xB68419, !cpu->flag_c)) goto block_8433;        // $B6:841F  BCC $8433
 
     KIT_BLOCK(0xB68421, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x5A, 0x22}));
@@ -155,7 +155,7 @@ block_8406:
     KIT_BLOCK(0xB6842C, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x7A}));
     kit_lda16<kNoFlags>(cpu, 0x0051);                                    // $B6:842C  LDA #$0051
     kit_wr16(cpu, kit_abs_y(cpu, 0x1029), cpu->a);                       // $B6:842F  STA $1029,Y
-    kit_ply16(cpu);                                                      // $B6:8432  PLY
+    kit_ply16<kNoFlags>(cpu);                                            // $B6:8432  PLY
 
 block_8433:
     KIT_BLOCK(0xB68433, kit_cycles(kW16, kW16, {0xBD, 0x4B, 0xAB, 0x3A, 0x0A, 0xA8, 0xB9, 0x9D, 0xA9, 0x9D, 0xB9, 0x9D, 0x9D, 0xA9, 0x9D, 0x9D, 0xB9, 0x9D, 0x9D, 0xFE, 0x6B}));

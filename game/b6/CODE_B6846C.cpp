@@ -93,13 +93,13 @@ int CODE_B6846C_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $B6:848F  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6848B, 0x0EBD))); // $B6:8492  LDA $0EBD,X
     kit_clc(cpu);                                                        // $B6:8495  CLC
-    kit_adc16<kFlagV>(cpu, 0x0040);                                      // $B6:8496  ADC #$0040
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6848B, 0x14C5)));  // $B6:8499  CMP $14C5,X
+    kit_adc16<kNoFlags>(cpu, 0x0040);                                    // $B6:8496  ADC #$0040
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6848B, 0x14C5))); // $B6:8499  CMP $14C5,X
     if (kit_branch(cpu, 0xB6848B, !cpu->flag_c)) goto block_84A2;        // $B6:849C  BCC $84A2
 
     KIT_BLOCK(0xB6849E, kit_cycles(kW16, kW16, {0x88, 0xBD}));
     kit_dey16<kNoFlags>(cpu);                                            // $B6:849E  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6849E, 0x14C5)));  // $B6:849F  LDA $14C5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6849E, 0x14C5))); // $B6:849F  LDA $14C5,X
 
 block_84A2:
     KIT_BLOCK(0xB684A2, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x18, 0x69, 0xDD, 0x90}));
@@ -107,12 +107,12 @@ block_84A2:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB684A2, 0x0F59))); // $B6:84A5  LDA $0F59,X
     kit_clc(cpu);                                                        // $B6:84A8  CLC
     kit_adc16<kFlagV>(cpu, 0x0040);                                      // $B6:84A9  ADC #$0040
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB684A2, 0x14C5)));  // $B6:84AC  CMP $14C5,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB684A2, 0x14C5))); // $B6:84AC  CMP $14C5,X
     if (kit_branch(cpu, 0xB684A2, !cpu->flag_c)) goto block_84B5;        // $B6:84AF  BCC $84B5
 
     KIT_BLOCK(0xB684B1, kit_cycles(kW16, kW16, {0x88, 0xBD}));
     kit_dey16<kNoFlags>(cpu);                                            // $B6:84B1  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB684B1, 0x14C5)));  // $B6:84B2  LDA $14C5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB684B1, 0x14C5))); // $B6:84B2  LDA $14C5,X
 
 block_84B5:
     KIT_BLOCK(0xB684B5, kit_cycles(kW16, kW16, {0x9D, 0x88, 0x10}));

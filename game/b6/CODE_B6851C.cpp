@@ -56,7 +56,7 @@ int CODE_B6851C_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB68522, kit_cycles(kW16, kW16, {0xFE, 0xBD, 0x4A, 0x90}));
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x152D));                    // $B6:8522  INC $152D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB68522, 0x152D))); // $B6:8525  LDA $152D,X
-    kit_lsr_a16(cpu);                                                    // $B6:8528  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:8528  LSR A
     if (kit_branch(cpu, 0xB68522, !cpu->flag_c)) goto block_8535;        // $B6:8529  BCC $8535
 
     KIT_BLOCK(0xB6852B, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x9D, 0x6B}));
@@ -67,7 +67,7 @@ int CODE_B6851C_M0X0(RecompCpu* cpu) {
 
 block_8535:
     KIT_BLOCK(0xB68535, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0005);                                              // $B6:8535  CMP #$0005
+    kit_cmp16<kFlagC>(cpu, 0x0005);                                      // $B6:8535  CMP #$0005
     if (kit_branch(cpu, 0xB68535, !cpu->flag_c)) goto block_8553;        // $B6:8538  BCC $8553
 
     KIT_BLOCK(0xB6853A, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x5C}));
@@ -83,11 +83,11 @@ block_8535:
 block_8553:
     KIT_BLOCK(0xB68553, kit_cycles(kW16, kW16, {0x9D, 0xC9, 0x90}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:8553  STA $14F9,X
-    kit_cmp16(cpu, 0x0003);                                              // $B6:8556  CMP #$0003
+    kit_cmp16<kFlagC>(cpu, 0x0003);                                      // $B6:8556  CMP #$0003
     if (kit_branch(cpu, 0xB68553, !cpu->flag_c)) goto block_855E;        // $B6:8559  BCC $855E
 
     KIT_BLOCK(0xB6855B, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0003);                                              // $B6:855B  LDA #$0003
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $B6:855B  LDA #$0003
 
 block_855E:
     KIT_BLOCK(0xB6855E, kit_cycles(kW16, kW16, {0x18, 0x69, 0x22}));

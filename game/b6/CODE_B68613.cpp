@@ -124,37 +124,37 @@ block_861C:
 block_8624:
     KIT_BLOCK(0xB68624, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:8624  STZ $1595,X
-    kit_cmp16(cpu, 0x0004);                                              // $B6:8627  CMP #$0004
+    kit_cmp16<kFlagZ>(cpu, 0x0004);                                      // $B6:8627  CMP #$0004
     if (kit_branch(cpu, 0xB68624, cpu->flag_z)) goto block_8661;         // $B6:862A  BEQ $8661
 
     KIT_BLOCK(0xB6862C, kit_cycles(kW16, kW16, {0xBD, 0x85, 0x9E, 0xC9, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6862C, 0x15C9))); // $B6:862C  LDA $15C9,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6862C, 0x4C), cpu->a);                // $B6:862F  STA $4C
     kit_wr16(cpu, kit_abs_x(cpu, 0x15C9), 0);                            // $B6:8631  STZ $15C9,X
-    kit_cmp16(cpu, 0x0006);                                              // $B6:8634  CMP #$0006
+    kit_cmp16<kFlagN>(cpu, 0x0006);                                      // $B6:8634  CMP #$0006
     if (kit_branch(cpu, 0xB6862C, !cpu->flag_n)) goto block_8661;        // $B6:8637  BPL $8661
 
     KIT_BLOCK(0xB68639, kit_cycles(kW16, kW16, {0xA8, 0x88, 0x88, 0xB9, 0xF0}));
     kit_tay16<kNoFlags>(cpu);                                            // $B6:8639  TAY
     kit_dey16<kNoFlags>(cpu);                                            // $B6:863A  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $B6:863B  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68639, 0x0512)));  // $B6:863C  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68639, 0x0512))); // $B6:863C  LDA $0512,Y
     if (kit_branch(cpu, 0xB68639, cpu->flag_z)) goto block_864F;         // $B6:863F  BEQ $864F
 
     KIT_BLOCK(0xB68641, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0xC9, 0xF0}));
     kit_tay16<kNoFlags>(cpu);                                            // $B6:8641  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68641, 0x0D45))); // $B6:8642  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0009);                                              // $B6:8645  CMP #$0009
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0009);                             // $B6:8645  CMP #$0009
     if (kit_branch(cpu, 0xB68641, cpu->flag_z)) goto block_86A3;         // $B6:8648  BEQ $86A3
 
     KIT_BLOCK(0xB6864A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000B);                                              // $B6:864A  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                             // $B6:864A  CMP #$000B
     if (kit_branch(cpu, 0xB6864A, cpu->flag_z)) goto block_86A3;         // $B6:864D  BEQ $86A3
 
 block_864F:
     KIT_BLOCK(0xB6864F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6864F, 0x4C))); // $B6:864F  LDA $4C
-    kit_cmp16(cpu, 0x0002);                                              // $B6:8651  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $B6:8651  CMP #$0002
     if (kit_branch(cpu, 0xB6864F, !cpu->flag_z)) goto block_8661;        // $B6:8654  BNE $8661
 
     KIT_BLOCK(0xB68656, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0xC9, 0xF0}));
@@ -169,7 +169,7 @@ block_864F:
 block_8661:
     KIT_BLOCK(0xB68661, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB68661, 0x1029))); // $B6:8661  LDA $1029,X
-    kit_cmp16(cpu, 0x0002);                                              // $B6:8664  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B6:8664  CMP #$0002
     if (kit_branch(cpu, 0xB68661, cpu->flag_z)) goto block_8693;         // $B6:8667  BEQ $8693
 
     KIT_BLOCK(0xB68669, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xA9, 0x9D, 0x9E, 0x9E, 0xBD, 0xA8, 0xB9, 0x5D, 0x29, 0xD0}));
@@ -183,12 +183,12 @@ block_8661:
     kit_tay16<kNoFlags>(cpu);                                            // $B6:867E  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB68669, 0x0C69))); // $B6:867F  LDA $0C69,Y
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB68669, 0x0C69))); // $B6:8682  EOR $0C69,X
-    kit_and16(cpu, 0x4000);                                              // $B6:8685  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $B6:8685  AND #$4000
     if (kit_branch(cpu, 0xB68669, !cpu->flag_z)) goto block_8693;        // $B6:8688  BNE $8693
 
     KIT_BLOCK(0xB6868A, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6868A, 0x0C69))); // $B6:868A  LDA $0C69,X
-    kit_eor16(cpu, 0x4000);                                              // $B6:868D  EOR #$4000
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:868D  EOR #$4000
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:8690  STA $0C69,X
 
 block_8693:

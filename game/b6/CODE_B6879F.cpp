@@ -107,12 +107,12 @@ block_87B1:
     kit_clc(cpu);                                                        // $B6:87DA  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0x000A);                             // $B6:87DB  ADC #$000A
     kit_tay16<kNoFlags>(cpu);                                            // $B6:87DE  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB687D5, 0x0000)));  // $B6:87DF  LDA $0000,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB687D5, 0x0000))); // $B6:87DF  LDA $0000,Y
     if (kit_branch(cpu, 0xB687D5, !cpu->flag_z)) goto block_87E8;        // $B6:87E2  BNE $87E8
 
     KIT_BLOCK(0xB687E4, kit_cycles(kW16, kW16, {0xB9, 0xA8}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB687E4, 0x0002))); // $B6:87E4  LDA $0002,Y
-    kit_tay16(cpu);                                                      // $B6:87E7  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:87E7  TAY
 
 block_87E8:
     KIT_BLOCK(0xB687E8, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x6B}));

@@ -49,7 +49,7 @@ int CODE_B69443_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69449, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69449, 0x82))); // $B6:9449  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69449, 0x0F8D)));  // $B6:944B  LDA $0F8D,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69449, 0x0F8D))); // $B6:944B  LDA $0F8D,X
     if (kit_branch(cpu, 0xB69449, !cpu->flag_n)) goto block_945C;        // $B6:944E  BPL $945C
 
     KIT_BLOCK(0xB69450, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x10}));

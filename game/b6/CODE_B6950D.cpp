@@ -39,7 +39,7 @@ int CODE_B6950D_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6950D, 0x82))); // $B6:950D  LDX $82
     kit_sec(cpu);                                                        // $B6:950F  SEC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6950D, 0x0B19))); // $B6:9510  LDA $0B19,X
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6950D, 0x145D)));  // $B6:9513  SBC $145D,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6950D, 0x145D))); // $B6:9513  SBC $145D,X
     if (kit_branch(cpu, 0xB6950D, cpu->flag_n)) goto block_9524;         // $B6:9516  BMI $9524
 
     KIT_BLOCK(0xB69518, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -58,7 +58,7 @@ block_9524:
     KIT_BLOCK(0xB69524, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xC9, 0x30}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:9524  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:9527  INC A
-    kit_cmp16(cpu, 0x0001);                                              // $B6:9528  CMP #$0001
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0001);                             // $B6:9528  CMP #$0001
     if (kit_branch(cpu, 0xB69524, cpu->flag_n)) goto block_952D;         // $B6:952B  BMI $952D
 
 block_952D:

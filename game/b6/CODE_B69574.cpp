@@ -48,7 +48,7 @@ int CODE_B69574_M0X0(RecompCpu* cpu) {
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69574, 0x1491))); // $B6:957D  ADC $1491,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:9580  STA $14C5,X
     kit_sec(cpu);                                                        // $B6:9583  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69574, 0x0BC1)));  // $B6:9584  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69574, 0x0BC1))); // $B6:9584  SBC $0BC1,X
     if (kit_branch(cpu, 0xB69574, !cpu->flag_n)) goto block_9592;        // $B6:9587  BPL $9592
 
     KIT_BLOCK(0xB69589, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x1A, 0x80}));
@@ -59,7 +59,7 @@ int CODE_B69574_M0X0(RecompCpu* cpu) {
 
 block_9592:
     KIT_BLOCK(0xB69592, kit_cycles(kW16, kW16, {0xBD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69592, 0x14F9)));  // $B6:9592  LDA $14F9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69592, 0x14F9))); // $B6:9592  LDA $14F9,X
 
 block_9595:
     KIT_BLOCK(0xB69595, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0xC8, 0x80}));

@@ -125,8 +125,8 @@ int CODE_B695E8_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB69606, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69606, 0xB2))); // $B6:9606  LDA $B2
     kit_sec(cpu);                                                        // $B6:9608  SEC
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69606, 0xA6))); // $B6:9609  SBC $A6
-    kit_cmp16(cpu, 0x0004);                                              // $B6:960B  CMP #$0004
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69606, 0xA6))); // $B6:9609  SBC $A6
+    kit_cmp16<kFlagN>(cpu, 0x0004);                                      // $B6:960B  CMP #$0004
     if (kit_branch(cpu, 0xB69606, cpu->flag_n)) goto block_961C;         // $B6:960E  BMI $961C
 
     KIT_BLOCK(0xB69610, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x9D, 0x80}));
@@ -142,7 +142,7 @@ block_961C:
     kit_clc(cpu);                                                        // $B6:961F  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6961C, 0x0B19))); // $B6:9620  ADC $0B19,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:9623  STA $0B19,X
-    kit_lda16(cpu, 0xFFFF);                                              // $B6:9626  LDA #$FFFF
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:9626  LDA #$FFFF
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $B6:9629  STA $0DB9,X
 
 block_962C:
@@ -170,8 +170,8 @@ block_963E:
     KIT_BLOCK(0xB69643, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69643, 0xAA))); // $B6:9643  LDA $AA
     kit_sec(cpu);                                                        // $B6:9645  SEC
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69643, 0xAE))); // $B6:9646  SBC $AE
-    kit_cmp16(cpu, 0x0004);                                              // $B6:9648  CMP #$0004
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69643, 0xAE))); // $B6:9646  SBC $AE
+    kit_cmp16<kFlagN>(cpu, 0x0004);                                      // $B6:9648  CMP #$0004
     if (kit_branch(cpu, 0xB69643, cpu->flag_n)) goto block_9659;         // $B6:964B  BMI $9659
 
     KIT_BLOCK(0xB6964D, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0x9D, 0x80}));
@@ -185,7 +185,7 @@ block_9659:
     KIT_BLOCK(0xB69659, kit_cycles(kW16, kW16, {0x1A, 0x18, 0x7D, 0x9D, 0x9E}));
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:9659  INC A
     kit_clc(cpu);                                                        // $B6:965A  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69659, 0x0B19)));  // $B6:965B  ADC $0B19,X
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69659, 0x0B19))); // $B6:965B  ADC $0B19,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:965E  STA $0B19,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), 0);                            // $B6:9661  STZ $0DB9,X
 

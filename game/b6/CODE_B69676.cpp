@@ -95,19 +95,19 @@ int CODE_B69676_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $B6:9687  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0xAC))); // $B6:9688  ADC $AC
     kit_sec(cpu);                                                        // $B6:968A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0x4C)));        // $B6:968B  SBC $4C
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69676, 0x4C))); // $B6:968B  SBC $4C
     if (kit_branch(cpu, 0xB69676, cpu->flag_n)) goto block_96A4;         // $B6:968D  BMI $96A4
 
     KIT_BLOCK(0xB6968F, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6968F, 0xAC))); // $B6:968F  LDA $AC
     kit_sec(cpu);                                                        // $B6:9691  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6968F, 0xB0))); // $B6:9692  SBC $B0
-    kit_cmp16(cpu, 0xFFF8);                                              // $B6:9694  CMP #$FFF8
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0xFFF8);                             // $B6:9694  CMP #$FFF8
     if (kit_branch(cpu, 0xB6968F, cpu->flag_n)) goto block_96A2;         // $B6:9697  BMI $96A2
 
     KIT_BLOCK(0xB69699, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D}));
     kit_clc(cpu);                                                        // $B6:9699  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69699, 0x0BC1)));  // $B6:969A  ADC $0BC1,X
+    kit_adc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69699, 0x0BC1))); // $B6:969A  ADC $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:969D  STA $0BC1,X
 
 block_96A0:
@@ -130,7 +130,7 @@ block_96A4:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB696AB, 0xA8))); // $B6:96AB  LDA $A8
     kit_sec(cpu);                                                        // $B6:96AD  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB696AB, 0xB4))); // $B6:96AE  SBC $B4
-    kit_cmp16(cpu, 0x000C);                                              // $B6:96B0  CMP #$000C
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x000C);                             // $B6:96B0  CMP #$000C
     if (kit_branch(cpu, 0xB696AB, !cpu->flag_n)) goto block_96A2;        // $B6:96B3  BPL $96A2
 
     KIT_BLOCK(0xB696B5, kit_cycles(kW16, kW16, {0x18, 0x79, 0x99, 0xA9, 0x99, 0x7B, 0x99, 0xB9, 0x09, 0x99, 0x38, 0x60}));

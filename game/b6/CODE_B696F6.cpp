@@ -130,44 +130,44 @@ block_970A:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6970E, 0x82))); // $B6:970E  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6970E, 0x0B19))); // $B6:9710  LDA $0B19,Y
     kit_sec(cpu);                                                        // $B6:9713  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6970E, 0x0B19)));  // $B6:9714  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6970E, 0x0B19))); // $B6:9714  SBC $0B19,X
     if (kit_branch(cpu, 0xB6970E, !cpu->flag_n)) goto block_971D;        // $B6:9717  BPL $971D
 
     KIT_BLOCK(0xB69719, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:9719  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:971C  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:971C  INC A
 
 block_971D:
     KIT_BLOCK(0xB6971D, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0030);                                              // $B6:971D  CMP #$0030
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0030);                             // $B6:971D  CMP #$0030
     if (kit_branch(cpu, 0xB6971D, cpu->flag_n)) goto block_9798;         // $B6:9720  BMI $9798
 
     KIT_BLOCK(0xB69722, kit_cycles(kW16, kW16, {0xA0, 0xA2}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B6:9722  LDY #$0000
-    kit_ldx16(cpu, 0x0006);                                              // $B6:9725  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $B6:9725  LDX #$0006
 
 block_9728:
     KIT_BLOCK(0xB69728, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69728, 0x0D45)));  // $B6:9728  LDA $0D45,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69728, 0x0D45))); // $B6:9728  LDA $0D45,X
     if (kit_branch(cpu, 0xB69728, cpu->flag_z)) goto block_9736;         // $B6:972B  BEQ $9736
 
     KIT_BLOCK(0xB6972D, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6972D, 0x15FD))); // $B6:972D  LDA $15FD,X
-    kit_cmp16(cpu, 0x8000);                                              // $B6:9730  CMP #$8000
+    kit_cmp16<kFlagZ>(cpu, 0x8000);                                      // $B6:9730  CMP #$8000
     if (kit_branch(cpu, 0xB6972D, !cpu->flag_z)) goto block_9736;        // $B6:9733  BNE $9736
 
     KIT_BLOCK(0xB69735, kit_cycles(kW16, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $B6:9735  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:9735  INY
 
 block_9736:
     KIT_BLOCK(0xB69736, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $B6:9736  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B6:9737  INX
-    kit_cpx16(cpu, 0x001E);                                              // $B6:9738  CPX #$001E
+    kit_cpx16<kFlagZ>(cpu, 0x001E);                                      // $B6:9738  CPX #$001E
     if (kit_branch(cpu, 0xB69736, !cpu->flag_z)) goto block_9728;        // $B6:973B  BNE $9728
 
     KIT_BLOCK(0xB6973D, kit_cycles(kW16, kW16, {0xC0, 0x10}));
-    kit_cpy16(cpu, 0x0003);                                              // $B6:973D  CPY #$0003
+    kit_cpy16<kFlagN | kFlagC>(cpu, 0x0003);                             // $B6:973D  CPY #$0003
     if (kit_branch(cpu, 0xB6973D, !cpu->flag_n)) goto block_9798;        // $B6:9740  BPL $9798
 
     KIT_BLOCK(0xB69742, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0x9D, 0xA9, 0x9D, 0xA0, 0x22}));

@@ -91,7 +91,7 @@ block_97B6:
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:97BF  STA $14C5,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB697B6, 0x0002))); // $B6:97C2  LDA $0002,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:97C5  STA $13E9,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB697B6, 0x1491)));  // $B6:97C8  BIT $1491,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB697B6, 0x1491))); // $B6:97C8  BIT $1491,X
     if (kit_branch(cpu, 0xB697B6, cpu->flag_n)) goto block_97D7;         // $B6:97CB  BMI $97D7
 
     KIT_BLOCK(0xB697CD, kit_cycles(kW16, kW16, {0x5A, 0xDA, 0xBB, 0xFC}));
@@ -104,7 +104,7 @@ block_97B6:
     kit_plx16<kNoFlags>(cpu);                                            // $B6:97D3  PLX
     kit_ply16<kNoFlags>(cpu);                                            // $B6:97D4  PLY
     kit_phk(cpu);                                                        // $B6:97D5  PHK
-    kit_plb(cpu);                                                        // $B6:97D6  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $B6:97D6  PLB
 
 block_97D7:
     KIT_BLOCK(0xB697D7, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xB9, 0xD0}));
@@ -114,12 +114,12 @@ block_97D7:
     kit_iny16<kNoFlags>(cpu);                                            // $B6:97DA  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:97DB  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:97DC  INY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB697D7, 0x0000)));  // $B6:97DD  LDA $0000,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB697D7, 0x0000))); // $B6:97DD  LDA $0000,Y
     if (kit_branch(cpu, 0xB697D7, !cpu->flag_z)) goto block_97E6;        // $B6:97E0  BNE $97E6
 
     KIT_BLOCK(0xB697E2, kit_cycles(kW16, kW16, {0xB9, 0xA8}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB697E2, 0x0002))); // $B6:97E2  LDA $0002,Y
-    kit_tay16(cpu);                                                      // $B6:97E5  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:97E5  TAY
 
 block_97E6:
     KIT_BLOCK(0xB697E6, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x9E, 0x6B}));

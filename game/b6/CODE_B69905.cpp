@@ -72,7 +72,7 @@ int CODE_B69905_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69905, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69905, 0x82))); // $B6:9905  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69905, 0x1029)));  // $B6:9907  LDA $1029,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69905, 0x1029))); // $B6:9907  LDA $1029,X
     if (kit_branch(cpu, 0xB69905, cpu->flag_z)) goto block_9918;         // $B6:990A  BEQ $9918
 
     KIT_BLOCK(0xB6990C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
@@ -92,7 +92,7 @@ block_9918:
 
     KIT_BLOCK(0xB69923, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1DF3)));       // $B6:9923  LDA $1DF3
-    kit_and16(cpu, 0x0200);                                              // $B6:9926  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $B6:9926  AND #$0200
     if (kit_branch(cpu, 0xB69923, !cpu->flag_z)) goto block_9936;        // $B6:9929  BNE $9936
 
     KIT_BLOCK(0xB6992B, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x6B}));

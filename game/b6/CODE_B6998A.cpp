@@ -82,7 +82,7 @@ int CODE_B6998A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6998A, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6998A, 0x82))); // $B6:998A  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6998A, 0x13E9)));  // $B6:998C  LDA $13E9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6998A, 0x13E9))); // $B6:998C  LDA $13E9,X
     if (kit_branch(cpu, 0xB6998A, cpu->flag_z)) goto block_9995;         // $B6:998F  BEQ $9995
 
     KIT_BLOCK(0xB69991, kit_cycles(kW16, kW16, {0xDE}));
@@ -121,12 +121,12 @@ block_99B1:
     KIT_BLOCK(0xB699B1, kit_cycles(kW16, kW16, {0xA4, 0xA6, 0xBD, 0x99, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB699B1, 0x86))); // $B6:99B1  LDY $86
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB699B1, 0x82))); // $B6:99B3  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB699B1, 0x1375)));  // $B6:99B5  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB699B1, 0x1375))); // $B6:99B5  LDA $1375,X
     kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B6:99B8  STA $1375,Y
     if (kit_branch(cpu, 0xB699B1, !cpu->flag_z)) goto block_99C3;        // $B6:99BB  BNE $99C3
 
     KIT_BLOCK(0xB699BD, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0048);                                              // $B6:99BD  LDA #$0048
+    kit_lda16<kNoFlags>(cpu, 0x0048);                                    // $B6:99BD  LDA #$0048
     kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $B6:99C0  STA $0D11,Y
 
 block_99C3:

@@ -173,18 +173,18 @@ int CODE_B69A04_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69A1B, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69A1B, 0x82))); // $B6:9A1B  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A1B, 0x1375)));  // $B6:9A1D  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A1B, 0x1375))); // $B6:9A1D  LDA $1375,X
     if (kit_branch(cpu, 0xB69A1B, cpu->flag_z)) goto block_9A46;         // $B6:9A20  BEQ $9A46
 
     KIT_BLOCK(0xB69A22, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x29, 0xC9, 0x30}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:9A22  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:9A23  ASL A
     kit_and16<kNoFlags>(cpu, 0x000C);                                    // $B6:9A24  AND #$000C
-    kit_cmp16(cpu, 0x0008);                                              // $B6:9A27  CMP #$0008
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0008);                             // $B6:9A27  CMP #$0008
     if (kit_branch(cpu, 0xB69A22, cpu->flag_n)) goto block_9A2D;         // $B6:9A2A  BMI $9A2D
 
     KIT_BLOCK(0xB69A2C, kit_cycles(kW16, kW16, {0x0A}));
-    kit_asl_a16(cpu);                                                    // $B6:9A2C  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:9A2C  ASL A
 
 block_9A2D:
     KIT_BLOCK(0xB69A2D, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x1A, 0x5D, 0x29, 0x5D, 0x29, 0x05, 0x9D, 0x80}));
@@ -207,7 +207,7 @@ block_9A46:
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A46, 0x0C69))); // $B6:9A4B  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x0006);                                    // $B6:9A4E  AND #$0006
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A46, 0x0C69))); // $B6:9A51  EOR $0C69,X
-    kit_ora16(cpu, 0x0008);                                              // $B6:9A54  ORA #$0008
+    kit_ora16<kNoFlags>(cpu, 0x0008);                                    // $B6:9A54  ORA #$0008
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:9A57  STA $0C69,X
 
 block_9A5A:
@@ -215,13 +215,13 @@ block_9A5A:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $B6:9A5A  LDA $088B
     kit_sec(cpu);                                                        // $B6:9A5D  SEC
     kit_sbc16<kFlagV>(cpu, 0x0020);                                      // $B6:9A5E  SBC #$0020
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A5A, 0x0B19)));  // $B6:9A61  CMP $0B19,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A5A, 0x0B19))); // $B6:9A61  CMP $0B19,X
     if (kit_branch(cpu, 0xB69A5A, !cpu->flag_n)) goto block_9A8A;        // $B6:9A64  BPL $9A8A
 
     KIT_BLOCK(0xB69A66, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x10}));
     kit_clc(cpu);                                                        // $B6:9A66  CLC
     kit_adc16<kFlagV>(cpu, 0x0140);                                      // $B6:9A67  ADC #$0140
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A66, 0x0B19)));  // $B6:9A6A  CMP $0B19,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A66, 0x0B19))); // $B6:9A6A  CMP $0B19,X
     if (kit_branch(cpu, 0xB69A66, !cpu->flag_n)) goto block_9AA3;        // $B6:9A6D  BPL $9AA3
 
     KIT_BLOCK(0xB69A6F, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xC9, 0xF0}));
@@ -255,7 +255,7 @@ block_9A99:
     KIT_BLOCK(0xB69A99, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69A99, 0x0B19))); // $B6:9A99  LDA $0B19,X
     kit_clc(cpu);                                                        // $B6:9A9C  CLC
-    kit_adc16(cpu, 0x0140);                                              // $B6:9A9D  ADC #$0140
+    kit_adc16<kNoFlags>(cpu, 0x0140);                                    // $B6:9A9D  ADC #$0140
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:9AA0  STA $0B19,X
 
 block_9AA3:

@@ -44,12 +44,12 @@ int CODE_B69BB3_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $B6:9BBB  LDA #$0080
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $B6:9BBE  STA $1595,X
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $B6:9BC1  LDA #$0200
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69BBA, 0x0C69)));  // $B6:9BC4  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69BBA, 0x0C69))); // $B6:9BC4  BIT $0C69,X
     if (kit_branch(cpu, 0xB69BBA, !cpu->flag_v)) goto block_9BCD;        // $B6:9BC7  BVC $9BCD
 
     KIT_BLOCK(0xB69BC9, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:9BC9  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:9BCC  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:9BCC  INC A
 
 block_9BCD:
     KIT_BLOCK(0xB69BCD, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D}));

@@ -47,13 +47,13 @@ int CODE_B69BDB_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $B6:9BDC  PLB
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69BDB, 0x82))); // $B6:9BDD  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69BDB, 0x13E9))); // $B6:9BDF  LDY $13E9,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69BDB, 0x0000)));  // $B6:9BE2  LDA $0000,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69BDB, 0x0000))); // $B6:9BE2  LDA $0000,Y
     if (kit_branch(cpu, 0xB69BDB, !cpu->flag_n)) goto block_9BEE;        // $B6:9BE5  BPL $9BEE
 
     KIT_BLOCK(0xB69BE7, kit_cycles(kW16, kW16, {0xB9, 0xA8, 0xB9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69BE7, 0x0002))); // $B6:9BE7  LDA $0002,Y
     kit_tay16<kNoFlags>(cpu);                                            // $B6:9BEA  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69BE7, 0x0000)));  // $B6:9BEB  LDA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69BE7, 0x0000))); // $B6:9BEB  LDA $0000,Y
 
 block_9BEE:
     KIT_BLOCK(0xB69BEE, kit_cycles(kW16, kW16, {0x9D, 0xB9, 0x18, 0x9D, 0xC8, 0xC8, 0xC8, 0xC8, 0x98, 0x9D, 0x6B}));

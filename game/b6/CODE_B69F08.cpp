@@ -41,11 +41,11 @@ int CODE_B69F08_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69F0F, kit_cycles(kW16, kW16, {0xA9, 0xBC, 0xD0}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:9F0F  LDA #$0000
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69F0F, 0x1631)));  // $B6:9F12  LDY $1631,X
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69F0F, 0x1631))); // $B6:9F12  LDY $1631,X
     if (kit_branch(cpu, 0xB69F0F, !cpu->flag_z)) goto block_9F24;        // $B6:9F15  BNE $9F24
 
     KIT_BLOCK(0xB69F17, kit_cycles(kW16, kW16, {0xBC, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69F17, 0x0D45)));  // $B6:9F17  LDY $0D45,X
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69F17, 0x0D45))); // $B6:9F17  LDY $0D45,X
     if (kit_branch(cpu, 0xB69F17, cpu->flag_z)) goto block_9F24;         // $B6:9F1A  BEQ $9F24
 
     KIT_BLOCK(0xB69F1C, kit_cycles(kW16, kW16, {0xA9, 0xBC, 0xF0}));

@@ -44,7 +44,7 @@ int CODE_B69F6F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69F6F, kit_cycles(kW16, kW16, {0xB9, 0x2D, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB69F6F, 0x0D45))); // $B6:9F6F  LDA $0D45,Y
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));                 // $B6:9F72  AND $056F
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));         // $B6:9F72  AND $056F
     if (kit_branch(cpu, 0xB69F6F, cpu->flag_z)) goto block_9F7D;         // $B6:9F75  BEQ $9F7D
 
     KIT_BLOCK(0xB69F77, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x80}));
@@ -54,7 +54,7 @@ int CODE_B69F6F_M0X0(RecompCpu* cpu) {
 
 block_9F7D:
     KIT_BLOCK(0xB69F7D, kit_cycles(kW16, kW16, {0x98, 0x9D}));
-    kit_tya16(cpu);                                                      // $B6:9F7D  TYA
+    kit_tya16<kNoFlags>(cpu);                                            // $B6:9F7D  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:9F7E  STA $13E9,X
 
 block_9F81:

@@ -52,22 +52,22 @@ int CODE_B6A03B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6A03B, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A03B, 0x10D1))); // $B6:A03B  LDA $10D1,X
     kit_sec(cpu);                                                        // $B6:A03E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A03B, 0x1341)));  // $B6:A03F  SBC $1341,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A03B, 0x1341))); // $B6:A03F  SBC $1341,X
     if (kit_branch(cpu, 0xB6A03B, !cpu->flag_n)) goto block_A047;        // $B6:A042  BPL $A047
 
     KIT_BLOCK(0xB6A044, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A044  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A044  LDA #$0000
 
 block_A047:
     KIT_BLOCK(0xB6A047, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xE9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A047, 0x4C), cpu->a);                // $B6:A047  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A047, 0x0D45))); // $B6:A049  LDA $0D45,Y
     kit_sec(cpu);                                                        // $B6:A04C  SEC
-    kit_sbc16(cpu, 0x0002);                                              // $B6:A04D  SBC #$0002
+    kit_sbc16<kFlagZ>(cpu, 0x0002);                                      // $B6:A04D  SBC #$0002
     if (kit_branch(cpu, 0xB6A047, cpu->flag_z)) goto block_A055;         // $B6:A050  BEQ $A055
 
     KIT_BLOCK(0xB6A052, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0011);                                              // $B6:A052  LDA #$0011
+    kit_lda16<kNoFlags>(cpu, 0x0011);                                    // $B6:A052  LDA #$0011
 
 block_A055:
     KIT_BLOCK(0xB6A055, kit_cycles(kW16, kW16, {0x18, 0x65, 0x5A, 0xA8, 0xB9, 0x20}));

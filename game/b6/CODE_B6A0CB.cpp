@@ -34,11 +34,11 @@ int CODE_B6A0CB_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $B6:A0CC  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A0CB, 0x10D1))); // $B6:A0CD  LDA $10D1,X
     kit_sec(cpu);                                                        // $B6:A0D0  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A0CB, 0x1341)));  // $B6:A0D1  SBC $1341,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A0CB, 0x1341))); // $B6:A0D1  SBC $1341,X
     if (kit_branch(cpu, 0xB6A0CB, !cpu->flag_n)) goto block_A0D9;        // $B6:A0D4  BPL $A0D9
 
     KIT_BLOCK(0xB6A0D6, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A0D6  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A0D6  LDA #$0000
 
 block_A0D9:
     KIT_BLOCK(0xB6A0D9, kit_cycles(kW16, kW16, {0x85, 0xBC, 0x20}));

@@ -56,7 +56,7 @@ int CODE_B6A0E4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A0E6, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A0E6, 0x0C69))); // $B6:A0E6  LDA $0C69,Y
-    kit_and16(cpu, 0x4000);                                              // $B6:A0E9  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $B6:A0E9  AND #$4000
     if (kit_branch(cpu, 0xB6A0E6, cpu->flag_z)) goto block_A0F6;         // $B6:A0EC  BEQ $A0F6
 
     KIT_BLOCK(0xB6A0EE, kit_cycles(kW16, kW16, {0xA9, 0x38, 0xE5, 0x80}));
@@ -67,7 +67,7 @@ int CODE_B6A0E4_M0X0(RecompCpu* cpu) {
 
 block_A0F6:
     KIT_BLOCK(0xB6A0F6, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A0F6, 0x4C)));        // $B6:A0F6  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A0F6, 0x4C))); // $B6:A0F6  LDA $4C
 
 block_A0F8:
     KIT_BLOCK(0xB6A0F8, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x85, 0xB9, 0xC9, 0xF0}));
@@ -75,11 +75,11 @@ block_A0F8:
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A0F9  ASL A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A0F8, 0x4E), cpu->a);                // $B6:A0FA  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A0F8, 0x0D45))); // $B6:A0FC  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0001);                                              // $B6:A0FF  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $B6:A0FF  CMP #$0001
     if (kit_branch(cpu, 0xB6A0F8, cpu->flag_z)) goto block_A119;         // $B6:A102  BEQ $A119
 
     KIT_BLOCK(0xB6A104, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $B6:A104  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B6:A104  CMP #$0002
     if (kit_branch(cpu, 0xB6A104, cpu->flag_z)) goto block_A111;         // $B6:A107  BEQ $A111
 
     KIT_BLOCK(0xB6A109, kit_cycles(kW16, kW16, {0xA9, 0x20}));

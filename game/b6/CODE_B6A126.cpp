@@ -75,26 +75,26 @@ int CODE_B6A126_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6A126, kit_cycles(kW16, kW16, {0xDA, 0x48, 0xC9, 0xD0}));
     kit_phx16(cpu);                                                      // $B6:A126  PHX
     kit_pha16(cpu);                                                      // $B6:A127  PHA
-    kit_cmp16(cpu, 0x1CF0);                                              // $B6:A128  CMP #$1CF0
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x1CF0);                             // $B6:A128  CMP #$1CF0
     if (kit_branch(cpu, 0xB6A126, !cpu->flag_z)) goto block_A13B;        // $B6:A12B  BNE $A13B
 
     KIT_BLOCK(0xB6A12D, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A12D, 0x116D))); // $B6:A12D  LDA $116D,Y
-    kit_cmp16(cpu, 0x000E);                                              // $B6:A130  CMP #$000E
+    kit_cmp16<kFlagC>(cpu, 0x000E);                                      // $B6:A130  CMP #$000E
     if (kit_branch(cpu, 0xB6A12D, !cpu->flag_c)) goto block_A13B;        // $B6:A133  BCC $A13B
 
     KIT_BLOCK(0xB6A135, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A135  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A135  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x116D), cpu->a);                       // $B6:A138  STA $116D,Y
 
 block_A13B:
     KIT_BLOCK(0xB6A13B, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A13B, 0x0D11)));  // $B6:A13B  LDA $0D11,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A13B, 0x0D11))); // $B6:A13B  LDA $0D11,Y
     if (kit_branch(cpu, 0xB6A13B, cpu->flag_z)) goto block_A153;         // $B6:A13E  BEQ $A153
 
     KIT_BLOCK(0xB6A140, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A140, 0x4C))); // $B6:A140  LDA $4C
-    kit_cmp16(cpu, 0x0008);                                              // $B6:A142  CMP #$0008
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $B6:A142  CMP #$0008
     if (kit_branch(cpu, 0xB6A140, cpu->flag_z)) goto block_A15B;         // $B6:A145  BEQ $A15B
 
     KIT_BLOCK(0xB6A147, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x99, 0x68, 0xFA, 0x60}));
@@ -118,28 +118,28 @@ block_A15B:
     kit_pla16<kNoFlags>(cpu);                                            // $B6:A15B  PLA
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A15B, 0x4E), cpu->a);                // $B6:A15C  STA $4E
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:A15E  TYX
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:A15F  DEC $1105,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x1105));                      // $B6:A15F  DEC $1105,X
     if (kit_branch(cpu, 0xB6A15B, !cpu->flag_n)) goto block_A175;        // $B6:A162  BPL $A175
 
     KIT_BLOCK(0xB6A164, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:A164  LDA #$0002
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $B6:A167  STA $1105,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A164, 0x116D))); // $B6:A16A  LDA $116D,X
-    kit_cmp16(cpu, 0x000E);                                              // $B6:A16D  CMP #$000E
+    kit_cmp16<kFlagZ>(cpu, 0x000E);                                      // $B6:A16D  CMP #$000E
     if (kit_branch(cpu, 0xB6A164, cpu->flag_z)) goto block_A175;         // $B6:A170  BEQ $A175
 
     KIT_BLOCK(0xB6A172, kit_cycles(kW16, kW16, {0xFE}));
-    kit_inc16(cpu, kit_abs_x(cpu, 0x116D));                              // $B6:A172  INC $116D,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x116D));                    // $B6:A172  INC $116D,X
 
 block_A175:
     KIT_BLOCK(0xB6A175, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A175, 0x4E))); // $B6:A175  LDA $4E
     kit_sec(cpu);                                                        // $B6:A177  SEC
-    kit_sbc16(cpu, 0x0EB4);                                              // $B6:A178  SBC #$0EB4
+    kit_sbc16<kFlagZ>(cpu, 0x0EB4);                                      // $B6:A178  SBC #$0EB4
     if (kit_branch(cpu, 0xB6A175, cpu->flag_z)) goto block_A180;         // $B6:A17B  BEQ $A180
 
     KIT_BLOCK(0xB6A17D, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0002);                                              // $B6:A17D  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:A17D  LDA #$0002
 
 block_A180:
     KIT_BLOCK(0xB6A180, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x0A, 0xAA, 0xBD, 0xFA, 0x60}));

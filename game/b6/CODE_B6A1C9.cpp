@@ -49,7 +49,7 @@ int CODE_B6A1C9_M0X0(RecompCpu* cpu) {
     kit_dec_a16<kNoFlags>(cpu);                                          // $B6:A1CF  DEC A
     kit_tay16<kNoFlags>(cpu);                                            // $B6:A1D0  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A1C9, 0x16E9))); // $B6:A1D1  LDA $16E9,Y
-    kit_and16(cpu, 0x8000);                                              // $B6:A1D4  AND #$8000
+    kit_and16<kFlagZ>(cpu, 0x8000);                                      // $B6:A1D4  AND #$8000
     if (kit_branch(cpu, 0xB6A1C9, !cpu->flag_z)) goto block_A1E7;        // $B6:A1D7  BNE $A1E7
 
     KIT_BLOCK(0xB6A1D9, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x30}));

@@ -56,14 +56,14 @@ int CODE_B6A209_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:A21E  STA $1029,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1139), 0);                            // $B6:A221  STZ $1139,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A215, 0x11D5))); // $B6:A224  LDA $11D5,X
-    kit_cmp16(cpu, 0x0006);                                              // $B6:A227  CMP #$0006
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0006);                             // $B6:A227  CMP #$0006
     if (kit_branch(cpu, 0xB6A215, !cpu->flag_c)) goto block_A231;        // $B6:A22A  BCC $A231
 
     KIT_BLOCK(0xB6A22C, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xB6A22C, cpu->flag_z)) goto block_A231;         // $B6:A22C  BEQ $A231
 
     KIT_BLOCK(0xB6A22E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0006);                                              // $B6:A22E  LDA #$0006
+    kit_lda16<kNoFlags>(cpu, 0x0006);                                    // $B6:A22E  LDA #$0006
 
 block_A231:
     KIT_BLOCK(0xB6A231, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x9D, 0x9E, 0x20}));

@@ -95,7 +95,7 @@ int CODE_B6A249_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6A249, cpu->flag_n)) KIT_JMP(lbl::CODE_B6A2C7, 0xB6A263); // $B6:A263  BMI $A2C7
 
     KIT_BLOCK(0xB6A265, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A265, 0x1631)));  // $B6:A265  LDA $1631,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A265, 0x1631))); // $B6:A265  LDA $1631,X
     if (kit_branch(cpu, 0xB6A265, cpu->flag_z)) goto block_A28F;         // $B6:A268  BEQ $A28F
 
     KIT_BLOCK(0xB6A26A, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x30}));
@@ -133,16 +133,16 @@ block_A28F:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A28F, 0x4C))); // $B6:A28F  LDA $4C
     kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A291  STA $11D5,X
     kit_sec(cpu);                                                        // $B6:A294  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A28F, 0x10D1)));  // $B6:A295  SBC $10D1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A28F, 0x10D1))); // $B6:A295  SBC $10D1,X
     if (kit_branch(cpu, 0xB6A28F, !cpu->flag_n)) goto block_A29E;        // $B6:A298  BPL $A29E
 
     KIT_BLOCK(0xB6A29A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A29A  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:A29D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A29D  INC A
 
 block_A29E:
     KIT_BLOCK(0xB6A29E, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0003);                                              // $B6:A29E  CMP #$0003
+    kit_cmp16<kFlagC>(cpu, 0x0003);                                      // $B6:A29E  CMP #$0003
     if (kit_branch(cpu, 0xB6A29E, cpu->flag_c)) goto block_A2A8;         // $B6:A2A1  BCS $A2A8
 
     KIT_BLOCK(0xB6A2A3, kit_cycles(kW16, kW16, {0xDE, 0x10}));

@@ -90,43 +90,43 @@ int CODE_B6A2FC_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6A301, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBD, 0xF0}));
     kit_phk(cpu);                                                        // $B6:A301  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B6:A302  PLB
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A301, 0x0E89)));  // $B6:A303  LDA $0E89,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A301, 0x0E89))); // $B6:A303  LDA $0E89,X
     if (kit_branch(cpu, 0xB6A301, cpu->flag_z)) goto block_A34B;         // $B6:A306  BEQ $A34B
 
     KIT_BLOCK(0xB6A308, kit_cycles(kW16, kW16, {0xDE, 0x10}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:A308  DEC $1105,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x1105));                      // $B6:A308  DEC $1105,X
     if (kit_branch(cpu, 0xB6A308, !cpu->flag_n)) goto block_A34B;        // $B6:A30B  BPL $A34B
 
     KIT_BLOCK(0xB6A30D, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A30D, 0x0E89)));  // $B6:A30D  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A30D, 0x0E89))); // $B6:A30D  LDA $0E89,X
     if (kit_branch(cpu, 0xB6A30D, cpu->flag_n)) goto block_A315;         // $B6:A310  BMI $A315
 
     KIT_BLOCK(0xB6A312, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0xFFFF);                                              // $B6:A312  EOR #$FFFF
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A312  EOR #$FFFF
 
 block_A315:
     KIT_BLOCK(0xB6A315, kit_cycles(kW16, kW16, {0xEB, 0x18, 0x69, 0x29, 0x4A, 0xC9, 0x90}));
     kit_xba<kNoFlags>(cpu);                                              // $B6:A315  XBA
     kit_clc(cpu);                                                        // $B6:A316  CLC
-    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $B6:A317  ADC #$0008
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $B6:A317  ADC #$0008
     kit_and16<kNoFlags>(cpu, 0x000F);                                    // $B6:A31A  AND #$000F
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:A31D  LSR A
-    kit_cmp16(cpu, 0x0004);                                              // $B6:A31E  CMP #$0004
+    kit_cmp16<kFlagC>(cpu, 0x0004);                                      // $B6:A31E  CMP #$0004
     if (kit_branch(cpu, 0xB6A315, !cpu->flag_c)) goto block_A326;        // $B6:A321  BCC $A326
 
     KIT_BLOCK(0xB6A323, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0004);                                              // $B6:A323  LDA #$0004
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $B6:A323  LDA #$0004
 
 block_A326:
     KIT_BLOCK(0xB6A326, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xBC, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $B6:A326  STA $1105,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A326, 0x116D))); // $B6:A329  LDA $116D,X
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A326, 0x0E89)));  // $B6:A32C  LDY $0E89,X
+    kit_ldy16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A326, 0x0E89))); // $B6:A32C  LDY $0E89,X
     if (kit_branch(cpu, 0xB6A326, !cpu->flag_n)) goto block_A33C;        // $B6:A32F  BPL $A33C
 
     KIT_BLOCK(0xB6A331, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x10}));
     kit_sec(cpu);                                                        // $B6:A331  SEC
-    kit_sbc16(cpu, 0x0004);                                              // $B6:A332  SBC #$0004
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0004);                    // $B6:A332  SBC #$0004
     if (kit_branch(cpu, 0xB6A331, !cpu->flag_n)) goto block_A348;        // $B6:A335  BPL $A348
 
     KIT_BLOCK(0xB6A337, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -136,12 +136,12 @@ block_A326:
 block_A33C:
     KIT_BLOCK(0xB6A33C, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC9, 0x90}));
     kit_clc(cpu);                                                        // $B6:A33C  CLC
-    kit_adc16<kFlagV>(cpu, 0x0004);                                      // $B6:A33D  ADC #$0004
-    kit_cmp16(cpu, 0x000C);                                              // $B6:A340  CMP #$000C
+    kit_adc16<kNoFlags>(cpu, 0x0004);                                    // $B6:A33D  ADC #$0004
+    kit_cmp16<kFlagC>(cpu, 0x000C);                                      // $B6:A340  CMP #$000C
     if (kit_branch(cpu, 0xB6A33C, !cpu->flag_c)) goto block_A348;        // $B6:A343  BCC $A348
 
     KIT_BLOCK(0xB6A345, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A345  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A345  LDA #$0000
 
 block_A348:
     KIT_BLOCK(0xB6A348, kit_cycles(kW16, kW16, {0x9D}));
@@ -151,11 +151,11 @@ block_A34B:
     KIT_BLOCK(0xB6A34B, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A34B, 0x10D1))); // $B6:A34B  LDA $10D1,X
     kit_sec(cpu);                                                        // $B6:A34E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A34B, 0x1341)));  // $B6:A34F  SBC $1341,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A34B, 0x1341))); // $B6:A34F  SBC $1341,X
     if (kit_branch(cpu, 0xB6A34B, !cpu->flag_n)) goto block_A357;        // $B6:A352  BPL $A357
 
     KIT_BLOCK(0xB6A354, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A354  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A354  LDA #$0000
 
 block_A357:
     KIT_BLOCK(0xB6A357, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x29, 0x18, 0x7D, 0x18, 0x69, 0x9D, 0xB9, 0x29, 0x4A, 0x85, 0xBD, 0x29, 0x45, 0x9D, 0x60}));

@@ -181,11 +181,11 @@ int CODE_B6A38F_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A38F, 0x82))); // $B6:A391  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A38F, 0x0BC1))); // $B6:A393  LDA $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FF5), cpu->a);                       // $B6:A396  STA $0FF5,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A38F, 0x0EF1)));  // $B6:A399  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A38F, 0x0EF1))); // $B6:A399  LDA $0EF1,X
     if (kit_branch(cpu, 0xB6A38F, !cpu->flag_n)) goto block_A3A3;        // $B6:A39C  BPL $A3A3
 
     KIT_BLOCK(0xB6A39E, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A39E, 0x1631)));  // $B6:A39E  LDA $1631,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A39E, 0x1631))); // $B6:A39E  LDA $1631,X
     if (kit_branch(cpu, 0xB6A39E, cpu->flag_z)) goto block_A41D;         // $B6:A3A1  BEQ $A41D
 
 block_A3A3:
@@ -197,7 +197,7 @@ block_A3A3:
     KIT_BLOCK(0xB6A3AB, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0xEB, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3AB, 0x0EBD))); // $B6:A3AB  LDA $0EBD,X
     kit_asl_a16<kFlagC>(cpu);                                            // $B6:A3AE  ASL A
-    kit_xba(cpu);                                                        // $B6:A3AF  XBA
+    kit_xba<kFlagN>(cpu);                                                // $B6:A3AF  XBA
     if (kit_branch(cpu, 0xB6A3AB, cpu->flag_n)) goto block_A3B7;         // $B6:A3B0  BMI $A3B7
 
     KIT_BLOCK(0xB6A3B2, kit_cycles(kW16, kW16, {0x29, 0x80}));
@@ -206,25 +206,25 @@ block_A3A3:
 
 block_A3B7:
     KIT_BLOCK(0xB6A3B7, kit_cycles(kW16, kW16, {0x09}));
-    kit_ora16(cpu, 0xFF00);                                              // $B6:A3B7  ORA #$FF00
+    kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $B6:A3B7  ORA #$FF00
 
 block_A3BA:
     KIT_BLOCK(0xB6A3BA, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x7D, 0x9D, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A3BA, 0x4C), cpu->a);                // $B6:A3BA  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x0F25))); // $B6:A3BC  LDA $0F25,X
     kit_clc(cpu);                                                        // $B6:A3BF  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x123D)));  // $B6:A3C0  ADC $123D,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x123D))); // $B6:A3C0  ADC $123D,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A3C3  STA $0E89,X
     if (kit_branch(cpu, 0xB6A3BA, !cpu->flag_n)) goto block_A3DA;        // $B6:A3C6  BPL $A3DA
 
     KIT_BLOCK(0xB6A3C8, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x65, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3C8, 0x0F25))); // $B6:A3C8  LDA $0F25,X
     kit_clc(cpu);                                                        // $B6:A3CB  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3C8, 0x4C)));        // $B6:A3CC  ADC $4C
+    kit_adc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3C8, 0x4C))); // $B6:A3CC  ADC $4C
     if (kit_branch(cpu, 0xB6A3C8, !cpu->flag_n)) goto block_A3EC;        // $B6:A3CE  BPL $A3EC
 
     KIT_BLOCK(0xB6A3D0, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFE00);                                              // $B6:A3D0  CMP #$FE00
+    kit_cmp16<kFlagC>(cpu, 0xFE00);                                      // $B6:A3D0  CMP #$FE00
     if (kit_branch(cpu, 0xB6A3D0, cpu->flag_c)) goto block_A3EF;         // $B6:A3D3  BCS $A3EF
 
     KIT_BLOCK(0xB6A3D5, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -235,11 +235,11 @@ block_A3DA:
     KIT_BLOCK(0xB6A3DA, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3DA, 0x0F25))); // $B6:A3DA  LDA $0F25,X
     kit_sec(cpu);                                                        // $B6:A3DD  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3DA, 0x4C)));        // $B6:A3DE  SBC $4C
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3DA, 0x4C))); // $B6:A3DE  SBC $4C
     if (kit_branch(cpu, 0xB6A3DA, cpu->flag_n)) goto block_A3EC;         // $B6:A3E0  BMI $A3EC
 
     KIT_BLOCK(0xB6A3E2, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0200);                                              // $B6:A3E2  CMP #$0200
+    kit_cmp16<kFlagC>(cpu, 0x0200);                                      // $B6:A3E2  CMP #$0200
     if (kit_branch(cpu, 0xB6A3E2, !cpu->flag_c)) goto block_A3EF;        // $B6:A3E5  BCC $A3EF
 
     KIT_BLOCK(0xB6A3E7, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -248,7 +248,7 @@ block_A3DA:
 
 block_A3EC:
     KIT_BLOCK(0xB6A3EC, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A3EC  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A3EC  LDA #$0000
 
 block_A3EF:
     KIT_BLOCK(0xB6A3EF, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xC9, 0xD0}));
@@ -295,7 +295,7 @@ block_A41D:
     KIT_BLOCK(0xB6A425, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x7D, 0x9D, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A425, 0x0F25))); // $B6:A425  LDA $0F25,X
     kit_clc(cpu);                                                        // $B6:A428  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A425, 0x123D)));  // $B6:A429  ADC $123D,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A425, 0x123D))); // $B6:A429  ADC $123D,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A42C  STA $0E89,X
     if (kit_branch(cpu, 0xB6A425, !cpu->flag_n)) goto block_A457;        // $B6:A42F  BPL $A457
 
@@ -311,7 +311,7 @@ block_A41D:
     kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A441  STA $123D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A431, 0x0F25))); // $B6:A444  LDA $0F25,X
     kit_sec(cpu);                                                        // $B6:A447  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A431, 0xA4DF)));  // $B6:A448  SBC $A4DF,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A431, 0xA4DF))); // $B6:A448  SBC $A4DF,Y
     if (kit_branch(cpu, 0xB6A431, !cpu->flag_n)) goto block_A475;        // $B6:A44B  BPL $A475
 
     KIT_BLOCK(0xB6A44D, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
@@ -331,7 +331,7 @@ block_A457:
     kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A45F  STA $123D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A457, 0x0F25))); // $B6:A462  LDA $0F25,X
     kit_clc(cpu);                                                        // $B6:A465  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A457, 0xA4DF)));  // $B6:A466  ADC $A4DF,Y
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A457, 0xA4DF))); // $B6:A466  ADC $A4DF,Y
     if (kit_branch(cpu, 0xB6A457, cpu->flag_n)) goto block_A475;         // $B6:A469  BMI $A475
 
     KIT_BLOCK(0xB6A46B, kit_cycles(kW16, kW16, {0xC9, 0x90}));
@@ -356,27 +356,27 @@ block_A47B:
 
     KIT_BLOCK(0xB6A47F, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A47F, 0x82))); // $B6:A47F  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A47F, 0x0E89)));  // $B6:A481  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A47F, 0x0E89))); // $B6:A481  LDA $0E89,X
     if (kit_branch(cpu, 0xB6A47F, cpu->flag_n)) goto block_A48A;         // $B6:A484  BMI $A48A
 
     KIT_BLOCK(0xB6A486, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A486  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:A489  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A489  INC A
 
 block_A48A:
     KIT_BLOCK(0xB6A48A, kit_cycles(kW16, kW16, {0x38, 0xE9, 0xC9, 0xB0}));
     kit_sec(cpu);                                                        // $B6:A48A  SEC
-    kit_sbc16<kFlagV>(cpu, 0x0200);                                      // $B6:A48B  SBC #$0200
-    kit_cmp16(cpu, 0xF800);                                              // $B6:A48E  CMP #$F800
+    kit_sbc16<kNoFlags>(cpu, 0x0200);                                    // $B6:A48B  SBC #$0200
+    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $B6:A48E  CMP #$F800
     if (kit_branch(cpu, 0xB6A48A, cpu->flag_c)) goto block_A496;         // $B6:A491  BCS $A496
 
     KIT_BLOCK(0xB6A493, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xF800);                                              // $B6:A493  LDA #$F800
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $B6:A493  LDA #$F800
 
 block_A496:
     KIT_BLOCK(0xB6A496, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A496  STA $0EF1,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A496, 0x1631)));  // $B6:A499  LDA $1631,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A496, 0x1631))); // $B6:A499  LDA $1631,X
     if (kit_branch(cpu, 0xB6A496, cpu->flag_z)) goto block_A4B5;         // $B6:A49C  BEQ $A4B5
 
     KIT_BLOCK(0xB6A49E, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xBD, 0xC9, 0x6A, 0x85, 0x0A, 0x0A, 0x65, 0x9D, 0x60}));

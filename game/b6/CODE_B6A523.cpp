@@ -77,7 +77,7 @@ int CODE_B6A523_M0X0(RecompCpu* cpu) {
 
 block_A541:
     KIT_BLOCK(0xB6A541, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E0F)));                 // $B6:A541  LDA $1E0F
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E0F)));         // $B6:A541  LDA $1E0F
     if (kit_branch(cpu, 0xB6A541, cpu->flag_n)) goto block_A54D;         // $B6:A544  BMI $A54D
 
     KIT_BLOCK(0xB6A546, kit_cycles(kW16, kW16, {0xA9, 0x22}));

@@ -70,29 +70,29 @@ int CODE_B6A59E_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6A59E, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x4A, 0x85, 0xB9, 0x29, 0x05, 0x99, 0xB9, 0x24, 0x50}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A59E, 0x0E89))); // $B6:A59E  LDA $0E89,X
     kit_and16<kNoFlags>(cpu, 0x8000);                                    // $B6:A5A1  AND #$8000
-    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:A5A4  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:A5A4  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A59E, 0x4C), cpu->a);                // $B6:A5A5  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A59E, 0x0C69))); // $B6:A5A7  LDA $0C69,Y
     kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $B6:A5AA  AND #$3FFF
     kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A59E, 0x4C))); // $B6:A5AD  ORA $4C
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:A5AF  STA $0C69,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A59E, 0x13E9))); // $B6:A5B2  LDA $13E9,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A59E, 0x4C)));        // $B6:A5B5  BIT $4C
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A59E, 0x4C))); // $B6:A5B5  BIT $4C
     if (kit_branch(cpu, 0xB6A59E, !cpu->flag_v)) goto block_A5BC;        // $B6:A5B7  BVC $A5BC
 
     KIT_BLOCK(0xB6A5B9, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x0011);                                              // $B6:A5B9  EOR #$0011
+    kit_eor16<kNoFlags>(cpu, 0x0011);                                    // $B6:A5B9  EOR #$0011
 
 block_A5BC:
     KIT_BLOCK(0xB6A5BC, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x38, 0xFD, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6A5BC, 0x4C), cpu->a);                // $B6:A5BC  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A5BC, 0x10D1))); // $B6:A5BE  LDA $10D1,X
     kit_sec(cpu);                                                        // $B6:A5C1  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A5BC, 0x1341)));  // $B6:A5C2  SBC $1341,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A5BC, 0x1341))); // $B6:A5C2  SBC $1341,X
     if (kit_branch(cpu, 0xB6A5BC, !cpu->flag_n)) goto block_A5CA;        // $B6:A5C5  BPL $A5CA
 
     KIT_BLOCK(0xB6A5C7, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A5C7  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A5C7  LDA #$0000
 
 block_A5CA:
     KIT_BLOCK(0xB6A5CA, kit_cycles(kW16, kW16, {0x18, 0x65, 0xDA, 0xAA, 0xBF, 0x20}));

@@ -41,11 +41,11 @@ int CODE_B6A6D3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A6DF, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A6DF, 0x1029))); // $B6:A6DF  LDA $1029,Y
-    kit_cmp16(cpu, 0x0011);                                              // $B6:A6E2  CMP #$0011
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0011);                             // $B6:A6E2  CMP #$0011
     if (kit_branch(cpu, 0xB6A6DF, cpu->flag_z)) goto block_A6EC;         // $B6:A6E5  BEQ $A6EC
 
     KIT_BLOCK(0xB6A6E7, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x000B);                                              // $B6:A6E7  CMP #$000B
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x000B);                             // $B6:A6E7  CMP #$000B
     if (kit_branch(cpu, 0xB6A6E7, !cpu->flag_z)) goto block_A6EE;        // $B6:A6EA  BNE $A6EE
 
 block_A6EC:

@@ -67,15 +67,15 @@ block_A80A:
     kit_wr16(cpu, kit_abs(cpu, 0x1E25), cpu->x);                         // $B6:A817  STX $1E25
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));       // $B6:A81A  LDA $0C6B
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD5)));       // $B6:A81D  LDY $1AD5
-    kit_cpy16(cpu, 0x849A);                                              // $B6:A820  CPY #$849A
+    kit_cpy16<kFlagC>(cpu, 0x849A);                                      // $B6:A820  CPY #$849A
     if (kit_branch(cpu, 0xB6A815, !cpu->flag_c)) goto block_A82D;        // $B6:A823  BCC $A82D
 
     KIT_BLOCK(0xB6A825, kit_cycles(kW16, kW16, {0xC0, 0xB0}));
-    kit_cpy16(cpu, 0x8512);                                              // $B6:A825  CPY #$8512
+    kit_cpy16<kFlagC>(cpu, 0x8512);                                      // $B6:A825  CPY #$8512
     if (kit_branch(cpu, 0xB6A825, cpu->flag_c)) goto block_A82D;         // $B6:A828  BCS $A82D
 
     KIT_BLOCK(0xB6A82A, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0200);                                              // $B6:A82A  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $B6:A82A  LDA #$0200
 
 block_A82D:
     KIT_BLOCK(0xB6A82D, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D, 0xAD, 0x8D, 0x9E, 0x9E, 0x9E, 0x6B}));

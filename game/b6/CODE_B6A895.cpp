@@ -33,12 +33,12 @@ int CODE_B6A895_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A895, 0x0B8D))); // $B6:A896  LDA $0B8D,X
     kit_clc(cpu);                                                        // $B6:A899  CLC
     kit_adc16<kFlagV>(cpu, 0x0040);                                      // $B6:A89A  ADC #$0040
-    kit_cmp16(cpu, 0x0AC0);                                              // $B6:A89D  CMP #$0AC0
+    kit_cmp16<kFlagC>(cpu, 0x0AC0);                                      // $B6:A89D  CMP #$0AC0
     if (kit_branch(cpu, 0xB6A895, !cpu->flag_c)) goto block_A8A8;        // $B6:A8A0  BCC $A8A8
 
     KIT_BLOCK(0xB6A8A2, kit_cycles(kW16, kW16, {0xA9, 0xFE}));
     kit_lda16<kNoFlags>(cpu, 0x0AC0);                                    // $B6:A8A2  LDA #$0AC0
-    kit_inc16(cpu, kit_abs_x(cpu, 0x1029));                              // $B6:A8A5  INC $1029,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:A8A5  INC $1029,X
 
 block_A8A8:
     KIT_BLOCK(0xB6A8A8, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x9D, 0x22}));

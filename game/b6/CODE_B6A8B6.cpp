@@ -48,11 +48,11 @@ int CODE_B6A8B6_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A8B6, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0xD0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:A8B6  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A8B6, 0x13E9)));  // $B6:A8B7  LDA $13E9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A8B6, 0x13E9))); // $B6:A8B7  LDA $13E9,X
     if (kit_branch(cpu, 0xB6A8B6, !cpu->flag_z)) goto block_A8CC;        // $B6:A8BA  BNE $A8CC
 
     KIT_BLOCK(0xB6A8BC, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A8BC, 0x1375)));  // $B6:A8BC  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A8BC, 0x1375))); // $B6:A8BC  LDA $1375,X
     if (kit_branch(cpu, 0xB6A8BC, !cpu->flag_z)) goto block_A8D1;        // $B6:A8BF  BNE $A8D1
 
     KIT_BLOCK(0xB6A8C1, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xFE, 0x80}));
@@ -68,7 +68,7 @@ block_A8CC:
 
 block_A8D1:
     KIT_BLOCK(0xB6A8D1, kit_cycles(kW16, kW16, {0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057E)));                 // $B6:A8D1  LDA $057E
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057E)));         // $B6:A8D1  LDA $057E
     if (kit_branch(cpu, 0xB6A8D1, !cpu->flag_n)) goto block_A8DE;        // $B6:A8D4  BPL $A8DE
 
     KIT_BLOCK(0xB6A8D6, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
@@ -87,11 +87,11 @@ block_A8DE:
 
     KIT_BLOCK(0xB6A8E8, kit_cycles(kW16, kW16, {0xEE, 0xDE, 0xF0}));
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x0577));                      // $B6:A8E8  INC $0577
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                              // $B6:A8EB  DEC $1375,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x1375));                      // $B6:A8EB  DEC $1375,X
     if (kit_branch(cpu, 0xB6A8E8, cpu->flag_z)) goto block_A8F6;         // $B6:A8EE  BEQ $A8F6
 
     KIT_BLOCK(0xB6A8F0, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
-    kit_lda16(cpu, 0x000F);                                              // $B6:A8F0  LDA #$000F
+    kit_lda16<kNoFlags>(cpu, 0x000F);                                    // $B6:A8F0  LDA #$000F
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:A8F3  STA $145D,X
 
 block_A8F6:

@@ -27,11 +27,11 @@ int CODE_B6A992_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A992, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A992, 0x0D45))); // $B6:A992  LDA $0D45,X
-    kit_cmp16(cpu, 0x0055);                                              // $B6:A995  CMP #$0055
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0055);                             // $B6:A995  CMP #$0055
     if (kit_branch(cpu, 0xB6A992, cpu->flag_z)) goto block_A9A7;         // $B6:A998  BEQ $A9A7
 
     KIT_BLOCK(0xB6A99A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0053);                                              // $B6:A99A  CMP #$0053
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0053);                             // $B6:A99A  CMP #$0053
     if (kit_branch(cpu, 0xB6A99A, cpu->flag_z)) goto block_A9A3;         // $B6:A99D  BEQ $A9A3
 
     KIT_BLOCK(0xB6A99F, kit_cycles(kW16, kW16, {0xA9, 0x60}));

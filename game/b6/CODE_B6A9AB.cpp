@@ -75,7 +75,7 @@ int CODE_B6A9AB_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A9B8, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A9B8, 0x82))); // $B6:A9B8  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A9B8, 0x1029)));  // $B6:A9BA  LDA $1029,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A9B8, 0x1029))); // $B6:A9BA  LDA $1029,X
     if (kit_branch(cpu, 0xB6A9B8, !cpu->flag_z)) goto block_A9C8;        // $B6:A9BD  BNE $A9C8
 
     KIT_BLOCK(0xB6A9BF, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -87,7 +87,7 @@ int CODE_B6A9AB_M0X0(RecompCpu* cpu) {
 
 block_A9C8:
     KIT_BLOCK(0xB6A9C8, kit_cycles(kW16, kW16, {0x3A, 0xD0}));
-    kit_dec_a16(cpu);                                                    // $B6:A9C8  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $B6:A9C8  DEC A
     if (kit_branch(cpu, 0xB6A9C8, !cpu->flag_z)) goto block_A9F1;        // $B6:A9C9  BNE $A9F1
 
     KIT_BLOCK(0xB6A9CB, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x18, 0x7D, 0x10}));

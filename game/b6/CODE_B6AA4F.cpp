@@ -46,11 +46,11 @@ int CODE_B6AA4F_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AA5A, 0x13E9))); // $B6:AA5A  LDA $13E9,X
     kit_and16<kNoFlags>(cpu, 0x7FFF);                                    // $B6:AA5D  AND #$7FFF
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:AA60  LSR A
-    kit_cmp16(cpu, 0x0100);                                              // $B6:AA61  CMP #$0100
+    kit_cmp16<kFlagC>(cpu, 0x0100);                                      // $B6:AA61  CMP #$0100
     if (kit_branch(cpu, 0xB6AA5A, cpu->flag_c)) goto block_AA69;         // $B6:AA64  BCS $AA69
 
     KIT_BLOCK(0xB6AA66, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100);                                              // $B6:AA66  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B6:AA66  LDA #$0100
 
 block_AA69:
     KIT_BLOCK(0xB6AA69, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xD0}));

@@ -45,11 +45,11 @@ int CODE_B6AA85_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6AA89, kit_cycles(kW16, kW16, {0xB9, 0x3C, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AA89, 0x0B19))); // $B6:AA89  LDA $0B19,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AA89, 0x145D)));  // $B6:AA8C  BIT $145D,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AA89, 0x145D))); // $B6:AA8C  BIT $145D,X
     if (kit_branch(cpu, 0xB6AA89, !cpu->flag_n)) goto block_AA94;        // $B6:AA8F  BPL $AA94
 
     KIT_BLOCK(0xB6AA91, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AA91, 0x0BC1)));  // $B6:AA91  LDA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AA91, 0x0BC1))); // $B6:AA91  LDA $0BC1,Y
 
 block_AA94:
     KIT_BLOCK(0xB6AA94, kit_cycles(kW16, kW16, {0xDD, 0x2A, 0x5D, 0x4A, 0x90}));
@@ -65,11 +65,11 @@ block_AA94:
 
     KIT_BLOCK(0xB6AAA3, kit_cycles(kW16, kW16, {0xB9, 0x3C, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AAA3, 0x0B19))); // $B6:AAA3  LDA $0B19,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAA3, 0x14C5)));  // $B6:AAA6  BIT $14C5,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAA3, 0x14C5))); // $B6:AAA6  BIT $14C5,X
     if (kit_branch(cpu, 0xB6AAA3, !cpu->flag_n)) goto block_AAAE;        // $B6:AAA9  BPL $AAAE
 
     KIT_BLOCK(0xB6AAAB, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AAAB, 0x0BC1)));  // $B6:AAAB  LDA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AAAB, 0x0BC1))); // $B6:AAAB  LDA $0BC1,Y
 
 block_AAAE:
     KIT_BLOCK(0xB6AAAE, kit_cycles(kW16, kW16, {0xDD, 0x2A, 0x5D, 0x4A}));

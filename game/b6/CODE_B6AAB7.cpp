@@ -151,15 +151,15 @@ int CODE_B6AAB7_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6AAB7, cpu->flag_z)) goto block_AAE3;         // $B6:AABA  BEQ $AAE3
 
     KIT_BLOCK(0xB6AABC, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AABC, 0x13E9)));  // $B6:AABC  LDA $13E9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AABC, 0x13E9))); // $B6:AABC  LDA $13E9,X
     if (kit_branch(cpu, 0xB6AABC, cpu->flag_z)) goto block_AAE4;         // $B6:AABF  BEQ $AAE4
 
     KIT_BLOCK(0xB6AAC1, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAC1, 0x145D)));  // $B6:AAC1  LDA $145D,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAC1, 0x145D))); // $B6:AAC1  LDA $145D,X
     if (kit_branch(cpu, 0xB6AAC1, cpu->flag_z)) goto block_AAD3;         // $B6:AAC4  BEQ $AAD3
 
     KIT_BLOCK(0xB6AAC6, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAC6, 0x0B19)));  // $B6:AAC6  CMP $0B19,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAC6, 0x0B19))); // $B6:AAC6  CMP $0B19,X
     if (kit_branch(cpu, 0xB6AAC6, cpu->flag_z)) goto block_AAE4;         // $B6:AAC9  BEQ $AAE4
 
     KIT_BLOCK(0xB6AACB, kit_cycles(kW16, kW16, {0x6A, 0x5D, 0x10}));
@@ -176,7 +176,7 @@ block_AAD3:
     if (kit_branch(cpu, 0xB6AAD3, cpu->flag_z)) goto block_AAE3;         // $B6:AAD6  BEQ $AAE3
 
     KIT_BLOCK(0xB6AAD8, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAD8, 0x0BC1)));  // $B6:AAD8  CMP $0BC1,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAD8, 0x0BC1))); // $B6:AAD8  CMP $0BC1,X
     if (kit_branch(cpu, 0xB6AAD8, cpu->flag_z)) goto block_AAE4;         // $B6:AADB  BEQ $AAE4
 
     KIT_BLOCK(0xB6AADD, kit_cycles(kW16, kW16, {0x6A, 0x5D, 0x10}));
@@ -191,7 +191,7 @@ block_AAE3:
 block_AAE4:
     KIT_BLOCK(0xB6AAE4, kit_cycles(kW16, kW16, {0x4B, 0xAB}));
     kit_phk(cpu);                                                        // $B6:AAE4  PHK
-    kit_plb(cpu);                                                        // $B6:AAE5  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $B6:AAE5  PLB
 
 block_AAE6:
     KIT_BLOCK(0xB6AAE6, kit_cycles(kW16, kW16, {0xBC, 0x98, 0x18, 0x69, 0x9D, 0xB9, 0xC9, 0xB0}));
@@ -201,11 +201,11 @@ block_AAE6:
     kit_adc16<kFlagV>(cpu, 0x0004);                                      // $B6:AAEB  ADC #$0004
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:AAEE  STA $1375,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AAE6, 0x0000))); // $B6:AAF1  LDA $0000,Y
-    kit_cmp16(cpu, 0xFFFD);                                              // $B6:AAF4  CMP #$FFFD
+    kit_cmp16<kFlagC>(cpu, 0xFFFD);                                      // $B6:AAF4  CMP #$FFFD
     if (kit_branch(cpu, 0xB6AAE6, cpu->flag_c)) goto block_AB69;         // $B6:AAF7  BCS $AB69
 
     KIT_BLOCK(0xB6AAF9, kit_cycles(kW16, kW16, {0x3C, 0x30}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAF9, 0x13E9)));  // $B6:AAF9  BIT $13E9,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AAF9, 0x13E9))); // $B6:AAF9  BIT $13E9,X
     if (kit_branch(cpu, 0xB6AAF9, cpu->flag_n)) goto block_AB15;         // $B6:AAFC  BMI $AB15
 
     KIT_BLOCK(0xB6AAFE, kit_cycles(kW16, kW16, {0x9D, 0x38, 0xFD, 0x85, 0xB9, 0x9D, 0x38, 0xFD, 0x85, 0x80}));
@@ -229,44 +229,44 @@ block_AB15:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AB15, 0x0002))); // $B6:AB1E  LDA $0002,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6AB15, 0x4E), cpu->a);                // $B6:AB21  STA $4E
     kit_clc(cpu);                                                        // $B6:AB23  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AB15, 0x0BC1)));  // $B6:AB24  ADC $0BC1,X
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AB15, 0x0BC1))); // $B6:AB24  ADC $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1491), cpu->a);                       // $B6:AB27  STA $1491,X
 
 block_AB2A:
     KIT_BLOCK(0xB6AB2A, kit_cycles(kW16, kW16, {0xA5, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB2A, 0x4E)));        // $B6:AB2A  LDA $4E
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB2A, 0x4E))); // $B6:AB2A  LDA $4E
     if (kit_branch(cpu, 0xB6AB2A, !cpu->flag_n)) goto block_AB32;        // $B6:AB2C  BPL $AB32
 
     KIT_BLOCK(0xB6AB2E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AB2E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AB31  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AB31  INC A
 
 block_AB32:
     KIT_BLOCK(0xB6AB32, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6AB32, 0x52), cpu->a);                // $B6:AB32  STA $52
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB32, 0x4C)));        // $B6:AB34  LDA $4C
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB32, 0x4C))); // $B6:AB34  LDA $4C
     if (kit_branch(cpu, 0xB6AB32, !cpu->flag_n)) goto block_AB3C;        // $B6:AB36  BPL $AB3C
 
     KIT_BLOCK(0xB6AB38, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AB38  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AB3B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AB3B  INC A
 
 block_AB3C:
     KIT_BLOCK(0xB6AB3C, kit_cycles(kW16, kW16, {0x85, 0xC5, 0xB0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6AB3C, 0x50), cpu->a);                // $B6:AB3C  STA $50
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB3C, 0x52)));        // $B6:AB3E  CMP $52
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB3C, 0x52))); // $B6:AB3E  CMP $52
     if (kit_branch(cpu, 0xB6AB3C, cpu->flag_c)) goto block_AB8A;         // $B6:AB40  BCS $AB8A
 
     KIT_BLOCK(0xB6AB42, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x29, 0xA4, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), 0);                            // $B6:AB42  STZ $145D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AB42, 0x13E9))); // $B6:AB45  LDA $13E9,X
     kit_and16<kNoFlags>(cpu, 0x7FFF);                                    // $B6:AB48  AND #$7FFF
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB42, 0x4E)));        // $B6:AB4B  LDY $4E
+    kit_ldy16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB42, 0x4E))); // $B6:AB4B  LDY $4E
     if (kit_branch(cpu, 0xB6AB42, !cpu->flag_n)) goto block_AB53;        // $B6:AB4D  BPL $AB53
 
     KIT_BLOCK(0xB6AB4F, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AB4F  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AB52  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AB52  INC A
 
 block_AB53:
     KIT_BLOCK(0xB6AB53, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0xA4, 0x20}));
@@ -294,7 +294,7 @@ block_AB69:
     if (kit_branch(cpu, 0xB6AB69, cpu->flag_z)) goto block_AB80;         // $B6:AB6A  BEQ $AB80
 
     KIT_BLOCK(0xB6AB6C, kit_cycles(kW16, kW16, {0x1A, 0xF0}));
-    kit_inc_a16(cpu);                                                    // $B6:AB6C  INC A
+    kit_inc_a16<kFlagZ>(cpu);                                            // $B6:AB6C  INC A
     if (kit_branch(cpu, 0xB6AB6C, cpu->flag_z)) goto block_AB77;         // $B6:AB6D  BEQ $AB77
 
     KIT_BLOCK(0xB6AB6F, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0x80}));
@@ -323,12 +323,12 @@ block_AB8A:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1491), 0);                            // $B6:AB8A  STZ $1491,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AB8A, 0x13E9))); // $B6:AB8D  LDA $13E9,X
     kit_and16<kNoFlags>(cpu, 0x7FFF);                                    // $B6:AB90  AND #$7FFF
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB8A, 0x4C)));        // $B6:AB93  LDY $4C
+    kit_ldy16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AB8A, 0x4C))); // $B6:AB93  LDY $4C
     if (kit_branch(cpu, 0xB6AB8A, !cpu->flag_n)) goto block_AB9B;        // $B6:AB95  BPL $AB9B
 
     KIT_BLOCK(0xB6AB97, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AB97  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AB9A  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AB9A  INC A
 
 block_AB9B:
     KIT_BLOCK(0xB6AB9B, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0xA4, 0x20}));

@@ -77,7 +77,7 @@ int CODE_B6AC23_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AC27, 0x82))); // $B6:AC27  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AC27, 0x0B19))); // $B6:AC29  LDA $0B19,X
     kit_sec(cpu);                                                        // $B6:AC2C  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AC27, 0x0B19)));  // $B6:AC2D  SBC $0B19,Y
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AC27, 0x0B19))); // $B6:AC2D  SBC $0B19,Y
     if (kit_branch(cpu, 0xB6AC27, !cpu->flag_c)) goto block_AC37;        // $B6:AC30  BCC $AC37
 
     KIT_BLOCK(0xB6AC32, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
@@ -87,11 +87,11 @@ int CODE_B6AC23_M0X0(RecompCpu* cpu) {
 block_AC37:
     KIT_BLOCK(0xB6AC37, kit_cycles(kW16, kW16, {0xBD, 0xA0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AC37, 0x0D45))); // $B6:AC37  LDA $0D45,X
-    kit_ldy16(cpu, 0x0006);                                              // $B6:AC3A  LDY #$0006
+    kit_ldy16<kNoFlags>(cpu, 0x0006);                                    // $B6:AC3A  LDY #$0006
 
 block_AC3D:
     KIT_BLOCK(0xB6AC3D, kit_cycles(kW16, kW16, {0xC4, 0xF0}));
-    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AC3D, 0x82)));        // $B6:AC3D  CPY $82
+    kit_cpy16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AC3D, 0x82))); // $B6:AC3D  CPY $82
     if (kit_branch(cpu, 0xB6AC3D, cpu->flag_z)) goto block_AC52;         // $B6:AC3F  BEQ $AC52
 
     KIT_BLOCK(0xB6AC41, kit_cycles(kW16, kW16, {0xD9, 0xD0}));
@@ -112,7 +112,7 @@ block_AC52:
     KIT_BLOCK(0xB6AC52, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC0, 0x90}));
     kit_iny16<kNoFlags>(cpu);                                            // $B6:AC52  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:AC53  INY
-    kit_cpy16(cpu, 0x0035);                                              // $B6:AC54  CPY #$0035
+    kit_cpy16<kFlagC>(cpu, 0x0035);                                      // $B6:AC54  CPY #$0035
     if (kit_branch(cpu, 0xB6AC52, !cpu->flag_c)) goto block_AC3D;        // $B6:AC57  BCC $AC3D
 
 block_AC59:
@@ -120,7 +120,7 @@ block_AC59:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AC59, 0x82))); // $B6:AC59  LDX $82
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:AC5B  INC $1029,X
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AC59, 0x82))); // $B6:AC5E  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AC59, 0x14F9)));  // $B6:AC60  LDA $14F9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AC59, 0x14F9))); // $B6:AC60  LDA $14F9,X
     if (kit_branch(cpu, 0xB6AC59, cpu->flag_z)) goto block_AC7D;         // $B6:AC63  BEQ $AC7D
 
     KIT_BLOCK(0xB6AC65, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0xA9, 0x9D, 0xA9, 0x8D, 0x20}));

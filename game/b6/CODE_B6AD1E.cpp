@@ -55,12 +55,12 @@ int CODE_B6AD1E_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AD22, 0x82))); // $B6:AD22  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AD22, 0x0B19))); // $B6:AD24  LDA $0B19,X
     kit_sec(cpu);                                                        // $B6:AD27  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AD22, 0x0B19)));  // $B6:AD28  SBC $0B19,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AD22, 0x0B19))); // $B6:AD28  SBC $0B19,Y
     if (kit_branch(cpu, 0xB6AD22, !cpu->flag_n)) goto block_AD31;        // $B6:AD2B  BPL $AD31
 
     KIT_BLOCK(0xB6AD2D, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AD2D  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AD30  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AD30  INC A
 
 block_AD31:
     KIT_BLOCK(0xB6AD31, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x10}));
@@ -71,12 +71,12 @@ block_AD31:
     KIT_BLOCK(0xB6AD37, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0xBD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AD37, 0x82))); // $B6:AD37  LDA $82
     kit_wr16(cpu, kit_abs(cpu, 0x1E29), cpu->a);                         // $B6:AD39  STA $1E29
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AD37, 0x0E89)));  // $B6:AD3C  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AD37, 0x0E89))); // $B6:AD3C  LDA $0E89,X
     if (kit_branch(cpu, 0xB6AD37, !cpu->flag_n)) goto block_AD45;        // $B6:AD3F  BPL $AD45
 
     KIT_BLOCK(0xB6AD41, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:AD41  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:AD44  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:AD44  INC A
 
 block_AD45:
     KIT_BLOCK(0xB6AD45, kit_cycles(kW16, kW16, {0x29, 0xF0}));

@@ -110,14 +110,14 @@ int CODE_B6AD8B_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:ADB6  AND #$00FF
     kit_tay16<kNoFlags>(cpu);                                            // $B6:ADB9  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6ADB1, 0x28))); // $B6:ADBA  LDA $28
-    kit_and16(cpu, 0x0002);                                              // $B6:ADBC  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $B6:ADBC  AND #$0002
     if (kit_branch(cpu, 0xB6ADB1, cpu->flag_z)) goto block_ADC7;         // $B6:ADBF  BEQ $ADC7
 
     KIT_BLOCK(0xB6ADC1, kit_cycles(kW16, kW16, {0x98, 0x49, 0x1A, 0xA8}));
     kit_tya16<kNoFlags>(cpu);                                            // $B6:ADC1  TYA
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:ADC2  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:ADC5  INC A
-    kit_tay16(cpu);                                                      // $B6:ADC6  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:ADC6  TAY
 
 block_ADC7:
     KIT_BLOCK(0xB6ADC7, kit_cycles(kW16, kW16, {0x98, 0x18, 0x7D, 0x9D, 0xBD, 0x18, 0x69, 0xC9, 0x10}));

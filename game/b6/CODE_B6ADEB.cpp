@@ -127,11 +127,11 @@ block_AE2F:
 
     KIT_BLOCK(0xB6AE33, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6AE33, 0x0B19))); // $B6:AE33  LDA $0B19,Y
-    kit_cmp16(cpu, 0xAD80);                                              // $B6:AE36  CMP #$AD80
+    kit_cmp16<kFlagN>(cpu, 0xAD80);                                      // $B6:AE36  CMP #$AD80
     if (kit_branch(cpu, 0xB6AE33, cpu->flag_n)) goto block_AE52;         // $B6:AE39  BMI $AE52
 
     KIT_BLOCK(0xB6AE3B, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0xC520);                                              // $B6:AE3B  CMP #$C520
+    kit_cmp16<kFlagN>(cpu, 0xC520);                                      // $B6:AE3B  CMP #$C520
     if (kit_branch(cpu, 0xB6AE3B, cpu->flag_n)) goto block_AE4C;         // $B6:AE3E  BMI $AE4C
 
     KIT_BLOCK(0xB6AE40, kit_cycles(kW16, kW16, {0xC9, 0x10}));

@@ -75,11 +75,11 @@ block_AE7E:
 
     KIT_BLOCK(0xB6AE9E, kit_cycles(kW16, kW16, {0x0A, 0xC9, 0x90}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:AE9E  ASL A
-    kit_cmp16(cpu, 0x0300);                                              // $B6:AE9F  CMP #$0300
+    kit_cmp16<kFlagC>(cpu, 0x0300);                                      // $B6:AE9F  CMP #$0300
     if (kit_branch(cpu, 0xB6AE9E, !cpu->flag_c)) goto block_AEA7;        // $B6:AEA2  BCC $AEA7
 
     KIT_BLOCK(0xB6AEA4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x02FF);                                              // $B6:AEA4  LDA #$02FF
+    kit_lda16<kNoFlags>(cpu, 0x02FF);                                    // $B6:AEA4  LDA #$02FF
 
 block_AEA7:
     KIT_BLOCK(0xB6AEA7, kit_cycles(kW16, kW16, {0x7D, 0x99}));

@@ -51,11 +51,11 @@ int CODE_B6AF34_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6AF34, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AF34, 0x82))); // $B6:AF34  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:AF36  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $B6:AF39  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $B6:AF39  AND #$0001
     if (kit_branch(cpu, 0xB6AF34, !cpu->flag_z)) goto block_AF63;        // $B6:AF3C  BNE $AF63
 
     KIT_BLOCK(0xB6AF3E, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AF3E, 0x0DED))); // $B6:AF3E  LDA $0DED,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AF3E, 0x0DED))); // $B6:AF3E  LDA $0DED,X
     kit_bit_imm16(cpu, 0x0001);                                          // $B6:AF41  BIT #$0001
     if (kit_branch(cpu, 0xB6AF3E, cpu->flag_z)) goto block_AF66;         // $B6:AF44  BEQ $AF66
 
@@ -68,7 +68,7 @@ int CODE_B6AF34_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6AF55, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6AF55, 0x82))); // $B6:AF55  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AF55, 0x1271)));  // $B6:AF57  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AF55, 0x1271))); // $B6:AF57  LDA $1271,X
     if (kit_branch(cpu, 0xB6AF55, cpu->flag_n)) goto block_AF63;         // $B6:AF5A  BMI $AF63
 
     KIT_BLOCK(0xB6AF5C, kit_cycles(kW16, kW16, {0xDE, 0x30}));
@@ -81,7 +81,7 @@ int CODE_B6AF34_M0X0(RecompCpu* cpu) {
 
 block_AF63:
     KIT_BLOCK(0xB6AF63, kit_cycles(kW16, kW16, {0xAD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));                 // $B6:AF63  LDA $0579
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:AF63  LDA $0579
 
 block_AF66:
     KIT_BLOCK(0xB6AF66, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x9D, 0x38, 0x60}));

@@ -94,16 +94,16 @@ int CODE_B6AF9C_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6AF9C, cpu->flag_z)) KIT_JMP(lbl::CODE_B6AF8C, 0xB6AF9F); // $B6:AF9F  BEQ $AF8C
 
     KIT_BLOCK(0xB6AFA1, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E1B)));                 // $B6:AFA1  LDA $1E1B
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E1B)));         // $B6:AFA1  LDA $1E1B
     if (kit_branch(cpu, 0xB6AFA1, cpu->flag_z)) goto block_AFAF;         // $B6:AFA4  BEQ $AFAF
 
     KIT_BLOCK(0xB6AFA6, kit_cycles(kW16, kW16, {0x38, 0xFD, 0xB0}));
     kit_sec(cpu);                                                        // $B6:AFA6  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFA6, 0x14F9)));  // $B6:AFA7  SBC $14F9,X
+    kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFA6, 0x14F9))); // $B6:AFA7  SBC $14F9,X
     if (kit_branch(cpu, 0xB6AFA6, cpu->flag_c)) goto block_AFAF;         // $B6:AFAA  BCS $AFAF
 
     KIT_BLOCK(0xB6AFAC, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:AFAC  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:AFAC  LDA #$0000
 
 block_AFAF:
     KIT_BLOCK(0xB6AFAF, kit_cycles(kW16, kW16, {0x8D, 0x18, 0x69, 0x2A, 0x2A, 0x2A, 0x2A, 0x29, 0xC9, 0x90}));
@@ -115,15 +115,15 @@ block_AFAF:
     kit_rol_a16<kFlagC>(cpu);                                            // $B6:AFB8  ROL A
     kit_rol_a16<kNoFlags>(cpu);                                          // $B6:AFB9  ROL A
     kit_and16<kNoFlags>(cpu, 0x0007);                                    // $B6:AFBA  AND #$0007
-    kit_cmp16(cpu, 0x0006);                                              // $B6:AFBD  CMP #$0006
+    kit_cmp16<kFlagC>(cpu, 0x0006);                                      // $B6:AFBD  CMP #$0006
     if (kit_branch(cpu, 0xB6AFAF, !cpu->flag_c)) goto block_AFC5;        // $B6:AFC0  BCC $AFC5
 
     KIT_BLOCK(0xB6AFC2, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0005);                                              // $B6:AFC2  LDA #$0005
+    kit_lda16<kNoFlags>(cpu, 0x0005);                                    // $B6:AFC2  LDA #$0005
 
 block_AFC5:
     KIT_BLOCK(0xB6AFC5, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFC5, 0x116D)));  // $B6:AFC5  CMP $116D,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFC5, 0x116D))); // $B6:AFC5  CMP $116D,X
     if (kit_branch(cpu, 0xB6AFC5, cpu->flag_z)) goto block_AFF5;         // $B6:AFC8  BEQ $AFF5
 
     KIT_BLOCK(0xB6AFCA, kit_cycles(kW16, kW16, {0xB0}));
@@ -142,7 +142,7 @@ block_AFC5:
 
 block_AFE1:
     KIT_BLOCK(0xB6AFE1, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFE1, 0x1105)));  // $B6:AFE1  LDA $1105,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFE1, 0x1105))); // $B6:AFE1  LDA $1105,X
     if (kit_branch(cpu, 0xB6AFE1, !cpu->flag_z)) goto block_AFF5;        // $B6:AFE4  BNE $AFF5
 
     KIT_BLOCK(0xB6AFE6, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x9D, 0x9E, 0x20}));
@@ -154,15 +154,15 @@ block_AFE1:
 
 block_AFF5:
     KIT_BLOCK(0xB6AFF5, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFF5, 0x1105)));  // $B6:AFF5  LDA $1105,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFF5, 0x1105))); // $B6:AFF5  LDA $1105,X
     if (kit_branch(cpu, 0xB6AFF5, cpu->flag_z)) goto block_AFFD;         // $B6:AFF8  BEQ $AFFD
 
     KIT_BLOCK(0xB6AFFA, kit_cycles(kW16, kW16, {0xDE}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:AFFA  DEC $1105,X
+    kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1105));                    // $B6:AFFA  DEC $1105,X
 
 block_AFFD:
     KIT_BLOCK(0xB6AFFD, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFFD, 0x1139)));  // $B6:AFFD  LDA $1139,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6AFFD, 0x1139))); // $B6:AFFD  LDA $1139,X
     if (kit_branch(cpu, 0xB6AFFD, cpu->flag_z)) goto block_B00C;         // $B6:B000  BEQ $B00C
 
     KIT_BLOCK(0xB6B002, kit_cycles(kW16, kW16, {0xDE, 0x4A, 0x4A, 0xD0}));

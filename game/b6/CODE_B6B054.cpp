@@ -54,16 +54,16 @@ block_B065:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B065, 0x82))); // $B6:B065  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6B065, 0x1375))); // $B6:B067  LDA $1375,X
     kit_clc(cpu);                                                        // $B6:B06A  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E1B)));                 // $B6:B06B  ADC $1E1B
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E1B))); // $B6:B06B  ADC $1E1B
     if (kit_branch(cpu, 0xB6B065, cpu->flag_c)) goto block_B075;         // $B6:B06E  BCS $B075
 
     KIT_BLOCK(0xB6B070, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xA000);                                              // $B6:B070  CMP #$A000
+    kit_cmp16<kFlagC>(cpu, 0xA000);                                      // $B6:B070  CMP #$A000
     if (kit_branch(cpu, 0xB6B070, !cpu->flag_c)) goto block_B078;        // $B6:B073  BCC $B078
 
 block_B075:
     KIT_BLOCK(0xB6B075, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xA000);                                              // $B6:B075  LDA #$A000
+    kit_lda16<kNoFlags>(cpu, 0xA000);                                    // $B6:B075  LDA #$A000
 
 block_B078:
     KIT_BLOCK(0xB6B078, kit_cycles(kW16, kW16, {0x8D, 0xA9, 0x22}));

@@ -63,11 +63,11 @@ int CODE_B6B092_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD1))); // $B6:B09B  LDA $1AD1
     kit_asl_a16<kNoFlags>(cpu);                                    // $B6:B09E  ASL A
     kit_asl_a16<kFlagC>(cpu);                                      // $B6:B09F  ASL A
-    kit_tax16(cpu);                                                // $B6:B0A0  TAX
+    kit_tax16<kNoFlags>(cpu);                                      // $B6:B0A0  TAX
 
 block_B0A1:
     KIT_BLOCK(0xB6B0A1, kit_cycles(kW16, kW16, {0x66, 0x90}));
-    kit_ror16(cpu, kit_dp_c(cpu, 0xB6B0A1, 0x76));                 // $B6:B0A1  ROR $76
+    kit_ror16<kFlagC>(cpu, kit_dp_c(cpu, 0xB6B0A1, 0x76));         // $B6:B0A1  ROR $76
     if (kit_branch(cpu, 0xB6B0A1, !cpu->flag_c)) goto block_B0BE;  // $B6:B0A3  BCC $B0BE
 
     KIT_BLOCK(0xB6B0A5, kit_cycles(kW16, kW16, {0x98, 0x0A, 0x69, 0x9D, 0x98, 0xEB, 0x09, 0x9D, 0x8A, 0x18, 0x69, 0x29, 0xAA}));
@@ -81,9 +81,9 @@ block_B0A1:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A91), cpu->a);                 // $B6:B0B2  STA $1A91,X
     kit_txa16<kNoFlags>(cpu);                                      // $B6:B0B5  TXA
     kit_clc(cpu);                                                  // $B6:B0B6  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0004);                       // $B6:B0B7  ADC #$0004
+    kit_adc16<kNoFlags>(cpu, 0x0004);                              // $B6:B0B7  ADC #$0004
     kit_and16<kNoFlags>(cpu, 0x003F);                              // $B6:B0BA  AND #$003F
-    kit_tax16(cpu);                                                // $B6:B0BD  TAX
+    kit_tax16<kNoFlags>(cpu);                                      // $B6:B0BD  TAX
 
 block_B0BE:
     KIT_BLOCK(0xB6B0BE, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0xA8, 0xC0, 0x30}));
@@ -91,7 +91,7 @@ block_B0BE:
     kit_clc(cpu);                                                  // $B6:B0BF  CLC
     kit_adc16<kFlagV>(cpu, 0x0010);                                // $B6:B0C0  ADC #$0010
     kit_tay16<kNoFlags>(cpu);                                      // $B6:B0C3  TAY
-    kit_cpy16(cpu, 0x0100);                                        // $B6:B0C4  CPY #$0100
+    kit_cpy16<kFlagN | kFlagC>(cpu, 0x0100);                       // $B6:B0C4  CPY #$0100
     if (kit_branch(cpu, 0xB6B0BE, cpu->flag_n)) goto block_B0A1;   // $B6:B0C7  BMI $B0A1
 
     KIT_BLOCK(0xB6B0C9, kit_cycles(kW16, kW16, {0x8A, 0x4A, 0x4A, 0x8D, 0x6B}));

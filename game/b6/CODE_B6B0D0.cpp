@@ -38,11 +38,11 @@ int CODE_B6B0D0_M0X0(RecompCpu* cpu) {
 
 block_B0D8:
     KIT_BLOCK(0xB6B0D8, kit_cycles(kW16, kW16, {0x2A, 0x90}));
-    kit_rol_a16(cpu);                                             // $B6:B0D8  ROL A
+    kit_rol_a16<kFlagC>(cpu);                                     // $B6:B0D8  ROL A
     if (kit_branch(cpu, 0xB6B0D8, !cpu->flag_c)) goto block_B0E3; // $B6:B0D9  BCC $B0E3
 
     KIT_BLOCK(0xB6B0DB, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1AE3));                       // $B6:B0DB  DEC $1AE3,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x1AE3));               // $B6:B0DB  DEC $1AE3,X
     if (kit_branch(cpu, 0xB6B0DB, !cpu->flag_z)) goto block_B0E3; // $B6:B0DE  BNE $B0E3
 
     KIT_BLOCK(0xB6B0E0, kit_cycles(kW16, kW16, {0x9E}));

@@ -41,35 +41,35 @@ int CODE_B6B0E8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6B0E8_M0X0", 0xB6B0E8);
 
     KIT_BLOCK(0xB6B0E8, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xA2}));
-    kit_lda16<kNoFlags>(cpu, 0x0000);                                   // $B6:B0E8  LDA #$0000
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB6B0E8, 0x4C), cpu->a);               // $B6:B0EB  STA $4C
-    kit_ldx16(cpu, 0x0000);                                             // $B6:B0ED  LDX #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:B0E8  LDA #$0000
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6B0E8, 0x4C), cpu->a);                // $B6:B0EB  STA $4C
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B6:B0ED  LDX #$0000
 
 block_B0F0:
     KIT_BLOCK(0xB6B0F0, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6B0F0, 0x1AD3))); // $B6:B0F0  LDA $1AD3,X
-    if (kit_branch(cpu, 0xB6B0F0, cpu->flag_z)) goto block_B108;        // $B6:B0F3  BEQ $B108
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6B0F0, 0x1AD3))); // $B6:B0F0  LDA $1AD3,X
+    if (kit_branch(cpu, 0xB6B0F0, cpu->flag_z)) goto block_B108;         // $B6:B0F3  BEQ $B108
 
     KIT_BLOCK(0xB6B0F5, kit_cycles(kW16, kW16, {0x38, 0x66, 0xFE}));
-    kit_sec(cpu);                                                       // $B6:B0F5  SEC
-    kit_ror16<kFlagC>(cpu, kit_dp_c(cpu, 0xB6B0F5, 0x4C));              // $B6:B0F6  ROR $4C
-    kit_inc16(cpu, kit_abs_x(cpu, 0x1AE3));                             // $B6:B0F8  INC $1AE3,X
+    kit_sec(cpu);                                                        // $B6:B0F5  SEC
+    kit_ror16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB6B0F5, 0x4C));             // $B6:B0F6  ROR $4C
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1AE3));                    // $B6:B0F8  INC $1AE3,X
 
 block_B0FB:
     KIT_BLOCK(0xB6B0FB, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_inx16<kNoFlags>(cpu);                                           // $B6:B0FB  INX
-    kit_inx16<kNoFlags>(cpu);                                           // $B6:B0FC  INX
-    kit_cpx16(cpu, 0x0010);                                             // $B6:B0FD  CPX #$0010
-    if (kit_branch(cpu, 0xB6B0FB, !cpu->flag_z)) goto block_B0F0;       // $B6:B100  BNE $B0F0
+    kit_inx16<kNoFlags>(cpu);                                            // $B6:B0FB  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $B6:B0FC  INX
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $B6:B0FD  CPX #$0010
+    if (kit_branch(cpu, 0xB6B0FB, !cpu->flag_z)) goto block_B0F0;        // $B6:B100  BNE $B0F0
 
     KIT_BLOCK(0xB6B102, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0x6B}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B102, 0x4C)));       // $B6:B102  LDA $4C
-    kit_wr16(cpu, kit_abs(cpu, 0x1E1F), cpu->a);                        // $B6:B104  STA $1E1F
-    KIT_RTL(0xB6B107);                                                  // $B6:B107  RTL
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B102, 0x4C)));        // $B6:B102  LDA $4C
+    kit_wr16(cpu, kit_abs(cpu, 0x1E1F), cpu->a);                         // $B6:B104  STA $1E1F
+    KIT_RTL(0xB6B107);                                                   // $B6:B107  RTL
 
 block_B108:
     KIT_BLOCK(0xB6B108, kit_cycles(kW16, kW16, {0x18, 0x66, 0x80}));
-    kit_clc(cpu);                                                       // $B6:B108  CLC
-    kit_ror16(cpu, kit_dp_c(cpu, 0xB6B108, 0x4C));                      // $B6:B109  ROR $4C
-    goto block_B0FB;                                                    // $B6:B10B  BRA $B0FB
+    kit_clc(cpu);                                                        // $B6:B108  CLC
+    kit_ror16(cpu, kit_dp_c(cpu, 0xB6B108, 0x4C));                       // $B6:B109  ROR $4C
+    goto block_B0FB;                                                     // $B6:B10B  BRA $B0FB
 }

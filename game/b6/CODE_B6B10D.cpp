@@ -61,11 +61,11 @@ int CODE_B6B10D_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $B6:B113  PLB
     kit_lda16<kNoFlags>(cpu, 0x0006);                                    // $B6:B114  LDA #$0006
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6B10D, 0x8C), cpu->a);                // $B6:B117  STA $8C
-    kit_ldx16(cpu, 0x0000);                                              // $B6:B119  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B6:B119  LDX #$0000
 
 block_B11C:
     KIT_BLOCK(0xB6B11C, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6B11C, 0x1AD3)));  // $B6:B11C  LDA $1AD3,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6B11C, 0x1AD3))); // $B6:B11C  LDA $1AD3,X
     if (kit_branch(cpu, 0xB6B11C, cpu->flag_z)) goto block_B13A;         // $B6:B11F  BEQ $B13A
 
     KIT_BLOCK(0xB6B121, kit_cycles(kW16, kW16, {0xA8, 0x38, 0x66, 0xFE, 0xDA, 0x20}));
@@ -79,11 +79,11 @@ block_B11C:
     KIT_BLOCK(0xB6B12C, kit_cycles(kW16, kW16, {0xFA, 0xE8, 0xE8}));
     kit_plx16<kNoFlags>(cpu);                                            // $B6:B12C  PLX
     kit_inx16<kNoFlags>(cpu);                                            // $B6:B12D  INX
-    kit_inx16(cpu);                                                      // $B6:B12E  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $B6:B12E  INX
 
 block_B12F:
     KIT_BLOCK(0xB6B12F, kit_cycles(kW16, kW16, {0xE0, 0xD0}));
-    kit_cpx16(cpu, 0x0010);                                              // $B6:B12F  CPX #$0010
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $B6:B12F  CPX #$0010
     if (kit_branch(cpu, 0xB6B12F, !cpu->flag_z)) goto block_B11C;        // $B6:B132  BNE $B11C
 
     KIT_BLOCK(0xB6B134, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0x6B}));

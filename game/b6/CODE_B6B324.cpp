@@ -95,7 +95,7 @@ int CODE_B6B324_M0X0(RecompCpu* cpu) {
 
 block_B349:
     KIT_BLOCK(0xB6B349, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6B349, 0x1AD3)));  // $B6:B349  LDA $1AD3,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6B349, 0x1AD3))); // $B6:B349  LDA $1AD3,Y
     if (kit_branch(cpu, 0xB6B349, cpu->flag_z)) goto block_B36F;         // $B6:B34C  BEQ $B36F
 
     KIT_BLOCK(0xB6B34E, kit_cycles(kW16, kW16, {0x38, 0xE9, 0xAA, 0xB9, 0x1A, 0x99, 0x38, 0x66, 0x5A, 0x20}));
@@ -113,11 +113,11 @@ block_B349:
     KIT_BLOCK(0xB6B361, kit_cycles(kW16, kW16, {0x7A, 0xC8, 0xC8}));
     kit_ply16<kNoFlags>(cpu);                                            // $B6:B361  PLY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:B362  INY
-    kit_iny16(cpu);                                                      // $B6:B363  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B6:B363  INY
 
 block_B364:
     KIT_BLOCK(0xB6B364, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x0010);                                              // $B6:B364  CPY #$0010
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $B6:B364  CPY #$0010
     if (kit_branch(cpu, 0xB6B364, !cpu->flag_z)) goto block_B349;        // $B6:B367  BNE $B349
 
     KIT_BLOCK(0xB6B369, kit_cycles(kW16, kW16, {0xA5, 0x8D, 0x6B}));

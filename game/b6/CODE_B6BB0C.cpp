@@ -55,13 +55,13 @@ int CODE_B6BB0C_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6BB0C, 0x82))); // $B6:BB0E  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB0C, 0x13E9))); // $B6:BB10  LDA $13E9,X
     kit_tay16<kNoFlags>(cpu);                                            // $B6:BB13  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB0C, 0x0000)));  // $B6:BB14  LDA $0000,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB0C, 0x0000))); // $B6:BB14  LDA $0000,Y
     if (kit_branch(cpu, 0xB6BB0C, !cpu->flag_n)) goto block_BB20;        // $B6:BB17  BPL $BB20
 
     KIT_BLOCK(0xB6BB19, kit_cycles(kW16, kW16, {0xB9, 0xA8, 0xB9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB19, 0x0002))); // $B6:BB19  LDA $0002,Y
     kit_tay16<kNoFlags>(cpu);                                            // $B6:BB1C  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB19, 0x0000)));  // $B6:BB1D  LDA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB19, 0x0000))); // $B6:BB1D  LDA $0000,Y
 
 block_BB20:
     KIT_BLOCK(0xB6BB20, kit_cycles(kW16, kW16, {0x9D, 0x5A, 0xA0, 0x22}));

@@ -74,31 +74,31 @@ int CODE_B6BB49_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6BB49, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6BB49, 0x3E))); // $B6:BB49  LDA $3E
-    kit_cmp16(cpu, 0x0027);                                              // $B6:BB4B  CMP #$0027
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0027);                             // $B6:BB4B  CMP #$0027
     if (kit_branch(cpu, 0xB6BB49, cpu->flag_z)) goto block_BB75;         // $B6:BB4E  BEQ $BB75
 
     KIT_BLOCK(0xB6BB50, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003B);                                              // $B6:BB50  CMP #$003B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003B);                             // $B6:BB50  CMP #$003B
     if (kit_branch(cpu, 0xB6BB50, cpu->flag_z)) goto block_BB75;         // $B6:BB53  BEQ $BB75
 
     KIT_BLOCK(0xB6BB55, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x008C);                                              // $B6:BB55  CMP #$008C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x008C);                             // $B6:BB55  CMP #$008C
     if (kit_branch(cpu, 0xB6BB55, cpu->flag_z)) goto block_BB75;         // $B6:BB58  BEQ $BB75
 
     KIT_BLOCK(0xB6BB5A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x008D);                                              // $B6:BB5A  CMP #$008D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x008D);                             // $B6:BB5A  CMP #$008D
     if (kit_branch(cpu, 0xB6BB5A, cpu->flag_z)) goto block_BB75;         // $B6:BB5D  BEQ $BB75
 
     KIT_BLOCK(0xB6BB5F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x008E);                                              // $B6:BB5F  CMP #$008E
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x008E);                             // $B6:BB5F  CMP #$008E
     if (kit_branch(cpu, 0xB6BB5F, cpu->flag_z)) goto block_BB75;         // $B6:BB62  BEQ $BB75
 
     KIT_BLOCK(0xB6BB64, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002E);                                              // $B6:BB64  CMP #$002E
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002E);                             // $B6:BB64  CMP #$002E
     if (kit_branch(cpu, 0xB6BB64, cpu->flag_z)) goto block_BB7A;         // $B6:BB67  BEQ $BB7A
 
     KIT_BLOCK(0xB6BB69, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0038);                                              // $B6:BB69  CMP #$0038
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0038);                             // $B6:BB69  CMP #$0038
     if (kit_branch(cpu, 0xB6BB69, cpu->flag_z)) goto block_BB7A;         // $B6:BB6C  BEQ $BB7A
 
     KIT_BLOCK(0xB6BB6E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -116,7 +116,7 @@ block_BB75:
 
 block_BB7A:
     KIT_BLOCK(0xB6BB7A, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0xBBD3);                                              // $B6:BB7A  LDX #$BBD3
+    kit_ldx16<kNoFlags>(cpu, 0xBBD3);                                    // $B6:BB7A  LDX #$BBD3
 
 block_BB7D:
     KIT_BLOCK(0xB6BB7D, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xA4, 0xB9, 0x80}));
@@ -133,15 +133,15 @@ block_BB86:
     kit_inx16<kNoFlags>(cpu);                                            // $B6:BB88  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B6:BB89  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B6:BB8A  INX
-    kit_inx16(cpu);                                                      // $B6:BB8B  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $B6:BB8B  INX
 
 block_BB8C:
     KIT_BLOCK(0xB6BB8C, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB8C, 0x0002)));  // $B6:BB8C  CMP $0002,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB8C, 0x0002))); // $B6:BB8C  CMP $0002,X
     if (kit_branch(cpu, 0xB6BB8C, cpu->flag_n)) goto block_BB96;         // $B6:BB8F  BMI $BB96
 
     KIT_BLOCK(0xB6BB91, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB91, 0x0004)));  // $B6:BB91  CMP $0004,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB91, 0x0004))); // $B6:BB91  CMP $0004,X
     if (kit_branch(cpu, 0xB6BB91, cpu->flag_n)) goto block_BB9D;         // $B6:BB94  BMI $BB9D
 
 block_BB96:
@@ -157,7 +157,7 @@ block_BB9B:
 block_BB9D:
     KIT_BLOCK(0xB6BB9D, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6BB9D, 0x0BC1))); // $B6:BB9D  LDA $0BC1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB9D, 0x0000)));  // $B6:BBA0  CMP $0000,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BB9D, 0x0000))); // $B6:BBA0  CMP $0000,X
     if (kit_branch(cpu, 0xB6BB9D, cpu->flag_n)) goto block_BB9B;         // $B6:BBA3  BMI $BB9B
 
     KIT_BLOCK(0xB6BBA5, kit_cycles(kW16, kW16, {0x38, 0x6B}));

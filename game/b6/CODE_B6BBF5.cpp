@@ -75,11 +75,11 @@ int CODE_B6BBF5_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x0001);                                    // $B6:BC11  AND #$0001
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6BBF5, 0x4C))); // $B6:BC14  EOR $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6BBF5, 0x4C), cpu->a);                // $B6:BC16  STA $4C
-    kit_lsr_a16(cpu);                                                    // $B6:BC18  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:BC18  LSR A
     if (kit_branch(cpu, 0xB6BBF5, !cpu->flag_c)) goto block_BC26;        // $B6:BC19  BCC $BC26
 
     KIT_BLOCK(0xB6BC1B, kit_cycles(kW16, kW16, {0x46, 0x90}));
-    kit_lsr16(cpu, kit_dp_c(cpu, 0xB6BC1B, 0x4E));                       // $B6:BC1B  LSR $4E
+    kit_lsr16<kFlagC>(cpu, kit_dp_c(cpu, 0xB6BC1B, 0x4E));               // $B6:BC1B  LSR $4E
     if (kit_branch(cpu, 0xB6BC1B, !cpu->flag_c)) goto block_BC26;        // $B6:BC1D  BCC $BC26
 
     KIT_BLOCK(0xB6BC1F, kit_cycles(kW16, kW16, {0xA9, 0x0C, 0x60}));
@@ -90,16 +90,16 @@ int CODE_B6BBF5_M0X0(RecompCpu* cpu) {
 block_BC26:
     KIT_BLOCK(0xB6BC26, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E11)));       // $B6:BC26  LDA $1E11
-    kit_and16(cpu, 0x0001);                                              // $B6:BC29  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $B6:BC29  AND #$0001
     if (kit_branch(cpu, 0xB6BC26, cpu->flag_z)) goto block_BC38;         // $B6:BC2C  BEQ $BC38
 
     KIT_BLOCK(0xB6BC2E, kit_cycles(kW16, kW16, {0x1C, 0xBD, 0x30}));
     kit_trb16<kNoFlags>(cpu, kit_abs(cpu, 0x1E11));                      // $B6:BC2E  TRB $1E11
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BC2E, 0x145D)));  // $B6:BC31  LDA $145D,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BC2E, 0x145D))); // $B6:BC31  LDA $145D,X
     if (kit_branch(cpu, 0xB6BC2E, cpu->flag_n)) goto block_BC38;         // $B6:BC34  BMI $BC38
 
     KIT_BLOCK(0xB6BC36, kit_cycles(kW16, kW16, {0x46}));
-    kit_lsr16(cpu, kit_dp_c(cpu, 0xB6BC36, 0x4C));                       // $B6:BC36  LSR $4C
+    kit_lsr16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB6BC36, 0x4C));             // $B6:BC36  LSR $4C
 
 block_BC38:
     KIT_BLOCK(0xB6BC38, kit_cycles(kW16, kW16, {0x45, 0x4A, 0x90}));

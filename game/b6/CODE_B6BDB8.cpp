@@ -48,7 +48,7 @@ int CODE_B6BDB8_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6BDC0, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0x7A, 0xB0}));
     kit_phk(cpu);                                                        // $B6:BDC0  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B6:BDC1  PLB
-    kit_ply16(cpu);                                                      // $B6:BDC2  PLY
+    kit_ply16<kNoFlags>(cpu);                                            // $B6:BDC2  PLY
     if (kit_branch(cpu, 0xB6BDC0, cpu->flag_c)) goto block_BDDA;         // $B6:BDC3  BCS $BDDA
 
     KIT_BLOCK(0xB6BDC5, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x9D, 0xB9, 0x9D, 0xA9, 0x22}));

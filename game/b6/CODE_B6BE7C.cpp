@@ -44,16 +44,16 @@ int CODE_B6BE7C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6BE7C_M0X0", 0xB6BE7C);
 
     KIT_BLOCK(0xB6BE7C, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E21)));           // $B6:BE7C  LDA $1E21
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E21)));   // $B6:BE7C  LDA $1E21
     if (kit_branch(cpu, 0xB6BE7C, cpu->flag_z)) goto block_BE8F;   // $B6:BE7F  BEQ $BE8F
 
     KIT_BLOCK(0xB6BE81, kit_cycles(kW16, kW16, {0xCE, 0xD0}));
-    kit_dec16(cpu, kit_abs(cpu, 0x1E21));                          // $B6:BE81  DEC $1E21
+    kit_dec16<kFlagZ>(cpu, kit_abs(cpu, 0x1E21));                  // $B6:BE81  DEC $1E21
     if (kit_branch(cpu, 0xB6BE81, !cpu->flag_z)) goto block_BE8F;  // $B6:BE84  BNE $BE8F
 
     KIT_BLOCK(0xB6BE86, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579))); // $B6:BE86  LDA $0579
-    kit_and16(cpu, 0xFEFF);                                        // $B6:BE89  AND #$FEFF
+    kit_and16<kNoFlags>(cpu, 0xFEFF);                              // $B6:BE89  AND #$FEFF
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                   // $B6:BE8C  STA $0579
 
 block_BE8F:

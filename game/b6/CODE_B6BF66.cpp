@@ -36,11 +36,11 @@ int CODE_B6BF66_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6BF66, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xA2}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6BF66, 0x82))); // $B6:BF66  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BF66, 0x0D45))); // $B6:BF68  LDA $0D45,X
-    kit_ldx16(cpu, 0x0006);                                              // $B6:BF6B  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $B6:BF6B  LDX #$0006
 
 block_BF6E:
     KIT_BLOCK(0xB6BF6E, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BF6E, 0x0D45)));  // $B6:BF6E  CMP $0D45,X
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BF6E, 0x0D45))); // $B6:BF6E  CMP $0D45,X
     if (kit_branch(cpu, 0xB6BF6E, cpu->flag_z)) goto block_BF7C;         // $B6:BF71  BEQ $BF7C
 
 block_BF73:

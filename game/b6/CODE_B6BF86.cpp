@@ -40,7 +40,7 @@ int CODE_B6BF86_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6BF86, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6BF86, 0x82))); // $B6:BF86  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BF86, 0x13E9)));  // $B6:BF88  LDA $13E9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6BF86, 0x13E9))); // $B6:BF88  LDA $13E9,X
     if (kit_branch(cpu, 0xB6BF86, cpu->flag_z)) goto block_BF9C;         // $B6:BF8B  BEQ $BF9C
 
     KIT_BLOCK(0xB6BF8D, kit_cycles(kW16, kW16, {0xDE, 0xD0}));

@@ -62,29 +62,29 @@ int CODE_B6C03F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6C03F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C03F, 0x3E))); // $B6:C03F  LDA $3E
-    kit_cmp16(cpu, 0x0031);                                              // $B6:C041  CMP #$0031
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0031);                             // $B6:C041  CMP #$0031
     if (kit_branch(cpu, 0xB6C03F, cpu->flag_z)) goto block_C080;         // $B6:C044  BEQ $C080
 
     KIT_BLOCK(0xB6C046, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003C);                                              // $B6:C046  CMP #$003C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003C);                             // $B6:C046  CMP #$003C
     if (kit_branch(cpu, 0xB6C046, cpu->flag_z)) goto block_C080;         // $B6:C049  BEQ $C080
 
     KIT_BLOCK(0xB6C04B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0082);                                              // $B6:C04B  CMP #$0082
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0082);                             // $B6:C04B  CMP #$0082
     if (kit_branch(cpu, 0xB6C04B, cpu->flag_z)) goto block_C080;         // $B6:C04E  BEQ $C080
 
     KIT_BLOCK(0xB6C050, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0083);                                              // $B6:C050  CMP #$0083
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0083);                             // $B6:C050  CMP #$0083
     if (kit_branch(cpu, 0xB6C050, cpu->flag_z)) goto block_C080;         // $B6:C053  BEQ $C080
 
     KIT_BLOCK(0xB6C055, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00CD);                                              // $B6:C055  CMP #$00CD
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00CD);                             // $B6:C055  CMP #$00CD
     if (kit_branch(cpu, 0xB6C055, cpu->flag_z)) goto block_C080;         // $B6:C058  BEQ $C080
 
     KIT_BLOCK(0xB6C05A, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C05A, 0x82))); // $B6:C05A  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:C05C  LDA $0579
-    kit_and16(cpu, 0x0100);                                              // $B6:C05F  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $B6:C05F  AND #$0100
     if (kit_branch(cpu, 0xB6C05A, cpu->flag_z)) goto block_C072;         // $B6:C062  BEQ $C072
 
     KIT_BLOCK(0xB6C064, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));
@@ -110,7 +110,7 @@ block_C080:
     KIT_BLOCK(0xB6C080, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C080, 0x82))); // $B6:C080  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:C082  LDA $0579
-    kit_and16(cpu, 0x0100);                                              // $B6:C085  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $B6:C085  AND #$0100
     if (kit_branch(cpu, 0xB6C080, cpu->flag_z)) goto block_C098;         // $B6:C088  BEQ $C098
 
     KIT_BLOCK(0xB6C08A, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));

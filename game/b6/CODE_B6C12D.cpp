@@ -194,13 +194,13 @@ block_C13A:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C1A8, 0x0BC1))); // $B6:C1A8  LDA $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:C1AB  STA $145D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C1A8, 0x28))); // $B6:C1AE  LDA $28
-    kit_asl_a16<kFlagC>(cpu);                                            // $B6:C1B0  ASL A
-    kit_and16<kFlagN>(cpu, 0x000F);                                      // $B6:C1B1  AND #$000F
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:C1B0  ASL A
+    kit_and16<kNoFlags>(cpu, 0x000F);                                    // $B6:C1B1  AND #$000F
     kit_bit_imm16(cpu, 0x0008);                                          // $B6:C1B4  BIT #$0008
     if (kit_branch(cpu, 0xB6C1A8, cpu->flag_z)) goto block_C1BC;         // $B6:C1B7  BEQ $C1BC
 
     KIT_BLOCK(0xB6C1B9, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x000F);                                              // $B6:C1B9  EOR #$000F
+    kit_eor16<kNoFlags>(cpu, 0x000F);                                    // $B6:C1B9  EOR #$000F
 
 block_C1BC:
     KIT_BLOCK(0xB6C1BC, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xBD, 0x38, 0xFD, 0x18, 0x69, 0xC9, 0xB0}));

@@ -64,13 +64,13 @@ block_C3A3:
     kit_phk(cpu);                                                        // $B6:C3A4  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B6:C3A5  PLB
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C3A3, 0x13E9))); // $B6:C3A6  LDY $13E9,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3A3, 0x0000)));  // $B6:C3A9  LDA $0000,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3A3, 0x0000))); // $B6:C3A9  LDA $0000,Y
     if (kit_branch(cpu, 0xB6C3A3, !cpu->flag_n)) goto block_C3B5;        // $B6:C3AC  BPL $C3B5
 
     KIT_BLOCK(0xB6C3AE, kit_cycles(kW16, kW16, {0xB9, 0xA8, 0xB9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3AE, 0x0002))); // $B6:C3AE  LDA $0002,Y
     kit_tay16<kNoFlags>(cpu);                                            // $B6:C3B1  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3AE, 0x0000)));  // $B6:C3B2  LDA $0000,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3AE, 0x0000))); // $B6:C3B2  LDA $0000,Y
 
 block_C3B5:
     KIT_BLOCK(0xB6C3B5, kit_cycles(kW16, kW16, {0x9D, 0xC8, 0xC8, 0x98, 0x9D, 0xAB, 0x38, 0x6B}));

@@ -59,7 +59,7 @@ int CODE_B6C3C1_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6C3CC, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0xC9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C3CC, 0x82))); // $B6:C3CC  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C3CC, 0x1029))); // $B6:C3CE  LDA $1029,Y
-    kit_cmp16(cpu, 0x003C);                                              // $B6:C3D1  CMP #$003C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003C);                             // $B6:C3D1  CMP #$003C
     if (kit_branch(cpu, 0xB6C3CC, cpu->flag_z)) goto block_C3DF;         // $B6:C3D4  BEQ $C3DF
 
     KIT_BLOCK(0xB6C3D6, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

@@ -103,7 +103,7 @@ int CODE_B6C425_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6C430, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0xC9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C430, 0x82))); // $B6:C430  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C430, 0x1029))); // $B6:C432  LDA $1029,Y
-    kit_cmp16(cpu, 0x001B);                                              // $B6:C435  CMP #$001B
+    kit_cmp16<kFlagZ>(cpu, 0x001B);                                      // $B6:C435  CMP #$001B
     if (kit_branch(cpu, 0xB6C430, cpu->flag_z)) goto block_C443;         // $B6:C438  BEQ $C443
 
     KIT_BLOCK(0xB6C43A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -185,12 +185,12 @@ block_C495:
     KIT_BLOCK(0xB6C495, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C495, 0x0BC1))); // $B6:C495  LDA $0BC1,Y
     kit_sec(cpu);                                                        // $B6:C498  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C495, 0x0BC1)));  // $B6:C499  SBC $0BC1,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C495, 0x0BC1))); // $B6:C499  SBC $0BC1,X
     if (kit_branch(cpu, 0xB6C495, !cpu->flag_n)) goto block_C4A2;        // $B6:C49C  BPL $C4A2
 
     KIT_BLOCK(0xB6C49E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:C49E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:C4A1  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:C4A1  INC A
 
 block_C4A2:
     KIT_BLOCK(0xB6C4A2, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x10}));

@@ -51,7 +51,7 @@ int CODE_B6C522_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6C526, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x4A, 0xB0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C526, 0x82))); // $B6:C526  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C526, 0x145D))); // $B6:C528  LDA $145D,X
-    kit_lsr_a16(cpu);                                                    // $B6:C52B  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:C52B  LSR A
     if (kit_branch(cpu, 0xB6C526, cpu->flag_c)) goto block_C537;         // $B6:C52C  BCS $C537
 
     KIT_BLOCK(0xB6C52E, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x80}));

@@ -54,7 +54,7 @@ int CODE_B6C599_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6C5A5, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C5A5, 0x1029))); // $B6:C5A5  LDA $1029,X
-    kit_cmp16(cpu, 0x0028);                                              // $B6:C5A8  CMP #$0028
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0028);                             // $B6:C5A8  CMP #$0028
     if (kit_branch(cpu, 0xB6C5A5, cpu->flag_z)) goto block_C5BF;         // $B6:C5AB  BEQ $C5BF
 
     KIT_BLOCK(0xB6C5AD, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

@@ -36,7 +36,7 @@ int CODE_B6C614_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6C614, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x4A, 0x90}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C614, 0x82))); // $B6:C614  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C614, 0x145D))); // $B6:C616  LDA $145D,Y
-    kit_lsr_a16(cpu);                                                    // $B6:C619  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:C619  LSR A
     if (kit_branch(cpu, 0xB6C614, !cpu->flag_c)) goto block_C624;        // $B6:C61A  BCC $C624
 
     KIT_BLOCK(0xB6C61C, kit_cycles(kW16, kW16, {0xBD, 0x3A, 0x10}));

@@ -47,7 +47,7 @@ int CODE_B6C70C_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6C713, cpu->flag_n)) goto block_C72C;         // $B6:C713  BMI $C72C
 
     KIT_BLOCK(0xB6C715, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C715, 0x0D45)));  // $B6:C715  LDA $0D45,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C715, 0x0D45))); // $B6:C715  LDA $0D45,Y
     if (kit_branch(cpu, 0xB6C715, cpu->flag_z)) goto block_C72C;         // $B6:C718  BEQ $C72C
 
     KIT_BLOCK(0xB6C71A, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -56,7 +56,7 @@ int CODE_B6C70C_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6C71F, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C71F, 0x1029))); // $B6:C71F  LDA $1029,Y
-    kit_cmp16(cpu, 0x0002);                                              // $B6:C722  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B6:C722  CMP #$0002
     if (kit_branch(cpu, 0xB6C71F, cpu->flag_z)) goto block_C72C;         // $B6:C725  BEQ $C72C
 
     KIT_BLOCK(0xB6C727, kit_cycles(kW16, kW16, {0xC9, 0xD0}));

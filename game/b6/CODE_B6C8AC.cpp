@@ -105,7 +105,7 @@ int CODE_B6C8AC_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $B6:C8DB  STZ $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));       // $B6:C8DE  LDA $4214
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:C8E1  STA $145D,X
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E)));        // $B6:C8E4  LDY $4E
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E))); // $B6:C8E4  LDY $4E
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6C8AC, 0x4E), 0);                     // $B6:C8E6  STZ $4E
 
 block_C8E8:
@@ -120,7 +120,7 @@ block_C8E8:
     kit_ply16<kNoFlags>(cpu);                                            // $B6:C8F1  PLY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:C8F2  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B6:C8F3  INY
-    kit_dec16(cpu, kit_dp_c(cpu, 0xB6C8F1, 0x4C));                       // $B6:C8F4  DEC $4C
+    kit_dec16<kFlagN>(cpu, kit_dp_c(cpu, 0xB6C8F1, 0x4C));               // $B6:C8F4  DEC $4C
     if (kit_branch(cpu, 0xB6C8F1, !cpu->flag_n)) goto block_C8E8;        // $B6:C8F6  BPL $C8E8
 
     KIT_BLOCK(0xB6C8F8, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x9E, 0xA5, 0x1A, 0x9D, 0x6B}));

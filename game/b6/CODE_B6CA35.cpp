@@ -29,27 +29,27 @@ int CODE_B6CA35_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6CA35_M0X0", 0xB6CA35);
 
     KIT_BLOCK(0xB6CA35, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x000E);                                             // $B6:CA35  LDX #$000E
+    kit_ldx16<kNoFlags>(cpu, 0x000E);                                    // $B6:CA35  LDX #$000E
 
 block_CA38:
     KIT_BLOCK(0xB6CA38, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CA38, 0x1AD3))); // $B6:CA38  CMP $1AD3,X
-    if (kit_branch(cpu, 0xB6CA38, cpu->flag_z)) goto block_CA42;        // $B6:CA3B  BEQ $CA42
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CA38, 0x1AD3))); // $B6:CA38  CMP $1AD3,X
+    if (kit_branch(cpu, 0xB6CA38, cpu->flag_z)) goto block_CA42;         // $B6:CA3B  BEQ $CA42
 
     KIT_BLOCK(0xB6CA3D, kit_cycles(kW16, kW16, {0xCA, 0xCA, 0x10}));
-    kit_dex16<kNoFlags>(cpu);                                           // $B6:CA3D  DEX
-    kit_dex16(cpu);                                                     // $B6:CA3E  DEX
-    if (kit_branch(cpu, 0xB6CA3D, !cpu->flag_n)) goto block_CA38;       // $B6:CA3F  BPL $CA38
+    kit_dex16<kNoFlags>(cpu);                                            // $B6:CA3D  DEX
+    kit_dex16(cpu);                                                      // $B6:CA3E  DEX
+    if (kit_branch(cpu, 0xB6CA3D, !cpu->flag_n)) goto block_CA38;        // $B6:CA3F  BPL $CA38
 
     KIT_BLOCK(0xB6CA41, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6CA41);                                                  // $B6:CA41  RTS
+    KIT_RTS(0xB6CA41);                                                   // $B6:CA41  RTS
 
 block_CA42:
     KIT_BLOCK(0xB6CA42, kit_cycles(kW16, kW16, {0x8A, 0xEB, 0x22}));
-    kit_txa16<kNoFlags>(cpu);                                           // $B6:CA42  TXA
-    kit_xba(cpu);                                                       // $B6:CA43  XBA
-    KIT_JSL(lbl::CODE_BDF2D6, 0xB6CA44);                                // $B6:CA44  JSL $BD:F2D6
+    kit_txa16<kNoFlags>(cpu);                                            // $B6:CA42  TXA
+    kit_xba(cpu);                                                        // $B6:CA43  XBA
+    KIT_JSL(lbl::CODE_BDF2D6, 0xB6CA44);                                 // $B6:CA44  JSL $BD:F2D6
 
     KIT_BLOCK(0xB6CA48, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6CA48);                                                  // $B6:CA48  RTS
+    KIT_RTS(0xB6CA48);                                                   // $B6:CA48  RTS
 }

@@ -32,7 +32,7 @@ int CODE_B6CB12_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6CB12_M0X0", 0xB6CB12);
 
     KIT_BLOCK(0xB6CB12, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CB12, 0x14C5)));  // $B6:CB12  CMP $14C5,X
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CB12, 0x14C5))); // $B6:CB12  CMP $14C5,X
     if (kit_branch(cpu, 0xB6CB12, !cpu->flag_z)) goto block_CB24;        // $B6:CB15  BNE $CB24
 
     KIT_BLOCK(0xB6CB17, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));

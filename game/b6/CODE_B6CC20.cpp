@@ -57,11 +57,11 @@ int CODE_B6CC20_M0X0(RecompCpu* cpu) {
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1561));                    // $B6:CC30  INC $1561,X
     kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:CC33  LDA #$0002
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CC2F, 0x0FC1))); // $B6:CC36  LDY $0FC1,X
-    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CC2F, 0x82)));        // $B6:CC39  CPY $82
+    kit_cpy16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CC2F, 0x82))); // $B6:CC39  CPY $82
     if (kit_branch(cpu, 0xB6CC2F, !cpu->flag_z)) goto block_CC3E;        // $B6:CC3B  BNE $CC3E
 
     KIT_BLOCK(0xB6CC3D, kit_cycles(kW16, kW16, {0x3A}));
-    kit_dec_a16(cpu);                                                    // $B6:CC3D  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B6:CC3D  DEC A
 
 block_CC3E:
     KIT_BLOCK(0xB6CC3E, kit_cycles(kW16, kW16, {0x9E, 0x9D, 0x4A, 0x90}));

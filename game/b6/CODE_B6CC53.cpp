@@ -45,7 +45,7 @@ int CODE_B6CC53_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6CC53, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x3A, 0xF0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:CC53  TYX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CC53, 0x1209))); // $B6:CC54  LDA $1209,X
-    kit_dec_a16(cpu);                                                    // $B6:CC57  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $B6:CC57  DEC A
     if (kit_branch(cpu, 0xB6CC53, cpu->flag_z)) goto block_CC64;         // $B6:CC58  BEQ $CC64
 
     KIT_BLOCK(0xB6CC5A, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xFE, 0x6B}));

@@ -111,7 +111,7 @@ int CODE_B6CE13_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6CE40, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xB0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE40, 0x82))); // $B6:CE40  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CE40, 0x10D1))); // $B6:CE42  LDA $10D1,X
-    kit_cmp16(cpu, 0x0008);                                              // $B6:CE45  CMP #$0008
+    kit_cmp16<kFlagC>(cpu, 0x0008);                                      // $B6:CE45  CMP #$0008
     if (kit_branch(cpu, 0xB6CE40, cpu->flag_c)) goto block_CE67;         // $B6:CE48  BCS $CE67
 
     KIT_BLOCK(0xB6CE4A, kit_cycles(kW16, kW16, {0xC9, 0x90}));

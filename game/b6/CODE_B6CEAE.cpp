@@ -83,11 +83,11 @@ int CODE_B6CEAE_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CEB2, 0x82))); // $B6:CEB2  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CEB2, 0x12A5))); // $B6:CEB4  LDA $12A5,Y
     kit_lsr_a16<kFlagC>(cpu);                                            // $B6:CEB7  LSR A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CEB2, 0x13E9)));  // $B6:CEB8  LDA $13E9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CEB2, 0x13E9))); // $B6:CEB8  LDA $13E9,X
     if (kit_branch(cpu, 0xB6CEB2, !cpu->flag_c)) goto block_CEC3;        // $B6:CEBB  BCC $CEC3
 
     KIT_BLOCK(0xB6CEBD, kit_cycles(kW16, kW16, {0x29, 0x9D}));
-    kit_and16(cpu, 0x7FFF);                                              // $B6:CEBD  AND #$7FFF
+    kit_and16<kNoFlags>(cpu, 0x7FFF);                                    // $B6:CEBD  AND #$7FFF
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:CEC0  STA $13E9,X
 
 block_CEC3:
@@ -98,7 +98,7 @@ block_CEC3:
 
     KIT_BLOCK(0xB6CEC9, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CEC9, 0x13E9))); // $B6:CEC9  LDA $13E9,X
-    kit_asl_a16(cpu);                                                    // $B6:CECC  ASL A
+    kit_asl_a16<kFlagN | kFlagC>(cpu);                                   // $B6:CECC  ASL A
     if (kit_branch(cpu, 0xB6CEC9, !cpu->flag_n)) goto block_CEDE;        // $B6:CECD  BPL $CEDE
 
     KIT_BLOCK(0xB6CECF, kit_cycles(kW16, kW16, {0xB9, 0xD0}));
@@ -120,11 +120,11 @@ block_CEDE:
     kit_ora16<kNoFlags>(cpu, 0x4000);                                    // $B6:CEE1  ORA #$4000
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:CEE4  STA $13E9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CEDE, 0x1209))); // $B6:CEE7  LDA $1209,Y
-    kit_cmp16(cpu, 0x0080);                                              // $B6:CEEA  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $B6:CEEA  CMP #$0080
     if (kit_branch(cpu, 0xB6CEDE, cpu->flag_c)) goto block_CF25;         // $B6:CEED  BCS $CF25
 
     KIT_BLOCK(0xB6CEEF, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CEEF, 0x1375)));  // $B6:CEEF  CMP $1375,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CEEF, 0x1375))); // $B6:CEEF  CMP $1375,X
     if (kit_branch(cpu, 0xB6CEEF, cpu->flag_z)) goto block_CF07;         // $B6:CEF2  BEQ $CF07
 
     KIT_BLOCK(0xB6CEF4, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0x6B}));

@@ -91,16 +91,16 @@ int CODE_B6D040_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6D047, !cpu->flag_c)) goto block_D075;        // $B6:D047  BCC $D075
 
     KIT_BLOCK(0xB6D049, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D049, 0x14F9)));  // $B6:D049  LDA $14F9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D049, 0x14F9))); // $B6:D049  LDA $14F9,X
     if (kit_branch(cpu, 0xB6D049, !cpu->flag_z)) goto block_D054;        // $B6:D04C  BNE $D054
 
     KIT_BLOCK(0xB6D04E, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D04E, 0x1631)));  // $B6:D04E  LDA $1631,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D04E, 0x1631))); // $B6:D04E  LDA $1631,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:D051  STA $14F9,X
 
 block_D054:
     KIT_BLOCK(0xB6D054, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:D054  DEC $14F9,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x14F9));                      // $B6:D054  DEC $14F9,X
     if (kit_branch(cpu, 0xB6D054, !cpu->flag_z)) goto block_D075;        // $B6:D057  BNE $D075
 
     KIT_BLOCK(0xB6D059, kit_cycles(kW16, kW16, {0xBC, 0x20}));
@@ -129,7 +129,7 @@ block_D06A:
 
 block_D072:
     KIT_BLOCK(0xB6D072, kit_cycles(kW16, kW16, {0xFE}));
-    kit_inc16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:D072  INC $14F9,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x14F9));                    // $B6:D072  INC $14F9,X
 
 block_D075:
     KIT_BLOCK(0xB6D075, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0x20}));
@@ -141,16 +141,16 @@ block_D075:
     if (kit_branch(cpu, 0xB6D07D, !cpu->flag_c)) goto block_D0AB;        // $B6:D07D  BCC $D0AB
 
     KIT_BLOCK(0xB6D07F, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D07F, 0x10D1)));  // $B6:D07F  LDA $10D1,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D07F, 0x10D1))); // $B6:D07F  LDA $10D1,X
     if (kit_branch(cpu, 0xB6D07F, !cpu->flag_z)) goto block_D08A;        // $B6:D082  BNE $D08A
 
     KIT_BLOCK(0xB6D084, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D084, 0x1631)));  // $B6:D084  LDA $1631,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D084, 0x1631))); // $B6:D084  LDA $1631,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $B6:D087  STA $10D1,X
 
 block_D08A:
     KIT_BLOCK(0xB6D08A, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x10D1));                              // $B6:D08A  DEC $10D1,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x10D1));                      // $B6:D08A  DEC $10D1,X
     if (kit_branch(cpu, 0xB6D08A, !cpu->flag_z)) goto block_D0AB;        // $B6:D08D  BNE $D0AB
 
     KIT_BLOCK(0xB6D08F, kit_cycles(kW16, kW16, {0xBC, 0x20}));
@@ -179,7 +179,7 @@ block_D0A0:
 
 block_D0A8:
     KIT_BLOCK(0xB6D0A8, kit_cycles(kW16, kW16, {0xFE}));
-    kit_inc16(cpu, kit_abs_x(cpu, 0x10D1));                              // $B6:D0A8  INC $10D1,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x10D1));                    // $B6:D0A8  INC $10D1,X
 
 block_D0AB:
     KIT_BLOCK(0xB6D0AB, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xB9, 0xC9, 0xD0}));

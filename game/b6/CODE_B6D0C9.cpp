@@ -27,7 +27,7 @@ int CODE_B6D0C9_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6D0CB, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D0CB, 0x0D45))); // $B6:D0CB  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0024);                                              // $B6:D0CE  CMP #$0024
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0024);                             // $B6:D0CE  CMP #$0024
     if (kit_branch(cpu, 0xB6D0CB, !cpu->flag_z)) goto block_D0D5;        // $B6:D0D1  BNE $D0D5
 
     KIT_BLOCK(0xB6D0D3, kit_cycles(kW16, kW16, {0x18, 0x60}));

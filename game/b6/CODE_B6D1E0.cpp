@@ -30,11 +30,11 @@ int CODE_B6D1E0_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6D1E0, kit_cycles(kW16, kW16, {0xAD, 0xE9, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A69))); // $B6:D1E0  LDA $1A69
-    kit_sbc16(cpu, 0x002F);                                        // $B6:D1E3  SBC #$002F
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x002F);                       // $B6:D1E3  SBC #$002F
     if (kit_branch(cpu, 0xB6D1E0, !cpu->flag_n)) goto block_D1EB;  // $B6:D1E6  BPL $D1EB
 
     KIT_BLOCK(0xB6D1E8, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                        // $B6:D1E8  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                              // $B6:D1E8  LDA #$0000
 
 block_D1EB:
     KIT_BLOCK(0xB6D1EB, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x09, 0xE2}) + kit_cycles(kW8, kW16, {0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));

@@ -51,7 +51,7 @@ int CODE_B6D1FA_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x000E);                                    // $B6:D201  AND #$000E
     kit_tax16<kNoFlags>(cpu);                                            // $B6:D204  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D1FA, 0x1AD3))); // $B6:D205  LDA $1AD3,X
-    kit_cmp16(cpu, 0x86F2);                                              // $B6:D208  CMP #$86F2
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x86F2);                             // $B6:D208  CMP #$86F2
     if (kit_branch(cpu, 0xB6D1FA, !cpu->flag_z)) goto block_D212;        // $B6:D20B  BNE $D212
 
     KIT_BLOCK(0xB6D20D, kit_cycles(kW16, kW16, {0xDE, 0x80}));

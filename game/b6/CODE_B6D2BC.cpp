@@ -37,7 +37,7 @@ int CODE_B6D2BC_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6D2BC, kit_cycles(kW16, kW16, {0xBB, 0xBC, 0xB9, 0x10}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:D2BC  TYX
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D2BC, 0x1375))); // $B6:D2BD  LDY $1375,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D2BC, 0x10D1)));  // $B6:D2C0  LDA $10D1,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D2BC, 0x10D1))); // $B6:D2C0  LDA $10D1,Y
     if (kit_branch(cpu, 0xB6D2BC, !cpu->flag_n)) goto block_D2CC;        // $B6:D2C3  BPL $D2CC
 
     KIT_BLOCK(0xB6D2C5, kit_cycles(kW16, kW16, {0x29, 0x9D, 0x6B}));
@@ -48,11 +48,11 @@ int CODE_B6D2BC_M0X0(RecompCpu* cpu) {
 block_D2CC:
     KIT_BLOCK(0xB6D2CC, kit_cycles(kW16, kW16, {0x9D, 0xB9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:D2CC  STA $14F9,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D2CC, 0x1491)));  // $B6:D2CF  LDA $1491,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D2CC, 0x1491))); // $B6:D2CF  LDA $1491,Y
     if (kit_branch(cpu, 0xB6D2CC, cpu->flag_z)) goto block_D2D7;         // $B6:D2D2  BEQ $D2D7
 
     KIT_BLOCK(0xB6D2D4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0006);                                              // $B6:D2D4  LDA #$0006
+    kit_lda16<kNoFlags>(cpu, 0x0006);                                    // $B6:D2D4  LDA #$0006
 
 block_D2D7:
     KIT_BLOCK(0xB6D2D7, kit_cycles(kW16, kW16, {0x1A, 0x9D, 0xA0, 0x20}));

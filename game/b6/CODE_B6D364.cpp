@@ -31,7 +31,7 @@ int CODE_B6D364_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D364, 0x82))); // $B6:D364  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D364, 0x14C5))); // $B6:D366  LDA $14C5,X
     kit_dec_a16<kNoFlags>(cpu);                                          // $B6:D369  DEC A
-    kit_cmp16(cpu, 0x0004);                                              // $B6:D36A  CMP #$0004
+    kit_cmp16<kFlagC>(cpu, 0x0004);                                      // $B6:D36A  CMP #$0004
     if (kit_branch(cpu, 0xB6D364, cpu->flag_c)) goto block_D377;         // $B6:D36D  BCS $D377
 
     KIT_BLOCK(0xB6D36F, kit_cycles(kW16, kW16, {0x69, 0x22}));

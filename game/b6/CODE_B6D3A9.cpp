@@ -29,7 +29,7 @@ int CODE_B6D3A9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6D3A9_M0X0", 0xB6D3A9);
 
     KIT_BLOCK(0xB6D3A9, kit_cycles(kW16, kW16, {0xBE, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3A9, 0x13E9)));  // $B6:D3A9  LDX $13E9,Y
+    kit_ldx16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3A9, 0x13E9))); // $B6:D3A9  LDX $13E9,Y
     if (kit_branch(cpu, 0xB6D3A9, cpu->flag_z)) goto block_D3BF;         // $B6:D3AC  BEQ $D3BF
 
     KIT_BLOCK(0xB6D3AE, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xA9, 0x9D, 0xBB, 0xFE, 0x6B}));

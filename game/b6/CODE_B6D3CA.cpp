@@ -45,11 +45,11 @@ int CODE_B6D3CA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6D3CA_M0X0", 0xB6D3CA);
 
     KIT_BLOCK(0xB6D3CA, kit_cycles(kW16, kW16, {0xBE, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3CA, 0x13E9)));  // $B6:D3CA  LDX $13E9,Y
+    kit_ldx16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D3CA, 0x13E9))); // $B6:D3CA  LDX $13E9,Y
     if (kit_branch(cpu, 0xB6D3CA, cpu->flag_z)) goto block_D3F8;         // $B6:D3CD  BEQ $D3F8
 
     KIT_BLOCK(0xB6D3CF, kit_cycles(kW16, kW16, {0xDE, 0x30}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1105));                              // $B6:D3CF  DEC $1105,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x1105));                      // $B6:D3CF  DEC $1105,X
     if (kit_branch(cpu, 0xB6D3CF, cpu->flag_n)) goto block_D3F3;         // $B6:D3D2  BMI $D3F3
 
     KIT_BLOCK(0xB6D3D4, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xF0}));
@@ -63,7 +63,7 @@ int CODE_B6D3CA_M0X0(RecompCpu* cpu) {
 
 block_D3E0:
     KIT_BLOCK(0xB6D3E0, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0007);                                              // $B6:D3E0  AND #$0007
+    kit_and16<kFlagZ>(cpu, 0x0007);                                      // $B6:D3E0  AND #$0007
     if (kit_branch(cpu, 0xB6D3E0, !cpu->flag_z)) goto block_D3EC;        // $B6:D3E3  BNE $D3EC
 
     KIT_BLOCK(0xB6D3E5, kit_cycles(kW16, kW16, {0xA9, 0x22}));

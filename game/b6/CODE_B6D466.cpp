@@ -51,7 +51,7 @@ int CODE_B6D466_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6D466, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xC9, 0xB0}));
     kit_phk(cpu);                                                        // $B6:D466  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B6:D467  PLB
-    kit_cmp16(cpu, 0x0080);                                              // $B6:D468  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $B6:D468  CMP #$0080
     if (kit_branch(cpu, 0xB6D466, cpu->flag_c)) goto block_D47B;         // $B6:D46B  BCS $D47B
 
     KIT_BLOCK(0xB6D46D, kit_cycles(kW16, kW16, {0x0A, 0x7D, 0x0A, 0xA8, 0xB9, 0x9D, 0x80}));
@@ -65,9 +65,9 @@ int CODE_B6D466_M0X0(RecompCpu* cpu) {
 
 block_D47B:
     KIT_BLOCK(0xB6D47B, kit_cycles(kW16, kW16, {0x69, 0x9D, 0xA0}));
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x18DF);                             // $B6:D47B  ADC #$18DF
+    kit_adc16<kNoFlags>(cpu, 0x18DF);                                    // $B6:D47B  ADC #$18DF
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $B6:D47E  STA $0D11,X
-    kit_ldy16(cpu, 0x0006);                                              // $B6:D481  LDY #$0006
+    kit_ldy16<kNoFlags>(cpu, 0x0006);                                    // $B6:D481  LDY #$0006
 
 block_D484:
     KIT_BLOCK(0xB6D484, kit_cycles(kW16, kW16, {0xB9, 0x5A, 0xA4, 0x18, 0x79, 0x9D, 0x7A, 0xB9, 0xF0}));

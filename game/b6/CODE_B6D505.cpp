@@ -64,7 +64,7 @@ int CODE_B6D505_M0X0(RecompCpu* cpu) {
     kit_rol16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB6D505, 0x4C));             // $B6:D505  ROL $4C
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D505, 0x82))); // $B6:D507  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D505, 0x14C5))); // $B6:D509  LDA $14C5,X
-    kit_cmp16(cpu, 0x0008);                                              // $B6:D50C  CMP #$0008
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $B6:D50C  CMP #$0008
     if (kit_branch(cpu, 0xB6D505, cpu->flag_z)) goto block_D547;         // $B6:D50F  BEQ $D547
 
     KIT_BLOCK(0xB6D511, kit_cycles(kW16, kW16, {0x3A, 0x0A, 0x0A, 0x0A, 0xA8, 0x4B, 0xAB, 0xB9, 0x46, 0x90}));
@@ -76,7 +76,7 @@ int CODE_B6D505_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $B6:D516  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B6:D517  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D511, 0xF14A))); // $B6:D518  LDA $F14A,Y
-    kit_lsr16(cpu, kit_dp_c(cpu, 0xB6D511, 0x4C));                       // $B6:D51B  LSR $4C
+    kit_lsr16<kFlagC>(cpu, kit_dp_c(cpu, 0xB6D511, 0x4C));               // $B6:D51B  LSR $4C
     if (kit_branch(cpu, 0xB6D511, !cpu->flag_c)) goto block_D524;        // $B6:D51D  BCC $D524
 
     KIT_BLOCK(0xB6D51F, kit_cycles(kW16, kW16, {0xB9, 0x30}));
@@ -88,16 +88,16 @@ block_D524:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:D524  STA $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D524, 0xF146))); // $B6:D527  LDA $F146,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D45), cpu->a);                       // $B6:D52A  STA $0D45,X
-    kit_cmp16(cpu, 0x0015);                                              // $B6:D52D  CMP #$0015
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0015);                             // $B6:D52D  CMP #$0015
     if (kit_branch(cpu, 0xB6D524, !cpu->flag_z)) goto block_D540;        // $B6:D530  BNE $D540
 
     KIT_BLOCK(0xB6D532, kit_cycles(kW16, kW16, {0xA9, 0xC0, 0xD0}));
     kit_lda16<kNoFlags>(cpu, 0x000A);                                    // $B6:D532  LDA #$000A
-    kit_cpy16(cpu, 0x0078);                                              // $B6:D535  CPY #$0078
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0078);                             // $B6:D535  CPY #$0078
     if (kit_branch(cpu, 0xB6D532, !cpu->flag_z)) goto block_D53D;        // $B6:D538  BNE $D53D
 
     KIT_BLOCK(0xB6D53A, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $B6:D53A  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:D53A  LDA #$0001
 
 block_D53D:
     KIT_BLOCK(0xB6D53D, kit_cycles(kW16, kW16, {0x9D}));

@@ -99,7 +99,7 @@ int CODE_B6D56D_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6D58A, !cpu->flag_c)) goto block_D5C4;        // $B6:D5A2  BCC $D5C4
 
     KIT_BLOCK(0xB6D5A4, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0015);                                              // $B6:D5A4  CMP #$0015
+    kit_cmp16<kFlagC>(cpu, 0x0015);                                      // $B6:D5A4  CMP #$0015
     if (kit_branch(cpu, 0xB6D5A4, cpu->flag_c)) goto block_D5C5;         // $B6:D5A7  BCS $D5C5
 
     KIT_BLOCK(0xB6D5A9, kit_cycles(kW16, kW16, {0xA9, 0x22}));

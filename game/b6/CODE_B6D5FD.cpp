@@ -34,7 +34,7 @@ int CODE_B6D5FD_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6D5FD, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D5FD, 0x82))); // $B6:D5FD  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D5FD, 0x1491)));  // $B6:D5FF  LDA $1491,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D5FD, 0x1491))); // $B6:D5FF  LDA $1491,Y
     if (kit_branch(cpu, 0xB6D5FD, !cpu->flag_z)) goto block_D60F;        // $B6:D602  BNE $D60F
 
     KIT_BLOCK(0xB6D604, kit_cycles(kW16, kW16, {0xA9, 0x22}));

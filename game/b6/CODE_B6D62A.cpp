@@ -38,11 +38,11 @@ int CODE_B6D62A_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D62A, 0x82))); // $B6:D62A  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D62A, 0x11D5))); // $B6:D62C  LDY $11D5,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D62A, 0x1209))); // $B6:D62F  LDA $1209,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D62A, 0x145D)));  // $B6:D632  CMP $145D,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D62A, 0x145D))); // $B6:D632  CMP $145D,Y
     if (kit_branch(cpu, 0xB6D62A, !cpu->flag_c)) goto block_D63A;        // $B6:D635  BCC $D63A
 
     KIT_BLOCK(0xB6D637, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFFE);                                              // $B6:D637  LDA #$FFFE
+    kit_lda16<kNoFlags>(cpu, 0xFFFE);                                    // $B6:D637  LDA #$FFFE
 
 block_D63A:
     KIT_BLOCK(0xB6D63A, kit_cycles(kW16, kW16, {0x69, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x4A, 0x7D, 0x9D, 0xA9, 0x9D, 0xFE}));

@@ -59,7 +59,7 @@ int CODE_B6D661_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6D670, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D670, 0x82))); // $B6:D670  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D670, 0x1491)));  // $B6:D672  LDA $1491,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D670, 0x1491))); // $B6:D672  LDA $1491,X
     if (kit_branch(cpu, 0xB6D670, !cpu->flag_z)) goto block_D69C;        // $B6:D675  BNE $D69C
 
     KIT_BLOCK(0xB6D677, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xA9, 0x9D, 0xBC, 0xA9, 0x99, 0xBD, 0xC9, 0x90}));
@@ -71,7 +71,7 @@ int CODE_B6D661_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:D686  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B6:D689  STA $1375,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D677, 0x14C5))); // $B6:D68C  LDA $14C5,X
-    kit_cmp16(cpu, 0x0080);                                              // $B6:D68F  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $B6:D68F  CMP #$0080
     if (kit_branch(cpu, 0xB6D677, !cpu->flag_c)) goto block_D69C;        // $B6:D692  BCC $D69C
 
     KIT_BLOCK(0xB6D694, kit_cycles(kW16, kW16, {0xA9, 0x20}));
@@ -79,7 +79,7 @@ int CODE_B6D661_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_B6D1FA, 0xB6D697);                                 // $B6:D697  JSR $D1FA
 
     KIT_BLOCK(0xB6D69A, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D69A, 0x82)));        // $B6:D69A  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D69A, 0x82))); // $B6:D69A  LDX $82
 
 block_D69C:
     KIT_BLOCK(0xB6D69C, kit_cycles(kW16, kW16, {0xBD, 0x5C}));

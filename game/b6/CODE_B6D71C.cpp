@@ -62,12 +62,12 @@ int CODE_B6D71C_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6D72F, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D72F, 0x0B19))); // $B6:D72F  LDA $0B19,X
     kit_sec(cpu);                                                        // $B6:D732  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D72F, 0x0B19)));  // $B6:D733  SBC $0B19,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D72F, 0x0B19))); // $B6:D733  SBC $0B19,Y
     if (kit_branch(cpu, 0xB6D72F, !cpu->flag_n)) goto block_D73C;        // $B6:D736  BPL $D73C
 
     KIT_BLOCK(0xB6D738, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:D738  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:D73B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:D73B  INC A
 
 block_D73C:
     KIT_BLOCK(0xB6D73C, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

@@ -37,7 +37,7 @@ int CODE_B6D7EE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6D7EE_M0X0", 0xB6D7EE);
 
     KIT_BLOCK(0xB6D7EE, kit_cycles(kW16, kW16, {0xA6, 0xB0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D7EE, 0x82)));        // $B6:D7EE  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D7EE, 0x82))); // $B6:D7EE  LDX $82
     if (kit_branch(cpu, 0xB6D7EE, cpu->flag_c)) goto block_D7F7;         // $B6:D7F0  BCS $D7F7
 
     KIT_BLOCK(0xB6D7F2, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
@@ -47,7 +47,7 @@ int CODE_B6D7EE_M0X0(RecompCpu* cpu) {
 block_D7F7:
     KIT_BLOCK(0xB6D7F7, kit_cycles(kW16, kW16, {0xBC, 0xBD, 0x30}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D7F7, 0x11D5))); // $B6:D7F7  LDY $11D5,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D7F7, 0x0E89)));  // $B6:D7FA  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D7F7, 0x0E89))); // $B6:D7FA  LDA $0E89,X
     if (kit_branch(cpu, 0xB6D7F7, cpu->flag_n)) goto block_D80F;         // $B6:D7FD  BMI $D80F
 
     KIT_BLOCK(0xB6D7FF, kit_cycles(kW16, kW16, {0x18, 0x79, 0xC9, 0x90}));

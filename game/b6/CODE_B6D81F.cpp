@@ -25,7 +25,7 @@ int CODE_B6D81F_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6D81F_M0X0", 0xB6D81F);
 
     KIT_BLOCK(0xB6D81F, kit_cycles(kW16, kW16, {0xA6, 0xB0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D81F, 0x82)));        // $B6:D81F  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D81F, 0x82))); // $B6:D81F  LDX $82
     if (kit_branch(cpu, 0xB6D81F, cpu->flag_c)) goto block_D828;         // $B6:D821  BCS $D828
 
     KIT_BLOCK(0xB6D823, kit_cycles(kW16, kW16, {0xDD, 0xD0}));

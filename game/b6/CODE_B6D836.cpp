@@ -26,7 +26,7 @@ int CODE_B6D836_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6D836_M0X0", 0xB6D836);
 
     KIT_BLOCK(0xB6D836, kit_cycles(kW16, kW16, {0xA6, 0xB0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D836, 0x82)));        // $B6:D836  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D836, 0x82))); // $B6:D836  LDX $82
     if (kit_branch(cpu, 0xB6D836, cpu->flag_c)) goto block_D83F;         // $B6:D838  BCS $D83F
 
     KIT_BLOCK(0xB6D83A, kit_cycles(kW16, kW16, {0xDD, 0xD0}));

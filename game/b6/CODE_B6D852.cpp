@@ -44,7 +44,7 @@ int CODE_B6D852_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6D85C, !cpu->flag_c)) goto block_D86A;        // $B6:D85C  BCC $D86A
 
     KIT_BLOCK(0xB6D85E, kit_cycles(kW16, kW16, {0xFD, 0x90}));
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D85E, 0x0EF1)));  // $B6:D85E  SBC $0EF1,X
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D85E, 0x0EF1))); // $B6:D85E  SBC $0EF1,X
     if (kit_branch(cpu, 0xB6D85E, !cpu->flag_c)) goto block_D874;        // $B6:D861  BCC $D874
 
     KIT_BLOCK(0xB6D863, kit_cycles(kW16, kW16, {0xDD, 0xB0}));
@@ -56,7 +56,7 @@ int CODE_B6D852_M0X0(RecompCpu* cpu) {
 
 block_D86A:
     KIT_BLOCK(0xB6D86A, kit_cycles(kW16, kW16, {0x7D, 0xB0}));
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D86A, 0x0EF1)));  // $B6:D86A  ADC $0EF1,X
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D86A, 0x0EF1))); // $B6:D86A  ADC $0EF1,X
     if (kit_branch(cpu, 0xB6D86A, cpu->flag_c)) goto block_D874;         // $B6:D86D  BCS $D874
 
     KIT_BLOCK(0xB6D86F, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -59,7 +59,7 @@ int CODE_B6D87B_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D87B, 0x11D5))); // $B6:D87D  LDY $11D5,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D87B, 0x13E9))); // $B6:D880  LDA $13E9,Y
     kit_and16<kNoFlags>(cpu, 0x001F);                                    // $B6:D883  AND #$001F
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D87B, 0x82)));        // $B6:D886  CMP $82
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D87B, 0x82))); // $B6:D886  CMP $82
     if (kit_branch(cpu, 0xB6D87B, !cpu->flag_z)) goto block_D89C;        // $B6:D888  BNE $D89C
 
     KIT_BLOCK(0xB6D88A, kit_cycles(kW16, kW16, {0xBD, 0xF0}));

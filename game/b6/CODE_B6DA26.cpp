@@ -53,7 +53,7 @@ int CODE_B6DA26_M0X0(RecompCpu* cpu) {
 
 block_DA32:
     KIT_BLOCK(0xB6DA32, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0003);                                             // $B6:DA32  AND #$0003
+    kit_and16<kFlagZ>(cpu, 0x0003);                                     // $B6:DA32  AND #$0003
     if (kit_branch(cpu, 0xB6DA32, !cpu->flag_z)) goto block_DA44;       // $B6:DA35  BNE $DA44
 
     KIT_BLOCK(0xB6DA37, kit_cycles(kW16, kW16, {0xBD, 0xF0}));

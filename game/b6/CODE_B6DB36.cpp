@@ -94,7 +94,7 @@ int CODE_B6DB36_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6DB36, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DB36, 0x82))); // $B6:DB36  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DB36, 0x0EBD)));  // $B6:DB38  LDA $0EBD,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DB36, 0x0EBD))); // $B6:DB38  LDA $0EBD,X
     if (kit_branch(cpu, 0xB6DB36, cpu->flag_z)) goto block_DB4B;         // $B6:DB3B  BEQ $DB4B
 
     KIT_BLOCK(0xB6DB3D, kit_cycles(kW16, kW16, {0xDE, 0xD0}));
@@ -102,7 +102,7 @@ int CODE_B6DB36_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6DB3D, !cpu->flag_z)) goto block_DB6B;        // $B6:DB40  BNE $DB6B
 
     KIT_BLOCK(0xB6DB42, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E}));
-    kit_lda16(cpu, 0x0007);                                              // $B6:DB42  LDA #$0007
+    kit_lda16<kNoFlags>(cpu, 0x0007);                                    // $B6:DB42  LDA #$0007
     kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);                       // $B6:DB45  STA $11A1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:DB48  STZ $1595,X
 
@@ -151,7 +151,7 @@ block_DB7B:
 
     KIT_BLOCK(0xB6DB7F, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DB7F, 0x0BC1))); // $B6:DB7F  LDA $0BC1,Y
-    kit_cmp16(cpu, 0x013F);                                              // $B6:DB82  CMP #$013F
+    kit_cmp16<kFlagC>(cpu, 0x013F);                                      // $B6:DB82  CMP #$013F
     if (kit_branch(cpu, 0xB6DB7F, !cpu->flag_c)) goto block_DBE1;        // $B6:DB85  BCC $DBE1
 
     KIT_BLOCK(0xB6DB87, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0xBD, 0x30}));
@@ -163,7 +163,7 @@ block_DB7B:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:DB96  STZ $1595,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:DB99  STZ $0E89,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), 0);                            // $B6:DB9C  STZ $0F25,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DB87, 0x0EF1)));  // $B6:DB9F  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DB87, 0x0EF1))); // $B6:DB9F  LDA $0EF1,X
     if (kit_branch(cpu, 0xB6DB87, cpu->flag_n)) goto block_DBA7;         // $B6:DBA2  BMI $DBA7
 
     KIT_BLOCK(0xB6DBA4, kit_cycles(kW16, kW16, {0x9E}));
@@ -185,7 +185,7 @@ block_DBB6:
     KIT_BLOCK(0xB6DBB6, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0xDD, 0x90}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBB6, 0x15C9))); // $B6:DBB6  LDY $15C9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DBB6, 0x0B19))); // $B6:DBB9  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBB6, 0x0B19)));  // $B6:DBBC  CMP $0B19,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DBB6, 0x0B19))); // $B6:DBBC  CMP $0B19,X
     if (kit_branch(cpu, 0xB6DBB6, !cpu->flag_c)) goto block_DBCF;        // $B6:DBBF  BCC $DBCF
 
     KIT_BLOCK(0xB6DBC1, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99, 0xA9, 0x80}));
@@ -200,7 +200,7 @@ block_DBCF:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DBCF, 0x0C69))); // $B6:DBCF  LDA $0C69,Y
     kit_and16<kNoFlags>(cpu, 0xBFFF);                                    // $B6:DBD2  AND #$BFFF
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:DBD5  STA $0C69,Y
-    kit_lda16(cpu, 0xFC00);                                              // $B6:DBD8  LDA #$FC00
+    kit_lda16<kNoFlags>(cpu, 0xFC00);                                    // $B6:DBD8  LDA #$FC00
 
 block_DBDB:
     KIT_BLOCK(0xB6DBDB, kit_cycles(kW16, kW16, {0x99, 0x99}));

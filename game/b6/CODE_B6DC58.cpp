@@ -37,7 +37,7 @@ int CODE_B6DC58_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6DC58, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0xF0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DC58  TYX
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1375));                              // $B6:DC59  DEC $1375,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x1375));                      // $B6:DC59  DEC $1375,X
     if (kit_branch(cpu, 0xB6DC58, cpu->flag_z)) goto block_DC78;         // $B6:DC5C  BEQ $DC78
 
     KIT_BLOCK(0xB6DC5E, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));

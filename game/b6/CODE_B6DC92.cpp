@@ -65,12 +65,12 @@ int CODE_B6DC92_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6DC92, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x4A, 0x90}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DC92  TYX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DC92, 0x12A5))); // $B6:DC93  LDA $12A5,X
-    kit_lsr_a16(cpu);                                                    // $B6:DC96  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:DC96  LSR A
     if (kit_branch(cpu, 0xB6DC92, !cpu->flag_c)) goto block_DCCA;        // $B6:DC97  BCC $DCCA
 
     KIT_BLOCK(0xB6DC99, kit_cycles(kW16, kW16, {0xFE, 0xBD, 0xD0}));
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1375));                    // $B6:DC99  INC $1375,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DC99, 0x1375)));  // $B6:DC9C  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DC99, 0x1375))); // $B6:DC9C  LDA $1375,X
     if (kit_branch(cpu, 0xB6DC99, !cpu->flag_z)) goto block_DCC2;        // $B6:DC9F  BNE $DCC2
 
     KIT_BLOCK(0xB6DCA1, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -91,11 +91,11 @@ int CODE_B6DC92_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6DCBD, kit_cycles(kW16, kW16, {0xA6, 0xA9}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DCBD, 0x82))); // $B6:DCBD  LDX $82
-    kit_lda16(cpu, 0x0000);                                              // $B6:DCBF  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:DCBF  LDA #$0000
 
 block_DCC2:
     KIT_BLOCK(0xB6DCC2, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0004);                                              // $B6:DCC2  CMP #$0004
+    kit_cmp16<kFlagC>(cpu, 0x0004);                                      // $B6:DCC2  CMP #$0004
     if (kit_branch(cpu, 0xB6DCC2, !cpu->flag_c)) goto block_DCCA;        // $B6:DCC5  BCC $DCCA
 
     KIT_BLOCK(0xB6DCC7, kit_cycles(kW16, kW16, {0x9E}));
@@ -103,18 +103,18 @@ block_DCC2:
 
 block_DCCA:
     KIT_BLOCK(0xB6DCCA, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCCA, 0x0EF1)));  // $B6:DCCA  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCCA, 0x0EF1))); // $B6:DCCA  LDA $0EF1,X
     if (kit_branch(cpu, 0xB6DCCA, cpu->flag_n)) goto block_DCE1;         // $B6:DCCD  BMI $DCE1
 
     KIT_BLOCK(0xB6DCCF, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0xDD, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCCF, 0x0BC1))); // $B6:DCCF  LDA $0BC1,X
     kit_clc(cpu);                                                        // $B6:DCD2  CLC
     kit_adc16<kFlagV>(cpu, 0x003C);                                      // $B6:DCD3  ADC #$003C
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCCF, 0x0FF5)));  // $B6:DCD6  CMP $0FF5,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCCF, 0x0FF5))); // $B6:DCD6  CMP $0FF5,X
     if (kit_branch(cpu, 0xB6DCCF, cpu->flag_c)) goto block_DCE1;         // $B6:DCD9  BCS $DCE1
 
     KIT_BLOCK(0xB6DCDB, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
-    kit_lda16(cpu, 0x0800);                                              // $B6:DCDB  LDA #$0800
+    kit_lda16<kNoFlags>(cpu, 0x0800);                                    // $B6:DCDB  LDA #$0800
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:DCDE  STA $0EF1,X
 
 block_DCE1:

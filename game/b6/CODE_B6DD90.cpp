@@ -42,7 +42,7 @@ int CODE_B6DD90_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6DD90, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x4A, 0x90}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DD90  TYX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD90, 0x12A5))); // $B6:DD91  LDA $12A5,X
-    kit_lsr_a16(cpu);                                                    // $B6:DD94  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:DD94  LSR A
     if (kit_branch(cpu, 0xB6DD90, !cpu->flag_c)) goto block_DDBF;        // $B6:DD95  BCC $DDBF
 
     KIT_BLOCK(0xB6DD97, kit_cycles(kW16, kW16, {0xA9, 0x22}));

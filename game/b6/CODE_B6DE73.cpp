@@ -61,12 +61,12 @@ int CODE_B6DE73_M0X0(RecompCpu* cpu) {
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DE86, 0x0BC1))); // $B6:DE93  ADC $0BC1,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FF5), cpu->a);                       // $B6:DE96  STA $0FF5,X
     kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DE86, 0x0BC1))); // $B6:DE99  CMP $0BC1,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DE86, 0x0EF1)));  // $B6:DE9C  LDA $0EF1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DE86, 0x0EF1))); // $B6:DE9C  LDA $0EF1,Y
     if (kit_branch(cpu, 0xB6DE86, cpu->flag_c)) goto block_DEA5;         // $B6:DE9F  BCS $DEA5
 
     KIT_BLOCK(0xB6DEA1, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:DEA1  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:DEA4  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:DEA4  INC A
 
 block_DEA5:
     KIT_BLOCK(0xB6DEA5, kit_cycles(kW16, kW16, {0x9D, 0xFE, 0x20}));

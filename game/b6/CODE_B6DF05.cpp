@@ -123,11 +123,11 @@ block_DF17:
     KIT_JSR(lbl::CODE_B6E1BF, 0xB6DF26);                                 // $B6:DF26  JSR $E1BF
 
     KIT_BLOCK(0xB6DF29, kit_cycles(kW16, kW16, {0xA9, 0x90}));
-    kit_lda16(cpu, 0x0200);                                              // $B6:DF29  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $B6:DF29  LDA #$0200
     if (kit_branch(cpu, 0xB6DF29, !cpu->flag_c)) goto block_DF31;        // $B6:DF2C  BCC $DF31
 
     KIT_BLOCK(0xB6DF2E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFE00);                                              // $B6:DF2E  LDA #$FE00
+    kit_lda16<kNoFlags>(cpu, 0xFE00);                                    // $B6:DF2E  LDA #$FE00
 
 block_DF31:
     KIT_BLOCK(0xB6DF31, kit_cycles(kW16, kW16, {0x9D, 0xC9, 0x6A, 0xC9, 0x6A, 0x9D, 0x29, 0x5D, 0x29, 0x5D, 0x49, 0x9D}));
@@ -135,13 +135,13 @@ block_DF31:
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:DF34  CMP #$8000
     kit_ror_a16<kNoFlags>(cpu);                                          // $B6:DF37  ROR A
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:DF38  CMP #$8000
-    kit_ror_a16<kFlagC>(cpu);                                            // $B6:DF3B  ROR A
+    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:DF3B  ROR A
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:DF3C  STA $0F25,X
     kit_and16<kNoFlags>(cpu, 0x4000);                                    // $B6:DF3F  AND #$4000
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DF31, 0x0C69))); // $B6:DF42  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x4000);                                    // $B6:DF45  AND #$4000
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DF31, 0x0C69))); // $B6:DF48  EOR $0C69,X
-    kit_eor16(cpu, 0x4000);                                              // $B6:DF4B  EOR #$4000
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:DF4B  EOR #$4000
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:DF4E  STA $0C69,X
 
     KIT_BLOCK(0xB6DF51, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x29, 0x4A, 0x85, 0xBD, 0x38, 0xF9, 0xA8, 0xA9, 0x90}));
@@ -154,16 +154,16 @@ block_DF31:
     kit_sec(cpu);                                                        // $B6:DF60  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DF51, 0x0BC1))); // $B6:DF61  SBC $0BC1,Y
     kit_tay16<kNoFlags>(cpu);                                            // $B6:DF64  TAY
-    kit_lda16(cpu, 0x0600);                                              // $B6:DF65  LDA #$0600
+    kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $B6:DF65  LDA #$0600
     if (kit_branch(cpu, 0xB6DF51, !cpu->flag_c)) goto block_DF74;        // $B6:DF68  BCC $DF74
 
     KIT_BLOCK(0xB6DF6A, kit_cycles(kW16, kW16, {0xA9, 0xC4, 0x90}));
     kit_lda16<kNoFlags>(cpu, 0x0400);                                    // $B6:DF6A  LDA #$0400
-    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DF6A, 0x4C)));        // $B6:DF6D  CPY $4C
+    kit_cpy16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DF6A, 0x4C))); // $B6:DF6D  CPY $4C
     if (kit_branch(cpu, 0xB6DF6A, !cpu->flag_c)) goto block_DF74;        // $B6:DF6F  BCC $DF74
 
     KIT_BLOCK(0xB6DF71, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0200);                                              // $B6:DF71  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $B6:DF71  LDA #$0200
 
 block_DF74:
     KIT_BLOCK(0xB6DF74, kit_cycles(kW16, kW16, {0x4A, 0x9D, 0xBD, 0xAA, 0xDE, 0xBD, 0xF0}));
@@ -172,7 +172,7 @@ block_DF74:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DF74, 0x0DED))); // $B6:DF78  LDA $0DED,X
     kit_tax16<kNoFlags>(cpu);                                            // $B6:DF7B  TAX
     kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x116D));                    // $B6:DF7C  DEC $116D,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DF74, 0x116D)));  // $B6:DF7F  LDA $116D,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DF74, 0x116D))); // $B6:DF7F  LDA $116D,X
     if (kit_branch(cpu, 0xB6DF74, cpu->flag_z)) goto block_DF94;         // $B6:DF82  BEQ $DF94
 
     KIT_BLOCK(0xB6DF84, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA9, 0x22}));

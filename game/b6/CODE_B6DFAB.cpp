@@ -57,16 +57,16 @@ int CODE_B6DFAB_M0X0(RecompCpu* cpu) {
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DFAB  TYX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x0EF1))); // $B6:DFAC  LDA $0EF1,X
     kit_sec(cpu);                                                        // $B6:DFAF  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x145D)));  // $B6:DFB0  SBC $145D,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x145D))); // $B6:DFB0  SBC $145D,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:DFB3  STA $0EF1,X
     if (kit_branch(cpu, 0xB6DFAB, !cpu->flag_n)) goto block_DFC0;        // $B6:DFB6  BPL $DFC0
 
     KIT_BLOCK(0xB6DFB8, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xF800);                                              // $B6:DFB8  CMP #$F800
+    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $B6:DFB8  CMP #$F800
     if (kit_branch(cpu, 0xB6DFB8, cpu->flag_c)) goto block_DFC0;         // $B6:DFBB  BCS $DFC0
 
     KIT_BLOCK(0xB6DFBD, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xF800);                                              // $B6:DFBD  LDA #$F800
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $B6:DFBD  LDA #$F800
 
 block_DFC0:
     KIT_BLOCK(0xB6DFC0, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x22}));

@@ -106,7 +106,7 @@ int CODE_B6E057_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6E067, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xDE, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E067, 0x82))); // $B6:E067  LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:E069  STZ $1595,X
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14C5));                              // $B6:E06C  DEC $14C5,X
+    kit_dec16<kFlagZ>(cpu, kit_abs_x(cpu, 0x14C5));                      // $B6:E06C  DEC $14C5,X
     if (kit_branch(cpu, 0xB6E067, !cpu->flag_z)) goto block_E0A6;        // $B6:E06F  BNE $E0A6
 
     KIT_BLOCK(0xB6E071, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0x9E, 0xA9, 0x20}));

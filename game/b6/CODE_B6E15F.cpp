@@ -55,7 +55,7 @@ int CODE_B6E15F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6E162, kit_cycles(kW16, kW16, {0xBD, 0xCD, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E162, 0x0B19))); // $B6:E162  LDA $0B19,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));                 // $B6:E165  CMP $1B23
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));         // $B6:E165  CMP $1B23
     if (kit_branch(cpu, 0xB6E162, !cpu->flag_c)) goto block_E174;        // $B6:E168  BCC $E174
 
     KIT_BLOCK(0xB6E16A, kit_cycles(kW16, kW16, {0xE9, 0x90}));
@@ -70,12 +70,12 @@ block_E174:
     KIT_BLOCK(0xB6E174, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $B6:E174  LDA $1B23
     kit_sec(cpu);                                                        // $B6:E177  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E174, 0x0B19)));  // $B6:E178  SBC $0B19,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E174, 0x0B19))); // $B6:E178  SBC $0B19,X
     if (kit_branch(cpu, 0xB6E174, !cpu->flag_n)) goto block_E181;        // $B6:E17B  BPL $E181
 
     KIT_BLOCK(0xB6E17D, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E17D  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E180  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E180  INC A
 
 block_E181:
     KIT_BLOCK(0xB6E181, kit_cycles(kW16, kW16, {0x85}));
@@ -87,12 +87,12 @@ block_E181:
     kit_adc16<kNoFlags>(cpu, 0x0100);                                    // $B6:E187  ADC #$0100
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E183, 0x4E), cpu->a);                // $B6:E18A  STA $4E
     kit_sec(cpu);                                                        // $B6:E18C  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E183, 0x0B19)));  // $B6:E18D  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E183, 0x0B19))); // $B6:E18D  SBC $0B19,X
     if (kit_branch(cpu, 0xB6E183, !cpu->flag_n)) goto block_E196;        // $B6:E190  BPL $E196
 
     KIT_BLOCK(0xB6E192, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E192  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E195  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E195  INC A
 
 block_E196:
     KIT_BLOCK(0xB6E196, kit_cycles(kW16, kW16, {0xC5, 0xAD, 0xB0}));

@@ -29,27 +29,27 @@ int CODE_B6E1A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6E1A3_M0X0", 0xB6E1A3);
 
     KIT_BLOCK(0xB6E1A3, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1A3, 0x0F8D))); // $B6:E1A3  LDA $0F8D,X
-    if (kit_branch(cpu, 0xB6E1A3, !cpu->flag_z)) goto block_E1AB;       // $B6:E1A6  BNE $E1AB
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1A3, 0x0F8D))); // $B6:E1A3  LDA $0F8D,X
+    if (kit_branch(cpu, 0xB6E1A3, !cpu->flag_z)) goto block_E1AB;        // $B6:E1A6  BNE $E1AB
 
     KIT_BLOCK(0xB6E1A8, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100);                                             // $B6:E1A8  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B6:E1A8  LDA #$0100
 
 block_E1AB:
     KIT_BLOCK(0xB6E1AB, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1AB, 0x0EF1))); // $B6:E1AB  CMP $0EF1,X
-    if (kit_branch(cpu, 0xB6E1AB, !cpu->flag_z)) goto block_E1B4;       // $B6:E1AE  BNE $E1B4
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1AB, 0x0EF1))); // $B6:E1AB  CMP $0EF1,X
+    if (kit_branch(cpu, 0xB6E1AB, !cpu->flag_z)) goto block_E1B4;        // $B6:E1AE  BNE $E1B4
 
     KIT_BLOCK(0xB6E1B0, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $B6:E1B0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $B6:E1B3  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E1B0  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E1B3  INC A
 
 block_E1B4:
     KIT_BLOCK(0xB6E1B4, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x22}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), cpu->a);                      // $B6:E1B4  STA $0F8D,X
-    kit_lda16(cpu, 0x0000);                                             // $B6:E1B7  LDA #$0000
-    KIT_JSL(lbl::CODE_BFB1CD, 0xB6E1BA);                                // $B6:E1BA  JSL $BF:B1CD
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), cpu->a);                       // $B6:E1B4  STA $0F8D,X
+    kit_lda16(cpu, 0x0000);                                              // $B6:E1B7  LDA #$0000
+    KIT_JSL(lbl::CODE_BFB1CD, 0xB6E1BA);                                 // $B6:E1BA  JSL $BF:B1CD
 
     KIT_BLOCK(0xB6E1BE, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6E1BE);                                                  // $B6:E1BE  RTS
+    KIT_RTS(0xB6E1BE);                                                   // $B6:E1BE  RTS
 }

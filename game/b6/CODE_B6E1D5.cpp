@@ -42,7 +42,7 @@ int CODE_B6E1D5_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6E1DA, kit_cycles(kW16, kW16, {0x0A, 0xBD, 0xB0}));
     kit_asl_a16<kFlagC>(cpu);                                            // $B6:E1DA  ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1DA, 0x0B19)));  // $B6:E1DB  LDA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E1DA, 0x0B19))); // $B6:E1DB  LDA $0B19,X
     if (kit_branch(cpu, 0xB6E1DA, cpu->flag_c)) goto block_E1E7;         // $B6:E1DE  BCS $E1E7
 
     KIT_BLOCK(0xB6E1E0, kit_cycles(kW16, kW16, {0xDD, 0xB0}));

@@ -57,7 +57,7 @@ int CODE_B6E202_M0X0(RecompCpu* cpu) {
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E20F, 0x14F9))); // $B6:E20F  EOR $14F9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:E212  STA $14F9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E20F, 0x0DB9))); // $B6:E215  LDA $0DB9,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E20F, 0x0C69)));  // $B6:E218  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E20F, 0x0C69))); // $B6:E218  BIT $0C69,X
     if (kit_branch(cpu, 0xB6E20F, !cpu->flag_v)) goto block_E227;        // $B6:E21B  BVC $E227
 
     KIT_BLOCK(0xB6E21D, kit_cycles(kW16, kW16, {0xEB, 0x29, 0x49, 0x38, 0x80}));
@@ -69,7 +69,7 @@ int CODE_B6E202_M0X0(RecompCpu* cpu) {
 
 block_E227:
     KIT_BLOCK(0xB6E227, kit_cycles(kW16, kW16, {0x29, 0x18}));
-    kit_and16(cpu, 0x00FF);                                              // $B6:E227  AND #$00FF
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:E227  AND #$00FF
     kit_clc(cpu);                                                        // $B6:E22A  CLC
 
 block_E22B:

@@ -39,7 +39,7 @@ int CODE_B6E241_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6E246, kit_cycles(kW16, kW16, {0x0A, 0xBD, 0xB0}));
     kit_asl_a16<kFlagC>(cpu);                                            // $B6:E246  ASL A
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E246, 0x0BC1)));  // $B6:E247  LDA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E246, 0x0BC1))); // $B6:E247  LDA $0BC1,X
     if (kit_branch(cpu, 0xB6E246, cpu->flag_c)) goto block_E253;         // $B6:E24A  BCS $E253
 
     KIT_BLOCK(0xB6E24C, kit_cycles(kW16, kW16, {0xDD, 0xB0}));

@@ -60,7 +60,7 @@ int CODE_B6E265_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $B6:E275  STA $14F9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E272, 0x0BC1))); // $B6:E278  LDA $0BC1,Y
     kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E272, 0x0BC1))); // $B6:E27B  CMP $0BC1,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E272, 0x0E21)));  // $B6:E27E  LDA $0E21,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E272, 0x0E21))); // $B6:E27E  LDA $0E21,Y
     if (kit_branch(cpu, 0xB6E272, cpu->flag_c)) goto block_E28D;         // $B6:E281  BCS $E28D
 
     KIT_BLOCK(0xB6E283, kit_cycles(kW16, kW16, {0xEB, 0x29, 0x49, 0x38, 0x80}));
@@ -72,7 +72,7 @@ int CODE_B6E265_M0X0(RecompCpu* cpu) {
 
 block_E28D:
     KIT_BLOCK(0xB6E28D, kit_cycles(kW16, kW16, {0x29, 0x18}));
-    kit_and16(cpu, 0x00FF);                                              // $B6:E28D  AND #$00FF
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:E28D  AND #$00FF
     kit_clc(cpu);                                                        // $B6:E290  CLC
 
 block_E291:

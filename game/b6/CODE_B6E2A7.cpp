@@ -34,7 +34,7 @@ int CODE_B6E2A7_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6E2AC, kit_cycles(kW16, kW16, {0xDE, 0x29, 0xD0}));
     kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x0EBD));                   // $B6:E2AC  DEC $0EBD,X
-    kit_and16(cpu, 0x0003);                                             // $B6:E2AF  AND #$0003
+    kit_and16<kFlagZ>(cpu, 0x0003);                                     // $B6:E2AF  AND #$0003
     if (kit_branch(cpu, 0xB6E2AC, !cpu->flag_z)) goto block_E2BA;       // $B6:E2B2  BNE $E2BA
 
     KIT_BLOCK(0xB6E2B4, kit_cycles(kW16, kW16, {0xA9, 0x4C}));

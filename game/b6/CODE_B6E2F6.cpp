@@ -115,13 +115,13 @@ int CODE_B6E2F6_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E30B, 0x0DED))); // $B6:E344  LDY $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E30B, 0x0E89))); // $B6:E347  LDA $0E89,Y
     kit_ldy16<kNoFlags>(cpu, 0x0040);                                    // $B6:E34A  LDY #$0040
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E30B, 0x0C69)));  // $B6:E34D  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E30B, 0x0C69))); // $B6:E34D  BIT $0C69,X
     if (kit_branch(cpu, 0xB6E30B, cpu->flag_v)) goto block_E359;         // $B6:E350  BVS $E359
 
     KIT_BLOCK(0xB6E352, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xA0}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E352  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E355  INC A
-    kit_ldy16(cpu, 0xFFC0);                                              // $B6:E356  LDY #$FFC0
+    kit_ldy16<kNoFlags>(cpu, 0xFFC0);                                    // $B6:E356  LDY #$FFC0
 
 block_E359:
     KIT_BLOCK(0xB6E359, kit_cycles(kW16, kW16, {0x9D, 0x98, 0x9D, 0xA9, 0x9D, 0x9D, 0xBC, 0xB9, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xFE, 0x6B}));

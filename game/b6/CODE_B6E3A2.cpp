@@ -44,12 +44,12 @@ int CODE_B6E3A2_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E3A7, 0x82))); // $B6:E3A7  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3A7, 0x0B19))); // $B6:E3A9  LDA $0B19,X
     kit_sec(cpu);                                                        // $B6:E3AC  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3A7, 0x0FC1)));  // $B6:E3AD  SBC $0FC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3A7, 0x0FC1))); // $B6:E3AD  SBC $0FC1,X
     if (kit_branch(cpu, 0xB6E3A7, !cpu->flag_n)) goto block_E3B6;        // $B6:E3B0  BPL $E3B6
 
     KIT_BLOCK(0xB6E3B2, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E3B2  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E3B5  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E3B5  INC A
 
 block_E3B6:
     KIT_BLOCK(0xB6E3B6, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

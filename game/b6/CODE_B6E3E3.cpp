@@ -40,13 +40,13 @@ int CODE_B6E3E3_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3E3, 0x0DED))); // $B6:E3E5  LDY $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E3E3, 0x0E89))); // $B6:E3E8  LDA $0E89,Y
     kit_ldy16<kNoFlags>(cpu, 0x0040);                                    // $B6:E3EB  LDY #$0040
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3E3, 0x0C69)));  // $B6:E3EE  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E3E3, 0x0C69))); // $B6:E3EE  BIT $0C69,X
     if (kit_branch(cpu, 0xB6E3E3, !cpu->flag_v)) goto block_E3FA;        // $B6:E3F1  BVC $E3FA
 
     KIT_BLOCK(0xB6E3F3, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xA0}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E3F3  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E3F6  INC A
-    kit_ldy16(cpu, 0xFFC0);                                              // $B6:E3F7  LDY #$FFC0
+    kit_ldy16<kNoFlags>(cpu, 0xFFC0);                                    // $B6:E3F7  LDY #$FFC0
 
 block_E3FA:
     KIT_BLOCK(0xB6E3FA, kit_cycles(kW16, kW16, {0x9D, 0x98, 0x9D, 0xBD, 0x9D, 0xA9, 0x9D}));

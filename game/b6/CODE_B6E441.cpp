@@ -35,12 +35,12 @@ int CODE_B6E441_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E441, 0x82))); // $B6:E441  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E441, 0x0B19))); // $B6:E443  LDA $0B19,X
     kit_sec(cpu);                                                        // $B6:E446  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E441, 0x0FC1)));  // $B6:E447  SBC $0FC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E441, 0x0FC1))); // $B6:E447  SBC $0FC1,X
     if (kit_branch(cpu, 0xB6E441, !cpu->flag_n)) goto block_E450;        // $B6:E44A  BPL $E450
 
     KIT_BLOCK(0xB6E44C, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E44C  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E44F  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E44F  INC A
 
 block_E450:
     KIT_BLOCK(0xB6E450, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

@@ -48,7 +48,7 @@ int CODE_B6E463_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E463, 0x1491))); // $B6:E464  LDA $1491,X
     kit_sec(cpu);                                                        // $B6:E467  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E463, 0x0B19))); // $B6:E468  SBC $0B19,X
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E463, 0x0E89)));  // $B6:E46B  EOR $0E89,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E463, 0x0E89))); // $B6:E46B  EOR $0E89,X
     if (kit_branch(cpu, 0xB6E463, !cpu->flag_n)) goto block_E473;        // $B6:E46E  BPL $E473
 
     KIT_BLOCK(0xB6E470, kit_cycles(kW16, kW16, {0x9E}));

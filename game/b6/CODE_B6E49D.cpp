@@ -141,14 +141,14 @@ block_E4B0:
     KIT_BLOCK(0xB6E4B0, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x29, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $B6:E4B0  STZ $1595,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E4B0, 0x109D))); // $B6:E4B3  LDA $109D,X
-    kit_and16(cpu, 0x0004);                                              // $B6:E4B6  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $B6:E4B6  AND #$0004
     if (kit_branch(cpu, 0xB6E4B0, cpu->flag_z)) goto block_E4F7;         // $B6:E4B9  BEQ $E4F7
 
     KIT_BLOCK(0xB6E4BB, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x5D, 0x29, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E4BB, 0x15C9))); // $B6:E4BB  LDY $15C9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E4BB, 0x0C69))); // $B6:E4BE  LDA $0C69,Y
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E4BB, 0x0C69))); // $B6:E4C1  EOR $0C69,X
-    kit_and16(cpu, 0x4000);                                              // $B6:E4C4  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $B6:E4C4  AND #$4000
     if (kit_branch(cpu, 0xB6E4BB, cpu->flag_z)) goto block_E4DF;         // $B6:E4C7  BEQ $E4DF
 
     KIT_BLOCK(0xB6E4C9, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x99, 0xB9, 0x49, 0x1A, 0x99, 0x99}));
@@ -157,7 +157,7 @@ block_E4B0:
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:E4CF  STA $0C69,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E4C9, 0x0F25))); // $B6:E4D2  LDA $0F25,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E4D5  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E4D8  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E4D8  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $B6:E4D9  STA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $B6:E4DC  STA $0E89,Y
 
@@ -187,7 +187,7 @@ block_E4F7:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:E4FD  STZ $0E89,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E4F7, 0x0DED))); // $B6:E500  LDY $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E4F7, 0x14F9))); // $B6:E503  LDA $14F9,Y
-    kit_dec_a16(cpu);                                                    // $B6:E506  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $B6:E506  DEC A
     if (kit_branch(cpu, 0xB6E4F7, cpu->flag_z)) goto block_E55A;         // $B6:E507  BEQ $E55A
 
     KIT_BLOCK(0xB6E509, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x9D, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xB9, 0x18, 0x79, 0x99, 0xA9, 0x9D, 0xA9}));
@@ -237,11 +237,11 @@ block_E55A:
     kit_ldy16<kNoFlags>(cpu, 0x0080);                                    // $B6:E560  LDY #$0080
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E55A, 0x1491))); // $B6:E563  LDA $1491,X
     kit_sec(cpu);                                                        // $B6:E566  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E55A, 0x0B19)));  // $B6:E567  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E55A, 0x0B19))); // $B6:E567  SBC $0B19,X
     if (kit_branch(cpu, 0xB6E55A, !cpu->flag_n)) goto block_E56F;        // $B6:E56A  BPL $E56F
 
     KIT_BLOCK(0xB6E56C, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0xFF80);                                              // $B6:E56C  LDY #$FF80
+    kit_ldy16<kNoFlags>(cpu, 0xFF80);                                    // $B6:E56C  LDY #$FF80
 
 block_E56F:
     KIT_BLOCK(0xB6E56F, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x9E, 0xA9, 0x9D, 0xA9, 0x80}));

@@ -86,7 +86,7 @@ int CODE_B6E592_M0X0(RecompCpu* cpu) {
     kit_sec(cpu);                                                        // $B6:E59A  SEC
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E592, 0x0FF5))); // $B6:E59B  SBC $0FF5,X
     kit_clc(cpu);                                                        // $B6:E59E  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E592, 0x0FF5)));  // $B6:E59F  ADC $0FF5,Y
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E592, 0x0FF5))); // $B6:E59F  ADC $0FF5,Y
     if (kit_branch(cpu, 0xB6E592, !cpu->flag_n)) goto block_E5B1;        // $B6:E5A2  BPL $E5B1
 
     KIT_BLOCK(0xB6E5A4, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -94,7 +94,7 @@ int CODE_B6E592_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xB6E5A7);                      // $B6:E5A7  JSL $BF:FAF6
 
     KIT_BLOCK(0xB6E5AB, kit_cycles(kW16, kW16, {0xB9, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E5AB, 0x0EF1)));  // $B6:E5AB  LDA $0EF1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E5AB, 0x0EF1))); // $B6:E5AB  LDA $0EF1,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), cpu->a);                       // $B6:E5AE  STA $0F8D,X
 
 block_E5B1:
@@ -116,17 +116,17 @@ block_E5B1:
     kit_ror_a16<kNoFlags>(cpu);                                          // $B6:E5CD  ROR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:E5CE  LSR A
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5C5, 0x0C69))); // $B6:E5CF  EOR $0C69,X
-    kit_asl_a16(cpu);                                                    // $B6:E5D2  ASL A
+    kit_asl_a16<kFlagN>(cpu);                                            // $B6:E5D2  ASL A
     if (kit_branch(cpu, 0xB6E5C5, !cpu->flag_n)) goto block_E5DB;        // $B6:E5D3  BPL $E5DB
 
     KIT_BLOCK(0xB6E5D5, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5D5, 0x1491)));  // $B6:E5D5  LDA $1491,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5D5, 0x1491))); // $B6:E5D5  LDA $1491,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:E5D8  STA $0B19,X
 
 block_E5DB:
     KIT_BLOCK(0xB6E5DB, kit_cycles(kW16, kW16, {0xBD, 0xDD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5DB, 0x0B19))); // $B6:E5DB  LDA $0B19,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5DB, 0x0FC1)));  // $B6:E5DE  CMP $0FC1,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5DB, 0x0FC1))); // $B6:E5DE  CMP $0FC1,X
     if (kit_branch(cpu, 0xB6E5DB, cpu->flag_z)) goto block_E5E9;         // $B6:E5E1  BEQ $E5E9
 
     KIT_BLOCK(0xB6E5E3, kit_cycles(kW16, kW16, {0x6A, 0x5D, 0x10}));
@@ -138,12 +138,12 @@ block_E5E9:
     KIT_BLOCK(0xB6E5E9, kit_cycles(kW16, kW16, {0xA9, 0xA0, 0x3C, 0x30}));
     kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $B6:E5E9  LDA #$0040
     kit_ldy16<kNoFlags>(cpu, 0x000C);                                    // $B6:E5EC  LDY #$000C
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5E9, 0x0F25)));  // $B6:E5EF  BIT $0F25,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E5E9, 0x0F25))); // $B6:E5EF  BIT $0F25,X
     if (kit_branch(cpu, 0xB6E5E9, cpu->flag_n)) goto block_E5FA;         // $B6:E5F2  BMI $E5FA
 
     KIT_BLOCK(0xB6E5F4, kit_cycles(kW16, kW16, {0xA9, 0xA0}));
     kit_lda16<kNoFlags>(cpu, 0xFFC0);                                    // $B6:E5F4  LDA #$FFC0
-    kit_ldy16(cpu, 0xFFF4);                                              // $B6:E5F7  LDY #$FFF4
+    kit_ldy16<kNoFlags>(cpu, 0xFFF4);                                    // $B6:E5F7  LDY #$FFF4
 
 block_E5FA:
     KIT_BLOCK(0xB6E5FA, kit_cycles(kW16, kW16, {0x9D, 0x98, 0x18, 0x7D, 0x9D}));

@@ -142,26 +142,26 @@ block_E630:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E654, 0x50), 0);                     // $B6:E654  STZ $50
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E654, 0x0B19))); // $B6:E656  LDA $0B19,Y
     kit_sec(cpu);                                                        // $B6:E659  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E654, 0x0B19)));  // $B6:E65A  SBC $0B19,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E654, 0x0B19))); // $B6:E65A  SBC $0B19,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E654, 0x4C), cpu->a);                // $B6:E65D  STA $4C
     if (kit_branch(cpu, 0xB6E654, !cpu->flag_n)) goto block_E665;        // $B6:E65F  BPL $E665
 
     KIT_BLOCK(0xB6E661, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E661  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E664  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E664  INC A
 
 block_E665:
     KIT_BLOCK(0xB6E665, kit_cycles(kW16, kW16, {0x85, 0xA4, 0xB9, 0x0A, 0x45, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E665, 0x4E), cpu->a);                // $B6:E665  STA $4E
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E665, 0x82))); // $B6:E667  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E665, 0x0C69))); // $B6:E669  LDA $0C69,Y
-    kit_asl_a16<kFlagC>(cpu);                                            // $B6:E66C  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E665, 0x4C)));        // $B6:E66D  EOR $4C
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:E66C  ASL A
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E665, 0x4C))); // $B6:E66D  EOR $4C
     if (kit_branch(cpu, 0xB6E665, !cpu->flag_n)) goto block_E678;        // $B6:E66F  BPL $E678
 
     KIT_BLOCK(0xB6E671, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E671, 0x4E))); // $B6:E671  LDA $4E
-    kit_cmp16(cpu, 0x0030);                                              // $B6:E673  CMP #$0030
+    kit_cmp16<kFlagC>(cpu, 0x0030);                                      // $B6:E673  CMP #$0030
     if (kit_branch(cpu, 0xB6E671, cpu->flag_c)) goto block_E68F;         // $B6:E676  BCS $E68F
 
 block_E678:
@@ -170,16 +170,16 @@ block_E678:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E678, 0x0C69))); // $B6:E67A  LDA $0C69,Y
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:E67D  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $B6:E67E  ASL A
-    kit_lda16(cpu, 0xFFD0);                                              // $B6:E67F  LDA #$FFD0
+    kit_lda16<kNoFlags>(cpu, 0xFFD0);                                    // $B6:E67F  LDA #$FFD0
     if (kit_branch(cpu, 0xB6E678, !cpu->flag_c)) goto block_E687;        // $B6:E682  BCC $E687
 
     KIT_BLOCK(0xB6E684, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0030);                                              // $B6:E684  LDA #$0030
+    kit_lda16<kNoFlags>(cpu, 0x0030);                                    // $B6:E684  LDA #$0030
 
 block_E687:
     KIT_BLOCK(0xB6E687, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x9D}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E687, 0x4C), cpu->a);                // $B6:E687  STA $4C
-    kit_lda16(cpu, 0x0180);                                              // $B6:E689  LDA #$0180
+    kit_lda16<kNoFlags>(cpu, 0x0180);                                    // $B6:E689  LDA #$0180
     kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $B6:E68C  STA $1139,X
 
 block_E68F:
@@ -191,13 +191,13 @@ block_E68F:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:E694  STA $0E89,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E68F, 0x50))); // $B6:E697  LDA $50
     kit_adc16<kFlagV>(cpu, 0x0000);                                      // $B6:E699  ADC #$0000
-    kit_lsr_a16(cpu);                                                    // $B6:E69C  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B6:E69C  LSR A
     if (kit_branch(cpu, 0xB6E68F, !cpu->flag_c)) goto block_E6AB;        // $B6:E69D  BCC $E6AB
 
     KIT_BLOCK(0xB6E69F, kit_cycles(kW16, kW16, {0x1E, 0xBD, 0x49, 0x9D}));
     kit_asl16<kFlagC>(cpu, kit_abs_x(cpu, 0x14F9));                      // $B6:E69F  ASL $14F9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E69F, 0x0C69))); // $B6:E6A2  LDA $0C69,X
-    kit_eor16(cpu, 0x4000);                                              // $B6:E6A5  EOR #$4000
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $B6:E6A5  EOR #$4000
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $B6:E6A8  STA $0C69,X
 
 block_E6AB:

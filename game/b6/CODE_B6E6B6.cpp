@@ -40,7 +40,7 @@ int CODE_B6E6B6_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E6B6, 0x1375))); // $B6:E6B9  LDA $1375,X
     kit_tax16<kNoFlags>(cpu);                                            // $B6:E6BC  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E6B6, 0x152D))); // $B6:E6BD  LDA $152D,X
-    kit_cmp16(cpu, 0x0009);                                              // $B6:E6C0  CMP #$0009
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0009);                             // $B6:E6C0  CMP #$0009
     if (kit_branch(cpu, 0xB6E6B6, !cpu->flag_z)) goto block_E6D0;        // $B6:E6C3  BNE $E6D0
 
     KIT_BLOCK(0xB6E6C5, kit_cycles(kW16, kW16, {0xA0, 0x22}));

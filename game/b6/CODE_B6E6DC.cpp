@@ -100,13 +100,13 @@ block_E6EF:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:E706  STA $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E700, 0x0E89))); // $B6:E709  LDA $0E89,X
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E700, 0x14F9))); // $B6:E70C  EOR $14F9,X
-    kit_and16(cpu, 0x4000);                                              // $B6:E70F  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $B6:E70F  AND #$4000
     if (kit_branch(cpu, 0xB6E700, !cpu->flag_z)) goto block_E721;        // $B6:E712  BNE $E721
 
     KIT_BLOCK(0xB6E714, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x1A, 0x9D, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E714, 0x0E89))); // $B6:E714  LDA $0E89,X
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E717  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E71A  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E71A  INC A
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:E71B  STA $0E89,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:E71E  STA $0F25,X
 

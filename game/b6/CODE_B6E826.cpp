@@ -30,7 +30,7 @@ int CODE_B6E826_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $B6:E827  LDA $088B
     kit_sec(cpu);                                                  // $B6:E82A  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));   // $B6:E82B  SBC $1B23
-    kit_cmp16(cpu, 0x0080);                                        // $B6:E82E  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                // $B6:E82E  CMP #$0080
     if (kit_branch(cpu, 0xB6E826, cpu->flag_c)) goto block_E838;   // $B6:E831  BCS $E838
 
     KIT_BLOCK(0xB6E833, kit_cycles(kW16, kW16, {0xDE, 0x10}));

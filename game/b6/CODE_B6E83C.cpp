@@ -75,12 +75,12 @@ block_E846:
     kit_clc(cpu);                                                        // $B6:E84B  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0xEB45);                             // $B6:E84C  ADC #$EB45
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E846, 0x4C), cpu->a);                // $B6:E84F  STA $4C
-    kit_lda16(cpu, 0x00B6);                                              // $B6:E851  LDA #$00B6
+    kit_lda16<kNoFlags>(cpu, 0x00B6);                                    // $B6:E851  LDA #$00B6
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E846, 0x4E), cpu->a);                // $B6:E854  STA $4E
 
 block_E856:
     KIT_BLOCK(0xB6E856, kit_cycles(kW16, kW16, {0xA7, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6E856, 0x4C))); // $B6:E856  LDA [$4C]
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6E856, 0x4C))); // $B6:E856  LDA [$4C]
     if (kit_branch(cpu, 0xB6E856, cpu->flag_z)) goto block_E86C;         // $B6:E858  BEQ $E86C
 
     KIT_BLOCK(0xB6E85A, kit_cycles(kW16, kW16, {0xE6, 0xE6, 0x18, 0x65, 0xAA, 0xA7, 0x95, 0xE6, 0xE6, 0x80}));
@@ -100,7 +100,7 @@ block_E86C:
     kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB6E86C, 0x4C));             // $B6:E86C  INC $4C
     kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB6E86C, 0x4C));             // $B6:E86E  INC $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6E86C, 0x4C))); // $B6:E870  LDA [$4C]
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E86C, 0x50)));        // $B6:E872  LDX $50
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6E86C, 0x50))); // $B6:E872  LDX $50
     kit_wr16(cpu, kit_abs_x(cpu, 0x116D), cpu->a);                       // $B6:E874  STA $116D,X
 
 block_E877:

@@ -48,21 +48,21 @@ int CODE_B6E8D0_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $B6:E8D9  STZ $0EF1,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E8D4, 0x0DED))); // $B6:E8DC  LDY $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E8D4, 0x0FC1))); // $B6:E8DF  LDA $0FC1,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E8D4, 0x0C69)));  // $B6:E8E2  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E8D4, 0x0C69))); // $B6:E8E2  BIT $0C69,X
     if (kit_branch(cpu, 0xB6E8D4, !cpu->flag_v)) goto block_E8EA;        // $B6:E8E5  BVC $E8EA
 
     KIT_BLOCK(0xB6E8E7, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E8E7, 0x0DB9)));  // $B6:E8E7  LDA $0DB9,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E8E7, 0x0DB9))); // $B6:E8E7  LDA $0DB9,Y
 
 block_E8EA:
     KIT_BLOCK(0xB6E8EA, kit_cycles(kW16, kW16, {0x9D, 0xB9, 0x50}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FC1), cpu->a);                       // $B6:E8EA  STA $0FC1,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E8EA, 0x0E89)));  // $B6:E8ED  LDA $0E89,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6E8EA, 0x0E89))); // $B6:E8ED  LDA $0E89,Y
     if (kit_branch(cpu, 0xB6E8EA, !cpu->flag_v)) goto block_E8F6;        // $B6:E8F0  BVC $E8F6
 
     KIT_BLOCK(0xB6E8F2, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:E8F2  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:E8F5  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:E8F5  INC A
 
 block_E8F6:
     KIT_BLOCK(0xB6E8F6, kit_cycles(kW16, kW16, {0x9D, 0xB9, 0x18, 0x79, 0x99, 0xA9, 0x5C}));

@@ -84,11 +84,11 @@ int CODE_B6E932_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6E932, 0x4E), cpu->a);                // $B6:E951  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E932, 0x11D5))); // $B6:E953  LDA $11D5,X
     kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $B6:E956  STA $1375,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6E932, 0x4C))); // $B6:E959  LDA [$4C]
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_long_c(cpu, 0xB6E932, 0x4C))); // $B6:E959  LDA [$4C]
     if (kit_branch(cpu, 0xB6E932, cpu->flag_z)) goto block_E973;         // $B6:E95B  BEQ $E973
 
     KIT_BLOCK(0xB6E95D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $B6:E95D  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B6:E95D  CMP #$0002
     if (kit_branch(cpu, 0xB6E95D, cpu->flag_z)) goto block_E96D;         // $B6:E960  BEQ $E96D
 
     KIT_BLOCK(0xB6E962, kit_cycles(kW16, kW16, {0xB0}));
@@ -102,13 +102,13 @@ int CODE_B6E932_M0X0(RecompCpu* cpu) {
 
 block_E96D:
     KIT_BLOCK(0xB6E96D, kit_cycles(kW16, kW16, {0xBD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E96D, 0x13E9)));  // $B6:E96D  LDA $13E9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6E96D, 0x13E9))); // $B6:E96D  LDA $13E9,X
 
 block_E970:
     KIT_BLOCK(0xB6E970, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:E970  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:E971  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:E972  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:E972  ASL A
 
 block_E973:
     KIT_BLOCK(0xB6E973, kit_cycles(kW16, kW16, {0x9D, 0xA0, 0xB7, 0x9D, 0xC8, 0xC8, 0xB7, 0x9D, 0xC8, 0xC8, 0xB7, 0x9D, 0xA0, 0xB7, 0x5C}));

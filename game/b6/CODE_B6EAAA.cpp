@@ -68,7 +68,7 @@ int CODE_B6EAAA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6EAAA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:EAAA  LDA $0579
-    kit_and16(cpu, 0x4000);                                              // $B6:EAAD  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $B6:EAAD  AND #$4000
     if (kit_branch(cpu, 0xB6EAAA, cpu->flag_z)) goto block_EAC7;         // $B6:EAB0  BEQ $EAC7
 
     KIT_BLOCK(0xB6EAB2, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA9, 0x99, 0x99, 0x5C}));
@@ -89,17 +89,17 @@ block_EAC7:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EACE, 0x0C69))); // $B6:EACE  LDA $0C69,Y
     kit_and16<kNoFlags>(cpu, 0xBFFF);                                    // $B6:EAD1  AND #$BFFF
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $B6:EAD4  STA $0C69,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EACE, 0x145D)));  // $B6:EAD7  LDA $145D,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EACE, 0x145D))); // $B6:EAD7  LDA $145D,X
     if (kit_branch(cpu, 0xB6EACE, !cpu->flag_z)) goto block_EAE5;        // $B6:EADA  BNE $EAE5
 
     KIT_BLOCK(0xB6EADC, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xB9}));
     kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $B6:EADC  LDA #$0003
     kit_wr16(cpu, kit_abs(cpu, 0x1E2B), cpu->a);                         // $B6:EADF  STA $1E2B
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EADC, 0x0B19)));  // $B6:EAE2  LDA $0B19,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EADC, 0x0B19))); // $B6:EAE2  LDA $0B19,Y
 
 block_EAE5:
     KIT_BLOCK(0xB6EAE5, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x007E);                                              // $B6:EAE5  CMP #$007E
+    kit_cmp16<kFlagC>(cpu, 0x007E);                                      // $B6:EAE5  CMP #$007E
     if (kit_branch(cpu, 0xB6EAE5, cpu->flag_c)) goto block_EAEF;         // $B6:EAE8  BCS $EAEF
 
     KIT_BLOCK(0xB6EAEA, kit_cycles(kW16, kW16, {0x69, 0x80}));
@@ -108,23 +108,23 @@ block_EAE5:
 
 block_EAEF:
     KIT_BLOCK(0xB6EAEF, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0082);                                              // $B6:EAEF  CMP #$0082
+    kit_cmp16<kFlagC>(cpu, 0x0082);                                      // $B6:EAEF  CMP #$0082
     if (kit_branch(cpu, 0xB6EAEF, !cpu->flag_c)) goto block_EAF7;        // $B6:EAF2  BCC $EAF7
 
     KIT_BLOCK(0xB6EAF4, kit_cycles(kW16, kW16, {0xE9}));
-    kit_sbc16(cpu, 0x0003);                                              // $B6:EAF4  SBC #$0003
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0003);                             // $B6:EAF4  SBC #$0003
 
 block_EAF7:
     KIT_BLOCK(0xB6EAF7, kit_cycles(kW16, kW16, {0x99, 0x9D, 0xAD, 0x29, 0xD0}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $B6:EAF7  STA $0B19,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:EAFA  STA $145D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E2B)));       // $B6:EAFD  LDA $1E2B
-    kit_and16(cpu, 0x0003);                                              // $B6:EB00  AND #$0003
+    kit_and16<kFlagZ>(cpu, 0x0003);                                      // $B6:EB00  AND #$0003
     if (kit_branch(cpu, 0xB6EAF7, !cpu->flag_z)) goto block_EB0D;        // $B6:EB03  BNE $EB0D
 
     KIT_BLOCK(0xB6EB05, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EB05, 0x82))); // $B6:EB05  LDX $82
-    kit_lda16(cpu, 0x0002);                                              // $B6:EB07  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:EB07  LDA #$0002
     kit_wr16(cpu, kit_abs_x(cpu, 0x152D), cpu->a);                       // $B6:EB0A  STA $152D,X
 
 block_EB0D:

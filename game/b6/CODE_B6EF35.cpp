@@ -79,12 +79,12 @@ int CODE_B6EF35_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FC1), cpu->a);                       // $B6:EF39  STA $0FC1,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF35, 0x0DED))); // $B6:EF3C  LDY $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EF35, 0x0E89))); // $B6:EF3F  LDA $0E89,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF35, 0x0C69)));  // $B6:EF42  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF35, 0x0C69))); // $B6:EF42  BIT $0C69,X
     if (kit_branch(cpu, 0xB6EF35, !cpu->flag_v)) goto block_EF4B;        // $B6:EF45  BVC $EF4B
 
     KIT_BLOCK(0xB6EF47, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:EF47  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:EF4A  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:EF4A  INC A
 
 block_EF4B:
     KIT_BLOCK(0xB6EF4B, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xB9, 0x4A, 0x4A, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW16, kW8, {0xA8, 0x8C, 0x4A, 0x1A, 0xA8, 0x8C, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x3C, 0x50}));
@@ -104,11 +104,11 @@ block_EF4B:
     kit_wr8(cpu, kit_abs(cpu, 0x4203), cpu->y);                          // $B6:EF61  STY $4203
     kit_rep(cpu, 0x10);                                                  // $B6:EF64  REP #$10
     kit_lda16<kNoFlags>(cpu, 0xFFE0);                                    // $B6:EF66  LDA #$FFE0
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF4B, 0x0C69)));  // $B6:EF69  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF4B, 0x0C69))); // $B6:EF69  BIT $0C69,X
     if (kit_branch(cpu, 0xB6EF4B, !cpu->flag_v)) goto block_EF71;        // $B6:EF6C  BVC $EF71
 
     KIT_BLOCK(0xB6EF6E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0020);                                              // $B6:EF6E  LDA #$0020
+    kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $B6:EF6E  LDA #$0020
 
 block_EF71:
     KIT_BLOCK(0xB6EF71, kit_cycles(kW16, kW16, {0x9D, 0xAD, 0x0A, 0x0A, 0x0A, 0x29, 0xEB, 0x49, 0x38, 0x7D, 0x3C, 0x10}));
@@ -121,13 +121,13 @@ block_EF71:
     kit_xba<kNoFlags>(cpu);                                              // $B6:EF7D  XBA
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:EF7E  EOR #$FFFF
     kit_sec(cpu);                                                        // $B6:EF81  SEC
-    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF71, 0x0DB9))); // $B6:EF82  ADC $0DB9,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF71, 0x0E89)));  // $B6:EF85  BIT $0E89,X
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF71, 0x0DB9))); // $B6:EF82  ADC $0DB9,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EF71, 0x0E89))); // $B6:EF85  BIT $0E89,X
     if (kit_branch(cpu, 0xB6EF71, !cpu->flag_n)) goto block_EF8E;        // $B6:EF88  BPL $EF8E
 
     KIT_BLOCK(0xB6EF8A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:EF8A  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:EF8D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:EF8D  INC A
 
 block_EF8E:
     KIT_BLOCK(0xB6EF8E, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0x9E, 0x9E, 0xFE, 0x5C}));

@@ -30,30 +30,30 @@ int CODE_B6EFA2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6EFA2_M0X0", 0xB6EFA2);
 
     KIT_BLOCK(0xB6EFA2, kit_cycles(kW16, kW16, {0xBB, 0x20}));
-    kit_tyx16(cpu);                                                     // $B6:EFA2  TYX
-    KIT_JSR(lbl::CODE_B6EFEC, 0xB6EFA3);                                // $B6:EFA3  JSR $EFEC
+    kit_tyx16(cpu);                                                      // $B6:EFA2  TYX
+    KIT_JSR(lbl::CODE_B6EFEC, 0xB6EFA3);                                 // $B6:EFA3  JSR $EFEC
 
     KIT_BLOCK(0xB6EFA6, kit_cycles(kW16, kW16, {0xFE, 0xBD, 0xF0}));
-    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x14C5));                   // $B6:EFA6  INC $14C5,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EFA6, 0x0E89))); // $B6:EFA9  LDA $0E89,X
-    if (kit_branch(cpu, 0xB6EFA6, cpu->flag_z)) goto block_EFB3;        // $B6:EFAC  BEQ $EFB3
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x14C5));                    // $B6:EFA6  INC $14C5,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EFA6, 0x0E89))); // $B6:EFA9  LDA $0E89,X
+    if (kit_branch(cpu, 0xB6EFA6, cpu->flag_z)) goto block_EFB3;         // $B6:EFAC  BEQ $EFB3
 
     KIT_BLOCK(0xB6EFAE, kit_cycles(kW16, kW16, {0x5D, 0x10}));
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EFAE, 0x13E9))); // $B6:EFAE  EOR $13E9,X
-    if (kit_branch(cpu, 0xB6EFAE, !cpu->flag_n)) goto block_EFB9;       // $B6:EFB1  BPL $EFB9
+    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EFAE, 0x13E9)));  // $B6:EFAE  EOR $13E9,X
+    if (kit_branch(cpu, 0xB6EFAE, !cpu->flag_n)) goto block_EFB9;        // $B6:EFB1  BPL $EFB9
 
 block_EFB3:
     KIT_BLOCK(0xB6EFB3, kit_cycles(kW16, kW16, {0xFE, 0xDE}));
-    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x152D));                   // $B6:EFB3  INC $152D,X
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                             // $B6:EFB6  DEC $14F9,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x152D));                    // $B6:EFB3  INC $152D,X
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:EFB6  DEC $14F9,X
 
 block_EFB9:
     KIT_BLOCK(0xB6EFB9, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::Sprite_ApplyVelocity_Map, 0xB6EFB9);                   // $B6:EFB9  JSR $9390
+    KIT_JSR(lbl::Sprite_ApplyVelocity_Map, 0xB6EFB9);                    // $B6:EFB9  JSR $9390
 
     KIT_BLOCK(0xB6EFBC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Anim_Advance, 0xB6EFBC);                               // $B6:EFBC  JSL $BE:80E1
+    KIT_JSL(lbl::Anim_Advance, 0xB6EFBC);                                // $B6:EFBC  JSL $BE:80E1
 
     KIT_BLOCK(0xB6EFC0, kit_cycles(kW16, kW16, {0x5C}));
-    KIT_JML(lbl::CODE_BFC6EE, 0xB6EFC0);                                // $B6:EFC0  JML $BF:C6EE
+    KIT_JML(lbl::CODE_BFC6EE, 0xB6EFC0);                                 // $B6:EFC0  JML $BF:C6EE
 }

@@ -27,7 +27,7 @@ int CODE_B6F36E_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6F36E, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x10}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:F36E  TYX
-    kit_dec16(cpu, kit_abs_x(cpu, 0x13E9));                              // $B6:F36F  DEC $13E9,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x13E9));                      // $B6:F36F  DEC $13E9,X
     if (kit_branch(cpu, 0xB6F36E, !cpu->flag_n)) goto block_F378;        // $B6:F372  BPL $F378
 
     KIT_BLOCK(0xB6F374, kit_cycles(kW16, kW16, {0xFE, 0x6B}));

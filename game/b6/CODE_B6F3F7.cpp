@@ -100,7 +100,7 @@ int CODE_B6F3F7_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $B6:F42D  LDA #$0004
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:F430  STA $145D,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F3FB, 0x84))); // $B6:F433  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F3FB, 0x0512)));  // $B6:F435  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F3FB, 0x0512))); // $B6:F435  LDA $0512,Y
     if (kit_branch(cpu, 0xB6F3FB, !cpu->flag_z)) goto block_F442;        // $B6:F438  BNE $F442
 
     KIT_BLOCK(0xB6F43A, kit_cycles(kW16, kW16, {0xA9, 0x20}));
@@ -113,7 +113,7 @@ int CODE_B6F3F7_M0X0(RecompCpu* cpu) {
 block_F442:
     KIT_BLOCK(0xB6F442, kit_cycles(kW16, kW16, {0xA8, 0xA9, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $B6:F442  TAY
-    kit_lda16(cpu, 0x0100);                                              // $B6:F443  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B6:F443  LDA #$0100
     kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                       // $B6:F446  STA $1139,Y
 
 block_F449:

@@ -43,11 +43,11 @@ int CODE_B6F4F2_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F4FD, 0x13E9))); // $B6:F4FD  LDA $13E9,X
     kit_and16<kNoFlags>(cpu, 0x7FFF);                                    // $B6:F500  AND #$7FFF
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B6:F503  LSR A
-    kit_cmp16(cpu, 0x0100);                                              // $B6:F504  CMP #$0100
+    kit_cmp16<kFlagC>(cpu, 0x0100);                                      // $B6:F504  CMP #$0100
     if (kit_branch(cpu, 0xB6F4FD, cpu->flag_c)) goto block_F50C;         // $B6:F507  BCS $F50C
 
     KIT_BLOCK(0xB6F509, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100);                                              // $B6:F509  LDA #$0100
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $B6:F509  LDA #$0100
 
 block_F50C:
     KIT_BLOCK(0xB6F50C, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xD0}));

@@ -45,16 +45,16 @@ int CODE_B6F521_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6F521_M0X0", 0xB6F521);
 
     KIT_BLOCK(0xB6F521, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0006);                                              // $B6:F521  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $B6:F521  LDX #$0006
 
 block_F524:
     KIT_BLOCK(0xB6F524, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F524, 0x0D45))); // $B6:F524  LDA $0D45,X
-    kit_cmp16(cpu, 0x0071);                                              // $B6:F527  CMP #$0071
+    kit_cmp16<kFlagZ>(cpu, 0x0071);                                      // $B6:F527  CMP #$0071
     if (kit_branch(cpu, 0xB6F524, !cpu->flag_z)) goto block_F53E;        // $B6:F52A  BNE $F53E
 
     KIT_BLOCK(0xB6F52C, kit_cycles(kW16, kW16, {0xE4, 0xF0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F52C, 0x82)));        // $B6:F52C  CPX $82
+    kit_cpx16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F52C, 0x82))); // $B6:F52C  CPX $82
     if (kit_branch(cpu, 0xB6F52C, cpu->flag_z)) goto block_F53E;         // $B6:F52E  BEQ $F53E
 
     KIT_BLOCK(0xB6F530, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xDA, 0x86, 0x22}));
@@ -66,14 +66,14 @@ block_F524:
 
     KIT_BLOCK(0xB6F53A, kit_cycles(kW16, kW16, {0xFA, 0x68, 0x85}));
     kit_plx16<kNoFlags>(cpu);                                            // $B6:F53A  PLX
-    kit_pla16(cpu);                                                      // $B6:F53B  PLA
+    kit_pla16<kNoFlags>(cpu);                                            // $B6:F53B  PLA
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6F53A, 0x82), cpu->a);                // $B6:F53C  STA $82
 
 block_F53E:
     KIT_BLOCK(0xB6F53E, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $B6:F53E  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B6:F53F  INX
-    kit_cpx16(cpu, 0x0034);                                              // $B6:F540  CPX #$0034
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0034);                             // $B6:F540  CPX #$0034
     if (kit_branch(cpu, 0xB6F53E, !cpu->flag_z)) goto block_F524;        // $B6:F543  BNE $F524
 
     KIT_BLOCK(0xB6F545, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x80}));

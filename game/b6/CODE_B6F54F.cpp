@@ -45,11 +45,11 @@ int CODE_B6F54F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6F553, kit_cycles(kW16, kW16, {0xB9, 0x3C, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F553, 0x0B19))); // $B6:F553  LDA $0B19,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F553, 0x145D)));  // $B6:F556  BIT $145D,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F553, 0x145D))); // $B6:F556  BIT $145D,X
     if (kit_branch(cpu, 0xB6F553, !cpu->flag_n)) goto block_F55E;        // $B6:F559  BPL $F55E
 
     KIT_BLOCK(0xB6F55B, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F55B, 0x0BC1)));  // $B6:F55B  LDA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F55B, 0x0BC1))); // $B6:F55B  LDA $0BC1,Y
 
 block_F55E:
     KIT_BLOCK(0xB6F55E, kit_cycles(kW16, kW16, {0xDD, 0x2A, 0x5D, 0x4A, 0x90}));
@@ -65,11 +65,11 @@ block_F55E:
 
     KIT_BLOCK(0xB6F56D, kit_cycles(kW16, kW16, {0xB9, 0x3C, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F56D, 0x0B19))); // $B6:F56D  LDA $0B19,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F56D, 0x14C5)));  // $B6:F570  BIT $14C5,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F56D, 0x14C5))); // $B6:F570  BIT $14C5,X
     if (kit_branch(cpu, 0xB6F56D, !cpu->flag_n)) goto block_F578;        // $B6:F573  BPL $F578
 
     KIT_BLOCK(0xB6F575, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F575, 0x0BC1)));  // $B6:F575  LDA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F575, 0x0BC1))); // $B6:F575  LDA $0BC1,Y
 
 block_F578:
     KIT_BLOCK(0xB6F578, kit_cycles(kW16, kW16, {0xDD, 0x2A, 0x5D, 0x4A}));

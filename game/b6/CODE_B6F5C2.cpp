@@ -42,30 +42,30 @@ int CODE_B6F5C2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6F5C2_M0X0", 0xB6F5C2);
 
     KIT_BLOCK(0xB6F5C2, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5C2, 0x0E89)));  // $B6:F5C2  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5C2, 0x0E89))); // $B6:F5C2  LDA $0E89,X
     if (kit_branch(cpu, 0xB6F5C2, !cpu->flag_n)) goto block_F5CB;        // $B6:F5C5  BPL $F5CB
 
     KIT_BLOCK(0xB6F5C7, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:F5C7  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:F5CA  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:F5CA  INC A
 
 block_F5CB:
     KIT_BLOCK(0xB6F5CB, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6F5CB, 0x4C), cpu->a);                // $B6:F5CB  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5CB, 0x0EF1)));  // $B6:F5CD  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5CB, 0x0EF1))); // $B6:F5CD  LDA $0EF1,X
     if (kit_branch(cpu, 0xB6F5CB, !cpu->flag_n)) goto block_F5D6;        // $B6:F5D0  BPL $F5D6
 
     KIT_BLOCK(0xB6F5D2, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:F5D2  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:F5D5  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:F5D5  INC A
 
 block_F5D6:
     KIT_BLOCK(0xB6F5D6, kit_cycles(kW16, kW16, {0xC5, 0x10}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F5D6, 0x4C)));        // $B6:F5D6  CMP $4C
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F5D6, 0x4C))); // $B6:F5D6  CMP $4C
     if (kit_branch(cpu, 0xB6F5D6, !cpu->flag_n)) goto block_F5DC;        // $B6:F5D8  BPL $F5DC
 
     KIT_BLOCK(0xB6F5DA, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F5DA, 0x4C)));        // $B6:F5DA  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F5DA, 0x4C))); // $B6:F5DA  LDA $4C
 
 block_F5DC:
     KIT_BLOCK(0xB6F5DC, kit_cycles(kW16, kW16, {0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

@@ -61,12 +61,12 @@ int CODE_B6F5EF_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6F5F3, kit_cycles(kW16, kW16, {0xBB, 0xA9, 0x3C, 0x50}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:F5F3  TYX
     kit_lda16<kNoFlags>(cpu, 0xFFF4);                                    // $B6:F5F4  LDA #$FFF4
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5F3, 0x0C69)));  // $B6:F5F7  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F5F3, 0x0C69))); // $B6:F5F7  BIT $0C69,X
     if (kit_branch(cpu, 0xB6F5F3, !cpu->flag_v)) goto block_F600;        // $B6:F5FA  BVC $F600
 
     KIT_BLOCK(0xB6F5FC, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:F5FC  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:F5FF  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:F5FF  INC A
 
 block_F600:
     KIT_BLOCK(0xB6F600, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x85, 0xBD, 0x18, 0x69, 0x85, 0xA5, 0x38, 0xE5, 0x38, 0xED, 0x49, 0x1A, 0x18, 0x69, 0x10}));

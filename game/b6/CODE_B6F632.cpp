@@ -50,7 +50,7 @@ int CODE_B6F632_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F632, 0x82))); // $B6:F632  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F632, 0x76))); // $B6:F634  LDA $76
     kit_sec(cpu);                                                        // $B6:F636  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F632, 0x0B19)));  // $B6:F637  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F632, 0x0B19))); // $B6:F637  SBC $0B19,X
     if (kit_branch(cpu, 0xB6F632, cpu->flag_n)) goto block_F64C;         // $B6:F63A  BMI $F64C
 
     KIT_BLOCK(0xB6F63C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0xC9, 0x30}));

@@ -50,7 +50,7 @@ int CODE_B6F664_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F664, 0x82))); // $B6:F664  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F664, 0x78))); // $B6:F666  LDA $78
     kit_sec(cpu);                                                        // $B6:F668  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F664, 0x0BC1)));  // $B6:F669  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F664, 0x0BC1))); // $B6:F669  SBC $0BC1,X
     if (kit_branch(cpu, 0xB6F664, cpu->flag_n)) goto block_F67E;         // $B6:F66C  BMI $F67E
 
     KIT_BLOCK(0xB6F66E, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0xC9, 0x30}));

@@ -34,7 +34,7 @@ int CODE_B6F6A6_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6F6A6, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC5, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F6A6, 0x82))); // $B6:F6A6  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F6A6, 0x1375))); // $B6:F6A8  LDA $1375,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F6A6, 0x3E)));        // $B6:F6AB  CMP $3E
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F6A6, 0x3E))); // $B6:F6AB  CMP $3E
     if (kit_branch(cpu, 0xB6F6A6, cpu->flag_z)) goto block_F6B3;         // $B6:F6AD  BEQ $F6B3
 
     KIT_BLOCK(0xB6F6AF, kit_cycles(kW16, kW16, {0xFE, 0x6B}));

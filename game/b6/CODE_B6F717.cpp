@@ -62,7 +62,7 @@ int CODE_B6F717_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6F717, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F717, 0x82))); // $B6:F717  LDX $82
-    kit_dec16(cpu, kit_abs_x(cpu, 0x13E9));                              // $B6:F719  DEC $13E9,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x13E9));                      // $B6:F719  DEC $13E9,X
     if (kit_branch(cpu, 0xB6F717, cpu->flag_n)) goto block_F74A;         // $B6:F71C  BMI $F74A
 
     KIT_BLOCK(0xB6F71E, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0xB0}));
@@ -72,11 +72,11 @@ int CODE_B6F717_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6F723, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F723, 0x13E9))); // $B6:F723  LDA $13E9,X
-    kit_cmp16(cpu, 0x0006);                                              // $B6:F726  CMP #$0006
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0006);                             // $B6:F726  CMP #$0006
     if (kit_branch(cpu, 0xB6F723, cpu->flag_n)) goto block_F736;         // $B6:F729  BMI $F736
 
     KIT_BLOCK(0xB6F72B, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0012);                                              // $B6:F72B  CMP #$0012
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0012);                             // $B6:F72B  CMP #$0012
     if (kit_branch(cpu, 0xB6F72B, cpu->flag_n)) goto block_F73B;         // $B6:F72E  BMI $F73B
 
     KIT_BLOCK(0xB6F730, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -99,7 +99,7 @@ block_F73B:
 
 block_F740:
     KIT_BLOCK(0xB6F740, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $B6:F740  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:F740  LDA #$0001
 
 block_F743:
     KIT_BLOCK(0xB6F743, kit_cycles(kW16, kW16, {0x5D, 0x9D, 0x6B}));

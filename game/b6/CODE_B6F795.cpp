@@ -38,7 +38,7 @@ int CODE_B6F795_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F795, 0x0512))); // $B6:F797  LDA $0512,Y
     kit_tay16<kNoFlags>(cpu);                                            // $B6:F79A  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F795, 0x32))); // $B6:F79B  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $B6:F79D  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $B6:F79D  CMP #$0003
     if (kit_branch(cpu, 0xB6F795, !cpu->flag_z)) goto block_F7A9;        // $B6:F7A0  BNE $F7A9
 
     KIT_BLOCK(0xB6F7A2, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x60}));

@@ -70,12 +70,12 @@ int CODE_B6F89B_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x003C);                                    // $B6:F89B  LDA #$003C
     kit_wr16(cpu, kit_abs(cpu, 0x052F), cpu->a);                         // $B6:F89E  STA $052F
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:F8A1  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F89B, 0x1375)));  // $B6:F8A2  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F89B, 0x1375))); // $B6:F8A2  LDA $1375,X
     if (kit_branch(cpu, 0xB6F89B, cpu->flag_z)) goto block_F8C4;         // $B6:F8A5  BEQ $F8C4
 
     KIT_BLOCK(0xB6F8A7, kit_cycles(kW16, kW16, {0xDE, 0x29, 0xD0}));
     kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1375));                    // $B6:F8A7  DEC $1375,X
-    kit_and16(cpu, 0x0008);                                              // $B6:F8AA  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $B6:F8AA  AND #$0008
     if (kit_branch(cpu, 0xB6F8A7, !cpu->flag_z)) goto block_F8B2;        // $B6:F8AD  BNE $F8B2
 
     KIT_BLOCK(0xB6F8AF, kit_cycles(kW16, kW16, {0x9C}));
@@ -106,7 +106,7 @@ block_F8C4:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6F8D3, 0x13E9))); // $B6:F8D3  LDA $13E9,Y
     kit_clc(cpu);                                                        // $B6:F8D6  CLC
     kit_adc16<kFlagV>(cpu, 0x0002);                                      // $B6:F8D7  ADC #$0002
-    kit_cmp16(cpu, 0x0064);                                              // $B6:F8DA  CMP #$0064
+    kit_cmp16<kFlagC>(cpu, 0x0064);                                      // $B6:F8DA  CMP #$0064
     if (kit_branch(cpu, 0xB6F8D3, cpu->flag_c)) goto block_F8EF;         // $B6:F8DD  BCS $F8EF
 
     KIT_BLOCK(0xB6F8DF, kit_cycles(kW16, kW16, {0x99, 0x29, 0xD0}));

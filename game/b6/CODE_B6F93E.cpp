@@ -45,7 +45,7 @@ int CODE_B6F93E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6F93E_M0X0", 0xB6F93E);
 
     KIT_BLOCK(0xB6F93E, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F93E, 0x1375)));  // $B6:F93E  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F93E, 0x1375))); // $B6:F93E  LDA $1375,X
     if (kit_branch(cpu, 0xB6F93E, !cpu->flag_z)) goto block_F963;        // $B6:F941  BNE $F963
 
     KIT_BLOCK(0xB6F943, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x9D, 0x64, 0xA9, 0x8D, 0xA9, 0x22}));
@@ -69,7 +69,7 @@ block_F963:
     KIT_BLOCK(0xB6F963, kit_cycles(kW16, kW16, {0xDE, 0xBD, 0x29, 0xF0}));
     kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1375));                    // $B6:F963  DEC $1375,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F963, 0x13E9))); // $B6:F966  LDA $13E9,X
-    kit_and16(cpu, 0x000F);                                              // $B6:F969  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                      // $B6:F969  AND #$000F
     if (kit_branch(cpu, 0xB6F963, cpu->flag_z)) goto block_F972;         // $B6:F96C  BEQ $F972
 
     KIT_BLOCK(0xB6F96E, kit_cycles(kW16, kW16, {0xDE, 0x60}));

@@ -55,12 +55,12 @@ int CODE_B6F99D_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6F99D, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F99D, 0x82))); // $B6:F99D  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6F99D, 0x1375))); // $B6:F99F  LDA $1375,X
-    kit_cmp16(cpu, 0x0006);                                              // $B6:F9A2  CMP #$0006
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0006);                             // $B6:F9A2  CMP #$0006
     if (kit_branch(cpu, 0xB6F99D, !cpu->flag_n)) goto block_F9BB;        // $B6:F9A5  BPL $F9BB
 
     KIT_BLOCK(0xB6F9A7, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6F9A7, 0x28))); // $B6:F9A7  LDA $28
-    kit_and16(cpu, 0x0004);                                              // $B6:F9A9  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $B6:F9A9  AND #$0004
     if (kit_branch(cpu, 0xB6F9A7, cpu->flag_z)) goto block_F9BB;         // $B6:F9AC  BEQ $F9BB
 
     KIT_BLOCK(0xB6F9AE, kit_cycles(kW16, kW16, {0x9E, 0xBC, 0xA9, 0x99, 0x60}));

@@ -66,7 +66,7 @@ int CODE_B6FA7D_M0X0(RecompCpu* cpu) {
     kit_lsr_a16<kFlagC>(cpu);                                            // $B6:FA91  LSR A
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $B6:FA92  STA $145D,X
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1491));                    // $B6:FA95  INC $1491,X
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14C5));                              // $B6:FA98  DEC $14C5,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x14C5));                      // $B6:FA98  DEC $14C5,X
     if (kit_branch(cpu, 0xB6FA83, !cpu->flag_n)) goto block_FABA;        // $B6:FA9B  BPL $FABA
 
     KIT_BLOCK(0xB6FA9D, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x85, 0x9C, 0x9C, 0xA9, 0x9D, 0xAD, 0x9D}));
@@ -78,7 +78,7 @@ int CODE_B6FA7D_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x00C9), 0);                              // $B6:FAAB  STZ $00C9
     kit_lda16<kNoFlags>(cpu, 0x0050);                                    // $B6:FAAE  LDA #$0050
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:FAB1  STA $1375,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));                 // $B6:FAB4  LDA $057B
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057B)));       // $B6:FAB4  LDA $057B
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:FAB7  STA $13E9,X
 
 block_FABA:

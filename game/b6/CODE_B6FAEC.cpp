@@ -56,7 +56,7 @@ int CODE_B6FAEC_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB6FAEC, cpu->flag_z)) goto block_FB0B;         // $B6:FAF3  BEQ $FB0B
 
     KIT_BLOCK(0xB6FAF5, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x000F);                                              // $B6:FAF5  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                      // $B6:FAF5  AND #$000F
     if (kit_branch(cpu, 0xB6FAF5, !cpu->flag_z)) goto block_FB04;        // $B6:FAF8  BNE $FB04
 
     KIT_BLOCK(0xB6FAFA, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -64,7 +64,7 @@ int CODE_B6FAEC_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Sound_QueueSFX_Alt_Far, 0xB6FAFD);                      // $B6:FAFD  JSL $BF:FAF6
 
     KIT_BLOCK(0xB6FB01, kit_cycles(kW16, kW16, {0xBD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6FB01, 0x1375)));  // $B6:FB01  LDA $1375,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6FB01, 0x1375))); // $B6:FB01  LDA $1375,X
 
 block_FB04:
     KIT_BLOCK(0xB6FB04, kit_cycles(kW16, kW16, {0x29, 0x8D, 0x6B}));

@@ -55,30 +55,30 @@ int CODE_B6FB74_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6FB7A, 0x82))); // $B6:FB7A  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FB7A, 0x0B19))); // $B6:FB7C  LDA $0B19,Y
     kit_sec(cpu);                                                        // $B6:FB7F  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6FB7A, 0x0B19)));  // $B6:FB80  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6FB7A, 0x0B19))); // $B6:FB80  SBC $0B19,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB6FB7A, 0x76), cpu->a);                // $B6:FB83  STA $76
     if (kit_branch(cpu, 0xB6FB7A, !cpu->flag_n)) goto block_FB8B;        // $B6:FB85  BPL $FB8B
 
     KIT_BLOCK(0xB6FB87, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:FB87  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:FB8A  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:FB8A  INC A
 
 block_FB8B:
     KIT_BLOCK(0xB6FB8B, kit_cycles(kW16, kW16, {0xA0, 0xC9, 0x30}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B6:FB8B  LDY #$0000
-    kit_cmp16(cpu, 0x0070);                                              // $B6:FB8E  CMP #$0070
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0070);                             // $B6:FB8E  CMP #$0070
     if (kit_branch(cpu, 0xB6FB8B, cpu->flag_n)) goto block_FBA0;         // $B6:FB91  BMI $FBA0
 
     KIT_BLOCK(0xB6FB93, kit_cycles(kW16, kW16, {0xA0, 0xA5, 0x30}));
     kit_ldy16<kNoFlags>(cpu, 0x0040);                                    // $B6:FB93  LDY #$0040
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6FB93, 0x76)));        // $B6:FB96  LDA $76
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6FB93, 0x76))); // $B6:FB96  LDA $76
     if (kit_branch(cpu, 0xB6FB93, cpu->flag_n)) goto block_FBA0;         // $B6:FB98  BMI $FBA0
 
     KIT_BLOCK(0xB6FB9A, kit_cycles(kW16, kW16, {0x98, 0x49, 0x1A, 0xA8}));
     kit_tya16<kNoFlags>(cpu);                                            // $B6:FB9A  TYA
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:FB9B  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $B6:FB9E  INC A
-    kit_tay16(cpu);                                                      // $B6:FB9F  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:FB9F  TAY
 
 block_FBA0:
     KIT_BLOCK(0xB6FBA0, kit_cycles(kW16, kW16, {0x8C, 0x7A, 0xFA, 0x60}));

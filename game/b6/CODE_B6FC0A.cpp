@@ -43,8 +43,8 @@ int CODE_B6FC0A_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6FC11, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xED, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FC11, 0x0B19))); // $B6:FC11  LDA $0B19,Y
     kit_sec(cpu);                                                        // $B6:FC14  SEC
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));         // $B6:FC15  SBC $088B
-    kit_cmp16(cpu, 0x0080);                                              // $B6:FC18  CMP #$0080
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $B6:FC15  SBC $088B
+    kit_cmp16<kFlagN>(cpu, 0x0080);                                      // $B6:FC18  CMP #$0080
     if (kit_branch(cpu, 0xB6FC11, cpu->flag_n)) goto block_FC2A;         // $B6:FC1B  BMI $FC2A
 
     KIT_BLOCK(0xB6FC1D, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x38, 0xE9, 0x9D, 0x60}));

@@ -48,7 +48,7 @@ int CODE_B6FC37_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $B6:FC43  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6FC42, 0x1375))); // $B6:FC44  LDA $1375,X
     kit_tay16<kNoFlags>(cpu);                                            // $B6:FC47  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FC42, 0xFC62)));  // $B6:FC48  LDA $FC62,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FC42, 0xFC62))); // $B6:FC48  LDA $FC62,Y
     if (kit_branch(cpu, 0xB6FC42, cpu->flag_z)) goto block_FC5E;         // $B6:FC4B  BEQ $FC5E
 
     KIT_BLOCK(0xB6FC4D, kit_cycles(kW16, kW16, {0x9D, 0xFE, 0xFE, 0xB9, 0x22}));

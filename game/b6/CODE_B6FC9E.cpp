@@ -28,21 +28,21 @@ int CODE_B6FC9E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6FC9E_M0X0", 0xB6FC9E);
 
     KIT_BLOCK(0xB6FC9E, kit_cycles(kW16, kW16, {0xBF, 0xD9, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB69365))); // $B6:FC9E  LDA $B6:9365,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FC9E, 0x0BC1))); // $B6:FCA2  CMP $0BC1,Y
-    if (kit_branch(cpu, 0xB6FC9E, !cpu->flag_n)) goto block_FCB2;       // $B6:FCA5  BPL $FCB2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB69365)));  // $B6:FC9E  LDA $B6:9365,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FC9E, 0x0BC1))); // $B6:FCA2  CMP $0BC1,Y
+    if (kit_branch(cpu, 0xB6FC9E, !cpu->flag_n)) goto block_FCB2;        // $B6:FCA5  BPL $FCB2
 
     KIT_BLOCK(0xB6FCA7, kit_cycles(kW16, kW16, {0xBF, 0xD9, 0x30}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB69367))); // $B6:FCA7  LDA $B6:9367,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FCA7, 0x0BC1))); // $B6:FCAB  CMP $0BC1,Y
-    if (kit_branch(cpu, 0xB6FCA7, cpu->flag_n)) goto block_FCB2;        // $B6:FCAE  BMI $FCB2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB69367)));  // $B6:FCA7  LDA $B6:9367,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6FCA7, 0x0BC1))); // $B6:FCAB  CMP $0BC1,Y
+    if (kit_branch(cpu, 0xB6FCA7, cpu->flag_n)) goto block_FCB2;         // $B6:FCAE  BMI $FCB2
 
     KIT_BLOCK(0xB6FCB0, kit_cycles(kW16, kW16, {0x38, 0x60}));
-    kit_sec(cpu);                                                       // $B6:FCB0  SEC
-    KIT_RTS(0xB6FCB1);                                                  // $B6:FCB1  RTS
+    kit_sec(cpu);                                                        // $B6:FCB0  SEC
+    KIT_RTS(0xB6FCB1);                                                   // $B6:FCB1  RTS
 
 block_FCB2:
     KIT_BLOCK(0xB6FCB2, kit_cycles(kW16, kW16, {0x18, 0x60}));
-    kit_clc(cpu);                                                       // $B6:FCB2  CLC
-    KIT_RTS(0xB6FCB3);                                                  // $B6:FCB3  RTS
+    kit_clc(cpu);                                                        // $B6:FCB2  CLC
+    KIT_RTS(0xB6FCB3);                                                   // $B6:FCB3  RTS
 }

@@ -1025,7 +1025,7 @@ int Palette_BuildFadeDeltaTable_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81CC)));  // $B6:B3CF  LDA $BC:81CC,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B3D3  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B3D6  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B37D, 0x54)));        // $B6:B3D7  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B37D, 0x54))); // $B6:B3D7  SBC $54
     if (kit_branch(cpu, 0xB6B37D, cpu->flag_n)) goto block_B3E5;         // $B6:B3D9  BMI $B3E5
 
     KIT_BLOCK(0xB6B3DB, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1044,7 +1044,7 @@ block_B3E5:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B3E9  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B3EA  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B3EB  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B3EC  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B3EC  ASL A
 
 block_B3ED:
     KIT_BLOCK(0xB6B3ED, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1095,7 +1095,7 @@ block_B3ED:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81CE)));  // $B6:B441  LDA $BC:81CE,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B445  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B448  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B3ED, 0x54)));        // $B6:B449  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B3ED, 0x54))); // $B6:B449  SBC $54
     if (kit_branch(cpu, 0xB6B3ED, cpu->flag_n)) goto block_B457;         // $B6:B44B  BMI $B457
 
     KIT_BLOCK(0xB6B44D, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1114,7 +1114,7 @@ block_B457:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B45B  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B45C  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B45D  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B45E  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B45E  ASL A
 
 block_B45F:
     KIT_BLOCK(0xB6B45F, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1165,7 +1165,7 @@ block_B45F:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81D0)));  // $B6:B4B3  LDA $BC:81D0,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B4B7  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B4BA  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B45F, 0x54)));        // $B6:B4BB  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B45F, 0x54))); // $B6:B4BB  SBC $54
     if (kit_branch(cpu, 0xB6B45F, cpu->flag_n)) goto block_B4C9;         // $B6:B4BD  BMI $B4C9
 
     KIT_BLOCK(0xB6B4BF, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1184,7 +1184,7 @@ block_B4C9:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B4CD  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B4CE  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B4CF  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B4D0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B4D0  ASL A
 
 block_B4D1:
     KIT_BLOCK(0xB6B4D1, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1235,7 +1235,7 @@ block_B4D1:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81D2)));  // $B6:B525  LDA $BC:81D2,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B529  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B52C  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B4D1, 0x54)));        // $B6:B52D  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B4D1, 0x54))); // $B6:B52D  SBC $54
     if (kit_branch(cpu, 0xB6B4D1, cpu->flag_n)) goto block_B53B;         // $B6:B52F  BMI $B53B
 
     KIT_BLOCK(0xB6B531, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1254,7 +1254,7 @@ block_B53B:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B53F  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B540  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B541  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B542  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B542  ASL A
 
 block_B543:
     KIT_BLOCK(0xB6B543, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1305,7 +1305,7 @@ block_B543:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81D4)));  // $B6:B597  LDA $BC:81D4,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B59B  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B59E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B543, 0x54)));        // $B6:B59F  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B543, 0x54))); // $B6:B59F  SBC $54
     if (kit_branch(cpu, 0xB6B543, cpu->flag_n)) goto block_B5AD;         // $B6:B5A1  BMI $B5AD
 
     KIT_BLOCK(0xB6B5A3, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1324,7 +1324,7 @@ block_B5AD:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B5B1  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B5B2  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B5B3  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B5B4  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B5B4  ASL A
 
 block_B5B5:
     KIT_BLOCK(0xB6B5B5, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1375,7 +1375,7 @@ block_B5B5:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81D6)));  // $B6:B609  LDA $BC:81D6,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B60D  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B610  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B5B5, 0x54)));        // $B6:B611  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B5B5, 0x54))); // $B6:B611  SBC $54
     if (kit_branch(cpu, 0xB6B5B5, cpu->flag_n)) goto block_B61F;         // $B6:B613  BMI $B61F
 
     KIT_BLOCK(0xB6B615, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1394,7 +1394,7 @@ block_B61F:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B623  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B624  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B625  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B626  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B626  ASL A
 
 block_B627:
     KIT_BLOCK(0xB6B627, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1445,7 +1445,7 @@ block_B627:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81D8)));  // $B6:B67B  LDA $BC:81D8,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B67F  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B682  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B627, 0x54)));        // $B6:B683  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B627, 0x54))); // $B6:B683  SBC $54
     if (kit_branch(cpu, 0xB6B627, cpu->flag_n)) goto block_B691;         // $B6:B685  BMI $B691
 
     KIT_BLOCK(0xB6B687, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1464,7 +1464,7 @@ block_B691:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B695  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B696  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B697  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B698  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B698  ASL A
 
 block_B699:
     KIT_BLOCK(0xB6B699, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1515,7 +1515,7 @@ block_B699:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81DA)));  // $B6:B6ED  LDA $BC:81DA,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B6F1  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B6F4  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B699, 0x54)));        // $B6:B6F5  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B699, 0x54))); // $B6:B6F5  SBC $54
     if (kit_branch(cpu, 0xB6B699, cpu->flag_n)) goto block_B703;         // $B6:B6F7  BMI $B703
 
     KIT_BLOCK(0xB6B6F9, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1534,7 +1534,7 @@ block_B703:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B707  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B708  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B709  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B70A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B70A  ASL A
 
 block_B70B:
     KIT_BLOCK(0xB6B70B, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1585,7 +1585,7 @@ block_B70B:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81DC)));  // $B6:B75F  LDA $BC:81DC,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B763  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B766  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B70B, 0x54)));        // $B6:B767  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B70B, 0x54))); // $B6:B767  SBC $54
     if (kit_branch(cpu, 0xB6B70B, cpu->flag_n)) goto block_B775;         // $B6:B769  BMI $B775
 
     KIT_BLOCK(0xB6B76B, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1604,7 +1604,7 @@ block_B775:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B779  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B77A  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B77B  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B77C  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B77C  ASL A
 
 block_B77D:
     KIT_BLOCK(0xB6B77D, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1655,7 +1655,7 @@ block_B77D:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81DE)));  // $B6:B7D1  LDA $BC:81DE,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B7D5  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B7D8  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B77D, 0x54)));        // $B6:B7D9  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B77D, 0x54))); // $B6:B7D9  SBC $54
     if (kit_branch(cpu, 0xB6B77D, cpu->flag_n)) goto block_B7E7;         // $B6:B7DB  BMI $B7E7
 
     KIT_BLOCK(0xB6B7DD, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1674,7 +1674,7 @@ block_B7E7:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B7EB  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B7EC  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B7ED  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B7EE  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B7EE  ASL A
 
 block_B7EF:
     KIT_BLOCK(0xB6B7EF, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1725,7 +1725,7 @@ block_B7EF:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81E0)));  // $B6:B843  LDA $BC:81E0,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B847  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B84A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B7EF, 0x54)));        // $B6:B84B  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B7EF, 0x54))); // $B6:B84B  SBC $54
     if (kit_branch(cpu, 0xB6B7EF, cpu->flag_n)) goto block_B859;         // $B6:B84D  BMI $B859
 
     KIT_BLOCK(0xB6B84F, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1744,7 +1744,7 @@ block_B859:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B85D  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B85E  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B85F  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B860  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B860  ASL A
 
 block_B861:
     KIT_BLOCK(0xB6B861, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1795,7 +1795,7 @@ block_B861:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81E2)));  // $B6:B8B5  LDA $BC:81E2,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B8B9  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B8BC  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B861, 0x54)));        // $B6:B8BD  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B861, 0x54))); // $B6:B8BD  SBC $54
     if (kit_branch(cpu, 0xB6B861, cpu->flag_n)) goto block_B8CB;         // $B6:B8BF  BMI $B8CB
 
     KIT_BLOCK(0xB6B8C1, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1814,7 +1814,7 @@ block_B8CB:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B8CF  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B8D0  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B8D1  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B8D2  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B8D2  ASL A
 
 block_B8D3:
     KIT_BLOCK(0xB6B8D3, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1865,7 +1865,7 @@ block_B8D3:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81E4)));  // $B6:B927  LDA $BC:81E4,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B92B  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B92E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B8D3, 0x54)));        // $B6:B92F  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B8D3, 0x54))); // $B6:B92F  SBC $54
     if (kit_branch(cpu, 0xB6B8D3, cpu->flag_n)) goto block_B93D;         // $B6:B931  BMI $B93D
 
     KIT_BLOCK(0xB6B933, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1884,7 +1884,7 @@ block_B93D:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B941  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B942  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B943  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B944  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B944  ASL A
 
 block_B945:
     KIT_BLOCK(0xB6B945, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -1935,7 +1935,7 @@ block_B945:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81E6)));  // $B6:B999  LDA $BC:81E6,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:B99D  AND #$7C00
     kit_sec(cpu);                                                        // $B6:B9A0  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B945, 0x54)));        // $B6:B9A1  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B945, 0x54))); // $B6:B9A1  SBC $54
     if (kit_branch(cpu, 0xB6B945, cpu->flag_n)) goto block_B9AF;         // $B6:B9A3  BMI $B9AF
 
     KIT_BLOCK(0xB6B9A5, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -1954,7 +1954,7 @@ block_B9AF:
     kit_xba<kNoFlags>(cpu);                                              // $B6:B9B3  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B9B4  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B9B5  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:B9B6  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:B9B6  ASL A
 
 block_B9B7:
     KIT_BLOCK(0xB6B9B7, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xBF, 0x29, 0xEB, 0x97, 0x85, 0xBF, 0x29, 0xEB, 0x38, 0xE5, 0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x97, 0xC8, 0xC8, 0xBF, 0x29, 0x97, 0x85, 0xBF, 0x29, 0x38, 0xE5, 0x30}));
@@ -2005,7 +2005,7 @@ block_B9B7:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBC81E8)));  // $B6:BA0B  LDA $BC:81E8,X
     kit_and16<kNoFlags>(cpu, 0x7C00);                                    // $B6:BA0F  AND #$7C00
     kit_sec(cpu);                                                        // $B6:BA12  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B9B7, 0x54)));        // $B6:BA13  SBC $54
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6B9B7, 0x54))); // $B6:BA13  SBC $54
     if (kit_branch(cpu, 0xB6B9B7, cpu->flag_n)) goto block_BA21;         // $B6:BA15  BMI $BA21
 
     KIT_BLOCK(0xB6BA17, kit_cycles(kW16, kW16, {0xEB, 0x0A, 0x0A, 0x0A, 0x49, 0x1A, 0x80}));
@@ -2024,7 +2024,7 @@ block_BA21:
     kit_xba<kNoFlags>(cpu);                                              // $B6:BA25  XBA
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:BA26  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B6:BA27  ASL A
-    kit_asl_a16(cpu);                                                    // $B6:BA28  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:BA28  ASL A
 
 block_BA29:
     KIT_BLOCK(0xB6BA29, kit_cycles(kW16, kW16, {0x97, 0xC8, 0xC8, 0xA5, 0x18, 0x69, 0x85, 0x60}));

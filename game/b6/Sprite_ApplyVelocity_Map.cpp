@@ -70,7 +70,7 @@ int Sprite_ApplyVelocity_Map_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB69390, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB69390, 0x82))); // $B6:9390  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69390, 0x0E89)));  // $B6:9392  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB69390, 0x0E89))); // $B6:9392  LDA $0E89,X
     if (kit_branch(cpu, 0xB69390, !cpu->flag_n)) goto block_93AC;        // $B6:9395  BPL $93AC
 
     KIT_BLOCK(0xB69397, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x80}));
@@ -92,12 +92,12 @@ block_93AC:
     kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB693AC, 0x24))); // $B6:93B2  ADC $24
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $B6:93B4  STA $0DB9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB693AC, 0x0B19))); // $B6:93B7  LDA $0B19,X
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB693AC, 0x26)));        // $B6:93BA  ADC $26
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB693AC, 0x26))); // $B6:93BA  ADC $26
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:93BC  STA $0B19,X
 
 block_93BF:
     KIT_BLOCK(0xB693BF, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB693BF, 0x0EF1)));  // $B6:93BF  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB693BF, 0x0EF1))); // $B6:93BF  LDA $0EF1,X
     if (kit_branch(cpu, 0xB693BF, !cpu->flag_n)) goto block_93D8;        // $B6:93C2  BPL $93D8
 
     KIT_BLOCK(0xB693C4, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

@@ -45,7 +45,7 @@ int bank_B6_DA53_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_B6_DA53_M0X0", 0xB6DA53);
 
     KIT_BLOCK(0xB6DA53, kit_cycles(kW16, kW16, {0x3C, 0x70}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA53, 0x0C69)));  // $B6:DA53  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DA53, 0x0C69))); // $B6:DA53  BIT $0C69,X
     if (kit_branch(cpu, 0xB6DA53, cpu->flag_v)) goto block_DA75;         // $B6:DA56  BVS $DA75
 
     KIT_BLOCK(0xB6DA58, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x18, 0x7D, 0x38, 0xE9, 0xDD, 0xB0}));

@@ -39,12 +39,12 @@ int bank_B6_DAC8_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6DACF, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0x10}));
     kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $B6:DACF  LDA #$0001
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:DAD2  STA $1029,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DACF, 0x145D)));  // $B6:DAD5  LDA $145D,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DACF, 0x145D))); // $B6:DAD5  LDA $145D,X
     if (kit_branch(cpu, 0xB6DACF, !cpu->flag_n)) goto block_DADE;        // $B6:DAD8  BPL $DADE
 
     KIT_BLOCK(0xB6DADA, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:DADA  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B6:DADD  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:DADD  INC A
 
 block_DADE:
     KIT_BLOCK(0xB6DADE, kit_cycles(kW16, kW16, {0xBC, 0x18, 0x79, 0xC9, 0x90}));

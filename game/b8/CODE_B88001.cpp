@@ -137,7 +137,7 @@ int CODE_B88001_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B8:8055  STA $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88048, 0x0B19))); // $B8:8058  LDA $0B19,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FC1), cpu->a);                       // $B8:805B  STA $0FC1,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88048, 0x0BC1)));  // $B8:805E  LDA $0BC1,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88048, 0x0BC1))); // $B8:805E  LDA $0BC1,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0FF5), cpu->a);                       // $B8:8061  STA $0FF5,X
 
 block_8064:

@@ -48,47 +48,47 @@ int CODE_B8808E_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB8808E, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8808E, 0x88))); // $B8:808E  LDX $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8808E, 0x0D45))); // $B8:8090  LDA $0D45,X
-    kit_cmp16(cpu, 0x0005);                                              // $B8:8093  CMP #$0005
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0005);                             // $B8:8093  CMP #$0005
     if (kit_branch(cpu, 0xB8808E, cpu->flag_z)) goto block_80CC;         // $B8:8096  BEQ $80CC
 
     KIT_BLOCK(0xB88098, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0006);                                              // $B8:8098  CMP #$0006
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0006);                             // $B8:8098  CMP #$0006
     if (kit_branch(cpu, 0xB88098, cpu->flag_z)) goto block_80CC;         // $B8:809B  BEQ $80CC
 
     KIT_BLOCK(0xB8809D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000E);                                              // $B8:809D  CMP #$000E
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x000E);                             // $B8:809D  CMP #$000E
     if (kit_branch(cpu, 0xB8809D, cpu->flag_z)) goto block_80CC;         // $B8:80A0  BEQ $80CC
 
     KIT_BLOCK(0xB880A2, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001A);                                              // $B8:80A2  CMP #$001A
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x001A);                             // $B8:80A2  CMP #$001A
     if (kit_branch(cpu, 0xB880A2, cpu->flag_z)) goto block_80CC;         // $B8:80A5  BEQ $80CC
 
     KIT_BLOCK(0xB880A7, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0029);                                              // $B8:80A7  CMP #$0029
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0029);                             // $B8:80A7  CMP #$0029
     if (kit_branch(cpu, 0xB880A7, cpu->flag_z)) goto block_80CC;         // $B8:80AA  BEQ $80CC
 
     KIT_BLOCK(0xB880AC, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002F);                                              // $B8:80AC  CMP #$002F
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x002F);                             // $B8:80AC  CMP #$002F
     if (kit_branch(cpu, 0xB880AC, cpu->flag_z)) goto block_80CC;         // $B8:80AF  BEQ $80CC
 
     KIT_BLOCK(0xB880B1, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0046);                                              // $B8:80B1  CMP #$0046
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0046);                             // $B8:80B1  CMP #$0046
     if (kit_branch(cpu, 0xB880B1, cpu->flag_z)) goto block_80CC;         // $B8:80B4  BEQ $80CC
 
     KIT_BLOCK(0xB880B6, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x004B);                                              // $B8:80B6  CMP #$004B
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x004B);                             // $B8:80B6  CMP #$004B
     if (kit_branch(cpu, 0xB880B6, cpu->flag_z)) goto block_80CC;         // $B8:80B9  BEQ $80CC
 
     KIT_BLOCK(0xB880BB, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x004D);                                              // $B8:80BB  CMP #$004D
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x004D);                             // $B8:80BB  CMP #$004D
     if (kit_branch(cpu, 0xB880BB, cpu->flag_z)) goto block_80CC;         // $B8:80BE  BEQ $80CC
 
     KIT_BLOCK(0xB880C0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x004F);                                              // $B8:80C0  CMP #$004F
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x004F);                             // $B8:80C0  CMP #$004F
     if (kit_branch(cpu, 0xB880C0, cpu->flag_z)) goto block_80CC;         // $B8:80C3  BEQ $80CC
 
     KIT_BLOCK(0xB880C5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0050);                                              // $B8:80C5  CMP #$0050
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0050);                             // $B8:80C5  CMP #$0050
     if (kit_branch(cpu, 0xB880C5, cpu->flag_z)) goto block_80CC;         // $B8:80C8  BEQ $80CC
 
     KIT_BLOCK(0xB880CA, kit_cycles(kW16, kW16, {0x38, 0x60}));

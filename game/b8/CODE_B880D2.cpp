@@ -57,21 +57,21 @@ int CODE_B880D2_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB880D2, kit_cycles(kW16, kW16, {0x64, 0xA5, 0xC9, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB880D2, 0x4C), 0);                     // $B8:80D2  STZ $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB880D2, 0x42))); // $B8:80D4  LDA $42
-    kit_cmp16(cpu, 0x0002);                                              // $B8:80D6  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $B8:80D6  CMP #$0002
     if (kit_branch(cpu, 0xB880D2, !cpu->flag_z)) goto block_80E4;        // $B8:80D9  BNE $80E4
 
     KIT_BLOCK(0xB880DB, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB880DB, 0x44)));        // $B8:80DB  LDA $44
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB880DB, 0x44))); // $B8:80DB  LDA $44
     if (kit_branch(cpu, 0xB880DB, cpu->flag_z)) goto block_80E4;         // $B8:80DD  BEQ $80E4
 
     KIT_BLOCK(0xB880DF, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x003C);                                              // $B8:80DF  LDA #$003C
+    kit_lda16<kNoFlags>(cpu, 0x003C);                                    // $B8:80DF  LDA #$003C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB880DF, 0x4C), cpu->a);                // $B8:80E2  STA $4C
 
 block_80E4:
     KIT_BLOCK(0xB880E4, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $B8:80E4  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                              // $B8:80E7  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $B8:80E7  CMP #$0001
     if (kit_branch(cpu, 0xB880E4, !cpu->flag_z)) goto block_810A;        // $B8:80EA  BNE $810A
 
     KIT_BLOCK(0xB880EC, kit_cycles(kW16, kW16, {0xA2, 0x20}));

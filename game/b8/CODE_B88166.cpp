@@ -52,7 +52,7 @@ int CODE_B88166_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB88176, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xA2}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB88176, 0x82))); // $B8:8176  LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                            // $B8:8178  STZ $1375,X
-    kit_ldx16(cpu, 0x0000);                                              // $B8:817B  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:817B  LDX #$0000
 
 block_817E:
     KIT_BLOCK(0xB8817E, kit_cycles(kW16, kW16, {0xEE, 0xAD, 0xC9, 0xD0}));

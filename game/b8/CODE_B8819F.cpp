@@ -77,24 +77,24 @@ int CODE_B8819F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB8819F, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW8, {0xA2}));
     kit_sep(cpu, 0x30);                                           // $B8:819F  SEP #$30
-    kit_ldx8(cpu, 0x00);                                          // $B8:81A1  LDX #$00
+    kit_ldx8<kNoFlags>(cpu, 0x00);                                // $B8:81A1  LDX #$00
 
 block_81A3:
     KIT_BLOCK(0xB881A3, kit_cycles(kW8, kW8, {0x9E, 0x9E, 0xE8, 0xE0, 0xD0}));
     kit_wr8(cpu, kit_abs_x(cpu, 0x2101), 0);                      // $B8:81A3  STZ $2101,X
     kit_wr8(cpu, kit_abs_x(cpu, 0x2101), 0);                      // $B8:81A6  STZ $2101,X
     kit_inx8<kNoFlags>(cpu);                                      // $B8:81A9  INX
-    kit_cpx8(cpu, 0x2D);                                          // $B8:81AA  CPX #$2D
+    kit_cpx8<kFlagZ>(cpu, 0x2D);                                  // $B8:81AA  CPX #$2D
     if (kit_branch(cpu, 0xB881A3, !cpu->flag_z)) goto block_81A3; // $B8:81AC  BNE $81A3
 
     KIT_BLOCK(0xB881AE, kit_cycles(kW8, kW8, {0xA2}));
-    kit_ldx8(cpu, 0x00);                                          // $B8:81AE  LDX #$00
+    kit_ldx8<kNoFlags>(cpu, 0x00);                                // $B8:81AE  LDX #$00
 
 block_81B0:
     KIT_BLOCK(0xB881B0, kit_cycles(kW8, kW8, {0x9E, 0xE8, 0xE0, 0xD0}));
     kit_wr8(cpu, kit_abs_x(cpu, 0x4202), 0);                      // $B8:81B0  STZ $4202,X
     kit_inx8<kNoFlags>(cpu);                                      // $B8:81B3  INX
-    kit_cpx8(cpu, 0x0B);                                          // $B8:81B4  CPX #$0B
+    kit_cpx8<kFlagZ | kFlagC>(cpu, 0x0B);                         // $B8:81B4  CPX #$0B
     if (kit_branch(cpu, 0xB881B0, !cpu->flag_z)) goto block_81B0; // $B8:81B6  BNE $81B0
 
     KIT_BLOCK(0xB881B8, kit_cycles(kW8, kW8, {0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0x9C, 0x9C, 0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
@@ -128,7 +128,7 @@ block_81B0:
     kit_wr8(cpu, kit_abs(cpu, 0x2112), cpu->a);                   // $B8:8203  STA $2112
     kit_rep(cpu, 0x30);                                           // $B8:8206  REP #$30
     kit_sep(cpu, 0x20);                                           // $B8:8208  SEP #$20
-    kit_ldx16(cpu, 0x000A);                                       // $B8:820A  LDX #$000A
+    kit_ldx16<kNoFlags>(cpu, 0x000A);                             // $B8:820A  LDX #$000A
 
 block_820D:
     KIT_BLOCK(0xB8820D, kit_cycles(kW8, kW16, {0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0x9E, 0xCA, 0x10}));

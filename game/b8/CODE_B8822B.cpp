@@ -52,7 +52,7 @@ int CODE_B8822B_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x00D8);                                    // $B8:8235  LDA #$00D8
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $B8:8238  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B8:823B  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $B8:823E  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $B8:823E  AND #$0001
     if (kit_branch(cpu, 0xB8822B, !cpu->flag_z)) goto block_8253;        // $B8:8241  BNE $8253
 
     KIT_BLOCK(0xB88243, kit_cycles(kW16, kW16, {0x9E, 0x9E, 0x9E, 0xA9, 0x9D, 0x6B}));

@@ -70,11 +70,11 @@ int CODE_B88288_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x0579), 0);                        // $B8:82B1  STZ $0579
     kit_ldx16<kNoFlags>(cpu, 0x0005);                              // $B8:82B4  LDX #$0005
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056B))); // $B8:82B7  LDA $056B
-    kit_and16(cpu, 0x0004);                                        // $B8:82BA  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                // $B8:82BA  AND #$0004
     if (kit_branch(cpu, 0xB8828C, cpu->flag_z)) goto block_82C2;   // $B8:82BD  BEQ $82C2
 
     KIT_BLOCK(0xB882BF, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0032);                                        // $B8:82BF  LDX #$0032
+    kit_ldx16<kNoFlags>(cpu, 0x0032);                              // $B8:82BF  LDX #$0032
 
 block_82C2:
     KIT_BLOCK(0xB882C2, kit_cycles(kW16, kW16, {0x8E, 0x8E, 0x9C, 0xA9, 0x85, 0xA9, 0x85, 0x6B}));

@@ -35,7 +35,7 @@ int CODE_B882D9_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB882D9, !cpu->flag_z)) goto block_82F1;        // $B8:82DF  BNE $82F1
 
     KIT_BLOCK(0xB882E1, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0006);                                              // $B8:82E1  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $B8:82E1  LDX #$0006
 
 block_82E4:
     KIT_BLOCK(0xB882E4, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -60,13 +60,13 @@ int CODE_B88344_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0AB1)));       // $B8:8344  LDY $0AB1
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88344, 0x0A7D))); // $B8:8347  LDA $0A7D,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xB88344, 0x6C), cpu->a);                // $B8:834A  STA $6C
-    kit_ldx16(cpu, 0x0AAF);                                              // $B8:834C  LDX #$0AAF
+    kit_ldx16<kNoFlags>(cpu, 0x0AAF);                                    // $B8:834C  LDX #$0AAF
 
 block_834F:
     KIT_BLOCK(0xB8834F, kit_cycles(kW16, kW16, {0xB4, 0xB9, 0xC5, 0x85, 0x90}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB8834F, 0x04))); // $B8:834F  LDY $04,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB8834F, 0x0A7D))); // $B8:8351  LDA $0A7D,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8834F, 0x6C)));        // $B8:8354  CMP $6C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8834F, 0x6C))); // $B8:8354  CMP $6C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8834F, 0x6C), cpu->a);                // $B8:8356  STA $6C
     if (kit_branch(cpu, 0xB8834F, !cpu->flag_c)) goto block_8362;        // $B8:8358  BCC $8362
 
@@ -74,7 +74,7 @@ block_834F:
     if (kit_branch(cpu, 0xB8835A, cpu->flag_z)) goto block_8362;         // $B8:835A  BEQ $8362
 
     KIT_BLOCK(0xB8835C, kit_cycles(kW16, kW16, {0xB5, 0x95, 0x94}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB8835C, 0x02)));      // $B8:835C  LDA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB8835C, 0x02))); // $B8:835C  LDA $02,X
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB8835C, 0x04), cpu->a);              // $B8:835E  STA $04,X
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB8835C, 0x02), cpu->y);              // $B8:8360  STY $02,X
 
@@ -82,7 +82,7 @@ block_8362:
     KIT_BLOCK(0xB88362, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $B8:8362  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B8:8363  INX
-    kit_cpx16(cpu, 0x0AE1);                                              // $B8:8364  CPX #$0AE1
+    kit_cpx16<kFlagZ>(cpu, 0x0AE1);                                      // $B8:8364  CPX #$0AE1
     if (kit_branch(cpu, 0xB88362, !cpu->flag_z)) goto block_834F;        // $B8:8367  BNE $834F
 
 block_8369:
@@ -91,12 +91,12 @@ block_8369:
     kit_dex16<kNoFlags>(cpu);                                            // $B8:836A  DEX
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB88369, 0x02))); // $B8:836B  LDY $02,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB88369, 0x0A7D))); // $B8:836D  LDA $0A7D,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB88369, 0x6C)));        // $B8:8370  CMP $6C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB88369, 0x6C))); // $B8:8370  CMP $6C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB88369, 0x6C), cpu->a);                // $B8:8372  STA $6C
     if (kit_branch(cpu, 0xB88369, cpu->flag_c)) goto block_837C;         // $B8:8374  BCS $837C
 
     KIT_BLOCK(0xB88376, kit_cycles(kW16, kW16, {0xB5, 0x95, 0x94}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB88376, 0x04)));      // $B8:8376  LDA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_x_c(cpu, 0xB88376, 0x04))); // $B8:8376  LDA $04,X
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB88376, 0x02), cpu->a);              // $B8:8378  STA $02,X
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB88376, 0x04), cpu->y);              // $B8:837A  STY $04,X
 

@@ -134,7 +134,7 @@ block_854C:
     kit_sec(cpu);                                                        // $B8:855B  SEC
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $B8:855C  SBC $0895
     kit_clc(cpu);                                                        // $B8:855F  CLC
-    kit_adc16(cpu, 0x0010);                                              // $B8:8560  ADC #$0010
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0010);                    // $B8:8560  ADC #$0010
     if (kit_branch(cpu, 0xB8854C, cpu->flag_n)) goto block_8578;         // $B8:8563  BMI $8578
 
     KIT_BLOCK(0xB88565, kit_cycles(kW16, kW16, {0xA8, 0xBF, 0x4A, 0x4A, 0x38, 0xED, 0xB0}));
@@ -143,12 +143,12 @@ block_854C:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:856A  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:856B  LSR A
     kit_sec(cpu);                                                        // $B8:856C  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $B8:856D  SBC $088B
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $B8:856D  SBC $088B
     if (kit_branch(cpu, 0xB88565, cpu->flag_c)) goto block_8580;         // $B8:8570  BCS $8580
 
     KIT_BLOCK(0xB88572, kit_cycles(kW16, kW16, {0x18, 0x69, 0xB0}));
     kit_clc(cpu);                                                        // $B8:8572  CLC
-    kit_adc16(cpu, 0x0020);                                              // $B8:8573  ADC #$0020
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0020);                             // $B8:8573  ADC #$0020
     if (kit_branch(cpu, 0xB88572, cpu->flag_c)) goto block_8585;         // $B8:8576  BCS $8585
 
 block_8578:
@@ -159,7 +159,7 @@ block_8578:
 
 block_8580:
     KIT_BLOCK(0xB88580, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0120);                                              // $B8:8580  CMP #$0120
+    kit_cmp16<kFlagC>(cpu, 0x0120);                                      // $B8:8580  CMP #$0120
     if (kit_branch(cpu, 0xB88580, cpu->flag_c)) goto block_8578;         // $B8:8583  BCS $8578
 
 block_8585:
@@ -184,7 +184,7 @@ block_8585:
 
     KIT_BLOCK(0xB885A1, kit_cycles(kW16, kW16, {0x3A, 0x3A}));
     kit_dec_a16<kNoFlags>(cpu);                                          // $B8:85A1  DEC A
-    kit_dec_a16(cpu);                                                    // $B8:85A2  DEC A
+    kit_dec_a16<kNoFlags>(cpu);                                          // $B8:85A2  DEC A
 
 block_85A3:
     KIT_BLOCK(0xB885A3, kit_cycles(kW16, kW16, {0x1A, 0x9F, 0x60}));
@@ -220,24 +220,24 @@ block_85C1:
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7F378E)));    // $B8:85C3  LDA $7F:378E,X
     kit_tay8<kNoFlags>(cpu);                                             // $B8:85C7  TAY
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x7F378D)));    // $B8:85C8  LDA $7F:378D,X
-    kit_dec_a8(cpu);                                                     // $B8:85CC  DEC A
+    kit_dec_a8<kFlagN>(cpu);                                             // $B8:85CC  DEC A
     if (kit_branch(cpu, 0xB885C1, !cpu->flag_n)) goto block_85DF;        // $B8:85CD  BPL $85DF
 
     KIT_BLOCK(0xB885CF, kit_cycles(kW8, kW8, {0xC8, 0xC8, 0xB9, 0xD0}));
     kit_iny8<kNoFlags>(cpu);                                             // $B8:85CF  INY
     kit_iny8<kNoFlags>(cpu);                                             // $B8:85D0  INY
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB885CF, 0x85F6)));    // $B8:85D1  LDA $85F6,Y
+    kit_lda8<kFlagZ>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB885CF, 0x85F6))); // $B8:85D1  LDA $85F6,Y
     if (kit_branch(cpu, 0xB885CF, !cpu->flag_z)) goto block_85D8;        // $B8:85D4  BNE $85D8
 
     KIT_BLOCK(0xB885D6, kit_cycles(kW8, kW8, {0xA0}));
-    kit_ldy8(cpu, 0x00);                                                 // $B8:85D6  LDY #$00
+    kit_ldy8<kNoFlags>(cpu, 0x00);                                       // $B8:85D6  LDY #$00
 
 block_85D8:
     KIT_BLOCK(0xB885D8, kit_cycles(kW8, kW8, {0x48, 0x98, 0x9F, 0x68}));
     kit_pha8(cpu);                                                       // $B8:85D8  PHA
     kit_tya8<kNoFlags>(cpu);                                             // $B8:85D9  TYA
     kit_wr8(cpu, kit_long_x(cpu, 0x7F378E), cpu->a);                     // $B8:85DA  STA $7F:378E,X
-    kit_pla8(cpu);                                                       // $B8:85DE  PLA
+    kit_pla8<kNoFlags>(cpu);                                             // $B8:85DE  PLA
 
 block_85DF:
     KIT_BLOCK(0xB885DF, kit_cycles(kW8, kW8, {0x9F, 0xB9, 0xC2}) + kit_cycles(kW16, kW16, {0x20}));

@@ -75,13 +75,13 @@ int CODE_B88600_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_B88685, 0xB88605);                                 // $B8:8605  JSR $8685
 
     KIT_BLOCK(0xB88608, kit_cycles(kW16, kW16, {0x3C, 0x50}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB88608, 0x0C69)));  // $B8:8608  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB88608, 0x0C69))); // $B8:8608  BIT $0C69,X
     if (kit_branch(cpu, 0xB88608, !cpu->flag_v)) goto block_8614;        // $B8:860B  BVC $8614
 
     KIT_BLOCK(0xB8860D, kit_cycles(kW16, kW16, {0x49, 0x38, 0xE9}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B8:860D  EOR #$FFFF
     kit_sec(cpu);                                                        // $B8:8610  SEC
-    kit_sbc16(cpu, 0x0007);                                              // $B8:8611  SBC #$0007
+    kit_sbc16<kNoFlags>(cpu, 0x0007);                                    // $B8:8611  SBC #$0007
 
 block_8614:
     KIT_BLOCK(0xB88614, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x0A, 0x0A, 0x85, 0xA5, 0x20}));
@@ -101,7 +101,7 @@ block_8614:
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:8628  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $B8:8629  ASL A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB88621, 0x4C), cpu->a);                // $B8:862A  STA $4C
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB88621, 0x0C69)));  // $B8:862C  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB88621, 0x0C69))); // $B8:862C  BIT $0C69,X
     if (kit_branch(cpu, 0xB88621, cpu->flag_v)) goto block_864D;         // $B8:862F  BVS $864D
 
     KIT_BLOCK(0xB88631, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x20}));

@@ -98,14 +98,14 @@ int CODE_B88692_M0X0(RecompCpu* cpu) {
     kit_tya16<kNoFlags>(cpu);                                            // $B8:86CB  TYA
     kit_xba<kNoFlags>(cpu);                                              // $B8:86CC  XBA
     kit_and16<kNoFlags>(cpu, 0x0007);                                    // $B8:86CD  AND #$0007
-    kit_cmp16(cpu, 0x0006);                                              // $B8:86D0  CMP #$0006
+    kit_cmp16<kFlagC>(cpu, 0x0006);                                      // $B8:86D0  CMP #$0006
     if (kit_branch(cpu, 0xB886A5, !cpu->flag_c)) goto block_86DC;        // $B8:86D3  BCC $86DC
 
     KIT_BLOCK(0xB886D5, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x4A, 0x4A}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB886D5, 0x28))); // $B8:86D5  LDA $28
     kit_and16<kNoFlags>(cpu, 0x000C);                                    // $B8:86D7  AND #$000C
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:86DA  LSR A
-    kit_lsr_a16(cpu);                                                    // $B8:86DB  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:86DB  LSR A
 
 block_86DC:
     KIT_BLOCK(0xB886DC, kit_cycles(kW16, kW16, {0xA0, 0x20}));

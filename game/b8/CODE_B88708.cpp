@@ -95,7 +95,7 @@ int CODE_B88708_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB8871B, kit_cycles(kW16, kW16, {0xAE, 0xBC, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E25)));       // $B8:871B  LDX $1E25
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8871B, 0x14F9)));  // $B8:871E  LDY $14F9,X
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8871B, 0x14F9))); // $B8:871E  LDY $14F9,X
     if (kit_branch(cpu, 0xB8871B, cpu->flag_z)) goto block_872D;         // $B8:8721  BEQ $872D
 
     KIT_BLOCK(0xB88723, kit_cycles(kW16, kW16, {0xBE, 0xB9, 0x22}));
@@ -141,7 +141,7 @@ block_8745:
     kit_and16<kNoFlags>(cpu, 0xFE00);                                    // $B8:8762  AND #$FE00
     kit_ora16<kNoFlags>(cpu, 0x3000);                                    // $B8:8765  ORA #$3000
     kit_wr16(cpu, kit_dp_c(cpu, 0xB88745, 0x4E), cpu->a);                // $B8:8768  STA $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));                 // $B8:876A  LDA $4214
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4214)));         // $B8:876A  LDA $4214
     if (kit_branch(cpu, 0xB88745, cpu->flag_z)) goto block_877F;         // $B8:876D  BEQ $877F
 
     KIT_BLOCK(0xB8876F, kit_cycles(kW16, kW16, {0xA2, 0x20}));

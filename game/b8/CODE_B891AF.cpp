@@ -50,7 +50,7 @@ int CODE_B891AF_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_long(cpu, 0xB06002), cpu->a);                     // $B8:91C4  STA $B0:6002
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB891DE))); // $B8:91C8  LDA $B8:91DE,X
     kit_wr16(cpu, kit_long(cpu, 0xB06004), cpu->a);                     // $B8:91CC  STA $B0:6004
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB891E0)));           // $B8:91D0  LDA $B8:91E0,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB891E0))); // $B8:91D0  LDA $B8:91E0,X
     kit_wr16(cpu, kit_long(cpu, 0xB06006), cpu->a);                     // $B8:91D4  STA $B0:6006
 
     KIT_BLOCK(0xB891D8, kit_cycles(kW16, kW16, {0xAB, 0x6B}));

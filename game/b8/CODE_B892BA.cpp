@@ -41,18 +41,18 @@ int CODE_B892BA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB892BD, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_sep(cpu, 0x20);                                           // $B8:92BD  SEP #$20
-    kit_ldx16(cpu, 0x0000);                                       // $B8:92BF  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $B8:92BF  LDX #$0000
 
 block_92C2:
     KIT_BLOCK(0xB892C2, kit_cycles(kW8, kW16, {0xAD, 0x95, 0xE8, 0xE0, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x2180)));  // $B8:92C2  LDA $2180
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xB892C2, 0x3E), cpu->a);        // $B8:92C5  STA $3E,X
     kit_inx16<kNoFlags>(cpu);                                     // $B8:92C7  INX
-    kit_cpx16(cpu, 0x000C);                                       // $B8:92C8  CPX #$000C
+    kit_cpx16<kFlagZ>(cpu, 0x000C);                               // $B8:92C8  CPX #$000C
     if (kit_branch(cpu, 0xB892C2, !cpu->flag_z)) goto block_92C2; // $B8:92CB  BNE $92C2
 
     KIT_BLOCK(0xB892CD, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                       // $B8:92CD  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $B8:92CD  LDX #$0000
 
 block_92D0:
     KIT_BLOCK(0xB892D0, kit_cycles(kW8, kW16, {0xAD, 0x9D, 0xE8, 0xE0, 0xD0}));

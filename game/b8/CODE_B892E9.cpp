@@ -26,7 +26,7 @@ int CODE_B892E9_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB892E9, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_sep(cpu, 0x20);                                           // $B8:92E9  SEP #$20
-    kit_ldx16(cpu, 0x0000);                                       // $B8:92EB  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $B8:92EB  LDX #$0000
 
 block_92EE:
     KIT_BLOCK(0xB892EE, kit_cycles(kW8, kW16, {0xAD, 0x9F, 0xE8, 0xE0, 0xD0}));

@@ -43,29 +43,29 @@ int CODE_B892FE_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB89301, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_sep(cpu, 0x20);                                                  // $B8:9301  SEP #$20
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9303  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9303  LDX #$0000
 
 block_9306:
     KIT_BLOCK(0xB89306, kit_cycles(kW8, kW16, {0xB5, 0x8D, 0xE8, 0xE0, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_x_c(cpu, 0xB89306, 0x3E))); // $B8:9306  LDA $3E,X
     kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                          // $B8:9308  STA $2180
     kit_inx16<kNoFlags>(cpu);                                            // $B8:930B  INX
-    kit_cpx16(cpu, 0x000C);                                              // $B8:930C  CPX #$000C
+    kit_cpx16<kFlagZ>(cpu, 0x000C);                                      // $B8:930C  CPX #$000C
     if (kit_branch(cpu, 0xB89306, !cpu->flag_z)) goto block_9306;        // $B8:930F  BNE $9306
 
     KIT_BLOCK(0xB89311, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9311  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9311  LDX #$0000
 
 block_9314:
     KIT_BLOCK(0xB89314, kit_cycles(kW8, kW16, {0xBD, 0x8D, 0xE8, 0xE0, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB89314, 0x056F))); // $B8:9314  LDA $056F,X
     kit_wr8(cpu, kit_abs(cpu, 0x2180), cpu->a);                          // $B8:9317  STA $2180
     kit_inx16<kNoFlags>(cpu);                                            // $B8:931A  INX
-    kit_cpx16(cpu, 0x0118);                                              // $B8:931B  CPX #$0118
+    kit_cpx16<kFlagZ>(cpu, 0x0118);                                      // $B8:931B  CPX #$0118
     if (kit_branch(cpu, 0xB89314, !cpu->flag_z)) goto block_9314;        // $B8:931E  BNE $9314
 
     KIT_BLOCK(0xB89320, kit_cycles(kW8, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9320  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9320  LDX #$0000
 
 block_9323:
     KIT_BLOCK(0xB89323, kit_cycles(kW8, kW16, {0xBF, 0x8D, 0xE8, 0xE0, 0xD0}));

@@ -121,7 +121,7 @@ block_9361:
     kit_wr8(cpu, kit_long(cpu, 0x7E7B0E), cpu->a);                       // $B8:93BA  STA $7E:7B0E
     kit_wr8(cpu, kit_long(cpu, 0x7E7B0F), cpu->a);                       // $B8:93BE  STA $7E:7B0F
     kit_wr8(cpu, kit_long(cpu, 0x7E7B10), cpu->a);                       // $B8:93C2  STA $7E:7B10
-    kit_ldx16(cpu, 0x00FF);                                              // $B8:93C6  LDX #$00FF
+    kit_ldx16<kNoFlags>(cpu, 0x00FF);                                    // $B8:93C6  LDX #$00FF
 
 block_93C9:
     KIT_BLOCK(0xB893C9, kit_cycles(kW8, kW16, {0xBD, 0x9F, 0xCA, 0x10}));

@@ -64,7 +64,7 @@ int CODE_B893F4_M0X0(RecompCpu* cpu) {
 block_9409:
     KIT_BLOCK(0xB89409, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                                  // $B8:9409  SEP #$20
-    kit_ldy16(cpu, 0x0115);                                              // $B8:940B  LDY #$0115
+    kit_ldy16<kNoFlags>(cpu, 0x0115);                                    // $B8:940B  LDY #$0115
 
 block_940E:
     KIT_BLOCK(0xB8940E, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));

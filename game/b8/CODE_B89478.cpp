@@ -60,7 +60,7 @@ int CODE_B89478_M0X0(RecompCpu* cpu) {
 block_948D:
     KIT_BLOCK(0xB8948D, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                                  // $B8:948D  SEP #$20
-    kit_ldy16(cpu, 0x0115);                                              // $B8:948F  LDY #$0115
+    kit_ldy16<kNoFlags>(cpu, 0x0115);                                    // $B8:948F  LDY #$0115
 
 block_9492:
     KIT_BLOCK(0xB89492, kit_cycles(kW8, kW16, {0xB7, 0xBB, 0x9F, 0x88, 0x10}));

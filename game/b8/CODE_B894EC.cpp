@@ -83,7 +83,7 @@ block_94F5:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB894FD, 0x40), cpu->a);               // $B8:951B  STA $40
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F219E)));   // $B8:951D  LDA $7F:219E
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                        // $B8:9521  STA $0579
-    kit_ldx16(cpu, 0x00FE);                                             // $B8:9524  LDX #$00FE
+    kit_ldx16<kNoFlags>(cpu, 0x00FE);                                   // $B8:9524  LDX #$00FE
 
 block_9527:
     KIT_BLOCK(0xB89527, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xCA, 0xCA, 0x10}));

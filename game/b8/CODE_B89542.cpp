@@ -94,7 +94,7 @@ int CODE_B89542_M0X0(RecompCpu* cpu) {
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:9542  ASL A
     kit_wr16(cpu, kit_abs(cpu, 0x14F9), cpu->a);                         // $B8:9543  STA $14F9
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89542, 0x42))); // $B8:9546  LDA $42
-    kit_cmp16(cpu, 0x0002);                                              // $B8:9548  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B8:9548  CMP #$0002
     if (kit_branch(cpu, 0xB89542, cpu->flag_z)) goto block_9554;         // $B8:954B  BEQ $9554
 
     KIT_BLOCK(0xB8954D, kit_cycles(kW16, kW16, {0xAD, 0x20}));

@@ -26,7 +26,7 @@ int CODE_B89606_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB89606, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_sep(cpu, 0x20);                                               // $B8:9606  SEP #$20
-    kit_ldx16(cpu, 0x0115);                                           // $B8:9608  LDX #$0115
+    kit_ldx16<kNoFlags>(cpu, 0x0115);                                 // $B8:9608  LDX #$0115
 
 block_960B:
     KIT_BLOCK(0xB8960B, kit_cycles(kW8, kW16, {0xBF, 0x9B, 0x97, 0xCA, 0x10}));

@@ -24,7 +24,7 @@ int CODE_B8969C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8969C_M0X0", 0xB8969C);
 
     KIT_BLOCK(0xB8969C, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x0008);                                          // $B8:969C  LDY #$0008
+    kit_ldy16<kNoFlags>(cpu, 0x0008);                                // $B8:969C  LDY #$0008
 
 block_969F:
     KIT_BLOCK(0xB8969F, kit_cycles(kW16, kW16, {0xA9, 0x97, 0xC8, 0xC8, 0xC0, 0x30}));

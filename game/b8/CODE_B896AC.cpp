@@ -46,7 +46,7 @@ int CODE_B896AC_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896AC, 0x7C), cpu->a);                // $B8:96AE  STA $7C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896AC, 0x76), 0);                     // $B8:96B0  STZ $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896AC, 0x78), 0);                     // $B8:96B2  STZ $78
-    kit_ldy16(cpu, 0x0004);                                              // $B8:96B4  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $B8:96B4  LDY #$0004
 
 block_96B7:
     KIT_BLOCK(0xB896B7, kit_cycles(kW16, kW16, {0xB7, 0x45, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));
@@ -55,11 +55,11 @@ block_96B7:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB896B7, 0x76), cpu->a);                // $B8:96BB  STA $76
     kit_iny16<kNoFlags>(cpu);                                            // $B8:96BD  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B8:96BE  INY
-    kit_cpy16(cpu, 0x0116);                                              // $B8:96BF  CPY #$0116
+    kit_cpy16<kFlagZ>(cpu, 0x0116);                                      // $B8:96BF  CPY #$0116
     if (kit_branch(cpu, 0xB896B7, !cpu->flag_z)) goto block_96B7;        // $B8:96C2  BNE $96B7
 
     KIT_BLOCK(0xB896C4, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x0004);                                              // $B8:96C4  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $B8:96C4  LDY #$0004
 
 block_96C7:
     KIT_BLOCK(0xB896C7, kit_cycles(kW16, kW16, {0xB7, 0x18, 0x65, 0x85, 0xC8, 0xC8, 0xC0, 0xD0}));

@@ -53,13 +53,13 @@ int CODE_B896D6_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB896E6, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B8:96E6  LDY #$0000
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896E6, 0x7A))); // $B8:96E9  LDA [$7A],Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896E6, 0x76)));        // $B8:96EB  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896E6, 0x76))); // $B8:96EB  CMP $76
     if (kit_branch(cpu, 0xB896E6, !cpu->flag_z)) goto block_96FA;        // $B8:96ED  BNE $96FA
 
     KIT_BLOCK(0xB896EF, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0xC5, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, 0x0002);                                    // $B8:96EF  LDY #$0002
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB896EF, 0x7A))); // $B8:96F2  LDA [$7A],Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896EF, 0x78)));        // $B8:96F4  CMP $78
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB896EF, 0x78))); // $B8:96F4  CMP $78
     if (kit_branch(cpu, 0xB896EF, !cpu->flag_z)) goto block_96FA;        // $B8:96F6  BNE $96FA
 
     KIT_BLOCK(0xB896F8, kit_cycles(kW16, kW16, {0x38, 0x60}));

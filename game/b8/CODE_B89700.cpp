@@ -116,32 +116,32 @@ int CODE_B89700_M0X0(RecompCpu* cpu) {
     kit_sep(cpu, 0x20);                                                  // $B8:9703  SEP #$20
     kit_pha8(cpu);                                                       // $B8:9705  PHA
     kit_plb<kNoFlags>(cpu);                                              // $B8:9706  PLB
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9707  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9707  LDX #$0000
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xF7), cpu->x);                // $B8:970A  STX $F7
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89700, 0xFA), cpu->y);                // $B8:970C  STY $FA
 
 block_970E:
     KIT_BLOCK(0xB8970E, kit_cycles(kW8, kW16, {0xB9, 0xF0}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8970E, 0x0080)));    // $B8:970E  LDA $0080,Y
+    kit_lda8<kFlagZ>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8970E, 0x0080))); // $B8:970E  LDA $0080,Y
     if (kit_branch(cpu, 0xB8970E, cpu->flag_z)) goto block_9728;         // $B8:9711  BEQ $9728
 
     KIT_BLOCK(0xB89713, kit_cycles(kW8, kW16, {0xEB, 0xB9, 0xC8, 0x29, 0xF0}));
     kit_xba<kNoFlags>(cpu);                                              // $B8:9713  XBA
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB89713, 0x0080))); // $B8:9714  LDA $0080,Y
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9717  INY
-    kit_and8(cpu, 0xC0);                                                 // $B8:9718  AND #$C0
+    kit_and8<kFlagZ>(cpu, 0xC0);                                         // $B8:9718  AND #$C0
     if (kit_branch(cpu, 0xB89713, cpu->flag_z)) goto block_9743;         // $B8:971A  BEQ $9743
 
     KIT_BLOCK(0xB8971C, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x80);                                                 // $B8:971C  CMP #$80
+    kit_cmp8<kFlagZ | kFlagC>(cpu, 0x80);                                // $B8:971C  CMP #$80
     if (kit_branch(cpu, 0xB8971C, cpu->flag_z)) goto block_9754;         // $B8:971E  BEQ $9754
 
     KIT_BLOCK(0xB89720, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0xC0);                                                 // $B8:9720  CMP #$C0
+    kit_cmp8<kFlagZ | kFlagC>(cpu, 0xC0);                                // $B8:9720  CMP #$C0
     if (kit_branch(cpu, 0xB89720, cpu->flag_z)) goto block_977B;         // $B8:9722  BEQ $977B
 
     KIT_BLOCK(0xB89724, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x40);                                                 // $B8:9724  CMP #$40
+    kit_cmp8<kFlagZ | kFlagC>(cpu, 0x40);                                // $B8:9724  CMP #$40
     if (kit_branch(cpu, 0xB89724, cpu->flag_z)) goto block_972C;         // $B8:9726  BEQ $972C
 
 block_9728:
@@ -158,13 +158,13 @@ block_972C:
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8972C, 0x0080))); // $B8:9731  LDA $0080,Y
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9734  INY
     kit_phy16(cpu);                                                      // $B8:9735  PHY
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7)));        // $B8:9736  LDY $F7
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8972C, 0xF7))); // $B8:9736  LDY $F7
 
 block_9738:
     KIT_BLOCK(0xB89738, kit_cycles(kW8, kW16, {0x9F, 0xE8, 0x88, 0xD0}));
     kit_wr8(cpu, kit_long_x(cpu, 0x7E79FC), cpu->a);                     // $B8:9738  STA $7E:79FC,X
     kit_inx16<kNoFlags>(cpu);                                            // $B8:973C  INX
-    kit_dey16(cpu);                                                      // $B8:973D  DEY
+    kit_dey16<kFlagZ>(cpu);                                              // $B8:973D  DEY
     if (kit_branch(cpu, 0xB89738, !cpu->flag_z)) goto block_9738;        // $B8:973E  BNE $9738
 
     KIT_BLOCK(0xB89740, kit_cycles(kW8, kW16, {0x7A, 0x80}));
@@ -173,7 +173,7 @@ block_9738:
 
 block_9743:
     KIT_BLOCK(0xB89743, kit_cycles(kW8, kW16, {0xEB}));
-    kit_xba(cpu);                                                        // $B8:9743  XBA
+    kit_xba<kNoFlags>(cpu);                                              // $B8:9743  XBA
 
 block_9744:
     KIT_BLOCK(0xB89744, kit_cycles(kW8, kW16, {0xEB, 0xB9, 0x9F, 0xE8, 0xC8, 0xEB, 0x3A, 0xD0}));
@@ -201,7 +201,7 @@ block_9754:
     kit_phy16(cpu);                                                      // $B8:9760  PHY
     kit_tay16(cpu);                                                      // $B8:9761  TAY
     kit_sep(cpu, 0x20);                                                  // $B8:9762  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9)));          // $B8:9764  LDA $F9
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB89754, 0xF9))); // $B8:9764  LDA $F9
 
 block_9766:
     KIT_BLOCK(0xB89766, kit_cycles(kW8, kW16, {0xEB, 0xDA, 0xBB, 0xBF, 0xFA, 0x9F, 0xC8, 0xE8, 0xEB, 0x3A, 0xD0}));
@@ -214,7 +214,7 @@ block_9766:
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9772  INY
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9773  INX
     kit_xba<kNoFlags>(cpu);                                              // $B8:9774  XBA
-    kit_dec_a8(cpu);                                                     // $B8:9775  DEC A
+    kit_dec_a8<kFlagZ>(cpu);                                             // $B8:9775  DEC A
     if (kit_branch(cpu, 0xB89766, !cpu->flag_z)) goto block_9766;        // $B8:9776  BNE $9766
 
     KIT_BLOCK(0xB89778, kit_cycles(kW8, kW16, {0x7A, 0x80}));

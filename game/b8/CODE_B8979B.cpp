@@ -41,21 +41,21 @@ int CODE_B8979B_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB8979B, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8979B, 0xA6))); // $B8:979B  LDA $A6
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8979B, 0xAE)));        // $B8:979D  CMP $AE
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8979B, 0xAE))); // $B8:979D  CMP $AE
     if (kit_branch(cpu, 0xB8979B, !cpu->flag_n)) goto block_97A3;        // $B8:979F  BPL $97A3
 
     KIT_BLOCK(0xB897A1, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897A1, 0xAE)));        // $B8:97A1  LDA $AE
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897A1, 0xAE))); // $B8:97A1  LDA $AE
 
 block_97A3:
     KIT_BLOCK(0xB897A3, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC5, 0x30}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB897A3, 0x76), cpu->a);                // $B8:97A3  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897A3, 0xAA))); // $B8:97A5  LDA $AA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897A3, 0xB2)));        // $B8:97A7  CMP $B2
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897A3, 0xB2))); // $B8:97A7  CMP $B2
     if (kit_branch(cpu, 0xB897A3, cpu->flag_n)) goto block_97AD;         // $B8:97A9  BMI $97AD
 
     KIT_BLOCK(0xB897AB, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897AB, 0xB2)));        // $B8:97AB  LDA $B2
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897AB, 0xB2))); // $B8:97AB  LDA $B2
 
 block_97AD:
     KIT_BLOCK(0xB897AD, kit_cycles(kW16, kW16, {0x38, 0xE5, 0xC9, 0x6A, 0x18, 0x65, 0x8D}));

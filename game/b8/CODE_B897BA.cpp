@@ -40,21 +40,21 @@ int CODE_B897BA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB897BA, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897BA, 0xAC))); // $B8:97BA  LDA $AC
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897BA, 0xB4)));        // $B8:97BC  CMP $B4
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897BA, 0xB4))); // $B8:97BC  CMP $B4
     if (kit_branch(cpu, 0xB897BA, !cpu->flag_n)) goto block_97C2;        // $B8:97BE  BPL $97C2
 
     KIT_BLOCK(0xB897C0, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897C0, 0xB4)));        // $B8:97C0  LDA $B4
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897C0, 0xB4))); // $B8:97C0  LDA $B4
 
 block_97C2:
     KIT_BLOCK(0xB897C2, kit_cycles(kW16, kW16, {0x85, 0xA5, 0xC5, 0x30}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB897C2, 0x76), cpu->a);                // $B8:97C2  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897C2, 0xA8))); // $B8:97C4  LDA $A8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897C2, 0xB0)));        // $B8:97C6  CMP $B0
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897C2, 0xB0))); // $B8:97C6  CMP $B0
     if (kit_branch(cpu, 0xB897C2, cpu->flag_n)) goto block_97CC;         // $B8:97C8  BMI $97CC
 
     KIT_BLOCK(0xB897CA, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897CA, 0xB0)));        // $B8:97CA  LDA $B0
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB897CA, 0xB0))); // $B8:97CA  LDA $B0
 
 block_97CC:
     KIT_BLOCK(0xB897CC, kit_cycles(kW16, kW16, {0x38, 0xE5, 0xC9, 0x6A, 0x18, 0x65, 0x8D, 0x60}));

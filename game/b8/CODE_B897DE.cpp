@@ -81,7 +81,7 @@ block_97EA:
     KIT_BLOCK(0xB897EA, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x4A, 0x90}));
     kit_tay16<kNoFlags>(cpu);                                            // $B8:97EA  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB897EA, 0x0583))); // $B8:97EB  LDA $0583,Y
-    kit_lsr_a16(cpu);                                                    // $B8:97EE  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:97EE  LSR A
     if (kit_branch(cpu, 0xB897EA, !cpu->flag_c)) goto block_9807;        // $B8:97EF  BCC $9807
 
     KIT_BLOCK(0xB897F1, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xA8, 0xBF, 0x29, 0xDA, 0xAA, 0x22}));
@@ -95,31 +95,31 @@ block_97EA:
     KIT_JSL(lbl::CODE_BCB9C2, 0xB89802);                                 // $B8:9802  JSL $BC:B9C2
 
     KIT_BLOCK(0xB89806, kit_cycles(kW16, kW16, {0xFA}));
-    kit_plx16(cpu);                                                      // $B8:9806  PLX
+    kit_plx16<kNoFlags>(cpu);                                            // $B8:9806  PLX
 
 block_9807:
     KIT_BLOCK(0xB89807, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE8}));
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9807  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9808  INX
-    kit_inx16(cpu);                                                      // $B8:9809  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:9809  INX
 
 block_980A:
     KIT_BLOCK(0xB8980A, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xB89853)));  // $B8:980A  LDA $B8:9853,X
-    kit_and16(cpu, 0x00FF);                                              // $B8:980E  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $B8:980E  AND #$00FF
     if (kit_branch(cpu, 0xB8980A, !cpu->flag_z)) goto block_97EA;        // $B8:9811  BNE $97EA
 
     KIT_BLOCK(0xB89813, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x00FF);                                              // $B8:9813  LDX #$00FF
+    kit_ldx16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9813  LDX #$00FF
 
 block_9816:
     KIT_BLOCK(0xB89816, kit_cycles(kW16, kW16, {0xBD, 0x4A, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89816, 0x0583))); // $B8:9816  LDA $0583,X
-    kit_lsr_a16(cpu);                                                    // $B8:9819  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:9819  LSR A
     if (kit_branch(cpu, 0xB89816, !cpu->flag_c)) goto block_9831;        // $B8:981A  BCC $9831
 
     KIT_BLOCK(0xB8981C, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0040);                                              // $B8:981C  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $B8:981C  AND #$0040
     if (kit_branch(cpu, 0xB8981C, !cpu->flag_z)) goto block_9826;        // $B8:981F  BNE $9826
 
     KIT_BLOCK(0xB89821, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -128,16 +128,16 @@ block_9816:
 
 block_9826:
     KIT_BLOCK(0xB89826, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0002);                                              // $B8:9826  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B8:9826  LDA #$0002
 
 block_9829:
     KIT_BLOCK(0xB89829, kit_cycles(kW16, kW16, {0x1F, 0x9F}));
-    kit_ora16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFAFC)));            // $B8:9829  ORA $7E:FAFC,X
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFAFC)));  // $B8:9829  ORA $7E:FAFC,X
     kit_wr16(cpu, kit_long_x(cpu, 0x7EFAFC), cpu->a);                    // $B8:982D  STA $7E:FAFC,X
 
 block_9831:
     KIT_BLOCK(0xB89831, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $B8:9831  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $B8:9831  DEX
     if (kit_branch(cpu, 0xB89831, !cpu->flag_z)) goto block_9816;        // $B8:9832  BNE $9816
 
     KIT_BLOCK(0xB89834, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0x8F, 0x8F, 0x8F, 0xA0, 0xA2, 0x22}));

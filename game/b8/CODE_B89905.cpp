@@ -57,33 +57,33 @@ int CODE_B89905_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB89905, kit_cycles(kW16, kW16, {0x64, 0xA2}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89905, 0x4C), 0);                     // $B8:9905  STZ $4C
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9907  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9907  LDX #$0000
 
 block_990A:
     KIT_BLOCK(0xB8990A, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));  // $B8:990A  LDA $BC:C288,X
-    kit_and16(cpu, 0x00FF);                                              // $B8:990E  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $B8:990E  AND #$00FF
     if (kit_branch(cpu, 0xB8990A, cpu->flag_z)) goto block_9918;         // $B8:9911  BEQ $9918
 
     KIT_BLOCK(0xB89913, kit_cycles(kW16, kW16, {0x18, 0x65, 0x85}));
     kit_clc(cpu);                                                        // $B8:9913  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89913, 0x4C)));        // $B8:9914  ADC $4C
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89913, 0x4C))); // $B8:9914  ADC $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89913, 0x4C), cpu->a);                // $B8:9916  STA $4C
 
 block_9918:
     KIT_BLOCK(0xB89918, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9918  INX
-    kit_cpx16(cpu, 0x0100);                                              // $B8:9919  CPX #$0100
+    kit_cpx16<kFlagZ>(cpu, 0x0100);                                      // $B8:9919  CPX #$0100
     if (kit_branch(cpu, 0xB89918, !cpu->flag_z)) goto block_990A;        // $B8:991C  BNE $990A
 
     KIT_BLOCK(0xB8991E, kit_cycles(kW16, kW16, {0x64, 0xA2}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8991E, 0x4E), 0);                     // $B8:991E  STZ $4E
-    kit_ldx16(cpu, 0x0000);                                              // $B8:9920  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B8:9920  LDX #$0000
 
 block_9923:
     KIT_BLOCK(0xB89923, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBCC288)));  // $B8:9923  LDA $BC:C288,X
-    kit_and16(cpu, 0x00FF);                                              // $B8:9927  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $B8:9927  AND #$00FF
     if (kit_branch(cpu, 0xB89923, cpu->flag_z)) goto block_9947;         // $B8:992A  BEQ $9947
 
     KIT_BLOCK(0xB8992C, kit_cycles(kW16, kW16, {0xDA, 0xBD, 0x64, 0xEA, 0xEA, 0xA2}));
@@ -92,26 +92,26 @@ block_9923:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8992C, 0x50), 0);                     // $B8:9930  STZ $50
                                                                         // $B8:9932  NOP
                                                                         // $B8:9933  NOP
-    kit_ldx16(cpu, 0x0007);                                              // $B8:9934  LDX #$0007
+    kit_ldx16<kNoFlags>(cpu, 0x0007);                                    // $B8:9934  LDX #$0007
 
 block_9937:
     KIT_BLOCK(0xB89937, kit_cycles(kW16, kW16, {0x4A, 0x90}));
-    kit_lsr_a16(cpu);                                                    // $B8:9937  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:9937  LSR A
     if (kit_branch(cpu, 0xB89937, !cpu->flag_c)) goto block_993C;        // $B8:9938  BCC $993C
 
     KIT_BLOCK(0xB8993A, kit_cycles(kW16, kW16, {0xE6}));
-    kit_inc16(cpu, kit_dp_c(cpu, 0xB8993A, 0x50));                       // $B8:993A  INC $50
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB8993A, 0x50));             // $B8:993A  INC $50
 
 block_993C:
     KIT_BLOCK(0xB8993C, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $B8:993C  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $B8:993C  DEX
     if (kit_branch(cpu, 0xB8993C, !cpu->flag_z)) goto block_9937;        // $B8:993D  BNE $9937
 
     KIT_BLOCK(0xB8993F, kit_cycles(kW16, kW16, {0xFA, 0xA5, 0x18, 0x65, 0x85}));
     kit_plx16<kNoFlags>(cpu);                                            // $B8:993F  PLX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8993F, 0x4E))); // $B8:9940  LDA $4E
     kit_clc(cpu);                                                        // $B8:9942  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8993F, 0x50)));        // $B8:9943  ADC $50
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8993F, 0x50))); // $B8:9943  ADC $50
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8993F, 0x4E), cpu->a);                // $B8:9945  STA $4E
 
 block_9947:

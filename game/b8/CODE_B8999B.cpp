@@ -45,7 +45,7 @@ int CODE_B8999B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB8999B, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8999B, 0x86))); // $B8:999B  LDX $86
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B8:999D  LDA $0579
-    kit_and16(cpu, 0x0200);                                              // $B8:99A0  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $B8:99A0  AND #$0200
     if (kit_branch(cpu, 0xB8999B, !cpu->flag_z)) goto block_99BE;        // $B8:99A3  BNE $99BE
 
     KIT_BLOCK(0xB899A5, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x29, 0x9D, 0x9E, 0x8B, 0xA9, 0x22}));

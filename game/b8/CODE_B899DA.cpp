@@ -23,7 +23,7 @@ int CODE_B899DA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B899DA_M0X0", 0xB899DA);
 
     KIT_BLOCK(0xB899DA, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x00FE);                                       // $B8:99DA  LDX #$00FE
+    kit_ldx16<kNoFlags>(cpu, 0x00FE);                             // $B8:99DA  LDX #$00FE
 
 block_99DD:
     KIT_BLOCK(0xB899DD, kit_cycles(kW16, kW16, {0x9E, 0xCA, 0xCA, 0x10}));

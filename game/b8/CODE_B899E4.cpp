@@ -68,7 +68,7 @@ int CODE_B899E4_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                 // $B8:99E5  PHK
     kit_plb<kNoFlags>(cpu);                                       // $B8:99E6  PLB
     kit_ldx16<kNoFlags>(cpu, 0x0502);                             // $B8:99E7  LDX #$0502
-    kit_lda16(cpu, 0x0000);                                       // $B8:99EA  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                             // $B8:99EA  LDA #$0000
 
 block_99ED:
     KIT_BLOCK(0xB899ED, kit_cycles(kW16, kW16, {0x9F, 0xCA, 0xCA, 0x10}));
@@ -79,7 +79,7 @@ block_99ED:
 
     KIT_BLOCK(0xB899F5, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA2}));
     kit_sep(cpu, 0x20);                                           // $B8:99F5  SEP #$20
-    kit_ldx16(cpu, 0x00FF);                                       // $B8:99F7  LDX #$00FF
+    kit_ldx16<kNoFlags>(cpu, 0x00FF);                             // $B8:99F7  LDX #$00FF
 
 block_99FA:
     KIT_BLOCK(0xB899FA, kit_cycles(kW8, kW16, {0x8A, 0x9F, 0xCA, 0x10}));

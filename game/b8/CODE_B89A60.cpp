@@ -100,7 +100,7 @@ int CODE_B89A60_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB89A60, kit_cycles(kW16, kW16, {0xA4, 0x98, 0xC9, 0x10}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89A60, 0x8E))); // $B8:9A60  LDY $8E
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9A62  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9A63  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9A63  CMP #$03B8
     if (kit_branch(cpu, 0xB89A60, !cpu->flag_n)) goto block_9A7C;        // $B8:9A66  BPL $9A7C
 
     KIT_BLOCK(0xB89A68, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -116,7 +116,7 @@ int CODE_B89A60_M0X0(RecompCpu* cpu) {
 block_9A7C:
     KIT_BLOCK(0xB89A7C, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9A7C  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9A7D  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9A7D  CMP #$03B8
     if (kit_branch(cpu, 0xB89A7C, !cpu->flag_n)) goto block_9A96;        // $B8:9A80  BPL $9A96
 
     KIT_BLOCK(0xB89A82, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -132,7 +132,7 @@ block_9A7C:
 block_9A96:
     KIT_BLOCK(0xB89A96, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9A96  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9A97  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9A97  CMP #$03B8
     if (kit_branch(cpu, 0xB89A96, !cpu->flag_n)) goto block_9AB0;        // $B8:9A9A  BPL $9AB0
 
     KIT_BLOCK(0xB89A9C, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -148,7 +148,7 @@ block_9A96:
 block_9AB0:
     KIT_BLOCK(0xB89AB0, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9AB0  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9AB1  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9AB1  CMP #$03B8
     if (kit_branch(cpu, 0xB89AB0, !cpu->flag_n)) goto block_9ACA;        // $B8:9AB4  BPL $9ACA
 
     KIT_BLOCK(0xB89AB6, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -164,7 +164,7 @@ block_9AB0:
 block_9ACA:
     KIT_BLOCK(0xB89ACA, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9ACA  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9ACB  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9ACB  CMP #$03B8
     if (kit_branch(cpu, 0xB89ACA, !cpu->flag_n)) goto block_9AE4;        // $B8:9ACE  BPL $9AE4
 
     KIT_BLOCK(0xB89AD0, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -180,7 +180,7 @@ block_9ACA:
 block_9AE4:
     KIT_BLOCK(0xB89AE4, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9AE4  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9AE5  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9AE5  CMP #$03B8
     if (kit_branch(cpu, 0xB89AE4, !cpu->flag_n)) goto block_9AFE;        // $B8:9AE8  BPL $9AFE
 
     KIT_BLOCK(0xB89AEA, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -196,7 +196,7 @@ block_9AE4:
 block_9AFE:
     KIT_BLOCK(0xB89AFE, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9AFE  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9AFF  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9AFF  CMP #$03B8
     if (kit_branch(cpu, 0xB89AFE, !cpu->flag_n)) goto block_9B18;        // $B8:9B02  BPL $9B18
 
     KIT_BLOCK(0xB89B04, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));
@@ -212,7 +212,7 @@ block_9AFE:
 block_9B18:
     KIT_BLOCK(0xB89B18, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $B8:9B18  TYA
-    kit_cmp16(cpu, 0x03B8);                                              // $B8:9B19  CMP #$03B8
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x03B8);                             // $B8:9B19  CMP #$03B8
     if (kit_branch(cpu, 0xB89B18, !cpu->flag_n)) goto block_9B32;        // $B8:9B1C  BPL $9B32
 
     KIT_BLOCK(0xB89B1E, kit_cycles(kW16, kW16, {0xAD, 0xA2, 0x22}));

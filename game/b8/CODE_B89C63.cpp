@@ -82,13 +82,13 @@ block_9C75:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:9C76  AND #$00FF
     kit_tay16<kNoFlags>(cpu);                                            // $B8:9C79  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB89C75, 0x9CC3))); // $B8:9C7A  LDA $9CC3,Y
-    kit_and16(cpu, 0x00FF);                                              // $B8:9C7D  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $B8:9C7D  AND #$00FF
     if (kit_branch(cpu, 0xB89C75, cpu->flag_z)) goto block_9C9C;         // $B8:9C80  BEQ $9C9C
 
     KIT_BLOCK(0xB89C82, kit_cycles(kW16, kW16, {0xA4, 0x18, 0x69, 0x09, 0x99, 0xA5, 0xEB, 0x05, 0x99, 0xC8, 0xC8, 0xC8, 0xC8, 0x84}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E))); // $B8:9C82  LDY $8E
     kit_clc(cpu);                                                        // $B8:9C84  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0080);                             // $B8:9C85  ADC #$0080
+    kit_adc16<kNoFlags>(cpu, 0x0080);                                    // $B8:9C85  ADC #$0080
     kit_ora16<kNoFlags>(cpu, 0x3000);                                    // $B8:9C88  ORA #$3000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $B8:9C8B  STA $0002,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C82, 0x4E))); // $B8:9C8E  LDA $4E
@@ -98,14 +98,14 @@ block_9C75:
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9C96  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9C97  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B8:9C98  INY
-    kit_iny16(cpu);                                                      // $B8:9C99  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9C99  INY
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89C82, 0x8E), cpu->y);                // $B8:9C9A  STY $8E
 
 block_9C9C:
     KIT_BLOCK(0xB89C9C, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C))); // $B8:9C9C  LDA $4C
     kit_clc(cpu);                                                        // $B8:9C9E  CLC
-    kit_adc16(cpu, 0x0008);                                              // $B8:9C9F  ADC #$0008
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $B8:9C9F  ADC #$0008
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89C9C, 0x4C), cpu->a);                // $B8:9CA2  STA $4C
 
 block_9CA4:

@@ -38,7 +38,7 @@ block_9CB1:
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9CB1  INX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89CB1, 0x4C))); // $B8:9CB2  LDA $4C
     kit_clc(cpu);                                                        // $B8:9CB4  CLC
-    kit_adc16(cpu, 0x0008);                                              // $B8:9CB5  ADC #$0008
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $B8:9CB5  ADC #$0008
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89CB1, 0x4C), cpu->a);                // $B8:9CB8  STA $4C
 
 block_9CBA:

@@ -47,19 +47,19 @@ int CODE_B89D41_M0X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $B8:9D47  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89D45, 0x0583))); // $B8:9D48  LDA $0583,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89D45, 0x78), 0);                     // $B8:9D4B  STZ $78
-    kit_ldx16(cpu, 0x0007);                                              // $B8:9D4D  LDX #$0007
+    kit_ldx16<kNoFlags>(cpu, 0x0007);                                    // $B8:9D4D  LDX #$0007
 
 block_9D50:
     KIT_BLOCK(0xB89D50, kit_cycles(kW16, kW16, {0x4A, 0x90}));
-    kit_lsr_a16(cpu);                                                    // $B8:9D50  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:9D50  LSR A
     if (kit_branch(cpu, 0xB89D50, !cpu->flag_c)) goto block_9D55;        // $B8:9D51  BCC $9D55
 
     KIT_BLOCK(0xB89D53, kit_cycles(kW16, kW16, {0xE6}));
-    kit_inc16(cpu, kit_dp_c(cpu, 0xB89D53, 0x78));                       // $B8:9D53  INC $78
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB89D53, 0x78));             // $B8:9D53  INC $78
 
 block_9D55:
     KIT_BLOCK(0xB89D55, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $B8:9D55  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $B8:9D55  DEX
     if (kit_branch(cpu, 0xB89D55, !cpu->flag_z)) goto block_9D50;        // $B8:9D56  BNE $9D50
 
     KIT_BLOCK(0xB89D58, kit_cycles(kW16, kW16, {0xA6, 0xBF, 0x29, 0xF0}));
@@ -69,7 +69,7 @@ block_9D55:
     if (kit_branch(cpu, 0xB89D58, cpu->flag_z)) goto block_9D67;         // $B8:9D61  BEQ $9D67
 
     KIT_BLOCK(0xB89D63, kit_cycles(kW16, kW16, {0xC5, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89D63, 0x78)));        // $B8:9D63  CMP $78
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89D63, 0x78))); // $B8:9D63  CMP $78
     if (kit_branch(cpu, 0xB89D63, cpu->flag_z)) goto block_9D69;         // $B8:9D65  BEQ $9D69
 
 block_9D67:

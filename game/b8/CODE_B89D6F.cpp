@@ -89,19 +89,19 @@ block_9D75:
     kit_tax16<kNoFlags>(cpu);                                            // $B8:9D98  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB89D96, 0x0583))); // $B8:9D99  LDA $0583,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89D96, 0x4E), 0);                     // $B8:9D9C  STZ $4E
-    kit_ldx16(cpu, 0x0007);                                              // $B8:9D9E  LDX #$0007
+    kit_ldx16<kNoFlags>(cpu, 0x0007);                                    // $B8:9D9E  LDX #$0007
 
 block_9DA1:
     KIT_BLOCK(0xB89DA1, kit_cycles(kW16, kW16, {0x4A, 0x90}));
-    kit_lsr_a16(cpu);                                                    // $B8:9DA1  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $B8:9DA1  LSR A
     if (kit_branch(cpu, 0xB89DA1, !cpu->flag_c)) goto block_9DA6;        // $B8:9DA2  BCC $9DA6
 
     KIT_BLOCK(0xB89DA4, kit_cycles(kW16, kW16, {0xE6}));
-    kit_inc16(cpu, kit_dp_c(cpu, 0xB89DA4, 0x4E));                       // $B8:9DA4  INC $4E
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xB89DA4, 0x4E));             // $B8:9DA4  INC $4E
 
 block_9DA6:
     KIT_BLOCK(0xB89DA6, kit_cycles(kW16, kW16, {0xCA, 0xD0}));
-    kit_dex16(cpu);                                                      // $B8:9DA6  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $B8:9DA6  DEX
     if (kit_branch(cpu, 0xB89DA6, !cpu->flag_z)) goto block_9DA1;        // $B8:9DA7  BNE $9DA1
 
     KIT_BLOCK(0xB89DA9, kit_cycles(kW16, kW16, {0xA5, 0xEB, 0xA6, 0x5F, 0x29, 0x5F, 0xA2, 0x20}));

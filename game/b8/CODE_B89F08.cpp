@@ -200,14 +200,14 @@ block_9F32:
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:9F36  ASL A
     kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $B8:9F37  EOR #$007F
     kit_clc(cpu);                                                        // $B8:9F3A  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0FFD);                             // $B8:9F3B  ADC #$0FFD
+    kit_adc16<kNoFlags>(cpu, 0x0FFD);                                    // $B8:9F3B  ADC #$0FFD
     kit_wr16(cpu, kit_dp_c(cpu, 0xB89F32, 0x50), cpu->a);                // $B8:9F3E  STA $50
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B8:9F40  LDY #$0000
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89F32, 0x8E)));        // $B8:9F43  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89F32, 0x8E))); // $B8:9F43  LDX $8E
 
 block_9F45:
     KIT_BLOCK(0xB89F45, kit_cycles(kW16, kW16, {0xB7, 0x89, 0xD0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89F45, 0x4C))); // $B8:9F45  LDA [$4C],Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB89F45, 0x4C))); // $B8:9F45  LDA [$4C],Y
     kit_bit_imm16(cpu, 0x0080);                                          // $B8:9F47  BIT #$0080
     if (kit_branch(cpu, 0xB89F45, !cpu->flag_z)) goto block_9F66;        // $B8:9F4A  BNE $9F66
 
@@ -242,19 +242,19 @@ block_9F66:
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9F76  INX
     kit_phx16(cpu);                                                      // $B8:9F77  PHX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89F66, 0x3E))); // $B8:9F78  LDA $3E
-    kit_cmp16(cpu, 0x00EA);                                              // $B8:9F7A  CMP #$00EA
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00EA);                             // $B8:9F7A  CMP #$00EA
     if (kit_branch(cpu, 0xB89F66, cpu->flag_z)) goto block_9FA2;         // $B8:9F7D  BEQ $9FA2
 
     KIT_BLOCK(0xB89F7F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0070);                                              // $B8:9F7F  CMP #$0070
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0070);                             // $B8:9F7F  CMP #$0070
     if (kit_branch(cpu, 0xB89F7F, cpu->flag_z)) goto block_9F9D;         // $B8:9F82  BEQ $9F9D
 
     KIT_BLOCK(0xB89F84, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0071);                                              // $B8:9F84  CMP #$0071
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0071);                             // $B8:9F84  CMP #$0071
     if (kit_branch(cpu, 0xB89F84, cpu->flag_z)) goto block_9FA2;         // $B8:9F87  BEQ $9FA2
 
     KIT_BLOCK(0xB89F89, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0072);                                              // $B8:9F89  CMP #$0072
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0072);                             // $B8:9F89  CMP #$0072
     if (kit_branch(cpu, 0xB89F89, cpu->flag_z)) goto block_9F98;         // $B8:9F8C  BEQ $9F98
 
     KIT_BLOCK(0xB89F8E, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -284,7 +284,7 @@ block_9FA5:
     KIT_JSR(lbl::CODE_B89D41, 0xB89FA5);                                 // $B8:9FA5  JSR $9D41
 
     KIT_BLOCK(0xB89FA8, kit_cycles(kW16, kW16, {0xFA, 0x90}));
-    kit_plx16(cpu);                                                      // $B8:9FA8  PLX
+    kit_plx16<kNoFlags>(cpu);                                            // $B8:9FA8  PLX
     if (kit_branch(cpu, 0xB89FA8, !cpu->flag_c)) goto block_9FBC;        // $B8:9FA9  BCC $9FBC
 
     KIT_BLOCK(0xB89FAB, kit_cycles(kW16, kW16, {0xA9, 0x95, 0xA5, 0x18, 0x69, 0x95, 0xE8, 0xE8, 0xE8, 0xE8}));
@@ -292,17 +292,17 @@ block_9FA5:
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB89FAB, 0x02), cpu->a);              // $B8:9FAE  STA $02,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89FAB, 0x50))); // $B8:9FB0  LDA $50
     kit_clc(cpu);                                                        // $B8:9FB2  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $B8:9FB3  ADC #$0008
+    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $B8:9FB3  ADC #$0008
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xB89FAB, 0x00), cpu->a);              // $B8:9FB6  STA $00,X
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9FB8  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9FB9  INX
     kit_inx16<kNoFlags>(cpu);                                            // $B8:9FBA  INX
-    kit_inx16(cpu);                                                      // $B8:9FBB  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $B8:9FBB  INX
 
 block_9FBC:
     KIT_BLOCK(0xB89FBC, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB89FBC, 0x42))); // $B8:9FBC  LDA $42
-    kit_cmp16(cpu, 0x0001);                                              // $B8:9FBE  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $B8:9FBE  CMP #$0001
     if (kit_branch(cpu, 0xB89FBC, !cpu->flag_z)) goto block_A01B;        // $B8:9FC1  BNE $A01B
 
     KIT_BLOCK(0xB89FC3, kit_cycles(kW16, kW16, {0xA9, 0x95, 0xA9, 0x20}));
@@ -327,11 +327,11 @@ block_9FE1:
     KIT_BLOCK(0xB89FE1, kit_cycles(kW8, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB89FE1, 0x0583))); // $B8:9FE1  LDA $0583,X
     kit_and8<kNoFlags>(cpu, 0x81);                                       // $B8:9FE4  AND #$81
-    kit_cmp8(cpu, 0x01);                                                 // $B8:9FE6  CMP #$01
+    kit_cmp8<kFlagZ>(cpu, 0x01);                                         // $B8:9FE6  CMP #$01
     if (kit_branch(cpu, 0xB89FE1, !cpu->flag_z)) goto block_9FEB;        // $B8:9FE8  BNE $9FEB
 
     KIT_BLOCK(0xB89FEA, kit_cycles(kW8, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $B8:9FEA  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:9FEA  INY
 
 block_9FEB:
     KIT_BLOCK(0xB89FEB, kit_cycles(kW8, kW16, {0xE8, 0xE0, 0xD0}));
@@ -355,11 +355,11 @@ block_A002:
     KIT_BLOCK(0xB8A002, kit_cycles(kW8, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB8A002, 0x0583))); // $B8:A002  LDA $0583,X
     kit_and8<kNoFlags>(cpu, 0x81);                                       // $B8:A005  AND #$81
-    kit_cmp8(cpu, 0x81);                                                 // $B8:A007  CMP #$81
+    kit_cmp8<kFlagZ>(cpu, 0x81);                                         // $B8:A007  CMP #$81
     if (kit_branch(cpu, 0xB8A002, !cpu->flag_z)) goto block_A00C;        // $B8:A009  BNE $A00C
 
     KIT_BLOCK(0xB8A00B, kit_cycles(kW8, kW16, {0xC8}));
-    kit_iny16(cpu);                                                      // $B8:A00B  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:A00B  INY
 
 block_A00C:
     KIT_BLOCK(0xB8A00C, kit_cycles(kW8, kW16, {0xE8, 0xE0, 0xD0}));

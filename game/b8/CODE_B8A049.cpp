@@ -35,14 +35,14 @@ int CODE_B8A049_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB8A049, kit_cycles(kW16, kW16, {0xA6, 0x84, 0xA0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A049, 0x8E))); // $B8:A049  LDX $8E
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8A049, 0x4C), cpu->y);                // $B8:A04B  STY $4C
-    kit_ldy16(cpu, 0xFFFF);                                              // $B8:A04D  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $B8:A04D  LDY #$FFFF
 
 block_A050:
     KIT_BLOCK(0xB8A050, kit_cycles(kW16, kW16, {0x85, 0xC8, 0x38, 0xE9, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8A050, 0x4E), cpu->a);                // $B8:A050  STA $4E
     kit_iny16<kNoFlags>(cpu);                                            // $B8:A052  INY
     kit_sec(cpu);                                                        // $B8:A053  SEC
-    kit_sbc16(cpu, 0x000A);                                              // $B8:A054  SBC #$000A
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, 0x000A);                    // $B8:A054  SBC #$000A
     if (kit_branch(cpu, 0xB8A050, !cpu->flag_n)) goto block_A050;        // $B8:A057  BPL $A050
 
     KIT_BLOCK(0xB8A059, kit_cycles(kW16, kW16, {0x98, 0xF0}));

@@ -44,16 +44,16 @@ int CODE_B8A964_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB8A964, kit_cycles(kW16, kW16, {0xB1, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xB8A964, 0x58))); // $B8:A964  LDA ($58),Y
-    kit_and16(cpu, 0x000F);                                              // $B8:A966  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                      // $B8:A966  AND #$000F
     if (kit_branch(cpu, 0xB8A964, cpu->flag_z)) goto block_A97A;         // $B8:A969  BEQ $A97A
 
     KIT_BLOCK(0xB8A96B, kit_cycles(kW16, kW16, {0x0A, 0xC9, 0x90}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:A96B  ASL A
-    kit_cmp16(cpu, 0x0010);                                              // $B8:A96C  CMP #$0010
+    kit_cmp16<kFlagC>(cpu, 0x0010);                                      // $B8:A96C  CMP #$0010
     if (kit_branch(cpu, 0xB8A96B, !cpu->flag_c)) goto block_A975;        // $B8:A96F  BCC $A975
 
     KIT_BLOCK(0xB8A971, kit_cycles(kW16, kW16, {0x09, 0x18}));
-    kit_ora16(cpu, 0xFFF0);                                              // $B8:A971  ORA #$FFF0
+    kit_ora16<kNoFlags>(cpu, 0xFFF0);                                    // $B8:A971  ORA #$FFF0
     kit_clc(cpu);                                                        // $B8:A974  CLC
 
 block_A975:
@@ -66,7 +66,7 @@ block_A97A:
     kit_iny16<kNoFlags>(cpu);                                            // $B8:A97A  INY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xB8A97A, 0x58))); // $B8:A97B  LDA ($58),Y
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:A97D  AND #$00FF
-    kit_asl_a16(cpu);                                                    // $B8:A980  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $B8:A980  ASL A
 
 block_A981:
     KIT_BLOCK(0xB8A981, kit_cycles(kW16, kW16, {0xC8, 0x84, 0x85, 0xA8, 0xB1, 0xA8, 0x60}));

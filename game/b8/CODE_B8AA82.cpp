@@ -92,7 +92,7 @@ int CODE_B8AA82_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8AA82_M0X0", 0xB8AA82);
 
     KIT_BLOCK(0xB8AA82, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AA82, 0x4C)));        // $B8:AA82  CMP $4C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AA82, 0x4C))); // $B8:AA82  CMP $4C
     if (kit_branch(cpu, 0xB8AA82, cpu->flag_c)) goto block_AAA0;         // $B8:AA84  BCS $AAA0
 
     KIT_BLOCK(0xB8AA86, kit_cycles(kW16, kW16, {0x88, 0x88, 0x88, 0xB1, 0x85, 0xC8, 0xC8, 0xB1, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0xA5, 0x8D, 0x60}));
@@ -142,7 +142,7 @@ block_AABC:
     KIT_BLOCK(0xB8AABF, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x6F, 0x85}));
     kit_clc(cpu);                                                        // $B8:AABF  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AABF, 0x50))); // $B8:AAC0  LDA $50
-    kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, 0x004214)));              // $B8:AAC2  ADC $00:4214
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x004214)));    // $B8:AAC2  ADC $00:4214
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8AABF, 0x50), cpu->a);                // $B8:AAC6  STA $50
 
 block_AAC8:

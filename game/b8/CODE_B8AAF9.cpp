@@ -96,7 +96,7 @@ int CODE_B8AAF9_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xB8AAF9, cpu->flag_z)) goto block_AAFF;         // $B8:AAF9  BEQ $AAFF
 
     KIT_BLOCK(0xB8AAFB, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AAFB, 0x4C)));        // $B8:AAFB  CMP $4C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AAFB, 0x4C))); // $B8:AAFB  CMP $4C
     if (kit_branch(cpu, 0xB8AAFB, cpu->flag_c)) goto block_AB19;         // $B8:AAFD  BCS $AB19
 
 block_AAFF:
@@ -147,7 +147,7 @@ block_AB35:
     KIT_BLOCK(0xB8AB38, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x6F, 0x85}));
     kit_clc(cpu);                                                        // $B8:AB38  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8AB38, 0x54))); // $B8:AB39  LDA $54
-    kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, 0x004214)));              // $B8:AB3B  ADC $00:4214
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x004214)));    // $B8:AB3B  ADC $00:4214
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8AB38, 0x54), cpu->a);                // $B8:AB3F  STA $54
 
 block_AB41:

@@ -52,7 +52,7 @@ int CODE_B8B529_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B8B529_M0X0", 0xB8B529);
 
     KIT_BLOCK(0xB8B529, kit_cycles(kW16, kW16, {0xAC, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E2D)));                 // $B8:B529  LDY $1E2D
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E2D)));         // $B8:B529  LDY $1E2D
     if (kit_branch(cpu, 0xB8B529, cpu->flag_z)) goto block_B548;         // $B8:B52C  BEQ $B548
 
     KIT_BLOCK(0xB8B52E, kit_cycles(kW16, kW16, {0xBE, 0xB9, 0x22}));
@@ -77,7 +77,7 @@ block_B548:
     if (kit_branch(cpu, 0xB8B54D, cpu->flag_z)) goto block_B57D;         // $B8:B550  BEQ $B57D
 
     KIT_BLOCK(0xB8B552, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0002);                                              // $B8:B552  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $B8:B552  CMP #$0002
     if (kit_branch(cpu, 0xB8B552, !cpu->flag_c)) goto block_B570;        // $B8:B555  BCC $B570
 
     KIT_BLOCK(0xB8B557, kit_cycles(kW16, kW16, {0xF0}));

@@ -101,29 +101,29 @@ int CODE_B8B7CF_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB8B7CF, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7CF, 0xBE))); // $B8:B7CF  LDA $BE
     kit_sec(cpu);                                                        // $B8:B7D1  SEC
-    kit_sbc16(cpu, 0x0107);                                              // $B8:B7D2  SBC #$0107
+    kit_sbc16<kFlagN>(cpu, 0x0107);                                      // $B8:B7D2  SBC #$0107
     if (kit_branch(cpu, 0xB8B7CF, !cpu->flag_n)) goto block_B7DA;        // $B8:B7D5  BPL $B7DA
 
     KIT_BLOCK(0xB8B7D7, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B8:B7D7  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B8:B7D7  LDA #$0000
 
 block_B7DA:
     KIT_BLOCK(0xB8B7DA, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x38, 0xE9, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B7DA, 0x5E), cpu->a);                // $B8:B7DA  STA $5E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7DA, 0xC0))); // $B8:B7DC  LDA $C0
     kit_sec(cpu);                                                        // $B8:B7DE  SEC
-    kit_sbc16(cpu, 0x008F);                                              // $B8:B7DF  SBC #$008F
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x008F);                             // $B8:B7DF  SBC #$008F
     if (kit_branch(cpu, 0xB8B7DA, !cpu->flag_n)) goto block_B7E7;        // $B8:B7E2  BPL $B7E7
 
     KIT_BLOCK(0xB8B7E4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B8:B7E4  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B8:B7E4  LDA #$0000
 
 block_B7E7:
     KIT_BLOCK(0xB8B7E7, kit_cycles(kW16, kW16, {0x85, 0xA6, 0xBF, 0xC5, 0xB0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0x60), cpu->a);                // $B8:B7E7  STA $60
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0xC2))); // $B8:B7E9  LDX $C2
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // $B8:B7EB  LDA $7E:C000,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0x5E)));        // $B8:B7EF  CMP $5E
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B7E7, 0x5E))); // $B8:B7EF  CMP $5E
     if (kit_branch(cpu, 0xB8B7E7, cpu->flag_c)) goto block_B840;         // $B8:B7F1  BCS $B840
 
     KIT_BLOCK(0xB8B7F3, kit_cycles(kW16, kW16, {0xBF, 0xAA, 0xBF, 0xC5, 0xB0}));
@@ -141,7 +141,7 @@ block_B803:
     KIT_BLOCK(0xB8B803, kit_cycles(kW16, kW16, {0xA6, 0xBF, 0xC5, 0xB0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B803, 0xC2))); // $B8:B803  LDX $C2
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B805  LDA $7E:C002,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B803, 0x60)));        // $B8:B809  CMP $60
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B803, 0x60))); // $B8:B809  CMP $60
     if (kit_branch(cpu, 0xB8B803, cpu->flag_c)) goto block_B823;         // $B8:B80B  BCS $B823
 
 block_B80D:

@@ -98,7 +98,7 @@ int CODE_B8B89F_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $B8:B8A0  PHK
     kit_plb<kNoFlags>(cpu);                                              // $B8:B8A1  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B89F, 0x8E))); // $B8:B8A2  LDA $8E
-    kit_cmp16(cpu, 0x0400);                                              // $B8:B8A4  CMP #$0400
+    kit_cmp16<kFlagC>(cpu, 0x0400);                                      // $B8:B8A4  CMP #$0400
     if (kit_branch(cpu, 0xB8B89F, cpu->flag_c)) goto block_B90C;         // $B8:B8A7  BCS $B90C
 
     KIT_BLOCK(0xB8B8A9, kit_cycles(kW16, kW16, {0x8D, 0x9C, 0x38, 0xE9, 0x4A, 0x4A, 0xE2}) + kit_cycles(kW8, kW8, {0x85, 0x29, 0xA8, 0x45, 0x4A, 0x4A, 0x69, 0x85, 0xAA, 0xBD, 0x39, 0x19, 0x38}));
@@ -120,13 +120,13 @@ int CODE_B8B89F_M0X0(RecompCpu* cpu) {
     kit_tax8<kNoFlags>(cpu);                                             // $B8:B8C4  TAX
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xB8B8A9, 0x03A0))); // $B8:B8C5  LDA $03A0,X
     kit_and8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8B8A9, 0xB910))); // $B8:B8C8  AND $B910,Y
-    kit_ora8(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8B8A9, 0xB914)));    // $B8:B8CB  ORA $B914,Y
+    kit_ora8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB8B8A9, 0xB914))); // $B8:B8CB  ORA $B914,Y
     kit_sec(cpu);                                                        // $B8:B8CE  SEC
 
 block_B8CF:
     KIT_BLOCK(0xB8B8CF, kit_cycles(kW8, kW8, {0x2A, 0x2A, 0x90}));
     kit_rol_a8<kFlagC>(cpu);                                             // $B8:B8CF  ROL A
-    kit_rol_a8(cpu);                                                     // $B8:B8D0  ROL A
+    kit_rol_a8<kFlagC>(cpu);                                             // $B8:B8D0  ROL A
     if (kit_branch(cpu, 0xB8B8CF, !cpu->flag_c)) goto block_B8CF;        // $B8:B8D1  BCC $B8CF
 
     KIT_BLOCK(0xB8B8D3, kit_cycles(kW8, kW8, {0x85, 0xA9, 0x85, 0xC2}) + kit_cycles(kW16, kW16, {0x20}));
@@ -137,7 +137,7 @@ block_B8CF:
     KIT_JSR(lbl::CODE_B8B918, 0xB8B8DB);                                 // $B8:B8DB  JSR $B918
 
     KIT_BLOCK(0xB8B8DE, kit_cycles(kW16, kW16, {0xA5, 0x89, 0xD0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B8DE, 0x52))); // $B8:B8DE  LDA $52
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B8DE, 0x52))); // $B8:B8DE  LDA $52
     kit_bit_imm16(cpu, 0x0080);                                          // $B8:B8E0  BIT #$0080
     if (kit_branch(cpu, 0xB8B8DE, !cpu->flag_z)) goto block_B90C;        // $B8:B8E3  BNE $B90C
 
@@ -153,7 +153,7 @@ block_B8CF:
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B8E5, 0x8E), cpu->a);                // $B8:B8F1  STA $8E
     kit_ldx16(cpu, 0x0004);                                              // $B8:B8F3  LDX #$0004
     kit_sep(cpu, 0x20);                                                  // $B8:B8F6  SEP #$20
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB8B8E5, 0x64)));          // $B8:B8F8  LDA $64
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xB8B8E5, 0x64))); // $B8:B8F8  LDA $64
 
 block_B8FA:
     KIT_BLOCK(0xB8B8FA, kit_cycles(kW8, kW16, {0xCA, 0x4A, 0x4A, 0x90}));
@@ -169,7 +169,7 @@ block_B8FA:
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:B905  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:B906  ASL A
     kit_clc(cpu);                                                        // $B8:B907  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B8FF, 0x8E)));        // $B8:B908  ADC $8E
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B8FF, 0x8E))); // $B8:B908  ADC $8E
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B8FF, 0x8E), cpu->a);                // $B8:B90A  STA $8E
 
 block_B90C:

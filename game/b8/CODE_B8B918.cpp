@@ -115,16 +115,16 @@ int CODE_B8B918_M0X0(RecompCpu* cpu) {
     kit_adc16<kNoFlags>(cpu, 0x00E0);                                    // $B8:B923  ADC #$00E0
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B918, 0x60), cpu->a);                // $B8:B926  STA $60
     kit_sec(cpu);                                                        // $B8:B928  SEC
-    kit_sbc16(cpu, 0x0167);                                              // $B8:B929  SBC #$0167
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x0167);                             // $B8:B929  SBC #$0167
     if (kit_branch(cpu, 0xB8B918, !cpu->flag_n)) goto block_B931;        // $B8:B92C  BPL $B931
 
     KIT_BLOCK(0xB8B92E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B8:B92E  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B8:B92E  LDA #$0000
 
 block_B931:
     KIT_BLOCK(0xB8B931, kit_cycles(kW16, kW16, {0x85, 0xA6}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B931, 0x62), cpu->a);                // $B8:B931  STA $62
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B931, 0xC2)));        // $B8:B933  LDX $C2
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B931, 0xC2))); // $B8:B933  LDX $C2
 
 block_B935:
     KIT_BLOCK(0xB8B935, kit_cycles(kW16, kW16, {0xBF, 0xC5, 0x90}));
@@ -140,16 +140,16 @@ block_B93E:
     kit_sec(cpu);                                                        // $B8:B93E  SEC
     kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B93E, 0x5E))); // $B8:B93F  SBC $5E
     kit_adc16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC006)));            // $B8:B941  ADC $7E:C006,X
-    kit_adc16(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x010F)); // $B8:B945  ADC #$010F
+    kit_adc16<kFlagN | kFlagV>(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x010F)); // $B8:B945  ADC #$010F
     if (kit_branch(cpu, 0xB8B93E, cpu->flag_n)) goto block_B973;         // $B8:B948  BMI $B973
 
     KIT_BLOCK(0xB8B94A, kit_cycles(kW16, kW16, {0xBF, 0xC5, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B94A  LDA $7E:C002,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B94A, 0x60)));        // $B8:B94E  CMP $60
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B94A, 0x60))); // $B8:B94E  CMP $60
     if (kit_branch(cpu, 0xB8B94A, cpu->flag_c)) goto block_B989;         // $B8:B950  BCS $B989
 
     KIT_BLOCK(0xB8B952, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B952, 0x62)));        // $B8:B952  CMP $62
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B952, 0x62))); // $B8:B952  CMP $62
     if (kit_branch(cpu, 0xB8B952, cpu->flag_c)) goto block_B990;         // $B8:B954  BCS $B990
 
 block_B956:
@@ -159,7 +159,7 @@ block_B956:
     kit_adc16<kFlagV>(cpu, 0x0010);                                      // $B8:B958  ADC #$0010
     kit_tax16<kNoFlags>(cpu);                                            // $B8:B95B  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B95C  LDA $7E:C002,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EBFF2)));            // $B8:B960  CMP $7E:BFF2,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EBFF2)));    // $B8:B960  CMP $7E:BFF2,X
     if (kit_branch(cpu, 0xB8B956, !cpu->flag_c)) goto block_B96C;        // $B8:B964  BCC $B96C
 
     KIT_BLOCK(0xB8B966, kit_cycles(kW16, kW16, {0xC5, 0x90}));
@@ -178,11 +178,11 @@ block_B96C:
 block_B973:
     KIT_BLOCK(0xB8B973, kit_cycles(kW16, kW16, {0xBF, 0xDF, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC002)));  // $B8:B973  LDA $7E:C002,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC012)));            // $B8:B977  CMP $7E:C012,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC012)));    // $B8:B977  CMP $7E:C012,X
     if (kit_branch(cpu, 0xB8B973, cpu->flag_c)) goto block_B989;         // $B8:B97B  BCS $B989
 
     KIT_BLOCK(0xB8B97D, kit_cycles(kW16, kW16, {0xC5, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B97D, 0x60)));        // $B8:B97D  CMP $60
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B97D, 0x60))); // $B8:B97D  CMP $60
     if (kit_branch(cpu, 0xB8B97D, cpu->flag_c)) goto block_B989;         // $B8:B97F  BCS $B989
 
     KIT_BLOCK(0xB8B981, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0x80}));

@@ -185,12 +185,12 @@ int CODE_B8BB2E_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BB2E, 0x4C), cpu->a);                // $B8:BB40  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB2E, 0xC5))); // $B8:BB42  LDA $C5
     kit_sec(cpu);                                                        // $B8:BB44  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB2E, 0x56)));        // $B8:BB45  SBC $56
+    kit_sbc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB2E, 0x56))); // $B8:BB45  SBC $56
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BB2E, 0x4E), cpu->a);                // $B8:BB47  STA $4E
     if (kit_branch(cpu, 0xB8BB2E, !cpu->flag_c)) goto block_BB50;        // $B8:BB49  BCC $BB50
 
     KIT_BLOCK(0xB8BB4B, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0008);                                              // $B8:BB4B  CMP #$0008
+    kit_cmp16<kFlagC>(cpu, 0x0008);                                      // $B8:BB4B  CMP #$0008
     if (kit_branch(cpu, 0xB8BB4B, cpu->flag_c)) goto block_BB6A;         // $B8:BB4E  BCS $BB6A
 
 block_BB50:
@@ -210,11 +210,11 @@ block_BB57:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BB58  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BB59  LSR A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:BB5A  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB57, 0x4C)));        // $B8:BB5B  CMP $4C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB57, 0x4C))); // $B8:BB5B  CMP $4C
     if (kit_branch(cpu, 0xB8BB57, !cpu->flag_c)) goto block_BB61;        // $B8:BB5D  BCC $BB61
 
     KIT_BLOCK(0xB8BB5F, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB5F, 0x4C)));        // $B8:BB5F  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB5F, 0x4C))); // $B8:BB5F  LDA $4C
 
 block_BB61:
     KIT_BLOCK(0xB8BB61, kit_cycles(kW16, kW16, {0xA8, 0xBF, 0x85, 0x80}));
@@ -248,16 +248,16 @@ block_BB78:
     kit_dec_a16<kNoFlags>(cpu);                                          // $B8:BB82  DEC A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BB78, 0x4E), cpu->a);                // $B8:BB83  STA $4E
     kit_clc(cpu);                                                        // $B8:BB85  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB78, 0xC9))); // $B8:BB86  ADC $C9
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB78, 0xC9))); // $B8:BB86  ADC $C9
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BB88  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BB89  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:BB8A  LSR A
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:BB8B  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB78, 0x4C)));        // $B8:BB8C  CMP $4C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB78, 0x4C))); // $B8:BB8C  CMP $4C
     if (kit_branch(cpu, 0xB8BB78, !cpu->flag_c)) goto block_BB92;        // $B8:BB8E  BCC $BB92
 
     KIT_BLOCK(0xB8BB90, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB90, 0x4C)));        // $B8:BB90  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB90, 0x4C))); // $B8:BB90  LDA $4C
 
 block_BB92:
     KIT_BLOCK(0xB8BB92, kit_cycles(kW16, kW16, {0x38, 0xE5, 0xA8, 0xA5, 0x18, 0x7F, 0x85}));
@@ -266,7 +266,7 @@ block_BB92:
     kit_tay16<kNoFlags>(cpu);                                            // $B8:BB95  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB92, 0x53))); // $B8:BB96  LDA $53
     kit_clc(cpu);                                                        // $B8:BB98  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00A)));            // $B8:BB99  ADC $7E:C00A,X
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC00A)));  // $B8:BB99  ADC $7E:C00A,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BB92, 0x53), cpu->a);                // $B8:BB9D  STA $53
 
 block_BB9F:
@@ -277,12 +277,12 @@ block_BB9F:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB9F, 0xC7))); // $B8:BBA7  LDA $C7
     kit_and16<kNoFlags>(cpu, 0x3FFF);                                    // $B8:BBA9  AND #$3FFF
     kit_sec(cpu);                                                        // $B8:BBAC  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB9F, 0x58)));        // $B8:BBAD  SBC $58
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BB9F, 0x58))); // $B8:BBAD  SBC $58
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BB9F, 0x50), cpu->a);                // $B8:BBAF  STA $50
     if (kit_branch(cpu, 0xB8BB9F, cpu->flag_n)) goto block_BBB8;         // $B8:BBB1  BMI $BBB8
 
     KIT_BLOCK(0xB8BBB3, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0008);                                              // $B8:BBB3  CMP #$0008
+    kit_cmp16<kFlagC>(cpu, 0x0008);                                      // $B8:BBB3  CMP #$0008
     if (kit_branch(cpu, 0xB8BBB3, cpu->flag_c)) goto block_BBCA;         // $B8:BBB6  BCS $BBCA
 
 block_BBB8:
@@ -327,13 +327,13 @@ block_BBCA:
     kit_asl_a16<kFlagC>(cpu);                                            // $B8:BBE6  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $B8:BBE7  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB8BBD3, 0xBD1A))); // $B8:BBE8  LDA $BD1A,X
-    kit_and16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BBD3, 0x5A)));        // $B8:BBEB  AND $5A
+    kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BBD3, 0x5A))); // $B8:BBEB  AND $5A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8BBD3, 0x5A), cpu->a);                // $B8:BBED  STA $5A
 
 block_BBEF:
     KIT_BLOCK(0xB8BBEF, kit_cycles(kW16, kW16, {0xB7, 0x25, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xB8BBEF, 0x53))); // $B8:BBEF  LDA [$53],Y
-    kit_and16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BBEF, 0x5A)));        // $B8:BBF1  AND $5A
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BBEF, 0x5A))); // $B8:BBF1  AND $5A
     if (kit_branch(cpu, 0xB8BBEF, cpu->flag_z)) goto block_BC16;         // $B8:BBF3  BEQ $BC16
 
     KIT_BLOCK(0xB8BBF5, kit_cycles(kW16, kW16, {0x48, 0x57, 0x97, 0xE2}) + kit_cycles(kW16, kW8, {0xFA, 0xF0}));

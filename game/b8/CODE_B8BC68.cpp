@@ -51,7 +51,7 @@ int CODE_B8BC68_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $B8:BC6E  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $B8:BC6F  ADC $1B23
     kit_sec(cpu);                                                        // $B8:BC72  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $B8:BC73  SBC $088B
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $B8:BC73  SBC $088B
     if (kit_branch(cpu, 0xB8BC68, !cpu->flag_n)) goto block_BC81;        // $B8:BC76  BPL $BC81
 
     KIT_BLOCK(0xB8BC78, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0x60}));
@@ -86,7 +86,7 @@ int CODE_B8BC68_M0X1(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $B8:BC6E  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B23)));       // $B8:BC6F  ADC $1B23
     kit_sec(cpu);                                                        // $B8:BC72  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $B8:BC73  SBC $088B
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $B8:BC73  SBC $088B
     if (kit_branch(cpu, 0xB8BC68, !cpu->flag_n)) goto block_BC81;        // $B8:BC76  BPL $BC81
 
     KIT_BLOCK(0xB8BC78, kit_cycles(kW16, kW8, {0xA4, 0xA9, 0x99, 0x60}));

@@ -59,7 +59,7 @@ int CODE_B8BC94_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:BC95  AND #$00FF
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC94, 0x58))); // $B8:BC98  ADC $58
     kit_sec(cpu);                                                        // $B8:BC9A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC94, 0x4C)));        // $B8:BC9B  SBC $4C
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8BC94, 0x4C))); // $B8:BC9B  SBC $4C
     if (kit_branch(cpu, 0xB8BC94, cpu->flag_n)) goto block_BCBE;         // $B8:BC9D  BMI $BCBE
 
     KIT_BLOCK(0xB8BC9F, kit_cycles(kW16, kW16, {0xEB, 0xBB, 0x9D, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x9D, 0xA9, 0x8D, 0xA9, 0x22}));

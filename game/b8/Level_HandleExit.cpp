@@ -207,7 +207,7 @@ int Level_HandleExit_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x1A6D), 0);                              // $B8:838C  STZ $1A6D
     kit_wr16(cpu, kit_abs(cpu, 0x1A6B), 0);                              // $B8:838F  STZ $1A6B
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $B8:8392  LDA $1E15
-    kit_and16(cpu, 0x0020);                                              // $B8:8395  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $B8:8395  AND #$0020
     if (kit_branch(cpu, 0xB88383, !cpu->flag_z)) goto block_83CD;        // $B8:8398  BNE $83CD
 
     KIT_BLOCK(0xB8839A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
@@ -244,7 +244,7 @@ int Level_HandleExit_M0X0(RecompCpu* cpu) {
 
 block_83CD:
     KIT_BLOCK(0xB883CD, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0565)));                 // $B8:83CD  LDA $0565
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0565)));         // $B8:83CD  LDA $0565
     if (kit_branch(cpu, 0xB883CD, cpu->flag_n)) goto block_8445;         // $B8:83D0  BMI $8445
 
     KIT_BLOCK(0xB883D2, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
@@ -262,7 +262,7 @@ block_83CD:
     kit_asl_a16<kFlagC>(cpu);                                            // $B8:83E2  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $B8:83E3  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81D102)));  // $B8:83E4  LDA $81:D102,X
-    kit_and16(cpu, 0x0020);                                              // $B8:83E8  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $B8:83E8  AND #$0020
     if (kit_branch(cpu, 0xB883DD, cpu->flag_z)) goto block_83F4;         // $B8:83EB  BEQ $83F4
 
     KIT_BLOCK(0xB883ED, kit_cycles(kW16, kW16, {0xB9, 0x85, 0x80}));
@@ -272,7 +272,7 @@ block_83CD:
 
 block_83F4:
     KIT_BLOCK(0xB883F4, kit_cycles(kW16, kW16, {0xAD, 0x85, 0x9C}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0565)));                 // $B8:83F4  LDA $0565
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0565)));       // $B8:83F4  LDA $0565
     kit_wr16(cpu, kit_dp_c(cpu, 0xB883F4, 0x40), cpu->a);                // $B8:83F7  STA $40
     kit_wr16(cpu, kit_abs(cpu, 0x0565), 0);                              // $B8:83F9  STZ $0565
 
@@ -346,27 +346,27 @@ block_845F:
     KIT_JSL(lbl::CODE_BCBAAD, 0xB88467);                                 // $B8:8467  JSL $BC:BAAD
 
     KIT_BLOCK(0xB8846B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E0);                                              // $B8:846B  CMP #$00E0
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E0);                             // $B8:846B  CMP #$00E0
     if (kit_branch(cpu, 0xB8846B, cpu->flag_z)) goto block_8496;         // $B8:846E  BEQ $8496
 
     KIT_BLOCK(0xB88470, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E1);                                              // $B8:8470  CMP #$00E1
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E1);                             // $B8:8470  CMP #$00E1
     if (kit_branch(cpu, 0xB88470, cpu->flag_z)) goto block_849B;         // $B8:8473  BEQ $849B
 
     KIT_BLOCK(0xB88475, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E5);                                              // $B8:8475  CMP #$00E5
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E5);                             // $B8:8475  CMP #$00E5
     if (kit_branch(cpu, 0xB88475, cpu->flag_z)) goto block_84A0;         // $B8:8478  BEQ $84A0
 
     KIT_BLOCK(0xB8847A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E2);                                              // $B8:847A  CMP #$00E2
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E2);                             // $B8:847A  CMP #$00E2
     if (kit_branch(cpu, 0xB8847A, cpu->flag_z)) goto block_84A5;         // $B8:847D  BEQ $84A5
 
     KIT_BLOCK(0xB8847F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E3);                                              // $B8:847F  CMP #$00E3
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E3);                             // $B8:847F  CMP #$00E3
     if (kit_branch(cpu, 0xB8847F, cpu->flag_z)) goto block_84AA;         // $B8:8482  BEQ $84AA
 
     KIT_BLOCK(0xB88484, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x00E4);                                              // $B8:8484  CMP #$00E4
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x00E4);                             // $B8:8484  CMP #$00E4
     if (kit_branch(cpu, 0xB88484, cpu->flag_z)) goto block_84AF;         // $B8:8487  BEQ $84AF
 
     KIT_BLOCK(0xB88489, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

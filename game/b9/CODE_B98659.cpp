@@ -83,7 +83,7 @@ int CODE_B98659_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98659_M0X0", 0xB98659);
 
     KIT_BLOCK(0xB98659, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $B9:8659  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:8659  LDX #$0000
 
 block_865C:
     KIT_BLOCK(0xB9865C, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -91,11 +91,11 @@ block_865C:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1B41), cpu->a);                      // $B9:8660  STA $1B41,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:8663  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:8664  INX
-    kit_cpx16(cpu, 0x0220);                                             // $B9:8665  CPX #$0220
+    kit_cpx16<kFlagZ>(cpu, 0x0220);                                     // $B9:8665  CPX #$0220
     if (kit_branch(cpu, 0xB9865C, !cpu->flag_z)) goto block_865C;       // $B9:8668  BNE $865C
 
     KIT_BLOCK(0xB9866A, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                             // $B9:866A  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:866A  LDX #$0000
 
 block_866D:
     KIT_BLOCK(0xB9866D, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -80,24 +80,24 @@ int CODE_B987B7_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x5800);                                 // $B9:87BA  LDA #$5800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                      // $B9:87BD  STA $2116
     kit_ldx16<kNoFlags>(cpu, 0x0400);                                 // $B9:87C0  LDX #$0400
-    kit_lda16(cpu, 0x1001);                                           // $B9:87C3  LDA #$1001
+    kit_lda16<kNoFlags>(cpu, 0x1001);                                 // $B9:87C3  LDA #$1001
 
 block_87C6:
     KIT_BLOCK(0xB987C6, kit_cycles(kW16, kW16, {0x8D, 0xCA, 0xD0}));
     kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                      // $B9:87C6  STA $2118
-    kit_dex16(cpu);                                                   // $B9:87C9  DEX
+    kit_dex16<kFlagZ>(cpu);                                           // $B9:87C9  DEX
     if (kit_branch(cpu, 0xB987C6, !cpu->flag_z)) goto block_87C6;     // $B9:87CA  BNE $87C6
 
     KIT_BLOCK(0xB987CC, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2, 0xA9}));
     kit_lda16<kNoFlags>(cpu, 0x7000);                                 // $B9:87CC  LDA #$7000
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                      // $B9:87CF  STA $2116
     kit_ldx16<kNoFlags>(cpu, 0x0016);                                 // $B9:87D2  LDX #$0016
-    kit_lda16(cpu, 0x00FF);                                           // $B9:87D5  LDA #$00FF
+    kit_lda16<kNoFlags>(cpu, 0x00FF);                                 // $B9:87D5  LDA #$00FF
 
 block_87D8:
     KIT_BLOCK(0xB987D8, kit_cycles(kW16, kW16, {0x8D, 0xCA, 0xD0}));
     kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);                      // $B9:87D8  STA $2118
-    kit_dex16(cpu);                                                   // $B9:87DB  DEX
+    kit_dex16<kFlagZ>(cpu);                                           // $B9:87DB  DEX
     if (kit_branch(cpu, 0xB987D8, !cpu->flag_z)) goto block_87D8;     // $B9:87DC  BNE $87D8
 
     KIT_BLOCK(0xB987DE, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0x9C, 0xA2}));
@@ -114,7 +114,7 @@ block_87D8:
     kit_wr16(cpu, kit_abs(cpu, 0x212C), cpu->a);                      // $B9:87FC  STA $212C
     kit_sep(cpu, 0x20);                                               // $B9:87FF  SEP #$20
     kit_wr8(cpu, kit_abs(cpu, 0x2121), 0);                            // $B9:8801  STZ $2121
-    kit_ldx16(cpu, 0x0000);                                           // $B9:8804  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                 // $B9:8804  LDX #$0000
 
 block_8807:
     KIT_BLOCK(0xB98807, kit_cycles(kW8, kW16, {0xBF, 0x49, 0x8D, 0xE8, 0xE0, 0xD0}));

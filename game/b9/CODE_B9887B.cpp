@@ -90,7 +90,7 @@ int CODE_B9887B_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x4347), 0);                        // $B9:88A2  STZ $4347
     kit_rep(cpu, 0x20);                                           // $B9:88A5  REP #$20
     kit_lda16<kNoFlags>(cpu, 0x0000);                             // $B9:88A7  LDA #$0000
-    kit_tax16(cpu);                                               // $B9:88AA  TAX
+    kit_tax16<kNoFlags>(cpu);                                     // $B9:88AA  TAX
 
 block_88AB:
     KIT_BLOCK(0xB988AB, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA9, 0x9F, 0xE8, 0xE8, 0xE8, 0x8A, 0xC9, 0xD0}));
@@ -102,7 +102,7 @@ block_88AB:
     kit_inx16<kNoFlags>(cpu);                                     // $B9:88BA  INX
     kit_inx16<kNoFlags>(cpu);                                     // $B9:88BB  INX
     kit_txa16<kNoFlags>(cpu);                                     // $B9:88BC  TXA
-    kit_cmp16(cpu, 0x02A0);                                       // $B9:88BD  CMP #$02A0
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x02A0);                      // $B9:88BD  CMP #$02A0
     if (kit_branch(cpu, 0xB988AB, !cpu->flag_z)) goto block_88AB; // $B9:88C0  BNE $88AB
 
     KIT_BLOCK(0xB988C2, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA9, 0x8D, 0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0x9C, 0x9C, 0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0x9C, 0xA9, 0x8D, 0x22}));

@@ -99,18 +99,18 @@ int CODE_B98AF4_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs(cpu, 0x4327), 0);                               // $B9:8B0D  STZ $4327
     kit_rep(cpu, 0x20);                                                  // $B9:8B10  REP #$20
     kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $B9:8B12  LDX #$0000
-    kit_ldy16(cpu, 0x0000);                                              // $B9:8B15  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $B9:8B15  LDY #$0000
 
 block_8B18:
     KIT_BLOCK(0xB98B18, kit_cycles(kW16, kW16, {0x86, 0x98, 0x29, 0x89, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB98B18, 0x4E), cpu->x);                // $B9:8B18  STX $4E
     kit_tya16<kNoFlags>(cpu);                                            // $B9:8B1A  TYA
-    kit_and16<kFlagN>(cpu, 0x007F);                                      // $B9:8B1B  AND #$007F
+    kit_and16<kNoFlags>(cpu, 0x007F);                                    // $B9:8B1B  AND #$007F
     kit_bit_imm16(cpu, 0x0040);                                          // $B9:8B1E  BIT #$0040
     if (kit_branch(cpu, 0xB98B18, cpu->flag_z)) goto block_8B26;         // $B9:8B21  BEQ $8B26
 
     KIT_BLOCK(0xB98B23, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007F);                                              // $B9:8B23  EOR #$007F
+    kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $B9:8B23  EOR #$007F
 
 block_8B26:
     KIT_BLOCK(0xB98B26, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x29, 0xEB, 0x4A, 0x85, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0xEB, 0x29, 0x85, 0x98, 0x29, 0xF0}));
@@ -124,23 +124,23 @@ block_8B26:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B33  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B34  LSR A
     kit_clc(cpu);                                                        // $B9:8B35  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB98B26, 0x4C))); // $B9:8B36  ADC $4C
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB98B26, 0x4C))); // $B9:8B36  ADC $4C
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B38  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B39  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B3A  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B3B  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $B9:8B3C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $B9:8B3C  LSR A
     kit_xba<kNoFlags>(cpu);                                              // $B9:8B3D  XBA
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B9:8B3E  AND #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0xB98B26, 0x4C), cpu->a);                // $B9:8B41  STA $4C
     kit_tya16<kNoFlags>(cpu);                                            // $B9:8B43  TYA
-    kit_and16(cpu, 0x0080);                                              // $B9:8B44  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $B9:8B44  AND #$0080
     if (kit_branch(cpu, 0xB98B26, cpu->flag_z)) goto block_8B51;         // $B9:8B47  BEQ $8B51
 
     KIT_BLOCK(0xB98B49, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB98B49, 0x4C))); // $B9:8B49  LDA $4C
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B9:8B4B  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $B9:8B4E  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B9:8B4E  INC A
     kit_wr16(cpu, kit_dp_c(cpu, 0xB98B49, 0x4C), cpu->a);                // $B9:8B4F  STA $4C
 
 block_8B51:

@@ -74,7 +74,7 @@ int CODE_B98F29_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B98F29_M0X0", 0xB98F29);
 
     KIT_BLOCK(0xB98F29, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                       // $B9:8F29  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                             // $B9:8F29  LDX #$0000
 
 block_8F2C:
     KIT_BLOCK(0xB98F2C, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -83,7 +83,7 @@ block_8F2C:
     kit_inx16<kNoFlags>(cpu);                                     // $B9:8F33  INX
     kit_inx16<kNoFlags>(cpu);                                     // $B9:8F34  INX
     kit_inx16<kNoFlags>(cpu);                                     // $B9:8F35  INX
-    kit_cpx16(cpu, 0x0180);                                       // $B9:8F36  CPX #$0180
+    kit_cpx16<kFlagZ>(cpu, 0x0180);                               // $B9:8F36  CPX #$0180
     if (kit_branch(cpu, 0xB98F2C, !cpu->flag_z)) goto block_8F2C; // $B9:8F39  BNE $8F2C
 
     KIT_BLOCK(0xB98F3B, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA2, 0xA9, 0x9F, 0xA9, 0x9F, 0xA2}));
@@ -94,7 +94,7 @@ block_8F2C:
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0400), cpu->a);             // $B9:8F48  STA $7F:0400,X
     kit_lda16<kNoFlags>(cpu, 0x0000);                             // $B9:8F4C  LDA #$0000
     kit_wr16(cpu, kit_long_x(cpu, 0x7F0401), cpu->a);             // $B9:8F4F  STA $7F:0401,X
-    kit_ldx16(cpu, 0x0003);                                       // $B9:8F53  LDX #$0003
+    kit_ldx16<kNoFlags>(cpu, 0x0003);                             // $B9:8F53  LDX #$0003
 
 block_8F56:
     KIT_BLOCK(0xB98F56, kit_cycles(kW16, kW16, {0xA9, 0x9F, 0xA9, 0x9F, 0xA9, 0x9F, 0xA9, 0x9F, 0x8A, 0x18, 0x69, 0xAA, 0xC9, 0xD0}));

@@ -34,15 +34,15 @@ int CODE_B9909E_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB9909E, kit_cycles(kW16, kW16, {0xA5, 0xCF, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB9909E, 0x3E))); // $B9:909E  LDA $3E
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C6)));              // $B9:90A0  CMP $B9:90C6
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C6))); // $B9:90A0  CMP $B9:90C6
     if (kit_branch(cpu, 0xB9909E, cpu->flag_z)) goto block_90B7;         // $B9:90A4  BEQ $90B7
 
     KIT_BLOCK(0xB990A6, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C8)));              // $B9:90A6  CMP $B9:90C8
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990C8))); // $B9:90A6  CMP $B9:90C8
     if (kit_branch(cpu, 0xB990A6, cpu->flag_z)) goto block_90BC;         // $B9:90AA  BEQ $90BC
 
     KIT_BLOCK(0xB990AC, kit_cycles(kW16, kW16, {0xCF, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990CA)));              // $B9:90AC  CMP $B9:90CA
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0xB990CA))); // $B9:90AC  CMP $B9:90CA
     if (kit_branch(cpu, 0xB990AC, cpu->flag_z)) goto block_90C1;         // $B9:90B0  BEQ $90C1
 
     KIT_BLOCK(0xB990B2, kit_cycles(kW16, kW16, {0xA9, 0x80}));

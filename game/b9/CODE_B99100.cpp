@@ -87,7 +87,7 @@ block_9112:
     kit_lda16<kNoFlags>(cpu, 0x6800);                                   // $B9:912C  LDA #$6800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:912F  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:9132  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:9135  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:9135  LDX #$0000
 
 block_9138:
     KIT_BLOCK(0xB99138, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -95,24 +95,24 @@ block_9138:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:913B  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:913F  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:9140  INX
-    kit_cpx16(cpu, 0x1000);                                             // $B9:9141  CPX #$1000
+    kit_cpx16<kFlagZ>(cpu, 0x1000);                                     // $B9:9141  CPX #$1000
     if (kit_branch(cpu, 0xB99138, !cpu->flag_z)) goto block_9138;       // $B9:9144  BNE $9138
 
     KIT_BLOCK(0xB99146, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7000);                                   // $B9:9146  LDA #$7000
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:9149  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:914C  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:914C  LDX #$0000
 
 block_914F:
     KIT_BLOCK(0xB9914F, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC9, 0xBF, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000))); // $B9:914F  LDA $7E:2000,X
     kit_and16<kNoFlags>(cpu, 0x03FF);                                   // $B9:9153  AND #$03FF
     kit_cmp16<kFlagC>(cpu, 0x03F0);                                     // $B9:9156  CMP #$03F0
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000)));           // $B9:9159  LDA $7E:2000,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7E2000))); // $B9:9159  LDA $7E:2000,X
     if (kit_branch(cpu, 0xB9914F, !cpu->flag_c)) goto block_9162;       // $B9:915D  BCC $9162
 
     KIT_BLOCK(0xB9915F, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x0010);                                             // $B9:915F  EOR #$0010
+    kit_eor16<kNoFlags>(cpu, 0x0010);                                   // $B9:915F  EOR #$0010
 
 block_9162:
     KIT_BLOCK(0xB99162, kit_cycles(kW16, kW16, {0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -83,7 +83,7 @@ block_91D1:
     kit_lda16<kNoFlags>(cpu, 0x6800);                                   // $B9:91EB  LDA #$6800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:91EE  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:91F1  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:91F4  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:91F4  LDX #$0000
 
 block_91F7:
     KIT_BLOCK(0xB991F7, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -91,13 +91,13 @@ block_91F7:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:91FA  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:91FE  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:91FF  INX
-    kit_cpx16(cpu, 0x0800);                                             // $B9:9200  CPX #$0800
+    kit_cpx16<kFlagZ>(cpu, 0x0800);                                     // $B9:9200  CPX #$0800
     if (kit_branch(cpu, 0xB991F7, !cpu->flag_z)) goto block_91F7;       // $B9:9203  BNE $91F7
 
     KIT_BLOCK(0xB99205, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7C00);                                   // $B9:9205  LDA #$7C00
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:9208  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:920B  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:920B  LDX #$0000
 
 block_920E:
     KIT_BLOCK(0xB9920E, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -100,7 +100,7 @@ block_922C:
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:9243  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:9246  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:9249  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:924C  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:924C  LDX #$0000
 
 block_924F:
     KIT_BLOCK(0xB9924F, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -108,7 +108,7 @@ block_924F:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:9252  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:9256  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:9257  INX
-    kit_cpx16(cpu, 0x1000);                                             // $B9:9258  CPX #$1000
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x1000);                            // $B9:9258  CPX #$1000
     if (kit_branch(cpu, 0xB9924F, !cpu->flag_z)) goto block_924F;       // $B9:925B  BNE $924F
 
     KIT_BLOCK(0xB9925D, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9}));
@@ -138,7 +138,7 @@ block_9266:
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:9280  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:9283  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:9286  LDA $2139
-    kit_ldx16(cpu, 0x1000);                                             // $B9:9289  LDX #$1000
+    kit_ldx16<kNoFlags>(cpu, 0x1000);                                   // $B9:9289  LDX #$1000
 
 block_928C:
     KIT_BLOCK(0xB9928C, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -146,13 +146,13 @@ block_928C:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:928F  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:9293  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:9294  INX
-    kit_cpx16(cpu, 0x2000);                                             // $B9:9295  CPX #$2000
+    kit_cpx16<kFlagZ>(cpu, 0x2000);                                     // $B9:9295  CPX #$2000
     if (kit_branch(cpu, 0xB9928C, !cpu->flag_z)) goto block_928C;       // $B9:9298  BNE $928C
 
     KIT_BLOCK(0xB9929A, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x6800);                                   // $B9:929A  LDA #$6800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:929D  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:92A0  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:92A0  LDX #$0000
 
 block_92A3:
     KIT_BLOCK(0xB992A3, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -77,7 +77,7 @@ block_92C1:
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:92D8  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:92DB  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:92DE  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:92E1  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:92E1  LDX #$0000
 
 block_92E4:
     KIT_BLOCK(0xB992E4, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -85,13 +85,13 @@ block_92E4:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:92E7  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:92EB  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:92EC  INX
-    kit_cpx16(cpu, 0x1000);                                             // $B9:92ED  CPX #$1000
+    kit_cpx16<kFlagZ>(cpu, 0x1000);                                     // $B9:92ED  CPX #$1000
     if (kit_branch(cpu, 0xB992E4, !cpu->flag_z)) goto block_92E4;       // $B9:92F0  BNE $92E4
 
     KIT_BLOCK(0xB992F2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7000);                                   // $B9:92F2  LDA #$7000
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:92F5  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:92F8  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:92F8  LDX #$0000
 
 block_92FB:
     KIT_BLOCK(0xB992FB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -77,7 +77,7 @@ block_9371:
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:9388  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:938B  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:938E  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:9391  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:9391  LDX #$0000
 
 block_9394:
     KIT_BLOCK(0xB99394, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -85,13 +85,13 @@ block_9394:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:9397  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:939B  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:939C  INX
-    kit_cpx16(cpu, 0x0800);                                             // $B9:939D  CPX #$0800
+    kit_cpx16<kFlagZ>(cpu, 0x0800);                                     // $B9:939D  CPX #$0800
     if (kit_branch(cpu, 0xB99394, !cpu->flag_z)) goto block_9394;       // $B9:93A0  BNE $9394
 
     KIT_BLOCK(0xB993A2, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7400);                                   // $B9:93A2  LDA #$7400
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:93A5  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:93A8  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:93A8  LDX #$0000
 
 block_93AB:
     KIT_BLOCK(0xB993AB, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

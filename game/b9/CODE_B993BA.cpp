@@ -78,7 +78,7 @@ block_93CC:
     kit_lda16<kNoFlags>(cpu, 0x7800);                                   // $B9:93E0  LDA #$7800
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:93E3  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:93E6  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:93E9  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:93E9  LDX #$0000
 
 block_93EC:
     KIT_BLOCK(0xB993EC, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -86,13 +86,13 @@ block_93EC:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:93EF  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:93F3  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:93F4  INX
-    kit_cpx16(cpu, 0x0800);                                             // $B9:93F5  CPX #$0800
+    kit_cpx16<kFlagZ>(cpu, 0x0800);                                     // $B9:93F5  CPX #$0800
     if (kit_branch(cpu, 0xB993EC, !cpu->flag_z)) goto block_93EC;       // $B9:93F8  BNE $93EC
 
     KIT_BLOCK(0xB993FA, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7400);                                   // $B9:93FA  LDA #$7400
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:93FD  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:9400  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:9400  LDX #$0000
 
 block_9403:
     KIT_BLOCK(0xB99403, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

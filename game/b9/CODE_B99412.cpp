@@ -79,7 +79,7 @@ block_941E:
     kit_lda16<kNoFlags>(cpu, 0x6C00);                                   // $B9:9438  LDA #$6C00
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:943B  STA $2116
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x2139)));      // $B9:943E  LDA $2139
-    kit_ldx16(cpu, 0x0000);                                             // $B9:9441  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:9441  LDX #$0000
 
 block_9444:
     KIT_BLOCK(0xB99444, kit_cycles(kW16, kW16, {0xAD, 0x9F, 0xE8, 0xE8, 0xE0, 0xD0}));
@@ -87,13 +87,13 @@ block_9444:
     kit_wr16(cpu, kit_long_x(cpu, 0x7E2000), cpu->a);                   // $B9:9447  STA $7E:2000,X
     kit_inx16<kNoFlags>(cpu);                                           // $B9:944B  INX
     kit_inx16<kNoFlags>(cpu);                                           // $B9:944C  INX
-    kit_cpx16(cpu, 0x1000);                                             // $B9:944D  CPX #$1000
+    kit_cpx16<kFlagZ>(cpu, 0x1000);                                     // $B9:944D  CPX #$1000
     if (kit_branch(cpu, 0xB99444, !cpu->flag_z)) goto block_9444;       // $B9:9450  BNE $9444
 
     KIT_BLOCK(0xB99452, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2}));
     kit_lda16<kNoFlags>(cpu, 0x7400);                                   // $B9:9452  LDA #$7400
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                        // $B9:9455  STA $2116
-    kit_ldx16(cpu, 0x0000);                                             // $B9:9458  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $B9:9458  LDX #$0000
 
 block_945B:
     KIT_BLOCK(0xB9945B, kit_cycles(kW16, kW16, {0xBF, 0x8D, 0xE8, 0xE8, 0xE0, 0xD0}));

@@ -58,7 +58,7 @@ int CODE_B9A4DC_M0X0(RecompCpu* cpu) {
     kit_asl_a8<kFlagC>(cpu);                                             // $B9:A4E4  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $B9:A4E5  TAY
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB9A4DC, 0xA50E))); // $B9:A4E6  LDX $A50E,Y
-    kit_txy16(cpu);                                                      // $B9:A4E9  TXY
+    kit_txy16<kNoFlags>(cpu);                                            // $B9:A4E9  TXY
 
 block_A4EA:
     KIT_BLOCK(0xB9A4EA, kit_cycles(kW8, kW16, {0xBE, 0xF0}));
@@ -69,7 +69,7 @@ block_A4EA:
     kit_iny16<kNoFlags>(cpu);                                            // $B9:A4EF  INY
     kit_iny16<kNoFlags>(cpu);                                            // $B9:A4F0  INY
     kit_wr16(cpu, kit_dp_c(cpu, 0xB9A4EF, 0xBC), cpu->x);                // $B9:A4F1  STX $BC
-    kit_asl8(cpu, kit_dp_c(cpu, 0xB9A4EF, 0xBD));                        // $B9:A4F3  ASL $BD
+    kit_asl8<kFlagC>(cpu, kit_dp_c(cpu, 0xB9A4EF, 0xBD));                // $B9:A4F3  ASL $BD
     if (kit_branch(cpu, 0xB9A4EF, !cpu->flag_c)) goto block_A502;        // $B9:A4F5  BCC $A502
 
     KIT_BLOCK(0xB9A4F7, kit_cycles(kW8, kW16, {0x46, 0xA6, 0xB9, 0x95, 0xE8, 0xC8}));
@@ -78,7 +78,7 @@ block_A4EA:
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xB9A4F7, 0xA50E))); // $B9:A4FB  LDA $A50E,Y
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xB9A4F7, 0x00), cpu->a);               // $B9:A4FE  STA $00,X
     kit_inx16<kNoFlags>(cpu);                                            // $B9:A500  INX
-    kit_iny16(cpu);                                                      // $B9:A501  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B9:A501  INY
 
 block_A502:
     KIT_BLOCK(0xB9A502, kit_cycles(kW8, kW16, {0xB9, 0x95, 0xC8, 0x80}));

@@ -89,7 +89,7 @@ block_A92C:
     kit_wr8(cpu, kit_abs(cpu, 0x4304), cpu->a);                          // $B9:A93B  STA $4304
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA995))); // $B9:A93E  LDY $A995,X
     kit_wr16(cpu, kit_abs(cpu, 0x4302), cpu->y);                         // $B9:A941  STY $4302
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA997)));  // $B9:A944  LDY $A997,X
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB9A938, 0xA997))); // $B9:A944  LDY $A997,X
     kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->y);                         // $B9:A947  STY $2116
 
 block_A94A:

@@ -60,7 +60,7 @@ int CODE_BBA4E5_M0X0(RecompCpu* cpu) {
     kit_phb(cpu);                                                        // $BB:A4E5  PHB
     kit_phk(cpu);                                                        // $BB:A4E6  PHK
     kit_plb<kNoFlags>(cpu);                                              // $BB:A4E7  PLB
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4E5, 0x0C69)));  // $BB:A4E8  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA4E5, 0x0C69))); // $BB:A4E8  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA4E5, cpu->flag_v)) goto block_A4FE;         // $BB:A4EB  BVS $A4FE
 
     KIT_BLOCK(0xBBA4ED, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79, 0x85, 0x18, 0x79, 0x85, 0x80}));
@@ -80,12 +80,12 @@ block_A4FE:
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4FE, 0x0000))); // $BB:A502  SBC $0000,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4FE, 0xAA), cpu->a);                // $BB:A505  STA $AA
     kit_sec(cpu);                                                        // $BB:A507  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4FE, 0x0004)));  // $BB:A508  SBC $0004,Y
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA4FE, 0x0004))); // $BB:A508  SBC $0004,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA4FE, 0xA6), cpu->a);                // $BB:A50B  STA $A6
 
 block_A50D:
     KIT_BLOCK(0xBBA50D, kit_cycles(kW16, kW16, {0x3C, 0x30}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA50D, 0x0C69)));  // $BB:A50D  BIT $0C69,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA50D, 0x0C69))); // $BB:A50D  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA50D, cpu->flag_n)) goto block_A523;         // $BB:A510  BMI $A523
 
     KIT_BLOCK(0xBBA512, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x38, 0xF9, 0x85, 0xAB, 0x6B}));

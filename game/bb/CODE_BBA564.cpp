@@ -23,11 +23,11 @@ int CODE_BBA564_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BBA564_M0X0", 0xBBA564);
 
     KIT_BLOCK(0xBBA564, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));          // $BB:A564  LDA $056F
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));  // $BB:A564  LDA $056F
     if (kit_branch(cpu, 0xBBA564, cpu->flag_z)) goto block_A570;  // $BB:A567  BEQ $A570
 
     KIT_BLOCK(0xBBA569, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0003);                                       // $BB:A569  CMP #$0003
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0003);                      // $BB:A569  CMP #$0003
     if (kit_branch(cpu, 0xBBA569, !cpu->flag_n)) goto block_A570; // $BB:A56C  BPL $A570
 
     KIT_BLOCK(0xBBA56E, kit_cycles(kW16, kW16, {0x0A, 0x60}));

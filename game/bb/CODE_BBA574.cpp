@@ -31,30 +31,30 @@ int CODE_BBA574_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BBA574_M0X0", 0xBBA574);
 
     KIT_BLOCK(0xBBA574, kit_cycles(kW16, kW16, {0x85, 0x20}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA574, 0xB8), cpu->a);         // $BB:A574  STA $B8
-    KIT_JSR(lbl::CODE_BBA564, 0xBBA576);                          // $BB:A576  JSR $A564
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA574, 0xB8), cpu->a);                // $BB:A574  STA $B8
+    KIT_JSR(lbl::CODE_BBA564, 0xBBA576);                                 // $BB:A576  JSR $A564
 
     KIT_BLOCK(0xBBA579, kit_cycles(kW16, kW16, {0x48, 0x1A, 0x1A, 0x85, 0x22}));
-    kit_pha16(cpu);                                               // $BB:A579  PHA
-    kit_inc_a16<kNoFlags>(cpu);                                   // $BB:A57A  INC A
-    kit_inc_a16(cpu);                                             // $BB:A57B  INC A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA579, 0x88), cpu->a);         // $BB:A57C  STA $88
-    KIT_JSL(lbl::CODE_BBA594, 0xBBA57E);                          // $BB:A57E  JSL $BB:A594
+    kit_pha16(cpu);                                                      // $BB:A579  PHA
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:A57A  INC A
+    kit_inc_a16(cpu);                                                    // $BB:A57B  INC A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBBA579, 0x88), cpu->a);                // $BB:A57C  STA $88
+    KIT_JSL(lbl::CODE_BBA594, 0xBBA57E);                                 // $BB:A57E  JSL $BB:A594
 
     KIT_BLOCK(0xBBA582, kit_cycles(kW16, kW16, {0x68, 0x90}));
-    kit_pla16(cpu);                                               // $BB:A582  PLA
-    if (kit_branch(cpu, 0xBBA582, !cpu->flag_c)) goto block_A58B; // $BB:A583  BCC $A58B
+    kit_pla16(cpu);                                                      // $BB:A582  PLA
+    if (kit_branch(cpu, 0xBBA582, !cpu->flag_c)) goto block_A58B;        // $BB:A583  BCC $A58B
 
     KIT_BLOCK(0xBBA585, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA585, 0x88))); // $BB:A585  CMP $88
-    if (kit_branch(cpu, 0xBBA585, !cpu->flag_z)) goto block_A58B; // $BB:A587  BNE $A58B
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA585, 0x88))); // $BB:A585  CMP $88
+    if (kit_branch(cpu, 0xBBA585, !cpu->flag_z)) goto block_A58B;        // $BB:A587  BNE $A58B
 
     KIT_BLOCK(0xBBA589, kit_cycles(kW16, kW16, {0x38, 0x6B}));
-    kit_sec(cpu);                                                 // $BB:A589  SEC
-    KIT_RTL(0xBBA58A);                                            // $BB:A58A  RTL
+    kit_sec(cpu);                                                        // $BB:A589  SEC
+    KIT_RTL(0xBBA58A);                                                   // $BB:A58A  RTL
 
 block_A58B:
     KIT_BLOCK(0xBBA58B, kit_cycles(kW16, kW16, {0x18, 0x6B}));
-    kit_clc(cpu);                                                 // $BB:A58B  CLC
-    KIT_RTL(0xBBA58C);                                            // $BB:A58C  RTL
+    kit_clc(cpu);                                                        // $BB:A58B  CLC
+    KIT_RTL(0xBBA58C);                                                   // $BB:A58C  RTL
 }

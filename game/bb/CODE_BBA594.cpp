@@ -106,31 +106,31 @@ block_A599:
 block_A59C:
     KIT_BLOCK(0xBBA59C, kit_cycles(kW16, kW16, {0xC6, 0xC6, 0xF0}));
     kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0xBBA59C, 0x88));             // $BB:A59C  DEC $88
-    kit_dec16(cpu, kit_dp_c(cpu, 0xBBA59C, 0x88));                       // $BB:A59E  DEC $88
+    kit_dec16<kFlagZ>(cpu, kit_dp_c(cpu, 0xBBA59C, 0x88));               // $BB:A59E  DEC $88
     if (kit_branch(cpu, 0xBBA59C, cpu->flag_z)) goto block_A599;         // $BB:A5A0  BEQ $A599
 
     KIT_BLOCK(0xBBA5A2, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5A2, 0x88))); // $BB:A5A2  LDX $88
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5A2, 0x0D45)));  // $BB:A5A4  LDA $0D45,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5A2, 0x0D45))); // $BB:A5A4  LDA $0D45,X
     if (kit_branch(cpu, 0xBBA5A2, cpu->flag_z)) goto block_A59C;         // $BB:A5A7  BEQ $A59C
 
     KIT_BLOCK(0xBBA5A9, kit_cycles(kW16, kW16, {0xE4, 0xF0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5A9, 0xB6)));        // $BB:A5A9  CPX $B6
+    kit_cpx16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5A9, 0xB6))); // $BB:A5A9  CPX $B6
     if (kit_branch(cpu, 0xBBA5A9, cpu->flag_z)) goto block_A59C;         // $BB:A5AB  BEQ $A59C
 
     KIT_BLOCK(0xBBA5AD, kit_cycles(kW16, kW16, {0xA5, 0x3D, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5AD, 0xB8))); // $BB:A5AD  LDA $B8
-    kit_and16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5AD, 0x11A1)));  // $BB:A5AF  AND $11A1,X
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5AD, 0x11A1))); // $BB:A5AF  AND $11A1,X
     if (kit_branch(cpu, 0xBBA5AD, cpu->flag_z)) goto block_A59C;         // $BB:A5B2  BEQ $A59C
 
     KIT_BLOCK(0xBBA5B4, kit_cycles(kW16, kW16, {0xBD, 0x4A, 0xAA, 0xBF, 0xA8, 0xA6, 0x3C, 0x70}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5B4, 0x0D11))); // $BB:A5B4  LDA $0D11,X
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BB:A5B7  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A5B7  LSR A
     kit_tax16<kNoFlags>(cpu);                                            // $BB:A5B8  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));  // $BB:A5B9  LDA $BB:8000,X
     kit_tay16<kNoFlags>(cpu);                                            // $BB:A5BD  TAY
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5B4, 0x88))); // $BB:A5BE  LDX $88
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5B4, 0x0C69)));  // $BB:A5C0  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5B4, 0x0C69))); // $BB:A5C0  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA5B4, cpu->flag_v)) goto block_A5D6;         // $BB:A5C3  BVS $A5D6
 
     KIT_BLOCK(0xBBA5C5, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79, 0x85, 0x18, 0x79, 0x85, 0x80}));
@@ -150,25 +150,25 @@ block_A5D6:
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA5D6, 0x0000))); // $BB:A5DA  SBC $0000,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA5D6, 0xB2), cpu->a);                // $BB:A5DD  STA $B2
     kit_sec(cpu);                                                        // $BB:A5DF  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA5D6, 0x0004)));  // $BB:A5E0  SBC $0004,Y
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA5D6, 0x0004))); // $BB:A5E0  SBC $0004,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA5D6, 0xAE), cpu->a);                // $BB:A5E3  STA $AE
 
 block_A5E5:
     KIT_BLOCK(0xBBA5E5, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5E5, 0xB2))); // $BB:A5E5  LDA $B2
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5E5, 0xA6)));        // $BB:A5E7  CMP $A6
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5E5, 0xA6))); // $BB:A5E7  CMP $A6
     if (kit_branch(cpu, 0xBBA5E5, cpu->flag_n)) goto block_A59C;         // $BB:A5E9  BMI $A59C
 
     KIT_BLOCK(0xBBA5EB, kit_cycles(kW16, kW16, {0xA5, 0xC5}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5EB, 0xAA))); // $BB:A5EB  LDA $AA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5EB, 0xAE)));        // $BB:A5ED  CMP $AE
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA5EB, 0xAE))); // $BB:A5ED  CMP $AE
 
 block_A5EF:
     KIT_BLOCK(0xBBA5EF, kit_cycles(kW16, kW16, {0x30}));
     if (kit_branch(cpu, 0xBBA5EF, cpu->flag_n)) goto block_A59C;         // $BB:A5EF  BMI $A59C
 
     KIT_BLOCK(0xBBA5F1, kit_cycles(kW16, kW16, {0x3C, 0x30}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5F1, 0x0C69)));  // $BB:A5F1  BIT $0C69,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA5F1, 0x0C69))); // $BB:A5F1  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA5F1, cpu->flag_n)) goto block_A607;         // $BB:A5F4  BMI $A607
 
     KIT_BLOCK(0xBBA5F6, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x38, 0xF9, 0x85, 0x80}));
@@ -188,18 +188,18 @@ block_A607:
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA607, 0x0002))); // $BB:A60B  ADC $0002,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA607, 0xB4), cpu->a);                // $BB:A60E  STA $B4
     kit_clc(cpu);                                                        // $BB:A610  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA607, 0x0006)));  // $BB:A611  ADC $0006,Y
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA607, 0x0006))); // $BB:A611  ADC $0006,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA607, 0xB0), cpu->a);                // $BB:A614  STA $B0
 
 block_A616:
     KIT_BLOCK(0xBBA616, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA616, 0xB0))); // $BB:A616  LDA $B0
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA616, 0xAC)));        // $BB:A618  CMP $AC
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA616, 0xAC))); // $BB:A618  CMP $AC
     if (kit_branch(cpu, 0xBBA616, cpu->flag_n)) goto block_A59C;         // $BB:A61A  BMI $A59C
 
     KIT_BLOCK(0xBBA61C, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA61C, 0xA8))); // $BB:A61C  LDA $A8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA61C, 0xB4)));        // $BB:A61E  CMP $B4
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA61C, 0xB4))); // $BB:A61E  CMP $B4
     if (kit_branch(cpu, 0xBBA61C, cpu->flag_n)) goto block_A5EF;         // $BB:A620  BMI $A5EF
 
     KIT_BLOCK(0xBBA622, kit_cycles(kW16, kW16, {0xAB, 0x38, 0x6B}));

@@ -101,25 +101,25 @@ block_A66F:
 block_A672:
     KIT_BLOCK(0xBBA672, kit_cycles(kW16, kW16, {0xC6, 0xC6, 0xF0}));
     kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0xBBA672, 0x88));             // $BB:A672  DEC $88
-    kit_dec16(cpu, kit_dp_c(cpu, 0xBBA672, 0x88));                       // $BB:A674  DEC $88
+    kit_dec16<kFlagZ>(cpu, kit_dp_c(cpu, 0xBBA672, 0x88));               // $BB:A674  DEC $88
     if (kit_branch(cpu, 0xBBA672, cpu->flag_z)) goto block_A66F;         // $BB:A676  BEQ $A66F
 
     KIT_BLOCK(0xBBA678, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA678, 0x88))); // $BB:A678  LDX $88
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA678, 0x0D45)));  // $BB:A67A  LDA $0D45,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA678, 0x0D45))); // $BB:A67A  LDA $0D45,X
     if (kit_branch(cpu, 0xBBA678, cpu->flag_z)) goto block_A672;         // $BB:A67D  BEQ $A672
 
     KIT_BLOCK(0xBBA67F, kit_cycles(kW16, kW16, {0xE4, 0xF0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA67F, 0xB6)));        // $BB:A67F  CPX $B6
+    kit_cpx16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA67F, 0xB6))); // $BB:A67F  CPX $B6
     if (kit_branch(cpu, 0xBBA67F, cpu->flag_z)) goto block_A672;         // $BB:A681  BEQ $A672
 
     KIT_BLOCK(0xBBA683, kit_cycles(kW16, kW16, {0xA5, 0x3D, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA683, 0xB8))); // $BB:A683  LDA $B8
-    kit_and16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA683, 0x11A1)));  // $BB:A685  AND $11A1,X
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA683, 0x11A1))); // $BB:A685  AND $11A1,X
     if (kit_branch(cpu, 0xBBA683, cpu->flag_z)) goto block_A672;         // $BB:A688  BEQ $A672
 
     KIT_BLOCK(0xBBA68A, kit_cycles(kW16, kW16, {0x3C, 0x70}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA68A, 0x0C69)));  // $BB:A68A  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA68A, 0x0C69))); // $BB:A68A  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA68A, cpu->flag_v)) goto block_A6A0;         // $BB:A68D  BVS $A6A0
 
     KIT_BLOCK(0xBBA68F, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79, 0x85, 0x18, 0x79, 0x85, 0x80}));
@@ -139,25 +139,25 @@ block_A6A0:
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6A0, 0x0000))); // $BB:A6A4  SBC $0000,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA6A0, 0xB2), cpu->a);                // $BB:A6A7  STA $B2
     kit_sec(cpu);                                                        // $BB:A6A9  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6A0, 0x0004)));  // $BB:A6AA  SBC $0004,Y
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6A0, 0x0004))); // $BB:A6AA  SBC $0004,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA6A0, 0xAE), cpu->a);                // $BB:A6AD  STA $AE
 
 block_A6AF:
     KIT_BLOCK(0xBBA6AF, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6AF, 0xB2))); // $BB:A6AF  LDA $B2
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6AF, 0xA6)));        // $BB:A6B1  CMP $A6
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6AF, 0xA6))); // $BB:A6B1  CMP $A6
     if (kit_branch(cpu, 0xBBA6AF, cpu->flag_n)) goto block_A672;         // $BB:A6B3  BMI $A672
 
     KIT_BLOCK(0xBBA6B5, kit_cycles(kW16, kW16, {0xA5, 0xC5}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6B5, 0xAA))); // $BB:A6B5  LDA $AA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6B5, 0xAE)));        // $BB:A6B7  CMP $AE
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6B5, 0xAE))); // $BB:A6B7  CMP $AE
 
 block_A6B9:
     KIT_BLOCK(0xBBA6B9, kit_cycles(kW16, kW16, {0x30}));
     if (kit_branch(cpu, 0xBBA6B9, cpu->flag_n)) goto block_A672;         // $BB:A6B9  BMI $A672
 
     KIT_BLOCK(0xBBA6BB, kit_cycles(kW16, kW16, {0x3C, 0x30}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA6BB, 0x0C69)));  // $BB:A6BB  BIT $0C69,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA6BB, 0x0C69))); // $BB:A6BB  BIT $0C69,X
     if (kit_branch(cpu, 0xBBA6BB, cpu->flag_n)) goto block_A6D1;         // $BB:A6BE  BMI $A6D1
 
     KIT_BLOCK(0xBBA6C0, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x38, 0xF9, 0x85, 0x80}));
@@ -177,18 +177,18 @@ block_A6D1:
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6D1, 0x0002))); // $BB:A6D5  ADC $0002,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA6D1, 0xB4), cpu->a);                // $BB:A6D8  STA $B4
     kit_clc(cpu);                                                        // $BB:A6DA  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6D1, 0x0006)));  // $BB:A6DB  ADC $0006,Y
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA6D1, 0x0006))); // $BB:A6DB  ADC $0006,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA6D1, 0xB0), cpu->a);                // $BB:A6DE  STA $B0
 
 block_A6E0:
     KIT_BLOCK(0xBBA6E0, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E0, 0xB0))); // $BB:A6E0  LDA $B0
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E0, 0xAC)));        // $BB:A6E2  CMP $AC
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E0, 0xAC))); // $BB:A6E2  CMP $AC
     if (kit_branch(cpu, 0xBBA6E0, cpu->flag_n)) goto block_A672;         // $BB:A6E4  BMI $A672
 
     KIT_BLOCK(0xBBA6E6, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E6, 0xA8))); // $BB:A6E6  LDA $A8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E6, 0xB4)));        // $BB:A6E8  CMP $B4
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA6E6, 0xB4))); // $BB:A6E8  CMP $B4
     if (kit_branch(cpu, 0xBBA6E6, cpu->flag_n)) goto block_A6B9;         // $BB:A6EA  BMI $A6B9
 
     KIT_BLOCK(0xBBA6EC, kit_cycles(kW16, kW16, {0xAB, 0x38, 0x6B}));

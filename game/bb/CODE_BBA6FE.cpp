@@ -41,16 +41,16 @@ int CODE_BBA6FE_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $BB:A701  PHK
     kit_plb<kNoFlags>(cpu);                                              // $BB:A702  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA6FE, 0x0D11))); // $BB:A703  LDA $0D11,X
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BB:A706  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BB:A706  LSR A
     kit_tax16<kNoFlags>(cpu);                                            // $BB:A707  TAX
-    kit_ldy16(cpu, 0x0000);                                              // $BB:A708  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $BB:A708  LDY #$0000
 
 block_A70B:
     KIT_BLOCK(0xBBA70B, kit_cycles(kW16, kW16, {0xBF, 0xCA, 0xCA, 0xDF, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));  // $BB:A70B  LDA $BB:8000,X
     kit_dex16<kNoFlags>(cpu);                                            // $BB:A70F  DEX
     kit_dex16<kNoFlags>(cpu);                                            // $BB:A710  DEX
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000)));            // $BB:A711  CMP $BB:8000,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBB8000))); // $BB:A711  CMP $BB:8000,X
     if (kit_branch(cpu, 0xBBA70B, !cpu->flag_z)) goto block_A71A;        // $BB:A715  BNE $A71A
 
     KIT_BLOCK(0xBBA717, kit_cycles(kW16, kW16, {0xC8, 0x80}));

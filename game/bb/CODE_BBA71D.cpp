@@ -45,7 +45,7 @@ int CODE_BBA71D_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA71D, 0x7C), cpu->a);                // $BB:A72E  STA $7C
     kit_ldy16<kNoFlags>(cpu, 0x0006);                                    // $BB:A730  LDY #$0006
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0xBBA71D, 0x7A))); // $BB:A733  LDA [$7A],Y
-    kit_and16(cpu, 0x00FF);                                              // $BB:A735  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $BB:A735  AND #$00FF
     if (kit_branch(cpu, 0xBBA71D, !cpu->flag_z)) goto block_A743;        // $BB:A738  BNE $A743
 
     KIT_BLOCK(0xBBA73A, kit_cycles(kW16, kW16, {0xA0, 0xB7, 0x29, 0x6B}));

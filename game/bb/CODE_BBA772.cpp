@@ -154,7 +154,7 @@ int CODE_BBA772_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA772, 0x0C69))); // $BB:A78A  LDA $0C69,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x4C), cpu->a);                // $BB:A78D  STA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA772, 0x4E), cpu->a);                // $BB:A78F  STA $4E
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA772, 0x0D11)));  // $BB:A791  LDX $0D11,Y
+    kit_ldx16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA772, 0x0D11))); // $BB:A791  LDX $0D11,Y
     if (kit_branch(cpu, 0xBBA772, !cpu->flag_z)) goto block_A798;        // $BB:A794  BNE $A798
 
 block_A796:
@@ -165,19 +165,19 @@ block_A796:
 block_A798:
     KIT_BLOCK(0xBBA798, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A798  LDA $170D
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA798, 0x3C)));        // $BB:A79B  CMP $3C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA798, 0x3C))); // $BB:A79B  CMP $3C
     if (kit_branch(cpu, 0xBBA798, !cpu->flag_c)) goto block_A7A7;        // $BB:A79D  BCC $A7A7
 
     KIT_BLOCK(0xBBA79F, kit_cycles(kW16, kW16, {0xE0, 0x90}));
-    kit_cpx16(cpu, 0x008D);                                              // $BB:A79F  CPX #$008D
+    kit_cpx16<kFlagC>(cpu, 0x008D);                                      // $BB:A79F  CPX #$008D
     if (kit_branch(cpu, 0xBBA79F, !cpu->flag_c)) goto block_A7A7;        // $BB:A7A2  BCC $A7A7
 
     KIT_BLOCK(0xBBA7A4, kit_cycles(kW16, kW16, {0xBE}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA7A4, 0x0AE5)));  // $BB:A7A4  LDX $0AE5,Y
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA7A4, 0x0AE5))); // $BB:A7A4  LDX $0AE5,Y
 
 block_A7A7:
     KIT_BLOCK(0xBBA7A7, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
-    kit_txa16(cpu);                                                      // $BB:A7A7  TXA
+    kit_txa16<kFlagZ>(cpu);                                              // $BB:A7A7  TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x0CDD), cpu->a);                       // $BB:A7A8  STA $0CDD,Y
     if (kit_branch(cpu, 0xBBA7A7, cpu->flag_z)) goto block_A796;         // $BB:A7AB  BEQ $A796
 
@@ -195,12 +195,12 @@ block_A7A7:
     KIT_BLOCK(0xBBA7C3, kit_cycles(kW16, kW16, {0xFA, 0xAD, 0xC5, 0xB0}));
     kit_plx16<kNoFlags>(cpu);                                            // $BB:A7C3  PLX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A7C4  LDA $170D
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7C3, 0x3C)));        // $BB:A7C7  CMP $3C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7C3, 0x3C))); // $BB:A7C7  CMP $3C
     if (kit_branch(cpu, 0xBBA7C3, cpu->flag_c)) goto block_A796;         // $BB:A7C9  BCS $A796
 
     KIT_BLOCK(0xBBA7CB, kit_cycles(kW16, kW16, {0xBD, 0xDD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7CB, 0x0D11))); // $BB:A7CB  LDA $0D11,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7CB, 0x0AE5)));  // $BB:A7CE  CMP $0AE5,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7CB, 0x0AE5))); // $BB:A7CE  CMP $0AE5,X
     if (kit_branch(cpu, 0xBBA7CB, cpu->flag_z)) goto block_A796;         // $BB:A7D1  BEQ $A796
 
     KIT_BLOCK(0xBBA7D3, kit_cycles(kW16, kW16, {0x9D, 0xAE, 0x98, 0x18, 0x65, 0x9D, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0x7D, 0xA8, 0xA5, 0x29, 0x0A, 0x0A, 0x0A, 0x0A, 0x9D, 0xA5, 0x09, 0x9D, 0xA5, 0x29, 0xD0}));
@@ -218,7 +218,7 @@ block_A7A7:
     kit_asl_a16<kNoFlags>(cpu);                                          // $BB:A7E8  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $BB:A7E9  ASL A
     kit_wr16(cpu, kit_abs_x(cpu, 0x170F), cpu->a);                       // $BB:A7EA  STA $170F,X
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7D3, 0x1713))); // $BB:A7ED  ADC $1713,X
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA7D3, 0x1713))); // $BB:A7ED  ADC $1713,X
     kit_tay16<kNoFlags>(cpu);                                            // $BB:A7F0  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x4C))); // $BB:A7F1  LDA $4C
     kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BB:A7F3  AND #$01FF
@@ -231,7 +231,7 @@ block_A7A7:
     kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $BB:A7FF  ORA #$FF00
     kit_wr16(cpu, kit_abs_x(cpu, 0x1715), cpu->a);                       // $BB:A802  STA $1715,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA7D3, 0x57))); // $BB:A805  LDA $57
-    kit_and16(cpu, 0x000F);                                              // $BB:A807  AND #$000F
+    kit_and16<kFlagZ>(cpu, 0x000F);                                      // $BB:A807  AND #$000F
     if (kit_branch(cpu, 0xBBA7D3, !cpu->flag_z)) goto block_A818;        // $BB:A80A  BNE $A818
 
     KIT_BLOCK(0xBBA80C, kit_cycles(kW16, kW16, {0x8A, 0x69, 0x8D, 0x9E, 0xAB, 0x6B}));

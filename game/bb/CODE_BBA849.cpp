@@ -280,25 +280,25 @@ block_A862:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08AB)));       // $BB:A864  LDX $08AB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBBA862, 0x0AB1))); // $BB:A867  LDA $0AB1,X
     kit_tay16<kNoFlags>(cpu);                                            // $BB:A86A  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA862, 0x0D45)));  // $BB:A86B  LDA $0D45,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA862, 0x0D45))); // $BB:A86B  LDA $0D45,Y
     if (kit_branch(cpu, 0xBBA862, cpu->flag_z)) goto block_A8DF;         // $BB:A86E  BEQ $A8DF
 
     KIT_BLOCK(0xBBA870, kit_cycles(kW16, kW16, {0xBE, 0xAD, 0xC5, 0x90}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA870, 0x0D11))); // $BB:A870  LDX $0D11,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x170D)));       // $BB:A873  LDA $170D
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA870, 0x3C)));        // $BB:A876  CMP $3C
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBA870, 0x3C))); // $BB:A876  CMP $3C
     if (kit_branch(cpu, 0xBBA870, !cpu->flag_c)) goto block_A882;        // $BB:A878  BCC $A882
 
     KIT_BLOCK(0xBBA87A, kit_cycles(kW16, kW16, {0xE0, 0x90}));
-    kit_cpx16(cpu, 0x008D);                                              // $BB:A87A  CPX #$008D
+    kit_cpx16<kFlagC>(cpu, 0x008D);                                      // $BB:A87A  CPX #$008D
     if (kit_branch(cpu, 0xBBA87A, !cpu->flag_c)) goto block_A882;        // $BB:A87D  BCC $A882
 
     KIT_BLOCK(0xBBA87F, kit_cycles(kW16, kW16, {0xBE}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA87F, 0x0AE5)));  // $BB:A87F  LDX $0AE5,Y
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA87F, 0x0AE5))); // $BB:A87F  LDX $0AE5,Y
 
 block_A882:
     KIT_BLOCK(0xBBA882, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xF0}));
-    kit_txa16(cpu);                                                      // $BB:A882  TXA
+    kit_txa16<kFlagZ>(cpu);                                              // $BB:A882  TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x0CDD), cpu->a);                       // $BB:A883  STA $0CDD,Y
     if (kit_branch(cpu, 0xBBA882, cpu->flag_z)) goto block_A8DF;         // $BB:A886  BEQ $A8DF
 
@@ -317,8 +317,8 @@ block_A882:
     kit_wr16(cpu, kit_abs_y(cpu, 0x0A7D), cpu->a);                       // $BB:A8A1  STA $0A7D,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA888, 0x0D11))); // $BB:A8A4  LDA $0D11,Y
     kit_sec(cpu);                                                        // $BB:A8A7  SEC
-    kit_sbc16<kFlagV>(cpu, 0x2670);                                      // $BB:A8A8  SBC #$2670
-    kit_cmp16(cpu, 0x005C);                                              // $BB:A8AB  CMP #$005C
+    kit_sbc16<kNoFlags>(cpu, 0x2670);                                    // $BB:A8A8  SBC #$2670
+    kit_cmp16<kFlagC>(cpu, 0x005C);                                      // $BB:A8AB  CMP #$005C
     if (kit_branch(cpu, 0xBBA888, !cpu->flag_c)) goto block_A8F3;        // $BB:A8AE  BCC $A8F3
 
     KIT_BLOCK(0xBBA8B0, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x38, 0xE9, 0x38, 0xED, 0x18, 0x6D, 0x85, 0x69, 0xC9, 0xB0}));
@@ -333,7 +333,7 @@ block_A882:
     kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0887)));         // $BB:A8BF  ADC $0887
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA8B0, 0x92), cpu->a);                // $BB:A8C2  STA $92
     kit_adc16<kFlagV>(cpu, 0x0090);                                      // $BB:A8C4  ADC #$0090
-    kit_cmp16(cpu, 0x0130);                                              // $BB:A8C7  CMP #$0130
+    kit_cmp16<kFlagC>(cpu, 0x0130);                                      // $BB:A8C7  CMP #$0130
     if (kit_branch(cpu, 0xBBA8B0, cpu->flag_c)) goto block_A8DF;         // $BB:A8CA  BCS $A8DF
 
     KIT_BLOCK(0xBBA8CC, kit_cycles(kW16, kW16, {0xB9, 0xED, 0x85, 0x18, 0x69, 0xC9, 0xB0}));
@@ -376,7 +376,7 @@ block_A8F3:
     kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0887)));         // $BB:A902  ADC $0887
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA8F3, 0x92), cpu->a);                // $BB:A905  STA $92
     kit_adc16<kFlagV>(cpu, 0x0090);                                      // $BB:A907  ADC #$0090
-    kit_cmp16(cpu, 0x0150);                                              // $BB:A90A  CMP #$0150
+    kit_cmp16<kFlagC>(cpu, 0x0150);                                      // $BB:A90A  CMP #$0150
     if (kit_branch(cpu, 0xBBA8F3, cpu->flag_c)) goto block_A8DF;         // $BB:A90D  BCS $A8DF
 
     KIT_BLOCK(0xBBA90F, kit_cycles(kW16, kW16, {0xB9, 0xED, 0x85, 0x18, 0x69, 0xC9, 0xB0}));
@@ -385,12 +385,12 @@ block_A8F3:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA90F, 0x90), cpu->a);                // $BB:A915  STA $90
     kit_clc(cpu);                                                        // $BB:A917  CLC
     kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, 0x0058));   // $BB:A918  ADC #$0058
-    kit_cmp16(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x01B0)); // $BB:A91B  CMP #$01B0
+    kit_cmp16<kFlagC>(cpu, kit_host_value(cpu, host_call::x_right_edge, 0x01B0)); // $BB:A91B  CMP #$01B0
     if (kit_branch(cpu, 0xBBA90F, cpu->flag_c)) goto block_A8DF;         // $BB:A91E  BCS $A8DF
 
 block_A920:
     KIT_BLOCK(0xBBA920, kit_cycles(kW16, kW16, {0xB9, 0x85, 0x85, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA920, 0x0C69)));  // $BB:A920  LDA $0C69,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBBA920, 0x0C69))); // $BB:A920  LDA $0C69,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA920, 0x4C), cpu->a);                // $BB:A923  STA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA920, 0x4E), cpu->a);                // $BB:A925  STA $4E
     if (kit_branch(cpu, 0xBBA920, cpu->flag_n)) goto block_A96D;         // $BB:A927  BMI $A96D

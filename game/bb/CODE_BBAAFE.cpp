@@ -256,7 +256,7 @@ block_AB0F:
     kit_tax16<kNoFlags>(cpu);                                            // $BB:AB19  TAX
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xBBAB0F, 0xAA40))); // $BB:AB1A  LDA $AA40,X
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAB0F, 0x58), cpu->a);                 // $BB:AB1D  STA $58
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAB0F, 0x8E)));        // $BB:AB1F  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAB0F, 0x8E))); // $BB:AB1F  LDX $8E
     kit_clc(cpu);                                                        // $BB:AB21  CLC
 
 block_AB22:
@@ -269,7 +269,7 @@ block_AB22:
     kit_rep(cpu, 0x20);                                                  // $BB:AB28  REP #$20
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AB2A  AND #$00FF
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAB26, 0x92))); // $BB:AB2D  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AB2F  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AB2F  CMP #$00F0
     if (kit_branch(cpu, 0xBBAB26, cpu->flag_c)) goto block_AB6B;         // $BB:AB32  BCS $AB6B
 
     KIT_BLOCK(0xBBAB34, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xC9, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xA5, 0xB0}));
@@ -283,17 +283,17 @@ block_AB22:
     kit_cmp16(cpu, 0x0100);                                              // $BB:AB42  CMP #$0100
     kit_sep(cpu, 0x20);                                                  // $BB:AB45  SEP #$20
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xBBAB34, 0x00), cpu->a);               // $BB:AB47  STA $00,X
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB34, 0x58)));          // $BB:AB49  LDA $58
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB34, 0x58))); // $BB:AB49  LDA $58
     if (kit_branch(cpu, 0xBBAB34, cpu->flag_c)) goto block_AB4F;         // $BB:AB4B  BCS $AB4F
 
     KIT_BLOCK(0xBBAB4D, kit_cycles(kW8, kW16, {0x29}));
-    kit_and8(cpu, 0xAA);                                                 // $BB:AB4D  AND #$AA
+    kit_and8<kNoFlags>(cpu, 0xAA);                                       // $BB:AB4D  AND #$AA
 
 block_AB4F:
     KIT_BLOCK(0xBBAB4F, kit_cycles(kW8, kW16, {0x12, 0x92, 0xA5, 0x30}));
     kit_ora8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_c(cpu, 0xBBAB4F, 0x6E))); // $BB:AB4F  ORA ($6E)
     kit_wr8(cpu, kit_dp_ind_c(cpu, 0xBBAB4F, 0x6E), cpu->a);             // $BB:AB51  STA ($6E)
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB4F, 0x58)));          // $BB:AB53  LDA $58
+    kit_lda8<kFlagN>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB4F, 0x58)));  // $BB:AB53  LDA $58
     if (kit_branch(cpu, 0xBBAB4F, cpu->flag_n)) goto block_AB5B;         // $BB:AB55  BMI $AB5B
 
     KIT_BLOCK(0xBBAB57, kit_cycles(kW8, kW16, {0x0A, 0x0A, 0x80}));
@@ -315,19 +315,19 @@ block_AB5F:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AB67  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AB68  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AB69  INX
-    kit_inx16(cpu);                                                      // $BB:AB6A  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AB6A  INX
 
 block_AB6B:
     KIT_BLOCK(0xBBAB6B, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x1A, 0x1A, 0x89, 0xF0}));
     kit_clc(cpu);                                                        // $BB:AB6B  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAB6B, 0x4E))); // $BB:AB6C  LDA $4E
     kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AB6E  INC A
-    kit_inc_a16<kFlagN>(cpu);                                            // $BB:AB6F  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AB6F  INC A
     kit_bit_imm16(cpu, 0x0010);                                          // $BB:AB70  BIT #$0010
     if (kit_branch(cpu, 0xBBAB6B, cpu->flag_z)) goto block_AB78;         // $BB:AB73  BEQ $AB78
 
     KIT_BLOCK(0xBBAB75, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x0010);                                              // $BB:AB75  ADC #$0010
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BB:AB75  ADC #$0010
 
 block_AB78:
     KIT_BLOCK(0xBBAB78, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -357,7 +357,7 @@ block_AB93:
     KIT_BLOCK(0xBBAB93, kit_cycles(kW8, kW16, {0xA5, 0x18, 0x65, 0x85}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB93, 0x4C))); // $BB:AB93  LDA $4C
     kit_clc(cpu);                                                        // $BB:AB95  CLC
-    kit_adc8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB93, 0x52)));          // $BB:AB96  ADC $52
+    kit_adc8<kFlagV | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAB93, 0x52))); // $BB:AB96  ADC $52
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAB93, 0x4E), cpu->a);                 // $BB:AB98  STA $4E
 
 block_AB9A:
@@ -371,7 +371,7 @@ block_AB9A:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:ABA2  AND #$00FF
     kit_clc(cpu);                                                        // $BB:ABA5  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAB9E, 0x92))); // $BB:ABA6  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:ABA8  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:ABA8  CMP #$00F0
     if (kit_branch(cpu, 0xBBAB9E, cpu->flag_c)) goto block_ABE7;         // $BB:ABAB  BCS $ABE7
 
     KIT_BLOCK(0xBBABAD, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -413,7 +413,7 @@ block_ABDD:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:ABE3  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:ABE4  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:ABE5  INX
-    kit_inx16(cpu);                                                      // $BB:ABE6  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:ABE6  INX
 
 block_ABE7:
     KIT_BLOCK(0xBBABE7, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -443,7 +443,7 @@ block_AC02:
     KIT_BLOCK(0xBBAC02, kit_cycles(kW8, kW16, {0xA5, 0x18, 0x65, 0x85}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAC02, 0x4C))); // $BB:AC02  LDA $4C
     kit_clc(cpu);                                                        // $BB:AC04  CLC
-    kit_adc8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAC02, 0x54)));          // $BB:AC05  ADC $54
+    kit_adc8<kFlagV | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAC02, 0x54))); // $BB:AC05  ADC $54
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAC02, 0x4E), cpu->a);                 // $BB:AC07  STA $4E
 
 block_AC09:
@@ -457,7 +457,7 @@ block_AC09:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AC11  AND #$00FF
     kit_clc(cpu);                                                        // $BB:AC14  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAC0D, 0x92))); // $BB:AC15  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AC17  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AC17  CMP #$00F0
     if (kit_branch(cpu, 0xBBAC0D, cpu->flag_c)) goto block_AC56;         // $BB:AC1A  BCS $AC56
 
     KIT_BLOCK(0xBBAC1C, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -499,7 +499,7 @@ block_AC4C:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AC52  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AC53  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AC54  INX
-    kit_inx16(cpu);                                                      // $BB:AC55  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AC55  INX
 
 block_AC56:
     KIT_BLOCK(0xBBAC56, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));

@@ -260,7 +260,7 @@ block_ACAE:
     kit_tax16<kNoFlags>(cpu);                                            // $BB:ACB8  TAX
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xBBACAE, 0xAA40))); // $BB:ACB9  LDA $AA40,X
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBACAE, 0x58), cpu->a);                 // $BB:ACBC  STA $58
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBACAE, 0x8E)));        // $BB:ACBE  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBACAE, 0x8E))); // $BB:ACBE  LDX $8E
     kit_clc(cpu);                                                        // $BB:ACC0  CLC
 
 block_ACC1:
@@ -273,7 +273,7 @@ block_ACC1:
     kit_rep(cpu, 0x20);                                                  // $BB:ACC7  REP #$20
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:ACC9  AND #$00FF
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBACC5, 0x92))); // $BB:ACCC  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:ACCE  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:ACCE  CMP #$00F0
     if (kit_branch(cpu, 0xBBACC5, cpu->flag_c)) goto block_AD0D;         // $BB:ACD1  BCS $AD0D
 
     KIT_BLOCK(0xBBACD3, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xC9, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xA5, 0xB0}));
@@ -288,17 +288,17 @@ block_ACC1:
     kit_cmp16(cpu, 0x0100);                                              // $BB:ACE4  CMP #$0100
     kit_sep(cpu, 0x20);                                                  // $BB:ACE7  SEP #$20
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xBBACD3, 0x00), cpu->a);               // $BB:ACE9  STA $00,X
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBACD3, 0x58)));          // $BB:ACEB  LDA $58
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBACD3, 0x58))); // $BB:ACEB  LDA $58
     if (kit_branch(cpu, 0xBBACD3, cpu->flag_c)) goto block_ACF1;         // $BB:ACED  BCS $ACF1
 
     KIT_BLOCK(0xBBACEF, kit_cycles(kW8, kW16, {0x29}));
-    kit_and8(cpu, 0xAA);                                                 // $BB:ACEF  AND #$AA
+    kit_and8<kNoFlags>(cpu, 0xAA);                                       // $BB:ACEF  AND #$AA
 
 block_ACF1:
     KIT_BLOCK(0xBBACF1, kit_cycles(kW8, kW16, {0x12, 0x92, 0xA5, 0x30}));
     kit_ora8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_c(cpu, 0xBBACF1, 0x6E))); // $BB:ACF1  ORA ($6E)
     kit_wr8(cpu, kit_dp_ind_c(cpu, 0xBBACF1, 0x6E), cpu->a);             // $BB:ACF3  STA ($6E)
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBACF1, 0x58)));          // $BB:ACF5  LDA $58
+    kit_lda8<kFlagN>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBACF1, 0x58)));  // $BB:ACF5  LDA $58
     if (kit_branch(cpu, 0xBBACF1, cpu->flag_n)) goto block_ACFD;         // $BB:ACF7  BMI $ACFD
 
     KIT_BLOCK(0xBBACF9, kit_cycles(kW8, kW16, {0x0A, 0x0A, 0x80}));
@@ -320,19 +320,19 @@ block_AD01:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD09  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD0A  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD0B  INX
-    kit_inx16(cpu);                                                      // $BB:AD0C  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AD0C  INX
 
 block_AD0D:
     KIT_BLOCK(0xBBAD0D, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x1A, 0x1A, 0x89, 0xF0}));
     kit_clc(cpu);                                                        // $BB:AD0D  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAD0D, 0x4E))); // $BB:AD0E  LDA $4E
     kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AD10  INC A
-    kit_inc_a16<kFlagN>(cpu);                                            // $BB:AD11  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AD11  INC A
     kit_bit_imm16(cpu, 0x0010);                                          // $BB:AD12  BIT #$0010
     if (kit_branch(cpu, 0xBBAD0D, cpu->flag_z)) goto block_AD1A;         // $BB:AD15  BEQ $AD1A
 
     KIT_BLOCK(0xBBAD17, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x0010);                                              // $BB:AD17  ADC #$0010
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BB:AD17  ADC #$0010
 
 block_AD1A:
     KIT_BLOCK(0xBBAD1A, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -382,7 +382,7 @@ block_AD48:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AD50  AND #$00FF
     kit_clc(cpu);                                                        // $BB:AD53  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAD4C, 0x92))); // $BB:AD54  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AD56  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AD56  CMP #$00F0
     if (kit_branch(cpu, 0xBBAD4C, cpu->flag_c)) goto block_AD98;         // $BB:AD59  BCS $AD98
 
     KIT_BLOCK(0xBBAD5B, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -425,7 +425,7 @@ block_AD8E:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD94  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD95  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AD96  INX
-    kit_inx16(cpu);                                                      // $BB:AD97  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AD97  INX
 
 block_AD98:
     KIT_BLOCK(0xBBAD98, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -455,7 +455,7 @@ block_ADB3:
     KIT_BLOCK(0xBBADB3, kit_cycles(kW8, kW16, {0xA5, 0x18, 0x65, 0x85}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBADB3, 0x54))); // $BB:ADB3  LDA $54
     kit_clc(cpu);                                                        // $BB:ADB5  CLC
-    kit_adc8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBADB3, 0x4C)));          // $BB:ADB6  ADC $4C
+    kit_adc8<kFlagV | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBADB3, 0x4C))); // $BB:ADB6  ADC $4C
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBADB3, 0x4E), cpu->a);                 // $BB:ADB8  STA $4E
 
 block_ADBA:
@@ -469,7 +469,7 @@ block_ADBA:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:ADC2  AND #$00FF
     kit_clc(cpu);                                                        // $BB:ADC5  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBADBE, 0x92))); // $BB:ADC6  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:ADC8  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:ADC8  CMP #$00F0
     if (kit_branch(cpu, 0xBBADBE, cpu->flag_c)) goto block_AE0A;         // $BB:ADCB  BCS $AE0A
 
     KIT_BLOCK(0xBBADCD, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -512,7 +512,7 @@ block_AE00:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AE06  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AE07  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AE08  INX
-    kit_inx16(cpu);                                                      // $BB:AE09  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AE09  INX
 
 block_AE0A:
     KIT_BLOCK(0xBBAE0A, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));

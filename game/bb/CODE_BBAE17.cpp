@@ -286,7 +286,7 @@ block_AE47:
     kit_tax16<kNoFlags>(cpu);                                            // $BB:AE51  TAX
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xBBAE47, 0xAA40))); // $BB:AE52  LDA $AA40,X
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAE47, 0x58), cpu->a);                 // $BB:AE55  STA $58
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAE47, 0x8E)));        // $BB:AE57  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAE47, 0x8E))); // $BB:AE57  LDX $8E
     kit_clc(cpu);                                                        // $BB:AE59  CLC
 
 block_AE5A:
@@ -300,7 +300,7 @@ block_AE5A:
     kit_rep(cpu, 0x20);                                                  // $BB:AE62  REP #$20
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AE64  AND #$00FF
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAE5E, 0x92))); // $BB:AE67  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AE69  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AE69  CMP #$00F0
     if (kit_branch(cpu, 0xBBAE5E, cpu->flag_c)) goto block_AEA5;         // $BB:AE6C  BCS $AEA5
 
     KIT_BLOCK(0xBBAE6E, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xC9, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xA5, 0xB0}));
@@ -314,17 +314,17 @@ block_AE5A:
     kit_cmp16(cpu, 0x0100);                                              // $BB:AE7C  CMP #$0100
     kit_sep(cpu, 0x20);                                                  // $BB:AE7F  SEP #$20
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xBBAE6E, 0x00), cpu->a);               // $BB:AE81  STA $00,X
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAE6E, 0x58)));          // $BB:AE83  LDA $58
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAE6E, 0x58))); // $BB:AE83  LDA $58
     if (kit_branch(cpu, 0xBBAE6E, cpu->flag_c)) goto block_AE89;         // $BB:AE85  BCS $AE89
 
     KIT_BLOCK(0xBBAE87, kit_cycles(kW8, kW16, {0x29}));
-    kit_and8(cpu, 0xAA);                                                 // $BB:AE87  AND #$AA
+    kit_and8<kNoFlags>(cpu, 0xAA);                                       // $BB:AE87  AND #$AA
 
 block_AE89:
     KIT_BLOCK(0xBBAE89, kit_cycles(kW8, kW16, {0x12, 0x92, 0xA5, 0x30}));
     kit_ora8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_c(cpu, 0xBBAE89, 0x6E))); // $BB:AE89  ORA ($6E)
     kit_wr8(cpu, kit_dp_ind_c(cpu, 0xBBAE89, 0x6E), cpu->a);             // $BB:AE8B  STA ($6E)
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAE89, 0x58)));          // $BB:AE8D  LDA $58
+    kit_lda8<kFlagN>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAE89, 0x58)));  // $BB:AE8D  LDA $58
     if (kit_branch(cpu, 0xBBAE89, cpu->flag_n)) goto block_AE95;         // $BB:AE8F  BMI $AE95
 
     KIT_BLOCK(0xBBAE91, kit_cycles(kW8, kW16, {0x0A, 0x0A, 0x80}));
@@ -346,19 +346,19 @@ block_AE99:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AEA1  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AEA2  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AEA3  INX
-    kit_inx16(cpu);                                                      // $BB:AEA4  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AEA4  INX
 
 block_AEA5:
     KIT_BLOCK(0xBBAEA5, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x1A, 0x1A, 0x89, 0xF0}));
     kit_clc(cpu);                                                        // $BB:AEA5  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAEA5, 0x4E))); // $BB:AEA6  LDA $4E
     kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AEA8  INC A
-    kit_inc_a16<kFlagN>(cpu);                                            // $BB:AEA9  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:AEA9  INC A
     kit_bit_imm16(cpu, 0x0010);                                          // $BB:AEAA  BIT #$0010
     if (kit_branch(cpu, 0xBBAEA5, cpu->flag_z)) goto block_AEB2;         // $BB:AEAD  BEQ $AEB2
 
     KIT_BLOCK(0xBBAEAF, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x0010);                                              // $BB:AEAF  ADC #$0010
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BB:AEAF  ADC #$0010
 
 block_AEB2:
     KIT_BLOCK(0xBBAEB2, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -409,7 +409,7 @@ block_AEE0:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AEEA  AND #$00FF
     kit_clc(cpu);                                                        // $BB:AEED  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAEE4, 0x92))); // $BB:AEEE  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AEF0  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AEF0  CMP #$00F0
     if (kit_branch(cpu, 0xBBAEE4, cpu->flag_c)) goto block_AF2F;         // $BB:AEF3  BCS $AF2F
 
     KIT_BLOCK(0xBBAEF5, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -451,7 +451,7 @@ block_AF25:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF2B  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF2C  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF2D  INX
-    kit_inx16(cpu);                                                      // $BB:AF2E  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AF2E  INX
 
 block_AF2F:
     KIT_BLOCK(0xBBAF2F, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -481,7 +481,7 @@ block_AF4A:
     KIT_BLOCK(0xBBAF4A, kit_cycles(kW8, kW16, {0xA5, 0x18, 0x65, 0x85}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAF4A, 0x54))); // $BB:AF4A  LDA $54
     kit_clc(cpu);                                                        // $BB:AF4C  CLC
-    kit_adc8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAF4A, 0x4C)));          // $BB:AF4D  ADC $4C
+    kit_adc8<kFlagV | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBAF4A, 0x4C))); // $BB:AF4D  ADC $4C
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAF4A, 0x4E), cpu->a);                 // $BB:AF4F  STA $4E
 
 block_AF51:
@@ -496,7 +496,7 @@ block_AF51:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AF5B  AND #$00FF
     kit_clc(cpu);                                                        // $BB:AF5E  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAF55, 0x92))); // $BB:AF5F  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AF61  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AF61  CMP #$00F0
     if (kit_branch(cpu, 0xBBAF55, cpu->flag_c)) goto block_AFA0;         // $BB:AF64  BCS $AFA0
 
     KIT_BLOCK(0xBBAF66, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -538,7 +538,7 @@ block_AF96:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF9C  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF9D  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:AF9E  INX
-    kit_inx16(cpu);                                                      // $BB:AF9F  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:AF9F  INX
 
 block_AFA0:
     KIT_BLOCK(0xBBAFA0, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));

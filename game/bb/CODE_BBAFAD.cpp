@@ -293,7 +293,7 @@ block_AFDD:
     kit_tax16<kNoFlags>(cpu);                                            // $BB:AFE7  TAX
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_x_rd(cpu, 0xBBAFDD, 0xAA40))); // $BB:AFE8  LDA $AA40,X
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBAFDD, 0x58), cpu->a);                 // $BB:AFEB  STA $58
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAFDD, 0x8E)));        // $BB:AFED  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAFDD, 0x8E))); // $BB:AFED  LDX $8E
     kit_clc(cpu);                                                        // $BB:AFEF  CLC
 
 block_AFF0:
@@ -307,7 +307,7 @@ block_AFF0:
     kit_rep(cpu, 0x20);                                                  // $BB:AFF8  REP #$20
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:AFFA  AND #$00FF
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBAFF4, 0x92))); // $BB:AFFD  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:AFFF  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:AFFF  CMP #$00F0
     if (kit_branch(cpu, 0xBBAFF4, cpu->flag_c)) goto block_B03E;         // $BB:B002  BCS $B03E
 
     KIT_BLOCK(0xBBB004, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xC9, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xA5, 0xB0}));
@@ -322,17 +322,17 @@ block_AFF0:
     kit_cmp16(cpu, 0x0100);                                              // $BB:B015  CMP #$0100
     kit_sep(cpu, 0x20);                                                  // $BB:B018  SEP #$20
     kit_wr8(cpu, kit_dp_x_c(cpu, 0xBBB004, 0x00), cpu->a);               // $BB:B01A  STA $00,X
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB004, 0x58)));          // $BB:B01C  LDA $58
+    kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB004, 0x58))); // $BB:B01C  LDA $58
     if (kit_branch(cpu, 0xBBB004, cpu->flag_c)) goto block_B022;         // $BB:B01E  BCS $B022
 
     KIT_BLOCK(0xBBB020, kit_cycles(kW8, kW16, {0x29}));
-    kit_and8(cpu, 0xAA);                                                 // $BB:B020  AND #$AA
+    kit_and8<kNoFlags>(cpu, 0xAA);                                       // $BB:B020  AND #$AA
 
 block_B022:
     KIT_BLOCK(0xBBB022, kit_cycles(kW8, kW16, {0x12, 0x92, 0xA5, 0x30}));
     kit_ora8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_ind_c(cpu, 0xBBB022, 0x6E))); // $BB:B022  ORA ($6E)
     kit_wr8(cpu, kit_dp_ind_c(cpu, 0xBBB022, 0x6E), cpu->a);             // $BB:B024  STA ($6E)
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB022, 0x58)));          // $BB:B026  LDA $58
+    kit_lda8<kFlagN>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB022, 0x58)));  // $BB:B026  LDA $58
     if (kit_branch(cpu, 0xBBB022, cpu->flag_n)) goto block_B02E;         // $BB:B028  BMI $B02E
 
     KIT_BLOCK(0xBBB02A, kit_cycles(kW8, kW16, {0x0A, 0x0A, 0x80}));
@@ -354,19 +354,19 @@ block_B032:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B03A  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B03B  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B03C  INX
-    kit_inx16(cpu);                                                      // $BB:B03D  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:B03D  INX
 
 block_B03E:
     KIT_BLOCK(0xBBB03E, kit_cycles(kW16, kW16, {0x18, 0xA5, 0x1A, 0x1A, 0x89, 0xF0}));
     kit_clc(cpu);                                                        // $BB:B03E  CLC
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBB03E, 0x4E))); // $BB:B03F  LDA $4E
     kit_inc_a16<kNoFlags>(cpu);                                          // $BB:B041  INC A
-    kit_inc_a16<kFlagN>(cpu);                                            // $BB:B042  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BB:B042  INC A
     kit_bit_imm16(cpu, 0x0010);                                          // $BB:B043  BIT #$0010
     if (kit_branch(cpu, 0xBBB03E, cpu->flag_z)) goto block_B04B;         // $BB:B046  BEQ $B04B
 
     KIT_BLOCK(0xBBB048, kit_cycles(kW16, kW16, {0x69}));
-    kit_adc16(cpu, 0x0010);                                              // $BB:B048  ADC #$0010
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0010);                             // $BB:B048  ADC #$0010
 
 block_B04B:
     KIT_BLOCK(0xBBB04B, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -421,7 +421,7 @@ block_B081:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:B08B  AND #$00FF
     kit_clc(cpu);                                                        // $BB:B08E  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBB085, 0x92))); // $BB:B08F  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:B091  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:B091  CMP #$00F0
     if (kit_branch(cpu, 0xBBB085, cpu->flag_c)) goto block_B0D3;         // $BB:B094  BCS $B0D3
 
     KIT_BLOCK(0xBBB096, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -464,7 +464,7 @@ block_B0C9:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B0CF  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B0D0  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B0D1  INX
-    kit_inx16(cpu);                                                      // $BB:B0D2  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:B0D2  INX
 
 block_B0D3:
     KIT_BLOCK(0xBBB0D3, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));
@@ -494,7 +494,7 @@ block_B0EE:
     KIT_BLOCK(0xBBB0EE, kit_cycles(kW8, kW16, {0xA5, 0x18, 0x65, 0x85}));
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB0EE, 0x54))); // $BB:B0EE  LDA $54
     kit_clc(cpu);                                                        // $BB:B0F0  CLC
-    kit_adc8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB0EE, 0x4C)));          // $BB:B0F1  ADC $4C
+    kit_adc8<kFlagV | kFlagC>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBBB0EE, 0x4C))); // $BB:B0F1  ADC $4C
     kit_wr8(cpu, kit_dp_c(cpu, 0xBBB0EE, 0x4E), cpu->a);                 // $BB:B0F3  STA $4E
 
 block_B0F5:
@@ -509,7 +509,7 @@ block_B0F5:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BB:B0FF  AND #$00FF
     kit_clc(cpu);                                                        // $BB:B102  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBBB0F9, 0x92))); // $BB:B103  ADC $92
-    kit_cmp16(cpu, 0x00F0);                                              // $BB:B105  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BB:B105  CMP #$00F0
     if (kit_branch(cpu, 0xBBB0F9, cpu->flag_c)) goto block_B147;         // $BB:B108  BCS $B147
 
     KIT_BLOCK(0xBBB10A, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x95, 0xB7, 0x49, 0x29, 0x18, 0x65, 0xE2}) + kit_cycles(kW8, kW16, {0x95, 0xEB, 0x4A, 0x90}));
@@ -552,7 +552,7 @@ block_B13D:
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B143  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B144  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BB:B145  INX
-    kit_inx16(cpu);                                                      // $BB:B146  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BB:B146  INX
 
 block_B147:
     KIT_BLOCK(0xBBB147, kit_cycles(kW16, kW16, {0xE6, 0xC8, 0xC8, 0xE2}) + kit_cycles(kW8, kW16, {0x80}));

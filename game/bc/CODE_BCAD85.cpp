@@ -22,11 +22,11 @@ int CODE_BCAD85_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCAD85_M0X0", 0xBCAD85);
 
     KIT_BLOCK(0xBCAD85, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));          // $BC:AD85  LDA $1B3D
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3D)));  // $BC:AD85  LDA $1B3D
     if (kit_branch(cpu, 0xBCAD85, !cpu->flag_z)) goto block_AD8D; // $BC:AD88  BNE $AD8D
 
     KIT_BLOCK(0xBCAD8A, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0077);                                       // $BC:AD8A  LDA #$0077
+    kit_lda16<kNoFlags>(cpu, 0x0077);                             // $BC:AD8A  LDA #$0077
 
 block_AD8D:
     KIT_BLOCK(0xBCAD8D, kit_cycles(kW16, kW16, {0x3A, 0x8D, 0x60}));

@@ -22,11 +22,11 @@ int CODE_BCAD92_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCAD92_M0X0", 0xBCAD92);
 
     KIT_BLOCK(0xBCAD92, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F)));          // $BC:AD92  LDA $1B3F
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B3F)));  // $BC:AD92  LDA $1B3F
     if (kit_branch(cpu, 0xBCAD92, !cpu->flag_z)) goto block_AD9A; // $BC:AD95  BNE $AD9A
 
     KIT_BLOCK(0xBCAD97, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x001B);                                       // $BC:AD97  LDA #$001B
+    kit_lda16<kNoFlags>(cpu, 0x001B);                             // $BC:AD97  LDA #$001B
 
 block_AD9A:
     KIT_BLOCK(0xBCAD9A, kit_cycles(kW16, kW16, {0x3A, 0x8D, 0x60}));

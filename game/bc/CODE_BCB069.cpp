@@ -56,7 +56,7 @@ int CODE_BCB069_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB069, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x29, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB069, 0x76), cpu->a);                // $BC:B069  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BC:B06B  LDA $0579
-    kit_and16(cpu, 0x0010);                                              // $BC:B06E  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $BC:B06E  AND #$0010
     if (kit_branch(cpu, 0xBCB069, !cpu->flag_z)) goto block_B0A4;        // $BC:B071  BNE $B0A4
 
     KIT_BLOCK(0xBCB073, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0x20}));
@@ -69,7 +69,7 @@ int CODE_BCB069_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCB07B, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB07B, 0x0002))); // $BC:B07B  LDA $0002,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB07B, 0x76)));        // $BC:B07E  CMP $76
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB07B, 0x76))); // $BC:B07E  CMP $76
     if (kit_branch(cpu, 0xBCB07B, cpu->flag_n)) goto block_B084;         // $BC:B080  BMI $B084
 
     KIT_BLOCK(0xBCB082, kit_cycles(kW16, kW16, {0x85}));
@@ -78,7 +78,7 @@ int CODE_BCB069_M0X0(RecompCpu* cpu) {
 block_B084:
     KIT_BLOCK(0xBCB084, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB084, 0x0004))); // $BC:B084  LDA $0004,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB084, 0x76)));        // $BC:B087  CMP $76
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB084, 0x76))); // $BC:B087  CMP $76
     if (kit_branch(cpu, 0xBCB084, !cpu->flag_n)) goto block_B08D;        // $BC:B089  BPL $B08D
 
     KIT_BLOCK(0xBCB08B, kit_cycles(kW16, kW16, {0x85}));
@@ -100,7 +100,7 @@ block_B08D:
 block_B0A4:
     KIT_BLOCK(0xBCB0A4, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, 0x011F);                                    // $BC:B0A4  LDA #$011F
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0A4, 0x76)));        // $BC:B0A7  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0A4, 0x76))); // $BC:B0A7  CMP $76
     if (kit_branch(cpu, 0xBCB0A4, !cpu->flag_n)) goto block_B0AD;        // $BC:B0A9  BPL $B0AD
 
     KIT_BLOCK(0xBCB0AB, kit_cycles(kW16, kW16, {0x85}));

@@ -60,23 +60,23 @@ int CODE_BCB0B9_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB0B9, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xDD, 0x30}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB0B9, 0x82))); // $BC:B0B9  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB0B9, 0x0B19))); // $BC:B0BB  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0B9, 0x0000)));  // $BC:B0BE  CMP $0000,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0B9, 0x0000))); // $BC:B0BE  CMP $0000,X
     if (kit_branch(cpu, 0xBCB0B9, cpu->flag_n)) goto block_B0E4;         // $BC:B0C1  BMI $B0E4
 
 block_B0C3:
     KIT_BLOCK(0xBCB0C3, kit_cycles(kW16, kW16, {0x8A, 0x18, 0x69, 0xAA, 0xEE, 0xBD, 0x1A, 0xF0}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B0C3  TXA
     kit_clc(cpu);                                                        // $BC:B0C4  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0C5  ADC #$0008
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $BC:B0C5  ADC #$0008
     kit_tax16<kNoFlags>(cpu);                                            // $BC:B0C8  TAX
     kit_inc16<kNoFlags>(cpu, kit_abs(cpu, 0x1AF9));                      // $BC:B0C9  INC $1AF9
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0C3, 0x0000))); // $BC:B0CC  LDA $0000,X
-    kit_inc_a16(cpu);                                                    // $BC:B0CF  INC A
+    kit_inc_a16<kFlagZ>(cpu);                                            // $BC:B0CF  INC A
     if (kit_branch(cpu, 0xBCB0C3, cpu->flag_z)) goto block_B0DA;         // $BC:B0D0  BEQ $B0DA
 
     KIT_BLOCK(0xBCB0D2, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB0D2, 0x0B19))); // $BC:B0D2  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0D2, 0x0000)));  // $BC:B0D5  CMP $0000,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB0D2, 0x0000))); // $BC:B0D5  CMP $0000,X
     if (kit_branch(cpu, 0xBCB0D2, !cpu->flag_n)) goto block_B0C3;        // $BC:B0D8  BPL $B0C3
 
 block_B0DA:
@@ -92,9 +92,9 @@ block_B0E4:
     KIT_BLOCK(0xBCB0E4, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0xAA, 0xCE, 0x30}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B0E4  TXA
     kit_sec(cpu);                                                        // $BC:B0E5  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BC:B0E6  SBC #$0008
+    kit_sbc16<kFlagV>(cpu, 0x0008);                                      // $BC:B0E6  SBC #$0008
     kit_tax16<kNoFlags>(cpu);                                            // $BC:B0E9  TAX
-    kit_dec16(cpu, kit_abs(cpu, 0x1AF9));                                // $BC:B0EA  DEC $1AF9
+    kit_dec16<kFlagN>(cpu, kit_abs(cpu, 0x1AF9));                        // $BC:B0EA  DEC $1AF9
     if (kit_branch(cpu, 0xBCB0E4, cpu->flag_n)) goto block_B0F8;         // $BC:B0ED  BMI $B0F8
 
     KIT_BLOCK(0xBCB0EF, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));

@@ -26,12 +26,12 @@ int CODE_BCB258_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCB258, kit_cycles(kW16, kW16, {0x29, 0xC9, 0x30}));
     kit_and16<kNoFlags>(cpu, 0x007F);                            // $BC:B258  AND #$007F
-    kit_cmp16(cpu, 0x0061);                                      // $BC:B25B  CMP #$0061
+    kit_cmp16<kFlagN>(cpu, 0x0061);                              // $BC:B25B  CMP #$0061
     if (kit_branch(cpu, 0xBCB258, cpu->flag_n)) goto block_B264; // $BC:B25E  BMI $B264
 
     KIT_BLOCK(0xBCB260, kit_cycles(kW16, kW16, {0x38, 0xE9}));
     kit_sec(cpu);                                                // $BC:B260  SEC
-    kit_sbc16(cpu, 0x0020);                                      // $BC:B261  SBC #$0020
+    kit_sbc16<kNoFlags>(cpu, 0x0020);                            // $BC:B261  SBC #$0020
 
 block_B264:
     KIT_BLOCK(0xBCB264, kit_cycles(kW16, kW16, {0x18, 0x69, 0x09, 0x60}));

@@ -145,17 +145,17 @@ block_B4D7:
     kit_ldx16<kNoFlags>(cpu, 0x0002);                              // $BC:B4D7  LDX #$0002
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB4D7, 0x82), cpu->x);          // $BC:B4DA  STX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4DC  LDA $0500
-    kit_and16(cpu, 0x4000);                                        // $BC:B4DF  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                // $BC:B4DF  AND #$4000
     if (kit_branch(cpu, 0xBCB4D7, cpu->flag_z)) goto block_B4EA;   // $BC:B4E2  BEQ $B4EA
 
     KIT_BLOCK(0xBCB4E4, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0008);                                        // $BC:B4E4  LDA #$0008
+    kit_lda16<kNoFlags>(cpu, 0x0008);                              // $BC:B4E4  LDA #$0008
     kit_wr16(cpu, kit_abs(cpu, 0x1E3F), cpu->a);                   // $BC:B4E7  STA $1E3F
 
 block_B4EA:
     KIT_BLOCK(0xBCB4EA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500))); // $BC:B4EA  LDA $0500
-    kit_and16(cpu, 0x8040);                                        // $BC:B4ED  AND #$8040
+    kit_and16<kFlagZ>(cpu, 0x8040);                                // $BC:B4ED  AND #$8040
     if (kit_branch(cpu, 0xBCB4EA, !cpu->flag_z)) goto block_B524;  // $BC:B4F0  BNE $B524
 
     KIT_BLOCK(0xBCB4F2, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));

@@ -38,7 +38,7 @@ int CODE_BCB5D7_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BBA6EF, 0xBCB5D8);                                 // $BC:B5D8  JSL $BB:A6EF
 
     KIT_BLOCK(0xBCB5DC, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B5DC  LDA $0500
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B5DC  LDA $0500
     if (kit_branch(cpu, 0xBCB5DC, cpu->flag_n)) goto block_B5EA;         // $BC:B5DF  BMI $B5EA
 
     KIT_BLOCK(0xBCB5E1, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));

@@ -38,7 +38,7 @@ int CODE_BCB5F6_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BBA6EF, 0xBCB5F7);                                 // $BC:B5F7  JSL $BB:A6EF
 
     KIT_BLOCK(0xBCB5FB, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B5FB  LDA $0500
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B5FB  LDA $0500
     if (kit_branch(cpu, 0xBCB5FB, cpu->flag_n)) goto block_B609;         // $BC:B5FE  BMI $B609
 
     KIT_BLOCK(0xBCB600, kit_cycles(kW16, kW16, {0xB9, 0x3A, 0x99, 0xAB, 0x60}));

@@ -38,7 +38,7 @@ int CODE_BCB615_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::CODE_BBA6EF, 0xBCB616);                                 // $BC:B616  JSL $BB:A6EF
 
     KIT_BLOCK(0xBCB61A, kit_cycles(kW16, kW16, {0xAD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));                 // $BC:B61A  LDA $0500
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B61A  LDA $0500
     if (kit_branch(cpu, 0xBCB61A, cpu->flag_n)) goto block_B628;         // $BC:B61D  BMI $B628
 
     KIT_BLOCK(0xBCB61F, kit_cycles(kW16, kW16, {0xB9, 0x1A, 0x99, 0xAB, 0x60}));

@@ -43,7 +43,7 @@ int CODE_BCB674_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB674, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xAD, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BC:B674  LDA #$0004
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB674, 0x76), cpu->a);                // $BC:B677  STA $76
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B679  LDA $0500
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:B679  LDA $0500
     kit_bit_imm16(cpu, 0x0080);                                          // $BC:B67C  BIT #$0080
     if (kit_branch(cpu, 0xBCB674, cpu->flag_z)) goto block_B688;         // $BC:B67F  BEQ $B688
 
@@ -54,7 +54,7 @@ int CODE_BCB674_M0X0(RecompCpu* cpu) {
 
 block_B688:
     KIT_BLOCK(0xBCB688, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x4000);                                              // $BC:B688  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BC:B688  AND #$4000
     if (kit_branch(cpu, 0xBCB688, !cpu->flag_z)) goto block_B695;        // $BC:B68B  BNE $B695
 
     KIT_BLOCK(0xBCB68D, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));

@@ -43,7 +43,7 @@ int CODE_BCB6A9_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB6A9, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xAD, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BC:B6A9  LDA #$0004
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6A9, 0x76), cpu->a);                // $BC:B6AC  STA $76
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));         // $BC:B6AE  LDA $0500
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0500)));       // $BC:B6AE  LDA $0500
     kit_bit_imm16(cpu, 0x0080);                                          // $BC:B6B1  BIT #$0080
     if (kit_branch(cpu, 0xBCB6A9, cpu->flag_z)) goto block_B6BD;         // $BC:B6B4  BEQ $B6BD
 
@@ -54,7 +54,7 @@ int CODE_BCB6A9_M0X0(RecompCpu* cpu) {
 
 block_B6BD:
     KIT_BLOCK(0xBCB6BD, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x4000);                                              // $BC:B6BD  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BC:B6BD  AND #$4000
     if (kit_branch(cpu, 0xBCB6BD, !cpu->flag_z)) goto block_B6CA;        // $BC:B6C0  BNE $B6CA
 
     KIT_BLOCK(0xBCB6C2, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));

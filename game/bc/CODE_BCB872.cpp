@@ -37,11 +37,11 @@ int CODE_BCB872_M0X0(RecompCpu* cpu) {
     kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BC:B877  EOR #$0006
     kit_tax16<kNoFlags>(cpu);                                            // $BC:B87A  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB876, 0x1029))); // $BC:B87B  LDA $1029,Y
-    kit_cmp16(cpu, 0x0029);                                              // $BC:B87E  CMP #$0029
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0029);                             // $BC:B87E  CMP #$0029
     if (kit_branch(cpu, 0xBCB876, cpu->flag_z)) goto block_B88D;         // $BC:B881  BEQ $B88D
 
     KIT_BLOCK(0xBCB883, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0027);                                              // $BC:B883  CMP #$0027
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0027);                             // $BC:B883  CMP #$0027
     if (kit_branch(cpu, 0xBCB883, !cpu->flag_z)) goto block_B892;        // $BC:B886  BNE $B892
 
     KIT_BLOCK(0xBCB888, kit_cycles(kW16, kW16, {0xA9, 0x80}));

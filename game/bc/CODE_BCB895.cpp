@@ -95,7 +95,7 @@ int CODE_BCB895_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x54), cpu->a);                // $BC:B8A4  STA $54
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB895, 0x0FF5))); // $BC:B8A6  LDA $0FF5,Y
     kit_sec(cpu);                                                        // $BC:B8A9  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8AA  SBC $0BC1,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8AA  SBC $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x4E), cpu->a);                // $BC:B8AD  STA $4E
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:B8AF  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BC:B8B2  INC A
@@ -104,7 +104,7 @@ int CODE_BCB895_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x50), cpu->a);                // $BC:B8B8  STA $50
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB895, 0x0BC1))); // $BC:B8BA  LDA $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB895, 0x52), cpu->a);                // $BC:B8BD  STA $52
-    kit_ldx16(cpu, 0x0000);                                              // $BC:B8BF  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BC:B8BF  LDX #$0000
 
 block_B8C2:
     KIT_BLOCK(0xBCB8C2, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0xA5, 0x18, 0x65, 0x85, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x65, 0x9D, 0x9E, 0xA5, 0x9D, 0xE8, 0xE8, 0xE0, 0x30}));

@@ -52,7 +52,7 @@ int CODE_BCB912_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB912_M0X0", 0xBCB912);
 
     KIT_BLOCK(0xBCB912, kit_cycles(kW16, kW16, {0xAA, 0xD0}));
-    kit_tax16(cpu);                                                      // $BC:B912  TAX
+    kit_tax16<kFlagZ>(cpu);                                              // $BC:B912  TAX
     if (kit_branch(cpu, 0xBCB912, !cpu->flag_z)) goto block_B934;        // $BC:B913  BNE $B934
 
     KIT_BLOCK(0xBCB915, kit_cycles(kW16, kW16, {0xA5, 0x20}));
@@ -62,12 +62,12 @@ int CODE_BCB912_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB91A, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0x4A, 0xB0}));
     kit_tax16<kNoFlags>(cpu);                                            // $BC:B91A  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB91A, 0x0583))); // $BC:B91B  LDA $0583,X
-    kit_lsr_a16(cpu);                                                    // $BC:B91E  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BC:B91E  LSR A
     if (kit_branch(cpu, 0xBCB91A, cpu->flag_c)) goto block_B927;         // $BC:B91F  BCS $B927
 
     KIT_BLOCK(0xBCB921, kit_cycles(kW16, kW16, {0xA9, 0x0C}));
-    kit_lda16<kFlagN>(cpu, 0x0010);                                      // $BC:B921  LDA #$0010
-    kit_tsb16(cpu, kit_abs(cpu, 0x057D));                                // $BC:B924  TSB $057D
+    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $BC:B921  LDA #$0010
+    kit_tsb16<kNoFlags>(cpu, kit_abs(cpu, 0x057D));                      // $BC:B924  TSB $057D
 
 block_B927:
     KIT_BLOCK(0xBCB927, kit_cycles(kW16, kW16, {0xAD, 0x3A, 0x18, 0x6A, 0x6A, 0xEB, 0x09, 0x80}));
@@ -82,12 +82,12 @@ block_B927:
 
 block_B934:
     KIT_BLOCK(0xBCB934, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $BC:B934  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BC:B934  LDA #$0001
 
 block_B937:
     KIT_BLOCK(0xBCB937, kit_cycles(kW16, kW16, {0x2A, 0xCA, 0xD0}));
     kit_rol_a16<kFlagC>(cpu);                                            // $BC:B937  ROL A
-    kit_dex16(cpu);                                                      // $BC:B938  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $BC:B938  DEX
     if (kit_branch(cpu, 0xBCB937, !cpu->flag_z)) goto block_B937;        // $BC:B939  BNE $B937
 
 block_B93B:

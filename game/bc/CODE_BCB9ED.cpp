@@ -39,18 +39,18 @@ int CODE_BCB9ED_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBCB9ED, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x0A, 0xAA, 0xA0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9ED, 0x76))); // $BC:B9ED  LDA $76
     kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B9EF  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $BC:B9F0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:B9F0  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $BC:B9F1  TAX
-    kit_ldy16(cpu, 0x0004);                                              // $BC:B9F2  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $BC:B9F2  LDY #$0004
 
 block_B9F5:
     KIT_BLOCK(0xBCB9F5, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFC00)));  // $BC:B9F5  LDA $7E:FC00,X
-    kit_and16(cpu, 0x00FF);                                              // $BC:B9F9  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $BC:B9F9  AND #$00FF
     if (kit_branch(cpu, 0xBCB9F5, cpu->flag_z)) goto block_BA08;         // $BC:B9FC  BEQ $BA08
 
     KIT_BLOCK(0xBCB9FE, kit_cycles(kW16, kW16, {0xC5, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9FE, 0x78)));        // $BC:B9FE  CMP $78
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB9FE, 0x78))); // $BC:B9FE  CMP $78
     if (kit_branch(cpu, 0xBCB9FE, cpu->flag_z)) goto block_BA06;         // $BC:BA00  BEQ $BA06
 
     KIT_BLOCK(0xBCBA02, kit_cycles(kW16, kW16, {0xE8, 0x88, 0xD0}));

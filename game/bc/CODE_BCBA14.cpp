@@ -31,12 +31,12 @@ int CODE_BCBA14_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCBA14_M0X0", 0xBCBA14);
 
     KIT_BLOCK(0xBCBA14, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $BC:BA14  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BC:BA14  LDX #$0000
 
 block_BA17:
     KIT_BLOCK(0xBCBA17, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFBFC)));  // $BC:BA17  LDA $7E:FBFC,X
-    kit_and16(cpu, 0x00FF);                                              // $BC:BA1B  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $BC:BA1B  AND #$00FF
     if (kit_branch(cpu, 0xBCBA17, cpu->flag_z)) goto block_BA27;         // $BC:BA1E  BEQ $BA27
 
     KIT_BLOCK(0xBCBA20, kit_cycles(kW16, kW16, {0xE8, 0xE0, 0xD0}));

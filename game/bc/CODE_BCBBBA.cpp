@@ -33,7 +33,7 @@ int CODE_BCBBBA_M0X0(RecompCpu* cpu) {
 
 block_BBC4:
     KIT_BLOCK(0xBCBBC4, kit_cycles(kW16, kW16, {0xBD, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBBC4, 0x1A2B)));  // $BC:BBC4  LDA $1A2B,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCBBC4, 0x1A2B))); // $BC:BBC4  LDA $1A2B,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0539), cpu->a);                       // $BC:BBC7  STA $0539,X
 
 block_BBCA:

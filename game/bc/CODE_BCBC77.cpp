@@ -38,11 +38,11 @@ int CODE_BCBC77_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0x82))); // $BC:BC77  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCBC77, 0xEF))); // $BC:BC79  LDA $EF
     kit_sec(cpu);                                                        // $BC:BC7B  SEC
-    kit_sbc16(cpu, 0x0020);                                              // $BC:BC7C  SBC #$0020
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x0020);                             // $BC:BC7C  SBC #$0020
     if (kit_branch(cpu, 0xBCBC77, !cpu->flag_n)) goto block_BC84;        // $BC:BC7F  BPL $BC84
 
     KIT_BLOCK(0xBCBC81, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $BC:BC81  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BC:BC81  LDA #$0000
 
 block_BC84:
     KIT_BLOCK(0xBCBC84, kit_cycles(kW16, kW16, {0xDD, 0xB0}));

@@ -58,7 +58,7 @@ int CODE_BCE0EC_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCE0EC, 0x0BC1))); // $BC:E0EC  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BC:E0EF  SEC
     kit_sbc16<kFlagV>(cpu, 0x0088);                                      // $BC:E0F0  SBC #$0088
-    kit_cmp16(cpu, 0x0008);                                              // $BC:E0F3  CMP #$0008
+    kit_cmp16<kFlagC>(cpu, 0x0008);                                      // $BC:E0F3  CMP #$0008
     if (kit_branch(cpu, 0xBCE0EC, cpu->flag_c)) goto block_E117;         // $BC:E0F6  BCS $E117
 
     KIT_BLOCK(0xBCE0F8, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x22}));

@@ -166,13 +166,13 @@ int CODE_BCEF9A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCEF9A, kit_cycles(kW16, kW16, {0xF4, 0xAB}));
     kit_pea(cpu, 0x80BC);                                                // $BC:EF9A  PEA $80BC
-    kit_plb(cpu);                                                        // $BC:EF9D  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $BC:EF9D  PLB
 
 block_EF9E:
     KIT_BLOCK(0xBCEF9E, kit_cycles(kW16, kW16, {0x64, 0xBD, 0xDD, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCEF9E, 0x6C), 0);                     // $BC:EF9E  STZ $6C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCEF9E, 0x1105))); // $BC:EFA0  LDA $1105,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCEF9E, 0x1139)));  // $BC:EFA3  CMP $1139,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCEF9E, 0x1139))); // $BC:EFA3  CMP $1139,X
     if (kit_branch(cpu, 0xBCEF9E, cpu->flag_z)) goto block_EFC6;         // $BC:EFA6  BEQ $EFC6
 
     KIT_BLOCK(0xBCEFA8, kit_cycles(kW16, kW16, {0x9E, 0x9D, 0xA8, 0xB9, 0x85, 0xA0, 0xB1, 0xD0}));
@@ -208,13 +208,13 @@ block_EFC6:
 
 block_EFD6:
     KIT_BLOCK(0xBCEFD6, kit_cycles(kW16, kW16, {0xDE, 0x10}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x10D1));                              // $BC:EFD6  DEC $10D1,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x10D1));                      // $BC:EFD6  DEC $10D1,X
     if (kit_branch(cpu, 0xBCEFD6, !cpu->flag_n)) goto block_EFF6;        // $BC:EFD9  BPL $EFF6
 
     KIT_BLOCK(0xBCEFDB, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCEFDB, 0x116D))); // $BC:EFDB  LDA $116D,X
     kit_clc(cpu);                                                        // $BC:EFDE  CLC
-    kit_adc16(cpu, 0x0008);                                              // $BC:EFDF  ADC #$0008
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $BC:EFDF  ADC #$0008
 
 block_EFE2:
     KIT_BLOCK(0xBCEFE2, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0x09, 0xA8, 0xB1, 0x9D, 0xA9, 0x85}));
@@ -224,7 +224,7 @@ block_EFE2:
     kit_tay16<kNoFlags>(cpu);                                            // $BC:EFEB  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCEFE2, 0x7A))); // $BC:EFEC  LDA ($7A),Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), cpu->a);                       // $BC:EFEE  STA $10D1,X
-    kit_lda16(cpu, 0x0001);                                              // $BC:EFF1  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BC:EFF1  LDA #$0001
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCEFE2, 0x6C), cpu->a);                // $BC:EFF4  STA $6C
 
 block_EFF6:
@@ -237,11 +237,11 @@ block_EFF6:
     kit_iny16<kNoFlags>(cpu);                                            // $BC:F002  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BC:F003  INY
     kit_sec(cpu);                                                        // $BC:F004  SEC
-    kit_sbc16(cpu, 0xFFFE);                                              // $BC:F005  SBC #$FFFE
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0xFFFE);                             // $BC:F005  SBC #$FFFE
     if (kit_branch(cpu, 0xBCEFF6, cpu->flag_c)) goto block_F00F;         // $BC:F008  BCS $F00F
 
     KIT_BLOCK(0xBCF00A, kit_cycles(kW16, kW16, {0xB1, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF00A, 0x7A))); // $BC:F00A  LDA ($7A),Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF00A, 0x7A))); // $BC:F00A  LDA ($7A),Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $BC:F00C  STA $0D11,X
 
 block_F00F:
@@ -250,19 +250,19 @@ block_F00F:
     kit_dey16<kNoFlags>(cpu);                                            // $BC:F010  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BC:F011  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BC:F012  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF00F, 0x7A))); // $BC:F013  LDA ($7A),Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF00F, 0x7A))); // $BC:F013  LDA ($7A),Y
     if (kit_branch(cpu, 0xBCF00F, cpu->flag_z)) goto block_F02E;         // $BC:F015  BEQ $F02E
 
     KIT_BLOCK(0xBCF017, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $BC:F017  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BC:F017  CMP #$0002
     if (kit_branch(cpu, 0xBCF017, cpu->flag_z)) goto block_F025;         // $BC:F01A  BEQ $F025
 
     KIT_BLOCK(0xBCF01C, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001);                                              // $BC:F01C  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $BC:F01C  CMP #$0001
     if (kit_branch(cpu, 0xBCF01C, !cpu->flag_z)) goto block_F02E;        // $BC:F01F  BNE $F02E
 
     KIT_BLOCK(0xBCF021, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF021, 0x6C)));        // $BC:F021  LDA $6C
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF021, 0x6C))); // $BC:F021  LDA $6C
     if (kit_branch(cpu, 0xBCF021, cpu->flag_z)) goto block_F02E;         // $BC:F023  BEQ $F02E
 
 block_F025:
@@ -281,7 +281,7 @@ block_F02E:
     kit_tay16<kNoFlags>(cpu);                                            // $BC:F037  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF02E, 0x7A))); // $BC:F038  LDA ($7A),Y
     kit_sec(cpu);                                                        // $BC:F03A  SEC
-    kit_sbc16(cpu, 0xFFFE);                                              // $BC:F03B  SBC #$FFFE
+    kit_sbc16<kFlagV | kFlagZ | kFlagC>(cpu, 0xFFFE);                    // $BC:F03B  SBC #$FFFE
     if (kit_branch(cpu, 0xBCF02E, cpu->flag_z)) goto block_EFE2;         // $BC:F03E  BEQ $EFE2
 
     KIT_BLOCK(0xBCF040, kit_cycles(kW16, kW16, {0x90}));
@@ -304,23 +304,23 @@ block_F04E:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCF04E, 0x116D))); // $BC:F04E  LDA $116D,X
     kit_asl_a16<kNoFlags>(cpu);                                          // $BC:F051  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $BC:F052  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $BC:F053  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BC:F053  ASL A
     kit_and16<kNoFlags>(cpu, 0x0FF8);                                    // $BC:F054  AND #$0FF8
     kit_ora16<kNoFlags>(cpu, 0x0002);                                    // $BC:F057  ORA #$0002
     kit_tay16<kNoFlags>(cpu);                                            // $BC:F05A  TAY
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF04E, 0x7A))); // $BC:F05B  LDA ($7A),Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF04E, 0x7A))); // $BC:F05B  LDA ($7A),Y
     if (kit_branch(cpu, 0xBCF04E, cpu->flag_z)) goto block_F076;         // $BC:F05D  BEQ $F076
 
     KIT_BLOCK(0xBCF05F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $BC:F05F  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BC:F05F  CMP #$0002
     if (kit_branch(cpu, 0xBCF05F, cpu->flag_z)) goto block_F06D;         // $BC:F062  BEQ $F06D
 
     KIT_BLOCK(0xBCF064, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0001);                                              // $BC:F064  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $BC:F064  CMP #$0001
     if (kit_branch(cpu, 0xBCF064, !cpu->flag_z)) goto block_F076;        // $BC:F067  BNE $F076
 
     KIT_BLOCK(0xBCF069, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF069, 0x6C)));        // $BC:F069  LDA $6C
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF069, 0x6C))); // $BC:F069  LDA $6C
     if (kit_branch(cpu, 0xBCF069, cpu->flag_z)) goto block_F076;         // $BC:F06B  BEQ $F076
 
 block_F06D:
@@ -342,7 +342,7 @@ block_F076:
     kit_tay16<kNoFlags>(cpu);                                            // $BC:F082  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xBCF076, 0x7A))); // $BC:F083  LDA ($7A),Y
     kit_sec(cpu);                                                        // $BC:F085  SEC
-    kit_sbc16(cpu, 0xFFFE);                                              // $BC:F086  SBC #$FFFE
+    kit_sbc16<kFlagV | kFlagZ | kFlagC>(cpu, 0xFFFE);                    // $BC:F086  SBC #$FFFE
     if (kit_branch(cpu, 0xBCF076, cpu->flag_z)) goto block_F097;         // $BC:F089  BEQ $F097
 
     KIT_BLOCK(0xBCF08B, kit_cycles(kW16, kW16, {0x90}));
@@ -357,7 +357,7 @@ block_F076:
 
 block_F097:
     KIT_BLOCK(0xBCF097, kit_cycles(kW16, kW16, {0xA0, 0x9E, 0x9E}));
-    kit_ldy16(cpu, 0x0004);                                              // $BC:F097  LDY #$0004
+    kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $BC:F097  LDY #$0004
     kit_wr16(cpu, kit_abs_x(cpu, 0x10D1), 0);                            // $BC:F09A  STZ $10D1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x116D), 0);                            // $BC:F09D  STZ $116D,X
 

@@ -126,7 +126,7 @@ int CODE_BCF12C_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCF12C, kit_cycles(kW16, kW16, {0xF4, 0xAB, 0x64}));
     kit_pea(cpu, 0x80BC);                                                // $BC:F12C  PEA $80BC
-    kit_plb(cpu);                                                        // $BC:F12F  PLB
+    kit_plb<kNoFlags>(cpu);                                              // $BC:F12F  PLB
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF12C, 0x6C), 0);                     // $BC:F130  STZ $6C
 
 block_F132:
@@ -199,7 +199,7 @@ block_F17D:
     kit_xba<kNoFlags>(cpu);                                              // $BC:F194  XBA
     kit_txa8(cpu);                                                       // $BC:F195  TXA
     kit_rep(cpu, 0x20);                                                  // $BC:F196  REP #$20
-    kit_cmp16(cpu, 0xEAEE);                                              // $BC:F198  CMP #$EAEE
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0xEAEE);                             // $BC:F198  CMP #$EAEE
     if (kit_branch(cpu, 0xBCF17D, !cpu->flag_z)) goto block_F1C1;        // $BC:F19B  BNE $F1C1
 
     KIT_BLOCK(0xBCF19D, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x20}));
@@ -224,7 +224,7 @@ block_F17D:
 
 block_F1C1:
     KIT_BLOCK(0xBCF1C1, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0C16);                                              // $BC:F1C1  CMP #$0C16
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0C16);                             // $BC:F1C1  CMP #$0C16
     if (kit_branch(cpu, 0xBCF1C1, !cpu->flag_z)) goto block_F1DE;        // $BC:F1C4  BNE $F1DE
 
     KIT_BLOCK(0xBCF1C6, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x20}));
@@ -243,7 +243,7 @@ block_F1C1:
 
 block_F1DE:
     KIT_BLOCK(0xBCF1DE, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0xF4BF);                                              // $BC:F1DE  CMP #$F4BF
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0xF4BF);                             // $BC:F1DE  CMP #$F4BF
     if (kit_branch(cpu, 0xBCF1DE, !cpu->flag_z)) goto block_F1FB;        // $BC:F1E1  BNE $F1FB
 
     KIT_BLOCK(0xBCF1E3, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x20}));

@@ -52,26 +52,26 @@ int CODE_BDF1F4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBDF1F4, kit_cycles(kW16, kW16, {0x85, 0xA2}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF1F4, 0x8C), cpu->a);                // $BD:F1F4  STA $8C
-    kit_ldx16(cpu, 0x0000);                                              // $BD:F1F6  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BD:F1F6  LDX #$0000
 
 block_F1F9:
     KIT_BLOCK(0xBDF1F9, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF1F9, 0x1AD3)));  // $BD:F1F9  LDA $1AD3,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF1F9, 0x1AD3))); // $BD:F1F9  LDA $1AD3,X
     if (kit_branch(cpu, 0xBDF1F9, cpu->flag_z)) goto block_F21D;         // $BD:F1FC  BEQ $F21D
 
     KIT_BLOCK(0xBDF1FE, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF1FE, 0x8C)));        // $BD:F1FE  CMP $8C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF1FE, 0x8C))); // $BD:F1FE  CMP $8C
     if (kit_branch(cpu, 0xBDF1FE, !cpu->flag_z)) goto block_F207;        // $BD:F200  BNE $F207
 
     KIT_BLOCK(0xBDF202, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF202, 0x1AE3)));  // $BD:F202  LDA $1AE3,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF202, 0x1AE3))); // $BD:F202  LDA $1AE3,X
     if (kit_branch(cpu, 0xBDF202, !cpu->flag_n)) goto block_F232;        // $BD:F205  BPL $F232
 
 block_F207:
     KIT_BLOCK(0xBDF207, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $BD:F207  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BD:F208  INX
-    kit_cpx16(cpu, 0x0010);                                              // $BD:F209  CPX #$0010
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $BD:F209  CPX #$0010
     if (kit_branch(cpu, 0xBDF207, !cpu->flag_z)) goto block_F1F9;        // $BD:F20C  BNE $F1F9
 
     KIT_BLOCK(0xBDF20E, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA5, 0x8D, 0xA9, 0x60}));
@@ -95,11 +95,11 @@ block_F21F:
 
     KIT_BLOCK(0xBDF226, kit_cycles(kW16, kW16, {0xBD, 0xC5, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF226, 0x1AD3))); // $BD:F226  LDA $1AD3,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF226, 0x8C)));        // $BD:F229  CMP $8C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF226, 0x8C))); // $BD:F229  CMP $8C
     if (kit_branch(cpu, 0xBDF226, !cpu->flag_z)) goto block_F21F;        // $BD:F22B  BNE $F21F
 
     KIT_BLOCK(0xBDF22D, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF22D, 0x1AE3)));  // $BD:F22D  LDA $1AE3,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF22D, 0x1AE3))); // $BD:F22D  LDA $1AE3,X
     if (kit_branch(cpu, 0xBDF22D, cpu->flag_n)) goto block_F21F;         // $BD:F230  BMI $F21F
 
 block_F232:

@@ -60,7 +60,7 @@ int CODE_BDF266_M0X0(RecompCpu* cpu) {
     kit_asl_a16<kFlagC>(cpu);                                            // $BD:F26A  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $BD:F26B  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BD:F26C  LDA $1E15
-    kit_and16(cpu, 0x0010);                                              // $BD:F26F  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $BD:F26F  AND #$0010
     if (kit_branch(cpu, 0xBDF266, !cpu->flag_z)) goto block_F27E;        // $BD:F272  BNE $F27E
 
     KIT_BLOCK(0xBDF274, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0xA9, 0x80}));
@@ -73,9 +73,9 @@ block_F27E:
     KIT_BLOCK(0xBDF27E, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x9D, 0xA9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF27E, 0x8C))); // $BD:F27E  LDA $8C
     kit_clc(cpu);                                                        // $BD:F280  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0xA5AD);                             // $BD:F281  ADC #$A5AD
+    kit_adc16<kNoFlags>(cpu, 0xA5AD);                                    // $BD:F281  ADC #$A5AD
     kit_wr16(cpu, kit_abs_x(cpu, 0x1A8F), cpu->a);                       // $BD:F284  STA $1A8F,X
-    kit_lda16(cpu, 0x007F);                                              // $BD:F287  LDA #$007F
+    kit_lda16<kNoFlags>(cpu, 0x007F);                                    // $BD:F287  LDA #$007F
 
 block_F28A:
     KIT_BLOCK(0xBDF28A, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x0A, 0x0A, 0x0A, 0x18, 0x69, 0xEB, 0x1D, 0x9D, 0xAD, 0x1A, 0x29, 0x8D, 0xA6, 0xFE, 0xA5, 0x9D, 0x8A, 0xEB, 0x60}));

@@ -59,11 +59,11 @@ int CODE_BDF2EB_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBDF2EB, kit_cycles(kW16, kW16, {0xA5, 0x85, 0xA0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF2EB, 0x4C))); // $BD:F2EB  LDA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF2EB, 0x4E), cpu->a);                // $BD:F2ED  STA $4E
-    kit_ldy16(cpu, 0x001C);                                              // $BD:F2EF  LDY #$001C
+    kit_ldy16<kNoFlags>(cpu, 0x001C);                                    // $BD:F2EF  LDY #$001C
 
 block_F2F2:
     KIT_BLOCK(0xBDF2F2, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF2F2, 0x1A6F)));  // $BD:F2F2  LDA $1A6F,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF2F2, 0x1A6F))); // $BD:F2F2  LDA $1A6F,Y
     if (kit_branch(cpu, 0xBDF2F2, cpu->flag_z)) goto block_F300;         // $BD:F2F5  BEQ $F300
 
 block_F2F7:
@@ -80,7 +80,7 @@ block_F2FE:
 
 block_F300:
     KIT_BLOCK(0xBDF300, kit_cycles(kW16, kW16, {0xC6, 0xF0}));
-    kit_dec16(cpu, kit_dp_c(cpu, 0xBDF300, 0x4C));                       // $BD:F300  DEC $4C
+    kit_dec16<kFlagZ>(cpu, kit_dp_c(cpu, 0xBDF300, 0x4C));               // $BD:F300  DEC $4C
     if (kit_branch(cpu, 0xBDF300, cpu->flag_z)) goto block_F316;         // $BD:F302  BEQ $F316
 
     KIT_BLOCK(0xBDF304, kit_cycles(kW16, kW16, {0x88, 0x88, 0xC0, 0x90}));
@@ -90,7 +90,7 @@ block_F300:
     if (kit_branch(cpu, 0xBDF304, !cpu->flag_c)) goto block_F2FE;        // $BD:F309  BCC $F2FE
 
     KIT_BLOCK(0xBDF30B, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF30B, 0x1A6F)));  // $BD:F30B  LDA $1A6F,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF30B, 0x1A6F))); // $BD:F30B  LDA $1A6F,Y
     if (kit_branch(cpu, 0xBDF30B, cpu->flag_z)) goto block_F300;         // $BD:F30E  BEQ $F300
 
     KIT_BLOCK(0xBDF310, kit_cycles(kW16, kW16, {0xA5, 0x85, 0x80}));
@@ -104,12 +104,12 @@ block_F316:
     kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F317  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F318  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F319  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $BD:F31A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F31A  ASL A
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF316, 0x0C69))); // $BD:F31B  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x01FF);                                    // $BD:F31E  AND #$01FF
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF316, 0x0C69))); // $BD:F321  EOR $0C69,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BD:F324  STA $0C69,X
-    kit_txa16(cpu);                                                      // $BD:F327  TXA
+    kit_txa16<kNoFlags>(cpu);                                            // $BD:F327  TXA
 
 block_F328:
     KIT_BLOCK(0xBDF328, kit_cycles(kW16, kW16, {0x99, 0xC8, 0xC8, 0xC6, 0xD0}));

@@ -38,11 +38,11 @@ int CODE_BDF346_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF346_M0X0", 0xBDF346);
 
     KIT_BLOCK(0xBDF346, kit_cycles(kW16, kW16, {0xA0}));
-    kit_ldy16(cpu, 0x001C);                                              // $BD:F346  LDY #$001C
+    kit_ldy16<kNoFlags>(cpu, 0x001C);                                    // $BD:F346  LDY #$001C
 
 block_F349:
     KIT_BLOCK(0xBDF349, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF349, 0x1A6F)));  // $BD:F349  LDA $1A6F,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF349, 0x1A6F))); // $BD:F349  LDA $1A6F,Y
     if (kit_branch(cpu, 0xBDF349, cpu->flag_z)) goto block_F357;         // $BD:F34C  BEQ $F357
 
     KIT_BLOCK(0xBDF34E, kit_cycles(kW16, kW16, {0x88, 0x88, 0xC0, 0xB0}));

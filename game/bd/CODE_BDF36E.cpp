@@ -30,34 +30,34 @@ int CODE_BDF36E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF36E_M0X0", 0xBDF36E);
 
     KIT_BLOCK(0xBDF36E, kit_cycles(kW16, kW16, {0xA2, 0xA0}));
-    kit_ldx16<kNoFlags>(cpu, 0x0000);                                   // $BD:F36E  LDX #$0000
-    kit_ldy16(cpu, 0x001C);                                             // $BD:F371  LDY #$001C
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BD:F36E  LDX #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x001C);                                    // $BD:F371  LDY #$001C
 
 block_F374:
     KIT_BLOCK(0xBDF374, kit_cycles(kW16, kW16, {0xB9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF374, 0x1A6F))); // $BD:F374  LDA $1A6F,Y
-    if (kit_branch(cpu, 0xBDF374, !cpu->flag_z)) goto block_F37A;       // $BD:F377  BNE $F37A
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF374, 0x1A6F))); // $BD:F374  LDA $1A6F,Y
+    if (kit_branch(cpu, 0xBDF374, !cpu->flag_z)) goto block_F37A;        // $BD:F377  BNE $F37A
 
     KIT_BLOCK(0xBDF379, kit_cycles(kW16, kW16, {0xE8}));
-    kit_inx16(cpu);                                                     // $BD:F379  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BD:F379  INX
 
 block_F37A:
     KIT_BLOCK(0xBDF37A, kit_cycles(kW16, kW16, {0x88, 0x88, 0xC0, 0xB0}));
-    kit_dey16<kNoFlags>(cpu);                                           // $BD:F37A  DEY
-    kit_dey16<kNoFlags>(cpu);                                           // $BD:F37B  DEY
-    kit_cpy16(cpu, 0x0008);                                             // $BD:F37C  CPY #$0008
-    if (kit_branch(cpu, 0xBDF37A, cpu->flag_c)) goto block_F374;        // $BD:F37F  BCS $F374
+    kit_dey16<kNoFlags>(cpu);                                            // $BD:F37A  DEY
+    kit_dey16<kNoFlags>(cpu);                                            // $BD:F37B  DEY
+    kit_cpy16<kFlagC>(cpu, 0x0008);                                      // $BD:F37C  CPY #$0008
+    if (kit_branch(cpu, 0xBDF37A, cpu->flag_c)) goto block_F374;         // $BD:F37F  BCS $F374
 
     KIT_BLOCK(0xBDF381, kit_cycles(kW16, kW16, {0x8A, 0xF0}));
-    kit_txa16(cpu);                                                     // $BD:F381  TXA
-    if (kit_branch(cpu, 0xBDF381, cpu->flag_z)) goto block_F386;        // $BD:F382  BEQ $F386
+    kit_txa16(cpu);                                                      // $BD:F381  TXA
+    if (kit_branch(cpu, 0xBDF381, cpu->flag_z)) goto block_F386;         // $BD:F382  BEQ $F386
 
     KIT_BLOCK(0xBDF384, kit_cycles(kW16, kW16, {0x18, 0x6B}));
-    kit_clc(cpu);                                                       // $BD:F384  CLC
-    KIT_RTL(0xBDF385);                                                  // $BD:F385  RTL
+    kit_clc(cpu);                                                        // $BD:F384  CLC
+    KIT_RTL(0xBDF385);                                                   // $BD:F385  RTL
 
 block_F386:
     KIT_BLOCK(0xBDF386, kit_cycles(kW16, kW16, {0x38, 0x6B}));
-    kit_sec(cpu);                                                       // $BD:F386  SEC
-    KIT_RTL(0xBDF387);                                                  // $BD:F387  RTL
+    kit_sec(cpu);                                                        // $BD:F386  SEC
+    KIT_RTL(0xBDF387);                                                   // $BD:F387  RTL
 }

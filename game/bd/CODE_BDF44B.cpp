@@ -38,15 +38,15 @@ int CODE_BDF44B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBDF44B, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xA2}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF44B, 0x82))); // $BD:F44B  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF44B, 0x0D45))); // $BD:F44D  LDA $0D45,X
-    kit_ldx16(cpu, 0x0002);                                              // $BD:F450  LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $BD:F450  LDX #$0002
 
 block_F453:
     KIT_BLOCK(0xBDF453, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF453, 0x0D45)));  // $BD:F453  CMP $0D45,X
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF453, 0x0D45))); // $BD:F453  CMP $0D45,X
     if (kit_branch(cpu, 0xBDF453, !cpu->flag_z)) goto block_F45C;        // $BD:F456  BNE $F45C
 
     KIT_BLOCK(0xBDF458, kit_cycles(kW16, kW16, {0xE4, 0xD0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF458, 0x82)));        // $BD:F458  CPX $82
+    kit_cpx16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF458, 0x82))); // $BD:F458  CPX $82
     if (kit_branch(cpu, 0xBDF458, !cpu->flag_z)) goto block_F465;        // $BD:F45A  BNE $F465
 
 block_F45C:

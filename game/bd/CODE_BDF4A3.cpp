@@ -29,7 +29,7 @@ int CODE_BDF4A3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDF4A3_M0X0", 0xBDF4A3);
 
     KIT_BLOCK(0xBDF4A3, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0034);                                             // $BD:F4A3  LDX #$0034
+    kit_ldx16<kNoFlags>(cpu, 0x0034);                                   // $BD:F4A3  LDX #$0034
 
 block_F4A6:
     KIT_BLOCK(0xBDF4A6, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
@@ -39,7 +39,7 @@ block_F4A6:
     KIT_BLOCK(0xBDF4AB, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                           // $BD:F4AB  INX
     kit_inx16<kNoFlags>(cpu);                                           // $BD:F4AC  INX
-    kit_cpx16(cpu, 0x0074);                                             // $BD:F4AD  CPX #$0074
+    kit_cpx16<kFlagN | kFlagZ>(cpu, 0x0074);                            // $BD:F4AD  CPX #$0074
     if (kit_branch(cpu, 0xBDF4AB, !cpu->flag_z)) goto block_F4A6;       // $BD:F4B0  BNE $F4A6
 
     KIT_BLOCK(0xBDF4B2, kit_cycles(kW16, kW16, {0x64, 0x38, 0x60}));

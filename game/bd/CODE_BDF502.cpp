@@ -216,26 +216,26 @@ int CODE_BDF502_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $BD:F503  PHK
     kit_plb<kNoFlags>(cpu);                                              // $BD:F504  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF502, 0x32))); // $BD:F505  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BD:F507  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $BD:F507  CMP #$0003
     if (kit_branch(cpu, 0xBDF502, !cpu->flag_z)) goto block_F514;        // $BD:F50A  BNE $F514
 
     KIT_BLOCK(0xBDF50C, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E0F)));       // $BD:F50C  LDA $1E0F
-    kit_cmp16(cpu, 0x003E);                                              // $BD:F50F  CMP #$003E
+    kit_cmp16<kFlagZ>(cpu, 0x003E);                                      // $BD:F50F  CMP #$003E
     if (kit_branch(cpu, 0xBDF50C, cpu->flag_z)) goto block_F56C;         // $BD:F512  BEQ $F56C
 
 block_F514:
     KIT_BLOCK(0xBDF514, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xA8, 0xB9, 0x85, 0xBD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF514, 0x3E))); // $BD:F514  LDA $3E
-    kit_asl_a16<kFlagC>(cpu);                                            // $BD:F516  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BD:F516  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $BD:F517  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF514, 0x8000))); // $BD:F518  LDA $8000,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF514, 0x76), cpu->a);                // $BD:F51B  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF514, 0x15FD)));  // $BD:F51D  LDA $15FD,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF514, 0x15FD))); // $BD:F51D  LDA $15FD,X
     if (kit_branch(cpu, 0xBDF514, !cpu->flag_n)) goto block_F52E;        // $BD:F520  BPL $F52E
 
     KIT_BLOCK(0xBDF522, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x8000);                                              // $BD:F522  CMP #$8000
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x8000);                             // $BD:F522  CMP #$8000
     if (kit_branch(cpu, 0xBDF522, !cpu->flag_z)) goto block_F56C;        // $BD:F525  BNE $F56C
 
     KIT_BLOCK(0xBDF527, kit_cycles(kW16, kW16, {0xAB, 0x22}));
@@ -255,22 +255,22 @@ block_F52E:
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF52E, 0x76))); // $BD:F532  ADC $76
     kit_tay16<kNoFlags>(cpu);                                            // $BD:F534  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF52E, 0x0000))); // $BD:F535  LDA $0000,Y
-    kit_cmp16(cpu, 0x0005);                                              // $BD:F538  CMP #$0005
+    kit_cmp16<kFlagZ>(cpu, 0x0005);                                      // $BD:F538  CMP #$0005
     if (kit_branch(cpu, 0xBDF52E, cpu->flag_z)) goto block_F581;         // $BD:F53B  BEQ $F581
 
     KIT_BLOCK(0xBDF53D, kit_cycles(kW16, kW16, {0xA5, 0xD9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF53D, 0xEF))); // $BD:F53D  LDA $EF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF53D, 0x0002)));  // $BD:F53F  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF53D, 0x0002))); // $BD:F53F  CMP $0002,Y
     if (kit_branch(cpu, 0xBDF53D, cpu->flag_c)) goto block_F56F;         // $BD:F542  BCS $F56F
 
     KIT_BLOCK(0xBDF544, kit_cycles(kW16, kW16, {0xA5, 0xD9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF544, 0xF1))); // $BD:F544  LDA $F1
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF544, 0x0002)));  // $BD:F546  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF544, 0x0002))); // $BD:F546  CMP $0002,Y
     if (kit_branch(cpu, 0xBDF544, !cpu->flag_c)) goto block_F56F;        // $BD:F549  BCC $F56F
 
     KIT_BLOCK(0xBDF54B, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF54B, 0x32))); // $BD:F54B  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BD:F54D  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $BD:F54D  CMP #$0003
     if (kit_branch(cpu, 0xBDF54B, !cpu->flag_z)) goto block_F56C;        // $BD:F550  BNE $F56C
 
     KIT_BLOCK(0xBDF552, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x38, 0xF9, 0x85, 0xAD, 0x38, 0xE5, 0x10}));
@@ -282,12 +282,12 @@ block_F52E:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF552, 0x76), cpu->a);                // $BD:F55C  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F55E  LDA $0895
     kit_sec(cpu);                                                        // $BD:F561  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF552, 0x76)));        // $BD:F562  SBC $76
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF552, 0x76))); // $BD:F562  SBC $76
     if (kit_branch(cpu, 0xBDF552, !cpu->flag_n)) goto block_F56F;        // $BD:F564  BPL $F56F
 
     KIT_BLOCK(0xBDF566, kit_cycles(kW16, kW16, {0x18, 0x69, 0x30}));
     kit_clc(cpu);                                                        // $BD:F566  CLC
-    kit_adc16(cpu, 0x0120);                                              // $BD:F567  ADC #$0120
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0120);                    // $BD:F567  ADC #$0120
     if (kit_branch(cpu, 0xBDF566, cpu->flag_n)) goto block_F56F;         // $BD:F56A  BMI $F56F
 
 block_F56C:
@@ -321,12 +321,12 @@ block_F581:
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F58D  LDA $088B
     kit_clc(cpu);                                                        // $BD:F590  CLC
     kit_adc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0120)); // $BD:F591  ADC #$0120
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF581, 0x0002)));  // $BD:F594  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF581, 0x0002))); // $BD:F594  CMP $0002,Y
     if (kit_branch(cpu, 0xBDF581, !cpu->flag_c)) goto block_F5C1;        // $BD:F597  BCC $F5C1
 
 block_F599:
     KIT_BLOCK(0xBDF599, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF599, 0x0008)));  // $BD:F599  LDA $0008,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF599, 0x0008))); // $BD:F599  LDA $0008,Y
     if (kit_branch(cpu, 0xBDF599, cpu->flag_z)) goto block_F5A6;         // $BD:F59C  BEQ $F5A6
 
     KIT_BLOCK(0xBDF59E, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0xA8, 0x80}));
@@ -341,7 +341,7 @@ block_F5A6:
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F5A6  LDA $088B
     kit_sec(cpu);                                                        // $BD:F5A9  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F5AA  SBC #$0020
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F5AD  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F5AD  CMP #$FC00
     if (kit_branch(cpu, 0xBDF5A6, !cpu->flag_c)) goto block_F5B9;        // $BD:F5B0  BCC $F5B9
 
     KIT_BLOCK(0xBDF5B2, kit_cycles(kW16, kW16, {0xD9, 0xB0}));
@@ -353,7 +353,7 @@ block_F5A6:
 
 block_F5B9:
     KIT_BLOCK(0xBDF5B9, kit_cycles(kW16, kW16, {0xD9, 0xB0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF5B9, 0x0002)));  // $BD:F5B9  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF5B9, 0x0002))); // $BD:F5B9  CMP $0002,Y
     if (kit_branch(cpu, 0xBDF5B9, cpu->flag_c)) goto block_F5C1;         // $BD:F5BC  BCS $F5C1
 
 block_F5BE:
@@ -372,7 +372,7 @@ block_F5C1:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BD:F5C9  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BD:F5CA  LSR A
     kit_clc(cpu);                                                        // $BD:F5CB  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5C1, 0x15FD)));  // $BD:F5CC  ADC $15FD,X
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5C1, 0x15FD))); // $BD:F5CC  ADC $15FD,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF5C1, 0xA4), cpu->a);                // $BD:F5CF  STA $A4
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF5C1, 0x4C), cpu->a);                // $BD:F5D1  STA $4C
 
@@ -382,12 +382,12 @@ block_F5D3:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5D3, 0x192B))); // $BD:F5D5  LDA $192B,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BD:F5D8  AND #$00FF
     kit_tax16<kNoFlags>(cpu);                                            // $BD:F5DB  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5D3, 0x15FD)));  // $BD:F5DC  LDA $15FD,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5D3, 0x15FD))); // $BD:F5DC  LDA $15FD,X
     if (kit_branch(cpu, 0xBDF5D3, !cpu->flag_n)) goto block_F5FF;        // $BD:F5DF  BPL $F5FF
 
     KIT_BLOCK(0xBDF5E1, kit_cycles(kW16, kW16, {0x18, 0x65, 0xD0}));
     kit_clc(cpu);                                                        // $BD:F5E1  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF5E1, 0xA4)));        // $BD:F5E2  ADC $A4
+    kit_adc16<kFlagV | kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF5E1, 0xA4))); // $BD:F5E2  ADC $A4
     if (kit_branch(cpu, 0xBDF5E1, !cpu->flag_z)) goto block_F5FF;        // $BD:F5E4  BNE $F5FF
 
     KIT_BLOCK(0xBDF5E6, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xDD, 0xB0}));
@@ -400,7 +400,7 @@ block_F5D3:
     KIT_BLOCK(0xBDF5F2, kit_cycles(kW16, kW16, {0x18, 0x69, 0xDD, 0x90}));
     kit_clc(cpu);                                                        // $BD:F5F2  CLC
     kit_adc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // $BD:F5F3  ADC #$0140
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5F2, 0x0B19)));  // $BD:F5F6  CMP $0B19,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF5F2, 0x0B19))); // $BD:F5F6  CMP $0B19,X
     if (kit_branch(cpu, 0xBDF5F2, !cpu->flag_c)) goto block_F5FF;        // $BD:F5F9  BCC $F5FF
 
     KIT_BLOCK(0xBDF5FB, kit_cycles(kW16, kW16, {0xA6, 0x80}));
@@ -410,7 +410,7 @@ block_F5D3:
 block_F5FF:
     KIT_BLOCK(0xBDF5FF, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF5FF, 0x4E))); // $BD:F5FF  LDY $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF5FF, 0x0008)));  // $BD:F601  LDA $0008,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF5FF, 0x0008))); // $BD:F601  LDA $0008,Y
     if (kit_branch(cpu, 0xBDF5FF, cpu->flag_z)) goto block_F611;         // $BD:F604  BEQ $F611
 
     KIT_BLOCK(0xBDF606, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0x85, 0xE6, 0x80}));
@@ -427,7 +427,7 @@ block_F611:
     kit_phx16(cpu);                                                      // $BD:F613  PHX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF611, 0x78))); // $BD:F614  LDA $78
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF611, 0x4E), cpu->a);                // $BD:F616  STA $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF611, 0x4C)));        // $BD:F618  LDA $4C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF611, 0x4C))); // $BD:F618  LDA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF611, 0xA4), cpu->a);                // $BD:F61A  STA $A4
 
 block_F61C:
@@ -440,12 +440,12 @@ block_F61C:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BD:F628  AND #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF61C, 0x82), cpu->a);                // $BD:F62B  STA $82
     kit_tax16<kNoFlags>(cpu);                                            // $BD:F62D  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF61C, 0x15FD)));  // $BD:F62E  LDA $15FD,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF61C, 0x15FD))); // $BD:F62E  LDA $15FD,X
     if (kit_branch(cpu, 0xBDF61C, !cpu->flag_n)) goto block_F652;        // $BD:F631  BPL $F652
 
     KIT_BLOCK(0xBDF633, kit_cycles(kW16, kW16, {0x18, 0x65, 0xD0}));
     kit_clc(cpu);                                                        // $BD:F633  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF633, 0xA4)));        // $BD:F634  ADC $A4
+    kit_adc16<kFlagV | kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF633, 0xA4))); // $BD:F634  ADC $A4
     if (kit_branch(cpu, 0xBDF633, !cpu->flag_z)) goto block_F652;        // $BD:F636  BNE $F652
 
     KIT_BLOCK(0xBDF638, kit_cycles(kW16, kW16, {0xA6, 0xE2}) + kit_cycles(kW8, kW16, {0x9E, 0xC2}) + kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
@@ -470,7 +470,7 @@ block_F64E:
 block_F652:
     KIT_BLOCK(0xBDF652, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF652, 0x4E))); // $BD:F652  LDY $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF652, 0x0008)));  // $BD:F654  LDA $0008,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF652, 0x0008))); // $BD:F654  LDA $0008,Y
     if (kit_branch(cpu, 0xBDF652, cpu->flag_z)) goto block_F664;         // $BD:F657  BEQ $F664
 
     KIT_BLOCK(0xBDF659, kit_cycles(kW16, kW16, {0x98, 0x18, 0x69, 0x85, 0xE6, 0x80}));

@@ -65,7 +65,7 @@ int CODE_BDF6FF_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF6FF, 0x82))); // $BD:F6FF  LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F701  LDA $088B
     kit_sec(cpu);                                                        // $BD:F704  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F705  SBC #$0020
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F705  SBC #$0020
     if (kit_branch(cpu, 0xBDF6FF, cpu->flag_n)) goto block_F743;         // $BD:F708  BMI $F743
 
 block_F70A:
@@ -85,19 +85,19 @@ block_F70F:
     kit_clc(cpu);                                                        // $BD:F71A  CLC
     kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $BD:F71B  ADC #$0020
     kit_sec(cpu);                                                        // $BD:F71E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF718, 0x0BC1)));  // $BD:F71F  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF718, 0x0BC1))); // $BD:F71F  SBC $0BC1,X
     if (kit_branch(cpu, 0xBDF718, cpu->flag_n)) goto block_F737;         // $BD:F722  BMI $F737
 
     KIT_BLOCK(0xBDF724, kit_cycles(kW16, kW16, {0x85, 0xAD, 0xC5, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF724, 0x76), cpu->a);                // $BD:F724  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F726  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF724, 0x76)));        // $BD:F729  CMP $76
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF724, 0x76))); // $BD:F729  CMP $76
     if (kit_branch(cpu, 0xBDF724, !cpu->flag_n)) goto block_F737;        // $BD:F72B  BPL $F737
 
     KIT_BLOCK(0xBDF72D, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
     kit_clc(cpu);                                                        // $BD:F72D  CLC
     kit_adc16<kFlagV>(cpu, 0x0120);                                      // $BD:F72E  ADC #$0120
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF72D, 0x76)));        // $BD:F731  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF72D, 0x76))); // $BD:F731  CMP $76
     if (kit_branch(cpu, 0xBDF72D, cpu->flag_n)) goto block_F74F;         // $BD:F733  BMI $F74F
 
     KIT_BLOCK(0xBDF735, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -110,7 +110,7 @@ block_F737:
     if (kit_branch(cpu, 0xBDF737, cpu->flag_n)) goto block_F74F;         // $BD:F73A  BMI $F74F
 
     KIT_BLOCK(0xBDF73C, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0200);                                              // $BD:F73C  CMP #$0200
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0200);                             // $BD:F73C  CMP #$0200
     if (kit_branch(cpu, 0xBDF73C, !cpu->flag_n)) goto block_F74F;        // $BD:F73F  BPL $F74F
 
     KIT_BLOCK(0xBDF741, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -119,7 +119,7 @@ block_F737:
 
 block_F743:
     KIT_BLOCK(0xBDF743, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F743  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F743  CMP #$FC00
     if (kit_branch(cpu, 0xBDF743, !cpu->flag_c)) goto block_F70A;        // $BD:F746  BCC $F70A
 
     KIT_BLOCK(0xBDF748, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -53,7 +53,7 @@ int CODE_BDF751_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF751, 0x82))); // $BD:F751  LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F753  LDA $088B
     kit_sec(cpu);                                                        // $BD:F756  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F757  SBC #$0020
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F757  SBC #$0020
     if (kit_branch(cpu, 0xBDF751, cpu->flag_n)) goto block_F77E;         // $BD:F75A  BMI $F77E
 
 block_F75C:
@@ -70,13 +70,13 @@ block_F761:
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF761, 0x0BC1))); // $BD:F768  SBC $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF761, 0x76), cpu->a);                // $BD:F76B  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F76D  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF761, 0x76)));        // $BD:F770  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF761, 0x76))); // $BD:F770  CMP $76
     if (kit_branch(cpu, 0xBDF761, !cpu->flag_n)) goto block_F78A;        // $BD:F772  BPL $F78A
 
     KIT_BLOCK(0xBDF774, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
     kit_clc(cpu);                                                        // $BD:F774  CLC
     kit_adc16<kFlagV>(cpu, 0x0180);                                      // $BD:F775  ADC #$0180
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF774, 0x76)));        // $BD:F778  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF774, 0x76))); // $BD:F778  CMP $76
     if (kit_branch(cpu, 0xBDF774, cpu->flag_n)) goto block_F78A;         // $BD:F77A  BMI $F78A
 
     KIT_BLOCK(0xBDF77C, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -85,7 +85,7 @@ block_F761:
 
 block_F77E:
     KIT_BLOCK(0xBDF77E, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F77E  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F77E  CMP #$FC00
     if (kit_branch(cpu, 0xBDF77E, !cpu->flag_c)) goto block_F75C;        // $BD:F781  BCC $F75C
 
     KIT_BLOCK(0xBDF783, kit_cycles(kW16, kW16, {0xDD, 0x90}));

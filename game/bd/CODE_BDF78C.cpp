@@ -59,7 +59,7 @@ int CODE_BDF78C_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF78C, 0x82))); // $BD:F78C  LDX $82
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F78E  LDA $088B
     kit_sec(cpu);                                                        // $BD:F791  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F792  SBC #$0020
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F792  SBC #$0020
     if (kit_branch(cpu, 0xBDF78C, cpu->flag_n)) goto block_F7C2;         // $BD:F795  BMI $F7C2
 
 block_F797:
@@ -82,13 +82,13 @@ block_F79C:
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF7A5, 0x0BC1))); // $BD:F7AC  SBC $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF7A5, 0x76), cpu->a);                // $BD:F7AF  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F7B1  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7A5, 0x76)));        // $BD:F7B4  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7A5, 0x76))); // $BD:F7B4  CMP $76
     if (kit_branch(cpu, 0xBDF7A5, !cpu->flag_n)) goto block_F7CE;        // $BD:F7B6  BPL $F7CE
 
     KIT_BLOCK(0xBDF7B8, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
     kit_clc(cpu);                                                        // $BD:F7B8  CLC
     kit_adc16<kFlagV>(cpu, 0x0120);                                      // $BD:F7B9  ADC #$0120
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7B8, 0x76)));        // $BD:F7BC  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7B8, 0x76))); // $BD:F7BC  CMP $76
     if (kit_branch(cpu, 0xBDF7B8, cpu->flag_n)) goto block_F7CE;         // $BD:F7BE  BMI $F7CE
 
     KIT_BLOCK(0xBDF7C0, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -97,7 +97,7 @@ block_F79C:
 
 block_F7C2:
     KIT_BLOCK(0xBDF7C2, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F7C2  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F7C2  CMP #$FC00
     if (kit_branch(cpu, 0xBDF7C2, !cpu->flag_c)) goto block_F797;        // $BD:F7C5  BCC $F797
 
     KIT_BLOCK(0xBDF7C7, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -56,7 +56,7 @@ int CODE_BDF7D4_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7D4, 0x82))); // $BD:F7D4  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F7D6  LDA $088B
     kit_sec(cpu);                                                        // $BD:F7D9  SEC
-    kit_sbc16(cpu, 0x0080);                                              // $BD:F7DA  SBC #$0080
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x0080);                             // $BD:F7DA  SBC #$0080
     if (kit_branch(cpu, 0xBDF7D4, cpu->flag_n)) goto block_F80A;         // $BD:F7DD  BMI $F80A
 
 block_F7DF:
@@ -79,13 +79,13 @@ block_F7E4:
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF7ED, 0x0BC1))); // $BD:F7F4  SBC $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x76), cpu->a);                // $BD:F7F7  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F7F9  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x76)));        // $BD:F7FC  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF7ED, 0x76))); // $BD:F7FC  CMP $76
     if (kit_branch(cpu, 0xBDF7ED, !cpu->flag_n)) goto block_F816;        // $BD:F7FE  BPL $F816
 
     KIT_BLOCK(0xBDF800, kit_cycles(kW16, kW16, {0x18, 0x69, 0xC5, 0x30}));
     kit_clc(cpu);                                                        // $BD:F800  CLC
     kit_adc16<kFlagV>(cpu, 0x0120);                                      // $BD:F801  ADC #$0120
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF800, 0x76)));        // $BD:F804  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF800, 0x76))); // $BD:F804  CMP $76
     if (kit_branch(cpu, 0xBDF800, cpu->flag_n)) goto block_F816;         // $BD:F806  BMI $F816
 
     KIT_BLOCK(0xBDF808, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -94,7 +94,7 @@ block_F7E4:
 
 block_F80A:
     KIT_BLOCK(0xBDF80A, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F80A  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F80A  CMP #$FC00
     if (kit_branch(cpu, 0xBDF80A, !cpu->flag_c)) goto block_F7DF;        // $BD:F80D  BCC $F7DF
 
     KIT_BLOCK(0xBDF80F, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -40,7 +40,7 @@ int CODE_BDF81C_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF81C, 0x82))); // $BD:F81C  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BD:F81E  LDA $088B
     kit_sec(cpu);                                                        // $BD:F821  SEC
-    kit_sbc16(cpu, 0x00C0);                                              // $BD:F822  SBC #$00C0
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x00C0);                             // $BD:F822  SBC #$00C0
     if (kit_branch(cpu, 0xBDF81C, cpu->flag_n)) goto block_F837;         // $BD:F825  BMI $F837
 
 block_F827:
@@ -61,7 +61,7 @@ block_F82C:
 
 block_F837:
     KIT_BLOCK(0xBDF837, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0xFC00);                                              // $BD:F837  CMP #$FC00
+    kit_cmp16<kFlagC>(cpu, 0xFC00);                                      // $BD:F837  CMP #$FC00
     if (kit_branch(cpu, 0xBDF837, !cpu->flag_c)) goto block_F827;        // $BD:F83A  BCC $F827
 
     KIT_BLOCK(0xBDF83C, kit_cycles(kW16, kW16, {0xDD, 0x90}));

@@ -47,16 +47,16 @@ int CODE_BDF85B_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $BD:F85F  CLC
     kit_adc16<kNoFlags>(cpu, 0x0040);                                    // $BD:F860  ADC #$0040
     kit_sec(cpu);                                                        // $BD:F863  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0BC1))); // $BD:F864  SBC $0BC1,X
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0BC1))); // $BD:F864  SBC $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDF85B, 0x76), cpu->a);                // $BD:F867  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0EF1)));  // $BD:F869  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF85B, 0x0EF1))); // $BD:F869  LDA $0EF1,X
     if (kit_branch(cpu, 0xBDF85B, !cpu->flag_n)) goto block_F87D;        // $BD:F86C  BPL $F87D
 
     KIT_BLOCK(0xBDF86E, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F86E  LDA $0895
     kit_clc(cpu);                                                        // $BD:F871  CLC
     kit_adc16<kFlagV>(cpu, 0x0160);                                      // $BD:F872  ADC #$0160
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF86E, 0x76)));        // $BD:F875  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF86E, 0x76))); // $BD:F875  CMP $76
     if (kit_branch(cpu, 0xBDF86E, cpu->flag_n)) goto block_F87B;         // $BD:F877  BMI $F87B
 
     KIT_BLOCK(0xBDF879, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -71,7 +71,7 @@ block_F87B:
 block_F87D:
     KIT_BLOCK(0xBDF87D, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:F87D  LDA $0895
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF87D, 0x76)));        // $BD:F880  CMP $76
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF87D, 0x76))); // $BD:F880  CMP $76
     if (kit_branch(cpu, 0xBDF87D, !cpu->flag_n)) goto block_F87B;        // $BD:F882  BPL $F87B
 
     KIT_BLOCK(0xBDF884, kit_cycles(kW16, kW16, {0x18, 0x60}));

@@ -58,11 +58,11 @@ int CODE_BDF9A2_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:F9A2  LDA $088B
     kit_sec(cpu);                                                        // $BD:F9A5  SEC
     kit_sbc16<kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:F9A6  SBC #$0020
-    kit_cmp16(cpu, 0xF000);                                              // $BD:F9A9  CMP #$F000
+    kit_cmp16<kFlagC>(cpu, 0xF000);                                      // $BD:F9A9  CMP #$F000
     if (kit_branch(cpu, 0xBDF9A2, !cpu->flag_c)) goto block_F9B1;        // $BD:F9AC  BCC $F9B1
 
     KIT_BLOCK(0xBDF9AE, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $BD:F9AE  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BD:F9AE  LDA #$0000
 
 block_F9B1:
     KIT_BLOCK(0xBDF9B1, kit_cycles(kW16, kW16, {0xD9, 0xB0}));
@@ -80,11 +80,11 @@ block_F9B1:
     kit_clc(cpu);                                                        // $BD:F9C1  CLC
     kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $BD:F9C2  ADC #$0020
     kit_sec(cpu);                                                        // $BD:F9C5  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF9BF, 0x0004)));  // $BD:F9C6  SBC $0004,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDF9BF, 0x0004))); // $BD:F9C6  SBC $0004,Y
     if (kit_branch(cpu, 0xBDF9BF, !cpu->flag_n)) goto block_F9CE;        // $BD:F9C9  BPL $F9CE
 
     KIT_BLOCK(0xBDF9CB, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $BD:F9CB  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BD:F9CB  LDA #$0000
 
 block_F9CE:
     KIT_BLOCK(0xBDF9CE, kit_cycles(kW16, kW16, {0x85, 0xAD, 0xC5, 0x30}));

@@ -35,11 +35,11 @@ int CODE_BDFB0D_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBDFB0D, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0x10}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FB0D  LDA $088B
     kit_sec(cpu);                                                        // $BD:FB10  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FB11  SBC #$0020
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FB11  SBC #$0020
     if (kit_branch(cpu, 0xBDFB0D, !cpu->flag_n)) goto block_FB18;        // $BD:FB14  BPL $FB18
 
     KIT_BLOCK(0xBDFB16, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFB16, 0xEF)));        // $BD:FB16  LDA $EF
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFB16, 0xEF))); // $BD:FB16  LDA $EF
 
 block_FB18:
     KIT_BLOCK(0xBDFB18, kit_cycles(kW16, kW16, {0xD9, 0xB0}));

@@ -116,23 +116,23 @@ int CODE_BDFDBD_M0X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $BD:FDE0  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFDDC, 0x4A))); // $BD:FDE1  LDA $4A
     kit_sec(cpu);                                                        // $BD:FDE3  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $BD:FDE4  SBC $0895
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BD:FDE4  SBC $0895
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDFDDC, 0x76), cpu->a);                // $BD:FDE7  STA $76
-    kit_ldy16(cpu, 0x0000);                                              // $BD:FDE9  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $BD:FDE9  LDY #$0000
 
 block_FDEC:
     KIT_BLOCK(0xBDFDEC, kit_cycles(kW16, kW16, {0xA5, 0xDD, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFDEC, 0x76))); // $BD:FDEC  LDA $76
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFDEC, 0x0004)));  // $BD:FDEE  CMP $0004,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFDEC, 0x0004))); // $BD:FDEE  CMP $0004,X
     if (kit_branch(cpu, 0xBDFDEC, !cpu->flag_c)) goto block_FDFF;        // $BD:FDF1  BCC $FDFF
 
     KIT_BLOCK(0xBDFDF3, kit_cycles(kW16, kW16, {0xC8, 0x8A, 0x18, 0x69, 0xAA, 0xBD, 0xD0}));
     kit_iny16<kNoFlags>(cpu);                                            // $BD:FDF3  INY
     kit_txa16<kNoFlags>(cpu);                                            // $BD:FDF4  TXA
     kit_clc(cpu);                                                        // $BD:FDF5  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BD:FDF6  ADC #$0008
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $BD:FDF6  ADC #$0008
     kit_tax16<kNoFlags>(cpu);                                            // $BD:FDF9  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFDF3, 0x0000)));  // $BD:FDFA  LDA $0000,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFDF3, 0x0000))); // $BD:FDFA  LDA $0000,X
     if (kit_branch(cpu, 0xBDFDF3, !cpu->flag_z)) goto block_FDEC;        // $BD:FDFD  BNE $FDEC
 
 block_FDFF:

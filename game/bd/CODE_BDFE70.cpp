@@ -73,6 +73,6 @@ block_FE68:
     kit_clc(cpu);                                                        // $BD:FE69  CLC
     kit_adc16<kFlagV | kFlagC>(cpu, 0x0008);                             // $BD:FE6A  ADC #$0008
     kit_tay16<kNoFlags>(cpu);                                            // $BD:FE6D  TAY
-    kit_inc16(cpu, kit_dp_c(cpu, 0xBDFE68, 0xA4));                       // $BD:FE6E  INC $A4
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0xBDFE68, 0xA4));             // $BD:FE6E  INC $A4
     goto block_FE70;
 }

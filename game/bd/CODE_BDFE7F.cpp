@@ -94,21 +94,21 @@ int CODE_BDFE7F_M0X0(RecompCpu* cpu) {
     kit_tay16<kNoFlags>(cpu);                                            // $BD:FE90  TAY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FE91  LDA $088B
     kit_sec(cpu);                                                        // $BD:FE94  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FE95  SBC #$0020
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FE95  SBC #$0020
     if (kit_branch(cpu, 0xBDFE7F, cpu->flag_c)) goto block_FE9D;         // $BD:FE98  BCS $FE9D
 
     KIT_BLOCK(0xBDFE9A, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $BD:FE9A  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BD:FE9A  LDA #$0000
 
 block_FE9D:
     KIT_BLOCK(0xBDFE9D, kit_cycles(kW16, kW16, {0x85, 0xB9, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBDFE9D, 0x78), cpu->a);                // $BD:FE9D  STA $78
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFE9D, 0x0000)));  // $BD:FE9F  LDA $0000,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFE9D, 0x0000))); // $BD:FE9F  LDA $0000,Y
     if (kit_branch(cpu, 0xBDFE9D, cpu->flag_z)) goto block_FEAB;         // $BD:FEA2  BEQ $FEAB
 
     KIT_BLOCK(0xBDFEA4, kit_cycles(kW16, kW16, {0xA5, 0xD9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFEA4, 0x78))); // $BD:FEA4  LDA $78
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFEA4, 0x0002)));  // $BD:FEA6  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFEA4, 0x0002))); // $BD:FEA6  CMP $0002,Y
     if (kit_branch(cpu, 0xBDFEA4, cpu->flag_c)) goto block_FEC9;         // $BD:FEA9  BCS $FEC9
 
 block_FEAB:
@@ -124,7 +124,7 @@ block_FEAB:
     kit_tay16<kNoFlags>(cpu);                                            // $BD:FEB7  TAY
     kit_dec16<kNoFlags>(cpu, kit_dp_x_c(cpu, 0xBDFEB2, 0xA0));           // $BD:FEB8  DEC $A0,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFEB2, 0x78))); // $BD:FEBA  LDA $78
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFEB2, 0x0002)));  // $BD:FEBC  CMP $0002,Y
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFEB2, 0x0002))); // $BD:FEBC  CMP $0002,Y
     if (kit_branch(cpu, 0xBDFEB2, !cpu->flag_c)) goto block_FEAB;        // $BD:FEBF  BCC $FEAB
 
     KIT_BLOCK(0xBDFEC1, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));

@@ -117,7 +117,7 @@ int CODE_BDFEE6_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BDFEE6_M0X0", 0xBDFEE6);
 
     KIT_BLOCK(0xBDFEE6, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E05)));                 // $BD:FEE6  LDA $1E05
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E05)));         // $BD:FEE6  LDA $1E05
     if (kit_branch(cpu, 0xBDFEE6, !cpu->flag_z)) goto block_FF27;        // $BD:FEE9  BNE $FF27
 
     KIT_BLOCK(0xBDFEEB, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0xBD, 0xAA, 0xAD, 0x20}));
@@ -144,7 +144,7 @@ block_FF03:
     kit_wr16(cpu, kit_abs(cpu, 0x1E05), cpu->y);                         // $BD:FF03  STY $1E05
     kit_sep(cpu, 0x20);                                                  // $BD:FF06  SEP #$20
     kit_lda8<kNoFlags>(cpu, kit_rd8(cpu, kit_abs_y_rd(cpu, 0xBDFF03, 0x0000))); // $BD:FF08  LDA $0000,Y
-    kit_cmp8(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1E07)));                   // $BD:FF0B  CMP $1E07
+    kit_cmp8<kFlagZ | kFlagC>(cpu, kit_rd8(cpu, kit_abs(cpu, 0x1E07)));  // $BD:FF0B  CMP $1E07
     if (kit_branch(cpu, 0xBDFF03, !cpu->flag_z)) goto block_FF16;        // $BD:FF0E  BNE $FF16
 
     KIT_BLOCK(0xBDFF10, kit_cycles(kW8, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8}));
@@ -153,7 +153,7 @@ block_FF03:
     kit_iny16<kNoFlags>(cpu);                                            // $BD:FF12  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BD:FF13  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BD:FF14  INY
-    kit_iny16(cpu);                                                      // $BD:FF15  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $BD:FF15  INY
 
 block_FF16:
     KIT_BLOCK(0xBDFF16, kit_cycles(kW8, kW16, {0xB9, 0x8D, 0x85, 0xB9, 0x8D, 0xC2}));
@@ -173,11 +173,11 @@ block_FF27:
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E05)));       // $BD:FF27  LDY $1E05
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FF2A  LDA $088B
     kit_sec(cpu);                                                        // $BD:FF2D  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FF2E  SBC #$0020
+    kit_sbc16<kFlagC>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FF2E  SBC #$0020
     if (kit_branch(cpu, 0xBDFF27, cpu->flag_c)) goto block_FF36;         // $BD:FF31  BCS $FF36
 
     KIT_BLOCK(0xBDFF33, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $BD:FF33  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BD:FF33  LDA #$0001
 
 block_FF36:
     KIT_BLOCK(0xBDFF36, kit_cycles(kW16, kW16, {0x38, 0xF9, 0xB0}));
@@ -186,7 +186,7 @@ block_FF36:
     if (kit_branch(cpu, 0xBDFF36, cpu->flag_c)) goto block_FF5A;         // $BD:FF3A  BCS $FF5A
 
     KIT_BLOCK(0xBDFF3C, kit_cycles(kW16, kW16, {0x69, 0x90}));
-    kit_adc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // $BD:FF3C  ADC #$0140
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_host_value(cpu, host_call::screen_x_adjust_right, 0x0140)); // $BD:FF3C  ADC #$0140
     if (kit_branch(cpu, 0xBDFF3C, !cpu->flag_c)) goto block_FF6F;        // $BD:FF3F  BCC $FF6F
 
     KIT_BLOCK(0xBDFF41, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x85, 0xAD, 0x38, 0xE9, 0x38, 0xE5, 0xB0}));
@@ -198,7 +198,7 @@ block_FF36:
     kit_sec(cpu);                                                        // $BD:FF4C  SEC
     kit_sbc16<kNoFlags>(cpu, 0x0020);                                    // $BD:FF4D  SBC #$0020
     kit_sec(cpu);                                                        // $BD:FF50  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFF41, 0x76)));        // $BD:FF51  SBC $76
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDFF41, 0x76))); // $BD:FF51  SBC $76
     if (kit_branch(cpu, 0xBDFF41, cpu->flag_c)) goto block_FF6F;         // $BD:FF53  BCS $FF6F
 
     KIT_BLOCK(0xBDFF55, kit_cycles(kW16, kW16, {0x69, 0xB0}));
@@ -230,7 +230,7 @@ block_FF6F:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E03)));       // $BD:FF7A  LDA $1E03
     kit_xba<kNoFlags>(cpu);                                              // $BD:FF7D  XBA
     kit_sec(cpu);                                                        // $BD:FF7E  SEC
-    kit_sbc16(cpu, 0x0002);                                              // $BD:FF7F  SBC #$0002
+    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0002);                             // $BD:FF7F  SBC #$0002
 
 block_FF82:
     KIT_BLOCK(0xBDFF82, kit_cycles(kW16, kW16, {0x8D, 0xAD, 0x8D, 0xAD, 0x8D, 0xA5, 0x85}));

@@ -69,7 +69,7 @@ int CODE_BDFF9B_M0X0(RecompCpu* cpu) {
     kit_asl_a16<kNoFlags>(cpu);                                          // $BD:FFA2  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                          // $BD:FFA3  ASL A
     kit_clc(cpu);                                                        // $BD:FFA4  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFFA0, 0x0006))); // $BD:FFA5  ADC $0006,X
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDFFA0, 0x0006))); // $BD:FFA5  ADC $0006,X
     kit_tay16<kNoFlags>(cpu);                                            // $BD:FFA8  TAY
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBDFFA0, 0x0000)));  // $BD:FFA9  LDA $0000,Y
     if (kit_branch(cpu, 0xBDFFA0, cpu->flag_z)) goto block_FFDC;         // $BD:FFAC  BEQ $FFDC
@@ -77,11 +77,11 @@ int CODE_BDFF9B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBDFFAE, kit_cycles(kW16, kW16, {0xAD, 0x38, 0xE9, 0xB0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BD:FFAE  LDA $088B
     kit_sec(cpu);                                                        // $BD:FFB1  SEC
-    kit_sbc16(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FFB2  SBC #$0020
+    kit_sbc16<kFlagC>(cpu, kit_host_value(cpu, host_call::screen_x_adjust, 0x0020)); // $BD:FFB2  SBC #$0020
     if (kit_branch(cpu, 0xBDFFAE, cpu->flag_c)) goto block_FFBA;         // $BD:FFB5  BCS $FFBA
 
     KIT_BLOCK(0xBDFFB7, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $BD:FFB7  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BD:FFB7  LDA #$0001
 
 block_FFBA:
     KIT_BLOCK(0xBDFFBA, kit_cycles(kW16, kW16, {0xF9, 0xB0}));

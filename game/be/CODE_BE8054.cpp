@@ -46,12 +46,12 @@ int CODE_BE8054_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8054_M0X0", 0xBE8054);
 
     KIT_BLOCK(0xBE8054, kit_cycles(kW16, kW16, {0xA4, 0xF0}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8054, 0x84)));        // $BE:8054  LDY $84
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8054, 0x84))); // $BE:8054  LDY $84
     if (kit_branch(cpu, 0xBE8054, cpu->flag_z)) goto block_805C;         // $BE:8056  BEQ $805C
 
     KIT_BLOCK(0xBE8058, kit_cycles(kW16, kW16, {0x18, 0x69}));
     kit_clc(cpu);                                                        // $BE:8058  CLC
-    kit_adc16(cpu, 0x0068);                                              // $BE:8059  ADC #$0068
+    kit_adc16<kFlagV>(cpu, 0x0068);                                      // $BE:8059  ADC #$0068
 
 block_805C:
     KIT_BLOCK(0xBE805C, kit_cycles(kW16, kW16, {0x85, 0xB9, 0xA8, 0xB9, 0xC5, 0xD0}));
@@ -59,7 +59,7 @@ block_805C:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x0512))); // $BE:805E  LDA $0512,Y
     kit_tay16<kNoFlags>(cpu);                                            // $BE:8061  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE805C, 0x10D1))); // $BE:8062  LDA $10D1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A)));        // $BE:8065  CMP $7A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE805C, 0x7A))); // $BE:8065  CMP $7A
     if (kit_branch(cpu, 0xBE805C, !cpu->flag_z)) goto block_8076;        // $BE:8067  BNE $8076
 
     KIT_BLOCK(0xBE8069, kit_cycles(kW16, kW16, {0xB9, 0xF0}));

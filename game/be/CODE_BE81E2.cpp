@@ -51,7 +51,7 @@ int CODE_BE81E2_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE81E2, 0x0000))); // $BE:81E4  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:81E7  AND #$FF00
     kit_clc(cpu);                                                        // $BE:81EA  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE81E2, 0x1105)));  // $BE:81EB  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE81E2, 0x1105))); // $BE:81EB  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:81EE  STA $1105,X
     if (kit_branch(cpu, 0xBE81E2, cpu->flag_n)) goto block_8215;         // $BE:81F1  BMI $8215
 

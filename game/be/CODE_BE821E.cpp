@@ -60,7 +60,7 @@ int CODE_BE821E_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE821E, 0x0000))); // $BE:8220  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8223  AND #$FF00
     kit_clc(cpu);                                                        // $BE:8226  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE821E, 0x1105)));  // $BE:8227  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE821E, 0x1105))); // $BE:8227  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:822A  STA $1105,X
     if (kit_branch(cpu, 0xBE821E, cpu->flag_n)) goto block_825D;         // $BE:822D  BMI $825D
 

@@ -56,7 +56,7 @@ int CODE_BE826A_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE826A, 0x0000))); // $BE:826C  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:826F  AND #$FF00
     kit_clc(cpu);                                                        // $BE:8272  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE826A, 0x1105)));  // $BE:8273  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE826A, 0x1105))); // $BE:8273  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:8276  STA $1105,X
     if (kit_branch(cpu, 0xBE826A, cpu->flag_n)) goto block_82A0;         // $BE:8279  BMI $82A0
 

@@ -54,7 +54,7 @@ int CODE_BE82C8_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE82C8, 0x0000))); // $BE:82CA  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:82CD  AND #$FF00
     kit_clc(cpu);                                                        // $BE:82D0  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE82C8, 0x1105)));  // $BE:82D1  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE82C8, 0x1105))); // $BE:82D1  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:82D4  STA $1105,X
     if (kit_branch(cpu, 0xBE82C8, cpu->flag_n)) goto block_82FB;         // $BE:82D7  BMI $82FB
 

@@ -58,7 +58,7 @@ int CODE_BE8304_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8304, 0x0000))); // $BE:8306  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8309  AND #$FF00
     kit_clc(cpu);                                                        // $BE:830C  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8304, 0x1105)));  // $BE:830D  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8304, 0x1105))); // $BE:830D  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:8310  STA $1105,X
     if (kit_branch(cpu, 0xBE8304, cpu->flag_n)) goto block_8343;         // $BE:8313  BMI $8343
 

@@ -55,7 +55,7 @@ int CODE_BE8350_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8350, 0x0000))); // $BE:8352  LDA $0000,Y
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8355  AND #$FF00
     kit_clc(cpu);                                                        // $BE:8358  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8350, 0x1105)));  // $BE:8359  ADC $1105,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8350, 0x1105))); // $BE:8359  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:835C  STA $1105,X
     if (kit_branch(cpu, 0xBE8350, cpu->flag_n)) goto block_8386;         // $BE:835F  BMI $8386
 

@@ -37,14 +37,14 @@ int CODE_BE83AE_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE83AE, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE83AE, 0x82))); // $BE:83AE  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE83AE, 0x1375)));  // $BE:83B0  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE83AE, 0x1375))); // $BE:83B0  LDA $1375,X
     if (kit_branch(cpu, 0xBE83AE, cpu->flag_z)) goto block_83C2;         // $BE:83B3  BEQ $83C2
 
     KIT_BLOCK(0xBE83B5, kit_cycles(kW16, kW16, {0xAA, 0xB9, 0x9D, 0xB9, 0x9D}));
     kit_tax16<kNoFlags>(cpu);                                            // $BE:83B5  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE83B5, 0x0001))); // $BE:83B6  LDA $0001,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $BE:83B9  STA $13E9,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE83B5, 0x0003)));  // $BE:83BC  LDA $0003,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE83B5, 0x0003))); // $BE:83BC  LDA $0003,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $BE:83BF  STA $145D,X
 
 block_83C2:

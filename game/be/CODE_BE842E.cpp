@@ -48,13 +48,13 @@ int CODE_BE842E_M0X0(RecompCpu* cpu) {
 block_842E:
     KIT_BLOCK(0xBE842E, kit_cycles(kW16, kW16, {0x88, 0xB9, 0x30}));
     kit_dey16<kNoFlags>(cpu);                                            // $BE:842E  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE842E, 0x0000)));  // $BE:842F  LDA $0000,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE842E, 0x0000))); // $BE:842F  LDA $0000,Y
     if (kit_branch(cpu, 0xBE842E, cpu->flag_n)) goto block_8446;         // $BE:8432  BMI $8446
 
     KIT_BLOCK(0xBE8434, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8434  AND #$FF00
     kit_clc(cpu);                                                        // $BE:8437  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8434, 0x1105)));  // $BE:8438  ADC $1105,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8434, 0x1105))); // $BE:8438  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:843B  STA $1105,X
     if (kit_branch(cpu, 0xBE8434, !cpu->flag_n)) goto block_844C;        // $BE:843E  BPL $844C
 

@@ -70,18 +70,18 @@ block_8469:
     KIT_BLOCK(0xBE8469, kit_cycles(kW16, kW16, {0x4B, 0xAB, 0xBC}));
     kit_phk(cpu);                                                        // $BE:8469  PHK
     kit_plb<kNoFlags>(cpu);                                              // $BE:846A  PLB
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8469, 0x116D)));  // $BE:846B  LDY $116D,X
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8469, 0x116D))); // $BE:846B  LDY $116D,X
 
 block_846E:
     KIT_BLOCK(0xBE846E, kit_cycles(kW16, kW16, {0x88, 0xB9, 0x30}));
     kit_dey16<kNoFlags>(cpu);                                            // $BE:846E  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE846E, 0x0000)));  // $BE:846F  LDA $0000,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE846E, 0x0000))); // $BE:846F  LDA $0000,Y
     if (kit_branch(cpu, 0xBE846E, cpu->flag_n)) goto block_8484;         // $BE:8472  BMI $8484
 
     KIT_BLOCK(0xBE8474, kit_cycles(kW16, kW16, {0x29, 0x18, 0x7D, 0x9D, 0x10}));
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8474  AND #$FF00
     kit_clc(cpu);                                                        // $BE:8477  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8474, 0x1105)));  // $BE:8478  ADC $1105,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8474, 0x1105))); // $BE:8478  ADC $1105,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1105), cpu->a);                       // $BE:847B  STA $1105,X
     if (kit_branch(cpu, 0xBE8474, !cpu->flag_n)) goto block_848A;        // $BE:847E  BPL $848A
 

@@ -36,14 +36,14 @@ int CODE_BE8DA9_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE8DA9_M0X0", 0xBE8DA9);
 
     KIT_BLOCK(0xBE8DA9, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8DA9, 0x13E9)));  // $BE:8DA9  LDA $13E9,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8DA9, 0x13E9))); // $BE:8DA9  LDA $13E9,X
     if (kit_branch(cpu, 0xBE8DA9, cpu->flag_z)) goto block_8DC2;         // $BE:8DAC  BEQ $8DC2
 
     KIT_BLOCK(0xBE8DAE, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x49, 0x5D, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8DAE, 0x0C69))); // $BE:8DAE  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:8DB1  ASL A
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:8DB2  EOR #$FFFF
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8DAE, 0x13E9)));  // $BE:8DB5  EOR $13E9,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8DAE, 0x13E9))); // $BE:8DB5  EOR $13E9,X
     if (kit_branch(cpu, 0xBE8DAE, !cpu->flag_n)) goto block_8DC2;        // $BE:8DB8  BPL $8DC2
 
     KIT_BLOCK(0xBE8DBA, kit_cycles(kW16, kW16, {0xA9, 0x22}));

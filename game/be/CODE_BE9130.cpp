@@ -38,7 +38,7 @@ int CODE_BE9130_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE9135, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9135, 0x84))); // $BE:9135  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9135, 0x16F5)));  // $BE:9137  LDA $16F5,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9135, 0x16F5))); // $BE:9137  LDA $16F5,Y
     if (kit_branch(cpu, 0xBE9135, cpu->flag_z)) goto block_9149;         // $BE:913A  BEQ $9149
 
     KIT_BLOCK(0xBE913C, kit_cycles(kW16, kW16, {0xBD, 0xF0}));

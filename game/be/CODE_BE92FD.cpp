@@ -105,7 +105,7 @@ int CODE_BE92FD_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE92FD, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE92FD, 0x32))); // $BE:92FD  LDA $32
-    kit_cmp16(cpu, 0x0000);                                              // $BE:92FF  CMP #$0000
+    kit_cmp16<kFlagZ>(cpu, 0x0000);                                      // $BE:92FF  CMP #$0000
     if (kit_branch(cpu, 0xBE92FD, cpu->flag_z)) goto block_9348;         // $BE:9302  BEQ $9348
 
     KIT_BLOCK(0xBE9304, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -118,35 +118,35 @@ int CODE_BE92FD_M0X0(RecompCpu* cpu) {
 block_930C:
     KIT_BLOCK(0xBE930C, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE930C, 0x3E))); // $BE:930C  LDA $3E
-    kit_cmp16(cpu, 0x0040);                                              // $BE:930E  CMP #$0040
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0040);                             // $BE:930E  CMP #$0040
     if (kit_branch(cpu, 0xBE930C, cpu->flag_z)) goto block_933E;         // $BE:9311  BEQ $933E
 
     KIT_BLOCK(0xBE9313, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0044);                                              // $BE:9313  CMP #$0044
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0044);                             // $BE:9313  CMP #$0044
     if (kit_branch(cpu, 0xBE9313, cpu->flag_z)) goto block_933E;         // $BE:9316  BEQ $933E
 
     KIT_BLOCK(0xBE9318, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x008F);                                              // $BE:9318  CMP #$008F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x008F);                             // $BE:9318  CMP #$008F
     if (kit_branch(cpu, 0xBE9318, cpu->flag_z)) goto block_933E;         // $BE:931B  BEQ $933E
 
     KIT_BLOCK(0xBE931D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0090);                                              // $BE:931D  CMP #$0090
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0090);                             // $BE:931D  CMP #$0090
     if (kit_branch(cpu, 0xBE931D, cpu->flag_z)) goto block_933E;         // $BE:9320  BEQ $933E
 
     KIT_BLOCK(0xBE9322, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0091);                                              // $BE:9322  CMP #$0091
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0091);                             // $BE:9322  CMP #$0091
     if (kit_branch(cpu, 0xBE9322, cpu->flag_z)) goto block_933E;         // $BE:9325  BEQ $933E
 
     KIT_BLOCK(0xBE9327, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0041);                                              // $BE:9327  CMP #$0041
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0041);                             // $BE:9327  CMP #$0041
     if (kit_branch(cpu, 0xBE9327, cpu->flag_z)) goto block_9343;         // $BE:932A  BEQ $9343
 
     KIT_BLOCK(0xBE932C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0045);                                              // $BE:932C  CMP #$0045
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0045);                             // $BE:932C  CMP #$0045
     if (kit_branch(cpu, 0xBE932C, cpu->flag_z)) goto block_9343;         // $BE:932F  BEQ $9343
 
     KIT_BLOCK(0xBE9331, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0092);                                              // $BE:9331  CMP #$0092
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0092);                             // $BE:9331  CMP #$0092
     if (kit_branch(cpu, 0xBE9331, cpu->flag_z)) goto block_9343;         // $BE:9334  BEQ $9343
 
     KIT_BLOCK(0xBE9336, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -169,27 +169,27 @@ block_9343:
 block_9348:
     KIT_BLOCK(0xBE9348, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9348, 0x3E))); // $BE:9348  LDA $3E
-    kit_cmp16(cpu, 0x000D);                                              // $BE:934A  CMP #$000D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000D);                             // $BE:934A  CMP #$000D
     if (kit_branch(cpu, 0xBE9348, cpu->flag_z)) goto block_936D;         // $BE:934D  BEQ $936D
 
     KIT_BLOCK(0xBE934F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001D);                                              // $BE:934F  CMP #$001D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x001D);                             // $BE:934F  CMP #$001D
     if (kit_branch(cpu, 0xBE934F, cpu->flag_z)) goto block_936D;         // $BE:9352  BEQ $936D
 
     KIT_BLOCK(0xBE9354, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0071);                                              // $BE:9354  CMP #$0071
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0071);                             // $BE:9354  CMP #$0071
     if (kit_branch(cpu, 0xBE9354, cpu->flag_z)) goto block_936D;         // $BE:9357  BEQ $936D
 
     KIT_BLOCK(0xBE9359, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0072);                                              // $BE:9359  CMP #$0072
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0072);                             // $BE:9359  CMP #$0072
     if (kit_branch(cpu, 0xBE9359, cpu->flag_z)) goto block_936D;         // $BE:935C  BEQ $936D
 
     KIT_BLOCK(0xBE935E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0073);                                              // $BE:935E  CMP #$0073
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0073);                             // $BE:935E  CMP #$0073
     if (kit_branch(cpu, 0xBE935E, cpu->flag_z)) goto block_936D;         // $BE:9361  BEQ $936D
 
     KIT_BLOCK(0xBE9363, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0074);                                              // $BE:9363  CMP #$0074
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0074);                             // $BE:9363  CMP #$0074
     if (kit_branch(cpu, 0xBE9363, cpu->flag_z)) goto block_936D;         // $BE:9366  BEQ $936D
 
     KIT_BLOCK(0xBE9368, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -198,7 +198,7 @@ block_9348:
 
 block_936D:
     KIT_BLOCK(0xBE936D, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x93AB);                                              // $BE:936D  LDA #$93AB
+    kit_lda16<kNoFlags>(cpu, 0x93AB);                                    // $BE:936D  LDA #$93AB
 
 block_9370:
     KIT_BLOCK(0xBE9370, kit_cycles(kW16, kW16, {0x85, 0xA4, 0xBB, 0xBD, 0xF0}));
@@ -226,15 +226,15 @@ block_938A:
     kit_inx16<kNoFlags>(cpu);                                            // $BE:938C  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BE:938D  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BE:938E  INX
-    kit_inx16(cpu);                                                      // $BE:938F  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BE:938F  INX
 
 block_9390:
     KIT_BLOCK(0xBE9390, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9390, 0x0002)));  // $BE:9390  CMP $0002,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9390, 0x0002))); // $BE:9390  CMP $0002,X
     if (kit_branch(cpu, 0xBE9390, cpu->flag_n)) goto block_939A;         // $BE:9393  BMI $939A
 
     KIT_BLOCK(0xBE9395, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9395, 0x0004)));  // $BE:9395  CMP $0004,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9395, 0x0004))); // $BE:9395  CMP $0004,X
     if (kit_branch(cpu, 0xBE9395, cpu->flag_n)) goto block_93A1;         // $BE:9398  BMI $93A1
 
 block_939A:
@@ -250,7 +250,7 @@ block_939F:
 block_93A1:
     KIT_BLOCK(0xBE93A1, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE93A1, 0x0BC1))); // $BE:93A1  LDA $0BC1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE93A1, 0x0000)));  // $BE:93A4  CMP $0000,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE93A1, 0x0000))); // $BE:93A4  CMP $0000,X
     if (kit_branch(cpu, 0xBE93A1, cpu->flag_n)) goto block_939F;         // $BE:93A7  BMI $939F
 
     KIT_BLOCK(0xBE93A9, kit_cycles(kW16, kW16, {0x38, 0x60}));

@@ -103,7 +103,7 @@ int CODE_BE94A7_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBE94BB, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE94BB, 0x88))); // $BE:94BB  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE94BB, 0x109D))); // $BE:94BD  LDA $109D,Y
-    kit_and16(cpu, 0x0002);                                              // $BE:94C0  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $BE:94C0  AND #$0002
     if (kit_branch(cpu, 0xBE94BB, !cpu->flag_z)) goto block_94E7;        // $BE:94C3  BNE $94E7
 
     KIT_BLOCK(0xBE94C5, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0xA4, 0xA9, 0x99, 0xA0, 0x22}));
@@ -132,7 +132,7 @@ block_94E7:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BE:94EC  STA $0EF1,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE94E7, 0x88))); // $BE:94EF  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE94E7, 0x0E89))); // $BE:94F1  LDA $0E89,X
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE94E7, 0x0E89)));  // $BE:94F4  EOR $0E89,Y
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE94E7, 0x0E89))); // $BE:94F4  EOR $0E89,Y
     if (kit_branch(cpu, 0xBE94E7, cpu->flag_n)) goto block_94FE;         // $BE:94F7  BMI $94FE
 
     KIT_BLOCK(0xBE94F9, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -141,16 +141,16 @@ block_94E7:
 
 block_94FE:
     KIT_BLOCK(0xBE94FE, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0280);                                              // $BE:94FE  LDA #$0280
+    kit_lda16<kNoFlags>(cpu, 0x0280);                                    // $BE:94FE  LDA #$0280
 
 block_9501:
     KIT_BLOCK(0xBE9501, kit_cycles(kW16, kW16, {0x3C, 0x70}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9501, 0x0C69)));  // $BE:9501  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9501, 0x0C69))); // $BE:9501  BIT $0C69,X
     if (kit_branch(cpu, 0xBE9501, cpu->flag_v)) goto block_950A;         // $BE:9504  BVS $950A
 
     KIT_BLOCK(0xBE9506, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:9506  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:9509  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:9509  INC A
 
 block_950A:
     KIT_BLOCK(0xBE950A, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0xA0, 0x22}));
@@ -167,13 +167,13 @@ block_950A:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9523, 0x82))); // $BE:9523  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9523, 0x88))); // $BE:9525  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9523, 0x11A1))); // $BE:9527  LDA $11A1,Y
-    kit_and16(cpu, 0x0004);                                              // $BE:952A  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $BE:952A  AND #$0004
     if (kit_branch(cpu, 0xBE9523, cpu->flag_z)) goto block_9539;         // $BE:952D  BEQ $9539
 
     KIT_BLOCK(0xBE952F, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x8A, 0x99}));
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BE:952F  LDA #$0004
     kit_wr16(cpu, kit_abs_y(cpu, 0x1595), cpu->a);                       // $BE:9532  STA $1595,Y
-    kit_txa16(cpu);                                                      // $BE:9535  TXA
+    kit_txa16<kNoFlags>(cpu);                                            // $BE:9535  TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x15C9), cpu->a);                       // $BE:9536  STA $15C9,Y
 
 block_9539:
@@ -182,11 +182,11 @@ block_9539:
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BE:953B  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x16E5), cpu->a);                       // $BE:953E  STA $16E5,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9539, 0x16D5))); // $BE:9541  LDA $16D5,Y
-    kit_cmp16(cpu, 0x0010);                                              // $BE:9544  CMP #$0010
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BE:9544  CMP #$0010
     if (kit_branch(cpu, 0xBE9539, !cpu->flag_n)) goto block_954F;        // $BE:9547  BPL $954F
 
     KIT_BLOCK(0xBE9549, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0010);                                              // $BE:9549  LDA #$0010
+    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $BE:9549  LDA #$0010
     kit_wr16(cpu, kit_abs_y(cpu, 0x16D5), cpu->a);                       // $BE:954C  STA $16D5,Y
 
 block_954F:

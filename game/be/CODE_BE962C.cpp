@@ -66,12 +66,12 @@ int CODE_BE962C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BE962C_M0X0", 0xBE962C);
 
     KIT_BLOCK(0xBE962C, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE962C, 0x1271)));  // $BE:962C  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE962C, 0x1271))); // $BE:962C  LDA $1271,X
     if (kit_branch(cpu, 0xBE962C, cpu->flag_n)) goto block_9653;         // $BE:962F  BMI $9653
 
     KIT_BLOCK(0xBE9631, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9631, 0x32))); // $BE:9631  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BE:9633  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BE:9633  CMP #$0003
     if (kit_branch(cpu, 0xBE9631, cpu->flag_z)) goto block_9646;         // $BE:9636  BEQ $9646
 
     KIT_BLOCK(0xBE9638, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
@@ -114,7 +114,7 @@ block_9653:
     kit_sec(cpu);                                                        // $BE:965F  SEC
     kit_sbc16<kFlagC>(cpu, 0x0003);                                      // $BE:9660  SBC #$0003
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E0F)));         // $BE:9663  ADC $1E0F
-    kit_cmp16(cpu, 0x003F);                                              // $BE:9666  CMP #$003F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003F);                             // $BE:9666  CMP #$003F
     if (kit_branch(cpu, 0xBE965D, cpu->flag_z)) goto block_967F;         // $BE:9669  BEQ $967F
 
     KIT_BLOCK(0xBE966B, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xD0}));

@@ -48,43 +48,43 @@ int CODE_BE9E95_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE9E95, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x191F))); // $BE:9E95  LDA $191F
-    kit_cmp16(cpu, 0x0001);                                        // $BE:9E98  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                // $BE:9E98  CMP #$0001
     if (kit_branch(cpu, 0xBE9E95, cpu->flag_z)) goto block_9ECC;   // $BE:9E9B  BEQ $9ECC
 
     KIT_BLOCK(0xBE9E9D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0006);                                        // $BE:9E9D  CMP #$0006
+    kit_cmp16<kFlagZ>(cpu, 0x0006);                                // $BE:9E9D  CMP #$0006
     if (kit_branch(cpu, 0xBE9E9D, cpu->flag_z)) goto block_9ECC;   // $BE:9EA0  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EA2, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000A);                                        // $BE:9EA2  CMP #$000A
+    kit_cmp16<kFlagZ>(cpu, 0x000A);                                // $BE:9EA2  CMP #$000A
     if (kit_branch(cpu, 0xBE9EA2, cpu->flag_z)) goto block_9ECC;   // $BE:9EA5  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EA7, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000B);                                        // $BE:9EA7  CMP #$000B
+    kit_cmp16<kFlagZ>(cpu, 0x000B);                                // $BE:9EA7  CMP #$000B
     if (kit_branch(cpu, 0xBE9EA7, cpu->flag_z)) goto block_9ECC;   // $BE:9EAA  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EAC, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0011);                                        // $BE:9EAC  CMP #$0011
+    kit_cmp16<kFlagZ>(cpu, 0x0011);                                // $BE:9EAC  CMP #$0011
     if (kit_branch(cpu, 0xBE9EAC, cpu->flag_z)) goto block_9ECC;   // $BE:9EAF  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EB1, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0012);                                        // $BE:9EB1  CMP #$0012
+    kit_cmp16<kFlagZ>(cpu, 0x0012);                                // $BE:9EB1  CMP #$0012
     if (kit_branch(cpu, 0xBE9EB1, cpu->flag_z)) goto block_9ECC;   // $BE:9EB4  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EB6, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0013);                                        // $BE:9EB6  CMP #$0013
+    kit_cmp16<kFlagZ>(cpu, 0x0013);                                // $BE:9EB6  CMP #$0013
     if (kit_branch(cpu, 0xBE9EB6, cpu->flag_z)) goto block_9ECC;   // $BE:9EB9  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EBB, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001E);                                        // $BE:9EBB  CMP #$001E
+    kit_cmp16<kFlagZ>(cpu, 0x001E);                                // $BE:9EBB  CMP #$001E
     if (kit_branch(cpu, 0xBE9EBB, cpu->flag_z)) goto block_9ECC;   // $BE:9EBE  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EC0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001F);                                        // $BE:9EC0  CMP #$001F
+    kit_cmp16<kFlagZ>(cpu, 0x001F);                                // $BE:9EC0  CMP #$001F
     if (kit_branch(cpu, 0xBE9EC0, cpu->flag_z)) goto block_9ECC;   // $BE:9EC3  BEQ $9ECC
 
     KIT_BLOCK(0xBE9EC5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0020);                                        // $BE:9EC5  CMP #$0020
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0020);                       // $BE:9EC5  CMP #$0020
     if (kit_branch(cpu, 0xBE9EC5, cpu->flag_z)) goto block_9ECC;   // $BE:9EC8  BEQ $9ECC
 
     KIT_BLOCK(0xBE9ECA, kit_cycles(kW16, kW16, {0x18, 0x60}));

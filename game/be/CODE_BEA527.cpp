@@ -66,7 +66,7 @@ int CODE_BEA527_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BEA527_M0X0", 0xBEA527);
 
     KIT_BLOCK(0xBEA527, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x191D)));                 // $BE:A527  LDA $191D
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x191D)));         // $BE:A527  LDA $191D
     if (kit_branch(cpu, 0xBEA527, !cpu->flag_z)) goto block_A58C;        // $BE:A52A  BNE $A58C
 
     KIT_BLOCK(0xBEA52C, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
@@ -98,22 +98,22 @@ int CODE_BEA527_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEA553, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0049);                                    // $BE:A553  LDA #$0049
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BE:A556  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BE:A556  CMP $1921
     if (kit_branch(cpu, 0xBEA553, cpu->flag_z)) goto block_A584;         // $BE:A559  BEQ $A584
 
     KIT_BLOCK(0xBEA55B, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0026);                                    // $BE:A55B  LDA #$0026
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BE:A55E  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BE:A55E  CMP $1921
     if (kit_branch(cpu, 0xBEA55B, cpu->flag_z)) goto block_A57C;         // $BE:A561  BEQ $A57C
 
     KIT_BLOCK(0xBEA563, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0027);                                    // $BE:A563  LDA #$0027
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BE:A566  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BE:A566  CMP $1921
     if (kit_branch(cpu, 0xBEA563, cpu->flag_z)) goto block_A57C;         // $BE:A569  BEQ $A57C
 
     KIT_BLOCK(0xBEA56B, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0028);                                    // $BE:A56B  LDA #$0028
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BE:A56E  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BE:A56E  CMP $1921
     if (kit_branch(cpu, 0xBEA56B, cpu->flag_z)) goto block_A57C;         // $BE:A571  BEQ $A57C
 
     KIT_BLOCK(0xBEA573, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));

@@ -68,7 +68,7 @@ int CODE_BEA592_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEA59E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:A59E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:A5A1  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:A5A1  INC A
 
 block_A5A2:
     KIT_BLOCK(0xBEA5A2, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -78,13 +78,13 @@ block_A5A2:
     KIT_BLOCK(0xBEA5A7, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x5D, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA5A7, 0x0C69))); // $BE:A5A7  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:A5AA  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA5A7, 0x0F25)));  // $BE:A5AB  EOR $0F25,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA5A7, 0x0F25))); // $BE:A5AB  EOR $0F25,X
     if (kit_branch(cpu, 0xBEA5A7, cpu->flag_n)) goto block_A5C2;         // $BE:A5AE  BMI $A5C2
 
     KIT_BLOCK(0xBEA5B0, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBEA5B0, 0x84))); // $BE:A5B0  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEA5B0, 0x1699))); // $BE:A5B2  LDA $1699,Y
-    kit_and16(cpu, 0x0004);                                              // $BE:A5B5  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $BE:A5B5  AND #$0004
     if (kit_branch(cpu, 0xBEA5B0, !cpu->flag_z)) goto block_A5CA;        // $BE:A5B8  BNE $A5CA
 
 block_A5BA:
@@ -106,16 +106,16 @@ block_A5C2:
 
 block_A5CA:
     KIT_BLOCK(0xBEA5CA, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA5CA, 0x0E89)));  // $BE:A5CA  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA5CA, 0x0E89))); // $BE:A5CA  LDA $0E89,X
     if (kit_branch(cpu, 0xBEA5CA, !cpu->flag_n)) goto block_A5D3;        // $BE:A5CD  BPL $A5D3
 
     KIT_BLOCK(0xBEA5CF, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:A5CF  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:A5D2  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:A5D2  INC A
 
 block_A5D3:
     KIT_BLOCK(0xBEA5D3, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0200);                                              // $BE:A5D3  CMP #$0200
+    kit_cmp16<kFlagC>(cpu, 0x0200);                                      // $BE:A5D3  CMP #$0200
     if (kit_branch(cpu, 0xBEA5D3, !cpu->flag_c)) goto block_A5BA;        // $BE:A5D6  BCC $A5BA
 
     KIT_BLOCK(0xBEA5D8, kit_cycles(kW16, kW16, {0xA9, 0x22}));

@@ -43,7 +43,7 @@ int CODE_BEA795_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, 0x0002);                              // $BE:A799  LDX #$0002
     kit_ldy16<kNoFlags>(cpu, 0x0004);                              // $BE:A79C  LDY #$0004
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F))); // $BE:A79F  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                        // $BE:A7A2  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                       // $BE:A7A2  CMP #$0001
     if (kit_branch(cpu, 0xBEA799, cpu->flag_z)) goto block_A7B4;   // $BE:A7A5  BEQ $A7B4
 
     KIT_BLOCK(0xBEA7A7, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x99, 0x60}));

@@ -45,7 +45,7 @@ int CODE_BEAC39_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BEAC39_M0X0", 0xBEAC39);
 
     KIT_BLOCK(0xBEAC39, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC39, 0x1271)));  // $BE:AC39  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC39, 0x1271))); // $BE:AC39  LDA $1271,X
     if (kit_branch(cpu, 0xBEAC39, cpu->flag_n)) goto block_AC54;         // $BE:AC3C  BMI $AC54
 
     KIT_BLOCK(0xBEAC3E, kit_cycles(kW16, kW16, {0xBD, 0xF0}));

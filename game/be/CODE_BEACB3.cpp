@@ -54,7 +54,7 @@ int CODE_BEACB3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEACBF, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:ACBF  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:ACC2  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:ACC2  INC A
 
 block_ACC3:
     KIT_BLOCK(0xBEACC3, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -64,7 +64,7 @@ block_ACC3:
     KIT_BLOCK(0xBEACC8, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x5D, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEACC8, 0x0C69))); // $BE:ACC8  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:ACCB  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEACC8, 0x0F25)));  // $BE:ACCC  EOR $0F25,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEACC8, 0x0F25))); // $BE:ACCC  EOR $0F25,X
     if (kit_branch(cpu, 0xBEACC8, !cpu->flag_n)) goto block_ACD6;        // $BE:ACCF  BPL $ACD6
 
     KIT_BLOCK(0xBEACD1, kit_cycles(kW16, kW16, {0xA9, 0x80}));

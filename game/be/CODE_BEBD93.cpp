@@ -65,16 +65,16 @@ int CODE_BEBD93_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBEBD93, cpu->flag_z)) goto block_BDDF;         // $BE:BD96  BEQ $BDDF
 
     KIT_BLOCK(0xBEBD98, kit_cycles(kW16, kW16, {0xDD, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBD98, 0x0E89)));  // $BE:BD98  CMP $0E89,X
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBD98, 0x0E89))); // $BE:BD98  CMP $0E89,X
     if (kit_branch(cpu, 0xBEBD98, !cpu->flag_z)) goto block_BDC8;        // $BE:BD9B  BNE $BDC8
 
     KIT_BLOCK(0xBEBD9D, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBD9D, 0x0F25)));  // $BE:BD9D  LDA $0F25,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBD9D, 0x0F25))); // $BE:BD9D  LDA $0F25,X
     if (kit_branch(cpu, 0xBEBD9D, !cpu->flag_n)) goto block_BDA6;        // $BE:BDA0  BPL $BDA6
 
     KIT_BLOCK(0xBEBDA2, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:BDA2  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:BDA5  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:BDA5  INC A
 
 block_BDA6:
     KIT_BLOCK(0xBEBDA6, kit_cycles(kW16, kW16, {0x85, 0xA4, 0xB9, 0xA8, 0xB9, 0xC9, 0xF0}));
@@ -83,7 +83,7 @@ block_BDA6:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEBDA6, 0x0512))); // $BE:BDAA  LDA $0512,Y
     kit_tay16<kNoFlags>(cpu);                                            // $BE:BDAD  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEBDA6, 0x0D45))); // $BE:BDAE  LDA $0D45,Y
-    kit_cmp16(cpu, 0x000B);                                              // $BE:BDB1  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                             // $BE:BDB1  CMP #$000B
     if (kit_branch(cpu, 0xBEBDA6, cpu->flag_z)) goto block_BDC8;         // $BE:BDB4  BEQ $BDC8
 
     KIT_BLOCK(0xBEBDB6, kit_cycles(kW16, kW16, {0xC9, 0xD0}));

@@ -37,7 +37,7 @@ int CODE_BEBE4F_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEBE4F, 0x0512))); // $BE:BE51  LDA $0512,Y
     kit_tay16<kNoFlags>(cpu);                                            // $BE:BE54  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEBE4F, 0x0D45))); // $BE:BE55  LDA $0D45,Y
-    kit_cmp16(cpu, 0x000C);                                              // $BE:BE58  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BE:BE58  CMP #$000C
     if (kit_branch(cpu, 0xBEBE4F, !cpu->flag_z)) goto block_BE62;        // $BE:BE5B  BNE $BE62
 
     KIT_BLOCK(0xBEBE5D, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -46,7 +46,7 @@ int CODE_BEBE4F_M0X0(RecompCpu* cpu) {
 
 block_BE62:
     KIT_BLOCK(0xBEBE62, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0014);                                              // $BE:BE62  LDA #$0014
+    kit_lda16<kNoFlags>(cpu, 0x0014);                                    // $BE:BE62  LDA #$0014
 
 block_BE65:
     KIT_BLOCK(0xBEBE65, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x22}));

@@ -27,7 +27,7 @@ int CODE_BED1BC_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBED1BC, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED1BC, 0x1029))); // $BE:D1BC  LDA $1029,X
-    kit_cmp16(cpu, 0x0004);                                              // $BE:D1BF  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BE:D1BF  CMP #$0004
     if (kit_branch(cpu, 0xBED1BC, !cpu->flag_z)) goto block_D1CB;        // $BE:D1C2  BNE $D1CB
 
     KIT_BLOCK(0xBED1C4, kit_cycles(kW16, kW16, {0xA9, 0x5C}));

@@ -102,7 +102,7 @@ int CODE_BED589_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BE:D5C1  LDA #$0300
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BE:D5C4  STA $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED5BB, 0x0C69))); // $BE:D5C7  LDA $0C69,X
-    kit_and16(cpu, 0x4000);                                              // $BE:D5CA  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BE:D5CA  AND #$4000
     if (kit_branch(cpu, 0xBED5BB, !cpu->flag_z)) goto block_D5D7;        // $BE:D5CD  BNE $D5D7
 
     KIT_BLOCK(0xBED5CF, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
@@ -116,7 +116,7 @@ block_D5D7:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BE:D5DA  STA $0E89,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED5D7, 0x0F25))); // $BE:D5DD  LDA $0F25,X
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:D5E0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:D5E3  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:D5E3  INC A
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BE:D5E4  STA $0F25,X
 
 block_D5E7:

@@ -35,12 +35,12 @@ int CODE_BED614_M0X0(RecompCpu* cpu) {
     kit_ora16<kNoFlags>(cpu, 0x0003);                                    // $BE:D61A  ORA #$0003
     kit_wr16(cpu, kit_abs_x(cpu, 0x109D), cpu->a);                       // $BE:D61D  STA $109D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED614, 0x145D))); // $BE:D620  LDA $145D,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED614, 0x0C69)));  // $BE:D623  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED614, 0x0C69))); // $BE:D623  BIT $0C69,X
     if (kit_branch(cpu, 0xBED614, !cpu->flag_v)) goto block_D62C;        // $BE:D626  BVC $D62C
 
     KIT_BLOCK(0xBED628, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:D628  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:D62B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:D62B  INC A
 
 block_D62C:
     KIT_BLOCK(0xBED62C, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x22}));

@@ -57,19 +57,19 @@ int CODE_BED652_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBED656, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBED656, 0x82))); // $BE:D656  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED656, 0x0F25)));  // $BE:D658  LDA $0F25,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED656, 0x0F25))); // $BE:D658  LDA $0F25,X
     if (kit_branch(cpu, 0xBED656, !cpu->flag_n)) goto block_D661;        // $BE:D65B  BPL $D661
 
     KIT_BLOCK(0xBED65D, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:D65D  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:D660  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:D660  INC A
 
 block_D661:
     KIT_BLOCK(0xBED661, kit_cycles(kW16, kW16, {0x85, 0xB9, 0x38, 0xFD, 0x30}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBED661, 0x76), cpu->a);                // $BE:D661  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBED661, 0x0B19))); // $BE:D663  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BE:D666  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED661, 0x0B19)));  // $BE:D667  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED661, 0x0B19))); // $BE:D667  SBC $0B19,X
     if (kit_branch(cpu, 0xBED661, cpu->flag_n)) goto block_D675;         // $BE:D66A  BMI $D675
 
     KIT_BLOCK(0xBED66C, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -90,7 +90,7 @@ block_D675:
     KIT_BLOCK(0xBED67E, kit_cycles(kW16, kW16, {0xA5, 0x49, 0x1A}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBED67E, 0x76))); // $BE:D67E  LDA $76
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:D680  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:D683  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:D683  INC A
 
 block_D684:
     KIT_BLOCK(0xBED684, kit_cycles(kW16, kW16, {0xDD, 0xF0}));

@@ -41,14 +41,14 @@ int CODE_BED699_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BED699_M0X0", 0xBED699);
 
     KIT_BLOCK(0xBED699, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED699, 0x0F25)));  // $BE:D699  LDA $0F25,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED699, 0x0F25))); // $BE:D699  LDA $0F25,X
     if (kit_branch(cpu, 0xBED699, cpu->flag_z)) goto block_D6AB;         // $BE:D69C  BEQ $D6AB
 
     KIT_BLOCK(0xBED69E, kit_cycles(kW16, kW16, {0x4A, 0x5D, 0x29, 0x5D, 0x9D}));
     kit_lsr_a16<kFlagC>(cpu);                                            // $BE:D69E  LSR A
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED69E, 0x0C69))); // $BE:D69F  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BE:D6A2  AND #$4000
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED69E, 0x0C69)));  // $BE:D6A5  EOR $0C69,X
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBED69E, 0x0C69))); // $BE:D6A5  EOR $0C69,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BE:D6A8  STA $0C69,X
 
 block_D6AB:

@@ -52,16 +52,16 @@ int bank_BE_8B31_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE8B39, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8B39, 0x32))); // $BE:8B39  LDA $32
-    kit_cmp16(cpu, 0x000C);                                              // $BE:8B3B  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BE:8B3B  CMP #$000C
     if (kit_branch(cpu, 0xBE8B39, cpu->flag_z)) goto block_8B66;         // $BE:8B3E  BEQ $8B66
 
     KIT_BLOCK(0xBE8B40, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000D);                                              // $BE:8B40  CMP #$000D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000D);                             // $BE:8B40  CMP #$000D
     if (kit_branch(cpu, 0xBE8B40, cpu->flag_z)) goto block_8B66;         // $BE:8B43  BEQ $8B66
 
     KIT_BLOCK(0xBE8B45, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BE:8B45  LDA $1E15
-    kit_and16(cpu, 0x0020);                                              // $BE:8B48  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BE:8B48  AND #$0020
     if (kit_branch(cpu, 0xBE8B45, !cpu->flag_z)) goto block_8B66;        // $BE:8B4B  BNE $8B66
 
     KIT_BLOCK(0xBE8B4D, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x8D, 0x22}));

@@ -49,7 +49,7 @@ int bank_BE_8EA7_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBE8EA7, kit_cycles(kW16, kW16, {0x9E, 0xA4, 0xB9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $BE:8EA7  STZ $1029,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8EA7, 0x84))); // $BE:8EAA  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8EA7, 0x16F5)));  // $BE:8EAC  LDA $16F5,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8EA7, 0x16F5))); // $BE:8EAC  LDA $16F5,Y
     if (kit_branch(cpu, 0xBE8EA7, cpu->flag_z)) goto block_8EDF;         // $BE:8EAF  BEQ $8EDF
 
     KIT_BLOCK(0xBE8EB1, kit_cycles(kW16, kW16, {0xAA, 0xA9, 0x9D, 0xA9, 0x3C, 0x50}));
@@ -57,28 +57,28 @@ int bank_BE_8EA7_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $BE:8EB2  LDA #$0008
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $BE:8EB5  STA $1595,X
     kit_lda16<kNoFlags>(cpu, 0x1000);                                    // $BE:8EB8  LDA #$1000
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8EB1, 0x0C69)));  // $BE:8EBB  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8EB1, 0x0C69))); // $BE:8EBB  BIT $0C69,X
     if (kit_branch(cpu, 0xBE8EB1, !cpu->flag_v)) goto block_8EC4;        // $BE:8EBE  BVC $8EC4
 
     KIT_BLOCK(0xBE8EC0, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:8EC0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:8EC3  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:8EC3  INC A
 
 block_8EC4:
     KIT_BLOCK(0xBE8EC4, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x3C, 0x50}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BE:8EC4  STA $0E89,X
     kit_lda16<kNoFlags>(cpu, 0x0380);                                    // $BE:8EC7  LDA #$0380
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8EC4, 0x0C69)));  // $BE:8ECA  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8EC4, 0x0C69))); // $BE:8ECA  BIT $0C69,X
     if (kit_branch(cpu, 0xBE8EC4, !cpu->flag_v)) goto block_8ED3;        // $BE:8ECD  BVC $8ED3
 
     KIT_BLOCK(0xBE8ECF, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:8ECF  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:8ED2  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:8ED2  INC A
 
 block_8ED3:
     KIT_BLOCK(0xBE8ED3, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x9D, 0x9E}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BE:8ED3  STA $0F25,X
-    kit_lda16(cpu, 0xFF00);                                              // $BE:8ED6  LDA #$FF00
+    kit_lda16<kNoFlags>(cpu, 0xFF00);                                    // $BE:8ED6  LDA #$FF00
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BE:8ED9  STA $0EF1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), 0);                            // $BE:8EDC  STZ $12A5,X
 

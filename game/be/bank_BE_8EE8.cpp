@@ -31,12 +31,12 @@ int bank_BE_8EE8_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBE8EE8, kit_cycles(kW16, kW16, {0x9E, 0xA4, 0xB9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), 0);                            // $BE:8EE8  STZ $1029,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE8EE8, 0x84))); // $BE:8EEB  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8EE8, 0x16F5)));  // $BE:8EED  LDA $16F5,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE8EE8, 0x16F5))); // $BE:8EED  LDA $16F5,Y
     if (kit_branch(cpu, 0xBE8EE8, cpu->flag_z)) goto block_8EF9;         // $BE:8EF0  BEQ $8EF9
 
     KIT_BLOCK(0xBE8EF2, kit_cycles(kW16, kW16, {0xA8, 0xA9, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $BE:8EF2  TAY
-    kit_lda16(cpu, 0x0010);                                              // $BE:8EF3  LDA #$0010
+    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $BE:8EF3  LDA #$0010
     kit_wr16(cpu, kit_abs_y(cpu, 0x1595), cpu->a);                       // $BE:8EF6  STA $1595,Y
 
 block_8EF9:

@@ -62,26 +62,26 @@ int bank_BE_92B4_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE92C1, 0x82))); // $BE:92C1  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE92C1, 0x84))); // $BE:92C3  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92C1, 0x16E5))); // $BE:92C5  LDA $16E5,Y
-    kit_cmp16(cpu, 0x0002);                                              // $BE:92C8  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BE:92C8  CMP #$0002
     if (kit_branch(cpu, 0xBE92C1, cpu->flag_z)) goto block_92F5;         // $BE:92CB  BEQ $92F5
 
     KIT_BLOCK(0xBE92CD, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0003);                                              // $BE:92CD  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BE:92CD  CMP #$0003
     if (kit_branch(cpu, 0xBE92CD, cpu->flag_z)) goto block_92F5;         // $BE:92D0  BEQ $92F5
 
     KIT_BLOCK(0xBE92D2, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92D2, 0x1699))); // $BE:92D2  LDA $1699,Y
-    kit_and16(cpu, 0x0040);                                              // $BE:92D5  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $BE:92D5  AND #$0040
     if (kit_branch(cpu, 0xBE92D2, !cpu->flag_z)) goto block_92EA;        // $BE:92D8  BNE $92EA
 
     KIT_BLOCK(0xBE92DA, kit_cycles(kW16, kW16, {0xB9, 0xD9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92DA, 0x16A1))); // $BE:92DA  LDA $16A1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92DA, 0x16A9)));  // $BE:92DD  CMP $16A9,Y
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92DA, 0x16A9))); // $BE:92DD  CMP $16A9,Y
     if (kit_branch(cpu, 0xBE92DA, !cpu->flag_z)) goto block_92EA;        // $BE:92E0  BNE $92EA
 
     KIT_BLOCK(0xBE92E2, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE92E2, 0x16ED))); // $BE:92E2  LDA $16ED,Y
-    kit_and16(cpu, 0x4000);                                              // $BE:92E5  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BE:92E5  AND #$4000
     if (kit_branch(cpu, 0xBE92E2, !cpu->flag_z)) goto block_92F5;        // $BE:92E8  BNE $92F5
 
 block_92EA:

@@ -34,19 +34,19 @@ int bank_BE_9D08_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBE9D08, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9D08, 0x3E))); // $BE:9D08  LDA $3E
-    kit_cmp16(cpu, 0x0030);                                              // $BE:9D0A  CMP #$0030
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0030);                             // $BE:9D0A  CMP #$0030
     if (kit_branch(cpu, 0xBE9D08, cpu->flag_z)) goto block_9D25;         // $BE:9D0D  BEQ $9D25
 
     KIT_BLOCK(0xBE9D0F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x003A);                                              // $BE:9D0F  CMP #$003A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x003A);                             // $BE:9D0F  CMP #$003A
     if (kit_branch(cpu, 0xBE9D0F, cpu->flag_z)) goto block_9D25;         // $BE:9D12  BEQ $9D25
 
     KIT_BLOCK(0xBE9D14, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002F);                                              // $BE:9D14  CMP #$002F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002F);                             // $BE:9D14  CMP #$002F
     if (kit_branch(cpu, 0xBE9D14, cpu->flag_z)) goto block_9D25;         // $BE:9D17  BEQ $9D25
 
     KIT_BLOCK(0xBE9D19, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0039);                                              // $BE:9D19  CMP #$0039
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0039);                             // $BE:9D19  CMP #$0039
     if (kit_branch(cpu, 0xBE9D19, cpu->flag_z)) goto block_9D25;         // $BE:9D1C  BEQ $9D25
 
     KIT_BLOCK(0xBE9D1E, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x6B}));

@@ -50,12 +50,12 @@ int bank_BE_9E6B_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBE9E7A, cpu->flag_z)) goto block_9E94;         // $BE:9E7D  BEQ $9E94
 
     KIT_BLOCK(0xBE9E7F, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9E7F, 0x0E89)));  // $BE:9E7F  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9E7F, 0x0E89))); // $BE:9E7F  LDA $0E89,X
     if (kit_branch(cpu, 0xBE9E7F, !cpu->flag_n)) goto block_9E88;        // $BE:9E82  BPL $9E88
 
     KIT_BLOCK(0xBE9E84, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:9E84  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:9E87  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:9E87  INC A
 
 block_9E88:
     KIT_BLOCK(0xBE9E88, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

@@ -67,17 +67,17 @@ int bank_BE_9EEA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_9EEA_M0X0", 0xBE9EEA);
 
     KIT_BLOCK(0xBE9EEA, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EEA, 0x1271)));  // $BE:9EEA  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EEA, 0x1271))); // $BE:9EEA  LDA $1271,X
     if (kit_branch(cpu, 0xBE9EEA, cpu->flag_n)) goto block_9ED1;         // $BE:9EED  BMI $9ED1
 
     KIT_BLOCK(0xBE9EEF, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EEF, 0x0F25)));  // $BE:9EEF  LDA $0F25,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EEF, 0x0F25))); // $BE:9EEF  LDA $0F25,X
     if (kit_branch(cpu, 0xBE9EEF, cpu->flag_z)) goto block_9EFD;         // $BE:9EF2  BEQ $9EFD
 
     KIT_BLOCK(0xBE9EF4, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x5D, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EF4, 0x0C69))); // $BE:9EF4  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:9EF7  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EF4, 0x0F25)));  // $BE:9EF8  EOR $0F25,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9EF4, 0x0F25))); // $BE:9EF8  EOR $0F25,X
     if (kit_branch(cpu, 0xBE9EF4, cpu->flag_n)) goto block_9F25;         // $BE:9EFB  BMI $9F25
 
 block_9EFD:
@@ -92,12 +92,12 @@ block_9EFD:
     if (kit_branch(cpu, 0xBE9F07, !cpu->flag_z)) goto block_9F24;        // $BE:9F0A  BNE $9F24
 
     KIT_BLOCK(0xBE9F0C, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9F0C, 0x0E89)));  // $BE:9F0C  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE9F0C, 0x0E89))); // $BE:9F0C  LDA $0E89,X
     if (kit_branch(cpu, 0xBE9F0C, !cpu->flag_n)) goto block_9F15;        // $BE:9F0F  BPL $9F15
 
     KIT_BLOCK(0xBE9F11, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:9F11  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:9F14  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:9F14  INC A
 
 block_9F15:
     KIT_BLOCK(0xBE9F15, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
@@ -125,7 +125,7 @@ block_9F25:
 
 block_9ED1:
     KIT_BLOCK(0xBE9ED1, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1915)));                 // $BE:9ED1  LDA $1915
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1915)));         // $BE:9ED1  LDA $1915
     if (kit_branch(cpu, 0xBE9ED1, !cpu->flag_z)) goto block_9EE6;        // $BE:9ED4  BNE $9EE6
 
     KIT_BLOCK(0xBE9ED6, kit_cycles(kW16, kW16, {0xAD, 0xD0}));

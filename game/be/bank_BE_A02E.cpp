@@ -83,27 +83,27 @@ int bank_BE_A02E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_A02E_M0X0", 0xBEA02E);
 
     KIT_BLOCK(0xBEA02E, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA02E, 0x1271)));  // $BE:A02E  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA02E, 0x1271))); // $BE:A02E  LDA $1271,X
     if (kit_branch(cpu, 0xBEA02E, cpu->flag_n)) goto block_9FF8;         // $BE:A031  BMI $9FF8
 
     KIT_BLOCK(0xBEA033, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA033, 0x0F25)));  // $BE:A033  LDA $0F25,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA033, 0x0F25))); // $BE:A033  LDA $0F25,X
     if (kit_branch(cpu, 0xBEA033, cpu->flag_z)) goto block_A041;         // $BE:A036  BEQ $A041
 
     KIT_BLOCK(0xBEA038, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x5D, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA038, 0x0C69))); // $BE:A038  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:A03B  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA038, 0x0F25)));  // $BE:A03C  EOR $0F25,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA038, 0x0F25))); // $BE:A03C  EOR $0F25,X
     if (kit_branch(cpu, 0xBEA038, cpu->flag_n)) goto block_A068;         // $BE:A03F  BMI $A068
 
 block_A041:
     KIT_BLOCK(0xBEA041, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA041, 0x0E89)));  // $BE:A041  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA041, 0x0E89))); // $BE:A041  LDA $0E89,X
     if (kit_branch(cpu, 0xBEA041, !cpu->flag_n)) goto block_A04A;        // $BE:A044  BPL $A04A
 
     KIT_BLOCK(0xBEA046, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:A046  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:A049  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:A049  INC A
 
 block_A04A:
     KIT_BLOCK(0xBEA04A, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
@@ -144,11 +144,11 @@ block_9FF8:
     KIT_BLOCK(0xBE9FF8, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBE9FF8, 0x84))); // $BE:9FF8  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBE9FF8, 0x1699))); // $BE:9FFA  LDA $1699,Y
-    kit_and16(cpu, 0x0008);                                              // $BE:9FFD  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $BE:9FFD  AND #$0008
     if (kit_branch(cpu, 0xBE9FF8, !cpu->flag_z)) goto block_A017;        // $BE:A000  BNE $A017
 
     KIT_BLOCK(0xBEA002, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1915)));                 // $BE:A002  LDA $1915
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1915)));         // $BE:A002  LDA $1915
     if (kit_branch(cpu, 0xBEA002, !cpu->flag_z)) goto block_A02A;        // $BE:A005  BNE $A02A
 
     KIT_BLOCK(0xBEA007, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
@@ -174,12 +174,12 @@ block_A016:
 
 block_A017:
     KIT_BLOCK(0xBEA017, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA017, 0x0E89)));  // $BE:A017  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEA017, 0x0E89))); // $BE:A017  LDA $0E89,X
     if (kit_branch(cpu, 0xBEA017, !cpu->flag_n)) goto block_A020;        // $BE:A01A  BPL $A020
 
     KIT_BLOCK(0xBEA01C, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:A01C  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:A01F  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:A01F  INC A
 
 block_A020:
     KIT_BLOCK(0xBEA020, kit_cycles(kW16, kW16, {0x29, 0xD0}));

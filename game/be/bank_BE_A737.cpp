@@ -39,7 +39,7 @@ int bank_BE_A737_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBEA737, !cpu->flag_z)) goto block_A736;        // $BE:A740  BNE $A736
 
     KIT_BLOCK(0xBEA742, kit_cycles(kW16, kW16, {0xE0, 0xD0}));
-    kit_cpx16(cpu, 0x0002);                                              // $BE:A742  CPX #$0002
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BE:A742  CPX #$0002
     if (kit_branch(cpu, 0xBEA742, !cpu->flag_z)) goto block_A74E;        // $BE:A745  BNE $A74E
 
     KIT_BLOCK(0xBEA747, kit_cycles(kW16, kW16, {0xA9, 0x5C}));

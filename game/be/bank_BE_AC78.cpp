@@ -47,13 +47,13 @@ int bank_BE_AC78_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBEAC78, cpu->flag_n)) goto block_ACA8;         // $BE:AC7B  BMI $ACA8
 
     KIT_BLOCK(0xBEAC7D, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC7D, 0x0F25)));  // $BE:AC7D  LDA $0F25,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC7D, 0x0F25))); // $BE:AC7D  LDA $0F25,X
     if (kit_branch(cpu, 0xBEAC7D, cpu->flag_z)) goto block_AC93;         // $BE:AC80  BEQ $AC93
 
     KIT_BLOCK(0xBEAC82, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0x5D, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC82, 0x0C69))); // $BE:AC82  LDA $0C69,X
     kit_asl_a16<kFlagC>(cpu);                                            // $BE:AC85  ASL A
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC82, 0x0F25)));  // $BE:AC86  EOR $0F25,X
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC82, 0x0F25))); // $BE:AC86  EOR $0F25,X
     if (kit_branch(cpu, 0xBEAC82, !cpu->flag_n)) goto block_AC93;        // $BE:AC89  BPL $AC93
 
     KIT_BLOCK(0xBEAC8B, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -65,12 +65,12 @@ int bank_BE_AC78_M0X0(RecompCpu* cpu) {
 
 block_AC93:
     KIT_BLOCK(0xBEAC93, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC93, 0x0E89)));  // $BE:AC93  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEAC93, 0x0E89))); // $BE:AC93  LDA $0E89,X
     if (kit_branch(cpu, 0xBEAC93, !cpu->flag_n)) goto block_AC9C;        // $BE:AC96  BPL $AC9C
 
     KIT_BLOCK(0xBEAC98, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:AC98  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:AC9B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:AC9B  INC A
 
 block_AC9C:
     KIT_BLOCK(0xBEAC9C, kit_cycles(kW16, kW16, {0xC9, 0xB0}));

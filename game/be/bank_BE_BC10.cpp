@@ -37,12 +37,12 @@ int bank_BE_BC10_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BE:BC13  STA $1029,X
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBEBC10, 0x82))); // $BE:BC16  LDX $82
     kit_lda16<kNoFlags>(cpu, 0x0400);                                    // $BE:BC18  LDA #$0400
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBC10, 0x0C69)));  // $BE:BC1B  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBC10, 0x0C69))); // $BE:BC1B  BIT $0C69,X
     if (kit_branch(cpu, 0xBEBC10, !cpu->flag_v)) goto block_BC24;        // $BE:BC1E  BVC $BC24
 
     KIT_BLOCK(0xBEBC20, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:BC20  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:BC23  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:BC23  INC A
 
 block_BC24:
     KIT_BLOCK(0xBEBC24, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x22}));

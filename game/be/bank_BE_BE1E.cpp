@@ -31,27 +31,27 @@ int bank_BE_BE1E_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_BE1E_M0X0", 0xBEBE1E);
 
     KIT_BLOCK(0xBEBE1E, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBE1E, 0x1271))); // $BE:BE1E  LDA $1271,X
-    if (kit_branch(cpu, 0xBEBE1E, cpu->flag_n)) goto block_BE38;        // $BE:BE21  BMI $BE38
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBE1E, 0x1271)));  // $BE:BE1E  LDA $1271,X
+    if (kit_branch(cpu, 0xBEBE1E, cpu->flag_n)) goto block_BE38;         // $BE:BE21  BMI $BE38
 
     KIT_BLOCK(0xBEBE23, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBE23, 0x0E89))); // $BE:BE23  LDA $0E89,X
-    if (kit_branch(cpu, 0xBEBE23, !cpu->flag_n)) goto block_BE2C;       // $BE:BE26  BPL $BE2C
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEBE23, 0x0E89))); // $BE:BE23  LDA $0E89,X
+    if (kit_branch(cpu, 0xBEBE23, !cpu->flag_n)) goto block_BE2C;        // $BE:BE26  BPL $BE2C
 
     KIT_BLOCK(0xBEBE28, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $BE:BE28  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $BE:BE2B  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:BE28  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:BE2B  INC A
 
 block_BE2C:
     KIT_BLOCK(0xBEBE2C, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0030);                                             // $BE:BE2C  CMP #$0030
-    if (kit_branch(cpu, 0xBEBE2C, cpu->flag_c)) goto block_BE38;        // $BE:BE2F  BCS $BE38
+    kit_cmp16(cpu, 0x0030);                                              // $BE:BE2C  CMP #$0030
+    if (kit_branch(cpu, 0xBEBE2C, cpu->flag_c)) goto block_BE38;         // $BE:BE2F  BCS $BE38
 
     KIT_BLOCK(0xBEBE31, kit_cycles(kW16, kW16, {0xA9, 0x22}));
-    kit_lda16(cpu, 0x001E);                                             // $BE:BE31  LDA #$001E
-    KIT_JSL(lbl::CODE_BE8092, 0xBEBE34);                                // $BE:BE34  JSL $BE:8092
+    kit_lda16(cpu, 0x001E);                                              // $BE:BE31  LDA #$001E
+    KIT_JSL(lbl::CODE_BE8092, 0xBEBE34);                                 // $BE:BE34  JSL $BE:8092
 
 block_BE38:
     KIT_BLOCK(0xBEBE38, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBEBE38);                                                  // $BE:BE38  RTL
+    KIT_RTL(0xBEBE38);                                                   // $BE:BE38  RTL
 }

@@ -69,23 +69,23 @@ block_DE6C:
     kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $BE:DE7C  LDA #$0008
     kit_wr16(cpu, kit_abs_y(cpu, 0x1595), cpu->a);                       // $BE:DE7F  STA $1595,Y
     kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $BE:DE82  LDA #$0600
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE6C, 0x0C69)));  // $BE:DE85  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE6C, 0x0C69))); // $BE:DE85  BIT $0C69,X
     if (kit_branch(cpu, 0xBEDE6C, !cpu->flag_v)) goto block_DE8E;        // $BE:DE88  BVC $DE8E
 
     KIT_BLOCK(0xBEDE8A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:DE8A  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:DE8D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:DE8D  INC A
 
 block_DE8E:
     KIT_BLOCK(0xBEDE8E, kit_cycles(kW16, kW16, {0x99, 0xBD, 0x3C, 0x50}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BE:DE8E  STA $0E89,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE8E, 0x1491))); // $BE:DE91  LDA $1491,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE8E, 0x0C69)));  // $BE:DE94  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEDE8E, 0x0C69))); // $BE:DE94  BIT $0C69,X
     if (kit_branch(cpu, 0xBEDE8E, !cpu->flag_v)) goto block_DE9D;        // $BE:DE97  BVC $DE9D
 
     KIT_BLOCK(0xBEDE99, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:DE99  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:DE9C  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:DE9C  INC A
 
 block_DE9D:
     KIT_BLOCK(0xBEDE9D, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99, 0xA9, 0x99, 0xA9, 0x22}));

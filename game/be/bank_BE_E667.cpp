@@ -72,12 +72,12 @@ int bank_BE_E667_M0X0(RecompCpu* cpu) {
     KIT_JSR(lbl::CODE_BEE6C4, 0xBEE672);                                 // $BE:E672  JSR $E6C4
 
     KIT_BLOCK(0xBEE675, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE675, 0x0E89)));  // $BE:E675  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE675, 0x0E89))); // $BE:E675  LDA $0E89,X
     if (kit_branch(cpu, 0xBEE675, !cpu->flag_n)) goto block_E67E;        // $BE:E678  BPL $E67E
 
     KIT_BLOCK(0xBEE67A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:E67A  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:E67D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:E67D  INC A
 
 block_E67E:
     KIT_BLOCK(0xBEE67E, kit_cycles(kW16, kW16, {0x4A, 0x18, 0x7D, 0x9D, 0x6B}));

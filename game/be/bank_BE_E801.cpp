@@ -53,12 +53,12 @@ int bank_BE_E801_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("bank_BE_E801_M0X0", 0xBEE801);
 
     KIT_BLOCK(0xBEE801, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE801, 0x145D)));  // $BE:E801  LDA $145D,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE801, 0x145D))); // $BE:E801  LDA $145D,X
     if (kit_branch(cpu, 0xBEE801, !cpu->flag_n)) goto block_E80A;        // $BE:E804  BPL $E80A
 
     KIT_BLOCK(0xBEE806, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:E806  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:E809  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:E809  INC A
 
 block_E80A:
     KIT_BLOCK(0xBEE80A, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0x22}));
@@ -71,17 +71,17 @@ block_E80A:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE815, 0x0B19))); // $BE:E815  LDA $0B19,X
     kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEE815, 0x0B19))); // $BE:E818  CMP $0B19,Y
     kit_ror_a16<kNoFlags>(cpu);                                          // $BE:E81B  ROR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BE:E81C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BE:E81C  LSR A
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE815, 0x0C69))); // $BE:E81D  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x4000);                                    // $BE:E820  AND #$4000
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE815, 0x0C69))); // $BE:E823  EOR $0C69,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BE:E826  STA $0C69,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE815, 0x0C69)));  // $BE:E829  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEE815, 0x0C69))); // $BE:E829  BIT $0C69,X
     if (kit_branch(cpu, 0xBEE815, !cpu->flag_v)) goto block_E832;        // $BE:E82C  BVC $E832
 
     KIT_BLOCK(0xBEE82E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BE:E82E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BE:E831  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BE:E831  INC A
 
 block_E832:
     KIT_BLOCK(0xBEE832, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0x9E, 0xBD, 0x9D, 0x18, 0x7D, 0x9D, 0xA9, 0x5C}));

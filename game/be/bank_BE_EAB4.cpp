@@ -38,7 +38,7 @@ int bank_BE_EAB4_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEEABB, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBEEABB, 0x82))); // $BE:EABB  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEEABB, 0x1375)));  // $BE:EABD  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEEABB, 0x1375))); // $BE:EABD  LDA $1375,X
     if (kit_branch(cpu, 0xBEEABB, cpu->flag_z)) goto block_EAD2;         // $BE:EAC0  BEQ $EAD2
 
     KIT_BLOCK(0xBEEAC2, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBC, 0xB9, 0x9D, 0x6B}));

@@ -38,17 +38,17 @@ int bank_BE_EE9A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEEE9A, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBEEE9A, 0x14F9))); // $BE:EE9A  LDY $14F9,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEEE9A, 0x14F9)));  // $BE:EE9D  LDA $14F9,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEEE9A, 0x14F9))); // $BE:EE9D  LDA $14F9,Y
     if (kit_branch(cpu, 0xBEEE9A, cpu->flag_z)) goto block_EE93;         // $BE:EEA0  BEQ $EE93
 
     KIT_BLOCK(0xBEEEA2, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEEEA2, 0x14C5))); // $BE:EEA2  LDA $14C5,Y
-    kit_cmp16(cpu, 0x0030);                                              // $BE:EEA5  CMP #$0030
+    kit_cmp16<kFlagC>(cpu, 0x0030);                                      // $BE:EEA5  CMP #$0030
     if (kit_branch(cpu, 0xBEEEA2, !cpu->flag_c)) goto block_EEAE;        // $BE:EEA8  BCC $EEAE
 
     KIT_BLOCK(0xBEEEAA, kit_cycles(kW16, kW16, {0x38, 0xE9}));
     kit_sec(cpu);                                                        // $BE:EEAA  SEC
-    kit_sbc16(cpu, 0x0030);                                              // $BE:EEAB  SBC #$0030
+    kit_sbc16<kNoFlags>(cpu, 0x0030);                                    // $BE:EEAB  SBC #$0030
 
 block_EEAE:
     KIT_BLOCK(0xBEEEAE, kit_cycles(kW16, kW16, {0x38, 0x69, 0xEB, 0x9D, 0x6B}));

@@ -36,7 +36,7 @@ int bank_BE_EF15_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBEEF22, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBEEF22, 0x0E21))); // $BE:EF22  LDA $0E21,Y
-    kit_cmp16(cpu, 0x4000);                                              // $BE:EF25  CMP #$4000
+    kit_cmp16<kFlagC>(cpu, 0x4000);                                      // $BE:EF25  CMP #$4000
     if (kit_branch(cpu, 0xBEEF22, cpu->flag_c)) goto block_EF31;         // $BE:EF28  BCS $EF31
 
     KIT_BLOCK(0xBEEF2A, kit_cycles(kW16, kW16, {0xA9, 0x5C}));

@@ -59,86 +59,86 @@ int CODE_BF8091_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8091_M0X0", 0xBF8091);
 
     KIT_BLOCK(0xBF8091, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0008);                                             // $BF:8091  AND #$0008
-    if (kit_branch(cpu, 0xBF8091, !cpu->flag_z)) goto block_80C1;       // $BF:8094  BNE $80C1
+    kit_and16(cpu, 0x0008);                                              // $BF:8091  AND #$0008
+    if (kit_branch(cpu, 0xBF8091, !cpu->flag_z)) goto block_80C1;        // $BF:8094  BNE $80C1
 
     KIT_BLOCK(0xBF8096, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBF8096);                  // $BF:8096  JSL $80:9B9C
+    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBF8096);                   // $BF:8096  JSL $80:9B9C
 
     KIT_BLOCK(0xBF809A, kit_cycles(kW16, kW16, {0x8C, 0xA2}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1923), cpu->y);                        // $BF:809A  STY $1923
-    kit_ldx16(cpu, 0x0002);                                             // $BF:809D  LDX #$0002
+    kit_wr16(cpu, kit_abs(cpu, 0x1923), cpu->y);                         // $BF:809A  STY $1923
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $BF:809D  LDX #$0002
 
 block_80A0:
     KIT_BLOCK(0xBF80A0, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80A0, 0x0D45))); // $BF:80A0  LDA $0D45,X
-    if (kit_branch(cpu, 0xBF80A0, cpu->flag_z)) goto block_80B7;        // $BF:80A3  BEQ $80B7
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80A0, 0x0D45))); // $BF:80A0  LDA $0D45,X
+    if (kit_branch(cpu, 0xBF80A0, cpu->flag_z)) goto block_80B7;         // $BF:80A3  BEQ $80B7
 
     KIT_BLOCK(0xBF80A5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0045);                                             // $BF:80A5  CMP #$0045
-    if (kit_branch(cpu, 0xBF80A5, cpu->flag_z)) goto block_80AF;        // $BF:80A8  BEQ $80AF
+    kit_cmp16(cpu, 0x0045);                                              // $BF:80A5  CMP #$0045
+    if (kit_branch(cpu, 0xBF80A5, cpu->flag_z)) goto block_80AF;         // $BF:80A8  BEQ $80AF
 
     KIT_BLOCK(0xBF80AA, kit_cycles(kW16, kW16, {0xEC, 0xD0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1923)));                // $BF:80AA  CPX $1923
-    if (kit_branch(cpu, 0xBF80AA, !cpu->flag_z)) goto block_80B7;       // $BF:80AD  BNE $80B7
+    kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1923)));                 // $BF:80AA  CPX $1923
+    if (kit_branch(cpu, 0xBF80AA, !cpu->flag_z)) goto block_80B7;        // $BF:80AD  BNE $80B7
 
 block_80AF:
     KIT_BLOCK(0xBF80AF, kit_cycles(kW16, kW16, {0x86, 0x22}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80AF, 0x82), cpu->x);               // $BF:80AF  STX $82
-    KIT_JSL(lbl::CODE_BF8087, 0xBF80B1);                                // $BF:80B1  JSL $BF:8087
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80AF, 0x82), cpu->x);                // $BF:80AF  STX $82
+    KIT_JSL(lbl::CODE_BF8087, 0xBF80B1);                                 // $BF:80B1  JSL $BF:8087
 
     KIT_BLOCK(0xBF80B5, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF80B5, 0x82)));       // $BF:80B5  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF80B5, 0x82))); // $BF:80B5  LDX $82
 
 block_80B7:
     KIT_BLOCK(0xBF80B7, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16<kNoFlags>(cpu);                                           // $BF:80B7  INX
-    kit_inx16<kNoFlags>(cpu);                                           // $BF:80B8  INX
-    kit_cpx16(cpu, 0x0034);                                             // $BF:80B9  CPX #$0034
-    if (kit_branch(cpu, 0xBF80B7, !cpu->flag_c)) goto block_80A0;       // $BF:80BC  BCC $80A0
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:80B7  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:80B8  INX
+    kit_cpx16(cpu, 0x0034);                                              // $BF:80B9  CPX #$0034
+    if (kit_branch(cpu, 0xBF80B7, !cpu->flag_c)) goto block_80A0;        // $BF:80BC  BCC $80A0
 
     KIT_BLOCK(0xBF80BE, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BF803C, 0xBF80BE);                                // $BF:80BE  JMP $803C
+    KIT_JMP(lbl::CODE_BF803C, 0xBF80BE);                                 // $BF:80BE  JMP $803C
 
 block_80C1:
     KIT_BLOCK(0xBF80C1, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBF80C1);                  // $BF:80C1  JSL $80:9B9C
+    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBF80C1);                   // $BF:80C1  JSL $80:9B9C
 
     KIT_BLOCK(0xBF80C5, kit_cycles(kW16, kW16, {0x8C, 0xA2}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1923), cpu->y);                        // $BF:80C5  STY $1923
-    kit_ldx16(cpu, 0x0002);                                             // $BF:80C8  LDX #$0002
+    kit_wr16(cpu, kit_abs(cpu, 0x1923), cpu->y);                         // $BF:80C5  STY $1923
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $BF:80C8  LDX #$0002
 
 block_80CB:
     KIT_BLOCK(0xBF80CB, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80CB, 0x0D45))); // $BF:80CB  LDA $0D45,X
-    if (kit_branch(cpu, 0xBF80CB, cpu->flag_z)) goto block_80E6;        // $BF:80CE  BEQ $80E6
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80CB, 0x0D45))); // $BF:80CB  LDA $0D45,X
+    if (kit_branch(cpu, 0xBF80CB, cpu->flag_z)) goto block_80E6;         // $BF:80CE  BEQ $80E6
 
     KIT_BLOCK(0xBF80D0, kit_cycles(kW16, kW16, {0xEC, 0xF0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1923)));                // $BF:80D0  CPX $1923
-    if (kit_branch(cpu, 0xBF80D0, cpu->flag_z)) goto block_80E6;        // $BF:80D3  BEQ $80E6
+    kit_cpx16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1923)));         // $BF:80D0  CPX $1923
+    if (kit_branch(cpu, 0xBF80D0, cpu->flag_z)) goto block_80E6;         // $BF:80D3  BEQ $80E6
 
     KIT_BLOCK(0xBF80D5, kit_cycles(kW16, kW16, {0x86, 0x0A, 0x0A, 0xAA, 0xBF, 0x10}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80D5, 0x82), cpu->x);               // $BF:80D5  STX $82
-    kit_asl_a16<kNoFlags>(cpu);                                         // $BF:80D7  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                           // $BF:80D8  ASL A
-    kit_tax16<kNoFlags>(cpu);                                           // $BF:80D9  TAX
-    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8178)));           // $BF:80DA  LDA $BF:8178,X
-    if (kit_branch(cpu, 0xBF80D5, !cpu->flag_n)) goto block_80E4;       // $BF:80DE  BPL $80E4
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF80D5, 0x82), cpu->x);                // $BF:80D5  STX $82
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:80D7  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $BF:80D8  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $BF:80D9  TAX
+    kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8178)));            // $BF:80DA  LDA $BF:8178,X
+    if (kit_branch(cpu, 0xBF80D5, !cpu->flag_n)) goto block_80E4;        // $BF:80DE  BPL $80E4
 
     KIT_BLOCK(0xBF80E0, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BF808A, 0xBF80E0);                                // $BF:80E0  JSL $BF:808A
+    KIT_JSL(lbl::CODE_BF808A, 0xBF80E0);                                 // $BF:80E0  JSL $BF:808A
 
 block_80E4:
     KIT_BLOCK(0xBF80E4, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF80E4, 0x82)));       // $BF:80E4  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF80E4, 0x82))); // $BF:80E4  LDX $82
 
 block_80E6:
     KIT_BLOCK(0xBF80E6, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16<kNoFlags>(cpu);                                           // $BF:80E6  INX
-    kit_inx16<kNoFlags>(cpu);                                           // $BF:80E7  INX
-    kit_cpx16(cpu, 0x0034);                                             // $BF:80E8  CPX #$0034
-    if (kit_branch(cpu, 0xBF80E6, !cpu->flag_c)) goto block_80CB;       // $BF:80EB  BCC $80CB
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:80E6  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:80E7  INX
+    kit_cpx16(cpu, 0x0034);                                              // $BF:80E8  CPX #$0034
+    if (kit_branch(cpu, 0xBF80E6, !cpu->flag_c)) goto block_80CB;        // $BF:80EB  BCC $80CB
 
     KIT_BLOCK(0xBF80ED, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BF803C, 0xBF80ED);                                // $BF:80ED  JMP $803C
+    KIT_JMP(lbl::CODE_BF803C, 0xBF80ED);                                 // $BF:80ED  JMP $803C
 }

@@ -79,11 +79,11 @@ int CODE_BF80F0_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x007F);                                    // $BF:80F2  LDA #$007F
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF80F0, 0x4C), cpu->a);                // $BF:80F5  STA $4C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF80F0, 0x4E), 0);                     // $BF:80F7  STZ $4E
-    kit_ldx16(cpu, 0x0006);                                              // $BF:80F9  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $BF:80F9  LDX #$0006
 
 block_80FC:
     KIT_BLOCK(0xBF80FC, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80FC, 0x0D45)));  // $BF:80FC  LDA $0D45,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF80FC, 0x0D45))); // $BF:80FC  LDA $0D45,X
     if (kit_branch(cpu, 0xBF80FC, cpu->flag_z)) goto block_8119;         // $BF:80FF  BEQ $8119
 
     KIT_BLOCK(0xBF8101, kit_cycles(kW16, kW16, {0x86, 0x0A, 0x0A, 0xAA, 0xBF, 0x29, 0xC5, 0x10}));
@@ -93,23 +93,23 @@ block_80FC:
     kit_tax16<kNoFlags>(cpu);                                            // $BF:8105  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBF8179)));  // $BF:8106  LDA $BF:8179,X
     kit_and16<kNoFlags>(cpu, 0x003F);                                    // $BF:810A  AND #$003F
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8101, 0x4C)));        // $BF:810D  CMP $4C
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8101, 0x4C))); // $BF:810D  CMP $4C
     if (kit_branch(cpu, 0xBF8101, !cpu->flag_n)) goto block_8117;        // $BF:810F  BPL $8117
 
     KIT_BLOCK(0xBF8111, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x85}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8111, 0x4C), cpu->a);                // $BF:8111  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8111, 0x50)));        // $BF:8113  LDA $50
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8111, 0x50))); // $BF:8113  LDA $50
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8111, 0x4E), cpu->a);                // $BF:8115  STA $4E
 
 block_8117:
     KIT_BLOCK(0xBF8117, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8117, 0x50)));        // $BF:8117  LDX $50
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8117, 0x50))); // $BF:8117  LDX $50
 
 block_8119:
     KIT_BLOCK(0xBF8119, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
     kit_inx16<kNoFlags>(cpu);                                            // $BF:8119  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BF:811A  INX
-    kit_cpx16(cpu, 0x0034);                                              // $BF:811B  CPX #$0034
+    kit_cpx16<kFlagC>(cpu, 0x0034);                                      // $BF:811B  CPX #$0034
     if (kit_branch(cpu, 0xBF8119, !cpu->flag_c)) goto block_80FC;        // $BF:811E  BCC $80FC
 
     KIT_BLOCK(0xBF8120, kit_cycles(kW16, kW16, {0xA5, 0xF0}));

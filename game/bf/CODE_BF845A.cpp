@@ -78,17 +78,17 @@ block_8463:
     kit_tay16<kNoFlags>(cpu);                                            // $BF:8470  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8469, 0x0D45))); // $BF:8471  LDA $0D45,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8469, 0x4E), cpu->a);                // $BF:8474  STA $4E
-    kit_ldx16(cpu, 0x0006);                                              // $BF:8476  LDX #$0006
+    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $BF:8476  LDX #$0006
 
 block_8479:
     KIT_BLOCK(0xBF8479, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x0A, 0x0A, 0xA8, 0xB9, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8479, 0x0D45))); // $BF:8479  LDA $0D45,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1665), cpu->a);                       // $BF:847C  STA $1665,X
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:847F  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $BF:8480  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:8480  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $BF:8481  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8479, 0x8179))); // $BF:8482  LDA $8179,Y
-    kit_and16(cpu, 0x0040);                                              // $BF:8485  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $BF:8485  AND #$0040
     if (kit_branch(cpu, 0xBF8479, !cpu->flag_z)) goto block_848D;        // $BF:8488  BNE $848D
 
     KIT_BLOCK(0xBF848A, kit_cycles(kW16, kW16, {0x9E}));
@@ -98,7 +98,7 @@ block_848D:
     KIT_BLOCK(0xBF848D, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0xD0}));
     kit_inx16<kNoFlags>(cpu);                                            // $BF:848D  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BF:848E  INX
-    kit_cpx16(cpu, 0x0034);                                              // $BF:848F  CPX #$0034
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0034);                             // $BF:848F  CPX #$0034
     if (kit_branch(cpu, 0xBF848D, !cpu->flag_z)) goto block_8479;        // $BF:8492  BNE $8479
 
     KIT_BLOCK(0xBF8494, kit_cycles(kW16, kW16, {0xA6, 0xF0}));

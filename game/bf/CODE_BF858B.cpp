@@ -141,7 +141,7 @@ block_85A6:
     KIT_BLOCK(0xBF85A9, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF85A9, 0x82))); // $BF:85A9  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85A9, 0x12A5))); // $BF:85AB  LDA $12A5,X
-    kit_and16(cpu, 0x0001);                                              // $BF:85AE  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:85AE  AND #$0001
     if (kit_branch(cpu, 0xBF85A9, cpu->flag_z)) goto block_85E9;         // $BF:85B1  BEQ $85E9
 
     KIT_BLOCK(0xBF85B3, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x9D, 0x8D, 0x8D, 0xBD, 0x10}));
@@ -150,25 +150,25 @@ block_85A6:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:85B9  STA $1631,X
     kit_wr16(cpu, kit_abs(cpu, 0x1B01), cpu->a);                         // $BF:85BC  STA $1B01
     kit_wr16(cpu, kit_abs(cpu, 0x1AFF), cpu->a);                         // $BF:85BF  STA $1AFF
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85B3, 0x0EF1)));  // $BF:85C2  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85B3, 0x0EF1))); // $BF:85C2  LDA $0EF1,X
     if (kit_branch(cpu, 0xBF85B3, !cpu->flag_n)) goto block_85E9;        // $BF:85C5  BPL $85E9
 
     KIT_BLOCK(0xBF85C7, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85C7, 0x12A5))); // $BF:85C7  LDA $12A5,X
-    kit_and16(cpu, 0x1010);                                              // $BF:85CA  AND #$1010
+    kit_and16<kFlagZ>(cpu, 0x1010);                                      // $BF:85CA  AND #$1010
     if (kit_branch(cpu, 0xBF85C7, !cpu->flag_z)) goto block_85E9;        // $BF:85CD  BNE $85E9
 
     KIT_BLOCK(0xBF85CF, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85CF, 0x12A5))); // $BF:85CF  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:85D2  AND #$0101
-    kit_cmp16(cpu, 0x0101);                                              // $BF:85D5  CMP #$0101
+    kit_cmp16<kFlagZ>(cpu, 0x0101);                                      // $BF:85D5  CMP #$0101
     if (kit_branch(cpu, 0xBF85CF, !cpu->flag_z)) goto block_85E9;        // $BF:85D8  BNE $85E9
 
     KIT_BLOCK(0xBF85DA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0xBD, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:85DA  LDA $0579
     kit_and16<kNoFlags>(cpu, 0xFFF7);                                    // $BF:85DD  AND #$FFF7
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                         // $BF:85E0  STA $0579
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85DA, 0x0BC1)));  // $BF:85E3  LDA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF85DA, 0x0BC1))); // $BF:85E3  LDA $0BC1,X
     kit_wr16(cpu, kit_abs(cpu, 0x1B21), cpu->a);                         // $BF:85E6  STA $1B21
 
 block_85E9:
@@ -197,12 +197,12 @@ block_85F8:
 
     KIT_BLOCK(0xBF8605, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8605, 0x82))); // $BF:8605  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8605, 0x0E89)));  // $BF:8607  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8605, 0x0E89))); // $BF:8607  LDA $0E89,X
     if (kit_branch(cpu, 0xBF8605, !cpu->flag_n)) goto block_8610;        // $BF:860A  BPL $8610
 
     KIT_BLOCK(0xBF860C, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:860C  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:860F  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:860F  INC A
 
 block_8610:
     KIT_BLOCK(0xBF8610, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0x85, 0xBD, 0x29, 0xD0}));
@@ -218,7 +218,7 @@ block_8610:
     kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8610, 0x50))); // $BF:861A  ADC $50
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8610, 0x4E), cpu->a);                // $BF:861C  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8610, 0x0C69))); // $BF:861E  LDA $0C69,X
-    kit_and16(cpu, 0x4000);                                              // $BF:8621  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:8621  AND #$4000
     if (kit_branch(cpu, 0xBF8610, !cpu->flag_z)) goto block_862E;        // $BF:8624  BNE $862E
 
     KIT_BLOCK(0xBF8626, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x80}));

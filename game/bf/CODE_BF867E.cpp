@@ -66,15 +66,15 @@ int CODE_BF867E_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF867E, 0x82))); // $BF:867E  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF867E, 0x84))); // $BF:8680  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF867E, 0x16AD))); // $BF:8682  LDA $16AD,Y
-    kit_cmp16(cpu, 0x0060);                                              // $BF:8685  CMP #$0060
+    kit_cmp16<kFlagZ>(cpu, 0x0060);                                      // $BF:8685  CMP #$0060
     if (kit_branch(cpu, 0xBF867E, cpu->flag_z)) goto block_86A0;         // $BF:8688  BEQ $86A0
 
     KIT_BLOCK(0xBF868A, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0021);                                              // $BF:868A  CMP #$0021
+    kit_cmp16<kFlagZ>(cpu, 0x0021);                                      // $BF:868A  CMP #$0021
     if (kit_branch(cpu, 0xBF868A, cpu->flag_z)) goto block_86B3;         // $BF:868D  BEQ $86B3
 
     KIT_BLOCK(0xBF868F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0029);                                              // $BF:868F  CMP #$0029
+    kit_cmp16<kFlagZ>(cpu, 0x0029);                                      // $BF:868F  CMP #$0029
     if (kit_branch(cpu, 0xBF868F, cpu->flag_z)) goto block_86B3;         // $BF:8692  BEQ $86B3
 
     KIT_BLOCK(0xBF8694, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
@@ -107,30 +107,30 @@ block_86AF:
 
 block_86B3:
     KIT_BLOCK(0xBF86B3, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF86B3, 0x0EF1)));  // $BF:86B3  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF86B3, 0x0EF1))); // $BF:86B3  LDA $0EF1,X
     if (kit_branch(cpu, 0xBF86B3, !cpu->flag_n)) goto block_86BC;        // $BF:86B6  BPL $86BC
 
     KIT_BLOCK(0xBF86B8, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:86B8  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:86BB  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:86BB  INC A
 
 block_86BC:
     KIT_BLOCK(0xBF86BC, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF86BC, 0x4E), cpu->a);                // $BF:86BC  STA $4E
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF86BC, 0x0E89)));  // $BF:86BE  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF86BC, 0x0E89))); // $BF:86BE  LDA $0E89,X
     if (kit_branch(cpu, 0xBF86BC, !cpu->flag_n)) goto block_86C7;        // $BF:86C1  BPL $86C7
 
     KIT_BLOCK(0xBF86C3, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:86C3  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:86C6  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:86C6  INC A
 
 block_86C7:
     KIT_BLOCK(0xBF86C7, kit_cycles(kW16, kW16, {0xC5, 0x10}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF86C7, 0x4E)));        // $BF:86C7  CMP $4E
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF86C7, 0x4E))); // $BF:86C7  CMP $4E
     if (kit_branch(cpu, 0xBF86C7, !cpu->flag_n)) goto block_86CD;        // $BF:86C9  BPL $86CD
 
     KIT_BLOCK(0xBF86CB, kit_cycles(kW16, kW16, {0xA5}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF86CB, 0x4E)));        // $BF:86CB  LDA $4E
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF86CB, 0x4E))); // $BF:86CB  LDA $4E
 
 block_86CD:
     KIT_BLOCK(0xBF86CD, kit_cycles(kW16, kW16, {0xC9, 0x10}));

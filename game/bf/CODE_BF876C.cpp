@@ -85,15 +85,15 @@ int CODE_BF876C_M0X0(RecompCpu* cpu) {
 
 block_8772:
     KIT_BLOCK(0xBF8772, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0003);                                              // $BF:8772  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $BF:8772  CMP #$0003
     if (kit_branch(cpu, 0xBF8772, cpu->flag_z)) goto block_8796;         // $BF:8775  BEQ $8796
 
     KIT_BLOCK(0xBF8777, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0001);                                              // $BF:8777  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $BF:8777  CMP #$0001
     if (kit_branch(cpu, 0xBF8777, cpu->flag_z)) goto block_87AB;         // $BF:877A  BEQ $87AB
 
     KIT_BLOCK(0xBF877C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $BF:877C  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $BF:877C  CMP #$0002
     if (kit_branch(cpu, 0xBF877C, cpu->flag_z)) goto block_87D4;         // $BF:877F  BEQ $87D4
 
     KIT_BLOCK(0xBF8781, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

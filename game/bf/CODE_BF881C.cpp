@@ -65,13 +65,13 @@ int CODE_BF881C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF881C_M0X0", 0xBF881C);
 
     KIT_BLOCK(0xBF881C, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AFD)));                 // $BF:881C  LDA $1AFD
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AFD)));         // $BF:881C  LDA $1AFD
     if (kit_branch(cpu, 0xBF881C, !cpu->flag_z)) goto block_885B;        // $BF:881F  BNE $885B
 
     KIT_BLOCK(0xBF8821, kit_cycles(kW16, kW16, {0xAC, 0xB9, 0xC9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B01)));       // $BF:8821  LDY $1B01
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8821, 0x0D45))); // $BF:8824  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0030);                                              // $BF:8827  CMP #$0030
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0030);                             // $BF:8827  CMP #$0030
     if (kit_branch(cpu, 0xBF8821, !cpu->flag_z)) goto block_882F;        // $BF:882A  BNE $882F
 
     KIT_BLOCK(0xBF882C, kit_cycles(kW16, kW16, {0x9C}));

@@ -123,7 +123,7 @@ int CODE_BF888E_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBF88AD, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF88AD, 0x88))); // $BF:88AD  LDA $88
-    kit_cmp16(cpu, 0x0006);                                              // $BF:88AF  CMP #$0006
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0006);                             // $BF:88AF  CMP #$0006
     if (kit_branch(cpu, 0xBF88AD, cpu->flag_n)) goto block_88D3;         // $BF:88B2  BMI $88D3
 
     KIT_BLOCK(0xBF88B4, kit_cycles(kW16, kW16, {0xA4, 0x99, 0xAA, 0xBD, 0x8D, 0xC9, 0xD0}));
@@ -132,7 +132,7 @@ int CODE_BF888E_M0X0(RecompCpu* cpu) {
     kit_tax16<kNoFlags>(cpu);                                            // $BF:88B9  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF88B4, 0x0D45))); // $BF:88BA  LDA $0D45,X
     kit_wr16(cpu, kit_abs(cpu, 0x0516), cpu->a);                         // $BF:88BD  STA $0516
-    kit_cmp16(cpu, 0x0051);                                              // $BF:88C0  CMP #$0051
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0051);                             // $BF:88C0  CMP #$0051
     if (kit_branch(cpu, 0xBF88B4, !cpu->flag_z)) goto block_88D5;        // $BF:88C3  BNE $88D5
 
     KIT_BLOCK(0xBF88C5, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0x99, 0x9C, 0x9C}));

@@ -128,7 +128,7 @@ int CODE_BF8984_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBF89A0, cpu->flag_z)) goto block_8A18;         // $BF:89A3  BEQ $8A18
 
     KIT_BLOCK(0xBF89A5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002F);                                              // $BF:89A5  CMP #$002F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002F);                             // $BF:89A5  CMP #$002F
     if (kit_branch(cpu, 0xBF89A5, cpu->flag_z)) goto block_89EC;         // $BF:89A8  BEQ $89EC
 
     KIT_BLOCK(0xBF89AA, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -148,7 +148,7 @@ block_89AF:
     KIT_BLOCK(0xBF89B8, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF89B8, 0x84))); // $BF:89B8  LDX $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF89B8, 0x16CD))); // $BF:89BA  LDA $16CD,X
-    kit_and16(cpu, 0x0001);                                              // $BF:89BD  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:89BD  AND #$0001
     if (kit_branch(cpu, 0xBF89B8, cpu->flag_z)) goto block_89CF;         // $BF:89C0  BEQ $89CF
 
     KIT_BLOCK(0xBF89C2, kit_cycles(kW16, kW16, {0x5D, 0x9D, 0xA9, 0x22}));
@@ -224,7 +224,7 @@ block_8A18:
     KIT_JSR(lbl::CODE_BF8A6B, 0xBF8A20);                                 // $BF:8A20  JSR $8A6B
 
     KIT_BLOCK(0xBF8A23, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0010);                                              // $BF:8A23  CMP #$0010
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BF:8A23  CMP #$0010
     if (kit_branch(cpu, 0xBF8A23, !cpu->flag_n)) goto block_89EC;        // $BF:8A26  BPL $89EC
 
     KIT_BLOCK(0xBF8A28, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0xB9, 0x9D, 0xDA, 0x5A, 0x22}));

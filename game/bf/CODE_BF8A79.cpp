@@ -41,40 +41,40 @@ int CODE_BF8A79_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF8A79_M0X0", 0xBF8A79);
 
     KIT_BLOCK(0xBF8A79, kit_cycles(kW16, kW16, {0xAD, 0x85, 0xA9, 0xC5, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BF:8A79  LDA $1921
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8A79, 0x4C), cpu->a);          // $BF:8A7C  STA $4C
-    kit_lda16<kNoFlags>(cpu, 0x0017);                              // $BF:8A7E  LDA #$0017
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A79, 0x4C)));  // $BF:8A81  CMP $4C
-    if (kit_branch(cpu, 0xBF8A79, cpu->flag_z)) goto block_8AA5;   // $BF:8A83  BEQ $8AA5
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));       // $BF:8A79  LDA $1921
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8A79, 0x4C), cpu->a);                // $BF:8A7C  STA $4C
+    kit_lda16<kNoFlags>(cpu, 0x0017);                                    // $BF:8A7E  LDA #$0017
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A79, 0x4C)));        // $BF:8A81  CMP $4C
+    if (kit_branch(cpu, 0xBF8A79, cpu->flag_z)) goto block_8AA5;         // $BF:8A83  BEQ $8AA5
 
     KIT_BLOCK(0xBF8A85, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, 0x0008);                              // $BF:8A85  LDA #$0008
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A85, 0x4C)));  // $BF:8A88  CMP $4C
-    if (kit_branch(cpu, 0xBF8A85, cpu->flag_z)) goto block_8AA2;   // $BF:8A8A  BEQ $8AA2
+    kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $BF:8A85  LDA #$0008
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A85, 0x4C))); // $BF:8A88  CMP $4C
+    if (kit_branch(cpu, 0xBF8A85, cpu->flag_z)) goto block_8AA2;         // $BF:8A8A  BEQ $8AA2
 
     KIT_BLOCK(0xBF8A8C, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, 0x0057);                              // $BF:8A8C  LDA #$0057
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A8C, 0x4C)));  // $BF:8A8F  CMP $4C
-    if (kit_branch(cpu, 0xBF8A8C, cpu->flag_z)) goto block_8AA5;   // $BF:8A91  BEQ $8AA5
+    kit_lda16<kNoFlags>(cpu, 0x0057);                                    // $BF:8A8C  LDA #$0057
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A8C, 0x4C)));        // $BF:8A8F  CMP $4C
+    if (kit_branch(cpu, 0xBF8A8C, cpu->flag_z)) goto block_8AA5;         // $BF:8A91  BEQ $8AA5
 
     KIT_BLOCK(0xBF8A93, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, 0x0056);                              // $BF:8A93  LDA #$0056
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A93, 0x4C)));  // $BF:8A96  CMP $4C
-    if (kit_branch(cpu, 0xBF8A93, cpu->flag_z)) goto block_8AA5;   // $BF:8A98  BEQ $8AA5
+    kit_lda16<kNoFlags>(cpu, 0x0056);                                    // $BF:8A93  LDA #$0056
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A93, 0x4C)));        // $BF:8A96  CMP $4C
+    if (kit_branch(cpu, 0xBF8A93, cpu->flag_z)) goto block_8AA5;         // $BF:8A98  BEQ $8AA5
 
     KIT_BLOCK(0xBF8A9A, kit_cycles(kW16, kW16, {0xA9, 0xC5, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, 0x005A);                              // $BF:8A9A  LDA #$005A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A9A, 0x4C)));  // $BF:8A9D  CMP $4C
-    if (kit_branch(cpu, 0xBF8A9A, cpu->flag_z)) goto block_8AA5;   // $BF:8A9F  BEQ $8AA5
+    kit_lda16<kNoFlags>(cpu, 0x005A);                                    // $BF:8A9A  LDA #$005A
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8A9A, 0x4C)));        // $BF:8A9D  CMP $4C
+    if (kit_branch(cpu, 0xBF8A9A, cpu->flag_z)) goto block_8AA5;         // $BF:8A9F  BEQ $8AA5
 
     KIT_BLOCK(0xBF8AA1, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xBF8AA1);                                             // $BF:8AA1  RTS
+    KIT_RTS(0xBF8AA1);                                                   // $BF:8AA1  RTS
 
 block_8AA2:
     KIT_BLOCK(0xBF8AA2, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0017);                                        // $BF:8AA2  LDA #$0017
+    kit_lda16(cpu, 0x0017);                                              // $BF:8AA2  LDA #$0017
 
 block_8AA5:
     KIT_BLOCK(0xBF8AA5, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_BFA9B3, 0xBF8AA5);                           // $BF:8AA5  JMP $A9B3
+    KIT_JMP(lbl::CODE_BFA9B3, 0xBF8AA5);                                 // $BF:8AA5  JMP $A9B3
 }

@@ -61,7 +61,7 @@ int CODE_BF8AEE_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, 0x0004);                                    // $BF:8AF1  LDY #$0004
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8AEE, 0x0B19))); // $BF:8AF4  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:8AF7  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8AEE, 0x0B19)));  // $BF:8AF8  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8AEE, 0x0B19))); // $BF:8AF8  SBC $0B19,X
     if (kit_branch(cpu, 0xBF8AEE, !cpu->flag_n)) goto block_8B19;        // $BF:8AFB  BPL $8B19
 
     KIT_BLOCK(0xBF8AFD, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x09, 0x8D, 0xAD, 0xAD, 0x99, 0x49, 0x1A, 0x9D, 0x80}));
@@ -85,7 +85,7 @@ block_8B19:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x4216)));       // $BF:8B22  LDA $4216
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $BF:8B25  STA $0E89,X
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:8B28  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:8B2B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:8B2B  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E89), cpu->a);                       // $BF:8B2C  STA $0E89,Y
 
 block_8B2F:

@@ -47,7 +47,7 @@ int CODE_BF8C67_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBF8C67, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x85, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8C67, 0x16B9))); // $BF:8C67  LDA $16B9,Y
     kit_sec(cpu);                                                        // $BF:8C6A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8C67, 0x0B19)));  // $BF:8C6B  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8C67, 0x0B19))); // $BF:8C6B  SBC $0B19,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8C67, 0x4C), cpu->a);                // $BF:8C6E  STA $4C
     if (kit_branch(cpu, 0xBF8C67, !cpu->flag_n)) goto block_8C84;        // $BF:8C70  BPL $8C84
 

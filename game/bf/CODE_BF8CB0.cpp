@@ -60,21 +60,21 @@ block_8CB9:
     kit_eor16<kNoFlags>(cpu, 0x0010);                                    // $BF:8CBC  EOR #$0010
     kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:8CBF  STA $1917
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8CB9, 0x32))); // $BF:8CC2  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:8CC4  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:8CC4  CMP #$0003
     if (kit_branch(cpu, 0xBF8CB9, cpu->flag_z)) goto block_8CE3;         // $BF:8CC7  BEQ $8CE3
 
     KIT_BLOCK(0xBF8CC9, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xC9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8CC9, 0x84))); // $BF:8CC9  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8CC9, 0x16AD))); // $BF:8CCB  LDA $16AD,Y
-    kit_cmp16(cpu, 0x0007);                                              // $BF:8CCE  CMP #$0007
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0007);                             // $BF:8CCE  CMP #$0007
     if (kit_branch(cpu, 0xBF8CC9, cpu->flag_z)) goto block_8CE3;         // $BF:8CD1  BEQ $8CE3
 
     KIT_BLOCK(0xBF8CD3, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0056);                                              // $BF:8CD3  CMP #$0056
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0056);                             // $BF:8CD3  CMP #$0056
     if (kit_branch(cpu, 0xBF8CD3, cpu->flag_z)) goto block_8CE3;         // $BF:8CD6  BEQ $8CE3
 
     KIT_BLOCK(0xBF8CD8, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x005A);                                              // $BF:8CD8  CMP #$005A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x005A);                             // $BF:8CD8  CMP #$005A
     if (kit_branch(cpu, 0xBF8CD8, cpu->flag_z)) goto block_8CE3;         // $BF:8CDB  BEQ $8CE3
 
     KIT_BLOCK(0xBF8CDD, kit_cycles(kW16, kW16, {0xA9, 0x4C}));

@@ -34,12 +34,12 @@ int CODE_BF8DBF_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBF8DBF, kit_cycles(kW16, kW16, {0xA6, 0x38, 0xFD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8DBF, 0x82))); // $BF:8DBF  LDX $82
     kit_sec(cpu);                                                        // $BF:8DC1  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8DBF, 0x0B19)));  // $BF:8DC2  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8DBF, 0x0B19))); // $BF:8DC2  SBC $0B19,X
     if (kit_branch(cpu, 0xBF8DBF, !cpu->flag_n)) goto block_8DCB;        // $BF:8DC5  BPL $8DCB
 
     KIT_BLOCK(0xBF8DC7, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:8DC7  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:8DCA  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:8DCA  INC A
 
 block_8DCB:
     KIT_BLOCK(0xBF8DCB, kit_cycles(kW16, kW16, {0xC9, 0x10}));

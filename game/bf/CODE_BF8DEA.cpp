@@ -245,14 +245,14 @@ block_8DFD:
     kit_dec_a16<kNoFlags>(cpu);                                          // $BF:8E03  DEC A
     kit_tay16<kNoFlags>(cpu);                                            // $BF:8E04  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8DFD, 0x16AD))); // $BF:8E05  LDA $16AD,Y
-    kit_cmp16(cpu, 0x000C);                                              // $BF:8E08  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:8E08  CMP #$000C
     if (kit_branch(cpu, 0xBF8DFD, !cpu->flag_z)) goto block_8E1E;        // $BF:8E0B  BNE $8E1E
 
     KIT_BLOCK(0xBF8E0D, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xB9, 0xC9, 0xF0}));
     kit_iny16<kNoFlags>(cpu);                                            // $BF:8E0D  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BF:8E0E  INY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8E0D, 0x1029))); // $BF:8E0F  LDA $1029,Y
-    kit_cmp16(cpu, 0x000C);                                              // $BF:8E12  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:8E12  CMP #$000C
     if (kit_branch(cpu, 0xBF8E0D, cpu->flag_z)) goto block_8E1E;         // $BF:8E15  BEQ $8E1E
 
     KIT_BLOCK(0xBF8E17, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -265,22 +265,22 @@ block_8DFD:
 block_8E1E:
     KIT_BLOCK(0xBF8E1E, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8E1E, 0x82))); // $BF:8E1E  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8E1E, 0x0EF1)));  // $BF:8E20  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8E1E, 0x0EF1))); // $BF:8E20  LDA $0EF1,X
     if (kit_branch(cpu, 0xBF8E1E, !cpu->flag_n)) goto block_8E29;        // $BF:8E23  BPL $8E29
 
     KIT_BLOCK(0xBF8E25, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:8E25  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:8E28  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:8E28  INC A
 
 block_8E29:
     KIT_BLOCK(0xBF8E29, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBF8E29, 0x4C), cpu->a);                // $BF:8E29  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8E29, 0x0E89)));  // $BF:8E2B  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8E29, 0x0E89))); // $BF:8E2B  LDA $0E89,X
     if (kit_branch(cpu, 0xBF8E29, !cpu->flag_n)) goto block_8E34;        // $BF:8E2E  BPL $8E34
 
     KIT_BLOCK(0xBF8E30, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:8E30  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:8E33  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:8E33  INC A
 
 block_8E34:
     KIT_BLOCK(0xBF8E34, kit_cycles(kW16, kW16, {0x05, 0x29, 0xF0}));
@@ -338,11 +338,11 @@ block_8E48:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8E77, 0x78))); // $BF:8E9C  LDX $78
     kit_tya16<kNoFlags>(cpu);                                            // $BF:8E9E  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $BF:8E9F  STA $0B8D,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));                 // $BF:8EA2  LDA $056F
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));         // $BF:8EA2  LDA $056F
     if (kit_branch(cpu, 0xBF8E77, cpu->flag_z)) goto block_8EAD;         // $BF:8EA5  BEQ $8EAD
 
     KIT_BLOCK(0xBF8EA7, kit_cycles(kW16, kW16, {0x49, 0x8D}));
-    kit_eor16(cpu, 0x0003);                                              // $BF:8EA7  EOR #$0003
+    kit_eor16<kNoFlags>(cpu, 0x0003);                                    // $BF:8EA7  EOR #$0003
     kit_wr16(cpu, kit_abs(cpu, 0x056F), cpu->a);                         // $BF:8EAA  STA $056F
 
 block_8EAD:
@@ -433,11 +433,11 @@ block_8F16:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8F1D, 0x78))); // $BF:8F42  LDX $78
     kit_tya16<kNoFlags>(cpu);                                            // $BF:8F44  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $BF:8F45  STA $0B8D,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));                 // $BF:8F48  LDA $056F
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));         // $BF:8F48  LDA $056F
     if (kit_branch(cpu, 0xBF8F1D, cpu->flag_z)) goto block_8F53;         // $BF:8F4B  BEQ $8F53
 
     KIT_BLOCK(0xBF8F4D, kit_cycles(kW16, kW16, {0x49, 0x8D}));
-    kit_eor16(cpu, 0x0003);                                              // $BF:8F4D  EOR #$0003
+    kit_eor16<kNoFlags>(cpu, 0x0003);                                    // $BF:8F4D  EOR #$0003
     kit_wr16(cpu, kit_abs(cpu, 0x056F), cpu->a);                         // $BF:8F50  STA $056F
 
 block_8F53:

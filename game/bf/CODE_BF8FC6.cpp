@@ -46,7 +46,7 @@ block_8FCE:
     kit_lda16<kNoFlags>(cpu, 0x000A);                                    // $BF:8FD4  LDA #$000A
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:8FD7  STA $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF8FD2, 0x32))); // $BF:8FDA  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:8FDC  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:8FDC  CMP #$0003
     if (kit_branch(cpu, 0xBF8FD2, cpu->flag_z)) goto block_8FE8;         // $BF:8FDF  BEQ $8FE8
 
     KIT_BLOCK(0xBF8FE1, kit_cycles(kW16, kW16, {0xA9, 0x5C}));

@@ -66,11 +66,11 @@ int CODE_BF905B_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9069, 0x0512))); // $BF:906D  LDA $0512,X
     kit_tax16<kNoFlags>(cpu);                                            // $BF:9070  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9069, 0x0D45))); // $BF:9071  LDA $0D45,X
-    kit_cmp16(cpu, 0x000A);                                              // $BF:9074  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $BF:9074  CMP #$000A
     if (kit_branch(cpu, 0xBF9069, cpu->flag_z)) goto block_9083;         // $BF:9077  BEQ $9083
 
     KIT_BLOCK(0xBF9079, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000B);                                              // $BF:9079  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                             // $BF:9079  CMP #$000B
     if (kit_branch(cpu, 0xBF9079, cpu->flag_z)) goto block_909B;         // $BF:907C  BEQ $909B
 
     KIT_BLOCK(0xBF907E, kit_cycles(kW16, kW16, {0xA9, 0x80}));

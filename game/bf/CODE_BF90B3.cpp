@@ -87,7 +87,7 @@ int CODE_BF90B3_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF90B3, 0x0512))); // $BF:90B5  LDA $0512,Y
     kit_tay16<kNoFlags>(cpu);                                            // $BF:90B8  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF90B3, 0x0D45))); // $BF:90B9  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0009);                                              // $BF:90BC  CMP #$0009
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0009);                             // $BF:90BC  CMP #$0009
     if (kit_branch(cpu, 0xBF90B3, cpu->flag_z)) goto block_90C7;         // $BF:90BF  BEQ $90C7
 
     KIT_BLOCK(0xBF90C1, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -123,7 +123,7 @@ block_90C7:
     KIT_BLOCK(0xBF90E5, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xC9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF90E5, 0x88))); // $BF:90E5  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF90E5, 0x0D45))); // $BF:90E7  LDA $0D45,Y
-    kit_cmp16(cpu, 0x002C);                                              // $BF:90EA  CMP #$002C
+    kit_cmp16<kFlagZ>(cpu, 0x002C);                                      // $BF:90EA  CMP #$002C
     if (kit_branch(cpu, 0xBF90E5, cpu->flag_z)) goto block_9122;         // $BF:90ED  BEQ $9122
 
     KIT_BLOCK(0xBF90EF, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));

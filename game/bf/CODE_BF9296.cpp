@@ -44,14 +44,14 @@ int CODE_BF9296_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9296, 0x82))); // $BF:9296  LDX $82
     kit_ldy16<kNoFlags>(cpu, 0x0200);                                    // $BF:9298  LDY #$0200
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9296, 0x145D))); // $BF:929B  LDA $145D,X
-    kit_lsr_a16(cpu);                                                    // $BF:929E  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:929E  LSR A
     if (kit_branch(cpu, 0xBF9296, !cpu->flag_c)) goto block_92A7;        // $BF:929F  BCC $92A7
 
     KIT_BLOCK(0xBF92A1, kit_cycles(kW16, kW16, {0x98, 0x49, 0x1A, 0xA8}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:92A1  TYA
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:92A2  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:92A5  INC A
-    kit_tay16(cpu);                                                      // $BF:92A6  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:92A6  TAY
 
 block_92A7:
     KIT_BLOCK(0xBF92A7, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x9D, 0x20}));

@@ -35,7 +35,7 @@ int CODE_BF92C5_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF92C5, 0x1699))); // $BF:92C7  LDA $1699,Y
     kit_and16<kNoFlags>(cpu, 0xFFFB);                                    // $BF:92CA  AND #$FFFB
     kit_wr16(cpu, kit_abs_y(cpu, 0x1699), cpu->a);                       // $BF:92CD  STA $1699,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF92C5, 0x0512)));  // $BF:92D0  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF92C5, 0x0512))); // $BF:92D0  LDA $0512,Y
     if (kit_branch(cpu, 0xBF92C5, !cpu->flag_z)) goto block_92DD;        // $BF:92D3  BNE $92DD
 
     KIT_BLOCK(0xBF92D5, kit_cycles(kW16, kW16, {0xA9, 0x22}));

@@ -87,7 +87,7 @@ int CODE_BF936E_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBF938E, kit_cycles(kW16, kW16, {0x9C, 0xA9, 0x2D, 0xF0}));
     kit_wr16(cpu, kit_abs(cpu, 0x1929), 0);                              // $BF:938E  STZ $1929
     kit_lda16<kNoFlags>(cpu, 0x0800);                                    // $BF:9391  LDA #$0800
-    kit_and16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));                 // $BF:9394  AND $0579
+    kit_and16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));         // $BF:9394  AND $0579
     if (kit_branch(cpu, 0xBF938E, cpu->flag_z)) goto block_93CF;         // $BF:9397  BEQ $93CF
 
     KIT_BLOCK(0xBF9399, kit_cycles(kW16, kW16, {0x4D, 0x8D, 0xAD, 0xF0}));
@@ -122,7 +122,7 @@ block_93CF:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF93CF, 0x82))); // $BF:93CF  LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $BF:93D1  STZ $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF93CF, 0x32))); // $BF:93D4  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:93D6  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:93D6  CMP #$0003
     if (kit_branch(cpu, 0xBF93CF, cpu->flag_z)) goto block_93E2;         // $BF:93D9  BEQ $93E2
 
     KIT_BLOCK(0xBF93DB, kit_cycles(kW16, kW16, {0xA9, 0x5C}));

@@ -157,21 +157,21 @@ block_93FC:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:9445  STA $0BC1,X
     kit_lda16<kNoFlags>(cpu, 0xFFA0);                                    // $BF:9448  LDA #$FFA0
     kit_clc(cpu);                                                        // $BF:944B  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF93FC, 0x145D)));  // $BF:944C  ADC $145D,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF93FC, 0x145D))); // $BF:944C  ADC $145D,X
     if (kit_branch(cpu, 0xBF93FC, !cpu->flag_n)) goto block_9459;        // $BF:944F  BPL $9459
 
     KIT_BLOCK(0xBF9451, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFA00);                                              // $BF:9451  CMP #$FA00
+    kit_cmp16<kFlagC>(cpu, 0xFA00);                                      // $BF:9451  CMP #$FA00
     if (kit_branch(cpu, 0xBF9451, cpu->flag_c)) goto block_9459;         // $BF:9454  BCS $9459
 
     KIT_BLOCK(0xBF9456, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFA00);                                              // $BF:9456  LDA #$FA00
+    kit_lda16<kNoFlags>(cpu, 0xFA00);                                    // $BF:9456  LDA #$FA00
 
 block_9459:
     KIT_BLOCK(0xBF9459, kit_cycles(kW16, kW16, {0x9D, 0x18, 0x7D, 0x9D, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $BF:9459  STA $145D,X
     kit_clc(cpu);                                                        // $BF:945C  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9459, 0x13E9)));  // $BF:945D  ADC $13E9,X
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9459, 0x13E9))); // $BF:945D  ADC $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $BF:9460  STA $13E9,X
     if (kit_branch(cpu, 0xBF9459, !cpu->flag_n)) goto block_947A;        // $BF:9463  BPL $947A
 

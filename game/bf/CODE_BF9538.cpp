@@ -67,7 +67,7 @@ int CODE_BF9538_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B01)));       // $BF:9546  LDX $1B01
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF953D, 0x82))); // $BF:9549  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF953D, 0x0D45))); // $BF:954B  LDA $0D45,X
-    kit_cmp16(cpu, 0x0031);                                              // $BF:954E  CMP #$0031
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0031);                             // $BF:954E  CMP #$0031
     if (kit_branch(cpu, 0xBF953D, !cpu->flag_z)) goto block_9584;        // $BF:9551  BNE $9584
 
     KIT_BLOCK(0xBF9553, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0xBD, 0x29, 0x9D, 0xA9, 0x20}));

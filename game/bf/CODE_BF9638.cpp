@@ -127,7 +127,7 @@ block_964B:
     kit_ora16<kNoFlags>(cpu, 0x0088);                                    // $BF:9659  ORA #$0088
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                         // $BF:965C  STA $0579
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF964B, 0x82))); // $BF:965F  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF964B, 0x13E9)));  // $BF:9661  LDA $13E9,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF964B, 0x13E9))); // $BF:9661  LDA $13E9,X
     if (kit_branch(cpu, 0xBF964B, cpu->flag_n)) goto block_966B;         // $BF:9664  BMI $966B
 
     KIT_BLOCK(0xBF9666, kit_cycles(kW16, kW16, {0xDE, 0x80}));
@@ -142,7 +142,7 @@ block_966B:
 block_9671:
     KIT_BLOCK(0xBF9671, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9671, 0x82))); // $BF:9671  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9671, 0x1375)));  // $BF:9673  LDA $1375,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9671, 0x1375))); // $BF:9673  LDA $1375,X
     if (kit_branch(cpu, 0xBF9671, cpu->flag_n)) goto block_9689;         // $BF:9676  BMI $9689
 
     KIT_BLOCK(0xBF9678, kit_cycles(kW16, kW16, {0xDE, 0xA5, 0x4A, 0x90}));

@@ -64,12 +64,12 @@ int CODE_BF96D3_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF96D3, 0x84))); // $BF:96DE  LDY $84
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:96E0  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x16E5), cpu->a);                       // $BF:96E3  STA $16E5,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF96D3, 0x0512)));  // $BF:96E6  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF96D3, 0x0512))); // $BF:96E6  LDA $0512,Y
     if (kit_branch(cpu, 0xBF96D3, cpu->flag_z)) goto block_96F8;         // $BF:96E9  BEQ $96F8
 
     KIT_BLOCK(0xBF96EB, kit_cycles(kW16, kW16, {0xA8, 0xA9, 0x99, 0x99, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $BF:96EB  TAY
-    kit_lda16(cpu, 0x0000);                                              // $BF:96EC  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:96EC  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $BF:96EF  STA $0D11,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0AE5), cpu->a);                       // $BF:96F2  STA $0AE5,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                       // $BF:96F5  STA $1139,Y

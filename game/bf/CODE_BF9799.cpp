@@ -53,19 +53,19 @@ int CODE_BF9799_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBF9799, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9799, 0x82))); // $BF:9799  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9799, 0x145D)));  // $BF:979B  LDA $145D,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9799, 0x145D))); // $BF:979B  LDA $145D,X
     if (kit_branch(cpu, 0xBF9799, cpu->flag_z)) goto block_97C1;         // $BF:979E  BEQ $97C1
 
     KIT_BLOCK(0xBF97A0, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x7FFF);                                              // $BF:97A0  AND #$7FFF
+    kit_and16<kFlagZ>(cpu, 0x7FFF);                                      // $BF:97A0  AND #$7FFF
     if (kit_branch(cpu, 0xBF97A0, cpu->flag_z)) goto block_97B6;         // $BF:97A3  BEQ $97B6
 
     KIT_BLOCK(0xBF97A5, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0008);                                              // $BF:97A5  CMP #$0008
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0008);                             // $BF:97A5  CMP #$0008
     if (kit_branch(cpu, 0xBF97A5, cpu->flag_n)) goto block_97BE;         // $BF:97A8  BMI $97BE
 
     KIT_BLOCK(0xBF97AA, kit_cycles(kW16, kW16, {0xDE}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x145D));                              // $BF:97AA  DEC $145D,X
+    kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x145D));                    // $BF:97AA  DEC $145D,X
 
 block_97AD:
     KIT_BLOCK(0xBF97AD, kit_cycles(kW16, kW16, {0xBD, 0x10}));
@@ -87,7 +87,7 @@ block_97B6:
 
 block_97BE:
     KIT_BLOCK(0xBF97BE, kit_cycles(kW16, kW16, {0xDE}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x145D));                              // $BF:97BE  DEC $145D,X
+    kit_dec16<kNoFlags>(cpu, kit_abs_x(cpu, 0x145D));                    // $BF:97BE  DEC $145D,X
 
 block_97C1:
     KIT_BLOCK(0xBF97C1, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x69, 0x10}));

@@ -76,11 +76,11 @@ int CODE_BF98F7_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x3000);                                    // $BF:98F7  LDA #$3000
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:98FA  STA $0C69
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF98F7, 0x32))); // $BF:98FD  LDA $32
-    kit_cmp16(cpu, 0x0007);                                              // $BF:98FF  CMP #$0007
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0007);                             // $BF:98FF  CMP #$0007
     if (kit_branch(cpu, 0xBF98F7, !cpu->flag_z)) goto block_990A;        // $BF:9902  BNE $990A
 
     KIT_BLOCK(0xBF9904, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x2000);                                              // $BF:9904  LDA #$2000
+    kit_lda16<kNoFlags>(cpu, 0x2000);                                    // $BF:9904  LDA #$2000
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:9907  STA $0C69
 
 block_990A:
@@ -88,13 +88,13 @@ block_990A:
     kit_txy16<kNoFlags>(cpu);                                            // $BF:990A  TXY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:990B  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:990C  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF990A, 0x0512)));  // $BF:990D  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF990A, 0x0512))); // $BF:990D  LDA $0512,Y
     if (kit_branch(cpu, 0xBF990A, cpu->flag_z)) goto block_991C;         // $BF:9910  BEQ $991C
 
     KIT_BLOCK(0xBF9912, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x0D, 0x99}));
     kit_tay16<kNoFlags>(cpu);                                            // $BF:9912  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9912, 0x0C69))); // $BF:9913  LDA $0C69,Y
-    kit_ora16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));                 // $BF:9916  ORA $0C69
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C69)));       // $BF:9916  ORA $0C69
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $BF:9919  STA $0C69,Y
 
 block_991C:

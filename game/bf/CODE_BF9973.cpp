@@ -53,7 +53,7 @@ int CODE_BF9973_M0X0(RecompCpu* cpu) {
     kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BF:997E  EOR #$0006
     kit_tay16<kNoFlags>(cpu);                                            // $BF:9981  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9973, 0x1029))); // $BF:9982  LDA $1029,Y
-    kit_cmp16(cpu, 0x0026);                                              // $BF:9985  CMP #$0026
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0026);                             // $BF:9985  CMP #$0026
     if (kit_branch(cpu, 0xBF9973, !cpu->flag_z)) goto block_999A;        // $BF:9988  BNE $999A
 
     KIT_BLOCK(0xBF998A, kit_cycles(kW16, kW16, {0xB9, 0x5D, 0x29, 0x5D, 0x9D, 0x6B}));

@@ -97,7 +97,7 @@ int CODE_BF99AC_M0X0(RecompCpu* cpu) {
     kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BF:99B7  EOR #$0006
     kit_tay16<kNoFlags>(cpu);                                            // $BF:99BA  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF99AC, 0x1029))); // $BF:99BB  LDA $1029,Y
-    kit_cmp16(cpu, 0x0025);                                              // $BF:99BE  CMP #$0025
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0025);                             // $BF:99BE  CMP #$0025
     if (kit_branch(cpu, 0xBF99AC, !cpu->flag_z)) goto block_9A2A;        // $BF:99C1  BNE $9A2A
 
     KIT_BLOCK(0xBF99C3, kit_cycles(kW16, kW16, {0xB9, 0x5D, 0x29, 0x5D, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xE0, 0xD0}));
@@ -110,17 +110,17 @@ int CODE_BF99AC_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:99D5  STA $0B19,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF99C3, 0x0BC1))); // $BF:99D8  LDA $0BC1,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:99DB  STA $0BC1,X
-    kit_cpx16(cpu, 0x0002);                                              // $BF:99DE  CPX #$0002
+    kit_cpx16<kFlagZ>(cpu, 0x0002);                                      // $BF:99DE  CPX #$0002
     if (kit_branch(cpu, 0xBF99C3, !cpu->flag_z)) goto block_99F9;        // $BF:99E1  BNE $99F9
 
     KIT_BLOCK(0xBF99E3, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xE9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF99E3, 0x0D11))); // $BF:99E3  LDA $0D11,Y
     kit_sec(cpu);                                                        // $BF:99E6  SEC
-    kit_sbc16(cpu, 0x0DC0);                                              // $BF:99E7  SBC #$0DC0
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x0DC0);                             // $BF:99E7  SBC #$0DC0
     if (kit_branch(cpu, 0xBF99E3, cpu->flag_n)) goto block_9A0F;         // $BF:99EA  BMI $9A0F
 
     KIT_BLOCK(0xBF99EC, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0018);                                              // $BF:99EC  CMP #$0018
+    kit_cmp16<kFlagN>(cpu, 0x0018);                                      // $BF:99EC  CMP #$0018
     if (kit_branch(cpu, 0xBF99EC, !cpu->flag_n)) goto block_9A0F;        // $BF:99EF  BPL $9A0F
 
     KIT_BLOCK(0xBF99F1, kit_cycles(kW16, kW16, {0x18, 0x69, 0x9D, 0x6B}));
@@ -133,11 +133,11 @@ block_99F9:
     KIT_BLOCK(0xBF99F9, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xE9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF99F9, 0x0D11))); // $BF:99F9  LDA $0D11,Y
     kit_sec(cpu);                                                        // $BF:99FC  SEC
-    kit_sbc16(cpu, 0x0714);                                              // $BF:99FD  SBC #$0714
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x0714);                             // $BF:99FD  SBC #$0714
     if (kit_branch(cpu, 0xBF99F9, cpu->flag_n)) goto block_9A0F;         // $BF:9A00  BMI $9A0F
 
     KIT_BLOCK(0xBF9A02, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0018);                                              // $BF:9A02  CMP #$0018
+    kit_cmp16<kFlagN>(cpu, 0x0018);                                      // $BF:9A02  CMP #$0018
     if (kit_branch(cpu, 0xBF9A02, !cpu->flag_n)) goto block_9A0F;        // $BF:9A05  BPL $9A0F
 
     KIT_BLOCK(0xBF9A07, kit_cycles(kW16, kW16, {0x18, 0x69, 0x9D, 0x6B}));

@@ -29,7 +29,7 @@ int CODE_BF9BBA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBF9BBA, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9BBA, 0x84))); // $BF:9BBA  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9BBA, 0x0512)));  // $BF:9BBC  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9BBA, 0x0512))); // $BF:9BBC  LDA $0512,Y
     if (kit_branch(cpu, 0xBF9BBA, !cpu->flag_z)) goto block_9BC7;        // $BF:9BBF  BNE $9BC7
 
     KIT_BLOCK(0xBF9BC1, kit_cycles(kW16, kW16, {0xA9, 0x4C}));

@@ -87,7 +87,7 @@ int CODE_BF9CDA_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBF9D09, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9D09, 0x82))); // $BF:9D09  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D09, 0x0E89)));  // $BF:9D0B  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D09, 0x0E89))); // $BF:9D0B  LDA $0E89,X
     if (kit_branch(cpu, 0xBF9D09, !cpu->flag_n)) goto block_9D1E;        // $BF:9D0E  BPL $9D1E
 
     KIT_BLOCK(0xBF9D10, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));

@@ -75,16 +75,16 @@ int CODE_BF9D30_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x3000);                                    // $BF:9D30  LDA #$3000
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:9D33  STA $0C69
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9D30, 0x32))); // $BF:9D36  LDA $32
-    kit_cmp16(cpu, 0x000C);                                              // $BF:9D38  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:9D38  CMP #$000C
     if (kit_branch(cpu, 0xBF9D30, cpu->flag_z)) goto block_9D42;         // $BF:9D3B  BEQ $9D42
 
     KIT_BLOCK(0xBF9D3D, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0007);                                              // $BF:9D3D  CMP #$0007
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0007);                             // $BF:9D3D  CMP #$0007
     if (kit_branch(cpu, 0xBF9D3D, !cpu->flag_z)) goto block_9D48;        // $BF:9D40  BNE $9D48
 
 block_9D42:
     KIT_BLOCK(0xBF9D42, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x2000);                                              // $BF:9D42  LDA #$2000
+    kit_lda16<kNoFlags>(cpu, 0x2000);                                    // $BF:9D42  LDA #$2000
     kit_wr16(cpu, kit_abs(cpu, 0x0C69), cpu->a);                         // $BF:9D45  STA $0C69
 
 block_9D48:
@@ -92,7 +92,7 @@ block_9D48:
     kit_txy16<kNoFlags>(cpu);                                            // $BF:9D48  TXY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:9D49  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:9D4A  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9D48, 0x0512)));  // $BF:9D4B  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF9D48, 0x0512))); // $BF:9D4B  LDA $0512,Y
     if (kit_branch(cpu, 0xBF9D48, cpu->flag_z)) goto block_9D62;         // $BF:9D4E  BEQ $9D62
 
     KIT_BLOCK(0xBF9D50, kit_cycles(kW16, kW16, {0xA8, 0xB9, 0x0D, 0x99, 0xA9, 0x9D, 0x80}));

@@ -38,7 +38,7 @@ int CODE_BF9EF8_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBF9EF8, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BF:9EF8  LDA $1E15
-    kit_and16(cpu, 0x0020);                                              // $BF:9EFB  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:9EFB  AND #$0020
     if (kit_branch(cpu, 0xBF9EF8, cpu->flag_z)) goto block_9F0B;         // $BF:9EFE  BEQ $9F0B
 
     KIT_BLOCK(0xBF9F00, kit_cycles(kW16, kW16, {0xAD, 0x49, 0x1A, 0x8D, 0x60}));

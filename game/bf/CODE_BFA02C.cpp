@@ -26,7 +26,7 @@ int CODE_BFA02C_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFA02C, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA02C, 0x32))); // $BF:A02C  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:A02E  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:A02E  CMP #$0003
     if (kit_branch(cpu, 0xBFA02C, cpu->flag_z)) goto block_A03A;         // $BF:A031  BEQ $A03A
 
     KIT_BLOCK(0xBFA033, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x60}));

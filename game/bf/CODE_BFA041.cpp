@@ -59,7 +59,7 @@ int CODE_BFA041_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA041, 0x13E9))); // $BF:A043  LDA $13E9,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:A046  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA041, 0x0D45))); // $BF:A047  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0051);                                              // $BF:A04A  CMP #$0051
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0051);                             // $BF:A04A  CMP #$0051
     if (kit_branch(cpu, 0xBFA041, cpu->flag_z)) goto block_A061;         // $BF:A04D  BEQ $A061
 
 block_A04F:
@@ -79,12 +79,12 @@ block_A061:
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA061, 0x0BC1))); // $BF:A064  SBC $0BC1,Y
     kit_sec(cpu);                                                        // $BF:A067  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $BF:A068  SBC $0895
-    kit_cmp16(cpu, 0x00E0);                                              // $BF:A06B  CMP #$00E0
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x00E0);                             // $BF:A06B  CMP #$00E0
     if (kit_branch(cpu, 0xBFA061, cpu->flag_n)) goto block_A076;         // $BF:A06E  BMI $A076
 
     KIT_BLOCK(0xBFA070, kit_cycles(kW16, kW16, {0xB9, 0x4A, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA070, 0x12A5))); // $BF:A070  LDA $12A5,Y
-    kit_lsr_a16(cpu);                                                    // $BF:A073  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:A073  LSR A
     if (kit_branch(cpu, 0xBFA070, !cpu->flag_c)) goto block_A04F;        // $BF:A074  BCC $A04F
 
 block_A076:

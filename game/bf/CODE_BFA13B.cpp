@@ -54,11 +54,11 @@ int CODE_BFA13B_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA13B, 0x84))); // $BF:A13B  LDY $84
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:A13D  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x16E5), cpu->a);                       // $BF:A140  STA $16E5,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA13B, 0x0512)));  // $BF:A143  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA13B, 0x0512))); // $BF:A143  LDA $0512,Y
     if (kit_branch(cpu, 0xBFA13B, !cpu->flag_z)) goto block_A15C;        // $BF:A146  BNE $A15C
 
     KIT_BLOCK(0xBFA148, kit_cycles(kW16, kW16, {0xB9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA148, 0x16F5)));  // $BF:A148  LDA $16F5,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA148, 0x16F5))); // $BF:A148  LDA $16F5,Y
     if (kit_branch(cpu, 0xBFA148, !cpu->flag_z)) goto block_A16D;        // $BF:A14B  BNE $A16D
 
     KIT_BLOCK(0xBFA14D, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x22}));

@@ -129,7 +129,7 @@ block_A184:
     KIT_BLOCK(0xBFA187, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA187, 0x82))); // $BF:A187  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:A189  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $BF:A18C  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:A18C  AND #$0001
     if (kit_branch(cpu, 0xBFA187, cpu->flag_z)) goto block_A1F1;         // $BF:A18F  BEQ $A1F1
 
 block_A191:
@@ -183,7 +183,7 @@ block_A1EF:
 block_A1F1:
     KIT_BLOCK(0xBFA1F1, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:A1F1  LDA $0579
-    kit_and16(cpu, 0x0400);                                              // $BF:A1F4  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:A1F4  AND #$0400
     if (kit_branch(cpu, 0xBFA1F1, cpu->flag_z)) goto block_A207;         // $BF:A1F7  BEQ $A207
 
     KIT_BLOCK(0xBFA1F9, kit_cycles(kW16, kW16, {0xAD, 0x09, 0x8D, 0xA6, 0x4C}));
@@ -202,12 +202,12 @@ block_A207:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA207, 0x0C69))); // $BF:A214  LDA $0C69,X
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:A217  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $BF:A218  ASL A
-    kit_lda16(cpu, 0x00C8);                                              // $BF:A219  LDA #$00C8
+    kit_lda16<kNoFlags>(cpu, 0x00C8);                                    // $BF:A219  LDA #$00C8
     if (kit_branch(cpu, 0xBFA207, cpu->flag_c)) goto block_A222;         // $BF:A21C  BCS $A222
 
     KIT_BLOCK(0xBFA21E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A21E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A221  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A221  INC A
 
 block_A222:
     KIT_BLOCK(0xBFA222, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0x9E, 0xA4, 0xA9, 0x99, 0x20}));

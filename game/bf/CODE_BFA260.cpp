@@ -69,12 +69,12 @@ block_A269:
     kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $BF:A270  LDA #$0080
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $BF:A273  STA $1595,X
     kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BF:A276  LDA #$0100
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA269, 0x0C69)));  // $BF:A279  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA269, 0x0C69))); // $BF:A279  BIT $0C69,X
     if (kit_branch(cpu, 0xBFA269, !cpu->flag_v)) goto block_A282;        // $BF:A27C  BVC $A282
 
     KIT_BLOCK(0xBFA27E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A27E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A281  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A281  INC A
 
 block_A282:
     KIT_BLOCK(0xBFA282, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D, 0xA5, 0xC9, 0xF0}));
@@ -83,7 +83,7 @@ block_A282:
     kit_lda16<kNoFlags>(cpu, 0x0400);                                    // $BF:A288  LDA #$0400
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:A28B  STA $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA282, 0x32))); // $BF:A28E  LDA $32
-    kit_cmp16(cpu, 0x0007);                                              // $BF:A290  CMP #$0007
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0007);                             // $BF:A290  CMP #$0007
     if (kit_branch(cpu, 0xBFA282, cpu->flag_z)) goto block_A29E;         // $BF:A293  BEQ $A29E
 
     KIT_BLOCK(0xBFA295, kit_cycles(kW16, kW16, {0xBD, 0x09, 0x9D}));

@@ -94,7 +94,7 @@ block_A2A9:
     kit_wr16(cpu, kit_abs(cpu, 0x0516), cpu->a);                         // $BF:A2B0  STA $0516
     kit_wr16(cpu, kit_abs(cpu, 0x0518), cpu->a);                         // $BF:A2B3  STA $0518
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA2A9, 0x0D45))); // $BF:A2B6  LDA $0D45,X
-    kit_cmp16(cpu, 0x000C);                                              // $BF:A2B9  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:A2B9  CMP #$000C
     if (kit_branch(cpu, 0xBFA2A9, cpu->flag_z)) goto block_A2EB;         // $BF:A2BC  BEQ $A2EB
 
     KIT_BLOCK(0xBFA2BE, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x20}));

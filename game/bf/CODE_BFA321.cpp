@@ -68,12 +68,12 @@ int CODE_BFA321_M0X0(RecompCpu* cpu) {
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA321, 0x0C69))); // $BF:A331  EOR $0C69,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0C69), cpu->a);                       // $BF:A334  STA $0C69,Y
     kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $BF:A337  LDA #$0600
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA321, 0x0C69)));  // $BF:A33A  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA321, 0x0C69))); // $BF:A33A  BIT $0C69,X
     if (kit_branch(cpu, 0xBFA321, !cpu->flag_v)) goto block_A343;        // $BF:A33D  BVC $A343
 
     KIT_BLOCK(0xBFA33F, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A33F  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A342  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A342  INC A
 
 block_A343:
     KIT_BLOCK(0xBFA343, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xB9, 0x9D, 0xA5, 0x5D, 0x29, 0x5D, 0x9D, 0xA9, 0x99, 0xA9, 0x9D, 0x60}));

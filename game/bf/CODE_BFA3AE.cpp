@@ -99,7 +99,7 @@ block_A3B4:
     KIT_BLOCK(0xBFA3B4, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA3B4, 0x82))); // $BF:A3B4  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:A3B6  LDA $0579
-    kit_and16(cpu, 0x0001);                                              // $BF:A3B9  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:A3B9  AND #$0001
     if (kit_branch(cpu, 0xBFA3B4, cpu->flag_z)) goto block_A40F;         // $BF:A3BC  BEQ $A40F
 
     KIT_BLOCK(0xBFA3BE, kit_cycles(kW16, kW16, {0xA4, 0xBD, 0x99, 0xBD, 0x99, 0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0x9E, 0xBD, 0x29, 0x9D, 0xA9, 0x8D, 0xDA, 0x9E, 0xA9, 0x22}));

@@ -63,11 +63,11 @@ int CODE_BFA44A_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFA44A, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xB9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA44A, 0x82))); // $BF:A44A  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA44A, 0x84))); // $BF:A44C  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA44A, 0x16D5)));  // $BF:A44E  LDA $16D5,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA44A, 0x16D5))); // $BF:A44E  LDA $16D5,Y
     if (kit_branch(cpu, 0xBFA44A, cpu->flag_z)) goto block_A467;         // $BF:A451  BEQ $A467
 
     KIT_BLOCK(0xBFA453, kit_cycles(kW16, kW16, {0x3A, 0x99, 0xF0}));
-    kit_dec_a16(cpu);                                                    // $BF:A453  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $BF:A453  DEC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x16D5), cpu->a);                       // $BF:A454  STA $16D5,Y
     if (kit_branch(cpu, 0xBFA453, cpu->flag_z)) goto block_A461;         // $BF:A457  BEQ $A461
 
@@ -78,7 +78,7 @@ int CODE_BFA44A_M0X0(RecompCpu* cpu) {
 
 block_A461:
     KIT_BLOCK(0xBFA461, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
-    kit_lda16(cpu, 0x00C1);                                              // $BF:A461  LDA #$00C1
+    kit_lda16<kNoFlags>(cpu, 0x00C1);                                    // $BF:A461  LDA #$00C1
     kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);                       // $BF:A464  STA $11A1,X
 
 block_A467:
@@ -87,16 +87,16 @@ block_A467:
     if (kit_branch(cpu, 0xBFA467, cpu->flag_z)) goto block_A499;         // $BF:A46A  BEQ $A499
 
     KIT_BLOCK(0xBFA46C, kit_cycles(kW16, kW16, {0x3A, 0x99, 0xF0}));
-    kit_dec_a16(cpu);                                                    // $BF:A46C  DEC A
+    kit_dec_a16<kFlagZ>(cpu);                                            // $BF:A46C  DEC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x16D1), cpu->a);                       // $BF:A46D  STA $16D1,Y
     if (kit_branch(cpu, 0xBFA46C, cpu->flag_z)) goto block_A493;         // $BF:A470  BEQ $A493
 
     KIT_BLOCK(0xBFA472, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA472, 0x0D11)));  // $BF:A472  LDA $0D11,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA472, 0x0D11))); // $BF:A472  LDA $0D11,X
     if (kit_branch(cpu, 0xBFA472, cpu->flag_z)) goto block_A47F;         // $BF:A475  BEQ $A47F
 
     KIT_BLOCK(0xBFA477, kit_cycles(kW16, kW16, {0xD9, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA477, 0x16D9)));  // $BF:A477  CMP $16D9,Y
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA477, 0x16D9))); // $BF:A477  CMP $16D9,Y
     if (kit_branch(cpu, 0xBFA477, cpu->flag_z)) goto block_A47F;         // $BF:A47A  BEQ $A47F
 
     KIT_BLOCK(0xBFA47C, kit_cycles(kW16, kW16, {0x99}));

@@ -48,7 +48,7 @@ int CODE_BFA4E3_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA4E3, 0x82))); // $BF:A4E3  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA4E3, 0x0B19))); // $BF:A4E5  LDA $0B19,X
     kit_wr16(cpu, kit_abs(cpu, 0x1375), cpu->a);                         // $BF:A4E8  STA $1375
-    kit_lda16(cpu, 0x0001);                                              // $BF:A4EB  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BF:A4EB  LDA #$0001
     kit_wr16(cpu, kit_abs(cpu, 0x13E9), cpu->a);                         // $BF:A4EE  STA $13E9
 
 block_A4F1:

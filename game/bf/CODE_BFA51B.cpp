@@ -53,7 +53,7 @@ int CODE_BFA51B_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA51B, 0x82))); // $BF:A51B  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA51B, 0x12A5))); // $BF:A51D  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1001);                                    // $BF:A520  AND #$1001
-    kit_cmp16(cpu, 0x0001);                                              // $BF:A523  CMP #$0001
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0001);                             // $BF:A523  CMP #$0001
     if (kit_branch(cpu, 0xBFA51B, !cpu->flag_z)) goto block_A553;        // $BF:A526  BNE $A553
 
     KIT_BLOCK(0xBFA528, kit_cycles(kW16, kW16, {0xBD, 0x3A, 0x10}));
@@ -70,12 +70,12 @@ int CODE_BFA51B_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Collision_GetSurfaceYAtPoint, 0xBFA539);                // $BF:A539  JSL $81:8000
 
     KIT_BLOCK(0xBFA53D, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA53D, 0x0BC1)));  // $BF:A53D  CMP $0BC1,X
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA53D, 0x0BC1))); // $BF:A53D  CMP $0BC1,X
     if (kit_branch(cpu, 0xBFA53D, cpu->flag_n)) goto block_A54F;         // $BF:A540  BMI $A54F
 
     KIT_BLOCK(0xBFA542, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA542, 0x9C))); // $BF:A542  LDA $9C
-    kit_and16(cpu, 0x0040);                                              // $BF:A544  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $BF:A544  AND #$0040
     if (kit_branch(cpu, 0xBFA542, !cpu->flag_z)) goto block_A54F;        // $BF:A547  BNE $A54F
 
     KIT_BLOCK(0xBFA549, kit_cycles(kW16, kW16, {0x68, 0x9D, 0x38, 0x60}));

@@ -90,7 +90,7 @@ int CODE_BFA575_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA575, 0x82))); // $BF:A575  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA575, 0x12A5))); // $BF:A577  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1001);                                    // $BF:A57A  AND #$1001
-    kit_cmp16(cpu, 0x0001);                                              // $BF:A57D  CMP #$0001
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0001);                             // $BF:A57D  CMP #$0001
     if (kit_branch(cpu, 0xBFA575, cpu->flag_z)) goto block_A587;         // $BF:A580  BEQ $A587
 
 block_A582:
@@ -102,11 +102,11 @@ block_A582:
 block_A587:
     KIT_BLOCK(0xBFA587, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA587, 0x32))); // $BF:A587  LDA $32
-    kit_cmp16(cpu, 0x0004);                                              // $BF:A589  CMP #$0004
+    kit_cmp16<kFlagZ>(cpu, 0x0004);                                      // $BF:A589  CMP #$0004
     if (kit_branch(cpu, 0xBFA587, cpu->flag_z)) goto block_A5DE;         // $BF:A58C  BEQ $A5DE
 
     KIT_BLOCK(0xBFA58E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0009);                                              // $BF:A58E  CMP #$0009
+    kit_cmp16<kFlagZ>(cpu, 0x0009);                                      // $BF:A58E  CMP #$0009
     if (kit_branch(cpu, 0xBFA58E, cpu->flag_z)) goto block_A5DE;         // $BF:A591  BEQ $A5DE
 
     KIT_BLOCK(0xBFA593, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC5, 0x10}));
@@ -121,7 +121,7 @@ block_A587:
 block_A59F:
     KIT_BLOCK(0xBFA59F, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA59F, 0x1209))); // $BF:A59F  LDA $1209,X
-    kit_and16(cpu, 0x0080);                                              // $BF:A5A2  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $BF:A5A2  AND #$0080
     if (kit_branch(cpu, 0xBFA59F, !cpu->flag_z)) goto block_A5BB;        // $BF:A5A5  BNE $A5BB
 
     KIT_BLOCK(0xBFA5A7, kit_cycles(kW16, kW16, {0xBD, 0x3A, 0x10}));
@@ -169,7 +169,7 @@ block_A5DE:
 
     KIT_BLOCK(0xBFA5E8, kit_cycles(kW16, kW16, {0x9B, 0x0A, 0xAA, 0xBF, 0xBB, 0x3C, 0x30}));
     kit_txy16<kNoFlags>(cpu);                                            // $BF:A5E8  TXY
-    kit_asl_a16<kFlagC>(cpu);                                            // $BF:A5E9  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:A5E9  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $BF:A5EA  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xBFA5FE)));  // $BF:A5EB  LDA $BF:A5FE,X
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:A5EF  TYX

@@ -44,7 +44,7 @@ int CODE_BFA60C_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFA60C_M0X0", 0xBFA60C);
 
     KIT_BLOCK(0xBFA60C, kit_cycles(kW16, kW16, {0x3C, 0x30}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA60C, 0x1208)));  // $BF:A60C  BIT $1208,X
+    kit_bit16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA60C, 0x1208))); // $BF:A60C  BIT $1208,X
     if (kit_branch(cpu, 0xBFA60C, cpu->flag_n)) goto block_A625;         // $BF:A60F  BMI $A625
 
     KIT_BLOCK(0xBFA611, kit_cycles(kW16, kW16, {0xBD, 0x3A, 0x10}));

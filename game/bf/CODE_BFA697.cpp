@@ -76,7 +76,7 @@ int CODE_BFA697_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFA697, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BF:A697  LDA $1E15
-    kit_and16(cpu, 0x0200);                                              // $BF:A69A  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $BF:A69A  AND #$0200
     if (kit_branch(cpu, 0xBFA697, cpu->flag_z)) goto block_A6AF;         // $BF:A69D  BEQ $A6AF
 
     KIT_BLOCK(0xBFA69F, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0xFD, 0x38, 0xED, 0xC9, 0x10}));
@@ -85,12 +85,12 @@ int CODE_BFA697_M0X0(RecompCpu* cpu) {
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA69F, 0x0BC1))); // $BF:A6A3  SBC $0BC1,X
     kit_sec(cpu);                                                        // $BF:A6A6  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $BF:A6A7  SBC $0895
-    kit_cmp16(cpu, 0x0120);                                              // $BF:A6AA  CMP #$0120
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0120);                             // $BF:A6AA  CMP #$0120
     if (kit_branch(cpu, 0xBFA69F, !cpu->flag_n)) goto block_A6C9;        // $BF:A6AD  BPL $A6C9
 
 block_A6AF:
     KIT_BLOCK(0xBFA6AF, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA6AF, 0x0BC1)));  // $BF:A6AF  LDA $0BC1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA6AF, 0x0BC1))); // $BF:A6AF  LDA $0BC1,X
     if (kit_branch(cpu, 0xBFA6AF, cpu->flag_n)) goto block_A6C3;         // $BF:A6B2  BMI $A6C3
 
     KIT_BLOCK(0xBFA6B4, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
@@ -117,16 +117,16 @@ block_A6C3:
 block_A6C9:
     KIT_BLOCK(0xBFA6C9, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BF:A6C9  LDA $1E15
-    kit_and16(cpu, 0x0020);                                              // $BF:A6CC  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:A6CC  AND #$0020
     if (kit_branch(cpu, 0xBFA6C9, !cpu->flag_z)) goto block_A6FD;        // $BF:A6CF  BNE $A6FD
 
     KIT_BLOCK(0xBFA6D1, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA6D1, 0x84))); // $BF:A6D1  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA6D1, 0x0512)));  // $BF:A6D3  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA6D1, 0x0512))); // $BF:A6D3  LDA $0512,Y
     if (kit_branch(cpu, 0xBFA6D1, cpu->flag_z)) goto block_A6E4;         // $BF:A6D6  BEQ $A6E4
 
     KIT_BLOCK(0xBFA6D8, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x8D, 0x8D}));
-    kit_lda16(cpu, 0x0000);                                              // $BF:A6D8  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:A6D8  LDA #$0000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0512), cpu->a);                       // $BF:A6DB  STA $0512,Y
     kit_wr16(cpu, kit_abs(cpu, 0x0516), cpu->a);                         // $BF:A6DE  STA $0516
     kit_wr16(cpu, kit_abs(cpu, 0x0518), cpu->a);                         // $BF:A6E1  STA $0518

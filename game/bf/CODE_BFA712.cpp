@@ -183,7 +183,7 @@ block_A72C:
     kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BF:A72C  LDA #$0001
     kit_wr16(cpu, kit_abs(cpu, 0x1271), cpu->a);                         // $BF:A72F  STA $1271
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA72C, 0x82))); // $BF:A732  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA72C, 0x0EF1)));  // $BF:A734  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA72C, 0x0EF1))); // $BF:A734  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFA72C, cpu->flag_n)) goto block_A73E;         // $BF:A737  BMI $A73E
 
     KIT_BLOCK(0xBFA739, kit_cycles(kW16, kW16, {0xC9, 0x10}));
@@ -198,7 +198,7 @@ block_A73E:
 
     KIT_BLOCK(0xBFA745, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA745, 0x12A5))); // $BF:A745  LDA $12A5,X
-    kit_and16(cpu, 0x0001);                                              // $BF:A748  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:A748  AND #$0001
     if (kit_branch(cpu, 0xBFA745, cpu->flag_z)) goto block_A752;         // $BF:A74B  BEQ $A752
 
     KIT_BLOCK(0xBFA74D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -221,7 +221,7 @@ block_A75D:
     KIT_BLOCK(0xBFA761, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA761, 0x82))); // $BF:A761  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA761, 0x1029))); // $BF:A763  LDA $1029,X
-    kit_cmp16(cpu, 0x0028);                                              // $BF:A766  CMP #$0028
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0028);                             // $BF:A766  CMP #$0028
     if (kit_branch(cpu, 0xBFA761, !cpu->flag_z)) goto block_A770;        // $BF:A769  BNE $A770
 
     KIT_BLOCK(0xBFA76B, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -262,18 +262,18 @@ block_A78F:
     KIT_BLOCK(0xBFA792, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA792, 0x88))); // $BF:A792  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA792, 0x109D))); // $BF:A794  LDA $109D,Y
-    kit_and16(cpu, 0x0001);                                              // $BF:A797  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:A797  AND #$0001
     if (kit_branch(cpu, 0xBFA792, !cpu->flag_z)) goto block_A7E8;        // $BF:A79A  BNE $A7E8
 
 block_A79C:
     KIT_BLOCK(0xBFA79C, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0xE0, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA79C, 0x82))); // $BF:A79C  LDX $82
     kit_lda16<kNoFlags>(cpu, 0x0720);                                    // $BF:A79E  LDA #$0720
-    kit_cpx16(cpu, 0x0002);                                              // $BF:A7A1  CPX #$0002
+    kit_cpx16<kFlagZ>(cpu, 0x0002);                                      // $BF:A7A1  CPX #$0002
     if (kit_branch(cpu, 0xBFA79C, cpu->flag_z)) goto block_A7A9;         // $BF:A7A4  BEQ $A7A9
 
     KIT_BLOCK(0xBFA7A6, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0880);                                              // $BF:A7A6  LDA #$0880
+    kit_lda16<kNoFlags>(cpu, 0x0880);                                    // $BF:A7A6  LDA #$0880
 
 block_A7A9:
     KIT_BLOCK(0xBFA7A9, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x99, 0x8A, 0x99, 0x9B, 0x88, 0x88, 0xB9, 0xC9, 0x10}));
@@ -286,11 +286,11 @@ block_A7A9:
     kit_dey16<kNoFlags>(cpu);                                            // $BF:A7B7  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:A7B8  DEY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA7A9, 0x16D5))); // $BF:A7B9  LDA $16D5,Y
-    kit_cmp16(cpu, 0x0004);                                              // $BF:A7BC  CMP #$0004
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0004);                             // $BF:A7BC  CMP #$0004
     if (kit_branch(cpu, 0xBFA7A9, !cpu->flag_n)) goto block_A7C7;        // $BF:A7BF  BPL $A7C7
 
     KIT_BLOCK(0xBFA7C1, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0004);                                              // $BF:A7C1  LDA #$0004
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BF:A7C1  LDA #$0004
     kit_wr16(cpu, kit_abs_y(cpu, 0x16D5), cpu->a);                       // $BF:A7C4  STA $16D5,Y
 
 block_A7C7:
@@ -318,20 +318,20 @@ block_A7E8:
     KIT_BLOCK(0xBFA7E8, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xE0, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA7E8, 0x82))); // $BF:A7E8  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA7E8, 0x88))); // $BF:A7EA  LDY $88
-    kit_cpx16(cpu, 0x0002);                                              // $BF:A7EC  CPX #$0002
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:A7EC  CPX #$0002
     if (kit_branch(cpu, 0xBFA7E8, !cpu->flag_z)) goto block_A803;        // $BF:A7EF  BNE $A803
 
     KIT_BLOCK(0xBFA7F1, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA7F1, 0x0D45))); // $BF:A7F1  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0006);                                              // $BF:A7F4  CMP #$0006
+    kit_cmp16<kFlagZ>(cpu, 0x0006);                                      // $BF:A7F4  CMP #$0006
     if (kit_branch(cpu, 0xBFA7F1, cpu->flag_z)) goto block_A79C;         // $BF:A7F7  BEQ $A79C
 
     KIT_BLOCK(0xBFA7F9, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x002F);                                              // $BF:A7F9  CMP #$002F
+    kit_cmp16<kFlagZ>(cpu, 0x002F);                                      // $BF:A7F9  CMP #$002F
     if (kit_branch(cpu, 0xBFA7F9, cpu->flag_z)) goto block_A79C;         // $BF:A7FC  BEQ $A79C
 
     KIT_BLOCK(0xBFA7FE, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0046);                                              // $BF:A7FE  CMP #$0046
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0046);                             // $BF:A7FE  CMP #$0046
     if (kit_branch(cpu, 0xBFA7FE, cpu->flag_z)) goto block_A79C;         // $BF:A801  BEQ $A79C
 
 block_A803:
@@ -339,7 +339,7 @@ block_A803:
     kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BF:A803  LDA #$0300
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:A806  STA $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA803, 0x0E89))); // $BF:A809  LDA $0E89,X
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA803, 0x0E89)));  // $BF:A80C  EOR $0E89,Y
+    kit_eor16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA803, 0x0E89))); // $BF:A80C  EOR $0E89,Y
     if (kit_branch(cpu, 0xBFA803, cpu->flag_n)) goto block_A816;         // $BF:A80F  BMI $A816
 
     KIT_BLOCK(0xBFA811, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -348,16 +348,16 @@ block_A803:
 
 block_A816:
     KIT_BLOCK(0xBFA816, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0280);                                              // $BF:A816  LDA #$0280
+    kit_lda16<kNoFlags>(cpu, 0x0280);                                    // $BF:A816  LDA #$0280
 
 block_A819:
     KIT_BLOCK(0xBFA819, kit_cycles(kW16, kW16, {0x3C, 0x70}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA819, 0x0C69)));  // $BF:A819  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA819, 0x0C69))); // $BF:A819  BIT $0C69,X
     if (kit_branch(cpu, 0xBFA819, cpu->flag_v)) goto block_A822;         // $BF:A81C  BVS $A822
 
     KIT_BLOCK(0xBFA81E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A81E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A821  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A821  INC A
 
 block_A822:
     KIT_BLOCK(0xBFA822, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0xA4, 0xB9, 0x29, 0xF0}));
@@ -369,7 +369,7 @@ block_A822:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:A831  STA $1029,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA822, 0x88))); // $BF:A834  LDY $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA822, 0x11A1))); // $BF:A836  LDA $11A1,Y
-    kit_and16(cpu, 0x0004);                                              // $BF:A839  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $BF:A839  AND #$0004
     if (kit_branch(cpu, 0xBFA822, cpu->flag_z)) goto block_A862;         // $BF:A83C  BEQ $A862
 
     KIT_BLOCK(0xBFA83E, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x8A, 0x99, 0x20}));
@@ -382,11 +382,11 @@ block_A822:
     KIT_BLOCK(0xBFA84B, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xC9, 0x10}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFA84B, 0x84))); // $BF:A84B  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA84B, 0x16D5))); // $BF:A84D  LDA $16D5,Y
-    kit_cmp16(cpu, 0x0010);                                              // $BF:A850  CMP #$0010
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BF:A850  CMP #$0010
     if (kit_branch(cpu, 0xBFA84B, !cpu->flag_n)) goto block_A85B;        // $BF:A853  BPL $A85B
 
     KIT_BLOCK(0xBFA855, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0010);                                              // $BF:A855  LDA #$0010
+    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $BF:A855  LDA #$0010
     kit_wr16(cpu, kit_abs_y(cpu, 0x16D5), cpu->a);                       // $BF:A858  STA $16D5,Y
 
 block_A85B:

@@ -58,12 +58,12 @@ block_A873:
     kit_lda16<kNoFlags>(cpu, 0x0008);                                    // $BF:A87A  LDA #$0008
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $BF:A87D  STA $1595,X
     kit_lda16<kNoFlags>(cpu, 0x0500);                                    // $BF:A880  LDA #$0500
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA873, 0x0C69)));  // $BF:A883  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA873, 0x0C69))); // $BF:A883  BIT $0C69,X
     if (kit_branch(cpu, 0xBFA873, !cpu->flag_v)) goto block_A88C;        // $BF:A886  BVC $A88C
 
     KIT_BLOCK(0xBFA888, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A888  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A88B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A88B  INC A
 
 block_A88C:
     KIT_BLOCK(0xBFA88C, kit_cycles(kW16, kW16, {0x9D, 0x9D, 0xA9, 0x9D, 0x18, 0x60}));

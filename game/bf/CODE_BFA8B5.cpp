@@ -155,24 +155,24 @@ int CODE_BFA8B5_M0X0(RecompCpu* cpu) {
     kit_tay16<kNoFlags>(cpu);                                            // $BF:A8C0  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA8BC, 0x0B19))); // $BF:A8C1  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:A8C4  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA8BC, 0x0B19)));  // $BF:A8C5  SBC $0B19,X
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA8BC, 0x0B19))); // $BF:A8C5  SBC $0B19,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFA8BC, 0x76), cpu->a);                // $BF:A8C8  STA $76
     if (kit_branch(cpu, 0xBFA8BC, !cpu->flag_n)) goto block_A8D0;        // $BF:A8CA  BPL $A8D0
 
     KIT_BLOCK(0xBFA8CC, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A8CC  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A8CF  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A8CF  INC A
 
 block_A8D0:
     KIT_BLOCK(0xBFA8D0, kit_cycles(kW16, kW16, {0x85, 0x38, 0xE9, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFA8D0, 0x78), cpu->a);                // $BF:A8D0  STA $78
     kit_sec(cpu);                                                        // $BF:A8D2  SEC
-    kit_sbc16(cpu, 0x001C);                                              // $BF:A8D3  SBC #$001C
+    kit_sbc16<kFlagN | kFlagV>(cpu, 0x001C);                             // $BF:A8D3  SBC #$001C
     if (kit_branch(cpu, 0xBFA8D0, !cpu->flag_n)) goto block_A8DC;        // $BF:A8D6  BPL $A8DC
 
     KIT_BLOCK(0xBFA8D8, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A8D8  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A8DB  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A8DB  INC A
 
 block_A8DC:
     KIT_BLOCK(0xBFA8DC, kit_cycles(kW16, kW16, {0xC9, 0x30}));
@@ -184,12 +184,12 @@ block_A8DC:
     if (kit_branch(cpu, 0xBFA8E1, !cpu->flag_z)) KIT_JMP(lbl::CODE_BFA8B4, 0xBFA8E4); // $BF:A8E4  BNE $A8B4
 
     KIT_BLOCK(0xBFA8E6, kit_cycles(kW16, kW16, {0xB9, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA8E6, 0x0E89)));  // $BF:A8E6  LDA $0E89,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFA8E6, 0x0E89))); // $BF:A8E6  LDA $0E89,Y
     if (kit_branch(cpu, 0xBFA8E6, !cpu->flag_n)) goto block_A8EF;        // $BF:A8E9  BPL $A8EF
 
     KIT_BLOCK(0xBFA8EB, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A8EB  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A8EE  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A8EE  INC A
 
 block_A8EF:
     KIT_BLOCK(0xBFA8EF, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0xD0}));
@@ -212,12 +212,12 @@ block_A8EF:
 block_A903:
     KIT_BLOCK(0xBFA903, kit_cycles(kW16, kW16, {0x2A, 0xA9, 0xB0}));
     kit_rol_a16<kFlagC>(cpu);                                            // $BF:A903  ROL A
-    kit_lda16(cpu, 0x001C);                                              // $BF:A904  LDA #$001C
+    kit_lda16<kNoFlags>(cpu, 0x001C);                                    // $BF:A904  LDA #$001C
     if (kit_branch(cpu, 0xBFA903, cpu->flag_c)) goto block_A90D;         // $BF:A907  BCS $A90D
 
     KIT_BLOCK(0xBFA909, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:A909  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:A90C  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:A90C  INC A
 
 block_A90D:
     KIT_BLOCK(0xBFA90D, kit_cycles(kW16, kW16, {0x85, 0x18, 0x79, 0x85, 0x5A, 0x22}));
@@ -231,7 +231,7 @@ block_A90D:
     KIT_BLOCK(0xBFA91A, kit_cycles(kW16, kW16, {0x7A, 0x38, 0xFD, 0x30}));
     kit_ply16<kNoFlags>(cpu);                                            // $BF:A91A  PLY
     kit_sec(cpu);                                                        // $BF:A91B  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA91A, 0x0BC1)));  // $BF:A91C  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA91A, 0x0BC1))); // $BF:A91C  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFA91A, cpu->flag_n)) goto block_A928;         // $BF:A91F  BMI $A928
 
     KIT_BLOCK(0xBFA921, kit_cycles(kW16, kW16, {0xC9, 0x10}));
@@ -263,7 +263,7 @@ block_A933:
     KIT_BLOCK(0xBFA940, kit_cycles(kW16, kW16, {0x7A, 0x38, 0xFD, 0x30}));
     kit_ply16<kNoFlags>(cpu);                                            // $BF:A940  PLY
     kit_sec(cpu);                                                        // $BF:A941  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA940, 0x0BC1)));  // $BF:A942  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFA940, 0x0BC1))); // $BF:A942  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFA940, cpu->flag_n)) goto block_A94E;         // $BF:A945  BMI $A94E
 
     KIT_BLOCK(0xBFA947, kit_cycles(kW16, kW16, {0xC9, 0x10}));
@@ -302,17 +302,17 @@ block_A957:
     kit_ora16<kNoFlags>(cpu, 0x0008);                                    // $BF:A987  ORA #$0008
     kit_wr16(cpu, kit_abs_y(cpu, 0x1699), cpu->a);                       // $BF:A98A  STA $1699,Y
     kit_lda16<kNoFlags>(cpu, 0x005A);                                    // $BF:A98D  LDA #$005A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BF:A990  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BF:A990  CMP $1921
     if (kit_branch(cpu, 0xBFA957, cpu->flag_z)) goto block_A9AC;         // $BF:A993  BEQ $A9AC
 
     KIT_BLOCK(0xBFA995, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0056);                                    // $BF:A995  LDA #$0056
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BF:A998  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BF:A998  CMP $1921
     if (kit_branch(cpu, 0xBFA995, cpu->flag_z)) goto block_A9AC;         // $BF:A99B  BEQ $A9AC
 
     KIT_BLOCK(0xBFA99D, kit_cycles(kW16, kW16, {0xA9, 0xCD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, 0x0057);                                    // $BF:A99D  LDA #$0057
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921)));                 // $BF:A9A0  CMP $1921
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1921))); // $BF:A9A0  CMP $1921
     if (kit_branch(cpu, 0xBFA99D, cpu->flag_z)) goto block_A9AC;         // $BF:A9A3  BEQ $A9AC
 
     KIT_BLOCK(0xBFA9A5, kit_cycles(kW16, kW16, {0xA9, 0x20}));

@@ -61,7 +61,7 @@ int CODE_BFA9DE_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFA9E2, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xC9, 0x30}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                             // $BF:A9E2  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                   // $BF:A9E5  INC A
-    kit_cmp16(cpu, 0x0004);                                       // $BF:A9E6  CMP #$0004
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0004);                      // $BF:A9E6  CMP #$0004
     if (kit_branch(cpu, 0xBFA9E2, cpu->flag_n)) goto block_A9FC;  // $BF:A9E9  BMI $A9FC
 
     KIT_BLOCK(0xBFA9EB, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0xC9, 0x10}));
@@ -69,11 +69,11 @@ int CODE_BFA9DE_M0X0(RecompCpu* cpu) {
     kit_asl_a16<kNoFlags>(cpu);                                   // $BF:A9EC  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                   // $BF:A9ED  ASL A
     kit_asl_a16<kNoFlags>(cpu);                                   // $BF:A9EE  ASL A
-    kit_cmp16(cpu, 0x0300);                                       // $BF:A9EF  CMP #$0300
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0300);                      // $BF:A9EF  CMP #$0300
     if (kit_branch(cpu, 0xBFA9EB, !cpu->flag_n)) goto block_A9F7; // $BF:A9F2  BPL $A9F7
 
     KIT_BLOCK(0xBFA9F4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0300);                                       // $BF:A9F4  LDA #$0300
+    kit_lda16<kNoFlags>(cpu, 0x0300);                             // $BF:A9F4  LDA #$0300
 
 block_A9F7:
     KIT_BLOCK(0xBFA9F7, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x60}));
@@ -95,7 +95,7 @@ block_AA02:
 
 block_AA04:
     KIT_BLOCK(0xBFAA04, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0004);                                       // $BF:AA04  CMP #$0004
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0004);                      // $BF:AA04  CMP #$0004
     if (kit_branch(cpu, 0xBFAA04, cpu->flag_n)) goto block_AA02;  // $BF:AA07  BMI $AA02
 
     KIT_BLOCK(0xBFAA09, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0xC9, 0x10}));

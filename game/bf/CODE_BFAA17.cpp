@@ -78,11 +78,11 @@ int CODE_BFAA17_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAA17, 0x84))); // $BF:AA19  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA17, 0x10D1))); // $BF:AA1B  LDA $10D1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAA17, 0x16AD))); // $BF:AA1E  LDA $16AD,Y
-    kit_cmp16(cpu, 0x0002);                                              // $BF:AA21  CMP #$0002
+    kit_cmp16<kFlagZ>(cpu, 0x0002);                                      // $BF:AA21  CMP #$0002
     if (kit_branch(cpu, 0xBFAA17, cpu->flag_z)) goto block_AA33;         // $BF:AA24  BEQ $AA33
 
     KIT_BLOCK(0xBFAA26, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0003);                                              // $BF:AA26  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $BF:AA26  CMP #$0003
     if (kit_branch(cpu, 0xBFAA26, cpu->flag_z)) goto block_AA4A;         // $BF:AA29  BEQ $AA4A
 
     KIT_BLOCK(0xBFAA2B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -94,12 +94,12 @@ int CODE_BFAA17_M0X0(RecompCpu* cpu) {
 
 block_AA33:
     KIT_BLOCK(0xBFAA33, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA33, 0x0E89)));  // $BF:AA33  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA33, 0x0E89))); // $BF:AA33  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAA33, !cpu->flag_n)) goto block_AA3C;        // $BF:AA36  BPL $AA3C
 
     KIT_BLOCK(0xBFAA38, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AA38  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AA3B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AA3B  INC A
 
 block_AA3C:
     KIT_BLOCK(0xBFAA3C, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0xC9, 0xB0}));
@@ -118,12 +118,12 @@ block_AA46:
 
 block_AA4A:
     KIT_BLOCK(0xBFAA4A, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA4A, 0x0E89)));  // $BF:AA4A  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA4A, 0x0E89))); // $BF:AA4A  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAA4A, !cpu->flag_n)) goto block_AA53;        // $BF:AA4D  BPL $AA53
 
     KIT_BLOCK(0xBFAA4F, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AA4F  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AA52  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AA52  INC A
 
 block_AA53:
     KIT_BLOCK(0xBFAA53, kit_cycles(kW16, kW16, {0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));
@@ -145,12 +145,12 @@ block_AA62:
 
 block_AA66:
     KIT_BLOCK(0xBFAA66, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA66, 0x0E89)));  // $BF:AA66  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAA66, 0x0E89))); // $BF:AA66  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAA66, !cpu->flag_n)) goto block_AA6F;        // $BF:AA69  BPL $AA6F
 
     KIT_BLOCK(0xBFAA6B, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AA6B  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AA6E  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AA6E  INC A
 
 block_AA6F:
     KIT_BLOCK(0xBFAA6F, kit_cycles(kW16, kW16, {0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

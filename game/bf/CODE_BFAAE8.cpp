@@ -31,12 +31,12 @@ int CODE_BFAAE8_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAAE8_M0X0", 0xBFAAE8);
 
     KIT_BLOCK(0xBFAAE8, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAAE8, 0x0E89)));  // $BF:AAE8  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAAE8, 0x0E89))); // $BF:AAE8  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAAE8, !cpu->flag_n)) goto block_AAF1;        // $BF:AAEB  BPL $AAF1
 
     KIT_BLOCK(0xBFAAED, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AAED  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AAF0  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AAF0  INC A
 
 block_AAF1:
     KIT_BLOCK(0xBFAAF1, kit_cycles(kW16, kW16, {0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

@@ -36,12 +36,12 @@ int CODE_BFAB04_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAB04_M0X0", 0xBFAB04);
 
     KIT_BLOCK(0xBFAB04, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB04, 0x0E89)));  // $BF:AB04  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB04, 0x0E89))); // $BF:AB04  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAB04, !cpu->flag_n)) goto block_AB0D;        // $BF:AB07  BPL $AB0D
 
     KIT_BLOCK(0xBFAB09, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AB09  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AB0C  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AB0C  INC A
 
 block_AB0D:
     KIT_BLOCK(0xBFAB0D, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0x38, 0xE9, 0xC9, 0x10}));

@@ -39,12 +39,12 @@ int CODE_BFAB25_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAB25_M0X0", 0xBFAB25);
 
     KIT_BLOCK(0xBFAB25, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB25, 0x0E89)));  // $BF:AB25  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB25, 0x0E89))); // $BF:AB25  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAB25, !cpu->flag_n)) goto block_AB2E;        // $BF:AB28  BPL $AB2E
 
     KIT_BLOCK(0xBFAB2A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AB2A  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AB2D  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AB2D  INC A
 
 block_AB2E:
     KIT_BLOCK(0xBFAB2E, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x4A, 0x85, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0x18, 0x65, 0xC9, 0xB0}));

@@ -32,12 +32,12 @@ int CODE_BFAB49_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAB49_M0X0", 0xBFAB49);
 
     KIT_BLOCK(0xBFAB49, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB49, 0x0E89)));  // $BF:AB49  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB49, 0x0E89))); // $BF:AB49  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAB49, !cpu->flag_n)) goto block_AB52;        // $BF:AB4C  BPL $AB52
 
     KIT_BLOCK(0xBFAB4E, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AB4E  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AB51  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AB51  INC A
 
 block_AB52:
     KIT_BLOCK(0xBFAB52, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

@@ -32,12 +32,12 @@ int CODE_BFAB66_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFAB66_M0X0", 0xBFAB66);
 
     KIT_BLOCK(0xBFAB66, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB66, 0x0E89)));  // $BF:AB66  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB66, 0x0E89))); // $BF:AB66  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAB66, !cpu->flag_n)) goto block_AB6F;        // $BF:AB69  BPL $AB6F
 
     KIT_BLOCK(0xBFAB6B, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AB6B  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AB6E  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AB6E  INC A
 
 block_AB6F:
     KIT_BLOCK(0xBFAB6F, kit_cycles(kW16, kW16, {0x85, 0x4A, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

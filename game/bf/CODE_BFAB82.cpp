@@ -48,7 +48,7 @@ int CODE_BFAB82_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B01)));       // $BF:AB82  LDY $1B01
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAB82, 0x0EF1))); // $BF:AB85  LDA $0EF1,X
     kit_sec(cpu);                                                        // $BF:AB88  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAB82, 0x14C5)));  // $BF:AB89  SBC $14C5,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAB82, 0x14C5))); // $BF:AB89  SBC $14C5,Y
     if (kit_branch(cpu, 0xBFAB82, !cpu->flag_n)) goto block_AB9C;        // $BF:AB8C  BPL $AB9C
 
     KIT_BLOCK(0xBFAB8E, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0x80}));
@@ -68,7 +68,7 @@ block_AB9C:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAB9C, 0x4C), cpu->a);                // $BF:AB9D  STA $4C
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:AB9F  LSR A
     kit_clc(cpu);                                                        // $BF:ABA0  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAB9C, 0x4C)));        // $BF:ABA1  ADC $4C
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAB9C, 0x4C))); // $BF:ABA1  ADC $4C
 
 block_ABA3:
     KIT_BLOCK(0xBFABA3, kit_cycles(kW16, kW16, {0xC9, 0x10}));

@@ -31,12 +31,12 @@ int CODE_BFABAF_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFABAF_M0X0", 0xBFABAF);
 
     KIT_BLOCK(0xBFABAF, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABAF, 0x0E89)));  // $BF:ABAF  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABAF, 0x0E89))); // $BF:ABAF  LDA $0E89,X
     if (kit_branch(cpu, 0xBFABAF, !cpu->flag_n)) goto block_ABB8;        // $BF:ABB2  BPL $ABB8
 
     KIT_BLOCK(0xBFABB4, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:ABB4  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:ABB7  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:ABB7  INC A
 
 block_ABB8:
     KIT_BLOCK(0xBFABB8, kit_cycles(kW16, kW16, {0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0x10}));

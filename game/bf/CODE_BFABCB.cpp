@@ -28,25 +28,25 @@ int CODE_BFABCB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFABCB_M0X0", 0xBFABCB);
 
     KIT_BLOCK(0xBFABCB, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABCB, 0x0E89))); // $BF:ABCB  LDA $0E89,X
-    if (kit_branch(cpu, 0xBFABCB, !cpu->flag_n)) goto block_ABD4;       // $BF:ABCE  BPL $ABD4
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABCB, 0x0E89))); // $BF:ABCB  LDA $0E89,X
+    if (kit_branch(cpu, 0xBFABCB, !cpu->flag_n)) goto block_ABD4;        // $BF:ABCE  BPL $ABD4
 
     KIT_BLOCK(0xBFABD0, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                   // $BF:ABD0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                   // $BF:ABD3  INC A
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:ABD0  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:ABD3  INC A
 
 block_ABD4:
     KIT_BLOCK(0xBFABD4, kit_cycles(kW16, kW16, {0x4A, 0x85, 0xC9, 0x10}));
-    kit_lsr_a16<kNoFlags>(cpu);                                         // $BF:ABD4  LSR A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xBFABD4, 0x76), cpu->a);               // $BF:ABD5  STA $76
-    kit_cmp16(cpu, 0x0100);                                             // $BF:ABD7  CMP #$0100
-    if (kit_branch(cpu, 0xBFABD4, !cpu->flag_n)) goto block_ABDF;       // $BF:ABDA  BPL $ABDF
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ABD4  LSR A
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBFABD4, 0x76), cpu->a);                // $BF:ABD5  STA $76
+    kit_cmp16(cpu, 0x0100);                                              // $BF:ABD7  CMP #$0100
+    if (kit_branch(cpu, 0xBFABD4, !cpu->flag_n)) goto block_ABDF;        // $BF:ABDA  BPL $ABDF
 
     KIT_BLOCK(0xBFABDC, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0100);                                             // $BF:ABDC  LDA #$0100
+    kit_lda16(cpu, 0x0100);                                              // $BF:ABDC  LDA #$0100
 
 block_ABDF:
     KIT_BLOCK(0xBFABDF, kit_cycles(kW16, kW16, {0x9D, 0x60}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                      // $BF:ABDF  STA $1139,X
-    KIT_RTS(0xBFABE2);                                                  // $BF:ABE2  RTS
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $BF:ABDF  STA $1139,X
+    KIT_RTS(0xBFABE2);                                                   // $BF:ABE2  RTS
 }

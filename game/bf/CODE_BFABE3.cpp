@@ -33,12 +33,12 @@ int CODE_BFABE3_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFABE3_M0X0", 0xBFABE3);
 
     KIT_BLOCK(0xBFABE3, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABE3, 0x0E89)));  // $BF:ABE3  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFABE3, 0x0E89))); // $BF:ABE3  LDA $0E89,X
     if (kit_branch(cpu, 0xBFABE3, !cpu->flag_n)) goto block_ABEC;        // $BF:ABE6  BPL $ABEC
 
     KIT_BLOCK(0xBFABE8, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:ABE8  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:ABEB  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:ABEB  INC A
 
 block_ABEC:
     KIT_BLOCK(0xBFABEC, kit_cycles(kW16, kW16, {0x4A, 0x4A, 0x85, 0x4A, 0x18, 0x65, 0xC9, 0xB0}));

@@ -67,16 +67,16 @@ int CODE_BFAC00_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFAC0D, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC0D, 0x12A5))); // $BF:AC0D  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1111);                                    // $BF:AC10  AND #$1111
-    kit_cmp16(cpu, 0x0101);                                              // $BF:AC13  CMP #$0101
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0101);                             // $BF:AC13  CMP #$0101
     if (kit_branch(cpu, 0xBFAC0D, !cpu->flag_z)) goto block_AC43;        // $BF:AC16  BNE $AC43
 
     KIT_BLOCK(0xBFAC18, kit_cycles(kW16, kW16, {0xA9, 0x3C, 0x50}));
     kit_lda16<kNoFlags>(cpu, 0x000F);                                    // $BF:AC18  LDA #$000F
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC18, 0x0C69)));  // $BF:AC1B  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC18, 0x0C69))); // $BF:AC1B  BIT $0C69,X
     if (kit_branch(cpu, 0xBFAC18, !cpu->flag_v)) goto block_AC23;        // $BF:AC1E  BVC $AC23
 
     KIT_BLOCK(0xBFAC20, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFF1);                                              // $BF:AC20  LDA #$FFF1
+    kit_lda16<kNoFlags>(cpu, 0xFFF1);                                    // $BF:AC20  LDA #$FFF1
 
 block_AC23:
     KIT_BLOCK(0xBFAC23, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x22}));
@@ -88,16 +88,16 @@ block_AC23:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAC2B, 0x76), cpu->a);                // $BF:AC2B  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC2B, 0x0BC1))); // $BF:AC2D  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:AC30  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC2B, 0x76)));        // $BF:AC31  SBC $76
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC2B, 0x76))); // $BF:AC31  SBC $76
     if (kit_branch(cpu, 0xBFAC2B, cpu->flag_n)) goto block_AC43;         // $BF:AC33  BMI $AC43
 
     KIT_BLOCK(0xBFAC35, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0030);                                              // $BF:AC35  CMP #$0030
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0030);                             // $BF:AC35  CMP #$0030
     if (kit_branch(cpu, 0xBFAC35, cpu->flag_n)) goto block_AC43;         // $BF:AC38  BMI $AC43
 
     KIT_BLOCK(0xBFAC3A, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC3A, 0x3E))); // $BF:AC3A  LDA $3E
-    kit_cmp16(cpu, 0x0068);                                              // $BF:AC3C  CMP #$0068
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0068);                             // $BF:AC3C  CMP #$0068
     if (kit_branch(cpu, 0xBFAC3A, cpu->flag_z)) goto block_AC43;         // $BF:AC3F  BEQ $AC43
 
     KIT_BLOCK(0xBFAC41, kit_cycles(kW16, kW16, {0x38, 0x6B}));

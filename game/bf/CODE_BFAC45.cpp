@@ -59,31 +59,31 @@ int CODE_BFAC45_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFAC45, !cpu->flag_n)) goto block_AC8A;        // $BF:AC4B  BPL $AC8A
 
     KIT_BLOCK(0xBFAC4D, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC4D, 0x0E89)));  // $BF:AC4D  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC4D, 0x0E89))); // $BF:AC4D  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAC4D, !cpu->flag_n)) goto block_AC56;        // $BF:AC50  BPL $AC56
 
     KIT_BLOCK(0xBFAC52, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:AC52  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:AC55  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:AC55  INC A
 
 block_AC56:
     KIT_BLOCK(0xBFAC56, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0110);                                              // $BF:AC56  CMP #$0110
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0110);                             // $BF:AC56  CMP #$0110
     if (kit_branch(cpu, 0xBFAC56, !cpu->flag_n)) goto block_AC8A;        // $BF:AC59  BPL $AC8A
 
     KIT_BLOCK(0xBFAC5B, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC5B, 0x12A5))); // $BF:AC5B  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1111);                                    // $BF:AC5E  AND #$1111
-    kit_cmp16(cpu, 0x0101);                                              // $BF:AC61  CMP #$0101
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0101);                             // $BF:AC61  CMP #$0101
     if (kit_branch(cpu, 0xBFAC5B, !cpu->flag_z)) goto block_AC8A;        // $BF:AC64  BNE $AC8A
 
     KIT_BLOCK(0xBFAC66, kit_cycles(kW16, kW16, {0xA9, 0x3C, 0x50}));
     kit_lda16<kNoFlags>(cpu, 0x000F);                                    // $BF:AC66  LDA #$000F
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC66, 0x0C69)));  // $BF:AC69  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC66, 0x0C69))); // $BF:AC69  BIT $0C69,X
     if (kit_branch(cpu, 0xBFAC66, !cpu->flag_v)) goto block_AC71;        // $BF:AC6C  BVC $AC71
 
     KIT_BLOCK(0xBFAC6E, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFF1);                                              // $BF:AC6E  LDA #$FFF1
+    kit_lda16<kNoFlags>(cpu, 0xFFF1);                                    // $BF:AC6E  LDA #$FFF1
 
 block_AC71:
     KIT_BLOCK(0xBFAC71, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x22}));
@@ -95,11 +95,11 @@ block_AC71:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAC79, 0x76), cpu->a);                // $BF:AC79  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAC79, 0x0BC1))); // $BF:AC7B  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:AC7E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC79, 0x76)));        // $BF:AC7F  SBC $76
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAC79, 0x76))); // $BF:AC7F  SBC $76
     if (kit_branch(cpu, 0xBFAC79, cpu->flag_n)) goto block_AC8A;         // $BF:AC81  BMI $AC8A
 
     KIT_BLOCK(0xBFAC83, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0030);                                              // $BF:AC83  CMP #$0030
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0030);                             // $BF:AC83  CMP #$0030
     if (kit_branch(cpu, 0xBFAC83, cpu->flag_n)) goto block_AC8A;         // $BF:AC86  BMI $AC8A
 
     KIT_BLOCK(0xBFAC88, kit_cycles(kW16, kW16, {0x38, 0x6B}));

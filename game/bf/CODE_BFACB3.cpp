@@ -43,7 +43,7 @@ int CODE_BFACB3_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFACB9, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x29, 0xD0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:ACB9  STA $0C35,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFACB9, 0x9E))); // $BF:ACBC  LDA $9E
-    kit_and16(cpu, 0x0020);                                              // $BF:ACBE  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:ACBE  AND #$0020
     if (kit_branch(cpu, 0xBFACB9, !cpu->flag_z)) goto block_ACCF;        // $BF:ACC1  BNE $ACCF
 
     KIT_BLOCK(0xBFACC3, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x60}));

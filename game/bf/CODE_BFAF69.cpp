@@ -48,11 +48,11 @@ int CODE_BFAF69_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF6E, 0x82))); // $BF:AF73  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF6E, 0x84))); // $BF:AF75  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFAF6E, 0x16ED))); // $BF:AF77  LDA $16ED,Y
-    kit_and16(cpu, 0x0400);                                              // $BF:AF7A  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:AF7A  AND #$0400
     if (kit_branch(cpu, 0xBFAF6E, cpu->flag_z)) goto block_AF84;         // $BF:AF7D  BEQ $AF84
 
     KIT_BLOCK(0xBFAF7F, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0xFE00);                                              // $BF:AF7F  LDA #$FE00
+    kit_lda16<kNoFlags>(cpu, 0xFE00);                                    // $BF:AF7F  LDA #$FE00
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAF7F, 0x4C), cpu->a);                // $BF:AF82  STA $4C
 
 block_AF84:

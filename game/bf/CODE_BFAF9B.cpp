@@ -48,7 +48,7 @@ int CODE_BFAF9B_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAF9B, 0x82))); // $BF:AF9B  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAF9B, 0x0B19))); // $BF:AF9D  LDA $0B19,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAF9B, 0x2C), cpu->a);                // $BF:AFA0  STA $2C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAF9B, 0x0E89)));  // $BF:AFA2  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAF9B, 0x0E89))); // $BF:AFA2  LDA $0E89,X
     if (kit_branch(cpu, 0xBFAF9B, !cpu->flag_n)) goto block_AFAE;        // $BF:AFA5  BPL $AFAE
 
     KIT_BLOCK(0xBFAFA7, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x09, 0x80}));
@@ -61,7 +61,7 @@ block_AFAE:
     KIT_BLOCK(0xBFAFAE, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x29}));
     kit_xba<kNoFlags>(cpu);                                              // $BF:AFAE  XBA
     kit_tay16<kNoFlags>(cpu);                                            // $BF:AFAF  TAY
-    kit_and16(cpu, 0x00FF);                                              // $BF:AFB0  AND #$00FF
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:AFB0  AND #$00FF
 
 block_AFB3:
     KIT_BLOCK(0xBFAFB3, kit_cycles(kW16, kW16, {0x85, 0x98, 0x29, 0x18, 0x7D, 0x9D, 0xA5, 0x7D, 0x9D, 0x60}));

@@ -48,7 +48,7 @@ int CODE_BFAFC9_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAFC9, 0x82))); // $BF:AFC9  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAFC9, 0x0BC1))); // $BF:AFCB  LDA $0BC1,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFAFC9, 0x2C), cpu->a);                // $BF:AFCE  STA $2C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAFC9, 0x0EF1)));  // $BF:AFD0  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAFC9, 0x0EF1))); // $BF:AFD0  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFAFC9, !cpu->flag_n)) goto block_AFDC;        // $BF:AFD3  BPL $AFDC
 
     KIT_BLOCK(0xBFAFD5, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x09, 0x80}));
@@ -61,7 +61,7 @@ block_AFDC:
     KIT_BLOCK(0xBFAFDC, kit_cycles(kW16, kW16, {0xEB, 0xA8, 0x29}));
     kit_xba<kNoFlags>(cpu);                                              // $BF:AFDC  XBA
     kit_tay16<kNoFlags>(cpu);                                            // $BF:AFDD  TAY
-    kit_and16(cpu, 0x00FF);                                              // $BF:AFDE  AND #$00FF
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:AFDE  AND #$00FF
 
 block_AFE1:
     KIT_BLOCK(0xBFAFE1, kit_cycles(kW16, kW16, {0x85, 0x98, 0x29, 0x18, 0x7D, 0x9D, 0xA5, 0x7D, 0x9D, 0x60}));

@@ -42,7 +42,7 @@ int CODE_BFB0D1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB0D1_M0X0", 0xBFB0D1);
 
     KIT_BLOCK(0xBFB0D1, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0D1, 0x0E89)));  // $BF:B0D1  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0D1, 0x0E89))); // $BF:B0D1  LDA $0E89,X
     if (kit_branch(cpu, 0xBFB0D1, !cpu->flag_n)) goto block_B0EA;        // $BF:B0D4  BPL $B0EA
 
     KIT_BLOCK(0xBFB0D6, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

@@ -42,7 +42,7 @@ int CODE_BFB0FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB0FE_M0X0", 0xBFB0FE);
 
     KIT_BLOCK(0xBFB0FE, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0FE, 0x0EF1)));  // $BF:B0FE  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0FE, 0x0EF1))); // $BF:B0FE  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFB0FE, !cpu->flag_n)) goto block_B117;        // $BF:B101  BPL $B117
 
     KIT_BLOCK(0xBFB103, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

@@ -42,23 +42,23 @@ int CODE_BFB159_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB159, kit_cycles(kW16, kW16, {0xA4, 0xA5, 0xC9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB159, 0x82))); // $BF:B159  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB159, 0x32))); // $BF:B15B  LDA $32
-    kit_cmp16(cpu, 0x0004);                                              // $BF:B15D  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:B15D  CMP #$0004
     if (kit_branch(cpu, 0xBFB159, cpu->flag_z)) goto block_B167;         // $BF:B160  BEQ $B167
 
     KIT_BLOCK(0xBFB162, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0009);                                              // $BF:B162  CMP #$0009
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0009);                             // $BF:B162  CMP #$0009
     if (kit_branch(cpu, 0xBFB162, !cpu->flag_z)) goto block_B187;        // $BF:B165  BNE $B187
 
 block_B167:
     KIT_BLOCK(0xBFB167, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB167, 0x12A5))); // $BF:B167  LDA $12A5,Y
-    kit_and16(cpu, 0x0001);                                              // $BF:B16A  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:B16A  AND #$0001
     if (kit_branch(cpu, 0xBFB167, cpu->flag_z)) goto block_B187;         // $BF:B16D  BEQ $B187
 
     KIT_BLOCK(0xBFB16F, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB16F, 0x84))); // $BF:B16F  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB16F, 0x1699))); // $BF:B171  LDA $1699,Y
-    kit_and16(cpu, 0x0004);                                              // $BF:B174  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $BF:B174  AND #$0004
     if (kit_branch(cpu, 0xBFB16F, cpu->flag_z)) goto block_B180;         // $BF:B177  BEQ $B180
 
     KIT_BLOCK(0xBFB179, kit_cycles(kW16, kW16, {0xA9, 0xA4, 0x80}));

@@ -30,12 +30,12 @@ int CODE_BFB38A_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB38A_M0X0", 0xBFB38A);
 
     KIT_BLOCK(0xBFB38A, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BF:B38A  LDA $0535
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));         // $BF:B38A  LDA $0535
     if (kit_branch(cpu, 0xBFB38A, cpu->flag_z)) goto block_B397;         // $BF:B38D  BEQ $B397
 
     KIT_BLOCK(0xBFB38F, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB38F, 0x82))); // $BF:B38F  LDX $82
-    kit_lda16(cpu, 0x0200);                                              // $BF:B391  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $BF:B391  LDA #$0200
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:B394  STA $0EF1,X
 
 block_B397:

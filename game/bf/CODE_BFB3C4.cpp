@@ -48,7 +48,7 @@ block_B3CE:
     KIT_BLOCK(0xBFB3CE, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB3CE, 0x82))); // $BF:B3CE  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB3CE, 0x7E))); // $BF:B3D0  LDA $7E
-    kit_and16(cpu, 0x4000);                                              // $BF:B3D2  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:B3D2  AND #$4000
     if (kit_branch(cpu, 0xBFB3CE, cpu->flag_z)) goto block_B3DE;         // $BF:B3D5  BEQ $B3DE
 
     KIT_BLOCK(0xBFB3D7, kit_cycles(kW16, kW16, {0xA9, 0x9D}));

@@ -30,12 +30,12 @@ int CODE_BFB3FE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB3FE_M0X0", 0xBFB3FE);
 
     KIT_BLOCK(0xBFB3FE, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BF:B3FE  LDA $0535
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));         // $BF:B3FE  LDA $0535
     if (kit_branch(cpu, 0xBFB3FE, cpu->flag_z)) goto block_B40B;         // $BF:B401  BEQ $B40B
 
     KIT_BLOCK(0xBFB403, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB403, 0x82))); // $BF:B403  LDX $82
-    kit_lda16(cpu, 0xFE00);                                              // $BF:B405  LDA #$FE00
+    kit_lda16<kNoFlags>(cpu, 0xFE00);                                    // $BF:B405  LDA #$FE00
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:B408  STA $0EF1,X
 
 block_B40B:

@@ -39,7 +39,7 @@ int CODE_BFB437_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB43F, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x29, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB43F, 0x82))); // $BF:B43F  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB43F, 0x7E))); // $BF:B441  LDA $7E
-    kit_and16(cpu, 0x4000);                                              // $BF:B443  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:B443  AND #$4000
     if (kit_branch(cpu, 0xBFB43F, cpu->flag_z)) goto block_B44F;         // $BF:B446  BEQ $B44F
 
     KIT_BLOCK(0xBFB448, kit_cycles(kW16, kW16, {0xA9, 0x9D}));

@@ -64,12 +64,12 @@ int CODE_BFB4E3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFB4E3, kit_cycles(kW16, kW16, {0xA4, 0x24, 0x70}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB4E3, 0x84))); // $BF:B4E3  LDY $84
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB4E3, 0x7E)));        // $BF:B4E5  BIT $7E
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB4E3, 0x7E))); // $BF:B4E5  BIT $7E
     if (kit_branch(cpu, 0xBFB4E3, cpu->flag_v)) goto block_B4FF;         // $BF:B4E7  BVS $B4FF
 
     KIT_BLOCK(0xBFB4E9, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB4E9, 0x1699))); // $BF:B4E9  LDA $1699,Y
-    kit_and16(cpu, 0x0200);                                              // $BF:B4EC  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $BF:B4EC  AND #$0200
     if (kit_branch(cpu, 0xBFB4E9, !cpu->flag_z)) goto block_B4FF;        // $BF:B4EF  BNE $B4FF
 
     KIT_BLOCK(0xBFB4F1, kit_cycles(kW16, kW16, {0xB9, 0x29, 0x99, 0x20}));
@@ -96,7 +96,7 @@ block_B516:
     KIT_BLOCK(0xBFB516, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x29, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFB516, 0x4C), cpu->a);                // $BF:B516  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E15)));       // $BF:B518  LDA $1E15
-    kit_and16(cpu, 0x0400);                                              // $BF:B51B  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:B51B  AND #$0400
     if (kit_branch(cpu, 0xBFB516, !cpu->flag_z)) goto block_B533;        // $BF:B51E  BNE $B533
 
     KIT_BLOCK(0xBFB520, kit_cycles(kW16, kW16, {0xA5, 0xA6, 0xE0, 0xF0}));

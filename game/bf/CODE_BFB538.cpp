@@ -43,13 +43,13 @@ int CODE_BFB538_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB538_M0X0", 0xBFB538);
 
     KIT_BLOCK(0xBFB538, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB538, 0x0512)));  // $BF:B538  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB538, 0x0512))); // $BF:B538  LDA $0512,Y
     if (kit_branch(cpu, 0xBFB538, cpu->flag_z)) goto block_B55A;         // $BF:B53B  BEQ $B55A
 
     KIT_BLOCK(0xBFB53D, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0xC9, 0xD0}));
     kit_tax16<kNoFlags>(cpu);                                            // $BF:B53D  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB53D, 0x0D45))); // $BF:B53E  LDA $0D45,X
-    kit_cmp16(cpu, 0x000A);                                              // $BF:B541  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $BF:B541  CMP #$000A
     if (kit_branch(cpu, 0xBFB53D, !cpu->flag_z)) goto block_B54B;        // $BF:B544  BNE $B54B
 
     KIT_BLOCK(0xBFB546, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -58,7 +58,7 @@ int CODE_BFB538_M0X0(RecompCpu* cpu) {
 
 block_B54B:
     KIT_BLOCK(0xBFB54B, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x000B);                                              // $BF:B54B  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                             // $BF:B54B  CMP #$000B
     if (kit_branch(cpu, 0xBFB54B, !cpu->flag_z)) goto block_B555;        // $BF:B54E  BNE $B555
 
     KIT_BLOCK(0xBFB550, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -74,7 +74,7 @@ block_B55A:
     KIT_BLOCK(0xBFB55A, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB55A, 0x82))); // $BF:B55A  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB55A, 0x1029))); // $BF:B55C  LDA $1029,X
-    kit_cmp16(cpu, 0x0027);                                              // $BF:B55F  CMP #$0027
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0027);                             // $BF:B55F  CMP #$0027
     if (kit_branch(cpu, 0xBFB55A, !cpu->flag_z)) goto block_B569;        // $BF:B562  BNE $B569
 
     KIT_BLOCK(0xBFB564, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -83,7 +83,7 @@ block_B55A:
 
 block_B569:
     KIT_BLOCK(0xBFB569, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0300);                                              // $BF:B569  LDA #$0300
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BF:B569  LDA #$0300
 
 block_B56C:
     KIT_BLOCK(0xBFB56C, kit_cycles(kW16, kW16, {0xA6, 0x60}));

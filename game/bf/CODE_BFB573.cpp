@@ -43,13 +43,13 @@ int CODE_BFB573_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFB573_M0X0", 0xBFB573);
 
     KIT_BLOCK(0xBFB573, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB573, 0x0512)));  // $BF:B573  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB573, 0x0512))); // $BF:B573  LDA $0512,Y
     if (kit_branch(cpu, 0xBFB573, cpu->flag_z)) goto block_B595;         // $BF:B576  BEQ $B595
 
     KIT_BLOCK(0xBFB578, kit_cycles(kW16, kW16, {0xAA, 0xBD, 0xC9, 0xD0}));
     kit_tax16<kNoFlags>(cpu);                                            // $BF:B578  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB578, 0x0D45))); // $BF:B579  LDA $0D45,X
-    kit_cmp16(cpu, 0x000A);                                              // $BF:B57C  CMP #$000A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $BF:B57C  CMP #$000A
     if (kit_branch(cpu, 0xBFB578, !cpu->flag_z)) goto block_B586;        // $BF:B57F  BNE $B586
 
     KIT_BLOCK(0xBFB581, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -58,7 +58,7 @@ int CODE_BFB573_M0X0(RecompCpu* cpu) {
 
 block_B586:
     KIT_BLOCK(0xBFB586, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x000B);                                              // $BF:B586  CMP #$000B
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000B);                             // $BF:B586  CMP #$000B
     if (kit_branch(cpu, 0xBFB586, !cpu->flag_z)) goto block_B590;        // $BF:B589  BNE $B590
 
     KIT_BLOCK(0xBFB58B, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -74,7 +74,7 @@ block_B595:
     KIT_BLOCK(0xBFB595, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB595, 0x82))); // $BF:B595  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB595, 0x1029))); // $BF:B597  LDA $1029,X
-    kit_cmp16(cpu, 0x0027);                                              // $BF:B59A  CMP #$0027
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0027);                             // $BF:B59A  CMP #$0027
     if (kit_branch(cpu, 0xBFB595, !cpu->flag_z)) goto block_B5A4;        // $BF:B59D  BNE $B5A4
 
     KIT_BLOCK(0xBFB59F, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -83,7 +83,7 @@ block_B595:
 
 block_B5A4:
     KIT_BLOCK(0xBFB5A4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0200);                                              // $BF:B5A4  LDA #$0200
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $BF:B5A4  LDA #$0200
 
 block_B5A7:
     KIT_BLOCK(0xBFB5A7, kit_cycles(kW16, kW16, {0xA6, 0x60}));

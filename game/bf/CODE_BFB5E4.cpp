@@ -94,11 +94,11 @@ block_B609:
     KIT_BLOCK(0xBFB609, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xC9, 0x10}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B609  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:B60C  INC A
-    kit_cmp16(cpu, 0x0300);                                              // $BF:B60D  CMP #$0300
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0300);                             // $BF:B60D  CMP #$0300
     if (kit_branch(cpu, 0xBFB609, !cpu->flag_n)) goto block_B615;        // $BF:B610  BPL $B615
 
     KIT_BLOCK(0xBFB612, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0300);                                              // $BF:B612  LDA #$0300
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BF:B612  LDA #$0300
 
 block_B615:
     KIT_BLOCK(0xBFB615, kit_cycles(kW16, kW16, {0x49, 0x1A, 0x9D, 0x60}));

@@ -77,18 +77,18 @@ int CODE_BFB64B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB64B, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB64B, 0x82))); // $BF:B64B  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB64B, 0x84))); // $BF:B64D  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB64B, 0x1631)));  // $BF:B64F  LDA $1631,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB64B, 0x1631))); // $BF:B64F  LDA $1631,X
     if (kit_branch(cpu, 0xBFB64B, cpu->flag_n)) goto block_B671;         // $BF:B652  BMI $B671
 
     KIT_BLOCK(0xBFB654, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB654, 0x12A5))); // $BF:B654  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1001);                                    // $BF:B657  AND #$1001
-    kit_cmp16(cpu, 0x0001);                                              // $BF:B65A  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $BF:B65A  CMP #$0001
     if (kit_branch(cpu, 0xBFB654, !cpu->flag_z)) goto block_B671;        // $BF:B65D  BNE $B671
 
     KIT_BLOCK(0xBFB65F, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB65F, 0x1209))); // $BF:B65F  LDA $1209,X
-    kit_and16(cpu, 0x0080);                                              // $BF:B662  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $BF:B662  AND #$0080
     if (kit_branch(cpu, 0xBFB65F, cpu->flag_z)) goto block_B671;         // $BF:B665  BEQ $B671
 
     KIT_BLOCK(0xBFB667, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC5, 0x10}));
@@ -100,21 +100,21 @@ int CODE_BFB64B_M0X0(RecompCpu* cpu) {
 block_B671:
     KIT_BLOCK(0xBFB671, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB671, 0x16AD))); // $BF:B671  LDA $16AD,Y
-    kit_cmp16(cpu, 0x004D);                                              // $BF:B674  CMP #$004D
+    kit_cmp16<kFlagZ>(cpu, 0x004D);                                      // $BF:B674  CMP #$004D
     if (kit_branch(cpu, 0xBFB671, cpu->flag_z)) goto block_B683;         // $BF:B677  BEQ $B683
 
     KIT_BLOCK(0xBFB679, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0052);                                              // $BF:B679  CMP #$0052
+    kit_cmp16<kFlagZ>(cpu, 0x0052);                                      // $BF:B679  CMP #$0052
     if (kit_branch(cpu, 0xBFB679, cpu->flag_z)) goto block_B683;         // $BF:B67C  BEQ $B683
 
     KIT_BLOCK(0xBFB67E, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0005);                                              // $BF:B67E  CMP #$0005
+    kit_cmp16<kFlagZ>(cpu, 0x0005);                                      // $BF:B67E  CMP #$0005
     if (kit_branch(cpu, 0xBFB67E, !cpu->flag_z)) goto block_B68C;        // $BF:B681  BNE $B68C
 
 block_B683:
     KIT_BLOCK(0xBFB683, kit_cycles(kW16, kW16, {0xBD, 0x09, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB683, 0x0C69))); // $BF:B683  LDA $0C69,X
-    kit_ora16(cpu, 0x4000);                                              // $BF:B686  ORA #$4000
+    kit_ora16<kNoFlags>(cpu, 0x4000);                                    // $BF:B686  ORA #$4000
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:B689  STA $0C69,X
 
 block_B68C:

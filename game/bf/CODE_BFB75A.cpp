@@ -75,18 +75,18 @@ int CODE_BFB75A_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB75A, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB75A, 0x82))); // $BF:B75A  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB75A, 0x84))); // $BF:B75C  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB75A, 0x1631)));  // $BF:B75E  LDA $1631,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB75A, 0x1631))); // $BF:B75E  LDA $1631,X
     if (kit_branch(cpu, 0xBFB75A, cpu->flag_n)) goto block_B780;         // $BF:B761  BMI $B780
 
     KIT_BLOCK(0xBFB763, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB763, 0x12A5))); // $BF:B763  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1001);                                    // $BF:B766  AND #$1001
-    kit_cmp16(cpu, 0x0001);                                              // $BF:B769  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $BF:B769  CMP #$0001
     if (kit_branch(cpu, 0xBFB763, !cpu->flag_z)) goto block_B780;        // $BF:B76C  BNE $B780
 
     KIT_BLOCK(0xBFB76E, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB76E, 0x1209))); // $BF:B76E  LDA $1209,X
-    kit_and16(cpu, 0x0080);                                              // $BF:B771  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $BF:B771  AND #$0080
     if (kit_branch(cpu, 0xBFB76E, !cpu->flag_z)) goto block_B780;        // $BF:B774  BNE $B780
 
     KIT_BLOCK(0xBFB776, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC5, 0x10}));
@@ -98,21 +98,21 @@ int CODE_BFB75A_M0X0(RecompCpu* cpu) {
 block_B780:
     KIT_BLOCK(0xBFB780, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB780, 0x16AD))); // $BF:B780  LDA $16AD,Y
-    kit_cmp16(cpu, 0x004D);                                              // $BF:B783  CMP #$004D
+    kit_cmp16<kFlagZ>(cpu, 0x004D);                                      // $BF:B783  CMP #$004D
     if (kit_branch(cpu, 0xBFB780, cpu->flag_z)) goto block_B792;         // $BF:B786  BEQ $B792
 
     KIT_BLOCK(0xBFB788, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0052);                                              // $BF:B788  CMP #$0052
+    kit_cmp16<kFlagZ>(cpu, 0x0052);                                      // $BF:B788  CMP #$0052
     if (kit_branch(cpu, 0xBFB788, cpu->flag_z)) goto block_B792;         // $BF:B78B  BEQ $B792
 
     KIT_BLOCK(0xBFB78D, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0005);                                              // $BF:B78D  CMP #$0005
+    kit_cmp16<kFlagZ>(cpu, 0x0005);                                      // $BF:B78D  CMP #$0005
     if (kit_branch(cpu, 0xBFB78D, !cpu->flag_z)) goto block_B79B;        // $BF:B790  BNE $B79B
 
 block_B792:
     KIT_BLOCK(0xBFB792, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB792, 0x0C69))); // $BF:B792  LDA $0C69,X
-    kit_and16(cpu, 0xBFFF);                                              // $BF:B795  AND #$BFFF
+    kit_and16<kNoFlags>(cpu, 0xBFFF);                                    // $BF:B795  AND #$BFFF
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:B798  STA $0C69,X
 
 block_B79B:

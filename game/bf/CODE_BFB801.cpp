@@ -56,7 +56,7 @@ int CODE_BFB801_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB80D, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB80D, 0x1209))); // $BF:B80D  LDA $1209,X
     kit_and16<kNoFlags>(cpu, 0x0007);                                    // $BF:B810  AND #$0007
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB80D, 0xF3)));        // $BF:B813  CMP $F3
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB80D, 0xF3))); // $BF:B813  CMP $F3
     if (kit_branch(cpu, 0xBFB80D, !cpu->flag_n)) goto block_B82E;        // $BF:B815  BPL $B82E
 
     KIT_BLOCK(0xBFB817, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x65, 0x22}));
@@ -67,11 +67,11 @@ int CODE_BFB801_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFB821, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x30}));
     kit_sec(cpu);                                                        // $BF:B821  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB821, 0x0BC1)));  // $BF:B822  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB821, 0x0BC1))); // $BF:B822  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFB821, cpu->flag_n)) goto block_B82E;         // $BF:B825  BMI $B82E
 
     KIT_BLOCK(0xBFB827, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0008);                                              // $BF:B827  CMP #$0008
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0008);                             // $BF:B827  CMP #$0008
     if (kit_branch(cpu, 0xBFB827, cpu->flag_n)) goto block_B82E;         // $BF:B82A  BMI $B82E
 
     KIT_BLOCK(0xBFB82C, kit_cycles(kW16, kW16, {0x38, 0x6B}));

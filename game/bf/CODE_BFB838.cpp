@@ -145,7 +145,7 @@ block_B853:
     kit_lda16<kNoFlags>(cpu, 0x00D0);                                    // $BF:B89C  LDA #$00D0
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $BF:B89F  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB853, 0x32))); // $BF:B8A2  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:B8A4  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:B8A4  CMP #$0003
     if (kit_branch(cpu, 0xBFB853, cpu->flag_z)) goto block_B8BD;         // $BF:B8A7  BEQ $B8BD
 
     KIT_BLOCK(0xBFB8A9, kit_cycles(kW16, kW16, {0xA9, 0x99, 0xA9, 0x99, 0xA9, 0x22}));

@@ -165,7 +165,7 @@ int CODE_BFB8F7_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB8F7, 0x82))); // $BF:B8F7  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB8F7, 0x84))); // $BF:B8F9  LDY $84
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB8F7, 0x80))); // $BF:B8FB  LDA $80
-    kit_and16(cpu, 0x8000);                                              // $BF:B8FD  AND #$8000
+    kit_and16<kFlagZ>(cpu, 0x8000);                                      // $BF:B8FD  AND #$8000
     if (kit_branch(cpu, 0xBFB8F7, !cpu->flag_z)) goto block_B919;        // $BF:B900  BNE $B919
 
     KIT_BLOCK(0xBFB902, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99, 0xA5, 0x38, 0xF9, 0x30}));
@@ -187,7 +187,7 @@ block_B918:
 
 block_B919:
     KIT_BLOCK(0xBFB919, kit_cycles(kW16, kW16, {0xA5, 0x99}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB919, 0x28)));        // $BF:B919  LDA $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB919, 0x28))); // $BF:B919  LDA $28
     kit_wr16(cpu, kit_abs_y(cpu, 0x16A5), cpu->a);                       // $BF:B91B  STA $16A5,Y
 
 block_B91E:
@@ -206,15 +206,15 @@ block_B91E:
 block_B92E:
     KIT_BLOCK(0xBFB92E, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB92E, 0x1029))); // $BF:B92E  LDA $1029,X
-    kit_cmp16(cpu, 0x0012);                                              // $BF:B931  CMP #$0012
+    kit_cmp16<kFlagZ>(cpu, 0x0012);                                      // $BF:B931  CMP #$0012
     if (kit_branch(cpu, 0xBFB92E, cpu->flag_z)) goto block_B94F;         // $BF:B934  BEQ $B94F
 
     KIT_BLOCK(0xBFB936, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0013);                                              // $BF:B936  CMP #$0013
+    kit_cmp16<kFlagZ>(cpu, 0x0013);                                      // $BF:B936  CMP #$0013
     if (kit_branch(cpu, 0xBFB936, cpu->flag_z)) goto block_B94F;         // $BF:B939  BEQ $B94F
 
     KIT_BLOCK(0xBFB93B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0019);                                              // $BF:B93B  CMP #$0019
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0019);                             // $BF:B93B  CMP #$0019
     if (kit_branch(cpu, 0xBFB93B, cpu->flag_z)) goto block_B94F;         // $BF:B93E  BEQ $B94F
 
     KIT_BLOCK(0xBFB940, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
@@ -237,11 +237,11 @@ block_B94F:
     kit_ora16<kNoFlags>(cpu, 0x0001);                                    // $BF:B95D  ORA #$0001
     kit_wr16(cpu, kit_abs_y(cpu, 0x16CD), cpu->a);                       // $BF:B960  STA $16CD,Y
     kit_lda16<kNoFlags>(cpu, 0xFFB8);                                    // $BF:B963  LDA #$FFB8
-    kit_cpy16(cpu, 0x0000);                                              // $BF:B966  CPY #$0000
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0000);                             // $BF:B966  CPY #$0000
     if (kit_branch(cpu, 0xBFB94F, cpu->flag_z)) goto block_B96E;         // $BF:B969  BEQ $B96E
 
     KIT_BLOCK(0xBFB96B, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFA6);                                              // $BF:B96B  LDA #$FFA6
+    kit_lda16<kNoFlags>(cpu, 0xFFA6);                                    // $BF:B96B  LDA #$FFA6
 
 block_B96E:
     KIT_BLOCK(0xBFB96E, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99, 0xA9, 0x9D, 0x9C, 0x20}));
@@ -259,11 +259,11 @@ block_B96E:
     kit_and16<kNoFlags>(cpu, 0xFF7F);                                    // $BF:B988  AND #$FF7F
     kit_wr16(cpu, kit_abs_y(cpu, 0x1699), cpu->a);                       // $BF:B98B  STA $1699,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB983, 0xBA))); // $BF:B98E  LDA $BA
-    kit_and16(cpu, 0x0001);                                              // $BF:B990  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $BF:B990  AND #$0001
     if (kit_branch(cpu, 0xBFB983, !cpu->flag_z)) goto block_B9DB;        // $BF:B993  BNE $B9DB
 
     KIT_BLOCK(0xBFB995, kit_cycles(kW16, kW16, {0xB9, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB995, 0x0512)));  // $BF:B995  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB995, 0x0512))); // $BF:B995  LDA $0512,Y
     if (kit_branch(cpu, 0xBFB995, !cpu->flag_z)) goto block_BA08;        // $BF:B998  BNE $BA08
 
     KIT_BLOCK(0xBFB99A, kit_cycles(kW16, kW16, {0xB9, 0xF0}));

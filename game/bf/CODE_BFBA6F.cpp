@@ -79,7 +79,7 @@ int CODE_BFBA6F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFBA6F, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBA6F, 0x7E))); // $BF:BA6F  LDA $7E
-    kit_and16(cpu, 0x0300);                                              // $BF:BA71  AND #$0300
+    kit_and16<kFlagZ>(cpu, 0x0300);                                      // $BF:BA71  AND #$0300
     if (kit_branch(cpu, 0xBFBA6F, cpu->flag_z)) goto block_BA7E;         // $BF:BA74  BEQ $BA7E
 
     KIT_BLOCK(0xBFBA76, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
@@ -141,7 +141,7 @@ block_BA88:
 
 block_BADB:
     KIT_BLOCK(0xBFBADB, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x0100);                                              // $BF:BADB  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $BF:BADB  AND #$0100
     if (kit_branch(cpu, 0xBFBADB, cpu->flag_z)) goto block_BAEC;         // $BF:BADE  BEQ $BAEC
 
     KIT_BLOCK(0xBFBAE0, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0x9D, 0x60}));

@@ -30,7 +30,7 @@ int CODE_BFBBDC_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFBBDC, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBBDC, 0x7E))); // $BF:BBDC  LDA $7E
-    kit_and16(cpu, 0x0C00);                                              // $BF:BBDE  AND #$0C00
+    kit_and16<kFlagZ>(cpu, 0x0C00);                                      // $BF:BBDE  AND #$0C00
     if (kit_branch(cpu, 0xBFBBDC, !cpu->flag_z)) goto block_BBE7;        // $BF:BBE1  BNE $BBE7
 
     KIT_BLOCK(0xBFBBE3, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -39,7 +39,7 @@ int CODE_BFBBDC_M0X0(RecompCpu* cpu) {
 
 block_BBE7:
     KIT_BLOCK(0xBFBBE7, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0800);                                              // $BF:BBE7  AND #$0800
+    kit_and16<kFlagZ>(cpu, 0x0800);                                      // $BF:BBE7  AND #$0800
     if (kit_branch(cpu, 0xBFBBE7, !cpu->flag_z)) goto block_BBF0;        // $BF:BBEA  BNE $BBF0
 
     KIT_BLOCK(0xBFBBEC, kit_cycles(kW16, kW16, {0xA9, 0x60}));

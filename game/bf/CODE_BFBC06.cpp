@@ -69,12 +69,12 @@ block_BC0E:
 
     KIT_BLOCK(0xBFBC1B, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBC1B, 0x82))); // $BF:BC1B  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFBC1B, 0x1631)));  // $BF:BC1D  LDA $1631,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFBC1B, 0x1631))); // $BF:BC1D  LDA $1631,X
     if (kit_branch(cpu, 0xBFBC1B, !cpu->flag_z)) goto block_BC29;        // $BF:BC20  BNE $BC29
 
     KIT_BLOCK(0xBFBC22, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBC22, 0x7E))); // $BF:BC22  LDA $7E
-    kit_and16(cpu, 0x0400);                                              // $BF:BC24  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:BC24  AND #$0400
     if (kit_branch(cpu, 0xBFBC22, !cpu->flag_z)) goto block_BC36;        // $BF:BC27  BNE $BC36
 
 block_BC29:

@@ -64,7 +64,7 @@ int CODE_BFBC9A_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFBCAD, kit_cycles(kW16, kW16, {0xA4, 0xC0, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBCAD, 0x84))); // $BF:BCAD  LDY $84
-    kit_cpy16(cpu, 0x0000);                                              // $BF:BCAF  CPY #$0000
+    kit_cpy16<kFlagN | kFlagZ>(cpu, 0x0000);                             // $BF:BCAF  CPY #$0000
     if (kit_branch(cpu, 0xBFBCAD, !cpu->flag_z)) goto block_BCD5;        // $BF:BCB2  BNE $BCD5
 
     KIT_BLOCK(0xBFBCB4, kit_cycles(kW16, kW16, {0xA9, 0xD9, 0xF0}));

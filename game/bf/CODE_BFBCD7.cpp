@@ -81,11 +81,11 @@ int CODE_BFBCD7_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFBCE0, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBCE0, 0x80))); // $BF:BCE0  LDA $80
-    kit_and16(cpu, 0x4000);                                              // $BF:BCE2  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:BCE2  AND #$4000
     if (kit_branch(cpu, 0xBFBCE0, cpu->flag_z)) goto block_BCEC;         // $BF:BCE5  BEQ $BCEC
 
     KIT_BLOCK(0xBFBCE7, kit_cycles(kW16, kW16, {0xA5, 0x99}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBCE7, 0x28)));        // $BF:BCE7  LDA $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBCE7, 0x28))); // $BF:BCE7  LDA $28
     kit_wr16(cpu, kit_abs_y(cpu, 0x16A1), cpu->a);                       // $BF:BCE9  STA $16A1,Y
 
 block_BCEC:
@@ -112,7 +112,7 @@ block_BCEC:
 
     KIT_BLOCK(0xBFBD06, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBD06, 0x80))); // $BF:BD06  LDA $80
-    kit_and16(cpu, 0x4000);                                              // $BF:BD08  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:BD08  AND #$4000
     if (kit_branch(cpu, 0xBFBD06, !cpu->flag_z)) goto block_BD1E;        // $BF:BD0B  BNE $BD1E
 
     KIT_BLOCK(0xBFBD0D, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xF9, 0x30}));

@@ -69,11 +69,11 @@ int CODE_BFBD4F_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $BF:BD58  LDA #$0100
     kit_wr16(cpu, kit_abs_y(cpu, 0x16F1), cpu->a);                       // $BF:BD5B  STA $16F1,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBD4F, 0x7E))); // $BF:BD5E  LDA $7E
-    kit_and16(cpu, 0x0300);                                              // $BF:BD60  AND #$0300
+    kit_and16<kFlagZ>(cpu, 0x0300);                                      // $BF:BD60  AND #$0300
     if (kit_branch(cpu, 0xBFBD4F, cpu->flag_z)) goto block_BD6B;         // $BF:BD63  BEQ $BD6B
 
     KIT_BLOCK(0xBFBD65, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0x0300);                                              // $BF:BD65  LDA #$0300
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BF:BD65  LDA #$0300
     kit_wr16(cpu, kit_abs_y(cpu, 0x16F1), cpu->a);                       // $BF:BD68  STA $16F1,Y
 
 block_BD6B:
@@ -83,7 +83,7 @@ block_BD6B:
     kit_wr16(cpu, kit_abs_y(cpu, 0x16A9), cpu->a);                       // $BF:BD70  STA $16A9,Y
     kit_sec(cpu);                                                        // $BF:BD73  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFBD6B, 0x16E1))); // $BF:BD74  SBC $16E1,Y
-    kit_cmp16(cpu, 0x0010);                                              // $BF:BD77  CMP #$0010
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BF:BD77  CMP #$0010
     if (kit_branch(cpu, 0xBFBD6B, !cpu->flag_n)) goto block_BD8A;        // $BF:BD7A  BPL $BD8A
 
     KIT_BLOCK(0xBFBD7C, kit_cycles(kW16, kW16, {0xA9, 0x99, 0xB9, 0x09, 0x80}));
@@ -96,7 +96,7 @@ block_BD6B:
 block_BD8A:
     KIT_BLOCK(0xBFBD8A, kit_cycles(kW16, kW16, {0xB9, 0x29}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFBD8A, 0x1699))); // $BF:BD8A  LDA $1699,Y
-    kit_and16(cpu, 0xFFBF);                                              // $BF:BD8D  AND #$FFBF
+    kit_and16<kNoFlags>(cpu, 0xFFBF);                                    // $BF:BD8D  AND #$FFBF
 
 block_BD90:
     KIT_BLOCK(0xBFBD90, kit_cycles(kW16, kW16, {0x99, 0xA5, 0xC9, 0xF0}));

@@ -42,12 +42,12 @@ int CODE_BFBDA9_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x0012);                                    // $BF:BDA9  LDA #$0012
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:BDAC  STA $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFBDA9, 0x16F1))); // $BF:BDAF  LDA $16F1,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFBDA9, 0x0C69)));  // $BF:BDB2  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFBDA9, 0x0C69))); // $BF:BDB2  BIT $0C69,X
     if (kit_branch(cpu, 0xBFBDA9, !cpu->flag_v)) goto block_BDBB;        // $BF:BDB5  BVC $BDBB
 
     KIT_BLOCK(0xBFBDB7, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:BDB7  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:BDBA  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:BDBA  INC A
 
 block_BDBB:
     KIT_BLOCK(0xBFBDBB, kit_cycles(kW16, kW16, {0x9D, 0x9B, 0x88, 0x88, 0xB9, 0x09, 0x99, 0xA9, 0x22}));

@@ -47,7 +47,7 @@ int CODE_BFBF60_M0X0(RecompCpu* cpu) {
 block_BF6B:
     KIT_BLOCK(0xBFBF6B, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFBF6B, 0x32))); // $BF:BF6B  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $BF:BF6D  CMP #$0003
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0003);                             // $BF:BF6D  CMP #$0003
     if (kit_branch(cpu, 0xBFBF6B, cpu->flag_z)) goto block_BF7C;         // $BF:BF70  BEQ $BF7C
 
     KIT_BLOCK(0xBFBF72, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x9C, 0x60}));

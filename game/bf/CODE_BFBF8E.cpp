@@ -187,12 +187,12 @@ block_BFD5:
     kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $BF:BFE1  EOR #$0006
     kit_tay16<kNoFlags>(cpu);                                            // $BF:BFE4  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFBFE0, 0x0BC1))); // $BF:BFE5  LDA $0BC1,X
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFBFE0, 0x0BC1)));  // $BF:BFE8  SBC $0BC1,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFBFE0, 0x0BC1))); // $BF:BFE8  SBC $0BC1,Y
     if (kit_branch(cpu, 0xBFBFE0, !cpu->flag_n)) goto block_BFF1;        // $BF:BFEB  BPL $BFF1
 
     KIT_BLOCK(0xBFBFED, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:BFED  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:BFF0  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:BFF0  INC A
 
 block_BFF1:
     KIT_BLOCK(0xBFBFF1, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x10}));
@@ -208,7 +208,7 @@ block_BFF1:
     kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BF:C001  LDA #$0001
     kit_wr16(cpu, kit_abs(cpu, 0x1E19), cpu->a);                         // $BF:C004  STA $1E19
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $BF:C007  LDA $056F
-    kit_cmp16(cpu, 0x0002);                                              // $BF:C00A  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:C00A  CMP #$0002
     if (kit_branch(cpu, 0xBFBFF7, cpu->flag_z)) goto block_C027;         // $BF:C00D  BEQ $C027
 
     KIT_BLOCK(0xBFC00F, kit_cycles(kW16, kW16, {0xC9, 0xD0}));

@@ -41,12 +41,12 @@ int CODE_BFC075_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC075, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $BF:C075  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                              // $BF:C078  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $BF:C078  CMP #$0001
     if (kit_branch(cpu, 0xBFC075, !cpu->flag_z)) goto block_C094;        // $BF:C07B  BNE $C094
 
     KIT_BLOCK(0xBFC07D, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC07D, 0x82))); // $BF:C07D  LDA $82
-    kit_cmp16(cpu, 0x0002);                                              // $BF:C07F  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:C07F  CMP #$0002
     if (kit_branch(cpu, 0xBFC07D, !cpu->flag_z)) goto block_C08C;        // $BF:C082  BNE $C08C
 
     KIT_BLOCK(0xBFC084, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -67,7 +67,7 @@ block_C08C:
 block_C094:
     KIT_BLOCK(0xBFC094, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC094, 0x82))); // $BF:C094  LDA $82
-    kit_cmp16(cpu, 0x0002);                                              // $BF:C096  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:C096  CMP #$0002
     if (kit_branch(cpu, 0xBFC094, !cpu->flag_z)) goto block_C0A3;        // $BF:C099  BNE $C0A3
 
     KIT_BLOCK(0xBFC09B, kit_cycles(kW16, kW16, {0xA9, 0x22}));

@@ -30,7 +30,7 @@ int CODE_BFC16E_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC16E, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F))); // $BF:C16E  LDA $056F
-    kit_cmp16(cpu, 0x0001);                                        // $BF:C171  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                       // $BF:C171  CMP #$0001
     if (kit_branch(cpu, 0xBFC16E, cpu->flag_z)) goto block_C17C;   // $BF:C174  BEQ $C17C
 
     KIT_BLOCK(0xBFC176, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

@@ -29,11 +29,11 @@ int CODE_BFC1A1_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFC1A1_M0X0", 0xBFC1A1);
 
     KIT_BLOCK(0xBFC1A1, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));                 // $BF:C1A1  LDA $0535
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0535)));         // $BF:C1A1  LDA $0535
     if (kit_branch(cpu, 0xBFC1A1, cpu->flag_z)) goto block_C1AB;         // $BF:C1A4  BEQ $C1AB
 
     KIT_BLOCK(0xBFC1A6, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC1A6, 0x82)));        // $BF:C1A6  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC1A6, 0x82))); // $BF:C1A6  LDX $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), 0);                            // $BF:C1A8  STZ $0EF1,X
 
 block_C1AB:

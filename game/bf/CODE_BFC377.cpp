@@ -102,7 +102,7 @@ int CODE_BFC377_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC377, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:C377  LDA $0579
-    kit_and16(cpu, 0x0002);                                              // $BF:C37A  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $BF:C37A  AND #$0002
     if (kit_branch(cpu, 0xBFC377, cpu->flag_z)) goto block_C386;         // $BF:C37D  BEQ $C386
 
     KIT_BLOCK(0xBFC37F, kit_cycles(kW16, kW16, {0x4D, 0x8D, 0x60}));
@@ -124,7 +124,7 @@ block_C386:
     kit_wr16(cpu, kit_abs(cpu, 0x191D), cpu->a);                         // $BF:C3A1  STA $191D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC386, 0x0B19))); // $BF:C3A4  LDA $0B19,X
     kit_sec(cpu);                                                        // $BF:C3A7  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC386, 0x0FC1)));  // $BF:C3A8  SBC $0FC1,X
+    kit_sbc16<kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC386, 0x0FC1))); // $BF:C3A8  SBC $0FC1,X
     if (kit_branch(cpu, 0xBFC386, !cpu->flag_z)) goto block_C3B6;        // $BF:C3AB  BNE $C3B6
 
     KIT_BLOCK(0xBFC3AD, kit_cycles(kW16, kW16, {0xBD, 0xDD, 0xD0}));
@@ -165,7 +165,7 @@ block_C3B6:
     kit_tya16<kNoFlags>(cpu);                                            // $BF:C3F7  TYA
     kit_and16<kNoFlags>(cpu, 0x003F);                                    // $BF:C3F8  AND #$003F
     kit_wr16(cpu, kit_abs(cpu, 0x1813), cpu->a);                         // $BF:C3FB  STA $1813
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1811)));                 // $BF:C3FE  CMP $1811
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1811)));         // $BF:C3FE  CMP $1811
     if (kit_branch(cpu, 0xBFC3B6, !cpu->flag_z)) goto block_C41D;        // $BF:C401  BNE $C41D
 
     KIT_BLOCK(0xBFC403, kit_cycles(kW16, kW16, {0xAD, 0x1A, 0x1A, 0x29, 0x8D, 0xAD, 0x09, 0x8D, 0xA9, 0x8D}));
@@ -177,7 +177,7 @@ block_C3B6:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:C40E  LDA $1917
     kit_ora16<kNoFlags>(cpu, 0x0001);                                    // $BF:C411  ORA #$0001
     kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:C414  STA $1917
-    kit_lda16(cpu, 0x0003);                                              // $BF:C417  LDA #$0003
+    kit_lda16<kNoFlags>(cpu, 0x0003);                                    // $BF:C417  LDA #$0003
     kit_wr16(cpu, kit_abs(cpu, 0x1915), cpu->a);                         // $BF:C41A  STA $1915
 
 block_C41D:

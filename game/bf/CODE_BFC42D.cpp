@@ -163,28 +163,28 @@ block_C477:
 
     KIT_BLOCK(0xBFC47B, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x9D, 0xD0}));
     kit_sec(cpu);                                                        // $BF:C47B  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC47B, 0x0BC1)));  // $BF:C47C  SBC $0BC1,X
+    kit_sbc16<kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC47B, 0x0BC1))); // $BF:C47C  SBC $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:C47F  STA $1631,X
     if (kit_branch(cpu, 0xBFC47B, !cpu->flag_z)) goto block_C4E6;        // $BF:C482  BNE $C4E6
 
     KIT_BLOCK(0xBFC484, kit_cycles(kW16, kW16, {0xA5, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC484, 0x76)));        // $BF:C484  LDA $76
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC484, 0x76))); // $BF:C484  LDA $76
     if (kit_branch(cpu, 0xBFC484, !cpu->flag_n)) goto block_C48C;        // $BF:C486  BPL $C48C
 
     KIT_BLOCK(0xBFC488, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:C488  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:C48B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:C48B  INC A
 
 block_C48C:
     KIT_BLOCK(0xBFC48C, kit_cycles(kW16, kW16, {0xA8, 0xAD, 0x29, 0xD0}));
     kit_tay16<kNoFlags>(cpu);                                            // $BF:C48C  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:C48D  LDA $1917
-    kit_and16(cpu, 0x0020);                                              // $BF:C490  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:C490  AND #$0020
     if (kit_branch(cpu, 0xBFC48C, !cpu->flag_z)) goto block_C4BF;        // $BF:C493  BNE $C4BF
 
     KIT_BLOCK(0xBFC495, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:C495  LDA $1917
-    kit_and16(cpu, 0x0008);                                              // $BF:C498  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $BF:C498  AND #$0008
     if (kit_branch(cpu, 0xBFC495, !cpu->flag_z)) goto block_C4AE;        // $BF:C49B  BNE $C4AE
 
     KIT_BLOCK(0xBFC49D, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x30}));
@@ -201,7 +201,7 @@ block_C48C:
 block_C4AE:
     KIT_BLOCK(0xBFC4AE, kit_cycles(kW16, kW16, {0x98, 0xC9, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:C4AE  TYA
-    kit_cmp16(cpu, 0x001C);                                              // $BF:C4AF  CMP #$001C
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x001C);                             // $BF:C4AF  CMP #$001C
     if (kit_branch(cpu, 0xBFC4AE, !cpu->flag_n)) goto block_C4C5;        // $BF:C4B2  BPL $C4C5
 
     KIT_BLOCK(0xBFC4B4, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0x80}));
@@ -212,7 +212,7 @@ block_C4AE:
 
 block_C4BF:
     KIT_BLOCK(0xBFC4BF, kit_cycles(kW16, kW16, {0x4D, 0x8D}));
-    kit_eor16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));                 // $BF:C4BF  EOR $1917
+    kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:C4BF  EOR $1917
     kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:C4C2  STA $1917
 
 block_C4C5:

@@ -75,7 +75,7 @@ int CODE_BFC5F7_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC615, kit_cycles(kW16, kW16, {0x8A, 0xCD, 0x30}));
     kit_txa16<kNoFlags>(cpu);                                            // $BF:C615  TXA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1811)));                 // $BF:C616  CMP $1811
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1811)));         // $BF:C616  CMP $1811
     if (kit_branch(cpu, 0xBFC615, cpu->flag_n)) goto block_C62B;         // $BF:C619  BMI $C62B
 
     KIT_BLOCK(0xBFC61B, kit_cycles(kW16, kW16, {0x98, 0xCD, 0x10}));
@@ -94,7 +94,7 @@ int CODE_BFC5F7_M0X0(RecompCpu* cpu) {
 block_C62B:
     KIT_BLOCK(0xBFC62B, kit_cycles(kW16, kW16, {0x98, 0xCD, 0x30}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:C62B  TYA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1813)));                 // $BF:C62C  CMP $1813
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1813))); // $BF:C62C  CMP $1813
     if (kit_branch(cpu, 0xBFC62B, cpu->flag_n)) goto block_C639;         // $BF:C62F  BMI $C639
 
     KIT_BLOCK(0xBFC631, kit_cycles(kW16, kW16, {0xAD, 0xCD, 0x10}));

@@ -65,7 +65,7 @@ block_C71E:
 
     KIT_BLOCK(0xBFC72B, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC72B, 0x16AD))); // $BF:C72B  LDA $16AD,X
-    kit_cmp16(cpu, 0x0017);                                              // $BF:C72E  CMP #$0017
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0017);                             // $BF:C72E  CMP #$0017
     if (kit_branch(cpu, 0xBFC72B, cpu->flag_z)) goto block_C71C;         // $BF:C731  BEQ $C71C
 
     KIT_BLOCK(0xBFC733, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

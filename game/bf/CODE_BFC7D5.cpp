@@ -40,7 +40,7 @@ int CODE_BFC7D5_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC7D5, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC7D5, 0x82))); // $BF:C7D5  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC7D5, 0x1595)));  // $BF:C7D7  LDA $1595,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC7D5, 0x1595))); // $BF:C7D7  LDA $1595,X
     if (kit_branch(cpu, 0xBFC7D5, !cpu->flag_z)) goto block_C7E9;        // $BF:C7DA  BNE $C7E9
 
     KIT_BLOCK(0xBFC7DC, kit_cycles(kW16, kW16, {0xBD, 0x10}));

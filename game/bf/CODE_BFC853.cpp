@@ -70,7 +70,7 @@ int CODE_BFC853_M0X0(RecompCpu* cpu) {
 block_C85C:
     KIT_BLOCK(0xBFC85C, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $BF:C85C  STZ $1595,X
-    kit_cmp16(cpu, 0x0004);                                              // $BF:C85F  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:C85F  CMP #$0004
     if (kit_branch(cpu, 0xBFC85C, cpu->flag_z)) goto block_C88A;         // $BF:C862  BEQ $C88A
 
     KIT_BLOCK(0xBFC864, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x9E, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x22}));
@@ -103,12 +103,12 @@ block_C88A:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC88A, 0x15C9))); // $BF:C898  LDA $15C9,X
     kit_tax16<kNoFlags>(cpu);                                            // $BF:C89B  TAX
     kit_lda16<kNoFlags>(cpu, 0x0400);                                    // $BF:C89C  LDA #$0400
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC88A, 0x0C69)));  // $BF:C89F  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC88A, 0x0C69))); // $BF:C89F  BIT $0C69,X
     if (kit_branch(cpu, 0xBFC88A, !cpu->flag_v)) goto block_C8A8;        // $BF:C8A2  BVC $C8A8
 
     KIT_BLOCK(0xBFC8A4, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:C8A4  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:C8A7  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:C8A7  INC A
 
 block_C8A8:
     KIT_BLOCK(0xBFC8A8, kit_cycles(kW16, kW16, {0xA6, 0x9D, 0x9E, 0xA9, 0x22}));

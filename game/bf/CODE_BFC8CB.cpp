@@ -45,7 +45,7 @@ int CODE_BFC8CB_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC8CB, 0x82))); // $BF:C8CB  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC8CB, 0x1375))); // $BF:C8CD  LDA $1375,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:C8D0  TAY
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC8CB, 0x0C69)));  // $BF:C8D1  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC8CB, 0x0C69))); // $BF:C8D1  BIT $0C69,X
     if (kit_branch(cpu, 0xBFC8CB, cpu->flag_v)) goto block_C8E2;         // $BF:C8D4  BVS $C8E2
 
     KIT_BLOCK(0xBFC8D6, kit_cycles(kW16, kW16, {0xB9, 0x18, 0x7D, 0x9D, 0x80}));
@@ -59,7 +59,7 @@ block_C8E2:
     KIT_BLOCK(0xBFC8E2, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFC8E2, 0x0B19))); // $BF:C8E2  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:C8E5  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC8E2, 0x13E9)));  // $BF:C8E6  SBC $13E9,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC8E2, 0x13E9))); // $BF:C8E6  SBC $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:C8E9  STA $0B19,X
 
 block_C8EC:

@@ -41,7 +41,7 @@ int CODE_BFC906_M0X0(RecompCpu* cpu) {
 block_C90F:
     KIT_BLOCK(0xBFC90F, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $BF:C90F  STZ $1595,X
-    kit_cmp16(cpu, 0x0008);                                              // $BF:C912  CMP #$0008
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0008);                             // $BF:C912  CMP #$0008
     if (kit_branch(cpu, 0xBFC90F, cpu->flag_z)) goto block_C919;         // $BF:C915  BEQ $C919
 
     KIT_BLOCK(0xBFC917, kit_cycles(kW16, kW16, {0x18, 0x60}));

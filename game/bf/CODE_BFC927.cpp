@@ -80,11 +80,11 @@ int CODE_BFC927_M0X0(RecompCpu* cpu) {
 block_C930:
     KIT_BLOCK(0xBFC930, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $BF:C930  STZ $1595,X
-    kit_cmp16(cpu, 0x0008);                                              // $BF:C933  CMP #$0008
+    kit_cmp16<kFlagZ>(cpu, 0x0008);                                      // $BF:C933  CMP #$0008
     if (kit_branch(cpu, 0xBFC930, cpu->flag_z)) goto block_C961;         // $BF:C936  BEQ $C961
 
     KIT_BLOCK(0xBFC938, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0010);                                              // $BF:C938  CMP #$0010
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0010);                             // $BF:C938  CMP #$0010
     if (kit_branch(cpu, 0xBFC938, cpu->flag_z)) goto block_C93F;         // $BF:C93B  BEQ $C93F
 
     KIT_BLOCK(0xBFC93D, kit_cycles(kW16, kW16, {0x18, 0x60}));
@@ -94,7 +94,7 @@ block_C930:
 block_C93F:
     KIT_BLOCK(0xBFC93F, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC93F, 0x0D45))); // $BF:C93F  LDA $0D45,X
-    kit_cmp16(cpu, 0x000C);                                              // $BF:C942  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:C942  CMP #$000C
     if (kit_branch(cpu, 0xBFC93F, !cpu->flag_z)) goto block_C94C;        // $BF:C945  BNE $C94C
 
     KIT_BLOCK(0xBFC947, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -103,7 +103,7 @@ block_C93F:
 
 block_C94C:
     KIT_BLOCK(0xBFC94C, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0002);                                              // $BF:C94C  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $BF:C94C  LDA #$0002
 
 block_C94F:
     KIT_BLOCK(0xBFC94F, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0x9D, 0xA9, 0x22}));
@@ -120,7 +120,7 @@ block_C94F:
 block_C961:
     KIT_BLOCK(0xBFC961, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFC961, 0x0D45))); // $BF:C961  LDA $0D45,X
-    kit_cmp16(cpu, 0x000C);                                              // $BF:C964  CMP #$000C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000C);                             // $BF:C964  CMP #$000C
     if (kit_branch(cpu, 0xBFC961, cpu->flag_z)) goto block_C984;         // $BF:C967  BEQ $C984
 
     KIT_BLOCK(0xBFC969, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x9D, 0x9E, 0x9E, 0x9E, 0xA9, 0x22}));

@@ -35,12 +35,12 @@ int CODE_BFCADA_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCADE, 0x82))); // $BF:CADE  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCADE, 0x0B19))); // $BF:CAE0  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:CAE3  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCADE, 0x0B19)));  // $BF:CAE4  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCADE, 0x0B19))); // $BF:CAE4  SBC $0B19,X
     if (kit_branch(cpu, 0xBFCADE, !cpu->flag_n)) goto block_CAED;        // $BF:CAE7  BPL $CAED
 
     KIT_BLOCK(0xBFCAE9, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:CAE9  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:CAEC  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:CAEC  INC A
 
 block_CAED:
     KIT_BLOCK(0xBFCAED, kit_cycles(kW16, kW16, {0xC9, 0x30}));

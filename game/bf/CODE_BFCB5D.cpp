@@ -49,11 +49,11 @@ block_CB63:
     kit_plb<kNoFlags>(cpu);                                              // $BF:CB64  PLB
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCB63, 0x82))); // $BF:CB65  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCB63, 0x28))); // $BF:CB67  LDA $28
-    kit_lsr_a16(cpu);                                                    // $BF:CB69  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:CB69  LSR A
     if (kit_branch(cpu, 0xBFCB63, !cpu->flag_c)) goto block_CB6F;        // $BF:CB6A  BCC $CB6F
 
     KIT_BLOCK(0xBFCB6C, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0001);                                              // $BF:CB6C  LDA #$0001
+    kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BF:CB6C  LDA #$0001
 
 block_CB6F:
     KIT_BLOCK(0xBFCB6F, kit_cycles(kW16, kW16, {0x29, 0xA8, 0xB9, 0x29, 0xEB, 0x9D, 0x20}));

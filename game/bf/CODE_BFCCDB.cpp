@@ -44,7 +44,7 @@ int CODE_BFCCDB_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCCDB, 0x82))); // $BF:CCDB  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCCDB, 0x1375))); // $BF:CCDD  LDA $1375,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:CCE0  TAY
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCCDB, 0x0C69)));  // $BF:CCE1  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCCDB, 0x0C69))); // $BF:CCE1  BIT $0C69,X
     if (kit_branch(cpu, 0xBFCCDB, cpu->flag_v)) goto block_CCF2;         // $BF:CCE4  BVS $CCF2
 
     KIT_BLOCK(0xBFCCE6, kit_cycles(kW16, kW16, {0xB9, 0x18, 0x7D, 0x9D, 0x80}));
@@ -58,7 +58,7 @@ block_CCF2:
     KIT_BLOCK(0xBFCCF2, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCCF2, 0x0B19))); // $BF:CCF2  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:CCF5  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCCF2, 0x13E9)));  // $BF:CCF6  SBC $13E9,X
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCCF2, 0x13E9))); // $BF:CCF6  SBC $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:CCF9  STA $0B19,X
 
 block_CCFC:

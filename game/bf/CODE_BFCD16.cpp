@@ -74,12 +74,12 @@ block_CD1D:
 block_CD1F:
     KIT_BLOCK(0xBFCD1F, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $BF:CD1F  STZ $1595,X
-    kit_cmp16(cpu, 0x0010);                                              // $BF:CD22  CMP #$0010
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $BF:CD22  CMP #$0010
     if (kit_branch(cpu, 0xBFCD1F, cpu->flag_z)) goto block_CD51;         // $BF:CD25  BEQ $CD51
 
     KIT_BLOCK(0xBFCD27, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCD27, 0x0D45))); // $BF:CD27  LDA $0D45,X
-    kit_cmp16(cpu, 0x0026);                                              // $BF:CD2A  CMP #$0026
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0026);                             // $BF:CD2A  CMP #$0026
     if (kit_branch(cpu, 0xBFCD27, !cpu->flag_z)) goto block_CD39;        // $BF:CD2D  BNE $CD39
 
     KIT_BLOCK(0xBFCD2F, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
@@ -88,7 +88,7 @@ block_CD1F:
     if (kit_branch(cpu, 0xBFCD2F, cpu->flag_z)) goto block_CD1D;         // $BF:CD35  BEQ $CD1D
 
     KIT_BLOCK(0xBFCD37, kit_cycles(kW16, kW16, {0xA6}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCD37, 0x82)));        // $BF:CD37  LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCD37, 0x82))); // $BF:CD37  LDX $82
 
 block_CD39:
     KIT_BLOCK(0xBFCD39, kit_cycles(kW16, kW16, {0x9E, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x22}));

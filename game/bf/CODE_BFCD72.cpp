@@ -186,7 +186,7 @@ block_CD99:
     KIT_JSR(lbl::CODE_BFCCDB, 0xBFCD9F);                                 // $BF:CD9F  JSR $CCDB
 
     KIT_BLOCK(0xBFCDA2, kit_cycles(kW16, kW16, {0xB9, 0x9D}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCDA2, 0x12A5)));  // $BF:CDA2  LDA $12A5,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCDA2, 0x12A5))); // $BF:CDA2  LDA $12A5,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:CDA5  STA $12A5,X
 
 block_CDA8:
@@ -208,13 +208,13 @@ block_CDBE:
 
 block_CDC0:
     KIT_BLOCK(0xBFCDC0, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0027);                                              // $BF:CDC0  CMP #$0027
+    kit_cmp16<kFlagZ>(cpu, 0x0027);                                      // $BF:CDC0  CMP #$0027
     if (kit_branch(cpu, 0xBFCDC0, !cpu->flag_z)) goto block_CDD1;        // $BF:CDC3  BNE $CDD1
 
     KIT_BLOCK(0xBFCDC5, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xA9, 0x9D}));
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BF:CDC5  LDA #$0004
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:CDC8  STA $1029,X
-    kit_lda16(cpu, 0x0050);                                              // $BF:CDCB  LDA #$0050
+    kit_lda16<kNoFlags>(cpu, 0x0050);                                    // $BF:CDCB  LDA #$0050
     kit_wr16(cpu, kit_abs_x(cpu, 0x1491), cpu->a);                       // $BF:CDCE  STA $1491,X
 
 block_CDD1:
@@ -222,11 +222,11 @@ block_CDD1:
     kit_lda16<kNoFlags>(cpu, 0x00C8);                                    // $BF:CDD1  LDA #$00C8
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B8D), cpu->a);                       // $BF:CDD4  STA $0B8D,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCDD1, 0x0D45))); // $BF:CDD7  LDA $0D45,X
-    kit_cmp16(cpu, 0x0026);                                              // $BF:CDDA  CMP #$0026
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0026);                             // $BF:CDDA  CMP #$0026
     if (kit_branch(cpu, 0xBFCDD1, !cpu->flag_z)) goto block_CDE2;        // $BF:CDDD  BNE $CDE2
 
     KIT_BLOCK(0xBFCDDF, kit_cycles(kW16, kW16, {0xFE}));
-    kit_inc16(cpu, kit_abs_x(cpu, 0x0B8D));                              // $BF:CDDF  INC $0B8D,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x0B8D));                    // $BF:CDDF  INC $0B8D,X
 
 block_CDE2:
     KIT_BLOCK(0xBFCDE2, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0x29, 0x9D, 0xA9, 0x22}));
@@ -249,11 +249,11 @@ block_CDFA:
     if (kit_branch(cpu, 0xBFCDFA, cpu->flag_z)) goto block_CDBE;         // $BF:CE00  BEQ $CDBE
 
     KIT_BLOCK(0xBFCE02, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0008);                                              // $BF:CE02  CMP #$0008
+    kit_cmp16<kFlagZ>(cpu, 0x0008);                                      // $BF:CE02  CMP #$0008
     if (kit_branch(cpu, 0xBFCE02, cpu->flag_z)) goto block_CE45;         // $BF:CE05  BEQ $CE45
 
     KIT_BLOCK(0xBFCE07, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0004);                                              // $BF:CE07  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:CE07  CMP #$0004
     if (kit_branch(cpu, 0xBFCE07, cpu->flag_z)) goto block_CE13;         // $BF:CE0A  BEQ $CE13
 
     KIT_BLOCK(0xBFCE0C, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -315,7 +315,7 @@ block_CE61:
     kit_ora16<kNoFlags>(cpu, 0x8000);                                    // $BF:CE64  ORA #$8000
     kit_wr16(cpu, kit_abs_x(cpu, 0x1271), cpu->a);                       // $BF:CE67  STA $1271,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), 0);                            // $BF:CE6A  STZ $14C5,X
-    kit_lda16(cpu, 0x0002);                                              // $BF:CE6D  LDA #$0002
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $BF:CE6D  LDA #$0002
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:CE70  STA $1029,X
 
 block_CE73:
@@ -323,12 +323,12 @@ block_CE73:
     kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $BF:CE73  LDA #$0020
     kit_wr16(cpu, kit_abs_x(cpu, 0x11A1), cpu->a);                       // $BF:CE76  STA $11A1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCE73, 0x0D45))); // $BF:CE79  LDA $0D45,X
-    kit_cmp16(cpu, 0x0026);                                              // $BF:CE7C  CMP #$0026
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0026);                             // $BF:CE7C  CMP #$0026
     if (kit_branch(cpu, 0xBFCE73, !cpu->flag_z)) goto block_CE8A;        // $BF:CE7F  BNE $CE8A
 
     KIT_BLOCK(0xBFCE81, kit_cycles(kW16, kW16, {0xAD, 0x09, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:CE81  LDA $0579
-    kit_ora16(cpu, 0x0400);                                              // $BF:CE84  ORA #$0400
+    kit_ora16<kNoFlags>(cpu, 0x0400);                                    // $BF:CE84  ORA #$0400
     kit_wr16(cpu, kit_abs(cpu, 0x0579), cpu->a);                         // $BF:CE87  STA $0579
 
 block_CE8A:

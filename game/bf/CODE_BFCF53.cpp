@@ -234,7 +234,7 @@ block_CFAF:
 block_CFC3:
     KIT_BLOCK(0xBFCFC3, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCFC3, 0x82))); // $BF:CFC3  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCFC3, 0x1271)));  // $BF:CFC5  LDA $1271,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCFC3, 0x1271))); // $BF:CFC5  LDA $1271,X
     if (kit_branch(cpu, 0xBFCFC3, cpu->flag_n)) goto block_D029;         // $BF:CFC8  BMI $D029
 
     KIT_BLOCK(0xBFCFCA, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -251,19 +251,19 @@ block_CFC3:
     KIT_BLOCK(0xBFCFDA, kit_cycles(kW16, kW16, {0xA4, 0xA6, 0xB9, 0x10}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCFDA, 0x88))); // $BF:CFDA  LDY $88
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCFDA, 0x82))); // $BF:CFDC  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCFDA, 0x0EF1)));  // $BF:CFDE  LDA $0EF1,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCFDA, 0x0EF1))); // $BF:CFDE  LDA $0EF1,Y
     if (kit_branch(cpu, 0xBFCFDA, !cpu->flag_n)) goto block_D029;        // $BF:CFE1  BPL $D029
 
     KIT_BLOCK(0xBFCFE3, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCFE3, 0x0D45))); // $BF:CFE3  LDA $0D45,X
-    kit_cmp16(cpu, 0x0022);                                              // $BF:CFE6  CMP #$0022
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0022);                             // $BF:CFE6  CMP #$0022
     if (kit_branch(cpu, 0xBFCFE3, !cpu->flag_z)) goto block_D029;        // $BF:CFE9  BNE $D029
 
     KIT_BLOCK(0xBFCFEB, kit_cycles(kW16, kW16, {0xA4, 0x88, 0x88, 0xB9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFCFEB, 0x88))); // $BF:CFEB  LDY $88
     kit_dey16<kNoFlags>(cpu);                                            // $BF:CFED  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:CFEE  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCFEB, 0x0512)));  // $BF:CFEF  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCFEB, 0x0512))); // $BF:CFEF  LDA $0512,Y
     if (kit_branch(cpu, 0xBFCFEB, !cpu->flag_z)) goto block_D029;        // $BF:CFF2  BNE $D029
 
     KIT_BLOCK(0xBFCFF4, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x38, 0xFD, 0xC9, 0x30}));
@@ -271,14 +271,14 @@ block_CFC3:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFCFF4, 0x0BC1))); // $BF:CFF6  LDA $0BC1,Y
     kit_sec(cpu);                                                        // $BF:CFF9  SEC
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFCFF4, 0x0BC1))); // $BF:CFFA  SBC $0BC1,X
-    kit_cmp16(cpu, 0x0004);                                              // $BF:CFFD  CMP #$0004
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0004);                             // $BF:CFFD  CMP #$0004
     if (kit_branch(cpu, 0xBFCFF4, cpu->flag_n)) goto block_D029;         // $BF:D000  BMI $D029
 
     KIT_BLOCK(0xBFD002, kit_cycles(kW16, kW16, {0xA9, 0x99, 0xBD, 0x3C, 0x70}));
     kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $BF:D002  LDA #$0040
     kit_wr16(cpu, kit_abs_y(cpu, 0x1595), cpu->a);                       // $BF:D005  STA $1595,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD002, 0x0B19))); // $BF:D008  LDA $0B19,X
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD002, 0x0C69)));  // $BF:D00B  BIT $0C69,X
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD002, 0x0C69))); // $BF:D00B  BIT $0C69,X
     if (kit_branch(cpu, 0xBFD002, cpu->flag_v)) goto block_D016;         // $BF:D00E  BVS $D016
 
     KIT_BLOCK(0xBFD010, kit_cycles(kW16, kW16, {0x38, 0xE9, 0x80}));

@@ -66,7 +66,7 @@ block_D0A6:
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD0B6, 0x88))); // $BF:D0B6  LDY $88
     kit_dey16<kNoFlags>(cpu);                                            // $BF:D0B8  DEY
     kit_dey16<kNoFlags>(cpu);                                            // $BF:D0B9  DEY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD0B6, 0x0512)));  // $BF:D0BA  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD0B6, 0x0512))); // $BF:D0BA  LDA $0512,Y
     if (kit_branch(cpu, 0xBFD0B6, !cpu->flag_z)) goto block_D0CB;        // $BF:D0BD  BNE $D0CB
 
     KIT_BLOCK(0xBFD0BF, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x10}));

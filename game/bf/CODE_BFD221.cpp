@@ -69,7 +69,7 @@ int CODE_BFD221_M0X0(RecompCpu* cpu) {
     kit_pha16(cpu);                                                      // $BF:D226  PHA
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD221, 0x12A5))); // $BF:D227  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:D22A  AND #$0101
-    kit_cmp16(cpu, 0x0100);                                              // $BF:D22D  CMP #$0100
+    kit_cmp16<kFlagZ>(cpu, 0x0100);                                      // $BF:D22D  CMP #$0100
     if (kit_branch(cpu, 0xBFD221, !cpu->flag_z)) goto block_D235;        // $BF:D230  BNE $D235
 
     KIT_BLOCK(0xBFD232, kit_cycles(kW16, kW16, {0x9E}));
@@ -80,15 +80,15 @@ block_D235:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD235, 0x82))); // $BF:D235  LDX $82
     kit_lda16<kNoFlags>(cpu, 0xFFB0);                                    // $BF:D237  LDA #$FFB0
     kit_clc(cpu);                                                        // $BF:D23A  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD235, 0x0EF1)));  // $BF:D23B  ADC $0EF1,X
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD235, 0x0EF1))); // $BF:D23B  ADC $0EF1,X
     if (kit_branch(cpu, 0xBFD235, !cpu->flag_n)) goto block_D248;        // $BF:D23E  BPL $D248
 
     KIT_BLOCK(0xBFD240, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xF800);                                              // $BF:D240  CMP #$F800
+    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $BF:D240  CMP #$F800
     if (kit_branch(cpu, 0xBFD240, cpu->flag_c)) goto block_D248;         // $BF:D243  BCS $D248
 
     KIT_BLOCK(0xBFD245, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xF800);                                              // $BF:D245  LDA #$F800
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $BF:D245  LDA #$F800
 
 block_D248:
     KIT_BLOCK(0xBFD248, kit_cycles(kW16, kW16, {0x9D, 0xA9, 0xA4, 0x22}));

@@ -96,7 +96,7 @@ block_D2D6:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD2D6, 0x82))); // $BF:D2DE  LDA $82
     kit_wr16(cpu, kit_abs_x(cpu, 0x15C9), cpu->a);                       // $BF:D2E0  STA $15C9,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD2D6, 0x82))); // $BF:D2E3  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD2D6, 0x0E89)));  // $BF:D2E5  LDA $0E89,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD2D6, 0x0E89))); // $BF:D2E5  LDA $0E89,Y
     if (kit_branch(cpu, 0xBFD2D6, !cpu->flag_n)) goto block_D2EF;        // $BF:D2E8  BPL $D2EF
 
     KIT_BLOCK(0xBFD2EA, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -105,7 +105,7 @@ block_D2D6:
 
 block_D2EF:
     KIT_BLOCK(0xBFD2EF, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFC00);                                              // $BF:D2EF  LDA #$FC00
+    kit_lda16<kNoFlags>(cpu, 0xFC00);                                    // $BF:D2EF  LDA #$FC00
 
 block_D2F2:
     KIT_BLOCK(0xBFD2F2, kit_cycles(kW16, kW16, {0x9D, 0xC9, 0x6A, 0x9D, 0xA0, 0x22}));

@@ -63,7 +63,7 @@ block_D31F:
     kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $BF:D321  LDA #$0020
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), cpu->a);                       // $BF:D324  STA $1595,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD31F, 0x82))); // $BF:D327  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD31F, 0x0E89)));  // $BF:D329  LDA $0E89,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD31F, 0x0E89))); // $BF:D329  LDA $0E89,Y
     if (kit_branch(cpu, 0xBFD31F, !cpu->flag_n)) goto block_D333;        // $BF:D32C  BPL $D333
 
     KIT_BLOCK(0xBFD32E, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -72,7 +72,7 @@ block_D31F:
 
 block_D333:
     KIT_BLOCK(0xBFD333, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xF800);                                              // $BF:D333  LDA #$F800
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $BF:D333  LDA #$F800
 
 block_D336:
     KIT_BLOCK(0xBFD336, kit_cycles(kW16, kW16, {0xA0, 0x22}));

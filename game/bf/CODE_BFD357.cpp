@@ -30,7 +30,7 @@ int CODE_BFD357_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD357, 0x82))); // $BF:D357  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD357, 0x12A5))); // $BF:D359  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:D35C  AND #$0101
-    kit_cmp16(cpu, 0x0001);                                              // $BF:D35F  CMP #$0001
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0001);                             // $BF:D35F  CMP #$0001
     if (kit_branch(cpu, 0xBFD357, cpu->flag_z)) goto block_D366;         // $BF:D362  BEQ $D366
 
     KIT_BLOCK(0xBFD364, kit_cycles(kW16, kW16, {0x18, 0x60}));

@@ -52,16 +52,16 @@ int CODE_BFD42B_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $BF:D433  CLC
     kit_adc16<kNoFlags>(cpu, 0x0022);                                    // $BF:D434  ADC #$0022
     kit_sec(cpu);                                                        // $BF:D437  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD430, 0x0BC1)));  // $BF:D438  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD430, 0x0BC1))); // $BF:D438  SBC $0BC1,Y
     if (kit_branch(cpu, 0xBFD430, cpu->flag_n)) goto block_D45E;         // $BF:D43B  BMI $D45E
 
     KIT_BLOCK(0xBFD43D, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0008);                                              // $BF:D43D  CMP #$0008
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0008);                             // $BF:D43D  CMP #$0008
     if (kit_branch(cpu, 0xBFD43D, !cpu->flag_n)) goto block_D460;        // $BF:D440  BPL $D460
 
     KIT_BLOCK(0xBFD442, kit_cycles(kW16, kW16, {0x18, 0x79, 0x99, 0xA9, 0x99, 0xA9, 0x99, 0xB9, 0x09, 0x99}));
     kit_clc(cpu);                                                        // $BF:D442  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD442, 0x0BC1))); // $BF:D443  ADC $0BC1,Y
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFD442, 0x0BC1))); // $BF:D443  ADC $0BC1,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $BF:D446  STA $0BC1,Y
     kit_lda16<kNoFlags>(cpu, 0xFF00);                                    // $BF:D449  LDA #$FF00
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:D44C  STA $0EF1,Y

@@ -38,11 +38,11 @@ int CODE_BFD4AF_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD4AF, 0x82))); // $BF:D4AF  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD4AF, 0x0BC1))); // $BF:D4B1  LDA $0BC1,X
     kit_xba<kNoFlags>(cpu);                                              // $BF:D4B4  XBA
-    kit_cmp16(cpu, 0x8000);                                              // $BF:D4B5  CMP #$8000
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:D4B5  CMP #$8000
     if (kit_branch(cpu, 0xBFD4AF, cpu->flag_c)) goto block_D4C4;         // $BF:D4B8  BCS $D4C4
 
     KIT_BLOCK(0xBFD4BA, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x00F0);                                              // $BF:D4BA  CMP #$00F0
+    kit_cmp16<kFlagC>(cpu, 0x00F0);                                      // $BF:D4BA  CMP #$00F0
     if (kit_branch(cpu, 0xBFD4BA, !cpu->flag_c)) goto block_D4C7;        // $BF:D4BD  BCC $D4C7
 
     KIT_BLOCK(0xBFD4BF, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -51,7 +51,7 @@ int CODE_BFD4AF_M0X0(RecompCpu* cpu) {
 
 block_D4C4:
     KIT_BLOCK(0xBFD4C4, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $BF:D4C4  LDA #$0000
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $BF:D4C4  LDA #$0000
 
 block_D4C7:
     KIT_BLOCK(0xBFD4C7, kit_cycles(kW16, kW16, {0xEB, 0x9D, 0xA9, 0x9D, 0x4C}));

@@ -38,14 +38,14 @@ int CODE_BFD526_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFD526, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD526, 0x82))); // $BF:D526  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD526, 0x0BC1)));  // $BF:D528  LDA $0BC1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD526, 0x0BC1))); // $BF:D528  LDA $0BC1,X
     if (kit_branch(cpu, 0xBFD526, cpu->flag_n)) goto block_D539;         // $BF:D52B  BMI $D539
 
     KIT_BLOCK(0xBFD52D, kit_cycles(kW16, kW16, {0xBD, 0x29, 0x38, 0xFD, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD52D, 0x1375))); // $BF:D52D  LDA $1375,X
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BF:D530  AND #$FF00
     kit_sec(cpu);                                                        // $BF:D533  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD52D, 0x0BC1)));  // $BF:D534  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD52D, 0x0BC1))); // $BF:D534  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFD52D, cpu->flag_n)) goto block_D544;         // $BF:D537  BMI $D544
 
 block_D539:

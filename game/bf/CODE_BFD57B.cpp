@@ -54,12 +54,12 @@ int CODE_BFD57B_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFD57B, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0x30}));
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:D57B  TYX
-    kit_dec16(cpu, kit_abs_x(cpu, 0x13E9));                              // $BF:D57C  DEC $13E9,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x13E9));                      // $BF:D57C  DEC $13E9,X
     if (kit_branch(cpu, 0xBFD57B, cpu->flag_n)) goto block_D597;         // $BF:D57F  BMI $D597
 
     KIT_BLOCK(0xBFD581, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD581, 0x13E9))); // $BF:D581  LDA $13E9,X
-    kit_and16(cpu, 0x0008);                                              // $BF:D584  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $BF:D584  AND #$0008
     if (kit_branch(cpu, 0xBFD581, cpu->flag_z)) goto block_D590;         // $BF:D587  BEQ $D590
 
     KIT_BLOCK(0xBFD589, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x6B}));

@@ -57,7 +57,7 @@ int CODE_BFD774_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFD774, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD774, 0x82))); // $BF:D774  LDX $82
-    kit_dec16(cpu, kit_abs_x(cpu, 0x13E9));                              // $BF:D776  DEC $13E9,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x13E9));                      // $BF:D776  DEC $13E9,X
     if (kit_branch(cpu, 0xBFD774, cpu->flag_n)) goto block_D7AB;         // $BF:D779  BMI $D7AB
 
     KIT_BLOCK(0xBFD77B, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));

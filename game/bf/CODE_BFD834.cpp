@@ -46,15 +46,15 @@ int CODE_BFD834_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFD83B, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD83B, 0x0EBD))); // $BF:D83B  LDA $0EBD,X
-    kit_cmp16(cpu, 0x0078);                                              // $BF:D83E  CMP #$0078
+    kit_cmp16<kFlagC>(cpu, 0x0078);                                      // $BF:D83E  CMP #$0078
     if (kit_branch(cpu, 0xBFD83B, cpu->flag_c)) goto block_D860;         // $BF:D841  BCS $D860
 
     KIT_BLOCK(0xBFD843, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x0008);                                              // $BF:D843  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $BF:D843  AND #$0008
     if (kit_branch(cpu, 0xBFD843, cpu->flag_z)) goto block_D855;         // $BF:D846  BEQ $D855
 
     KIT_BLOCK(0xBFD848, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD848, 0x0D11)));  // $BF:D848  LDA $0D11,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD848, 0x0D11))); // $BF:D848  LDA $0D11,X
     if (kit_branch(cpu, 0xBFD848, !cpu->flag_z)) goto block_D860;        // $BF:D84B  BNE $D860
 
     KIT_BLOCK(0xBFD84D, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x80}));
@@ -64,7 +64,7 @@ int CODE_BFD834_M0X0(RecompCpu* cpu) {
 
 block_D855:
     KIT_BLOCK(0xBFD855, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD855, 0x0D11)));  // $BF:D855  LDA $0D11,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD855, 0x0D11))); // $BF:D855  LDA $0D11,X
     if (kit_branch(cpu, 0xBFD855, cpu->flag_z)) goto block_D860;         // $BF:D858  BEQ $D860
 
     KIT_BLOCK(0xBFD85A, kit_cycles(kW16, kW16, {0x9D, 0x9E}));

@@ -86,15 +86,15 @@ int CODE_BFD862_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0xFFF6);                                    // $BF:D863  LDA #$FFF6
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD862, 0x0B19))); // $BF:D866  ADC $0B19,X
     kit_sec(cpu);                                                        // $BF:D869  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BF:D86A  SBC $088B
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BF:D86A  SBC $088B
     if (kit_branch(cpu, 0xBFD862, cpu->flag_n)) goto block_D8C5;         // $BF:D86D  BMI $D8C5
 
     KIT_BLOCK(0xBFD86F, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0100);                                              // $BF:D86F  CMP #$0100
+    kit_cmp16<kFlagN>(cpu, 0x0100);                                      // $BF:D86F  CMP #$0100
     if (kit_branch(cpu, 0xBFD86F, cpu->flag_n)) goto block_D877;         // $BF:D872  BMI $D877
 
     KIT_BLOCK(0xBFD874, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x00FF);                                              // $BF:D874  LDA #$00FF
+    kit_lda16<kNoFlags>(cpu, 0x00FF);                                    // $BF:D874  LDA #$00FF
 
 block_D877:
     KIT_BLOCK(0xBFD877, kit_cycles(kW16, kW16, {0xEB, 0x48, 0x18, 0xA9, 0x7D, 0x49, 0x1A, 0x18, 0x65, 0x38, 0xED, 0x30}));
@@ -108,15 +108,15 @@ block_D877:
     kit_clc(cpu);                                                        // $BF:D884  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD877, 0x4A))); // $BF:D885  ADC $4A
     kit_sec(cpu);                                                        // $BF:D887  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $BF:D888  SBC $0895
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895))); // $BF:D888  SBC $0895
     if (kit_branch(cpu, 0xBFD877, cpu->flag_n)) goto block_D8C4;         // $BF:D88B  BMI $D8C4
 
     KIT_BLOCK(0xBFD88D, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x00F0);                                              // $BF:D88D  CMP #$00F0
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x00F0);                             // $BF:D88D  CMP #$00F0
     if (kit_branch(cpu, 0xBFD88D, cpu->flag_n)) goto block_D895;         // $BF:D890  BMI $D895
 
     KIT_BLOCK(0xBFD892, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x00F0);                                              // $BF:D892  LDA #$00F0
+    kit_lda16<kNoFlags>(cpu, 0x00F0);                                    // $BF:D892  LDA #$00F0
 
 block_D895:
     KIT_BLOCK(0xBFD895, kit_cycles(kW16, kW16, {0xEB, 0x48, 0xA0, 0x22}));
@@ -126,7 +126,7 @@ block_D895:
     KIT_JSL(lbl::CODE_B58037, 0xBFD89A);                                 // $BF:D89A  JSL $B5:8037
 
     KIT_BLOCK(0xBFD89E, kit_cycles(kW16, kW16, {0x68, 0xB0}));
-    kit_pla16(cpu);                                                      // $BF:D89E  PLA
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:D89E  PLA
     if (kit_branch(cpu, 0xBFD89E, cpu->flag_c)) goto block_D8C2;         // $BF:D89F  BCS $D8C2
 
     KIT_BLOCK(0xBFD8A1, kit_cycles(kW16, kW16, {0xA4, 0x99, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x99, 0x68, 0x99, 0x4A, 0x4A, 0x4A, 0x4A, 0x49, 0x1A, 0x99, 0x18, 0x6B}));
@@ -158,7 +158,7 @@ block_D8C2:
 
 block_D8C4:
     KIT_BLOCK(0xBFD8C4, kit_cycles(kW16, kW16, {0x68}));
-    kit_pla16(cpu);                                                      // $BF:D8C4  PLA
+    kit_pla16<kNoFlags>(cpu);                                            // $BF:D8C4  PLA
 
 block_D8C5:
     KIT_BLOCK(0xBFD8C5, kit_cycles(kW16, kW16, {0xA9, 0x20}));

@@ -69,20 +69,20 @@ int CODE_BFDAEC_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDAEC, 0x82))); // $BF:DAEE  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDAEC, 0x0B19))); // $BF:DAF0  LDA $0B19,X
     kit_sec(cpu);                                                        // $BF:DAF3  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDAEC, 0x0B19)));  // $BF:DAF4  SBC $0B19,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDAEC, 0x0B19))); // $BF:DAF4  SBC $0B19,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDAEC, 0x76), cpu->a);                // $BF:DAF7  STA $76
     if (kit_branch(cpu, 0xBFDAEC, cpu->flag_n)) goto block_DB26;         // $BF:DAF9  BMI $DB26
 
     KIT_BLOCK(0xBFDAFB, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDAFB, 0x0BC1))); // $BF:DAFB  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:DAFE  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDAFB, 0x0BC1)));  // $BF:DAFF  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDAFB, 0x0BC1))); // $BF:DAFF  SBC $0BC1,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDAFB, 0x78), cpu->a);                // $BF:DB02  STA $78
     if (kit_branch(cpu, 0xBFDAFB, cpu->flag_n)) goto block_DB14;         // $BF:DB04  BMI $DB14
 
     KIT_BLOCK(0xBFDB06, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB06, 0x76))); // $BF:DB06  LDA $76
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB06, 0x78)));        // $BF:DB08  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB06, 0x78))); // $BF:DB08  CMP $78
     if (kit_branch(cpu, 0xBFDB06, cpu->flag_n)) goto block_DB10;         // $BF:DB0A  BMI $DB10
 
     KIT_BLOCK(0xBFDB0C, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -99,7 +99,7 @@ block_DB14:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB14, 0x76))); // $BF:DB14  LDA $76
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DB16  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DB19  INC A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB14, 0x78)));        // $BF:DB1A  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB14, 0x78))); // $BF:DB1A  CMP $78
     if (kit_branch(cpu, 0xBFDB14, cpu->flag_n)) goto block_DB22;         // $BF:DB1C  BMI $DB22
 
     KIT_BLOCK(0xBFDB1E, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -115,7 +115,7 @@ block_DB26:
     KIT_BLOCK(0xBFDB26, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDB26, 0x0BC1))); // $BF:DB26  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:DB29  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB26, 0x0BC1)));  // $BF:DB2A  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB26, 0x0BC1))); // $BF:DB2A  SBC $0BC1,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDB26, 0x78), cpu->a);                // $BF:DB2D  STA $78
     if (kit_branch(cpu, 0xBFDB26, cpu->flag_n)) goto block_DB43;         // $BF:DB2F  BMI $DB43
 
@@ -123,7 +123,7 @@ block_DB26:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB31, 0x76))); // $BF:DB31  LDA $76
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DB33  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DB36  INC A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB31, 0x78)));        // $BF:DB37  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB31, 0x78))); // $BF:DB37  CMP $78
     if (kit_branch(cpu, 0xBFDB31, cpu->flag_n)) goto block_DB3F;         // $BF:DB39  BMI $DB3F
 
     KIT_BLOCK(0xBFDB3B, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -138,7 +138,7 @@ block_DB3F:
 block_DB43:
     KIT_BLOCK(0xBFDB43, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB43, 0x76))); // $BF:DB43  LDA $76
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB43, 0x78)));        // $BF:DB45  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB43, 0x78))); // $BF:DB45  CMP $78
     if (kit_branch(cpu, 0xBFDB43, cpu->flag_n)) goto block_DB4D;         // $BF:DB47  BMI $DB4D
 
     KIT_BLOCK(0xBFDB49, kit_cycles(kW16, kW16, {0xA9, 0x60}));

@@ -112,25 +112,25 @@ int CODE_BFDB51_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB51, 0x82))); // $BF:DB53  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDB51, 0x0B19))); // $BF:DB55  LDA $0B19,X
     kit_sec(cpu);                                                        // $BF:DB58  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB51, 0x0B19)));  // $BF:DB59  SBC $0B19,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB51, 0x0B19))); // $BF:DB59  SBC $0B19,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDB51, 0x76), cpu->a);                // $BF:DB5C  STA $76
     if (kit_branch(cpu, 0xBFDB51, cpu->flag_n)) goto block_DBB2;         // $BF:DB5E  BMI $DBB2
 
     KIT_BLOCK(0xBFDB60, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDB60, 0x0BC1))); // $BF:DB60  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:DB63  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB60, 0x0BC1)));  // $BF:DB64  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDB60, 0x0BC1))); // $BF:DB64  SBC $0BC1,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDB60, 0x78), cpu->a);                // $BF:DB67  STA $78
     if (kit_branch(cpu, 0xBFDB60, cpu->flag_n)) goto block_DB8B;         // $BF:DB69  BMI $DB8B
 
     KIT_BLOCK(0xBFDB6B, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB6B, 0x76))); // $BF:DB6B  LDA $76
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB6B, 0x78)));        // $BF:DB6D  CMP $78
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB6B, 0x78))); // $BF:DB6D  CMP $78
     if (kit_branch(cpu, 0xBFDB6B, cpu->flag_n)) goto block_DB7E;         // $BF:DB6F  BMI $DB7E
 
     KIT_BLOCK(0xBFDB71, kit_cycles(kW16, kW16, {0x4A, 0xC5, 0x30}));
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:DB71  LSR A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB71, 0x78)));        // $BF:DB72  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB71, 0x78))); // $BF:DB72  CMP $78
     if (kit_branch(cpu, 0xBFDB71, cpu->flag_n)) goto block_DB7A;         // $BF:DB74  BMI $DB7A
 
     KIT_BLOCK(0xBFDB76, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -145,7 +145,7 @@ block_DB7A:
 block_DB7E:
     KIT_BLOCK(0xBFDB7E, kit_cycles(kW16, kW16, {0x0A, 0xC5, 0x30}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:DB7E  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB7E, 0x78)));        // $BF:DB7F  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB7E, 0x78))); // $BF:DB7F  CMP $78
     if (kit_branch(cpu, 0xBFDB7E, cpu->flag_n)) goto block_DB87;         // $BF:DB81  BMI $DB87
 
     KIT_BLOCK(0xBFDB83, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -162,12 +162,12 @@ block_DB8B:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB8B, 0x76))); // $BF:DB8B  LDA $76
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DB8D  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DB90  INC A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB8B, 0x78)));        // $BF:DB91  CMP $78
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB8B, 0x78))); // $BF:DB91  CMP $78
     if (kit_branch(cpu, 0xBFDB8B, cpu->flag_n)) goto block_DBA2;         // $BF:DB93  BMI $DBA2
 
     KIT_BLOCK(0xBFDB95, kit_cycles(kW16, kW16, {0x0A, 0xC5, 0x30}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:DB95  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB95, 0x78)));        // $BF:DB96  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDB95, 0x78))); // $BF:DB96  CMP $78
     if (kit_branch(cpu, 0xBFDB95, cpu->flag_n)) goto block_DB9E;         // $BF:DB98  BMI $DB9E
 
     KIT_BLOCK(0xBFDB9A, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -183,7 +183,7 @@ block_DBA2:
     KIT_BLOCK(0xBFDBA2, kit_cycles(kW16, kW16, {0xC9, 0x6A, 0xC5, 0x30}));
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:DBA2  CMP #$8000
     kit_ror_a16<kNoFlags>(cpu);                                          // $BF:DBA5  ROR A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBA2, 0x78)));        // $BF:DBA6  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBA2, 0x78))); // $BF:DBA6  CMP $78
     if (kit_branch(cpu, 0xBFDBA2, cpu->flag_n)) goto block_DBAE;         // $BF:DBA8  BMI $DBAE
 
     KIT_BLOCK(0xBFDBAA, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -199,7 +199,7 @@ block_DBB2:
     KIT_BLOCK(0xBFDBB2, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xF9, 0x85, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDBB2, 0x0BC1))); // $BF:DBB2  LDA $0BC1,X
     kit_sec(cpu);                                                        // $BF:DBB5  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDBB2, 0x0BC1)));  // $BF:DBB6  SBC $0BC1,Y
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDBB2, 0x0BC1))); // $BF:DBB6  SBC $0BC1,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDBB2, 0x78), cpu->a);                // $BF:DBB9  STA $78
     if (kit_branch(cpu, 0xBFDBB2, cpu->flag_n)) goto block_DBE1;         // $BF:DBBB  BMI $DBE1
 
@@ -207,12 +207,12 @@ block_DBB2:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBBD, 0x76))); // $BF:DBBD  LDA $76
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DBBF  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DBC2  INC A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBBD, 0x78)));        // $BF:DBC3  CMP $78
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBBD, 0x78))); // $BF:DBC3  CMP $78
     if (kit_branch(cpu, 0xBFDBBD, cpu->flag_n)) goto block_DBD4;         // $BF:DBC5  BMI $DBD4
 
     KIT_BLOCK(0xBFDBC7, kit_cycles(kW16, kW16, {0x4A, 0xC5, 0x30}));
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:DBC7  LSR A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBC7, 0x78)));        // $BF:DBC8  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBC7, 0x78))); // $BF:DBC8  CMP $78
     if (kit_branch(cpu, 0xBFDBC7, cpu->flag_n)) goto block_DBD0;         // $BF:DBCA  BMI $DBD0
 
     KIT_BLOCK(0xBFDBCC, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -227,7 +227,7 @@ block_DBD0:
 block_DBD4:
     KIT_BLOCK(0xBFDBD4, kit_cycles(kW16, kW16, {0x0A, 0xC5, 0x30}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:DBD4  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBD4, 0x78)));        // $BF:DBD5  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBD4, 0x78))); // $BF:DBD5  CMP $78
     if (kit_branch(cpu, 0xBFDBD4, cpu->flag_n)) goto block_DBDD;         // $BF:DBD7  BMI $DBDD
 
     KIT_BLOCK(0xBFDBD9, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -242,12 +242,12 @@ block_DBDD:
 block_DBE1:
     KIT_BLOCK(0xBFDBE1, kit_cycles(kW16, kW16, {0xA5, 0xC5, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBE1, 0x76))); // $BF:DBE1  LDA $76
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBE1, 0x78)));        // $BF:DBE3  CMP $78
+    kit_cmp16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBE1, 0x78))); // $BF:DBE3  CMP $78
     if (kit_branch(cpu, 0xBFDBE1, cpu->flag_n)) goto block_DBF4;         // $BF:DBE5  BMI $DBF4
 
     KIT_BLOCK(0xBFDBE7, kit_cycles(kW16, kW16, {0x0A, 0xC5, 0x30}));
     kit_asl_a16<kNoFlags>(cpu);                                          // $BF:DBE7  ASL A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBE7, 0x78)));        // $BF:DBE8  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBE7, 0x78))); // $BF:DBE8  CMP $78
     if (kit_branch(cpu, 0xBFDBE7, cpu->flag_n)) goto block_DBF0;         // $BF:DBEA  BMI $DBF0
 
     KIT_BLOCK(0xBFDBEC, kit_cycles(kW16, kW16, {0xA9, 0x60}));
@@ -263,7 +263,7 @@ block_DBF4:
     KIT_BLOCK(0xBFDBF4, kit_cycles(kW16, kW16, {0xC9, 0x6A, 0xC5, 0x30}));
     kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $BF:DBF4  CMP #$8000
     kit_ror_a16<kNoFlags>(cpu);                                          // $BF:DBF7  ROR A
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBF4, 0x78)));        // $BF:DBF8  CMP $78
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDBF4, 0x78))); // $BF:DBF8  CMP $78
     if (kit_branch(cpu, 0xBFDBF4, cpu->flag_n)) goto block_DC00;         // $BF:DBFA  BMI $DC00
 
     KIT_BLOCK(0xBFDBFC, kit_cycles(kW16, kW16, {0xA9, 0x60}));

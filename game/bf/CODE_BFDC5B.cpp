@@ -88,15 +88,15 @@ block_DC7F:
     kit_inx16<kNoFlags>(cpu);                                            // $BF:DC81  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BF:DC82  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BF:DC83  INX
-    kit_inx16(cpu);                                                      // $BF:DC84  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:DC84  INX
 
 block_DC85:
     KIT_BLOCK(0xBFDC85, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC85, 0x0002)));  // $BF:DC85  CMP $0002,X
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC85, 0x0002))); // $BF:DC85  CMP $0002,X
     if (kit_branch(cpu, 0xBFDC85, cpu->flag_n)) goto block_DC8F;         // $BF:DC88  BMI $DC8F
 
     KIT_BLOCK(0xBFDC8A, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC8A, 0x0004)));  // $BF:DC8A  CMP $0004,X
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC8A, 0x0004))); // $BF:DC8A  CMP $0004,X
     if (kit_branch(cpu, 0xBFDC8A, cpu->flag_n)) goto block_DC96;         // $BF:DC8D  BMI $DC96
 
 block_DC8F:
@@ -110,7 +110,7 @@ block_DC8F:
 block_DC96:
     KIT_BLOCK(0xBFDC96, kit_cycles(kW16, kW16, {0xB9, 0xDD, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDC96, 0x0BC1))); // $BF:DC96  LDA $0BC1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC96, 0x0000)));  // $BF:DC99  CMP $0000,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDC96, 0x0000))); // $BF:DC99  CMP $0000,X
     if (kit_branch(cpu, 0xBFDC96, cpu->flag_n)) goto block_DC64;         // $BF:DC9C  BMI $DC64
 
     KIT_BLOCK(0xBFDC9E, kit_cycles(kW16, kW16, {0x38, 0x60}));

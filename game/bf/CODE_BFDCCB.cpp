@@ -131,12 +131,12 @@ int CODE_BFDCCB_M0X0(RecompCpu* cpu) {
 block_DCD9:
     KIT_BLOCK(0xBFDCD9, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDCD9, 0x82))); // $BF:DCD9  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDCD9, 0x0C69)));  // $BF:DCDB  LDA $0C69,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDCD9, 0x0C69))); // $BF:DCDB  LDA $0C69,X
     if (kit_branch(cpu, 0xBFDCD9, cpu->flag_n)) goto block_DD38;         // $BF:DCDE  BMI $DD38
 
     KIT_BLOCK(0xBFDCE0, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDCE0, 0x0D45))); // $BF:DCE0  LDA $0D45,X
-    kit_cmp16(cpu, 0x001C);                                              // $BF:DCE3  CMP #$001C
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x001C);                             // $BF:DCE3  CMP #$001C
     if (kit_branch(cpu, 0xBFDCE0, cpu->flag_z)) goto block_DD54;         // $BF:DCE6  BEQ $DD54
 
     KIT_BLOCK(0xBFDCE8, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
@@ -147,7 +147,7 @@ block_DCD9:
     KIT_BLOCK(0xBFDCEF, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDCEF, 0x12A5))); // $BF:DCEF  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:DCF2  AND #$0101
-    kit_cmp16(cpu, 0x0101);                                              // $BF:DCF5  CMP #$0101
+    kit_cmp16<kFlagZ>(cpu, 0x0101);                                      // $BF:DCF5  CMP #$0101
     if (kit_branch(cpu, 0xBFDCEF, cpu->flag_z)) goto block_DD04;         // $BF:DCF8  BEQ $DD04
 
     KIT_BLOCK(0xBFDCFA, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5, 0xC9, 0x10}));
@@ -177,7 +177,7 @@ block_DD15:
     kit_lda16<kNoFlags>(cpu, 0x0001);                                    // $BF:DD1A  LDA #$0001
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:DD1D  STA $1029,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDD18, 0x0D45))); // $BF:DD20  LDA $0D45,X
-    kit_cmp16(cpu, 0x001F);                                              // $BF:DD23  CMP #$001F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x001F);                             // $BF:DD23  CMP #$001F
     if (kit_branch(cpu, 0xBFDD18, cpu->flag_z)) goto block_DD30;         // $BF:DD26  BEQ $DD30
 
     KIT_BLOCK(0xBFDD28, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -233,15 +233,15 @@ block_DD54:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDD5E, 0x76), 0);                     // $BF:DD63  STZ $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDD5E, 0x28))); // $BF:DD65  LDA $28
     kit_sec(cpu);                                                        // $BF:DD67  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDD5E, 0x16A5)));  // $BF:DD68  SBC $16A5,Y
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDD5E, 0x16A5))); // $BF:DD68  SBC $16A5,Y
     if (kit_branch(cpu, 0xBFDD5E, cpu->flag_n)) goto block_DD77;         // $BF:DD6B  BMI $DD77
 
     KIT_BLOCK(0xBFDD6D, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0028);                                              // $BF:DD6D  CMP #$0028
+    kit_cmp16<kFlagN>(cpu, 0x0028);                                      // $BF:DD6D  CMP #$0028
     if (kit_branch(cpu, 0xBFDD6D, !cpu->flag_n)) goto block_DD77;        // $BF:DD70  BPL $DD77
 
     KIT_BLOCK(0xBFDD72, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x0300);                                              // $BF:DD72  LDA #$0300
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $BF:DD72  LDA #$0300
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFDD72, 0x76), cpu->a);                // $BF:DD75  STA $76
 
 block_DD77:

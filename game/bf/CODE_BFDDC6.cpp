@@ -35,12 +35,12 @@ int CODE_BFDDC6_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFDDCC, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDDCC, 0x82))); // $BF:DDCC  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDDCC, 0x0EF1)));  // $BF:DDCE  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDDCC, 0x0EF1))); // $BF:DDCE  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFDDCC, !cpu->flag_n)) goto block_DDD7;        // $BF:DDD1  BPL $DDD7
 
     KIT_BLOCK(0xBFDDD3, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DDD3  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:DDD6  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DDD6  INC A
 
 block_DDD7:
     KIT_BLOCK(0xBFDDD7, kit_cycles(kW16, kW16, {0xC9, 0x10}));

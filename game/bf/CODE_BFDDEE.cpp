@@ -87,7 +87,7 @@ block_DDF4:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:DE04  LSR A
     kit_clc(cpu);                                                        // $BF:DE05  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDDF8, 0xAC))); // $BF:DE06  ADC $AC
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B09)));                 // $BF:DE08  CMP $1B09
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B09))); // $BF:DE08  CMP $1B09
     if (kit_branch(cpu, 0xBFDDF8, cpu->flag_n)) goto block_DE1E;         // $BF:DE0B  BMI $DE1E
 
     KIT_BLOCK(0xBFDE0D, kit_cycles(kW16, kW16, {0xBD, 0x10}));
@@ -108,7 +108,7 @@ block_DE1E:
     KIT_BLOCK(0xBFDE1E, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE5}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE1E, 0xA8))); // $BF:DE1E  LDA $A8
     kit_sec(cpu);                                                        // $BF:DE20  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE1E, 0xB4)));        // $BF:DE21  SBC $B4
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE1E, 0xB4))); // $BF:DE21  SBC $B4
 
 block_DE23:
     KIT_BLOCK(0xBFDE23, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xA5, 0x48, 0x86, 0x22}));

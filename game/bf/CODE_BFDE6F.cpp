@@ -96,7 +96,7 @@ int CODE_BFDE6F_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFDE76, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xC9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE76, 0x82))); // $BF:DE76  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDE76, 0x0D45))); // $BF:DE78  LDA $0D45,Y
-    kit_cmp16(cpu, 0x001E);                                              // $BF:DE7B  CMP #$001E
+    kit_cmp16<kFlagZ>(cpu, 0x001E);                                      // $BF:DE7B  CMP #$001E
     if (kit_branch(cpu, 0xBFDE76, !cpu->flag_z)) goto block_DE8D;        // $BF:DE7E  BNE $DE8D
 
     KIT_BLOCK(0xBFDE80, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xF0}));
@@ -112,7 +112,7 @@ block_DE8D:
     KIT_BLOCK(0xBFDE8D, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDE8D, 0x12A5))); // $BF:DE8D  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x1101);                                    // $BF:DE90  AND #$1101
-    kit_cmp16(cpu, 0x0101);                                              // $BF:DE93  CMP #$0101
+    kit_cmp16<kFlagZ>(cpu, 0x0101);                                      // $BF:DE93  CMP #$0101
     if (kit_branch(cpu, 0xBFDE8D, !cpu->flag_z)) goto block_DEE0;        // $BF:DE96  BNE $DEE0
 
 block_DE98:
@@ -120,7 +120,7 @@ block_DE98:
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE98, 0x88))); // $BF:DE98  LDY $88
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDE98, 0x82))); // $BF:DE9A  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDE98, 0x0B19))); // $BF:DE9C  LDA $0B19,X
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDE98, 0x0B19)));  // $BF:DE9F  CMP $0B19,Y
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDE98, 0x0B19))); // $BF:DE9F  CMP $0B19,Y
     if (kit_branch(cpu, 0xBFDE98, cpu->flag_n)) goto block_DEB0;         // $BF:DEA2  BMI $DEB0
 
     KIT_BLOCK(0xBFDEA4, kit_cycles(kW16, kW16, {0xB9, 0x30}));

@@ -65,7 +65,7 @@ int CODE_BFDF35_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFDF38, 0x82))); // $BF:DF38  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFDF38, 0x12A5))); // $BF:DF3A  LDA $12A5,Y
     kit_and16<kNoFlags>(cpu, 0x1101);                                    // $BF:DF3D  AND #$1101
-    kit_cmp16(cpu, 0x1101);                                              // $BF:DF40  CMP #$1101
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x1101);                             // $BF:DF40  CMP #$1101
     if (kit_branch(cpu, 0xBFDF38, !cpu->flag_z)) goto block_DF4A;        // $BF:DF43  BNE $DF4A
 
     KIT_BLOCK(0xBFDF45, kit_cycles(kW16, kW16, {0xA9, 0x80}));

@@ -51,12 +51,12 @@ int CODE_BFDFAB_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFDFB1, !cpu->flag_z)) goto block_DFCF;        // $BF:DFB9  BNE $DFCF
 
     KIT_BLOCK(0xBFDFBB, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDFBB, 0x0EF1)));  // $BF:DFBB  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFDFBB, 0x0EF1))); // $BF:DFBB  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFDFBB, !cpu->flag_n)) goto block_DFC4;        // $BF:DFBE  BPL $DFC4
 
     KIT_BLOCK(0xBFDFC0, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:DFC0  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:DFC3  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:DFC3  INC A
 
 block_DFC4:
     KIT_BLOCK(0xBFDFC4, kit_cycles(kW16, kW16, {0xC9, 0x10}));

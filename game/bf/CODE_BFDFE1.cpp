@@ -127,7 +127,7 @@ block_DFFB:
 
     KIT_BLOCK(0xBFE01C, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x3A, 0x85, 0x68, 0x85, 0xA6, 0xA9, 0x9D, 0xBD, 0x09, 0x9D, 0xA5, 0x30}));
     kit_sec(cpu);                                                        // $BF:E01C  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE01C, 0x0BC1))); // $BF:E01D  SBC $0BC1,X
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE01C, 0x0BC1))); // $BF:E01D  SBC $0BC1,X
     kit_dec_a16<kNoFlags>(cpu);                                          // $BF:E020  DEC A
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFE01C, 0x78), cpu->a);                // $BF:E021  STA $78
     kit_pla16<kNoFlags>(cpu);                                            // $BF:E023  PLA
@@ -138,12 +138,12 @@ block_DFFB:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE01C, 0x12A5))); // $BF:E02E  LDA $12A5,X
     kit_ora16<kNoFlags>(cpu, 0x0010);                                    // $BF:E031  ORA #$0010
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:E034  STA $12A5,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE01C, 0x78)));        // $BF:E037  LDA $78
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE01C, 0x78))); // $BF:E037  LDA $78
     if (kit_branch(cpu, 0xBFE01C, cpu->flag_n)) goto block_E042;         // $BF:E039  BMI $E042
 
     KIT_BLOCK(0xBFE03B, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x9D}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE03B, 0x88))); // $BF:E03B  LDX $88
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE03B, 0x76)));        // $BF:E03D  LDA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE03B, 0x76))); // $BF:E03D  LDA $76
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:E03F  STA $0BC1,X
 
 block_E042:

@@ -48,12 +48,12 @@ int CODE_BFE15E_M0X0(RecompCpu* cpu) {
     KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xBFE163);                   // $BF:E163  JSL $80:9B9C
 
     KIT_BLOCK(0xBFE167, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x0002);                                              // $BF:E167  CPY #$0002
+    kit_cpy16<kFlagZ>(cpu, 0x0002);                                      // $BF:E167  CPY #$0002
     if (kit_branch(cpu, 0xBFE167, !cpu->flag_z)) goto block_E17B;        // $BF:E16A  BNE $E17B
 
     KIT_BLOCK(0xBFE16C, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE16C, 0x10D1))); // $BF:E16C  LDA $10D1,Y
-    kit_cmp16(cpu, 0x0067);                                              // $BF:E16F  CMP #$0067
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0067);                             // $BF:E16F  CMP #$0067
     if (kit_branch(cpu, 0xBFE16C, !cpu->flag_z)) goto block_E17B;        // $BF:E172  BNE $E17B
 
 block_E174:

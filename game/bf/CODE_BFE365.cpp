@@ -64,7 +64,7 @@ int CODE_BFE365_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFE365, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE365, 0x145D))); // $BF:E365  LDA $145D,Y
-    kit_and16(cpu, 0x0008);                                              // $BF:E368  AND #$0008
+    kit_and16<kFlagZ>(cpu, 0x0008);                                      // $BF:E368  AND #$0008
     if (kit_branch(cpu, 0xBFE365, !cpu->flag_z)) goto block_E389;        // $BF:E36B  BNE $E389
 
     KIT_BLOCK(0xBFE36D, kit_cycles(kW16, kW16, {0xB9, 0x99, 0xB9, 0x99, 0xB9, 0x29, 0xF0}));
@@ -92,11 +92,11 @@ block_E389:
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F8D), cpu->a);                       // $BF:E392  STA $0F8D,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:E395  STA $0EF1,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE389, 0x145D))); // $BF:E398  LDA $145D,Y
-    kit_and16(cpu, 0x0010);                                              // $BF:E39B  AND #$0010
+    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $BF:E39B  AND #$0010
     if (kit_branch(cpu, 0xBFE389, cpu->flag_z)) goto block_E3A3;         // $BF:E39E  BEQ $E3A3
 
     KIT_BLOCK(0xBFE3A0, kit_cycles(kW16, kW16, {0xB9}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE3A0, 0x0F25)));  // $BF:E3A0  LDA $0F25,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE3A0, 0x0F25))); // $BF:E3A0  LDA $0F25,Y
 
 block_E3A3:
     KIT_BLOCK(0xBFE3A3, kit_cycles(kW16, kW16, {0x99}));

@@ -101,7 +101,7 @@ block_E3EC:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE3FD, 0x145D))); // $BF:E3FF  LDA $145D,X
     kit_and16<kNoFlags>(cpu, 0xBFFF);                                    // $BF:E402  AND #$BFFF
     kit_wr16(cpu, kit_abs_x(cpu, 0x145D), cpu->a);                       // $BF:E405  STA $145D,X
-    kit_and16(cpu, 0x0100);                                              // $BF:E408  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $BF:E408  AND #$0100
     if (kit_branch(cpu, 0xBFE3FD, cpu->flag_z)) goto block_E415;         // $BF:E40B  BEQ $E415
 
     KIT_BLOCK(0xBFE40D, kit_cycles(kW16, kW16, {0xAD, 0x09, 0x80}));
@@ -112,7 +112,7 @@ block_E3EC:
 block_E415:
     KIT_BLOCK(0xBFE415, kit_cycles(kW16, kW16, {0xAD, 0x29}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $BF:E415  LDA $0579
-    kit_and16(cpu, 0xFFEF);                                              // $BF:E418  AND #$FFEF
+    kit_and16<kNoFlags>(cpu, 0xFFEF);                                    // $BF:E418  AND #$FFEF
 
 block_E41B:
     KIT_BLOCK(0xBFE41B, kit_cycles(kW16, kW16, {0x8D, 0xA5, 0x9D, 0xA8, 0xA9, 0x99, 0xA9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0xFE, 0xA9, 0x9D, 0x20}));

@@ -36,7 +36,7 @@ int CODE_BFE44C_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFE44C, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE44C, 0x145D))); // $BF:E44C  LDA $145D,X
-    kit_and16(cpu, 0x0400);                                              // $BF:E44F  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:E44F  AND #$0400
     if (kit_branch(cpu, 0xBFE44C, cpu->flag_z)) goto block_E45B;         // $BF:E452  BEQ $E45B
 
     KIT_BLOCK(0xBFE454, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));

@@ -69,7 +69,7 @@ block_E49F:
     KIT_BLOCK(0xBFE49F, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE49F, 0x145D))); // $BF:E49F  LDA $145D,X
     kit_and16<kNoFlags>(cpu, 0x0424);                                    // $BF:E4A2  AND #$0424
-    kit_cmp16(cpu, 0x0024);                                              // $BF:E4A5  CMP #$0024
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0024);                             // $BF:E4A5  CMP #$0024
     if (kit_branch(cpu, 0xBFE49F, !cpu->flag_z)) goto block_E4C1;        // $BF:E4A8  BNE $E4C1
 
     KIT_BLOCK(0xBFE4AA, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0x29, 0xEB, 0x4A, 0x4A, 0x4A, 0x1D, 0x9D, 0x6B}));
@@ -87,7 +87,7 @@ block_E49F:
 
 block_E4C1:
     KIT_BLOCK(0xBFE4C1, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x0400);                                              // $BF:E4C1  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:E4C1  AND #$0400
     if (kit_branch(cpu, 0xBFE4C1, cpu->flag_z)) goto block_E4CD;         // $BF:E4C4  BEQ $E4CD
 
     KIT_BLOCK(0xBFE4C6, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x6B}));

@@ -112,7 +112,7 @@ block_E4F0:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE4F9, 0x145D))); // $BF:E4F9  LDA $145D,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:E4FC  TAY
     kit_and16<kNoFlags>(cpu, 0x0424);                                    // $BF:E4FD  AND #$0424
-    kit_cmp16(cpu, 0x0004);                                              // $BF:E500  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:E500  CMP #$0004
     if (kit_branch(cpu, 0xBFE4F9, !cpu->flag_z)) goto block_E512;        // $BF:E503  BNE $E512
 
     KIT_BLOCK(0xBFE505, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0xBD, 0x9D, 0x6B}));
@@ -125,7 +125,7 @@ block_E4F0:
 block_E512:
     KIT_BLOCK(0xBFE512, kit_cycles(kW16, kW16, {0x98, 0x29, 0xF0}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:E512  TYA
-    kit_and16(cpu, 0x0400);                                              // $BF:E513  AND #$0400
+    kit_and16<kFlagZ>(cpu, 0x0400);                                      // $BF:E513  AND #$0400
     if (kit_branch(cpu, 0xBFE512, cpu->flag_z)) goto block_E52C;         // $BF:E516  BEQ $E52C
 
     KIT_BLOCK(0xBFE518, kit_cycles(kW16, kW16, {0xBD, 0xEB, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0x6B}));
@@ -141,7 +141,7 @@ block_E512:
 block_E52C:
     KIT_BLOCK(0xBFE52C, kit_cycles(kW16, kW16, {0x98, 0x29, 0xF0}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:E52C  TYA
-    kit_and16(cpu, 0x0080);                                              // $BF:E52D  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $BF:E52D  AND #$0080
     if (kit_branch(cpu, 0xBFE52C, cpu->flag_z)) goto block_E537;         // $BF:E530  BEQ $E537
 
     KIT_BLOCK(0xBFE532, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -150,7 +150,7 @@ block_E52C:
 
 block_E537:
     KIT_BLOCK(0xBFE537, kit_cycles(kW16, kW16, {0xBD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE537, 0x1561)));  // $BF:E537  LDA $1561,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE537, 0x1561))); // $BF:E537  LDA $1561,X
 
 block_E53A:
     KIT_BLOCK(0xBFE53A, kit_cycles(kW16, kW16, {0x9D, 0xFE, 0x6B}));

@@ -160,12 +160,12 @@ block_E54F:
     kit_lda16<kNoFlags>(cpu, 0x0020);                                    // $BF:E563  LDA #$0020
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $BF:E566  STA $14F9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE553, 0x145D))); // $BF:E569  LDA $145D,X
-    kit_and16(cpu, 0x0200);                                              // $BF:E56C  AND #$0200
+    kit_and16<kFlagZ>(cpu, 0x0200);                                      // $BF:E56C  AND #$0200
     if (kit_branch(cpu, 0xBFE553, cpu->flag_z)) goto block_E57A;         // $BF:E56F  BEQ $E57A
 
     KIT_BLOCK(0xBFE571, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1929)));       // $BF:E571  LDA $1929
-    kit_and16(cpu, 0xFFFE);                                              // $BF:E574  AND #$FFFE
+    kit_and16<kNoFlags>(cpu, 0xFFFE);                                    // $BF:E574  AND #$FFFE
     kit_wr16(cpu, kit_abs(cpu, 0x1929), cpu->a);                         // $BF:E577  STA $1929
 
 block_E57A:
@@ -175,7 +175,7 @@ block_E57A:
     kit_lda16<kNoFlags>(cpu, 0x00C1);                                    // $BF:E57E  LDA #$00C1
     kit_wr16(cpu, kit_abs_y(cpu, 0x11A1), cpu->a);                       // $BF:E581  STA $11A1,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE57A, 0x145D))); // $BF:E584  LDA $145D,X
-    kit_and16(cpu, 0x0080);                                              // $BF:E587  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $BF:E587  AND #$0080
     if (kit_branch(cpu, 0xBFE57A, !cpu->flag_z)) goto block_E594;        // $BF:E58A  BNE $E594
 
     KIT_BLOCK(0xBFE58C, kit_cycles(kW16, kW16, {0xA9, 0x99, 0x80}));
@@ -199,7 +199,7 @@ block_E594:
     kit_asl_a16<kFlagC>(cpu);                                            // $BF:E5AB  ASL A
     kit_tax16<kNoFlags>(cpu);                                            // $BF:E5AC  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81D102)));  // $BF:E5AD  LDA $81:D102,X
-    kit_and16(cpu, 0x0800);                                              // $BF:E5B1  AND #$0800
+    kit_and16<kFlagZ>(cpu, 0x0800);                                      // $BF:E5B1  AND #$0800
     if (kit_branch(cpu, 0xBFE594, !cpu->flag_z)) goto block_E5C1;        // $BF:E5B4  BNE $E5C1
 
     KIT_BLOCK(0xBFE5B6, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xF0}));
@@ -226,7 +226,7 @@ block_E5C1:
 
     KIT_BLOCK(0xBFE5D7, kit_cycles(kW16, kW16, {0xFA, 0x7A}));
     kit_plx16<kNoFlags>(cpu);                                            // $BF:E5D7  PLX
-    kit_ply16(cpu);                                                      // $BF:E5D8  PLY
+    kit_ply16<kNoFlags>(cpu);                                            // $BF:E5D8  PLY
 
 block_E5D9:
     KIT_BLOCK(0xBFE5D9, kit_cycles(kW16, kW16, {0xBD, 0xEB, 0x29, 0x99, 0xBD, 0x29, 0x99, 0xA9, 0x20}));

@@ -65,11 +65,11 @@ int CODE_BFE770_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFE770, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x29, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE770, 0x82))); // $BF:E770  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE770, 0x145D))); // $BF:E772  LDA $145D,Y
-    kit_and16(cpu, 0x3000);                                              // $BF:E775  AND #$3000
+    kit_and16<kFlagZ>(cpu, 0x3000);                                      // $BF:E775  AND #$3000
     if (kit_branch(cpu, 0xBFE770, cpu->flag_z)) goto block_E798;         // $BF:E778  BEQ $E798
 
     KIT_BLOCK(0xBFE77A, kit_cycles(kW16, kW16, {0x29, 0xF0}));
-    kit_and16(cpu, 0x1000);                                              // $BF:E77A  AND #$1000
+    kit_and16<kFlagZ>(cpu, 0x1000);                                      // $BF:E77A  AND #$1000
     if (kit_branch(cpu, 0xBFE77A, cpu->flag_z)) goto block_E789;         // $BF:E77D  BEQ $E789
 
     KIT_BLOCK(0xBFE77F, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
@@ -83,7 +83,7 @@ int CODE_BFE770_M0X0(RecompCpu* cpu) {
 block_E789:
     KIT_BLOCK(0xBFE789, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $BF:E789  LDA $056F
-    kit_cmp16(cpu, 0x0002);                                              // $BF:E78C  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:E78C  CMP #$0002
     if (kit_branch(cpu, 0xBFE789, !cpu->flag_z)) goto block_E798;        // $BF:E78F  BNE $E798
 
 block_E791:
@@ -95,7 +95,7 @@ block_E791:
 block_E798:
     KIT_BLOCK(0xBFE798, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE798, 0x145D))); // $BF:E798  LDA $145D,Y
-    kit_and16(cpu, 0x0004);                                              // $BF:E79B  AND #$0004
+    kit_and16<kFlagZ>(cpu, 0x0004);                                      // $BF:E79B  AND #$0004
     if (kit_branch(cpu, 0xBFE798, cpu->flag_z)) goto block_E7B7;         // $BF:E79E  BEQ $E7B7
 
     KIT_BLOCK(0xBFE7A0, kit_cycles(kW16, kW16, {0x18, 0xB9, 0x69, 0x29, 0xEB, 0x4A, 0x4A, 0x4A, 0xAA, 0xBF, 0x99, 0x60}));

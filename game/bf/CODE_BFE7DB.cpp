@@ -55,7 +55,7 @@ int CODE_BFE7DB_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFE7DB, 0x76), cpu->a);                // $BF:E7DE  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE7DB, 0x1491))); // $BF:E7E0  LDA $1491,Y
     kit_clc(cpu);                                                        // $BF:E7E3  CLC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE7DB, 0x76)));        // $BF:E7E4  SBC $76
+    kit_sbc16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE7DB, 0x76))); // $BF:E7E4  SBC $76
     if (kit_branch(cpu, 0xBFE7DB, cpu->flag_n)) goto block_E800;         // $BF:E7E6  BMI $E800
 
     KIT_BLOCK(0xBFE7E8, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x18, 0x79, 0x99, 0x38, 0xE5, 0x30}));
@@ -66,7 +66,7 @@ int CODE_BFE7DB_M0X0(RecompCpu* cpu) {
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE7E8, 0x1491))); // $BF:E7F0  ADC $1491,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x1491), cpu->a);                       // $BF:E7F3  STA $1491,Y
     kit_sec(cpu);                                                        // $BF:E7F6  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE7E8, 0x76)));        // $BF:E7F7  SBC $76
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE7E8, 0x76))); // $BF:E7F7  SBC $76
     if (kit_branch(cpu, 0xBFE7E8, cpu->flag_n)) goto block_E80F;         // $BF:E7F9  BMI $E80F
 
 block_E7FB:
@@ -82,7 +82,7 @@ block_E800:
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE800, 0x1491))); // $BF:E804  ADC $1491,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x1491), cpu->a);                       // $BF:E807  STA $1491,Y
     kit_sec(cpu);                                                        // $BF:E80A  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE800, 0x76)));        // $BF:E80B  SBC $76
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE800, 0x76))); // $BF:E80B  SBC $76
     if (kit_branch(cpu, 0xBFE800, cpu->flag_n)) goto block_E7FB;         // $BF:E80D  BMI $E7FB
 
 block_E80F:

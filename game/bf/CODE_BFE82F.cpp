@@ -60,7 +60,7 @@ int CODE_BFE82F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFE82F, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xD0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE82F, 0x84))); // $BF:E82F  LDY $84
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE82F, 0x0512)));  // $BF:E831  LDA $0512,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE82F, 0x0512))); // $BF:E831  LDA $0512,Y
     if (kit_branch(cpu, 0xBFE82F, !cpu->flag_z)) goto block_E849;        // $BF:E834  BNE $E849
 
     KIT_BLOCK(0xBFE836, kit_cycles(kW16, kW16, {0xA9, 0x22}));
@@ -95,7 +95,7 @@ block_E849:
     kit_pla16<kNoFlags>(cpu);                                            // $BF:E864  PLA
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFE861, 0x84), cpu->a);                // $BF:E865  STA $84
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE861, 0x84))); // $BF:E867  LDX $84
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE861, 0x0512)));  // $BF:E869  LDY $0512,X
+    kit_ldy16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE861, 0x0512))); // $BF:E869  LDY $0512,X
     if (kit_branch(cpu, 0xBFE861, cpu->flag_z)) goto block_E875;         // $BF:E86C  BEQ $E875
 
     KIT_BLOCK(0xBFE86E, kit_cycles(kW16, kW16, {0xA9, 0x22}));

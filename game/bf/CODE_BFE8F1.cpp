@@ -116,7 +116,7 @@ int CODE_BFE8F1_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE8F1, 0x82))); // $BF:E8F1  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE8F1, 0x145D))); // $BF:E8F3  LDA $145D,Y
     kit_and16<kNoFlags>(cpu, 0x0048);                                    // $BF:E8F6  AND #$0048
-    kit_cmp16(cpu, 0x0040);                                              // $BF:E8F9  CMP #$0040
+    kit_cmp16<kFlagZ>(cpu, 0x0040);                                      // $BF:E8F9  CMP #$0040
     if (kit_branch(cpu, 0xBFE8F1, cpu->flag_z)) goto block_E904;         // $BF:E8FC  BEQ $E904
 
     KIT_BLOCK(0xBFE8FE, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
@@ -128,7 +128,7 @@ int CODE_BFE8F1_M0X0(RecompCpu* cpu) {
 
 block_E904:
     KIT_BLOCK(0xBFE904, kit_cycles(kW16, kW16, {0xB9, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE904, 0x0F25)));  // $BF:E904  LDA $0F25,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE904, 0x0F25))); // $BF:E904  LDA $0F25,Y
     if (kit_branch(cpu, 0xBFE904, !cpu->flag_n)) goto block_E928;        // $BF:E907  BPL $E928
 
     KIT_BLOCK(0xBFE909, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -141,7 +141,7 @@ block_E904:
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE909, 0x76))); // $BF:E916  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFE909, 0x76), cpu->a);                // $BF:E918  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE909, 0x0B19))); // $BF:E91A  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE909, 0x76)));        // $BF:E91D  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE909, 0x76))); // $BF:E91D  CMP $76
     if (kit_branch(cpu, 0xBFE909, !cpu->flag_n)) goto block_E944;        // $BF:E91F  BPL $E944
 
     KIT_BLOCK(0xBFE921, kit_cycles(kW16, kW16, {0xA5, 0x99, 0x80}));
@@ -155,7 +155,7 @@ block_E928:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:E92B  AND #$00FF
     kit_clc(cpu);                                                        // $BF:E92E  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE928, 0x1375))); // $BF:E92F  ADC $1375,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE928, 0x0B19)));  // $BF:E932  CMP $0B19,Y
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE928, 0x0B19))); // $BF:E932  CMP $0B19,Y
     if (kit_branch(cpu, 0xBFE928, !cpu->flag_n)) goto block_E944;        // $BF:E935  BPL $E944
 
     KIT_BLOCK(0xBFE937, kit_cycles(kW16, kW16, {0x99}));
@@ -165,7 +165,7 @@ block_E93A:
     KIT_BLOCK(0xBFE93A, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE93A, 0x0F25))); // $BF:E93A  LDA $0F25,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:E93D  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:E940  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:E940  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:E941  STA $0F25,Y
 
 block_E944:
@@ -194,7 +194,7 @@ block_E958:
 
 block_E962:
     KIT_BLOCK(0xBFE962, kit_cycles(kW16, kW16, {0xB9, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE962, 0x0F8D)));  // $BF:E962  LDA $0F8D,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE962, 0x0F8D))); // $BF:E962  LDA $0F8D,Y
     if (kit_branch(cpu, 0xBFE962, !cpu->flag_n)) goto block_E986;        // $BF:E965  BPL $E986
 
     KIT_BLOCK(0xBFE967, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -207,7 +207,7 @@ block_E962:
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE967, 0x76))); // $BF:E974  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFE967, 0x76), cpu->a);                // $BF:E976  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE967, 0x0BC1))); // $BF:E978  LDA $0BC1,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE967, 0x76)));        // $BF:E97B  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE967, 0x76))); // $BF:E97B  CMP $76
     if (kit_branch(cpu, 0xBFE967, !cpu->flag_n)) goto block_E9A2;        // $BF:E97D  BPL $E9A2
 
     KIT_BLOCK(0xBFE97F, kit_cycles(kW16, kW16, {0xA5, 0x99, 0x80}));
@@ -221,7 +221,7 @@ block_E986:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:E989  AND #$00FF
     kit_clc(cpu);                                                        // $BF:E98C  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE986, 0x1375))); // $BF:E98D  ADC $1375,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE986, 0x0BC1)));  // $BF:E990  CMP $0BC1,Y
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE986, 0x0BC1))); // $BF:E990  CMP $0BC1,Y
     if (kit_branch(cpu, 0xBFE986, !cpu->flag_n)) goto block_E9A2;        // $BF:E993  BPL $E9A2
 
     KIT_BLOCK(0xBFE995, kit_cycles(kW16, kW16, {0x99}));
@@ -231,7 +231,7 @@ block_E998:
     KIT_BLOCK(0xBFE998, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE998, 0x0F8D))); // $BF:E998  LDA $0F8D,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:E99B  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:E99E  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:E99E  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F8D), cpu->a);                       // $BF:E99F  STA $0F8D,Y
 
 block_E9A2:

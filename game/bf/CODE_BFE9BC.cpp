@@ -70,19 +70,19 @@ block_E9CA:
     KIT_BLOCK(0xBFE9CA, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE9CA, 0x88))); // $BF:E9CA  LDX $88
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE9CA, 0x1029))); // $BF:E9CC  LDA $1029,X
-    kit_cmp16(cpu, 0x0053);                                              // $BF:E9CF  CMP #$0053
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0053);                             // $BF:E9CF  CMP #$0053
     if (kit_branch(cpu, 0xBFE9CA, cpu->flag_z)) goto block_EA02;         // $BF:E9D2  BEQ $EA02
 
     KIT_BLOCK(0xBFE9D4, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0056);                                              // $BF:E9D4  CMP #$0056
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0056);                             // $BF:E9D4  CMP #$0056
     if (kit_branch(cpu, 0xBFE9D4, cpu->flag_z)) goto block_EA02;         // $BF:E9D7  BEQ $EA02
 
     KIT_BLOCK(0xBFE9D9, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000A);                                              // $BF:E9D9  CMP #$000A
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x000A);                             // $BF:E9D9  CMP #$000A
     if (kit_branch(cpu, 0xBFE9D9, cpu->flag_z)) goto block_EA02;         // $BF:E9DC  BEQ $EA02
 
     KIT_BLOCK(0xBFE9DE, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x000E);                                              // $BF:E9DE  CMP #$000E
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x000E);                             // $BF:E9DE  CMP #$000E
     if (kit_branch(cpu, 0xBFE9DE, cpu->flag_z)) goto block_EA02;         // $BF:E9E1  BEQ $EA02
 
     KIT_BLOCK(0xBFE9E3, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x29, 0xF0}));
@@ -92,12 +92,12 @@ block_E9CA:
     if (kit_branch(cpu, 0xBFE9E3, cpu->flag_z)) goto block_E9F9;         // $BF:E9EB  BEQ $E9F9
 
     KIT_BLOCK(0xBFE9ED, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x1000);                                              // $BF:E9ED  AND #$1000
+    kit_and16<kFlagZ>(cpu, 0x1000);                                      // $BF:E9ED  AND #$1000
     if (kit_branch(cpu, 0xBFE9ED, !cpu->flag_z)) goto block_E9FB;        // $BF:E9F0  BNE $E9FB
 
     KIT_BLOCK(0xBFE9F2, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE9F2, 0x88))); // $BF:E9F2  LDA $88
-    kit_cmp16(cpu, 0x0004);                                              // $BF:E9F4  CMP #$0004
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0004);                             // $BF:E9F4  CMP #$0004
     if (kit_branch(cpu, 0xBFE9F2, cpu->flag_z)) goto block_EA02;         // $BF:E9F7  BEQ $EA02
 
 block_E9F9:
@@ -108,7 +108,7 @@ block_E9F9:
 block_E9FB:
     KIT_BLOCK(0xBFE9FB, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE9FB, 0x88))); // $BF:E9FB  LDA $88
-    kit_cmp16(cpu, 0x0002);                                              // $BF:E9FD  CMP #$0002
+    kit_cmp16<kFlagN | kFlagZ>(cpu, 0x0002);                             // $BF:E9FD  CMP #$0002
     if (kit_branch(cpu, 0xBFE9FB, !cpu->flag_z)) goto block_E9F9;        // $BF:EA00  BNE $E9F9
 
 block_EA02:

@@ -92,7 +92,7 @@ int CODE_BFEB58_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFEB58, !cpu->flag_n)) goto block_EBE0;        // $BF:EB5F  BPL $EBE0
 
     KIT_BLOCK(0xBFEB61, kit_cycles(kW16, kW16, {0xC0, 0x10}));
-    kit_cpy16(cpu, 0x0005);                                              // $BF:EB61  CPY #$0005
+    kit_cpy16<kFlagN>(cpu, 0x0005);                                      // $BF:EB61  CPY #$0005
     if (kit_branch(cpu, 0xBFEB61, !cpu->flag_n)) goto block_EB6B;        // $BF:EB64  BPL $EB6B
 
     KIT_BLOCK(0xBFEB66, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
@@ -111,19 +111,19 @@ block_EB6B:
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEB75, 0x0BC1))); // $BF:EB75  ADC $0BC1,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $BF:EB78  STA $0BC1,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEB75, 0x82))); // $BF:EB7B  LDX $82
-    kit_cpy16(cpu, 0x0005);                                              // $BF:EB7D  CPY #$0005
+    kit_cpy16<kFlagN>(cpu, 0x0005);                                      // $BF:EB7D  CPY #$0005
     if (kit_branch(cpu, 0xBFEB75, !cpu->flag_n)) goto block_EBA5;        // $BF:EB80  BPL $EBA5
 
     KIT_BLOCK(0xBFEB82, kit_cycles(kW16, kW16, {0xBD, 0x3A, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEB82, 0x0EF1))); // $BF:EB82  LDA $0EF1,X
-    kit_dec_a16(cpu);                                                    // $BF:EB85  DEC A
+    kit_dec_a16<kFlagN>(cpu);                                            // $BF:EB85  DEC A
     if (kit_branch(cpu, 0xBFEB82, !cpu->flag_n)) goto block_EBA5;        // $BF:EB86  BPL $EBA5
 
     KIT_BLOCK(0xBFEB88, kit_cycles(kW16, kW16, {0x18, 0x69, 0x99, 0x3C, 0xF0}));
     kit_clc(cpu);                                                        // $BF:EB88  CLC
     kit_adc16<kFlagC>(cpu, 0xFD01);                                      // $BF:EB89  ADC #$FD01
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:EB8C  STA $0EF1,Y
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEB88, 0x0E89)));  // $BF:EB8F  BIT $0E89,X
+    kit_bit16<kFlagV | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEB88, 0x0E89))); // $BF:EB8F  BIT $0E89,X
     if (kit_branch(cpu, 0xBFEB88, cpu->flag_z)) goto block_EBAB;         // $BF:EB92  BEQ $EBAB
 
     KIT_BLOCK(0xBFEB94, kit_cycles(kW16, kW16, {0xA9, 0x3C, 0x10}));
@@ -142,7 +142,7 @@ block_EBA0:
 
 block_EBA5:
     KIT_BLOCK(0xBFEBA5, kit_cycles(kW16, kW16, {0xA9, 0x99}));
-    kit_lda16(cpu, 0xFF00);                                              // $BF:EBA5  LDA #$FF00
+    kit_lda16<kNoFlags>(cpu, 0xFF00);                                    // $BF:EBA5  LDA #$FF00
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $BF:EBA8  STA $0EF1,Y
 
 block_EBAB:

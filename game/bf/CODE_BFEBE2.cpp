@@ -74,17 +74,17 @@ block_EBF6:
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEBFB, 0x0B19))); // $BF:EBFE  ADC $0B19,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $BF:EC01  STA $0B19,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEBFB, 0x152D))); // $BF:EC04  LDA $152D,Y
-    kit_cmp16(cpu, 0x0001);                                              // $BF:EC07  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $BF:EC07  CMP #$0001
     if (kit_branch(cpu, 0xBFEBFB, !cpu->flag_z)) goto block_EC1A;        // $BF:EC0A  BNE $EC1A
 
     KIT_BLOCK(0xBFEC0C, kit_cycles(kW16, kW16, {0xC0, 0x30}));
-    kit_cpy16(cpu, 0x0005);                                              // $BF:EC0C  CPY #$0005
+    kit_cpy16<kFlagN | kFlagC>(cpu, 0x0005);                             // $BF:EC0C  CPY #$0005
     if (kit_branch(cpu, 0xBFEC0C, cpu->flag_n)) goto block_EC1A;         // $BF:EC0F  BMI $EC1A
 
     KIT_BLOCK(0xBFEC11, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x79, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEC11, 0x7A))); // $BF:EC11  LDA $7A
     kit_clc(cpu);                                                        // $BF:EC13  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEC11, 0x1375)));  // $BF:EC14  ADC $1375,Y
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEC11, 0x1375))); // $BF:EC14  ADC $1375,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x1375), cpu->a);                       // $BF:EC17  STA $1375,Y
 
 block_EC1A:

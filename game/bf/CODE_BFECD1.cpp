@@ -49,14 +49,14 @@ int CODE_BFECD1_M0X0(RecompCpu* cpu) {
     kit_sbc16<kNoFlags>(cpu, 0x2670);                                    // $BF:ECD7  SBC #$2670
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ECDA  LSR A
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ECDB  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:ECDC  LSR A
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFECD1, 0x0C69)));  // $BF:ECDD  BIT $0C69,X
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ECDC  LSR A
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFECD1, 0x0C69))); // $BF:ECDD  BIT $0C69,X
     if (kit_branch(cpu, 0xBFECD1, !cpu->flag_v)) goto block_ECE9;        // $BF:ECE0  BVC $ECE9
 
     KIT_BLOCK(0xBFECE2, kit_cycles(kW16, kW16, {0x49, 0x18, 0x69}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:ECE2  EOR #$FFFF
     kit_clc(cpu);                                                        // $BF:ECE5  CLC
-    kit_adc16(cpu, 0x0010);                                              // $BF:ECE6  ADC #$0010
+    kit_adc16<kNoFlags>(cpu, 0x0010);                                    // $BF:ECE6  ADC #$0010
 
 block_ECE9:
     KIT_BLOCK(0xBFECE9, kit_cycles(kW16, kW16, {0x9D, 0x18, 0x7D, 0x9D, 0xA5, 0x4A, 0x90}));

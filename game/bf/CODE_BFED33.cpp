@@ -113,7 +113,7 @@ int CODE_BFED33_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFED33, kit_cycles(kW16, kW16, {0x84, 0xC0, 0xD0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFED33, 0x78), cpu->y);                // $BF:ED33  STY $78
-    kit_cpy16(cpu, 0x0002);                                              // $BF:ED35  CPY #$0002
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:ED35  CPY #$0002
     if (kit_branch(cpu, 0xBFED33, !cpu->flag_z)) goto block_ED3F;        // $BF:ED38  BNE $ED3F
 
     KIT_BLOCK(0xBFED3A, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -122,7 +122,7 @@ int CODE_BFED33_M0X0(RecompCpu* cpu) {
 
 block_ED3F:
     KIT_BLOCK(0xBFED3F, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0E38);                                              // $BF:ED3F  LDA #$0E38
+    kit_lda16<kNoFlags>(cpu, 0x0E38);                                    // $BF:ED3F  LDA #$0E38
 
 block_ED42:
     KIT_BLOCK(0xBFED42, kit_cycles(kW16, kW16, {0x85, 0xA6, 0xEC, 0xD0}));
@@ -136,34 +136,34 @@ block_ED42:
     kit_plb<kNoFlags>(cpu);                                              // $BF:ED4C  PLB
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFED4B, 0x0D11))); // $BF:ED4D  LDA $0D11,X
     kit_sec(cpu);                                                        // $BF:ED50  SEC
-    kit_sbc16<kFlagC>(cpu, 0x2670);                                      // $BF:ED51  SBC #$2670
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFED4B, 0x0C69)));  // $BF:ED54  BIT $0C69,X
+    kit_sbc16<kNoFlags>(cpu, 0x2670);                                    // $BF:ED51  SBC #$2670
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFED4B, 0x0C69))); // $BF:ED54  BIT $0C69,X
     if (kit_branch(cpu, 0xBFED4B, !cpu->flag_v)) goto block_ED61;        // $BF:ED57  BVC $ED61
 
     KIT_BLOCK(0xBFED59, kit_cycles(kW16, kW16, {0x85, 0xA9, 0x38, 0xE5}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFED59, 0x4C), cpu->a);                // $BF:ED59  STA $4C
     kit_lda16<kNoFlags>(cpu, 0x0078);                                    // $BF:ED5B  LDA #$0078
     kit_sec(cpu);                                                        // $BF:ED5E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED59, 0x4C)));        // $BF:ED5F  SBC $4C
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED59, 0x4C))); // $BF:ED5F  SBC $4C
 
 block_ED61:
     KIT_BLOCK(0xBFED61, kit_cycles(kW16, kW16, {0x85, 0x18, 0x65, 0x99, 0xBD, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFED61, 0x4C), cpu->a);                // $BF:ED61  STA $4C
     kit_clc(cpu);                                                        // $BF:ED63  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED61, 0x52))); // $BF:ED64  ADC $52
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED61, 0x52))); // $BF:ED64  ADC $52
     kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $BF:ED66  STA $0D11,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFED61, 0x1491)));  // $BF:ED69  LDA $1491,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFED61, 0x1491))); // $BF:ED69  LDA $1491,X
     if (kit_branch(cpu, 0xBFED61, cpu->flag_z)) goto block_ED77;         // $BF:ED6C  BEQ $ED77
 
     KIT_BLOCK(0xBFED6E, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED6E, 0x52))); // $BF:ED6E  LDA $52
     kit_clc(cpu);                                                        // $BF:ED70  CLC
-    kit_adc16(cpu, 0x0078);                                              // $BF:ED71  ADC #$0078
+    kit_adc16<kFlagV>(cpu, 0x0078);                                      // $BF:ED71  ADC #$0078
     kit_wr16(cpu, kit_abs_y(cpu, 0x0D11), cpu->a);                       // $BF:ED74  STA $0D11,Y
 
 block_ED77:
     KIT_BLOCK(0xBFED77, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x0002);                                              // $BF:ED77  CPY #$0002
+    kit_cpy16<kFlagZ>(cpu, 0x0002);                                      // $BF:ED77  CPY #$0002
     if (kit_branch(cpu, 0xBFED77, !cpu->flag_z)) goto block_ED8B;        // $BF:ED7A  BNE $ED8B
 
     KIT_BLOCK(0xBFED7C, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0xA8, 0xB9, 0x85, 0xB9, 0x80}));
@@ -180,20 +180,20 @@ block_ED8B:
     KIT_BLOCK(0xBFED8B, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0xA8, 0xB9, 0x85, 0xB9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFED8B, 0x4C))); // $BF:ED8B  LDA $4C
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ED8D  LSR A
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:ED8E  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:ED8E  LSR A
     kit_tay16<kNoFlags>(cpu);                                            // $BF:ED8F  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFED8B, 0x95E7))); // $BF:ED90  LDA $95E7,Y
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFED8B, 0x76), cpu->a);                // $BF:ED93  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFED8B, 0x95C8)));  // $BF:ED95  LDA $95C8,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFED8B, 0x95C8))); // $BF:ED95  LDA $95C8,Y
 
 block_ED98:
     KIT_BLOCK(0xBFED98, kit_cycles(kW16, kW16, {0x29, 0xC9, 0x90}));
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:ED98  AND #$00FF
-    kit_cmp16(cpu, 0x0080);                                              // $BF:ED9B  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $BF:ED9B  CMP #$0080
     if (kit_branch(cpu, 0xBFED98, !cpu->flag_c)) goto block_EDA3;        // $BF:ED9E  BCC $EDA3
 
     KIT_BLOCK(0xBFEDA0, kit_cycles(kW16, kW16, {0x09}));
-    kit_ora16(cpu, 0xFF00);                                              // $BF:EDA0  ORA #$FF00
+    kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $BF:EDA0  ORA #$FF00
 
 block_EDA3:
     KIT_BLOCK(0xBFEDA3, kit_cycles(kW16, kW16, {0xA4, 0x49, 0x1A, 0x18, 0x7D, 0x38, 0xE9, 0x99, 0xA5, 0x4A, 0x90}));
@@ -203,20 +203,20 @@ block_EDA3:
     kit_clc(cpu);                                                        // $BF:EDA9  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDA3, 0x0B19))); // $BF:EDAA  ADC $0B19,X
     kit_sec(cpu);                                                        // $BF:EDAD  SEC
-    kit_sbc16<kFlagV>(cpu, 0x0016);                                      // $BF:EDAE  SBC #$0016
+    kit_sbc16<kNoFlags>(cpu, 0x0016);                                    // $BF:EDAE  SBC #$0016
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $BF:EDB1  STA $0B19,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEDA3, 0x28))); // $BF:EDB4  LDA $28
-    kit_lsr_a16(cpu);                                                    // $BF:EDB6  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:EDB6  LSR A
     if (kit_branch(cpu, 0xBFEDA3, !cpu->flag_c)) goto block_EDC0;        // $BF:EDB7  BCC $EDC0
 
     KIT_BLOCK(0xBFEDB9, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDB9, 0x145D))); // $BF:EDB9  LDA $145D,X
     kit_clc(cpu);                                                        // $BF:EDBC  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEDB9, 0x0B19)));  // $BF:EDBD  ADC $0B19,Y
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEDB9, 0x0B19))); // $BF:EDBD  ADC $0B19,Y
 
 block_EDC0:
     KIT_BLOCK(0xBFEDC0, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDC0, 0x1491)));  // $BF:EDC0  LDA $1491,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDC0, 0x1491))); // $BF:EDC0  LDA $1491,X
     if (kit_branch(cpu, 0xBFEDC0, !cpu->flag_z)) goto block_EDD6;        // $BF:EDC3  BNE $EDD6
 
     KIT_BLOCK(0xBFEDC5, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x18, 0x7D, 0x38, 0xE9, 0x99, 0x60}));

@@ -53,11 +53,11 @@ int CODE_BFEE00_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFEE16, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xC9, 0xF0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEE16, 0x82))); // $BF:EE16  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEE16, 0x152D))); // $BF:EE18  LDA $152D,X
-    kit_cmp16(cpu, 0x0001);                                              // $BF:EE1B  CMP #$0001
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0001);                             // $BF:EE1B  CMP #$0001
     if (kit_branch(cpu, 0xBFEE16, cpu->flag_z)) goto block_EE29;         // $BF:EE1E  BEQ $EE29
 
     KIT_BLOCK(0xBFEE20, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0002);                                              // $BF:EE20  CMP #$0002
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:EE20  CMP #$0002
     if (kit_branch(cpu, 0xBFEE20, cpu->flag_z)) goto block_EE30;         // $BF:EE23  BEQ $EE30
 
     KIT_BLOCK(0xBFEE25, kit_cycles(kW16, kW16, {0xFE, 0x6B}));

@@ -41,12 +41,12 @@ int CODE_BFEE93_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFEE9C, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEE9C, 0x0B19))); // $BF:EE9C  LDA $0B19,X
     kit_sec(cpu);                                                        // $BF:EE9F  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEE9C, 0x1375)));  // $BF:EEA0  SBC $1375,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEE9C, 0x1375))); // $BF:EEA0  SBC $1375,X
     if (kit_branch(cpu, 0xBFEE9C, !cpu->flag_n)) goto block_EEA9;        // $BF:EEA3  BPL $EEA9
 
     KIT_BLOCK(0xBFEEA5, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:EEA5  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:EEA8  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:EEA8  INC A
 
 block_EEA9:
     KIT_BLOCK(0xBFEEA9, kit_cycles(kW16, kW16, {0xDD, 0x30}));

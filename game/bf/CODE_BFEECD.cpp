@@ -47,7 +47,7 @@ int CODE_BFEECD_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFEECD_M0X0", 0xBFEECD);
 
     KIT_BLOCK(0xBFEECD, kit_cycles(kW16, kW16, {0xB9, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEECD, 0x0F25)));  // $BF:EECD  LDA $0F25,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEECD, 0x0F25))); // $BF:EECD  LDA $0F25,Y
     if (kit_branch(cpu, 0xBFEECD, !cpu->flag_n)) goto block_EEFB;        // $BF:EED0  BPL $EEFB
 
     KIT_BLOCK(0xBFEED2, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -60,14 +60,14 @@ int CODE_BFEECD_M0X0(RecompCpu* cpu) {
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEED2, 0x76))); // $BF:EEDF  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFEED2, 0x76), cpu->a);                // $BF:EEE1  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEED2, 0x0B19))); // $BF:EEE3  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEED2, 0x76)));        // $BF:EEE6  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEED2, 0x76))); // $BF:EEE6  CMP $76
     if (kit_branch(cpu, 0xBFEED2, !cpu->flag_n)) goto block_EEF4;        // $BF:EEE8  BPL $EEF4
 
 block_EEEA:
     KIT_BLOCK(0xBFEEEA, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEEEA, 0x0F25))); // $BF:EEEA  LDA $0F25,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:EEED  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:EEF0  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:EEF0  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:EEF1  STA $0F25,Y
 
 block_EEF4:

@@ -65,20 +65,20 @@ int CODE_BFEF0C_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFEF18, kit_cycles(kW16, kW16, {0xA9, 0x85, 0xB9, 0x10}));
     kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $BF:EF18  LDA #$0004
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFEF18, 0x76), cpu->a);                // $BF:EF1B  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEF18, 0x0E89)));  // $BF:EF1D  LDA $0E89,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEF18, 0x0E89))); // $BF:EF1D  LDA $0E89,Y
     if (kit_branch(cpu, 0xBFEF18, !cpu->flag_n)) goto block_EF26;        // $BF:EF20  BPL $EF26
 
     KIT_BLOCK(0xBFEF22, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:EF22  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:EF25  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:EF25  INC A
 
 block_EF26:
     KIT_BLOCK(0xBFEF26, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0040);                                              // $BF:EF26  CMP #$0040
+    kit_cmp16<kFlagN>(cpu, 0x0040);                                      // $BF:EF26  CMP #$0040
     if (kit_branch(cpu, 0xBFEF26, !cpu->flag_n)) goto block_EF30;        // $BF:EF29  BPL $EF30
 
     KIT_BLOCK(0xBFEF2B, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16(cpu, 0x000C);                                              // $BF:EF2B  LDA #$000C
+    kit_lda16<kNoFlags>(cpu, 0x000C);                                    // $BF:EF2B  LDA #$000C
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFEF2B, 0x76), cpu->a);                // $BF:EF2E  STA $76
 
 block_EF30:
@@ -94,12 +94,12 @@ block_EF30:
     KIT_BLOCK(0xBFEF3F, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xFD, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEF3F, 0x0B19))); // $BF:EF3F  LDA $0B19,Y
     kit_sec(cpu);                                                        // $BF:EF42  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEF3F, 0x0B19)));  // $BF:EF43  SBC $0B19,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEF3F, 0x0B19))); // $BF:EF43  SBC $0B19,X
     if (kit_branch(cpu, 0xBFEF3F, !cpu->flag_n)) goto block_EF4C;        // $BF:EF46  BPL $EF4C
 
     KIT_BLOCK(0xBFEF48, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:EF48  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:EF4B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:EF4B  INC A
 
 block_EF4C:
     KIT_BLOCK(0xBFEF4C, kit_cycles(kW16, kW16, {0xC5, 0x30}));

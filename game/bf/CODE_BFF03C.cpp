@@ -85,7 +85,7 @@ int CODE_BFF03C_M0X0(RecompCpu* cpu) {
 block_F045:
     KIT_BLOCK(0xBFF045, kit_cycles(kW16, kW16, {0x9E, 0xC9, 0xF0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1595), 0);                            // $BF:F045  STZ $1595,X
-    kit_cmp16(cpu, 0x0004);                                              // $BF:F048  CMP #$0004
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:F048  CMP #$0004
     if (kit_branch(cpu, 0xBFF045, cpu->flag_z)) goto block_F078;         // $BF:F04B  BEQ $F078
 
     KIT_BLOCK(0xBFF04D, kit_cycles(kW16, kW16, {0xA6, 0xA9, 0x9D, 0x9E, 0xA9, 0x9D, 0xA9, 0x9D, 0xA9, 0x22}));
@@ -126,7 +126,7 @@ block_F078:
     kit_wr16(cpu, kit_abs_x(cpu, 0x109D), cpu->a);                       // $BF:F092  STA $109D,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF078, 0x15C9))); // $BF:F095  LDY $15C9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF078, 0x0C69))); // $BF:F098  LDA $0C69,Y
-    kit_and16(cpu, 0x4000);                                              // $BF:F09B  AND #$4000
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BF:F09B  AND #$4000
     if (kit_branch(cpu, 0xBFF078, cpu->flag_z)) goto block_F0A5;         // $BF:F09E  BEQ $F0A5
 
     KIT_BLOCK(0xBFF0A0, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -135,7 +135,7 @@ block_F078:
 
 block_F0A5:
     KIT_BLOCK(0xBFF0A5, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0400);                                              // $BF:F0A5  LDA #$0400
+    kit_lda16<kNoFlags>(cpu, 0x0400);                                    // $BF:F0A5  LDA #$0400
 
 block_F0A8:
     KIT_BLOCK(0xBFF0A8, kit_cycles(kW16, kW16, {0xA6, 0x9D, 0x9E, 0xA9, 0x22}));

@@ -51,7 +51,7 @@ int CODE_BFF280_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFF280_M0X0", 0xBFF280);
 
     KIT_BLOCK(0xBFF280, kit_cycles(kW16, kW16, {0xB9, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF280, 0x0F25)));  // $BF:F280  LDA $0F25,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF280, 0x0F25))); // $BF:F280  LDA $0F25,Y
     if (kit_branch(cpu, 0xBFF280, cpu->flag_n)) goto block_F2AB;         // $BF:F283  BMI $F2AB
 
     KIT_BLOCK(0xBFF285, kit_cycles(kW16, kW16, {0xB9, 0x29, 0x18, 0x79, 0xD9, 0x10}));

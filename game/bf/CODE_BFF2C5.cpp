@@ -42,14 +42,14 @@ int CODE_BFF2C5_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF2C5, kit_cycles(kW16, kW16, {0xBB, 0xB9, 0xD0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F2C5  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF2C5, 0x1561)));  // $BF:F2C6  LDA $1561,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF2C5, 0x1561))); // $BF:F2C6  LDA $1561,Y
     if (kit_branch(cpu, 0xBFF2C5, !cpu->flag_z)) goto block_F2D5;        // $BF:F2C9  BNE $F2D5
 
     KIT_BLOCK(0xBFF2CB, kit_cycles(kW16, kW16, {0xB9, 0x99, 0xBB, 0xFE}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF2CB, 0x0F25))); // $BF:F2CB  LDA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $BF:F2CE  STA $145D,Y
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F2D1  TYX
-    kit_inc16(cpu, kit_abs_x(cpu, 0x1561));                              // $BF:F2D2  INC $1561,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1561));                    // $BF:F2D2  INC $1561,X
 
 block_F2D5:
     KIT_BLOCK(0xBFF2D5, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));

@@ -56,7 +56,7 @@ int CODE_BFF36B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFF36B, kit_cycles(kW16, kW16, {0xB9, 0x38, 0xE9, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF36B, 0x13E9))); // $BF:F36B  LDA $13E9,Y
     kit_sec(cpu);                                                        // $BF:F36E  SEC
-    kit_sbc16(cpu, 0x0100);                                              // $BF:F36F  SBC #$0100
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0100);                    // $BF:F36F  SBC #$0100
     if (kit_branch(cpu, 0xBFF36B, cpu->flag_n)) goto block_F399;         // $BF:F372  BMI $F399
 
     KIT_BLOCK(0xBFF374, kit_cycles(kW16, kW16, {0x99, 0xB9, 0xF0}));

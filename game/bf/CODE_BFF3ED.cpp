@@ -50,25 +50,25 @@ int CODE_BFF3ED_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF3ED, kit_cycles(kW16, kW16, {0xBB, 0xB9, 0xD0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F3ED  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF3ED, 0x1561)));  // $BF:F3EE  LDA $1561,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF3ED, 0x1561))); // $BF:F3EE  LDA $1561,Y
     if (kit_branch(cpu, 0xBFF3ED, !cpu->flag_z)) goto block_F3FD;        // $BF:F3F1  BNE $F3FD
 
     KIT_BLOCK(0xBFF3F3, kit_cycles(kW16, kW16, {0xB9, 0x99, 0xBB, 0xFE}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF3F3, 0x0F25))); // $BF:F3F3  LDA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $BF:F3F6  STA $145D,Y
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F3F9  TYX
-    kit_inc16(cpu, kit_abs_x(cpu, 0x1561));                              // $BF:F3FA  INC $1561,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1561));                    // $BF:F3FA  INC $1561,X
 
 block_F3FD:
     KIT_BLOCK(0xBFF3FD, kit_cycles(kW16, kW16, {0xB9, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF3FD, 0x12A5))); // $BF:F3FD  LDA $12A5,Y
-    kit_and16(cpu, 0x0002);                                              // $BF:F400  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $BF:F400  AND #$0002
     if (kit_branch(cpu, 0xBFF3FD, cpu->flag_z)) goto block_F412;         // $BF:F403  BEQ $F412
 
     KIT_BLOCK(0xBFF405, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF405, 0x145D))); // $BF:F405  LDA $145D,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F408  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F40B  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F40B  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $BF:F40C  STA $145D,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:F40F  STA $0F25,Y
 

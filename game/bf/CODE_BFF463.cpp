@@ -118,7 +118,7 @@ block_F476:
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF47F, 0x82))); // $BF:F47F  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF47F, 0x12A5))); // $BF:F481  LDA $12A5,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:F484  TAY
-    kit_and16(cpu, 0x0002);                                              // $BF:F485  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $BF:F485  AND #$0002
     if (kit_branch(cpu, 0xBFF47F, !cpu->flag_z)) goto block_F491;        // $BF:F488  BNE $F491
 
     KIT_BLOCK(0xBFF48A, kit_cycles(kW16, kW16, {0x98, 0x29, 0xD0}));
@@ -179,7 +179,7 @@ block_F4CD:
     KIT_BLOCK(0xBFF4D4, kit_cycles(kW16, kW16, {0xAB, 0xFA, 0x7A}));
     kit_plb<kNoFlags>(cpu);                                              // $BF:F4D4  PLB
     kit_plx16<kNoFlags>(cpu);                                            // $BF:F4D5  PLX
-    kit_ply16(cpu);                                                      // $BF:F4D6  PLY
+    kit_ply16<kNoFlags>(cpu);                                            // $BF:F4D6  PLY
 
 block_F4D7:
     KIT_BLOCK(0xBFF4D7, kit_cycles(kW16, kW16, {0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xC8, 0xB9, 0xD0}));
@@ -191,12 +191,12 @@ block_F4D7:
     kit_iny16<kNoFlags>(cpu);                                            // $BF:F4DC  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BF:F4DD  INY
     kit_iny16<kNoFlags>(cpu);                                            // $BF:F4DE  INY
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF4D7, 0x0000)));  // $BF:F4DF  LDA $0000,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF4D7, 0x0000))); // $BF:F4DF  LDA $0000,Y
     if (kit_branch(cpu, 0xBFF4D7, !cpu->flag_z)) goto block_F4E8;        // $BF:F4E2  BNE $F4E8
 
     KIT_BLOCK(0xBFF4E4, kit_cycles(kW16, kW16, {0xBD, 0xA8}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF4E4, 0x1375))); // $BF:F4E4  LDA $1375,X
-    kit_tay16(cpu);                                                      // $BF:F4E7  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:F4E7  TAY
 
 block_F4E8:
     KIT_BLOCK(0xBFF4E8, kit_cycles(kW16, kW16, {0x98, 0x9D, 0x60}));

@@ -57,7 +57,7 @@ int CODE_BFF577_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF577, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x10}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF577, 0x82))); // $BF:F577  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF577, 0x0F8D)));  // $BF:F579  LDA $0F8D,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF577, 0x0F8D))); // $BF:F579  LDA $0F8D,Y
     if (kit_branch(cpu, 0xBFF577, !cpu->flag_n)) goto block_F5A3;        // $BF:F57C  BPL $F5A3
 
     KIT_BLOCK(0xBFF57E, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -91,7 +91,7 @@ block_F5A3:
 
     KIT_BLOCK(0xBFF5B2, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $BF:F5B2  STA $0BC1,Y
-    kit_lda16(cpu, 0x8000);                                              // $BF:F5B5  LDA #$8000
+    kit_lda16<kNoFlags>(cpu, 0x8000);                                    // $BF:F5B5  LDA #$8000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0E21), cpu->a);                       // $BF:F5B8  STA $0E21,Y
 
 block_F5BB:

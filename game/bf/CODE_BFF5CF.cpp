@@ -59,7 +59,7 @@ int CODE_BFF5CF_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF5CF, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0x10}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF5CF, 0x82))); // $BF:F5CF  LDY $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5CF, 0x0F25)));  // $BF:F5D1  LDA $0F25,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5CF, 0x0F25))); // $BF:F5D1  LDA $0F25,Y
     if (kit_branch(cpu, 0xBFF5CF, !cpu->flag_n)) goto block_F5FB;        // $BF:F5D4  BPL $F5FB
 
     KIT_BLOCK(0xBFF5D6, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -72,7 +72,7 @@ int CODE_BFF5CF_M0X0(RecompCpu* cpu) {
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF5D6, 0x76))); // $BF:F5E3  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFF5D6, 0x76), cpu->a);                // $BF:F5E5  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5D6, 0x0B19))); // $BF:F5E7  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF5D6, 0x76)));        // $BF:F5EA  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF5D6, 0x76))); // $BF:F5EA  CMP $76
     if (kit_branch(cpu, 0xBFF5D6, !cpu->flag_n)) goto block_F61D;        // $BF:F5EC  BPL $F61D
 
     KIT_BLOCK(0xBFF5EE, kit_cycles(kW16, kW16, {0xA5, 0x99, 0xA9, 0x99, 0x80}));
@@ -88,19 +88,19 @@ block_F5FB:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BF:F5FE  AND #$00FF
     kit_clc(cpu);                                                        // $BF:F601  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5FB, 0x1375))); // $BF:F602  ADC $1375,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5FB, 0x0B19)));  // $BF:F605  CMP $0B19,Y
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF5FB, 0x0B19))); // $BF:F605  CMP $0B19,Y
     if (kit_branch(cpu, 0xBFF5FB, !cpu->flag_n)) goto block_F61D;        // $BF:F608  BPL $F61D
 
     KIT_BLOCK(0xBFF60A, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $BF:F60A  STA $0B19,Y
-    kit_lda16(cpu, 0x8000);                                              // $BF:F60D  LDA #$8000
+    kit_lda16<kNoFlags>(cpu, 0x8000);                                    // $BF:F60D  LDA #$8000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0DB9), cpu->a);                       // $BF:F610  STA $0DB9,Y
 
 block_F613:
     KIT_BLOCK(0xBFF613, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF613, 0x0F25))); // $BF:F613  LDA $0F25,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F616  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F619  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F619  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:F61A  STA $0F25,Y
 
 block_F61D:

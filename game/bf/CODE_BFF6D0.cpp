@@ -54,7 +54,7 @@ int CODE_BFF6D0_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF6D0, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF6D0, 0x82))); // $BF:F6D0  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6D0, 0x0F25)));  // $BF:F6D2  LDA $0F25,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6D0, 0x0F25))); // $BF:F6D2  LDA $0F25,X
     if (kit_branch(cpu, 0xBFF6D0, !cpu->flag_n)) goto block_F6E4;        // $BF:F6D5  BPL $F6E4
 
     KIT_BLOCK(0xBFF6D7, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xDD, 0xB0}));
@@ -71,14 +71,14 @@ block_F6E4:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6E4, 0x14C5))); // $BF:F6E4  LDA $14C5,X
     kit_xba<kNoFlags>(cpu);                                              // $BF:F6E7  XBA
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BF:F6E8  AND #$FF00
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6E4, 0x13E9)));  // $BF:F6EB  CMP $13E9,X
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6E4, 0x13E9))); // $BF:F6EB  CMP $13E9,X
     if (kit_branch(cpu, 0xBFF6E4, cpu->flag_c)) goto block_F6FA;         // $BF:F6EE  BCS $F6FA
 
 block_F6F0:
     KIT_BLOCK(0xBFF6F0, kit_cycles(kW16, kW16, {0xBD, 0x49, 0x1A, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF6F0, 0x0F25))); // $BF:F6F0  LDA $0F25,X
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F6F3  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F6F6  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F6F6  INC A
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BF:F6F7  STA $0F25,X
 
 block_F6FA:
@@ -90,11 +90,11 @@ block_F6FA:
     KIT_BLOCK(0xBFF703, kit_cycles(kW16, kW16, {0xA6, 0xA0, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF703, 0x82))); // $BF:F703  LDX $82
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $BF:F705  LDY #$0000
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF703, 0x0E89)));  // $BF:F708  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF703, 0x0E89))); // $BF:F708  LDA $0E89,X
     if (kit_branch(cpu, 0xBFF703, !cpu->flag_n)) goto block_F70E;        // $BF:F70B  BPL $F70E
 
     KIT_BLOCK(0xBFF70D, kit_cycles(kW16, kW16, {0x88}));
-    kit_dey16(cpu);                                                      // $BF:F70D  DEY
+    kit_dey16<kNoFlags>(cpu);                                            // $BF:F70D  DEY
 
 block_F70E:
     KIT_BLOCK(0xBFF70E, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0x20}));

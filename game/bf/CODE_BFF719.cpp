@@ -60,7 +60,7 @@ int CODE_BFF719_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF719, 0x1491))); // $BF:F71B  LDA $1491,X
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $BF:F71E  AND #$FF00
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFF719, 0x76), cpu->a);                // $BF:F721  STA $76
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF719, 0x13E9)));  // $BF:F723  LDA $13E9,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF719, 0x13E9))); // $BF:F723  LDA $13E9,X
     if (kit_branch(cpu, 0xBFF719, cpu->flag_n)) goto block_F72D;         // $BF:F726  BMI $F72D
 
     KIT_BLOCK(0xBFF728, kit_cycles(kW16, kW16, {0x29, 0x80}));
@@ -69,7 +69,7 @@ int CODE_BFF719_M0X0(RecompCpu* cpu) {
 
 block_F72D:
     KIT_BLOCK(0xBFF72D, kit_cycles(kW16, kW16, {0x09}));
-    kit_ora16(cpu, 0x00FF);                                              // $BF:F72D  ORA #$00FF
+    kit_ora16<kNoFlags>(cpu, 0x00FF);                                    // $BF:F72D  ORA #$00FF
 
 block_F730:
     KIT_BLOCK(0xBFF730, kit_cycles(kW16, kW16, {0xEB, 0x29, 0x85, 0x22}));
@@ -94,12 +94,12 @@ block_F730:
 
     KIT_BLOCK(0xBFF74F, kit_cycles(kW16, kW16, {0xA6, 0x3C, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF74F, 0x82))); // $BF:F74F  LDX $82
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF74F, 0x1271)));  // $BF:F751  BIT $1271,X
+    kit_bit16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF74F, 0x1271))); // $BF:F751  BIT $1271,X
     if (kit_branch(cpu, 0xBFF74F, !cpu->flag_n)) goto block_F75A;        // $BF:F754  BPL $F75A
 
     KIT_BLOCK(0xBFF756, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F756  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F759  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F759  INC A
 
 block_F75A:
     KIT_BLOCK(0xBFF75A, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0x60}));

@@ -56,7 +56,7 @@ int CODE_BFF814_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF81D, 0x145D))); // $BF:F81D  LDA $145D,X
     kit_tay16<kNoFlags>(cpu);                                            // $BF:F820  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF81D, 0xF7F2))); // $BF:F821  LDA $F7F2,Y
-    kit_cmp16(cpu, 0x8000);                                              // $BF:F824  CMP #$8000
+    kit_cmp16<kFlagZ>(cpu, 0x8000);                                      // $BF:F824  CMP #$8000
     if (kit_branch(cpu, 0xBFF81D, cpu->flag_z)) goto block_F837;         // $BF:F827  BEQ $F837
 
     KIT_BLOCK(0xBFF829, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x9D, 0xC8, 0xC8, 0x98, 0x9D}));

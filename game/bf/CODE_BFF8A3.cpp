@@ -37,7 +37,7 @@ int CODE_BFF8A3_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF8A3, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF8A3, 0x82))); // $BF:F8A3  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8A3, 0x0E89)));  // $BF:F8A5  LDA $0E89,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8A3, 0x0E89))); // $BF:F8A5  LDA $0E89,X
     if (kit_branch(cpu, 0xBFF8A3, !cpu->flag_z)) goto block_F8AF;        // $BF:F8A8  BNE $F8AF
 
     KIT_BLOCK(0xBFF8AA, kit_cycles(kW16, kW16, {0xBD, 0x80}));
@@ -46,21 +46,21 @@ int CODE_BFF8A3_M0X0(RecompCpu* cpu) {
 
 block_F8AF:
     KIT_BLOCK(0xBFF8AF, kit_cycles(kW16, kW16, {0xBD}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8AF, 0x0B19)));  // $BF:F8AF  LDA $0B19,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8AF, 0x0B19))); // $BF:F8AF  LDA $0B19,X
 
 block_F8B2:
     KIT_BLOCK(0xBFF8B2, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x10}));
     kit_sec(cpu);                                                        // $BF:F8B2  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8B2, 0x1375)));  // $BF:F8B3  SBC $1375,X
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8B2, 0x1375))); // $BF:F8B3  SBC $1375,X
     if (kit_branch(cpu, 0xBFF8B2, !cpu->flag_n)) goto block_F8BC;        // $BF:F8B6  BPL $F8BC
 
     KIT_BLOCK(0xBFF8B8, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F8B8  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F8BB  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F8BB  INC A
 
 block_F8BC:
     KIT_BLOCK(0xBFF8BC, kit_cycles(kW16, kW16, {0xDD, 0x10}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8BC, 0x13E9)));  // $BF:F8BC  CMP $13E9,X
+    kit_cmp16<kFlagN | kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFF8BC, 0x13E9))); // $BF:F8BC  CMP $13E9,X
     if (kit_branch(cpu, 0xBFF8BC, !cpu->flag_n)) goto block_F8C3;        // $BF:F8BF  BPL $F8C3
 
     KIT_BLOCK(0xBFF8C1, kit_cycles(kW16, kW16, {0x18, 0x60}));

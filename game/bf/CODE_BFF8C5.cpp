@@ -55,14 +55,14 @@ int CODE_BFF8C5_M0X0(RecompCpu* cpu) {
     kit_tay16<kNoFlags>(cpu);                                            // $BF:F8CD  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF8C5, 0x28))); // $BF:F8CE  LDA $28
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:F8D0  LSR A
-    kit_lsr_a16(cpu);                                                    // $BF:F8D1  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:F8D1  LSR A
     if (kit_branch(cpu, 0xBFF8C5, !cpu->flag_c)) goto block_F8DA;        // $BF:F8D2  BCC $F8DA
 
     KIT_BLOCK(0xBFF8D4, kit_cycles(kW16, kW16, {0x98, 0x49, 0x1A, 0xA8}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:F8D4  TYA
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F8D5  EOR #$FFFF
     kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F8D8  INC A
-    kit_tay16(cpu);                                                      // $BF:F8D9  TAY
+    kit_tay16<kNoFlags>(cpu);                                            // $BF:F8D9  TAY
 
 block_F8DA:
     KIT_BLOCK(0xBFF8DA, kit_cycles(kW16, kW16, {0x98, 0x18, 0x7D, 0x9D, 0x20}));

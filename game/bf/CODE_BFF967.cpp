@@ -51,18 +51,18 @@ int CODE_BFF967_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFF967, kit_cycles(kW16, kW16, {0xBB, 0xB9, 0xD0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F967  TYX
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF967, 0x1561)));  // $BF:F968  LDA $1561,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF967, 0x1561))); // $BF:F968  LDA $1561,Y
     if (kit_branch(cpu, 0xBFF967, !cpu->flag_z)) goto block_F977;        // $BF:F96B  BNE $F977
 
     KIT_BLOCK(0xBFF96D, kit_cycles(kW16, kW16, {0xB9, 0x99, 0xBB, 0xFE}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF96D, 0x0F25))); // $BF:F96D  LDA $0F25,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x145D), cpu->a);                       // $BF:F970  STA $145D,Y
     kit_tyx16<kNoFlags>(cpu);                                            // $BF:F973  TYX
-    kit_inc16(cpu, kit_abs_x(cpu, 0x1561));                              // $BF:F974  INC $1561,X
+    kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1561));                    // $BF:F974  INC $1561,X
 
 block_F977:
     KIT_BLOCK(0xBFF977, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF977, 0x1491)));  // $BF:F977  LDA $1491,Y
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF977, 0x1491))); // $BF:F977  LDA $1491,Y
     if (kit_branch(cpu, 0xBFF977, cpu->flag_z)) goto block_F981;         // $BF:F97A  BEQ $F981
 
     KIT_BLOCK(0xBFF97C, kit_cycles(kW16, kW16, {0x3A, 0x99, 0x60}));

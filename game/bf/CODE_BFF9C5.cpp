@@ -60,7 +60,7 @@ int CODE_BFF9C5_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BFF9C5_M0X0", 0xBFF9C5);
 
     KIT_BLOCK(0xBFF9C5, kit_cycles(kW16, kW16, {0xB9, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF9C5, 0x0F25)));  // $BF:F9C5  LDA $0F25,Y
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF9C5, 0x0F25))); // $BF:F9C5  LDA $0F25,Y
     if (kit_branch(cpu, 0xBFF9C5, !cpu->flag_n)) goto block_FA0F;        // $BF:F9C8  BPL $FA0F
 
     KIT_BLOCK(0xBFF9CA, kit_cycles(kW16, kW16, {0xB9, 0xEB, 0x29, 0x85, 0xB9, 0x38, 0xE5, 0x85, 0xB9, 0xC5, 0x10}));
@@ -73,14 +73,14 @@ int CODE_BFF9C5_M0X0(RecompCpu* cpu) {
     kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF9CA, 0x76))); // $BF:F9D7  SBC $76
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFF9CA, 0x76), cpu->a);                // $BF:F9D9  STA $76
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF9CA, 0x0B19))); // $BF:F9DB  LDA $0B19,Y
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF9CA, 0x76)));        // $BF:F9DE  CMP $76
+    kit_cmp16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFF9CA, 0x76))); // $BF:F9DE  CMP $76
     if (kit_branch(cpu, 0xBFF9CA, !cpu->flag_n)) goto block_F9EC;        // $BF:F9E0  BPL $F9EC
 
 block_F9E2:
     KIT_BLOCK(0xBFF9E2, kit_cycles(kW16, kW16, {0xB9, 0x49, 0x1A, 0x99}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFF9E2, 0x0F25))); // $BF:F9E2  LDA $0F25,Y
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:F9E5  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BF:F9E8  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BF:F9E8  INC A
     kit_wr16(cpu, kit_abs_y(cpu, 0x0F25), cpu->a);                       // $BF:F9E9  STA $0F25,Y
 
 block_F9EC:

@@ -57,31 +57,31 @@ int CODE_BFFA85_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFFA85, kit_cycles(kW16, kW16, {0xA4, 0xB9, 0xC9, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFA85, 0x82))); // $BF:FA85  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFFA85, 0x0D45))); // $BF:FA87  LDA $0D45,Y
-    kit_cmp16(cpu, 0x0005);                                              // $BF:FA8A  CMP #$0005
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0005);                             // $BF:FA8A  CMP #$0005
     if (kit_branch(cpu, 0xBFFA85, cpu->flag_z)) goto block_FAB3;         // $BF:FA8D  BEQ $FAB3
 
     KIT_BLOCK(0xBFFA8F, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x004D);                                              // $BF:FA8F  CMP #$004D
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x004D);                             // $BF:FA8F  CMP #$004D
     if (kit_branch(cpu, 0xBFFA8F, cpu->flag_z)) goto block_FAB8;         // $BF:FA92  BEQ $FAB8
 
     KIT_BLOCK(0xBFFA94, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0046);                                              // $BF:FA94  CMP #$0046
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0046);                             // $BF:FA94  CMP #$0046
     if (kit_branch(cpu, 0xBFFA94, cpu->flag_z)) goto block_FABD;         // $BF:FA97  BEQ $FABD
 
     KIT_BLOCK(0xBFFA99, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x001A);                                              // $BF:FA99  CMP #$001A
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x001A);                             // $BF:FA99  CMP #$001A
     if (kit_branch(cpu, 0xBFFA99, cpu->flag_z)) goto block_FAC2;         // $BF:FA9C  BEQ $FAC2
 
     KIT_BLOCK(0xBFFA9E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0068);                                              // $BF:FA9E  CMP #$0068
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0068);                             // $BF:FA9E  CMP #$0068
     if (kit_branch(cpu, 0xBFFA9E, cpu->flag_z)) goto block_FAC7;         // $BF:FAA1  BEQ $FAC7
 
     KIT_BLOCK(0xBFFAA3, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0029);                                              // $BF:FAA3  CMP #$0029
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0029);                             // $BF:FAA3  CMP #$0029
     if (kit_branch(cpu, 0xBFFAA3, cpu->flag_z)) goto block_FACC;         // $BF:FAA6  BEQ $FACC
 
     KIT_BLOCK(0xBFFAA8, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0019);                                              // $BF:FAA8  CMP #$0019
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0019);                             // $BF:FAA8  CMP #$0019
     if (kit_branch(cpu, 0xBFFAA8, cpu->flag_z)) goto block_FAD1;         // $BF:FAAB  BEQ $FAD1
 
     KIT_BLOCK(0xBFFAAD, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

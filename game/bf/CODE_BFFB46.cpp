@@ -58,11 +58,11 @@ int CODE_BFFB46_M0X0(RecompCpu* cpu) {
     kit_pla16<kNoFlags>(cpu);                                            // $BF:FB5B  PLA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $BF:FB5C  STA $0F25,X
     kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $BF:FB5F  LDA #$0010
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFB57, 0x0E89)));  // $BF:FB62  LDY $0E89,X
+    kit_ldy16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFB57, 0x0E89))); // $BF:FB62  LDY $0E89,X
     if (kit_branch(cpu, 0xBFFB57, !cpu->flag_n)) goto block_FB6A;        // $BF:FB65  BPL $FB6A
 
     KIT_BLOCK(0xBFFB67, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xFFF0);                                              // $BF:FB67  LDA #$FFF0
+    kit_lda16<kNoFlags>(cpu, 0xFFF0);                                    // $BF:FB67  LDA #$FFF0
 
 block_FB6A:
     KIT_BLOCK(0xBFFB6A, kit_cycles(kW16, kW16, {0x18, 0x7D, 0x22}));

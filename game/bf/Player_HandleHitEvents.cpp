@@ -65,7 +65,7 @@ int Player_HandleHitEvents_M0X0(RecompCpu* cpu) {
     if (kit_branch(cpu, 0xBFA104, cpu->flag_z)) goto block_A115;         // $BF:A107  BEQ $A115
 
     KIT_BLOCK(0xBFA109, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0040);                                              // $BF:A109  CMP #$0040
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0040);                             // $BF:A109  CMP #$0040
     if (kit_branch(cpu, 0xBFA109, cpu->flag_z)) goto block_A11D;         // $BF:A10C  BEQ $A11D
 
     KIT_BLOCK(0xBFA10E, kit_cycles(kW16, kW16, {0xC9, 0xF0}));

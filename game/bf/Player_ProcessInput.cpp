@@ -153,25 +153,25 @@ int Player_ProcessInput_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs(cpu, 0x180F), cpu->a);                         // $BF:B27C  STA $180F
     kit_wr16(cpu, kit_abs(cpu, 0x1E19), 0);                              // $BF:B27F  STZ $1E19
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB27C, 0x42))); // $BF:B282  LDA $42
-    kit_cmp16(cpu, 0x0001);                                              // $BF:B284  CMP #$0001
+    kit_cmp16<kFlagZ>(cpu, 0x0001);                                      // $BF:B284  CMP #$0001
     if (kit_branch(cpu, 0xBFB27C, !cpu->flag_z)) goto block_B2C7;        // $BF:B287  BNE $B2C7
 
     KIT_BLOCK(0xBFB289, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x85, 0xAD, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056F)));       // $BF:B289  LDA $056F
     kit_and16<kNoFlags>(cpu, 0x0002);                                    // $BF:B28C  AND #$0002
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:B28F  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:B28F  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFB289, 0x44), cpu->a);                // $BF:B290  STA $44
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056B)));                 // $BF:B292  LDA $056B
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x056B)));         // $BF:B292  LDA $056B
     if (kit_branch(cpu, 0xBFB289, cpu->flag_z)) goto block_B2C7;         // $BF:B295  BEQ $B2C7
 
     KIT_BLOCK(0xBFB297, kit_cycles(kW16, kW16, {0xA4, 0xA9, 0xBE, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB297, 0x84))); // $BF:B297  LDY $84
     kit_lda16<kNoFlags>(cpu, 0x2080);                                    // $BF:B299  LDA #$2080
-    kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB297, 0x0512)));  // $BF:B29C  LDX $0512,Y
+    kit_ldx16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB297, 0x0512))); // $BF:B29C  LDX $0512,Y
     if (kit_branch(cpu, 0xBFB297, cpu->flag_z)) goto block_B2A4;         // $BF:B29F  BEQ $B2A4
 
     KIT_BLOCK(0xBFB2A1, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x2000);                                              // $BF:B2A1  LDA #$2000
+    kit_lda16<kNoFlags>(cpu, 0x2000);                                    // $BF:B2A1  LDA #$2000
 
 block_B2A4:
     KIT_BLOCK(0xBFB2A4, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x0A, 0xAA, 0xA5, 0x49, 0x0A, 0xA8, 0xB9, 0x25, 0x1D, 0x9D, 0xB9, 0x25, 0x1D, 0x9D}));
@@ -181,7 +181,7 @@ block_B2A4:
     kit_tax16<kNoFlags>(cpu);                                            // $BF:B2A9  TAX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB2A4, 0x44))); // $BF:B2AA  LDA $44
     kit_eor16<kNoFlags>(cpu, 0x0001);                                    // $BF:B2AC  EOR #$0001
-    kit_asl_a16<kFlagC>(cpu);                                            // $BF:B2AF  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $BF:B2AF  ASL A
     kit_tay16<kNoFlags>(cpu);                                            // $BF:B2B0  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB2A4, 0x0504))); // $BF:B2B1  LDA $0504,Y
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB2A4, 0x76))); // $BF:B2B4  AND $76
@@ -189,7 +189,7 @@ block_B2A4:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0504), cpu->a);                       // $BF:B2B9  STA $0504,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFB2A4, 0x0500))); // $BF:B2BC  LDA $0500,Y
     kit_and16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB2A4, 0x76))); // $BF:B2BF  AND $76
-    kit_ora16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB2A4, 0x0500)));  // $BF:B2C1  ORA $0500,X
+    kit_ora16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB2A4, 0x0500))); // $BF:B2C1  ORA $0500,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0500), cpu->a);                       // $BF:B2C4  STA $0500,X
 
 block_B2C7:
@@ -346,7 +346,7 @@ block_B366:
 block_B372:
     KIT_BLOCK(0xBFB372, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:B372  LDA $1917
-    kit_and16(cpu, 0xFFBF);                                              // $BF:B375  AND #$FFBF
+    kit_and16<kNoFlags>(cpu, 0xFFBF);                                    // $BF:B375  AND #$FFBF
     kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:B378  STA $1917
 
 block_B37B:

@@ -46,7 +46,7 @@ int QVR1_NorSpr03_FreeMovementDebugEnemy_Main_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFC643, kit_cycles(kW16, kW16, {0xAD, 0xC5, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));       // $BF:C643  LDA $1E45
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC643, 0x82)));        // $BF:C646  CMP $82
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC643, 0x82))); // $BF:C646  CMP $82
     if (kit_branch(cpu, 0xBFC643, cpu->flag_z)) goto block_C657;         // $BF:C648  BEQ $C657
 
 block_C64A:
@@ -62,7 +62,7 @@ block_C64A:
 block_C657:
     KIT_BLOCK(0xBFC657, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFC657, 0x28))); // $BF:C657  LDA $28
-    kit_and16(cpu, 0x0002);                                              // $BF:C659  AND #$0002
+    kit_and16<kFlagZ>(cpu, 0x0002);                                      // $BF:C659  AND #$0002
     if (kit_branch(cpu, 0xBFC657, cpu->flag_z)) goto block_C64A;         // $BF:C65C  BEQ $C64A
 
     KIT_BLOCK(0xBFC65E, kit_cycles(kW16, kW16, {0xA6, 0x9E, 0x9E, 0x6B}));

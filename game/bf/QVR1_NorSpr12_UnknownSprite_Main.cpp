@@ -71,11 +71,11 @@ block_D929:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD929, 0x1375))); // $BF:D92B  LDA $1375,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBFD929, 0x40), cpu->a);                // $BF:D92E  STA $40
     kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $BF:D930  LDX #$0006
-    kit_lda16(cpu, 0x0051);                                              // $BF:D933  LDA #$0051
+    kit_lda16<kNoFlags>(cpu, 0x0051);                                    // $BF:D933  LDA #$0051
 
 block_D936:
     KIT_BLOCK(0xBFD936, kit_cycles(kW16, kW16, {0xDD, 0xF0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD936, 0x0D45)));  // $BF:D936  CMP $0D45,X
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD936, 0x0D45))); // $BF:D936  CMP $0D45,X
     if (kit_branch(cpu, 0xBFD936, cpu->flag_z)) goto block_D943;         // $BF:D939  BEQ $D943
 
 block_D93B:
@@ -91,11 +91,11 @@ block_D93B:
 block_D943:
     KIT_BLOCK(0xBFD943, kit_cycles(kW16, kW16, {0xBC, 0xC0, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD943, 0x1375))); // $BF:D943  LDY $1375,X
-    kit_cpy16(cpu, 0x0002);                                              // $BF:D946  CPY #$0002
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0002);                             // $BF:D946  CPY #$0002
     if (kit_branch(cpu, 0xBFD943, cpu->flag_z)) goto block_D950;         // $BF:D949  BEQ $D950
 
     KIT_BLOCK(0xBFD94B, kit_cycles(kW16, kW16, {0xC0, 0xD0}));
-    kit_cpy16(cpu, 0x0004);                                              // $BF:D94B  CPY #$0004
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0004);                             // $BF:D94B  CPY #$0004
     if (kit_branch(cpu, 0xBFD94B, !cpu->flag_z)) goto block_D93B;        // $BF:D94E  BNE $D93B
 
 block_D950:

@@ -112,21 +112,21 @@ int QVR1_NorSpr16_SimiaLetter_Main_M0X0(RecompCpu* cpu) {
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD65E, 0x82))); // $BF:D65E  LDX $82
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:D660  LSR A
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD65E, 0x10D1))); // $BF:D661  LDY $10D1,X
-    kit_cpy16(cpu, 0x0105);                                              // $BF:D664  CPY #$0105
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0105);                             // $BF:D664  CPY #$0105
     if (kit_branch(cpu, 0xBFD65E, cpu->flag_z)) goto block_D676;         // $BF:D667  BEQ $D676
 
     KIT_BLOCK(0xBFD669, kit_cycles(kW16, kW16, {0x4A, 0xC0, 0xF0}));
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:D669  LSR A
-    kit_cpy16(cpu, 0x0106);                                              // $BF:D66A  CPY #$0106
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0106);                             // $BF:D66A  CPY #$0106
     if (kit_branch(cpu, 0xBFD669, cpu->flag_z)) goto block_D676;         // $BF:D66D  BEQ $D676
 
     KIT_BLOCK(0xBFD66F, kit_cycles(kW16, kW16, {0x4A, 0xC0, 0xF0}));
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BF:D66F  LSR A
-    kit_cpy16(cpu, 0x0107);                                              // $BF:D670  CPY #$0107
+    kit_cpy16<kFlagZ | kFlagC>(cpu, 0x0107);                             // $BF:D670  CPY #$0107
     if (kit_branch(cpu, 0xBFD66F, cpu->flag_z)) goto block_D676;         // $BF:D673  BEQ $D676
 
     KIT_BLOCK(0xBFD675, kit_cycles(kW16, kW16, {0x4A}));
-    kit_lsr_a16(cpu);                                                    // $BF:D675  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:D675  LSR A
 
 block_D676:
     KIT_BLOCK(0xBFD676, kit_cycles(kW16, kW16, {0x2C, 0xF0}));
@@ -140,7 +140,7 @@ block_D67B:
 block_D67F:
     KIT_BLOCK(0xBFD67F, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFD67F, 0x82))); // $BF:D67F  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD67F, 0x1029)));  // $BF:D681  LDA $1029,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD67F, 0x1029))); // $BF:D681  LDA $1029,X
     if (kit_branch(cpu, 0xBFD67F, !cpu->flag_z)) goto block_D6DA;        // $BF:D684  BNE $D6DA
 
     KIT_BLOCK(0xBFD686, kit_cycles(kW16, kW16, {0xA9, 0x22}));

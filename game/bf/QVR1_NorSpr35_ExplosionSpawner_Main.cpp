@@ -98,7 +98,7 @@ int QVR1_NorSpr35_ExplosionSpawner_Main_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFE230, kit_cycles(kW16, kW16, {0xA6, 0xDE, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE230, 0x82))); // $BF:E230  LDX $82
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1491));                              // $BF:E232  DEC $1491,X
+    kit_dec16<kFlagN>(cpu, kit_abs_x(cpu, 0x1491));                      // $BF:E232  DEC $1491,X
     if (kit_branch(cpu, 0xBFE230, !cpu->flag_n)) goto block_E23F;        // $BF:E235  BPL $E23F
 
     KIT_BLOCK(0xBFE237, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
@@ -164,11 +164,11 @@ block_E24F:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C69), cpu->a);                       // $BF:E2A1  STA $0C69,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE25E, 0x82))); // $BF:E2A4  LDY $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFE25E, 0x145D))); // $BF:E2A6  LDA $145D,Y
-    kit_lsr_a16(cpu);                                                    // $BF:E2A9  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:E2A9  LSR A
     if (kit_branch(cpu, 0xBFE25E, !cpu->flag_c)) goto block_E2AF;        // $BF:E2AA  BCC $E2AF
 
     KIT_BLOCK(0xBFE2AC, kit_cycles(kW16, kW16, {0x5E}));
-    kit_lsr16(cpu, kit_abs_x(cpu, 0x0EF1));                              // $BF:E2AC  LSR $0EF1,X
+    kit_lsr16<kNoFlags>(cpu, kit_abs_x(cpu, 0x0EF1));                    // $BF:E2AC  LSR $0EF1,X
 
 block_E2AF:
     KIT_BLOCK(0xBFE2AF, kit_cycles(kW16, kW16, {0xB9, 0xC9, 0x6A, 0x9D, 0xA9, 0x20}));

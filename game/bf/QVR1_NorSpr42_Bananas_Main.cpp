@@ -44,7 +44,7 @@ int QVR1_NorSpr42_Bananas_Main_M0X0(RecompCpu* cpu) {
     kit_clc(cpu);                                                        // $BF:D46B  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFD466, 0x13E9))); // $BF:D46C  ADC $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:D46F  STA $0BC1,X
-    kit_cmp16(cpu, 0xF000);                                              // $BF:D472  CMP #$F000
+    kit_cmp16<kFlagC>(cpu, 0xF000);                                      // $BF:D472  CMP #$F000
     if (kit_branch(cpu, 0xBFD466, cpu->flag_c)) goto block_D487;         // $BF:D475  BCS $D487
 
     KIT_BLOCK(0xBFD477, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x7D, 0x9D, 0xC9, 0xB0}));

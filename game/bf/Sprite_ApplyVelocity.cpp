@@ -66,7 +66,7 @@ int Sprite_ApplyVelocity_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBFB075, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB075, 0x82))); // $BF:B075  LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB075, 0x0E89)));  // $BF:B077  LDA $0E89,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB075, 0x0E89))); // $BF:B077  LDA $0E89,X
     if (kit_branch(cpu, 0xBFB075, !cpu->flag_n)) goto block_B091;        // $BF:B07A  BPL $B091
 
     KIT_BLOCK(0xBFB07C, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x80}));
@@ -88,12 +88,12 @@ block_B091:
     kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB091, 0x24))); // $BF:B097  ADC $24
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), cpu->a);                       // $BF:B099  STA $0DB9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB091, 0x0B19))); // $BF:B09C  LDA $0B19,X
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB091, 0x26)));        // $BF:B09F  ADC $26
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFB091, 0x26))); // $BF:B09F  ADC $26
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:B0A1  STA $0B19,X
 
 block_B0A4:
     KIT_BLOCK(0xBFB0A4, kit_cycles(kW16, kW16, {0xBD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0A4, 0x0EF1)));  // $BF:B0A4  LDA $0EF1,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFB0A4, 0x0EF1))); // $BF:B0A4  LDA $0EF1,X
     if (kit_branch(cpu, 0xBFB0A4, !cpu->flag_n)) goto block_B0BD;        // $BF:B0A7  BPL $B0BD
 
     KIT_BLOCK(0xBFB0A9, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x65, 0x9D, 0xBD, 0x65, 0x9D, 0x60}));

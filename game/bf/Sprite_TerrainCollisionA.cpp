@@ -160,7 +160,7 @@ int Sprite_TerrainCollisionA_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFACE8, kit_cycles(kW16, kW16, {0x9D, 0xA5, 0x29, 0xD0}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:ACE8  STA $0C35,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFACE8, 0x9E))); // $BF:ACEB  LDA $9E
-    kit_and16(cpu, 0x0020);                                              // $BF:ACED  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:ACED  AND #$0020
     if (kit_branch(cpu, 0xBFACE8, !cpu->flag_z)) goto block_AD06;        // $BF:ACF0  BNE $AD06
 
     KIT_BLOCK(0xBFACF2, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x9D, 0x3A, 0x30}));
@@ -187,7 +187,7 @@ block_AD06:
     if (kit_branch(cpu, 0xBFAD06, cpu->flag_n)) goto block_AD5C;         // $BF:AD10  BMI $AD5C
 
     KIT_BLOCK(0xBFAD12, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0003);                                              // $BF:AD12  CMP #$0003
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0003);                             // $BF:AD12  CMP #$0003
     if (kit_branch(cpu, 0xBFAD12, cpu->flag_n)) goto block_AD3D;         // $BF:AD15  BMI $AD3D
 
 block_AD17:
@@ -225,7 +225,7 @@ block_AD3D:
 
 block_AD4D:
     KIT_BLOCK(0xBFAD4D, kit_cycles(kW16, kW16, {0xC9, 0x30}));
-    kit_cmp16(cpu, 0x0003);                                              // $BF:AD4D  CMP #$0003
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0003);                             // $BF:AD4D  CMP #$0003
     if (kit_branch(cpu, 0xBFAD4D, cpu->flag_n)) goto block_AD34;         // $BF:AD50  BMI $AD34
 
     KIT_BLOCK(0xBFAD52, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
@@ -256,13 +256,13 @@ block_AD5C:
     KIT_BLOCK(0xBFAD6D, kit_cycles(kW16, kW16, {0xA8, 0xA5, 0x29, 0xD0}));
     kit_tay16<kNoFlags>(cpu);                                            // $BF:AD6D  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFAD6D, 0x9E))); // $BF:AD6E  LDA $9E
-    kit_and16(cpu, 0x0020);                                              // $BF:AD70  AND #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $BF:AD70  AND #$0020
     if (kit_branch(cpu, 0xBFAD6D, !cpu->flag_z)) goto block_AD9A;        // $BF:AD73  BNE $AD9A
 
     KIT_BLOCK(0xBFAD75, kit_cycles(kW16, kW16, {0x98, 0x38, 0xFD, 0x30}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:AD75  TYA
     kit_sec(cpu);                                                        // $BF:AD76  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD75, 0x0BC1)));  // $BF:AD77  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD75, 0x0BC1))); // $BF:AD77  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFAD75, cpu->flag_n)) goto block_ADBD;         // $BF:AD7A  BMI $ADBD
 
     KIT_BLOCK(0xBFAD7C, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xA9, 0x9D, 0x9D, 0xBD, 0x09, 0x9D}));
@@ -272,7 +272,7 @@ block_AD5C:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:AD83  STA $0EF1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:AD86  STA $1631,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD7C, 0x12A5))); // $BF:AD89  LDA $12A5,X
-    kit_ora16(cpu, 0x0001);                                              // $BF:AD8C  ORA #$0001
+    kit_ora16<kNoFlags>(cpu, 0x0001);                                    // $BF:AD8C  ORA #$0001
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:AD8F  STA $12A5,X
 
 block_AD92:
@@ -285,7 +285,7 @@ block_AD9A:
     KIT_BLOCK(0xBFAD9A, kit_cycles(kW16, kW16, {0x98, 0x38, 0xFD, 0x10}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:AD9A  TYA
     kit_sec(cpu);                                                        // $BF:AD9B  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD9A, 0x0BC1)));  // $BF:AD9C  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFAD9A, 0x0BC1))); // $BF:AD9C  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFAD9A, !cpu->flag_n)) goto block_ADBD;        // $BF:AD9F  BPL $ADBD
 
     KIT_BLOCK(0xBFADA1, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xA9, 0x9D, 0x9D, 0xBD, 0x09, 0x9D, 0xA5, 0x9D, 0x60}));
@@ -306,7 +306,7 @@ block_ADBD:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:ADBD  STA $1631,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFADBD, 0x12A5))); // $BF:ADC0  LDA $12A5,X
     kit_and16<kNoFlags>(cpu, 0x0101);                                    // $BF:ADC3  AND #$0101
-    kit_cmp16(cpu, 0x0100);                                              // $BF:ADC6  CMP #$0100
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0100);                             // $BF:ADC6  CMP #$0100
     if (kit_branch(cpu, 0xBFADBD, !cpu->flag_z)) goto block_AD92;        // $BF:ADC9  BNE $AD92
 
     KIT_BLOCK(0xBFADCB, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x80}));
@@ -332,7 +332,7 @@ block_ADD8:
     if (kit_branch(cpu, 0xBFADDE, cpu->flag_n)) goto block_AD92;         // $BF:ADDE  BMI $AD92
 
     KIT_BLOCK(0xBFADE0, kit_cycles(kW16, kW16, {0x24, 0x70}));
-    kit_bit16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFADE0, 0x9B)));        // $BF:ADE0  BIT $9B
+    kit_bit16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFADE0, 0x9B))); // $BF:ADE0  BIT $9B
     if (kit_branch(cpu, 0xBFADE0, cpu->flag_v)) goto block_AD92;         // $BF:ADE2  BVS $AD92
 
     KIT_BLOCK(0xBFADE4, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x9E, 0x80}));

@@ -196,14 +196,14 @@ block_FB8C:
     if (kit_branch(cpu, 0xBFFBA0, cpu->flag_z)) goto block_FBD9;         // $BF:FBA0  BEQ $FBD9
 
     KIT_BLOCK(0xBFFBA2, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0009);                                              // $BF:FBA2  CMP #$0009
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0009);                             // $BF:FBA2  CMP #$0009
     if (kit_branch(cpu, 0xBFFBA2, !cpu->flag_n)) goto block_FBB8;        // $BF:FBA5  BPL $FBB8
 
     KIT_BLOCK(0xBFFBA7, kit_cycles(kW16, kW16, {0xA5, 0x29, 0x38, 0xE5, 0x10}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFBA7, 0x9C))); // $BF:FBA7  LDA $9C
     kit_and16<kNoFlags>(cpu, 0x0007);                                    // $BF:FBA9  AND #$0007
     kit_sec(cpu);                                                        // $BF:FBAC  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFBA7, 0xF3)));        // $BF:FBAD  SBC $F3
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFBA7, 0xF3))); // $BF:FBAD  SBC $F3
     if (kit_branch(cpu, 0xBFFBA7, !cpu->flag_n)) goto block_FBC2;        // $BF:FBAF  BPL $FBC2
 
     KIT_BLOCK(0xBFFBB1, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x80}));
@@ -228,7 +228,7 @@ block_FBC2:
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:FBCA  STA $0B19,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DB9), 0);                            // $BF:FBCD  STZ $0DB9,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFBC2, 0x12A5))); // $BF:FBD0  LDA $12A5,X
-    kit_ora16(cpu, 0x0002);                                              // $BF:FBD3  ORA #$0002
+    kit_ora16<kNoFlags>(cpu, 0x0002);                                    // $BF:FBD3  ORA #$0002
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:FBD6  STA $12A5,X
 
 block_FBD9:
@@ -245,24 +245,24 @@ block_FBD9:
     KIT_BLOCK(0xBFFBE5, kit_cycles(kW16, kW16, {0xA8, 0x38, 0xFD, 0x10}));
     kit_tay16<kNoFlags>(cpu);                                            // $BF:FBE5  TAY
     kit_sec(cpu);                                                        // $BF:FBE6  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFBE5, 0x0BC1)));  // $BF:FBE7  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFBE5, 0x0BC1))); // $BF:FBE7  SBC $0BC1,X
     if (kit_branch(cpu, 0xBFFBE5, !cpu->flag_n)) goto block_FC0D;        // $BF:FBEA  BPL $FC0D
 
     KIT_BLOCK(0xBFFBEC, kit_cycles(kW16, kW16, {0x9D, 0x18, 0x69, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:FBEC  STA $1631,X
     kit_clc(cpu);                                                        // $BF:FBEF  CLC
-    kit_adc16(cpu, 0x0004);                                              // $BF:FBF0  ADC #$0004
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, 0x0004);                    // $BF:FBF0  ADC #$0004
     if (kit_branch(cpu, 0xBFFBEC, !cpu->flag_n)) goto block_FC0D;        // $BF:FBF3  BPL $FC0D
 
     KIT_BLOCK(0xBFFBF5, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xBD, 0x29, 0xF0}));
     kit_tya16<kNoFlags>(cpu);                                            // $BF:FBF5  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:FBF6  STA $0C35,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFBF5, 0x12A5))); // $BF:FBF9  LDA $12A5,X
-    kit_and16(cpu, 0x0100);                                              // $BF:FBFC  AND #$0100
+    kit_and16<kFlagZ>(cpu, 0x0100);                                      // $BF:FBFC  AND #$0100
     if (kit_branch(cpu, 0xBFFBF5, cpu->flag_z)) goto block_FC07;         // $BF:FBFF  BEQ $FC07
 
     KIT_BLOCK(0xBFFC01, kit_cycles(kW16, kW16, {0xA9, 0x9D}));
-    kit_lda16(cpu, 0xFFFF);                                              // $BF:FC01  LDA #$FFFF
+    kit_lda16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:FC01  LDA #$FFFF
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $BF:FC04  STA $0EF1,X
 
 block_FC07:
@@ -307,7 +307,7 @@ block_FC2C:
 
     KIT_BLOCK(0xBFFC44, kit_cycles(kW16, kW16, {0xA5, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFFC44, 0x9C))); // $BF:FC44  LDA $9C
-    kit_and16(cpu, 0x0040);                                              // $BF:FC46  AND #$0040
+    kit_and16<kFlagZ>(cpu, 0x0040);                                      // $BF:FC46  AND #$0040
     if (kit_branch(cpu, 0xBFFC44, cpu->flag_z)) goto block_FC68;         // $BF:FC49  BEQ $FC68
 
     KIT_BLOCK(0xBFFC4B, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xA5, 0x9D, 0xBD, 0x09, 0x9D, 0x60}));
@@ -360,7 +360,7 @@ block_FC84:
     if (kit_branch(cpu, 0xBFFC90, cpu->flag_n)) goto block_FCA2;         // $BF:FC96  BMI $FCA2
 
     KIT_BLOCK(0xBFFC98, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0003);                                              // $BF:FC98  CMP #$0003
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0003);                             // $BF:FC98  CMP #$0003
     if (kit_branch(cpu, 0xBFFC98, !cpu->flag_n)) goto block_FCA5;        // $BF:FC9B  BPL $FCA5
 
     KIT_BLOCK(0xBFFC9D, kit_cycles(kW16, kW16, {0xA5, 0x9D}));
@@ -397,13 +397,13 @@ block_FCC3:
     KIT_BLOCK(0xBFFCCA, kit_cycles(kW16, kW16, {0x9D, 0x38, 0xFD, 0x9D, 0x30}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x0C35), cpu->a);                       // $BF:FCCA  STA $0C35,X
     kit_sec(cpu);                                                        // $BF:FCCD  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFCCA, 0x0BC1)));  // $BF:FCCE  SBC $0BC1,X
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFCCA, 0x0BC1))); // $BF:FCCE  SBC $0BC1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1631), cpu->a);                       // $BF:FCD1  STA $1631,X
     if (kit_branch(cpu, 0xBFFCCA, cpu->flag_n)) goto block_FCDF;         // $BF:FCD4  BMI $FCDF
 
     KIT_BLOCK(0xBFFCD6, kit_cycles(kW16, kW16, {0xBD, 0x09, 0x9D}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFFCD6, 0x12A5))); // $BF:FCD6  LDA $12A5,X
-    kit_ora16(cpu, 0x0004);                                              // $BF:FCD9  ORA #$0004
+    kit_ora16<kNoFlags>(cpu, 0x0004);                                    // $BF:FCD9  ORA #$0004
     kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), cpu->a);                       // $BF:FCDC  STA $12A5,X
 
 block_FCDF:

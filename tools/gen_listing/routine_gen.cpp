@@ -621,38 +621,89 @@ struct Gen {
 
     // The dead-flag pass: for each instruction whose helper takes a flag mask,
     // the flags it sets that something may still read (the rest are set
-    // again later in the block before any read). Walks each block backwards
-    // from its end, where every flag is live.
+    // again before any read). Walks each block backwards from its end, where
+    // the flags live are those that a successor block of the routine reads
+    // before it sets them (its live-in, found by iterating to a fixed point);
+    // every flag is live where the flow leaves the routine's blocks (a call,
+    // a jump or return, a branch out, the interpreter's gap), at a barrier
+    // and at a block a mend or host call begins. A yield resumes the
+    // interpreter only at block starts, where it reads the flags as the code
+    // does, so a flag that every path sets again before reading is dead there
+    // too.
     std::map<size_t, uint8_t> live_flags(const Walk& wk) {
-        std::map<size_t, uint8_t> keep;
+        struct Blk {
+            std::vector<size_t> ins;
+            std::vector<size_t> succ; // block starts the flow goes on at
+            bool leaves = false;      // the flow may leave the routine's blocks
+        };
+        std::map<size_t, Blk> blocks;
+        auto start_at = [&](uint32_t a, Blk& b) {
+            auto t = at.find(a);
+            if (t != at.end() && wk.starts.count(t->second) && wk.in.count(t->second)) b.succ.push_back(t->second);
+            else b.leaves = true;
+        };
         for (size_t i : wk.starts) {
-            std::vector<size_t> blk;
+            if (!wk.in.count(i)) continue;
+            Blk b;
             for (size_t k = i; k < order.size(); ++k) {
                 if (k != i && wk.starts.count(k)) break;
                 if (!wk.in.count(k)) break;
                 if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
-                blk.push_back(k);
+                b.ins.push_back(k);
                 if (flow_of(order[k]->bytes[0]) != Flow::kNext) break;
             }
-            uint8_t live = kNVZC;
-            for (size_t n = blk.size(); n-- > 0;) {
-                const Instr& in = *order[blk[n]];
+            const Instr& last = *order[b.ins.back()];
+            switch (flow_of(last.bytes[0])) {
+            case Flow::kNext: start_at(next_addr(last), b); break;
+            case Flow::kBranch:
+                if (note(last, "interpret")) b.leaves = true;
+                start_at(target_of(last), b);
+                start_at(next_addr(last), b);
+                break;
+            default: b.leaves = true; break; // a barrier: every flag is live before it
+            }
+            blocks.emplace(i, std::move(b));
+        }
+        std::map<size_t, uint8_t> live_in;
+        std::map<size_t, uint8_t> keep;
+        // One backward pass over a block from the flags live at its end; with
+        // `record`, the helpers' masks and the dead-flag count.
+        auto pass = [&](const Blk& b, uint8_t live, bool record) {
+            for (size_t n = b.ins.size(); n-- > 0;) {
+                const Instr& in = *order[b.ins[n]];
                 FlagUse u = flag_use(in.bytes[0]);
                 if (u.barrier) {
                     live = kNVZC;
                     continue;
                 }
-                if (u.trimmable) {
-                    keep[blk[n]] = u.sets & live;
+                if (u.trimmable && record) {
+                    keep[b.ins[n]] = u.sets & live;
                     dead_flags += __builtin_popcount(u.sets & ~live);
                 }
                 live = static_cast<uint8_t>((live & ~u.sets) | u.reads);
-                // A host call runs before the instruction (a host value within
-                // it) and may read them all.
+                // A host call or a mend runs before the instruction (a host
+                // value within it) and may read them all.
                 for (const Note& nt : in.notes)
                     if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend") live = kNVZC;
             }
+            return live;
+        };
+        auto live_out = [&](const Blk& b) {
+            uint8_t live = b.leaves ? kNVZC : 0;
+            for (size_t sx : b.succ) live |= live_in[sx];
+            return live;
+        };
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (const auto& [i, b] : blocks) {
+                uint8_t in = pass(b, live_out(b), false);
+                if ((in | live_in[i]) != live_in[i]) {
+                    live_in[i] |= in;
+                    changed = true;
+                }
+            }
         }
+        for (const auto& [i, b] : blocks) pass(b, live_out(b), true);
         return keep;
     }
 

@@ -166,9 +166,9 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
     }
 }
 
-// The dead-flag pass: a flag set again later in the block before anything
-// reads it is not computed; reads (ADC's carry), barriers (PHP, REP) and the
-// block's end keep flags live.
+// The dead-flag pass: a flag set again later before anything reads it is not
+// computed; reads (ADC's carry), barriers (PHP, REP) and the routine's exits
+// keep flags live.
 TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
     std::string text = file("//   $80:A210  A9 01 00     LDA #$0001\n//   $80:A213  A2 02 00     LDX #$0002\n"
                             "//   $80:A216  C9 03 00     CMP #$0003\n//   $80:A219  69 04 00     ADC #$0004\n"
@@ -196,6 +196,20 @@ TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
          })
         EXPECT_TRUE(has(b, part)) << part << "\n" << b;
     EXPECT_EQ(dead, 2 + 2 + 2 + 3 + 2 + 1 + 1);
+
+    // Across blocks: the flags live at a block's end are those a block it
+    // goes on to reads before setting them (here only V, which CMP leaves);
+    // where the flow leaves the blocks (the RTS) every flag is live.
+    text = file("//   $80:A210  A9 01 00     LDA #$0001\n//   $80:A213  F0 03        BEQ $A218\n"
+                "//   $80:A215  A2 02 00     LDX #$0002\n//   $80:A218  C9 03 00     CMP #$0003\n"
+                "//   $80:A21B  60           RTS\n");
+    errs.clear();
+    f = listing::parse_file({"game/80/CODE_80A210.cpp", text}, errs);
+    b = listing::generate_body(f, kLabels, errs);
+    EXPECT_TRUE(errs.empty()) << errs.front();
+    for (const char* part : {"kit_lda16<kFlagZ>(cpu, 0x0001);", "kit_ldx16<kNoFlags>(cpu, 0x0002);",
+                             "kit_cmp16(cpu, 0x0003);"})
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
 }
 
 // Faults: each stops the generator with the file and line.

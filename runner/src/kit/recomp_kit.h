@@ -276,16 +276,28 @@ KIT_INLINE void kit_p_changed(RecompCpu* cpu) {
     }
 }
 // REP #mask, SEP #mask.
+// Only the flags of the mask change: the others keep their bytes (the packed
+// P is made from them as they stand), so a constant mask stores one or two.
+KIT_INLINE void kit_p_masked(RecompCpu* cpu, uint8_t mask, uint8_t v) {
+    if (mask & kFlagC) cpu->flag_c = v;
+    if (mask & kFlagZ) cpu->flag_z = v;
+    if (mask & kFlagI) cpu->flag_i = v;
+    if (mask & kFlagD) cpu->flag_d = v;
+    if (mask & kFlagX) cpu->flag_x = v;
+    if (mask & kFlagM) cpu->flag_m = v;
+    if (mask & kFlagV) cpu->flag_v = v;
+    if (mask & kFlagN) cpu->flag_n = v;
+}
 KIT_INLINE void kit_rep(RecompCpu* cpu, uint8_t mask) {
     tu_pack_p(cpu);
     cpu->p = static_cast<uint8_t>(cpu->p & ~mask);
-    tu_unpack_p(cpu);
+    kit_p_masked(cpu, mask, 0);
     kit_p_changed(cpu);
 }
 KIT_INLINE void kit_sep(RecompCpu* cpu, uint8_t mask) {
     tu_pack_p(cpu);
     cpu->p = static_cast<uint8_t>(cpu->p | mask);
-    tu_unpack_p(cpu);
+    kit_p_masked(cpu, mask, 1);
     kit_p_changed(cpu);
 }
 // XCE: exchanges C and E; entering emulation mode sets M and X.
