@@ -167,7 +167,7 @@ block_A80D:
     kit_tay16<kNoFlags>(cpu);                                            // $B8:A812  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xB8A80D, 0x4C))); // $B8:A813  LDA ($4C),Y
     kit_sec(cpu);                                                        // $B8:A815  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A80D, 0x4E)));        // $B8:A816  SBC $4E
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A80D, 0x4E))); // $B8:A816  SBC $4E
     if (kit_branch(cpu, 0xB8A80D, cpu->flag_c)) goto block_A84A;         // $B8:A818  BCS $A84A
 
     KIT_BLOCK(0xB8A81A, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xB1, 0x29, 0x0A, 0x0A, 0x65, 0xB0}));
@@ -178,11 +178,11 @@ block_A80D:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:A820  AND #$00FF
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:A823  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $B8:A824  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A81A, 0x52)));        // $B8:A825  ADC $52
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A81A, 0x52))); // $B8:A825  ADC $52
     if (kit_branch(cpu, 0xB8A81A, cpu->flag_c)) goto block_A82E;         // $B8:A827  BCS $A82E
 
     KIT_BLOCK(0xB8A829, kit_cycles(kW16, kW16, {0x69, 0x90}));
-    kit_adc16(cpu, 0x0100);                                              // $B8:A829  ADC #$0100
+    kit_adc16<kFlagV | kFlagC>(cpu, 0x0100);                             // $B8:A829  ADC #$0100
     if (kit_branch(cpu, 0xB8A829, !cpu->flag_c)) goto block_A84A;        // $B8:A82C  BCC $A84A
 
 block_A82E:
@@ -190,7 +190,7 @@ block_A82E:
     kit_iny16<kNoFlags>(cpu);                                            // $B8:A82E  INY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0xB8A82E, 0x4C))); // $B8:A82F  LDA ($4C),Y
     kit_sec(cpu);                                                        // $B8:A831  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A82E, 0x50)));        // $B8:A832  SBC $50
+    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A82E, 0x50))); // $B8:A832  SBC $50
     if (kit_branch(cpu, 0xB8A82E, cpu->flag_c)) goto block_A84A;         // $B8:A834  BCS $A84A
 
     KIT_BLOCK(0xB8A836, kit_cycles(kW16, kW16, {0x85, 0xC8, 0xC8, 0xB1, 0x29, 0x0A, 0x0A, 0x65, 0xB0}));

@@ -116,11 +116,11 @@ int CODE_B8A853_M0X0(RecompCpu* cpu) {
     kit_plb<kNoFlags>(cpu);                                              // $B8:A854  PLB
     kit_ldx16<kNoFlags>(cpu, 0xB35F);                                    // $B8:A855  LDX #$B35F
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A853, 0x32))); // $B8:A858  LDA $32
-    kit_cmp16(cpu, 0x0003);                                              // $B8:A85A  CMP #$0003
+    kit_cmp16<kFlagZ>(cpu, 0x0003);                                      // $B8:A85A  CMP #$0003
     if (kit_branch(cpu, 0xB8A853, !cpu->flag_z)) goto block_A862;        // $B8:A85D  BNE $A862
 
     KIT_BLOCK(0xB8A85F, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0xAB8C);                                              // $B8:A85F  LDX #$AB8C
+    kit_ldx16<kNoFlags>(cpu, 0xAB8C);                                    // $B8:A85F  LDX #$AB8C
 
 block_A862:
     KIT_BLOCK(0xB8A862, kit_cycles(kW16, kW16, {0x86, 0xAC, 0xC8, 0xC8, 0xB1, 0x85, 0x88, 0x88, 0xB1, 0xA8, 0xB1, 0x85, 0xC8, 0xC8, 0xB1, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0xC8, 0xB1, 0x85, 0xC8, 0xC8, 0xB1, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0xC8, 0x84}));
@@ -153,15 +153,15 @@ block_A862:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B8:A88C  AND #$00FF
     kit_asl_a16<kNoFlags>(cpu);                                          // $B8:A88F  ASL A
     kit_asl_a16<kFlagC>(cpu);                                            // $B8:A890  ASL A
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A862, 0x54))); // $B8:A891  ADC $54
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A862, 0x54))); // $B8:A891  ADC $54
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8A862, 0x56), cpu->a);                // $B8:A893  STA $56
-    kit_iny16(cpu);                                                      // $B8:A895  INY
+    kit_iny16<kNoFlags>(cpu);                                            // $B8:A895  INY
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8A862, 0x5A), cpu->y);                // $B8:A896  STY $5A
 
 block_A898:
     KIT_BLOCK(0xB8A898, kit_cycles(kW16, kW16, {0xA4, 0xC4, 0xB0}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A898, 0x5A))); // $B8:A898  LDY $5A
-    kit_cpy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A898, 0x5C)));        // $B8:A89A  CPY $5C
+    kit_cpy16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A898, 0x5C))); // $B8:A89A  CPY $5C
     if (kit_branch(cpu, 0xB8A898, cpu->flag_c)) goto block_A8AD;         // $B8:A89C  BCS $A8AD
 
     KIT_BLOCK(0xB8A89E, kit_cycles(kW16, kW16, {0xB1, 0x29, 0x4A, 0x4A, 0x4A, 0xAA, 0x18}));
@@ -183,12 +183,12 @@ block_A898:
 block_A8AD:
     KIT_BLOCK(0xB8A8AD, kit_cycles(kW16, kW16, {0xA5, 0xCD, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A8AD, 0x50))); // $B8:A8AD  LDA $50
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));                 // $B8:A8AF  CMP $1A5E
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));         // $B8:A8AF  CMP $1A5E
     if (kit_branch(cpu, 0xB8A8AD, cpu->flag_c)) goto block_A8BB;         // $B8:A8B2  BCS $A8BB
 
     KIT_BLOCK(0xB8A8B4, kit_cycles(kW16, kW16, {0xA5, 0xCD, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8A8B4, 0x52))); // $B8:A8B4  LDA $52
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));                 // $B8:A8B6  CMP $1A5E
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5E)));         // $B8:A8B6  CMP $1A5E
     if (kit_branch(cpu, 0xB8A8B4, cpu->flag_c)) goto block_A8BE;         // $B8:A8B9  BCS $A8BE
 
 block_A8BB:

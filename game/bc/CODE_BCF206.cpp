@@ -185,19 +185,19 @@ int CODE_BCF206_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, 0x00FF);                                    // $BC:F208  LDA #$00FF
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF206, 0x58), cpu->a);                // $BC:F20B  STA $58
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF206, 0x52), cpu->x);                // $BC:F20D  STX $52
-    kit_ldx16(cpu, 0x0000);                                              // $BC:F20F  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BC:F20F  LDX #$0000
 
 block_F212:
     KIT_BLOCK(0xBCF212, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFBFC)));  // $BC:F212  LDA $7E:FBFC,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BC:F216  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF212, 0x5A)));        // $BC:F219  CMP $5A
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF212, 0x5A))); // $BC:F219  CMP $5A
     if (kit_branch(cpu, 0xBCF212, !cpu->flag_z)) goto block_F228;        // $BC:F21B  BNE $F228
 
     KIT_BLOCK(0xBCF21D, kit_cycles(kW16, kW16, {0xBF, 0x29, 0xC5, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EFC00)));  // $BC:F21D  LDA $7E:FC00,X
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $BC:F221  AND #$00FF
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF21D, 0x56)));        // $BC:F224  CMP $56
+    kit_cmp16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF21D, 0x56))); // $BC:F224  CMP $56
     if (kit_branch(cpu, 0xBCF21D, cpu->flag_z)) goto block_F230;         // $BC:F226  BEQ $F230
 
 block_F228:
@@ -243,12 +243,12 @@ block_F241:
     kit_wr16(cpu, kit_abs(cpu, 0x004C), cpu->a);                         // $BC:F255  STA $004C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCF241, 0xF44B))); // $BC:F258  LDA $F44B,X
     kit_sec(cpu);                                                        // $BC:F25B  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCF241, 0xF44B))); // $BC:F25C  SBC $F44B,Y
-    kit_and16(cpu, 0x00FF);                                              // $BC:F25F  AND #$00FF
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCF241, 0xF44B))); // $BC:F25C  SBC $F44B,Y
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $BC:F25F  AND #$00FF
     if (kit_branch(cpu, 0xBCF241, cpu->flag_z)) goto block_F279;         // $BC:F262  BEQ $F279
 
     KIT_BLOCK(0xBCF264, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0080);                                              // $BC:F264  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $BC:F264  CMP #$0080
     if (kit_branch(cpu, 0xBCF264, !cpu->flag_c)) goto block_F271;        // $BC:F267  BCC $F271
 
     KIT_BLOCK(0xBCF269, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x80}));
@@ -261,7 +261,7 @@ block_F271:
     KIT_BLOCK(0xBCF271, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF271, 0x4C))); // $BC:F271  LDA $4C
     kit_sec(cpu);                                                        // $BC:F273  SEC
-    kit_sbc16(cpu, 0x0100);                                              // $BC:F274  SBC #$0100
+    kit_sbc16<kNoFlags>(cpu, 0x0100);                                    // $BC:F274  SBC #$0100
 
 block_F277:
     KIT_BLOCK(0xBCF277, kit_cycles(kW16, kW16, {0x85}));
@@ -285,24 +285,24 @@ block_F279:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF279, 0x52), cpu->a);                // $BC:F297  STA $52
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF279, 0x50))); // $BC:F299  LDA $50
     kit_sec(cpu);                                                        // $BC:F29B  SEC
-    kit_sbc16<kFlagV | kFlagC>(cpu, 0x0004);                             // $BC:F29C  SBC #$0004
+    kit_sbc16<kNoFlags>(cpu, 0x0004);                                    // $BC:F29C  SBC #$0004
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF279, 0x50), cpu->a);                // $BC:F29F  STA $50
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF279, 0x4C)));        // $BC:F2A1  LDA $4C
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF279, 0x4C))); // $BC:F2A1  LDA $4C
     if (kit_branch(cpu, 0xBCF279, !cpu->flag_n)) goto block_F2A9;        // $BC:F2A3  BPL $F2A9
 
     KIT_BLOCK(0xBCF2A5, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:F2A5  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BC:F2A8  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:F2A8  INC A
 
 block_F2A9:
     KIT_BLOCK(0xBCF2A9, kit_cycles(kW16, kW16, {0x85, 0xA5, 0x10}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF2A9, 0x54), cpu->a);                // $BC:F2A9  STA $54
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2A9, 0x4E)));        // $BC:F2AB  LDA $4E
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2A9, 0x4E))); // $BC:F2AB  LDA $4E
     if (kit_branch(cpu, 0xBCF2A9, !cpu->flag_n)) goto block_F2B3;        // $BC:F2AD  BPL $F2B3
 
     KIT_BLOCK(0xBCF2AF, kit_cycles(kW16, kW16, {0x49, 0x1A}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BC:F2AF  EOR #$FFFF
-    kit_inc_a16(cpu);                                                    // $BC:F2B2  INC A
+    kit_inc_a16<kNoFlags>(cpu);                                          // $BC:F2B2  INC A
 
 block_F2B3:
     KIT_BLOCK(0xBCF2B3, kit_cycles(kW16, kW16, {0x18, 0x65, 0xA0, 0xA2, 0xC9, 0xB0}));
@@ -310,15 +310,15 @@ block_F2B3:
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2B3, 0x54))); // $BC:F2B4  ADC $54
     kit_ldy16<kNoFlags>(cpu, 0x0010);                                    // $BC:F2B6  LDY #$0010
     kit_ldx16<kNoFlags>(cpu, 0x0004);                                    // $BC:F2B9  LDX #$0004
-    kit_cmp16(cpu, 0x00A0);                                              // $BC:F2BC  CMP #$00A0
+    kit_cmp16<kFlagC>(cpu, 0x00A0);                                      // $BC:F2BC  CMP #$00A0
     if (kit_branch(cpu, 0xBCF2B3, cpu->flag_c)) goto block_F2E1;         // $BC:F2BF  BCS $F2E1
 
     KIT_BLOCK(0xBCF2C1, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0058);                                              // $BC:F2C1  CMP #$0058
+    kit_cmp16<kFlagC>(cpu, 0x0058);                                      // $BC:F2C1  CMP #$0058
     if (kit_branch(cpu, 0xBCF2C1, cpu->flag_c)) goto block_F2DB;         // $BC:F2C4  BCS $F2DB
 
     KIT_BLOCK(0xBCF2C6, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0x0020);                                              // $BC:F2C6  CMP #$0020
+    kit_cmp16<kFlagC>(cpu, 0x0020);                                      // $BC:F2C6  CMP #$0020
     if (kit_branch(cpu, 0xBCF2C6, cpu->flag_c)) goto block_F2D3;         // $BC:F2C9  BCS $F2D3
 
     KIT_BLOCK(0xBCF2CB, kit_cycles(kW16, kW16, {0xA0, 0xA2, 0x80}));
@@ -335,7 +335,7 @@ block_F2D3:
 block_F2DB:
     KIT_BLOCK(0xBCF2DB, kit_cycles(kW16, kW16, {0xA0, 0xA2}));
     kit_ldy16<kNoFlags>(cpu, 0x0008);                                    // $BC:F2DB  LDY #$0008
-    kit_ldx16(cpu, 0x0003);                                              // $BC:F2DE  LDX #$0003
+    kit_ldx16<kNoFlags>(cpu, 0x0003);                                    // $BC:F2DE  LDX #$0003
 
 block_F2E1:
     KIT_BLOCK(0xBCF2E1, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x85, 0xA5, 0x4A, 0x85, 0xCA, 0xD0}));
@@ -343,18 +343,18 @@ block_F2E1:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $BC:F2E3  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF2E1, 0x4C), cpu->a);                // $BC:F2E4  STA $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2E1, 0x4E))); // $BC:F2E6  LDA $4E
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BC:F2E8  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $BC:F2E8  LSR A
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCF2E1, 0x4E), cpu->a);                // $BC:F2E9  STA $4E
-    kit_dex16(cpu);                                                      // $BC:F2EB  DEX
+    kit_dex16<kFlagZ>(cpu);                                              // $BC:F2EB  DEX
     if (kit_branch(cpu, 0xBCF2E1, !cpu->flag_z)) goto block_F2E1;        // $BC:F2EC  BNE $F2E1
 
     KIT_BLOCK(0xBCF2EE, kit_cycles(kW16, kW16, {0x98, 0xC5, 0x90}));
     kit_tya16<kNoFlags>(cpu);                                            // $BC:F2EE  TYA
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2EE, 0x58)));        // $BC:F2EF  CMP $58
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2EE, 0x58))); // $BC:F2EF  CMP $58
     if (kit_branch(cpu, 0xBCF2EE, !cpu->flag_c)) goto block_F2F5;        // $BC:F2F1  BCC $F2F5
 
     KIT_BLOCK(0xBCF2F3, kit_cycles(kW16, kW16, {0xA4}));
-    kit_ldy16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2F3, 0x58)));        // $BC:F2F3  LDY $58
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCF2F3, 0x58))); // $BC:F2F3  LDY $58
 
 block_F2F5:
     KIT_BLOCK(0xBCF2F5, kit_cycles(kW16, kW16, {0xA6, 0xE2}));
@@ -364,7 +364,7 @@ block_F2F5:
 block_F2F9:
     if (mend::oam_buffer_full_BCF206(cpu)) goto block_F325;              // mend oam_buffer_full_BCF206
     KIT_BLOCK(0xBCF2F9, kit_cycles(kW8, kW16, {0xA5, 0x30}));
-    kit_lda8(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBCF2F9, 0x4C)));          // $BC:F2F9  LDA $4C
+    kit_lda8<kFlagN>(cpu, kit_rd8(cpu, kit_dp_c(cpu, 0xBCF2F9, 0x4C)));  // $BC:F2F9  LDA $4C
     if (kit_branch(cpu, 0xBCF2F9, cpu->flag_n)) goto block_F304;         // $BC:F2FB  BMI $F304
 
     KIT_BLOCK(0xBCF2FD, kit_cycles(kW8, kW16, {0x18, 0x65, 0xB0}));
