@@ -458,5 +458,88 @@ void BM_Routine_CODE_B6D32D(benchmark::State& s) {
 BENCHMARK(BM_Routine_CODE_B6E775);
 BENCHMARK(BM_Routine_CODE_B6D32D);
 // ---- end of bank $B6 draw-order placement and blank-display check ----------
+// ---- Bank $B8: the camera-zone step and the zone search ---------------------
+// On a cartridge double (4 MiB HiROM) with every listed byte and a zone table
+// at $B8:B35F (the table of scene modes other than 3). The step: zone 0 with
+// two links, the first refused (an up link below its neighbours), the second
+// opening the box to the right, then the clamp; the search: eight zones, the
+// point in the last.
+struct BenchZone {
+    uint16_t x_min;
+    uint8_t x_ext;
+    uint16_t y_min;
+    uint8_t y_ext;
+    std::vector<uint8_t> links;
+};
+void zone_machine(const std::vector<BenchZone>& zones) {
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            rom[(c.addr24 & 0x3F0000) | ((c.addr24 + k) & 0xFFFF)] = c.bytes[k];
+    }
+    uint32_t at = 0x38B35F, rec = static_cast<uint32_t>(2 * (zones.size() + 1));
+    auto put16 = [&rom](uint32_t a, uint32_t v) {
+        rom[a] = static_cast<uint8_t>(v);
+        rom[a + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    for (const BenchZone& z : zones) {
+        put16(at, rec);
+        at += 2;
+        rec += 6 + static_cast<uint32_t>(z.links.size());
+    }
+    put16(at, rec);
+    at += 2;
+    for (const BenchZone& z : zones) {
+        put16(at, z.x_min);
+        rom[at + 2] = z.x_ext;
+        put16(at + 3, z.y_min);
+        rom[at + 5] = z.y_ext;
+        at += 6;
+        for (uint8_t b : z.links) rom[at++] = b;
+    }
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+}
+void BM_Routine_CODE_B8A853(benchmark::State& state) {
+    zone_machine({{0x0400, 0x80, 0x0100, 0x40, {0x61, 0x32}},
+                  {0x0200, 0x90, 0x0100, 0x40, {}},
+                  {0x0310, 0x80, 0x0100, 0x40, {}}});
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        wram16(0x1E0F, 0);
+        wram16(0x1A5E, 0x0420);
+        wram16(0x1A50, 0x0300);
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x80;
+        int r = kit_jsl<lbl::CODE_B8A853>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+void BM_Routine_CODE_B8A7E7(benchmark::State& state) {
+    std::vector<BenchZone> zones;
+    for (uint16_t i = 0; i < 8; ++i)
+        zones.push_back({static_cast<uint16_t>(0x0100 + 0x0400 * i), 0x40, static_cast<uint16_t>(i & 1 ? 0x0800 : 0),
+                         0x40, {}});
+    zone_machine(zones);
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        wram16(0x1A5E, 0x1D80); // Px $1E00: zone 7's x range
+        wram16(0x1A50, 0x0808); // Py $0880: zone 7's y range
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x80;
+        int r = kit_jsl<lbl::CODE_B8A7E7>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_B8A853);
+BENCHMARK(BM_Routine_CODE_B8A7E7);
+// ---- end of the camera-zone step and the zone search ------------------------
 
 } // namespace

@@ -7,13 +7,12 @@
 //
 // A split word that makes N larger than 223 would run both loops past the
 // table's end, through the data bank into the rest of WRAM and the I/O
-// registers. The translation limits the band-end word DP $54 (3N) to $029D
-// before the loops, so the top band covers lines 0-222 and the lower part
-// writes line 223 alone; the brightness table and DP $56 stay as computed.
-// Since the bound lies in DP $54, a loop resumed in the interpreter stops
-// the same way. For every N up to 223 this is the console's code.
-//
-// Kept by hand: it mends the console code on purpose (the listing says the code, this body bounds the band).
+// registers. The translation ends the top band at line 223 (mend
+// band_end_80DB85 at $80:DC1C, on to the lower part at $80:DC30): once X
+// reaches $029D (3 x 223) the band's loop ends as at DP $54, so the top band
+// covers lines 0-222 and the lower part writes line 223 alone; DP $54, the
+// brightness table and DP $56 stay as computed. For every N up to 223 this
+// is the console's code.
 //
 // precision: instruction
 //
@@ -86,7 +85,7 @@
 //   $80:DC13  A9 00 02     LDA #$0200
 //   $80:DC16  8D 32 43     STA $4332
 //   $80:DC19  A2 00 00     LDX #$0000
-//   $80:DC1C  E4 54        CPX $54  // cycles 6
+//   $80:DC1C  E4 54        CPX $54  // cycles 6  // mend band_end_80DB85 $DC30
 //   $80:DC1E  F0 10        BEQ $DC30
 //   $80:DC20  A5 52        LDA $52  // cycles 31
 //   $80:DC22  18           CLC
@@ -118,20 +117,26 @@
 //   $80:DC53  60           RTS  // cycles 6
 
 #include "recomp_labels.h"
+#include "mends.h"
 
+// The top band's loop has reached line 223 (X = 3 x 223): the band ends there.
+GAME_MEND(band_end_80DB85) { return cpu->x >= 0x029D; }
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80DB85_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80DB85_M0X0", 0x80DB85);
 
     KIT_BLOCK(0x80DB85, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0x29, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DB85, 0x28))); // $80:DB85  LDA $28
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:DB87  ASL A
-    kit_and16<kFlagN>(cpu, 0x007E);                                      // $80:DB88  AND #$007E
+    kit_asl_a16<kNoFlags>(cpu);                                          // $80:DB87  ASL A
+    kit_and16<kNoFlags>(cpu, 0x007E);                                    // $80:DB88  AND #$007E
     kit_bit_imm16(cpu, 0x0040);                                          // $80:DB8B  BIT #$0040
     if (kit_branch(cpu, 0x80DB85, cpu->flag_z)) goto block_DB93;         // $80:DB8E  BEQ $DB93
 
     KIT_BLOCK(0x80DB90, kit_cycles(kW16, kW16, {0x49}));
-    kit_eor16(cpu, 0x007E);                                              // $80:DB90  EOR #$007E
+    kit_eor16<kNoFlags>(cpu, 0x007E);                                    // $80:DB90  EOR #$007E
 
 block_DB93:
     KIT_BLOCK(0x80DB93, kit_cycles(kW16, kW16, {0xAA, 0xBF, 0x85, 0x64, 0xA5, 0x38, 0xE9, 0x29, 0x0A, 0x0A, 0xEB, 0x85, 0xA9, 0x85, 0xA5, 0x0A, 0x29, 0xAA, 0xA9, 0x38, 0xFF, 0x29, 0x85, 0x85, 0x0A, 0x18, 0x65, 0x85, 0xA5, 0x8D, 0xA9, 0x8D, 0xA9, 0x38, 0xE5, 0x8D, 0xA5, 0x0A, 0x29, 0xAA, 0xBF, 0x4A, 0x4A, 0x4A, 0x4A, 0x29, 0x18, 0x69, 0x8D, 0x8D, 0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x38, 0xE5, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA2}));
@@ -198,12 +203,11 @@ block_DB93:
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:DC13  LDA #$0200
     kit_wr16(cpu, kit_abs(cpu, 0x4332), cpu->a);                         // $80:DC16  STA $4332
     kit_ldx16(cpu, 0x0000);                                              // $80:DC19  LDX #$0000
-    // Mended: the top band ends by line 222, so both loops end inside the table (3 x 223 = $029D).
-    if (kit_rd16(cpu, kit_dp(cpu, 0x54)) > 0x029D) kit_wr16(cpu, kit_dp(cpu, 0x54), 0x029D);
 
 block_DC1C:
+    if (mend::band_end_80DB85(cpu)) goto block_DC30;                     // mend band_end_80DB85
     KIT_BLOCK(0x80DC1C, kit_cycles(kW16, kW16, {0xE4, 0xF0}));
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC1C, 0x54)));        // $80:DC1C  CPX $54
+    kit_cpx16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC1C, 0x54))); // $80:DC1C  CPX $54
     if (kit_branch(cpu, 0x80DC1C, cpu->flag_z)) goto block_DC30;         // $80:DC1E  BEQ $DC30
 
     KIT_BLOCK(0x80DC20, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x9D, 0xC6, 0xE8, 0xE8, 0xE8, 0x80}));
@@ -226,12 +230,12 @@ block_DC30:
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC30, 0x4C))); // $80:DC38  LDA $4C
     kit_clc(cpu);                                                        // $80:DC3A  CLC
     kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC30, 0x4E))); // $80:DC3B  ADC $4E
-    kit_cmp16(cpu, 0xE000);                                              // $80:DC3D  CMP #$E000
+    kit_cmp16<kFlagC>(cpu, 0xE000);                                      // $80:DC3D  CMP #$E000
     if (kit_branch(cpu, 0x80DC30, !cpu->flag_c)) goto block_DC47;        // $80:DC40  BCC $DC47
 
     KIT_BLOCK(0x80DC42, kit_cycles(kW16, kW16, {0x64, 0xA9}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80DC42, 0x4C), 0);                     // $80:DC42  STZ $4C
-    kit_lda16(cpu, 0xE000);                                              // $80:DC44  LDA #$E000
+    kit_lda16<kNoFlags>(cpu, 0xE000);                                    // $80:DC44  LDA #$E000
 
 block_DC47:
     KIT_BLOCK(0x80DC47, kit_cycles(kW16, kW16, {0x85, 0xC6, 0xE8, 0xE8, 0xE8, 0xE0, 0xD0}));

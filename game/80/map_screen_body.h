@@ -401,9 +401,10 @@ inline int body(RecompCpu* cpu, KitFrame& kf_) {
     kit_lda16(cpu, rd(cpu, kScreenFlags));
     kit_and16(cpu, 0x0010);
     if (cpu->flag_z) {
-        kit_extra_cycle(cpu, e);
         kit_charge(cpu, e, 7);                                 // $80:E676
         wr_dp(cpu, kFrameCounter, 0x0080);
+    } else {
+        kit_extra_cycle(cpu, e);                               // BNE $E67B taken
     }
     kit_charge(cpu, e, 28);                                    // $80:E67B
     kit_sep(cpu, 0x20);

@@ -13,10 +13,10 @@
 // The wait ends at once when the recorded type is 0: a failed enemy spawn
 // records the type of the free slot that SpawnedSpriteSlot names, and the
 // console loop would then wait for every watched slot to be taken, which
-// locks the fight. No sprite has type 0, so nothing is waited for. The
-// spawn's own writes after a failure stay as the console makes them.
-//
-// Kept by hand: it mends the wave wait on purpose (the listing says the loop, this body ends it for type 0).
+// locks the fight. No sprite has type 0, so nothing is waited for (mend
+// zero_link at $B6:DD3A, on to the LDA #$1830 at $B6:DD43: the load of the
+// recorded type gave 0; the loop's own branch back arrives with Z clear).
+// The spawn's own writes after a failure stay as the console makes them.
 //
 // The steps put the second and third blocks at $B6:DD09 and $B6:DD0E,
 // which the first block's steps (TYX, LDA #, STA abs,X, LDA abs,X, BNE:
@@ -57,7 +57,7 @@
 //   $B6:DD30  5C 75 F1 BF  JML $BF:F175
 //   $B6:DD34  A0 34 00     LDY #$0034
 //   $B6:DD37  BD 61 15     LDA $1561,X
-//   $B6:DD3A  D9 45 0D     CMP $0D45,Y
+//   $B6:DD3A  D9 45 0D     CMP $0D45,Y  // mend zero_link $DD43
 //   $B6:DD3D  F0 2C        BEQ $DD6B
 //   $B6:DD3F  88           DEY
 //   $B6:DD40  88           DEY
@@ -92,6 +92,10 @@
 //   $B6:DD8C  FE 2D 15     INC $152D,X
 //   $B6:DD8F  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_B6DCFE_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6DCFE_M0X0", 0xB6DCFE);
@@ -100,11 +104,11 @@ int CODE_B6DCFE_M0X0(RecompCpu* cpu) {
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DCFE  TYX
     kit_lda16<kNoFlags>(cpu, 0x1838);                                    // $B6:DCFF  LDA #$1838
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $B6:DD02  STA $0D11,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCFE, 0x1375)));  // $B6:DD05  LDA $1375,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DCFE, 0x1375))); // $B6:DD05  LDA $1375,X
     if (kit_branch(cpu, 0xB6DCFE, !cpu->flag_z)) goto block_DD2A;        // $B6:DD08  BNE $DD2A
 
     KIT_BLOCK(0xB6DD0A, kit_cycles(kW16, kW16, {0xBD, 0x30}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD0A, 0x145D)));  // $B6:DD0A  LDA $145D,X
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD0A, 0x145D))); // $B6:DD0A  LDA $145D,X
     if (kit_branch(cpu, 0xB6DD0A, cpu->flag_n)) goto block_DD34;         // $B6:DD0D  BMI $DD34
 
     KIT_BLOCK(0xB6DD0F, kit_cycles(kW16, kW16, {0x0A, 0x7D, 0xA8, 0xDE, 0x4B, 0xAB, 0xB9, 0x9D, 0xB9, 0x29, 0x9D, 0xF0}));
@@ -117,7 +121,7 @@ int CODE_B6DCFE_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DD0F, 0xDDD6))); // $B6:DD19  LDA $DDD6,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:DD1C  STA $0EF1,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DD0F, 0xDDD8))); // $B6:DD1F  LDA $DDD8,Y
-    kit_and16(cpu, 0x007F);                                              // $B6:DD22  AND #$007F
+    kit_and16<kFlagZ>(cpu, 0x007F);                                      // $B6:DD22  AND #$007F
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:DD25  STA $1375,X
     if (kit_branch(cpu, 0xB6DD0F, cpu->flag_z)) goto block_DD6C;         // $B6:DD28  BEQ $DD6C
 
@@ -131,9 +135,9 @@ block_DD34:
     KIT_BLOCK(0xB6DD34, kit_cycles(kW16, kW16, {0xA0, 0xBD}));
     kit_ldy16<kNoFlags>(cpu, 0x0034);                                    // $B6:DD34  LDY #$0034
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD34, 0x1561)));  // $B6:DD37  LDA $1561,X
-    if (cpu->a == 0) goto block_DD43; // mended: a recorded type of 0 waits for nothing
 
 block_DD3A:
+    if (mend::zero_link(cpu)) goto block_DD43;                           // mend zero_link
     KIT_BLOCK(0xB6DD3A, kit_cycles(kW16, kW16, {0xD9, 0xF0}));
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6DD3A, 0x0D45)));  // $B6:DD3A  CMP $0D45,Y
     if (kit_branch(cpu, 0xB6DD3A, cpu->flag_z)) goto block_DD6B;         // $B6:DD3D  BEQ $DD6B
@@ -148,7 +152,7 @@ block_DD43:
     kit_lda16<kNoFlags>(cpu, 0x1830);                                    // $B6:DD43  LDA #$1830
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), cpu->a);                       // $B6:DD46  STA $0D11,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD43, 0x14F9))); // $B6:DD49  LDA $14F9,X
-    kit_cmp16(cpu, 0x0005);                                              // $B6:DD4C  CMP #$0005
+    kit_cmp16<kFlagC>(cpu, 0x0005);                                      // $B6:DD4C  CMP #$0005
     if (kit_branch(cpu, 0xB6DD43, cpu->flag_c)) goto block_DD8C;         // $B6:DD4F  BCS $DD8C
 
     KIT_BLOCK(0xB6DD51, kit_cycles(kW16, kW16, {0xFE, 0x9E, 0xBD, 0x38, 0xFD, 0x9D, 0xBD, 0x18, 0x7D, 0x9D}));
@@ -169,7 +173,7 @@ block_DD6B:
 
 block_DD6C:
     KIT_BLOCK(0xB6DD6C, kit_cycles(kW16, kW16, {0xBD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD6C, 0x0EF1)));  // $B6:DD6C  LDA $0EF1,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DD6C, 0x0EF1))); // $B6:DD6C  LDA $0EF1,X
     if (kit_branch(cpu, 0xB6DD6C, !cpu->flag_z)) goto block_DD79;        // $B6:DD6F  BNE $DD79
 
     KIT_BLOCK(0xB6DD71, kit_cycles(kW16, kW16, {0xA9, 0x22}));

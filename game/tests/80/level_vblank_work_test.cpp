@@ -192,7 +192,7 @@ TEST_F(LevelVblankTest, OamTailHidingAndSlotLists) {
     for (uint16_t p : {uint16_t{0x0402}, uint16_t{0x01FC}}) {
         SCOPED_TRACE(p);
         wram_word(wram::OamWritePointer, p);
-        Outcome o = run_direct(CODE_80A203_M0X0, lbl::CODE_80A203, Entry{});
+        Outcome o = run_differential(lbl::CODE_80A203, Entry{});
         for (uint32_t a = 0; a < o.wram.size(); ++a)
             if (a != 0x8E && a != 0x8F && (a < 0x100 || a >= 0x200)) {
                 ASSERT_EQ(o.wram[a], wram[a]) << a;

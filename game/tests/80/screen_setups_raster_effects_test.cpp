@@ -164,8 +164,8 @@ TEST_F(RasterEffectTest, MendedBandTallerThanTheScreen) {
     wram_word(wram::FrameCounter, 0x03A0);
     rom_word(kStepTable + 62, 0x0100);
     rom_word(kSplitTable + 0x40, 0x0090); // N = $F0 = 240
-    Outcome o = run_translated(lbl::CODE_80DB85, entry);
-    EXPECT_EQ(word(o, 0x54), 0x029D) << "the band end is held at line 223";
+    Outcome o = run_differential(lbl::CODE_80DB85, entry);
+    EXPECT_EQ(word(o, 0x54), 0x02D0) << "the band end stays 3N; the band ends at line 223 all the same";
     EXPECT_EQ(word(o, 0x56), 0x00F0) << "N stays as computed";
     EXPECT_EQ(o.wram[0x0200], 0xF0);
     EXPECT_EQ(o.wram[0x0202], 0x8F);
@@ -174,7 +174,7 @@ TEST_F(RasterEffectTest, MendedBandTallerThanTheScreen) {
     EXPECT_EQ(word(o, 0x0929), 0x7777) << "nothing past the table";
     EXPECT_EQ(o.cpu.x, 0x02A0);
     // A yield inside the loops resumes in the interpreter with the bound in
-    // place (a stop before it lets the interpreter run the console's code).
+    // place (the mend's hook at the band's loop head).
     std::vector<uint64_t> deadlines;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80DB85, entry))
         if (p.block >= 0x80DC1C && deadlines.size() < 40) deadlines.push_back(p.deadline);

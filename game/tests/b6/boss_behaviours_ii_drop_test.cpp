@@ -397,14 +397,12 @@ TEST_F(BossDropTest, FailedEnemySpawnEndsTheWaitAtOnce) {
     EXPECT_EQ(word(spawn, kX + 0x0022), 0x0200);
     EXPECT_EQ(word(spawn, kAttr + 0x0022), 0x4400);
     EXPECT_EQ(word(spawn, kWaveType + kBoss), 0);
-    Outcome wait = run_translated(lbl::CODE_B6DBFC, next(spawn));
+    // The recorded type 0 waits for nothing, translated and interpreted (the mend's hook): without it
+    // every free watched slot would match type 0 and the wait would go on.
+    Outcome wait = run_differential(lbl::CODE_B6DBFC, next(spawn));
     EXPECT_EQ(word(wait, kFrame + kBoss), 0x1830);
     EXPECT_EQ(word(wait, kSub + kBoss), 0);
     EXPECT_EQ(word(wait, kWave + kBoss), 2);
-    // The cartridge's loop waits on: every free watched slot matches type 0.
-    Outcome console_wait = run_interpreted(lbl::CODE_B6DBFC, next(spawn));
-    EXPECT_EQ(word(console_wait, kFrame + kBoss), 0x1838);
-    EXPECT_EQ(word(console_wait, kSub + kBoss), 5);
 }
 
 // ---- Landing and hand-over (sub-states 6 and 7) ------------------------------------------------

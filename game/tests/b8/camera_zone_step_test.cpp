@@ -1,9 +1,9 @@
-// The camera-zone step and the zone search, described by their effect:
+// The camera-zone step and the zone search, translated against interpreted:
 // the box load and the clamp, the link walk over the real entry points
 // (the JSR at $B8:A8A8 and the return address it pushes, the end of the
 // walk at an applied link and at a kind without an entry point), the two
 // tables, a target moving left through two zones over several frames, the
-// search's edges and its bound, and the yield policy.
+// search's edges and its bound, and the yield walks.
 #include "tests/b8/camera_zones_fixture.h"
 
 #include <string>
@@ -23,8 +23,8 @@ protected:
         e.db = 0x80;
         return e;
     }
-    Outcome step() { return run_translated(lbl::CODE_B8A853, far()); }
-    Outcome search() { return run_translated(lbl::CODE_B8A7E7, far()); }
+    Outcome step() { return run_differential(lbl::CODE_B8A853, far()); }
+    Outcome search() { return run_differential(lbl::CODE_B8A7E7, far()); }
 };
 
 TEST_F(ZoneStepTest, LoadsTheBoxAndClamps) {
@@ -110,7 +110,7 @@ TEST_F(ZoneStepTest, TheLinkCallPushesItsSite) {
         cpu->flag_c = 0;
     });
     wram_word(CameraZoneOffset, 0);
-    Outcome o = step();
+    Outcome o = run_translated(lbl::CODE_B8A853, far());
     ASSERT_EQ(seen.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(seen[i].pushed, 0xA8AA);
@@ -168,21 +168,22 @@ TEST_F(ZoneStepTest, ATargetMovingLeftBlendsThenSwitches) {
     }
 }
 
-TEST_F(ZoneStepTest, YieldsOnlyAtTheEntryWithTranslatedLinks) {
-    table({{0x0400, 0x80, 0x0100, 0x40, {0x61, 0x01}}, {0x0200, 0x90, 0x0140, 0x20, {}}});
-    wram_word(CameraTargetX, 0x0420);
-    for (const KitLabel* r : {&lbl::CODE_B8A853, &lbl::CODE_B8A7E7}) {
-        SCOPED_TRACE(r->name);
-        std::vector<uint32_t> stops;
-        for (const auto& p : yield_points(*r, far())) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{r->addr});
-        Outcome whole = run_translated(*r, far());
-        Outcome first = run_translated(*r, far(), 1);
-        EXPECT_EQ(first.stop_pc, r->addr);
-        for (int k = 1; k < 6; ++k) {
-            const uint64_t span = whole.cpu.master_clock - first.cpu.master_clock;
-            Outcome cut = run_translated(*r, far(), first.cpu.master_clock + span * k / 6);
-            expect_same_state(whole, cut, r->name, false);
+// The walk reaches a kind without an entry point, the search finds no zone (zone 0) or zone 2.
+TEST_F(ZoneStepTest, EveryYieldResumes) {
+    table({{0x0400, 0x80, 0x0100, 0x40, {0x61, 0xC1, 0x01}}, {0x0200, 0x90, 0x0140, 0x20, {}},
+           {0x0800, 0x10, 0x0200, 0x10, {}}});
+    const struct {
+        uint16_t x, y, zone; // zone: its offset, 2 x zone number
+    } cases[] = {{0x0420, 0x0300, 0}, {0x0800, 0x0200, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        wram_word(CameraTargetX, c.x);
+        wram_word(CameraTargetY, c.y);
+        wram_word(CameraZoneOffset, 0);
+        EXPECT_EQ(word(search(), CameraZoneOffset), c.zone);
+        for (const KitLabel* r : {&lbl::CODE_B8A853, &lbl::CODE_B8A7E7}) {
+            SCOPED_TRACE(r->name);
+            expect_every_yield_resumes(*r, far());
         }
     }
 }

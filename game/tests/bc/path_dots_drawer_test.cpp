@@ -1,7 +1,7 @@
-// The path-dot drawer CODE_BCF206 (an effect-form body) over synthetic
-// location tables: dot counts and steps, the page correction, the screen
-// edges, the y wrap, the progressive reveal of a recorded piece and the
-// bound at the end of the OAM buffer.
+// The path-dot drawer CODE_BCF206 over synthetic location tables, translated
+// against interpreted: dot counts and steps, the page correction, the screen
+// edges, the y wrap, the progressive reveal of a recorded piece, the bound at
+// the end of the OAM buffer and the yield walk.
 #include "routine_harness.h"
 #include "wram/shared.h"
 
@@ -74,13 +74,13 @@ TEST_F(PathDotsDrawerTest, CountsStepsEdgesAndWrap) {
         SCOPED_TRACE(c.name);
         place(1, c.page1, c.x1, c.h1);
         place(2, c.page2, c.x2, c.h2);
-        Outcome o = run_translated(lbl::CODE_BCF206, entry);
+        Outcome o = run_differential(lbl::CODE_BCF206, entry);
         EXPECT_EQ(dots(o), c.want);
         EXPECT_EQ(o.cpu.db, 0xBC);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(o.cpu.p & 0x30, 0) << "M = X = 0 on return";
         EXPECT_EQ(word(o, 0x5C), 2);
-        EXPECT_EQ(word(o, 0x58), 0x0040) << "not recorded: the cap, lowered to the 64 entries left";
+        EXPECT_EQ(word(o, 0x58), 0x00FF) << "not recorded: the cap";
         EXPECT_EQ(word(o, 0x5A), 0x0001) << "the caller's pair is kept";
         EXPECT_EQ(word(o, 0x56), 0x0002);
         EXPECT_EQ(o.wram[0x0300 + 4 * c.want.size()], 0xEE) << "nothing behind the last dot";
@@ -94,7 +94,7 @@ TEST_F(PathDotsDrawerTest, SumThresholdsChooseTheCount) {
         // |dx| + |dy| = sum, split over both distances with dx negative.
         place(1, 0, 200, 200);
         place(2, 0, static_cast<uint8_t>(200 - sum / 2), static_cast<uint8_t>(200 - (sum - sum / 2)));
-        Outcome o = run_translated(lbl::CODE_BCF206, entry);
+        Outcome o = run_differential(lbl::CODE_BCF206, entry);
         EXPECT_EQ(dots(o).size(), n);
         EXPECT_EQ(word(o, 0x54), sum / 2) << "the absolute x distance";
     }
@@ -119,7 +119,7 @@ TEST_F(PathDotsDrawerTest, RecordedPiecesAreRevealedOneDotPerEightFrames) {
         SCOPED_TRACE(c.delay * 0x10000 + c.frame);
         entry.a = c.delay;
         wram_word(wram::FrameCounter, c.frame);
-        Outcome o = run_translated(lbl::CODE_BCF206, entry);
+        Outcome o = run_differential(lbl::CODE_BCF206, entry);
         std::vector<std::pair<int, int>> d = dots(o);
         ASSERT_EQ(d.size(), c.dots);
         if (!d.empty()) { EXPECT_EQ(d[0], (std::pair<int, int>{96, 151})) << "one step from the origin"; }
@@ -145,7 +145,7 @@ TEST_F(PathDotsDrawerTest, DotsStopAtTheEndOfTheOamBuffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointer);
         wram_word(wram::OamWritePointer, c.pointer);
-        Outcome o = run_translated(lbl::CODE_BCF206, entry);
+        Outcome o = run_differential(lbl::CODE_BCF206, entry);
         EXPECT_EQ(word(o, wram::OamWritePointer), c.pointer + 4 * c.dots);
         if (c.pointer < 0x0400) { EXPECT_EQ(dots(o, c.pointer).size(), c.dots); }
         for (uint16_t a = 0x0400; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0xEE) << std::hex << a;
@@ -155,9 +155,22 @@ TEST_F(PathDotsDrawerTest, DotsStopAtTheEndOfTheOamBuffer) {
     wram_byte(0xFC00, 0x02);
     wram_word(wram::FrameCounter, 8 * 5); // r = 3
     wram_word(wram::OamWritePointer, 0x03F0);
-    Outcome o = run_translated(lbl::CODE_BCF206, entry);
+    Outcome o = run_differential(lbl::CODE_BCF206, entry);
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x03FC);
     EXPECT_EQ(word(o, 0x58), 3);
+}
+
+TEST_F(PathDotsDrawerTest, EveryYieldResumes) {
+    place(1, 0, 150, 100);
+    place(2, 1, 50, 200); // the page correction, 16 dots up to the right edge
+    for (uint16_t pointer : {uint16_t{0x0300}, uint16_t{0x03F8}}) {
+        SCOPED_TRACE(pointer);
+        wram_word(wram::OamWritePointer, pointer);
+        expect_every_yield_resumes(lbl::CODE_BCF206, entry);
+    }
+    wram_byte(0xFBFC, 0x01); // recorded, not yet revealed: the early return
+    wram_byte(0xFC00, 0x02);
+    expect_every_yield_resumes(lbl::CODE_BCF206, entry);
 }
 
 } // namespace
