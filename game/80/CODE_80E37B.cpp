@@ -2,9 +2,12 @@
 // heroes, the display and its uploads, the entrance markers, the extra
 // sprite, the fade-in and the hand-over to CODE_80C1C9 with $E6B1.
 //
-// Kept by hand: the shared body's two limits (no marker slot at $34 or
-// above, the bounded search for the extra sprite) are mends no listing of
-// the console's bytes can say, and no bytes fit every stated block address.
+// Kept by hand: a listing of the console's bytes meets every stated block
+// address and says the shared body's two limits (no marker slot at $34 or
+// above, the bounded search for the extra sprite) as mends, but with it the
+// routine sweep parts on three callers' seeded states (the translated side
+// reaches the screen set-up, the interpreted side does not; not settled), so
+// the shared body stays.
 //
 // precision: effect
 #include "map_screen_body.h"

@@ -20,8 +20,9 @@
 // the call is skipped and the rest happens as in the game (erase mode
 // cleared, redraw requested).
 //
-// Kept by hand: the erase mend skips a call the console's bytes make, which
-// no listing of them can say, so the body stays. It yields only at its
+// Kept by hand: the erase mend skips a call the console's bytes make; a
+// mend at the call's site could say it, but the listing of the routine's
+// steps is not written yet, so the body stays. It yields only at its
 // entry and at its wait (KIT_WAI, resume $80:FBBD), holds the yield barrier
 // while it runs and calls by the kit's rule.
 //

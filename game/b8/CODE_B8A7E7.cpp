@@ -88,15 +88,10 @@
 
 namespace {
 
-// A word of the zone table (bank $B8, T + offset), read from the cartridge's
-// ROM page without the bus; false where the page is not plain ROM.
-bool zone_word(uint16_t table, uint32_t offset, uint16_t* out) {
-    const uint32_t lo = 0xB80000u + table + offset, hi = lo + 1;
-    const uint8_t* p_lo = g_bus_rom_pages[(lo >> 13) & 0x7FF];
-    const uint8_t* p_hi = g_bus_rom_pages[(hi >> 13) & 0x7FF];
-    if (!p_lo || !p_hi) return false;
-    *out = static_cast<uint16_t>(p_lo[lo & 0x1FFF] | p_hi[hi & 0x1FFF] << 8);
-    return true;
+// A word of the zone table (bank $B8, T + offset), read without the bus
+// (mend_peek16); false where it is not a plain cartridge or WRAM word.
+bool zone_word(const RecompCpu* cpu, uint16_t table, uint32_t offset, uint16_t* out) {
+    return mend_peek16(cpu, (0xB80000u + table + offset) & 0xFFFFFFu, out);
 }
 
 // One axis of the containment test: min < P <= min + 4 x extent + margin, without wrapping.
@@ -113,16 +108,16 @@ GAME_MEND(zone_search_unmatched_A7E7) {
     const uint16_t px = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + 0x4E));
     const uint16_t py = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + 0x50));
     uint16_t lowest, w;
-    if (!zone_word(table, 0, &lowest)) return false;
+    if (!zone_word(cpu, table, 0, &lowest)) return false;
     for (uint32_t k = 2; k < lowest; k += 2) {
-        if (!zone_word(table, k, &w)) return false;
+        if (!zone_word(cpu, table, k, &w)) return false;
         if (w < lowest) lowest = w;
     }
     const uint32_t zones = lowest / 2 >= 1 ? lowest / 2 - 1u : 0;
     for (uint32_t zone = 0; zone < zones; ++zone) {
         uint16_t r, x_min, x_ext, y_min, y_ext;
-        if (!zone_word(table, 2 * zone, &r) || !zone_word(table, r, &x_min) || !zone_word(table, r + 2u, &x_ext) ||
-            !zone_word(table, r + 3u, &y_min) || !zone_word(table, r + 5u, &y_ext))
+        if (!zone_word(cpu, table, 2 * zone, &r) || !zone_word(cpu, table, r, &x_min) || !zone_word(cpu, table, r + 2u, &x_ext) ||
+            !zone_word(cpu, table, r + 3u, &y_min) || !zone_word(cpu, table, r + 5u, &y_ext))
             return false;
         if (axis_holds(x_min, x_ext, px, 0x100) && axis_holds(y_min, y_ext, py, 0xE0)) return false;
     }

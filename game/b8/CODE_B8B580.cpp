@@ -22,8 +22,9 @@
 // always meet records 16 bytes apart and end. Data within those limits is
 // built exactly as the console builds it.
 //
-// Kept by hand: the three limits of the build are mends that no listing of
-// the console's bytes can say, so the body stays. It yields only at its
+// Kept by hand: the three limits of the build end at the terminator step,
+// which stores A as its zero words, and no listed instruction before that
+// step loads A with 0, so no mend's jump can say them and the body stays. It yields only at its
 // entry, its call pushes the kit's rule return address; the loops' passes
 // are blocks at the entry.
 //
