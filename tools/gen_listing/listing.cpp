@@ -1171,11 +1171,11 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             for (const Instr& in : run.instrs) {
                 for (const Note& n : in.notes) {
                     if ((n.word == "host" || n.word == "host_value") && n.args.size() == 1) {
-                        r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label});
+                        r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label, 0, {}});
                     } else if (n.word == "mend" && n.args.size() == 2) {
                         // The target's instruction goes with the site: the load
                         // hooks a mend only where both stand as listed.
-                        HostSite m{in.addr24, in.bytes, 'm', n.args[0], f.label};
+                        HostSite m{in.addr24, in.bytes, 'm', n.args[0], f.label, 0, {}};
                         uint32_t t = 0;
                         // The routine's own instruction there, else the
                         // first of the label's listing it jumps to.
