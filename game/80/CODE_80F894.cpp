@@ -34,13 +34,12 @@
 // free bytes: $80:F969-$F98E one EventFlags test for the idle timer and a second, BEQ over JMP $FAB3, for the rest (stated)
 // free bytes: $80:F9AA INC A for the song number's + 1, CLC, ADC #$0001 does not fit the extent (shortest)
 // free bytes: $80:F9CF-$FAB2 each sequence's + 2 as CLC, ADC #$0002 and its erase-mode value as LDA #, STA $6C (stated)
-// free bytes: $80:FAC0 BIT #$0020 for the EventFlags test: A is reloaded before it is read (mnemonic)
+// free bytes: $80:FAC0 AND #$0020 for the EventFlags test: A is reloaded before it is read (mnemonic)
 // free bytes: $80:FAD5-$FAE4 Up as DEC $0581, BPL, STZ $0581, LDA $0581, CMP #$0003, BEQ back (shortest)
 // free bytes: $80:FAF5 Down's + 1 as ADC #$0001 without CLC: the BCS not taken leaves the carry clear (stated)
-// free bytes: $80:FB0B DEC $0581 for MenuCursor = 3 from 4 (shortest)
+// free bytes: $80:FB0B DEC $0581 for MenuCursor = 3 from 4: $80:FB0E leaves three bytes (stated)
 // free bytes: $80:FB71-$FB7E A = $0020 loaded before BIT $057D, TRB $057D and JMP $E1F8 in the six bytes of exit 3 (stated)
 // free bytes: $80:FB96 BCS over JMP $DF7E for the carry-clear exit (stated)
-// free bytes: $80:FB61-$FB68 $80:FB0E-$FB15 $80:FB5C CMP # and branches for the exits' and the brightness tests (shortest)
 // free bytes: $80:F894-$FC2A $28 $4C $6C $6E $7A direct page, not absolute (shortest)
 //
 // precision: reconstructed
@@ -266,7 +265,7 @@
 //   $80:FAB8  B0 03        BCS $FABD
 //   $80:FABA  9C 10 05     STZ $0510
 //   $80:FABD  AD 7D 05     LDA $057D
-//   $80:FAC0  89 20 00     BIT #$0020
+//   $80:FAC0  29 20 00     AND #$0020
 //   $80:FAC3  D0 36        BNE $FAFB
 //   $80:FAC5  AD 1A 05     LDA $051A
 //   $80:FAC8  C9 0F 00     CMP #$000F
@@ -754,9 +753,9 @@ block_FAB3:
     kit_wr16(cpu, kit_abs(cpu, 0x0510), 0);                              // $80:FABA  STZ $0510
 
 block_FABD:
-    KIT_BLOCK(0x80FABD, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xD0}));
+    KIT_BLOCK(0x80FABD, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:FABD  LDA $057D
-    kit_bit_imm16(cpu, 0x0020);                                          // $80:FAC0  BIT #$0020
+    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $80:FAC0  AND #$0020
     if (kit_branch(cpu, 0x80FABD, !cpu->flag_z)) goto block_FAFB;        // $80:FAC3  BNE $FAFB
 
     KIT_BLOCK(0x80FAC5, kit_cycles(kW16, kW16, {0xAD, 0xC9, 0xD0}));
