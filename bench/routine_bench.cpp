@@ -543,3 +543,28 @@ BENCHMARK(BM_Routine_CODE_B8A7E7);
 // ---- end of the camera-zone step and the zone search ------------------------
 
 } // namespace
+
+// ---- Bank $80: the save-slot menu's frame routine ---------------------------
+//
+// One whole frame of the menu on the cartridge double (the listed bytes):
+// the palette uploads, the pads read, the button sequences, the cursor and
+// the choice tests, the fade step, and the wait, which ends the call outside
+// the scheduler. The music test is off (bit 3 of $056B clear) and the
+// brightness word $000F keeps the screen in its input phase.
+void BM_Routine_CODE_80F894(benchmark::State& state) {
+    bf_machine();
+    RecompCpu* cpu = bench_cpu();
+    wram16(0x051A, 0x000F);
+    wram16(0x0028, 0x0100);
+    wram16(0x0581, 0x0001);
+    for (auto _ : state) {
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0x80;
+        wram16(0x056D, 0);
+        wram16(0x056B, 0);
+        int r = kit_jsr<lbl::CODE_80F894>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Routine_CODE_80F894);

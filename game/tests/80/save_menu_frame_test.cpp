@@ -1,7 +1,8 @@
-// The save-slot menu's frame routine CODE_80F894 (an effect-form body) with
-// its callees stubbed: the VBlank work, the frame counter, the idle timer,
-// the music test, the three button sequences, the cursor, the choices (and
-// the mended erase with the cursor on entry 4), the fade and the exits.
+// The save-slot menu's frame routine CODE_80F894 with its callees stubbed,
+// the translated and the interpreted run compared: the VBlank work, the
+// frame counter, the idle timer, the music test, the three button sequences,
+// the cursor, the choices (and the mended erase with the cursor on entry 4,
+// on both sides), the fade and the exits.
 #include "routine_harness.h"
 #include "wram/shared.h"
 
@@ -74,7 +75,7 @@ protected:
             if (c.target == lbl::Palette_DMAUploadFromBankB9.addr) p.push_back({c.a, c.y, c.x});
         return p;
     }
-    Outcome frame() { return run_translated(lbl::CODE_80F894, entry); }
+    Outcome frame() { return run_differential(lbl::CODE_80F894, entry); }
     bool record_ok = true;
     Entry entry;
 };
@@ -349,6 +350,22 @@ TEST_F(SaveMenuFrameTest, ExitsOnceTheFadeOutHasEnded) {
     }
 }
 
+// Stopped at any block head and continued in the interpreter, a frame ends
+// as the uninterrupted one: the mended erase with its redraw request, and
+// exit 2 with its uploads.
+TEST_F(SaveMenuFrameTest, EveryYieldResumes) {
+    wram_word(kMenuCursor, 4);
+    wram_word(kEraseMode, 1);
+    wram_word(kRedrawRequest, 1);
+    wram_word(kButtonCodeFlags, 0x000D);
+    wram_word(wram::ControllingPadNew, kA);
+    expect_every_yield_resumes(lbl::CODE_80F894, entry);
+    wram_word(kEraseMode, 0);
+    wram_word(kBrightness, 0x0000);
+    wram_word(kSaveSignatureIndex, 4);
+    expect_every_yield_resumes(lbl::CODE_80F894, entry);
+}
+
 // Over frames: the third sequence switches erase mode on, a choice of slot 1
 // erases it, the next frame redraws its rows; then erase mode with the cursor
 // on entry 4 erases nothing (the mend).
@@ -371,7 +388,7 @@ TEST_F(SaveMenuScenarioTest, TheThirdSequenceThenAnEraseAndItsRedraw) {
               {0, kA}, {0, 0}, {0, kLeft}, {0, kA}};
     wram_word(kMenuCursor, 1);
     wram_word(kButtonCodeFlags, 0x000C); // the first two sequences entered earlier
-    Outcome o = frame();
+    Outcome o = run_translated(lbl::CODE_80F894, entry); // the script feeds one run per frame
     for (int f = 1; f < 8; ++f) {
         Entry next = routine_test::continuing(o);
         next.s = 0x0300;
