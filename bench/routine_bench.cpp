@@ -542,6 +542,27 @@ BENCHMARK(BM_Routine_CODE_B8A853);
 BENCHMARK(BM_Routine_CODE_B8A7E7);
 // ---- end of the camera-zone step and the zone search ------------------------
 
+// ---- the map screen's set-up body -------------------------------------------
+// One-player map 1 with an empty entrance list (no extra-sprite search); the
+// body ends in its jump to the screen hand-over, which runs as well.
+void BM_Routine_CODE_80E37B(benchmark::State& state) {
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        wram16(0x0002, 0x0001); // MapNumber
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x80;
+        cpu->d = 0;
+        cpu->s = 0x01F0;
+        int r = kit_jsr<lbl::CODE_80E37B>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_80E37B);
+// ---- end of the map screen's set-up body -------------------------------------
+
 } // namespace
 
 // ---- Bank $80: the save-slot menu's frame routine ---------------------------

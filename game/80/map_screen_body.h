@@ -1,6 +1,7 @@
-// The map screen's set-up body, shared by CODE_80E37B (entered from the
-// second entry CODE_80E2E4, or by the dispatch table) and CODE_80E225, whose
-// variant runs its own copy of it in its own frame. In order: in two-player
+// The map screen's set-up body as CODE_80E225's variant runs it, a copy in
+// its own frame of what CODE_80E37B's listing does (that routine, entered
+// from the second entry CODE_80E2E4 or by the dispatch table, has its own
+// generated body). In order: in two-player
 // mode the other player's heroes in slot offsets 4 and 6 when that player's
 // entrance lies on the same map (the state exchange CODE_B89256 before and
 // after), and the hero palettes exchanged when the second player is current
@@ -151,7 +152,7 @@ inline uint16_t marker_gfx(RecompCpu* cpu, uint32_t e, uint16_t s) {
 }
 
 // The body from $80:E37B; never returns to its caller. `kf_` is the frame of
-// the variant that runs it (CODE_80E37B's or CODE_80E225's).
+// the variant that runs it (CODE_80E225's).
 inline int body(RecompCpu* cpu, KitFrame& kf_) {
     const uint32_t e = kf_.entry_addr;
 

@@ -1,12 +1,13 @@
-// The map screen's set-up: the shared body CODE_80E37B and the entry
-// CODE_80E225, which runs its own copy of the body (both effect-form, from
-// map_screen_body.h). The callees are stubbed except the free slot search
+// The map screen's set-up: the body CODE_80E37B (a listing with two mends)
+// and the entry CODE_80E225, which runs its own copy of the body (effect
+// form, from map_screen_body.h). The callees are stubbed except the free slot search
 // CODE_80E695, which runs for real; the two-player exchange's stand-in swaps
 // in the other player's entrance, flags and hero selector and toggles DP $44.
 #include "routine_harness.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ protected:
         return v;
     }
     Outcome body() { return run_direct(CODE_80E37B_M0X0, lbl::CODE_80E37B, entry); }
+    // Translated and interpreted (with the mends at their sites), compared.
+    Outcome diff_body() { return run_differential(lbl::CODE_80E37B, entry); }
     std::map<uint16_t, uint16_t> other_;
     Entry entry;
 };
@@ -233,7 +236,7 @@ TEST_F(MapScreenBodyTest, NoMarkerPastTheLastSlot) {
     wram_word(0x0D45 + 0x34, 0x4444);
     wram_word(0x0B19 + 0x34, 0x4444);
     wram_word(0x0C69 + 0x34, 0x4444);
-    Outcome o = body();
+    Outcome o = diff_body();
     EXPECT_EQ(word(o, 0x0D45 + 0x32), 0x0002);
     EXPECT_EQ(word(o, 0x0B19 + 0x32), 22);
     EXPECT_EQ(word(o, 0x0D45 + 0x34), 0x4444) << "offset $34 is not a slot";
@@ -284,7 +287,7 @@ TEST_F(MapScreenBodyTest, ExtraSpriteSearch) {
             }
         }
         list(kListAddr, markers);
-        Outcome o = body();
+        Outcome o = diff_body();
         if (c.frame == 0) {
             for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(o, 0x0C69 + y), 0x20E0) << y;
             if (!c.slots_full) {
@@ -389,9 +392,10 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
 
 namespace {
 
-// Effect-form bodies: the only resume point is the entry, on both roads into
-// the body and through its loops.
-TEST_F(MapScreenBodyTest, YieldOnlyAtTheirEntries) {
+// The listed body resumes from its block heads (spread deadlines: its loops
+// make the full walk long); the effect-form entry's only resume point is its
+// entry, on both roads into the body and through its loops.
+TEST_F(MapScreenBodyTest, YieldsResume) {
     std::vector<uint8_t> entrances;
     for (uint8_t n = 1; n <= 3; ++n) {
         entrance(n, 1, n, n);
@@ -399,9 +403,12 @@ TEST_F(MapScreenBodyTest, YieldOnlyAtTheirEntries) {
         entrances.push_back(n);
     }
     list(kListAddr + 0x100, entrances);
+    const uint64_t end = diff_body().cpu.master_clock;
+    std::vector<uint64_t> deadlines;
+    for (uint64_t k = 1; k <= 40; ++k) deadlines.push_back(end * k / 41);
+    const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
+    EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 1u) << "stops inside the body, not only at its entry";
     std::vector<uint32_t> stops;
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E37B, entry)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E37B});
     wram_word(kScreenFlags, 0x0002);
     Entry e = entry;
     e.a = 0x0001;

@@ -251,7 +251,16 @@ const RuleFile kRules{
     {.label = "CODE_B6D2F9", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D428", .why = kSound, .jsl = true, .fix = sound_frame},
     // ---- end of the barrel's item cycling
+    // ---- the oil drum's state dispatcher: without its table in the image the jump lands in WRAM and runs
+    //      seeded bytes, whose wild path reaches the I/O area and the screen set-ups
+    {.label = "CODE_B6C299", .why = kTable, .jsl = true, .fix = table(0xB6C2A4, 0x1029, {&lbl::CODE_B6C2A8, &lbl::CODE_B6C2C4})},
+    // ---- end of the oil drum's state dispatcher
 };
 
 } // namespace
+
+// The flying rock's type main (game/tests/bf/hero_input_actions_sweep.cpp) jumps to its behaviour,
+// CODE_B6C212, which runs on the sprite pass's frame as its own rule has it.
+void flying_rock_main(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
+
 } // namespace routine_sweep

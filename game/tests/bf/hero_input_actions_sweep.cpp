@@ -18,6 +18,8 @@ void parrot_buddy_main(RoutineSweep& t, Entry& e);
 // (game/tests/b6/small_objects_i_sweep.cpp).
 void light_switch_barrel_main(RoutineSweep& t, Entry& e);
 void light_gimmick_controller_main(RoutineSweep& t, Entry& e);
+// The sprite pass's frame of the flying rock's behaviour (game/tests/b6/b6_listings_sweep.cpp).
+void flying_rock_main(RoutineSweep& t, Entry& e);
 // Those of the timer, the large token and the giant banana
 // (game/tests/b6/timer_lift_sweep.cpp).
 void timer_main(RoutineSweep& t, Entry& e);
@@ -180,7 +182,12 @@ const RuleFile kRules{
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6C233, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr2E_FlyingRock_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr2E_FlyingRock_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps to returns by RTL and "
+            "runs on the sprite pass's frame, as its own rule has it (from a seeded state its slot words send the "
+            "run wild)",
+     .jsl = true,
+     .fix = flying_rock_main},
     {.label = "QVR1_NorSpr2A_BarrelPiece_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr43_Butterfly_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr69_LivesCounterHUD_Main", .why = kJml, .jsl = true},

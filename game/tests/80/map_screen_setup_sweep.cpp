@@ -1,0 +1,38 @@
+// Sweep rules of bank $80: the map screen's set-up body and the entry that
+// runs on into it.
+#include "sweep.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+// The map's world: D = 0 as the screen code has it, MapNumber (DP $02) one of four maps, and the cartridge
+// tables it indexes (tilemap and graphics sources at $80:E1AA and $80:E176,
+// palette at $80:E1DE) naming sources in cartridge ROM. Without it the
+// seeded number reads table words the image leaves zero, so the uploads read
+// bank $00 from offset 0 on, through WRAM into the I/O area, where reads of
+// the blank and counter registers depend on the clock.
+void map_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t map = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_wram_word(0x0002, map);
+    for (uint32_t n = 0; n < 4; ++n) {
+        t.fix_rom_word(0x80E1AA + 4 * n, static_cast<uint16_t>(0x8000 + 0x0800 * n));
+        t.fix_rom_word(0x80E1AC + 4 * n, 0x00D1);
+        t.fix_rom_word(0x80E176 + 4 * n, static_cast<uint16_t>(0x8000 + 0x0100 * n));
+        t.fix_rom_word(0x80E178 + 4 * n, 0x00D2);
+        t.fix_rom_word(0x80E1DE + 2 * n, static_cast<uint16_t>(0xA000 + 0x0100 * n));
+    }
+}
+
+constexpr const char* kWhy = "D = 0, MapNumber one of four maps, whose source tables (cartridge data) name sources in "
+                             "cartridge ROM (map_world)";
+
+const RuleFile kRules{
+    {.label = "CODE_80E37B", .why = kWhy, .fix = map_world},
+    {.label = "CODE_80E2E4", .why = kWhy, .fix = map_world},
+};
+
+} // namespace
+} // namespace routine_sweep
