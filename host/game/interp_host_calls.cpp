@@ -158,14 +158,8 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
         const InterpCall* call = call_named(s.call);
         if (!call || s.len == 0) continue;
         InterpHostSite r{&s, true, 0, 0};
-        for (uint32_t k = 0; k < s.len && r.registered; ++k) {
-            const uint32_t a = (s.addr24 & 0xFF0000) | ((s.addr24 + k) & 0xFFFF);
-            const uint8_t* p = cart_rom_pointer(cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
-            if (p && *p == s.bytes[k]) continue;
-            r.registered = false;
-            r.cart = static_cast<int16_t>(p ? *p : -1);
-            r.differs_at = a;
-        }
+        r.differs_at = first_difference(cart, s.addr24, s.bytes, s.len, r.cart);
+        r.registered = r.differs_at == 0;
         if (r.registered) {
             const uint32_t key = canonical(s.addr24);
             InterpPreOpcodeHook have = interp_hook_find(s.addr24);

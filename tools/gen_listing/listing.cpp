@@ -1208,25 +1208,10 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
 
 // The target of a mend ("$AAAA" in the site's bank, or "$BB:AAAA").
 bool mend_target(const std::string& t, uint32_t site24, uint32_t& out) {
-    auto hexv = [](const std::string& h, uint32_t& v) {
-        if (h.empty()) return false;
-        v = 0;
-        for (char c : h) {
-            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-            v = v << 4 | static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10);
-        }
-        return true;
-    };
-    if (t.size() == 5 && t[0] == '$' && hexv(t.substr(1), out)) {
-        out |= site24 & 0xFF0000;
-        return true;
-    }
-    uint32_t b = 0, a = 0;
-    if (t.size() == 8 && t[0] == '$' && t[3] == ':' && hexv(t.substr(1, 2), b) && hexv(t.substr(4), a)) {
-        out = b << 16 | a;
-        return true;
-    }
-    return false;
+    bool in_site_bank = false;
+    if (!parse_dollar_address(t, out, in_site_bank)) return false;
+    if (in_site_bank) out |= site24 & 0xFF0000;
+    return true;
 }
 
 std::string image_source(const Result& r) {

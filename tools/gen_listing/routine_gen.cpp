@@ -380,7 +380,7 @@ struct Gen {
             // there with the state before the site's instruction.
             if (const Note* mn = note(in, "mend")) {
                 uint32_t t = 0;
-                if (mn->args.size() != 2 || !mend_target(mn->args[1], in.addr24, t)) {
+                if (!mend_of(in, t)) {
                     error(mn->line, "the mend annotation reads \"mend NAME $AAAA\"");
                 } else if (auto tt = at.find(t); tt == at.end() || order[tt->second]->data) {
                     // Else a label of the site's bank: the mend jumps there
@@ -581,10 +581,9 @@ struct Gen {
                 // The site stays marked over the yield test: an interpreter
                 // that resumes there after a yield does not make the call again.
                 // A mend comes first: where it holds, the block does not run.
-                if (const Note* mn = note(in, "mend")) {
-                    uint32_t t = 0;
-                    if (mn->args.size() == 2 && mend_target(mn->args[1], in.addr24, t))
-                        o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
+                uint32_t t = 0;
+                if (const Note* mn = mend_of(in, t)) {
+                    o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
                                   (listed(t) ? "goto " + block_name(t) + ";"
                                              : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
                               "// mend " + mn->args[0]);
@@ -615,6 +614,13 @@ struct Gen {
             text += l + "\n";
         }
         return text;
+    }
+
+    // The line's mend annotation and its target, or null when it has none
+    // or it does not read "mend NAME $AAAA".
+    const Note* mend_of(const Instr& in, uint32_t& target) {
+        const Note* n = note(in, "mend");
+        return n && n->args.size() == 2 && mend_target(n->args[1], in.addr24, target) ? n : nullptr;
     }
 
     bool host_hook(Out& o, const Instr& in) {
@@ -663,7 +669,6 @@ struct Gen {
             switch (flow_of(last.bytes[0])) {
             case Flow::kNext: start_at(next_addr(last), b); break;
             case Flow::kBranch:
-                if (note(last, "interpret")) b.leaves = true;
                 start_at(target_of(last), b);
                 start_at(next_addr(last), b);
                 break;

@@ -176,7 +176,6 @@ TEST_F(InterpHostCallsTest, TheElementWalkKeepsItsWidenedWindowInterpreted) {
 // logged with its byte and leaves the site without one.
 TEST_F(InterpHostCallsTest, AMendIsHookedOnlyWhereItsSiteAndTargetStandAsListed) {
     auto looked = [&]() {
-        listing_check_set_game(&kGame);
         testing::internal::CaptureStderr();
         std::vector<InterpHostSite> sites = interp_host_calls_at_load(console->cart, g_listing_host_sites,
                                                                       g_listing_host_site_count);
