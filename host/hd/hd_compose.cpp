@@ -36,13 +36,16 @@ uint32_t hd_argb_over(uint32_t a, uint32_t b) {
     return out;
 }
 
-uint32_t hd_apply_color_math(uint32_t c, uint32_t n, int32_t layer, int32_t y) {
-    const HdSceneFrame* f = hd_scene();
-    if (layer >= 6 || y < 0 || y >= kHdSceneLines) return c;
-    const uint8_t math = f->lines[y].color_math;
+namespace {
+
+// A line's colour math on colour c of a layer (6 and above: none) whose
+// native colour is n.
+inline uint32_t line_color_math(const HdSceneLine& line, uint32_t c, uint32_t n, int32_t layer) {
+    if (layer >= 6) return c;
+    const uint8_t math = line.color_math;
     if (!(math >> layer & 1)) return c;
     const bool sub = math & 0x80, half = math & 0x40;
-    const uint16_t cd = f->lines[y].coldata;
+    const uint16_t cd = line.coldata;
     uint32_t out = c & 0xFF000000u;
     // Channels blue (shift 0), green (8), red (16); COLDATA red bits 0-4,
     // green 5-9, blue 10-14.
@@ -61,13 +64,22 @@ uint32_t hd_apply_color_math(uint32_t c, uint32_t n, int32_t layer, int32_t y) {
     return out;
 }
 
-uint32_t hd_apply_brightness(uint32_t p) {
-    const uint32_t b = hd_scene()->brightness;
+// Pixel p at master brightness b (15: full).
+inline uint32_t brightness_of(uint32_t b, uint32_t p) {
     if (b >= 15) return p;
     uint32_t out = p & 0xFF000000u;
     for (int s = 0; s <= 16; s += 8) out |= (b * (p >> s & 0xFF) / 15) << s;
     return out;
 }
+
+} // namespace
+
+uint32_t hd_apply_color_math(uint32_t c, uint32_t n, int32_t layer, int32_t y) {
+    if (y < 0 || y >= kHdSceneLines) return c;
+    return line_color_math(hd_scene()->lines[y], c, n, layer);
+}
+
+uint32_t hd_apply_brightness(uint32_t p) { return brightness_of(hd_scene()->brightness, p); }
 
 uint32_t hd_material_texel(const HdCacheEntry* e, int32_t x, int32_t y, int32_t sx, int32_t sy, int hd) {
     if (!e || x < 0 || y < 0 || x >= e->native_width || y >= e->native_height) return 0;
@@ -252,36 +264,7 @@ inline void line_context(LineContext& c, int32_t y) {
     }
 }
 
-// hd_apply_color_math on the context's line.
-inline uint32_t line_color_math(const HdSceneLine& line, uint32_t c, uint32_t n, int32_t layer) {
-    if (layer >= 6) return c;
-    const uint8_t math = line.color_math;
-    if (!(math >> layer & 1)) return c;
-    const bool sub = math & 0x80, half = math & 0x40;
-    const uint16_t cd = line.coldata;
-    uint32_t out = c & 0xFF000000u;
-    const int32_t fixed[3] = {(cd >> 10) & 31, (cd >> 5) & 31, cd & 31};
-    for (int i = 0; i < 3; ++i) {
-        const int s = 8 * i;
-        const int32_t e = ch(n, s) >> 3;
-        int32_t v = sub ? e - fixed[i] : e + fixed[i];
-        if (v < 0) v = 0;
-        if (half) v /= 2;
-        if (v > 31) v = 31;
-        int32_t detail = ch(c, s) - ch(n, s);
-        if (half) detail /= 2;
-        out |= (uint32_t)clamp255(((v << 3) | (v >> 2)) + detail) << s;
-    }
-    return out;
-}
-
-inline uint32_t line_brightness(const LineContext& c, uint32_t p) {
-    const uint32_t b = c.brightness;
-    if (b >= 15) return p;
-    uint32_t out = p & 0xFF000000u;
-    for (int s = 0; s <= 16; s += 8) out |= (b * (p >> s & 0xFF) / 15) << s;
-    return out;
-}
+inline uint32_t line_brightness(const LineContext& c, uint32_t p) { return brightness_of(c.brightness, p); }
 
 // Samples kept in depth order as they are added: a sample goes after every
 // one of no greater depth, as the stable sort of the compositor puts it.
