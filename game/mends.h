@@ -12,10 +12,14 @@
 // its mends.
 //
 // A mend reads the CPU record, WRAM (mend_ram16) and plain cartridge words
-// (mend_peek16, kit_rom_word) only: no write, no bus access, no charge. A
-// routine file defines its own above its generated body with
-// GAME_MEND(NAME) { ... } (cpu is the CPU record); the shared ones are
-// declared below.
+// (mend_peek16, kit_rom_word): no bus access, no charge. Two kinds also
+// write, without the bus: one that holds may set the registers its target
+// expects (A = 0 for a step that stores A as its zero words), and one that
+// keeps a WRAM word within its bound (mend_ram_wr16) may write the bound in
+// its place and not hold. Either write is one that a second ask finds
+// already made, so asking twice gives one answer and one state. A routine
+// file defines its own above its generated body with GAME_MEND(NAME) { ... }
+// (cpu is the CPU record); the shared ones are declared below.
 #pragma once
 
 #include "kit_mend.h"
@@ -30,6 +34,14 @@
 inline uint16_t mend_ram16(const RecompCpu* cpu, uint32_t offset) {
     const uint8_t* p = cpu->wram + (offset & 0x1FFFF);
     return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+// Writes a word of WRAM at its offset without the bus (the counterpart of
+// mend_ram16, for a mend that holds a word within its bound).
+inline void mend_ram_wr16(RecompCpu* cpu, uint32_t offset, uint16_t v) {
+    uint8_t* p = cpu->wram + (offset & 0x1FFFF);
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
 }
 
 // A word at a console address read without the bus: WRAM in any of its

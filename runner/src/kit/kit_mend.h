@@ -3,9 +3,11 @@
 // of a routine's listing; where it holds the flow goes on at another listed
 // instruction. The translation asks it in its generated body; for
 // interpreted code the same test runs as a pre-opcode hook at the site,
-// registered here. A mend only reads the CPU record and memory, so asking it
-// twice (before a yield, and again by the interpreter resuming at the site)
-// gives one answer.
+// registered here. A mend reads the CPU record and memory; the few that write
+// (a register set to what the target expects, a WRAM word held within its
+// bound) write only what a second ask finds already so, so asking it twice
+// (before a yield, and again by the interpreter resuming at the site) gives
+// one answer and one state.
 #pragma once
 
 #include <cstdint>
