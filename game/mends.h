@@ -16,8 +16,11 @@
 // write, without the bus: one that holds may set the registers its target
 // expects (A = 0 for a step that stores A as its zero words), and one that
 // keeps a WRAM word within its bound (mend_ram_wr16) may write the bound in
-// its place and not hold. Either write is one that a second ask finds
-// already made, so asking twice gives one answer and one state. A routine
+// its place and not hold. One that holds in place of a stretch whose
+// writes name a slot that holds no sprite may also make the stretch's writes
+// to its own record, so that only the others are left out. A write is one
+// that a second ask finds already made, or made where the flow goes on
+// elsewhere, so asking twice gives one answer and one state. A routine
 // file defines its own above its generated body with GAME_MEND(NAME) { ... }
 // (cpu is the CPU record); the shared ones are declared below.
 #pragma once

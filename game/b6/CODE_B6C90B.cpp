@@ -9,19 +9,20 @@
 // When the spawn fails (carry set) no field of the slot SpawnedSpriteSlot names is written and
 // the display routine is not entered: the controller's phase and the group count still advance,
 // the entry is pulled and the step returns. The console's bytes write the item's fields whatever
-// the carry says (a deliberate departure of the translation).
+// the carry says; the translation departs by the mend item_spawn_failed_C90B at $B6:C919, which
+// makes the controller's two writes of the skipped stretch itself (the phase advance and the
+// group count) and pulls the entry (A = its low byte, as the stretch leaves it), and goes on at
+// the common RTS CODE_B6D7B6.
 //
-// Described by its steps without block addresses: it yields only at its entry, holds the yield
-// barrier while it runs and calls by the kit's rule (effect form). The bytes below are
-// reconstructed from the steps for the interpreter's runs; they fill the space up to the next
-// label ($B6:C960) exactly, which fixes their length but not the choice of instructions.
+// The bytes below are reconstructed from the steps; they fill the space up to the next label
+// ($B6:C960) exactly, which fixes their length but not the choice of instructions.
 //
-// Kept in effect form: the departure above cannot be said as mends of the listing. The step
-// ends in JMP $D466 with no return of its own, so no listed instruction lets a failed spawn
-// return without entering CODE_B6D466; and the CLC at $B6:C923 clears the spawn's carry before
-// most of the stores that are left out.
+// free bytes: $B6:C90C-$C90D LDX $82 direct page (shortest)
+// free bytes: $B6:C915-$C918 LDY $82, LDX $86 direct page (shortest)
+// free bytes: $B6:C94D-$C94E CMP $4E direct page (shortest)
+// free bytes: $B6:C951-$C952 STA $4E direct page (shortest)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $B6:C90B  48           PHA
 //   $B6:C90C  A6 82        LDX $82
@@ -29,7 +30,7 @@
 //   $B6:C911  22 4C 80 B5  JSL $B5:804C
 //   $B6:C915  A4 82        LDY $82
 //   $B6:C917  A6 86        LDX $86
-//   $B6:C919  98           TYA
+//   $B6:C919  98           TYA  // mend item_spawn_failed_C90B $D7B6
 //   $B6:C91A  9D D5 11     STA $11D5,X
 //   $B6:C91D  B9 E9 13     LDA $13E9,Y
 //   $B6:C920  9D E9 13     STA $13E9,X
@@ -59,60 +60,89 @@
 //   $B6:C95A  9D C5 14     STA $14C5,X
 //   $B6:C95D  4C 66 D4     JMP $D466
 #include "recomp_labels.h"
-#include "minigame_steps.h"
+#include "mends.h"
 #include "wram/minigame.h"
 #include "wram/shared.h"
-#include "wram/sprite_tables.h"
-#include "wram/sprite_physics.h"
-#include "wram/sprite_support.h"
 
-namespace CODE_B6C90B_ns {
-
-using namespace minigame;
-using namespace wram::minigame;
-
-KIT_EFFECT_BODY(body) {
-    const uint32_t e = kf_.entry_addr;
-    pha(cpu, e);
-    ldx_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldy_x(cpu, e, ChildLink1);
-    MG_JSL(lbl::CODE_B5804C);
-    const bool made = !cpu->flag_c;
-    auto st = [&](uint16_t a) { if (made) sta_x(cpu, e, a); else op(cpu, e, 0x9D); };
-    ldy_dp(cpu, e, wram::CurrentSpriteSlot);
-    ldx_dp(cpu, e, wram::SpawnedSpriteSlot);
-    tya(cpu, e);
-    st(ItemOwner);
-    lda_y(cpu, e, ChildLink2);
-    st(ItemPhase);
-    clc(cpu, e);
-    adc_y(cpu, e, ChildLink3);
-    sta_y(cpu, e, ChildLink2);
-    lda_y(cpu, e, ChildLink4);
-    st(wram::SpriteYTargetSpeed);
-    if (made) stz_x(cpu, e, ChildLink4);
-    lda_imm(cpu, e, 0x0080);
-    st(wram::SpriteYSpeed);
-    lda_y(cpu, e, wram::SpriteXTargetSpeed);
-    st(wram::SpriteXTargetSpeed);
-    pla(cpu, e);
-    pha(cpu, e);
-    xba(cpu, e);
-    and_imm(cpu, e, 0x00FF);
-    st(ItemGroup);
-    cmp_imm(cpu, e, 0x0080);
-    if (!branch(cpu, e, cpu->flag_c)) {
-        cmp_dp(cpu, e, GroupMax);
-        if (!branch(cpu, e, !cpu->flag_c)) sta_dp(cpu, e, GroupMax);
+// The spawn failed: the controller's phase advances by its step and the entry's group counts
+// (below $80 and not below the count), as the console's stretch would have them; the entry is
+// pulled, and A, N, Z and C are what the stretch's last instructions leave.
+GAME_MEND(item_spawn_failed_C90B) {
+    if (!cpu->flag_c) return false;
+    using namespace wram::minigame;
+    const uint16_t y = cpu->y;
+    const uint16_t phase = mend_ram16(cpu, ChildLink2 + y);
+    mend_ram_wr16(cpu, ChildLink2 + y, static_cast<uint16_t>(phase + mend_ram16(cpu, ChildLink3 + y)));
+    const uint16_t entry = mend_ram16(cpu, static_cast<uint16_t>(cpu->s + 1));
+    cpu->s = static_cast<uint16_t>(cpu->s + 2);
+    const uint16_t g = entry >> 8;
+    const uint32_t count_at = static_cast<uint16_t>(cpu->d + GroupMax);
+    if (g >= 0x80) {
+        cpu->flag_c = 1;
+    } else if (g >= mend_ram16(cpu, count_at)) {
+        mend_ram_wr16(cpu, count_at, g);
+        cpu->flag_c = 1;
+    } else {
+        cpu->flag_c = 0;
     }
-    if (made) stz_x(cpu, e, wram::SpritePartnerSlot);
-    pla(cpu, e);
-    and_imm(cpu, e, 0x00FF);
-    st(ItemCode);
-    if (!made) MG_RTS();
-    MG_JMP(lbl::CODE_B6D466);
+    cpu->a = entry & 0x00FF;
+    cpu->flag_n = 0;
+    cpu->flag_z = cpu->a == 0;
+    return true;
 }
 
-} // namespace CODE_B6C90B_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
-int CODE_B6C90B_M0X0(RecompCpu* cpu) { return kit_run_effect(cpu, "CODE_B6C90B_M0X0", 0xB6C90B, CODE_B6C90B_ns::body); }
+int CODE_B6C90B_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("CODE_B6C90B_M0X0", 0xB6C90B);
+
+    KIT_BLOCK(0xB6C90B, kit_cycles(kW16, kW16, {0x48, 0xA6, 0xBC, 0x22}));
+    kit_pha16(cpu);                                                      // $B6:C90B  PHA
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C90B, 0x82))); // $B6:C90C  LDX $82
+    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6C90B, 0x1375)));  // $B6:C90E  LDY $1375,X
+    KIT_JSL(lbl::CODE_B5804C, 0xB6C911);                                 // $B6:C911  JSL $B5:804C
+
+    KIT_BLOCK(0xB6C915, kit_cycles(kW16, kW16, {0xA4, 0xA6}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C915, 0x82))); // $B6:C915  LDY $82
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C915, 0x86)));        // $B6:C917  LDX $86
+
+    if (mend::item_spawn_failed_C90B(cpu)) KIT_JMP(lbl::CODE_B6D7B6, 0xB6C919); // mend item_spawn_failed_C90B
+    KIT_BLOCK(0xB6C919, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xB9, 0x9D, 0x18, 0x79, 0x99, 0xB9, 0x9D, 0x9E, 0xA9, 0x9D, 0xB9, 0x9D, 0x68, 0x48, 0xEB, 0x29, 0x9D, 0xC9, 0xB0}));
+    kit_tya16<kNoFlags>(cpu);                                            // $B6:C919  TYA
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:C91A  STA $11D5,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x13E9))); // $B6:C91D  LDA $13E9,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:C920  STA $13E9,X
+    kit_clc(cpu);                                                        // $B6:C923  CLC
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x145D))); // $B6:C924  ADC $145D,Y
+    kit_wr16(cpu, kit_abs_y(cpu, 0x13E9), cpu->a);                       // $B6:C927  STA $13E9,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x1491))); // $B6:C92A  LDA $1491,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), cpu->a);                       // $B6:C92D  STA $0F8D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1491), 0);                            // $B6:C930  STZ $1491,X
+    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $B6:C933  LDA #$0080
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:C936  STA $0EF1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x0F25))); // $B6:C939  LDA $0F25,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:C93C  STA $0F25,X
+    kit_pla16<kNoFlags>(cpu);                                            // $B6:C93F  PLA
+    kit_pha16(cpu);                                                      // $B6:C940  PHA
+    kit_xba<kNoFlags>(cpu);                                              // $B6:C941  XBA
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:C942  AND #$00FF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $B6:C945  STA $1209,X
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $B6:C948  CMP #$0080
+    if (kit_branch(cpu, 0xB6C919, cpu->flag_c)) goto block_C953;         // $B6:C94B  BCS $C953
+
+    KIT_BLOCK(0xB6C94D, kit_cycles(kW16, kW16, {0xC5, 0x90}));
+    kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C94D, 0x4E))); // $B6:C94D  CMP $4E
+    if (kit_branch(cpu, 0xB6C94D, !cpu->flag_c)) goto block_C953;        // $B6:C94F  BCC $C953
+
+    KIT_BLOCK(0xB6C951, kit_cycles(kW16, kW16, {0x85}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB6C951, 0x4E), cpu->a);                // $B6:C951  STA $4E
+
+block_C953:
+    KIT_BLOCK(0xB6C953, kit_cycles(kW16, kW16, {0x9E, 0x68, 0x29, 0x9D, 0x4C}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0DED), 0);                            // $B6:C953  STZ $0DED,X
+    kit_pla16<kNoFlags>(cpu);                                            // $B6:C956  PLA
+    kit_and16(cpu, 0x00FF);                                              // $B6:C957  AND #$00FF
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:C95A  STA $14C5,X
+    KIT_JMP(lbl::CODE_B6D466, 0xB6C95D);                                 // $B6:C95D  JMP $D466
+}

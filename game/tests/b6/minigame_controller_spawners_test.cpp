@@ -95,7 +95,7 @@ TEST_F(MinigameSpawnersTest, ItemSpawnerWritesNothingForAnItemWithoutASlot) {
     free_only({2});
     list(2, {0x0203, 0x0104});
     field(ItemGroup, 0x4444, 0);
-    Outcome o = run_translated(lbl::CODE_B6C8AC, state_entry(6));
+    Outcome o = diff(lbl::CODE_B6C8AC, state_entry(6));
     EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "CODE_B6D466", "CODE_B5804C"}));
     EXPECT_EQ(field(o, ItemGroup, 0), 0x4444);
     EXPECT_EQ(field(o, ItemCode, 0), 0);
