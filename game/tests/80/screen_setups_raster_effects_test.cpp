@@ -306,7 +306,7 @@ TEST_F(RasterEffectTest, MendedCountdownAboveItsRange) {
         const uint16_t counter = r == &lbl::CODE_80DC94 ? 0x76 : 0x78;
         for (uint16_t c : {0x0181, 0x8000, 0xFFFF}) {
             wram_word(counter, c);
-            Outcome o = run_translated(*r, entry);
+            Outcome o = run_differential(*r, entry); // the interpreted side has the mend too
             EXPECT_EQ(word(o, counter), 0x017F) << "counted as $0180";
             EXPECT_EQ(o.cpu.x, 0x02A0);
             for (int e = 0; e < 223; ++e) ASSERT_EQ(line_value(o, e), kUntouched) << e;
