@@ -313,6 +313,9 @@ TEST_F(RasterEffectTest, MendedCountdownAboveItsRange) {
             EXPECT_EQ(a1t3(o), r == &lbl::CODE_80DC94 ? 0xD5C1 : -1);
             for (int k = 0; k < 224; ++k) ASSERT_EQ(o.wram[kScrollLines + 3 * k], 0x01) << "count byte " << k;
             EXPECT_EQ(word(o, 0x0929), 0x7777);
+            // The mend's write is asked before the first block's yield test
+            // and again where the interpreter resumes there: one state.
+            expect_every_yield_resumes(*r, entry);
         }
         wram_word(counter, 0);
     }

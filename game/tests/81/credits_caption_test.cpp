@@ -180,6 +180,7 @@ TEST_F(CreditsCaptionTest, DrawStopsAtTheEndOfTheOamBuffer) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(word(o, 0x0400 + 2 * i), 0x5555) << i;
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+    expect_every_yield_resumes(lbl::CODE_81D373, update());
 }
 
 TEST_F(CreditsCaptionTest, ResumesFromEveryYield) {

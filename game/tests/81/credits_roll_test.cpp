@@ -177,6 +177,7 @@ TEST_F(CreditsRollTest, EntriesStopAtTheEndOfTheOamBuffer) {
     EXPECT_EQ(word(o, 0x03FC), 0x7878);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(word(o, 0x0400 + 2 * i), 0x5555) << i;
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
+    expect_every_yield_resumes(lbl::CODE_81EEA1, call());
 }
 
 TEST_F(CreditsRollTest, ResumesFromEveryYield) {
