@@ -589,3 +589,72 @@ void BM_Routine_CODE_80F894(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Routine_CODE_80F894);
+
+// ---- Bounded loops: the rising band and the text roll -----------------------
+//
+// On a cartridge double (4 MiB HiROM) with every listed byte, a rising row
+// table at $BC:F0AC and three lines of text at $81:FB00.
+namespace {
+
+void bounds_machine() {
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            rom[rom_offset((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF))] = c.bytes[k];
+    }
+    for (uint32_t i = 0; i < 128; ++i) rom[rom_offset(0xBCF0AC + i)] = static_cast<uint8_t>(2 * i + 0x40);
+    uint32_t at = rom_offset(0x81FB00);
+    for (int line = 0; line < 3; ++line) {
+        const char text[] = "A LINE OF TEXT";
+        for (size_t k = 0; k + 1 < sizeof text; ++k)
+            rom[at++] = static_cast<uint8_t>(text[k] | (k + 2 == sizeof text ? 0x80 : 0));
+    }
+    rom[at++] = 0x00;
+    rom[at++] = 0x00;
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+}
+
+// The first rising band with a band of 128 lines (countdown $00A1): the
+// countdown step, the table start and the 224 lines.
+void BM_Routine_CODE_80DC94(benchmark::State& state) {
+    bounds_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        wram16(0x76, 0x00A1);
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0x80;
+        int r = kit_jsr<lbl::CODE_80DC94>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+// One frame of the text roll on an even frame (no rise): three lines of 14
+// cells, one a space, drawn from OamWritePointer $0200.
+void BM_Routine_CODE_81EED0(benchmark::State& state) {
+    bounds_machine();
+    std::memset(g_bench_wram.data(), 0, g_bench_wram.size());
+    RecompCpu* cpu = bench_cpu();
+    wram16(0x10000 + 0x376B, 0xFB00); // TextRollLine
+    wram16(0x10000 + 0x376F, 0xFFFF); // TextRollEnd: not reached
+    wram16(0x10000 + 0x36BB, 0x3380); // the tile word
+    for (auto _ : state) {
+        wram16(0x10000 + 0x376D, 0x50FD); // TextRollPosition
+        wram16(0x8E, 0x0200);             // OamWritePointer
+        wram16(0x28, 0x0000);             // FrameCounter: even
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0x80;
+        int r = kit_jsl<lbl::CODE_81EED0>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_80DC94);
+BENCHMARK(BM_Routine_CODE_81EED0);
+
+} // namespace
+// ---- end of the rising band and the text roll --------------------------------

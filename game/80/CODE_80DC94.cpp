@@ -7,19 +7,19 @@
 // the screen skipped; then the end mark at $0927.
 //
 // A countdown above $0180 would start the loop beyond the table, so that it
-// stores through bank $BC into the I/O registers. The translation replaces
-// a countdown read above $0180 by $0180 before the decrement, so the stored
-// countdown, X and everything after follow from it and a loop resumed in the
-// interpreter stays within the table. The screen's set-up clears the word
-// and its caller only loads $0180, so play is unchanged.
-//
-// Kept by hand: it mends the console code on purpose (the listing says the code, this body bounds the countdown).
+// stores through bank $BC into the I/O registers. The translation counts a
+// countdown above $0180 as $0180 (mend countdown_bound_80DC94 at $80:DC98,
+// before the decrement): it writes $0180 over the larger value and goes on
+// as listed, so the stored countdown, X and everything after follow from it,
+// translated or interpreted, and the loop stays within the table. The
+// screen's set-up clears the word and its caller only loads $0180, so play
+// is unchanged.
 //
 // precision: instruction
 //
 //   $80:DC94  A5 76        LDA $76  // cycles 6
 //   $80:DC96  F0 6B        BEQ $DD03
-//   $80:DC98  C6 76        DEC $76  // cycles 67
+//   $80:DC98  C6 76        DEC $76  // cycles 67  // mend countdown_bound_80DC94 $DD03
 //   $80:DC9A  A9 7F 01     LDA #$017F
 //   $80:DC9D  38           SEC
 //   $80:DC9E  E5 76        SBC $76
@@ -75,7 +75,20 @@
 //   $80:DD00  9E 87 06     STZ $0687,X
 //   $80:DD03  60           RTS  // cycles 6
 #include "recomp_labels.h"
+#include "mends.h"
 
+// A countdown above $0180 counts as $0180: the bound is written in its
+// place and the flow goes on as listed (the mend never holds; $DD03 is
+// never taken).
+GAME_MEND(countdown_bound_80DC94) {
+    const int32_t off = kit_wram_word(kit_dp(cpu, 0x76));
+    if (off >= 0 && mend_ram16(cpu, static_cast<uint32_t>(off)) > 0x0180)
+        mend_ram_wr16(cpu, static_cast<uint32_t>(off), 0x0180);
+    return false;
+}
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80DC94_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80DC94_M0X0", 0x80DC94);
@@ -83,9 +96,8 @@ int CODE_80DC94_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80DC94, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC94, 0x76)));        // $80:DC94  LDA $76
     if (kit_branch(cpu, 0x80DC94, cpu->flag_z)) goto block_DD03;         // $80:DC96  BEQ $DD03
-    // Mended: a countdown above $0180 counts as $0180, so the loop stays within the table.
-    if (kit_rd16(cpu, kit_dp(cpu, 0x76)) > 0x0180) kit_wr16(cpu, kit_dp(cpu, 0x76), 0x0180);
 
+    if (mend::countdown_bound_80DC94(cpu)) goto block_DD03;              // mend countdown_bound_80DC94
     KIT_BLOCK(0x80DC98, kit_cycles(kW16, kW16, {0xC6, 0xA9, 0x38, 0xE5, 0x0A, 0x18, 0x69, 0x8D, 0xA5, 0x38, 0xE9, 0x85, 0x0A, 0x18, 0x65, 0xAA, 0xF4, 0xAB, 0x64, 0xA0}));
     kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80DC98, 0x76));             // $80:DC98  DEC $76
     kit_lda16<kNoFlags>(cpu, 0x017F);                                    // $80:DC9A  LDA #$017F
@@ -101,17 +113,17 @@ int CODE_80DC94_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x80DC98, 0x4E), cpu->a);                // $80:DCAE  STA $4E
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:DCB0  ASL A
     kit_clc(cpu);                                                        // $80:DCB1  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC98, 0x4E))); // $80:DCB2  ADC $4E
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DC98, 0x4E))); // $80:DCB2  ADC $4E
     kit_tax16<kNoFlags>(cpu);                                            // $80:DCB4  TAX
     kit_pea(cpu, 0x80BC);                                                // $80:DCB5  PEA $80BC
     kit_plb<kNoFlags>(cpu);                                              // $80:DCB8  PLB
     kit_wr16(cpu, kit_dp_c(cpu, 0x80DC98, 0x4C), 0);                     // $80:DCB9  STZ $4C
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:DCBB  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:DCBB  LDY #$FFFF
 
 block_DCBE:
     KIT_BLOCK(0x80DCBE, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DCBE, 0x4C))); // $80:DCBE  LDA $4C
-    kit_cmp16(cpu, 0x0080);                                              // $80:DCC0  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $80:DCC0  CMP #$0080
     if (kit_branch(cpu, 0x80DCBE, !cpu->flag_c)) goto block_DCCA;        // $80:DCC3  BCC $DCCA
 
     KIT_BLOCK(0x80DCC5, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -129,11 +141,11 @@ block_DCCA:
     kit_clc(cpu);                                                        // $80:DCD6  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DCCA, 0x76))); // $80:DCD7  ADC $76
     kit_clc(cpu);                                                        // $80:DCD9  CLC
-    kit_adc16(cpu, 0x00B0);                                              // $80:DCDA  ADC #$00B0
+    kit_adc16<kNoFlags>(cpu, 0x00B0);                                    // $80:DCDA  ADC #$00B0
 
 block_DCDD:
     KIT_BLOCK(0x80DCDD, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x00DF);                                              // $80:DCDD  CMP #$00DF
+    kit_cmp16<kFlagC>(cpu, 0x00DF);                                      // $80:DCDD  CMP #$00DF
     if (kit_branch(cpu, 0x80DCDD, !cpu->flag_c)) goto block_DCE7;        // $80:DCE0  BCC $DCE7
 
     KIT_BLOCK(0x80DCE2, kit_cycles(kW16, kW16, {0xE9, 0x80}));
@@ -143,11 +155,11 @@ block_DCDD:
 block_DCE7:
     KIT_BLOCK(0x80DCE7, kit_cycles(kW16, kW16, {0x38, 0xE5}));
     kit_sec(cpu);                                                        // $80:DCE7  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DCE7, 0x4E)));        // $80:DCE8  SBC $4E
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DCE7, 0x4E))); // $80:DCE8  SBC $4E
 
 block_DCEA:
     KIT_BLOCK(0x80DCEA, kit_cycles(kW16, kW16, {0xE0, 0x30}));
-    kit_cpx16(cpu, 0x0000);                                              // $80:DCEA  CPX #$0000
+    kit_cpx16<kFlagN>(cpu, 0x0000);                                      // $80:DCEA  CPX #$0000
     if (kit_branch(cpu, 0x80DCEA, cpu->flag_n)) goto block_DCF2;         // $80:DCED  BMI $DCF2
 
     KIT_BLOCK(0x80DCEF, kit_cycles(kW16, kW16, {0x9D}));
@@ -161,7 +173,7 @@ block_DCF2:
     kit_inx16<kNoFlags>(cpu);                                            // $80:DCF7  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:DCF8  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:DCF9  INX
-    kit_cpx16(cpu, 0x02A0);                                              // $80:DCFA  CPX #$02A0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x02A0);                             // $80:DCFA  CPX #$02A0
     if (kit_branch(cpu, 0x80DCF2, !cpu->flag_z)) goto block_DCBE;        // $80:DCFD  BNE $DCBE
 
     KIT_BLOCK(0x80DCFF, kit_cycles(kW16, kW16, {0xAB, 0x9E}));

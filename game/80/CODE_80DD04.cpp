@@ -9,18 +9,18 @@
 //
 // A countdown above $0180 would run the loop about 65,536 rounds while X
 // wraps, storing into the table's count bytes on the way. The translation
-// replaces a countdown read above $0180 by $0180 before the decrement, so
-// the stored countdown, X and everything after follow from it and a loop
-// resumed in the interpreter stays within the table. The screen's set-up
-// clears the word and its caller only loads $0180, so play is unchanged.
-//
-// Kept by hand: it mends the console code on purpose (the listing says the code, this body bounds the countdown).
+// counts a countdown above $0180 as $0180 (mend countdown_bound_80DD04 at
+// $80:DD08, before the decrement): it writes $0180 over the larger value
+// and goes on as listed, so the stored countdown, X and everything after
+// follow from it, translated or interpreted, and the loop stays within the
+// table. The screen's set-up clears the word and its caller only loads
+// $0180, so play is unchanged.
 //
 // precision: instruction
 //
 //   $80:DD04  A5 78        LDA $78  // cycles 6
 //   $80:DD06  F0 72        BEQ $DD7A
-//   $80:DD08  C6 78        DEC $78  // cycles 18
+//   $80:DD08  C6 78        DEC $78  // cycles 18  // mend countdown_bound_80DD04 $DD7A
 //   $80:DD0A  A9 01 01     LDA #$0101
 //   $80:DD0D  38           SEC
 //   $80:DD0E  E5 78        SBC $78
@@ -79,7 +79,20 @@
 //   $80:DD77  9E 87 06     STZ $0687,X
 //   $80:DD7A  60           RTS  // cycles 6
 #include "recomp_labels.h"
+#include "mends.h"
 
+// A countdown above $0180 counts as $0180: the bound is written in its
+// place and the flow goes on as listed (the mend never holds; $DD7A is
+// never taken).
+GAME_MEND(countdown_bound_80DD04) {
+    const int32_t off = kit_wram_word(kit_dp(cpu, 0x78));
+    if (off >= 0 && mend_ram16(cpu, static_cast<uint32_t>(off)) > 0x0180)
+        mend_ram_wr16(cpu, static_cast<uint32_t>(off), 0x0180);
+    return false;
+}
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80DD04_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80DD04_M0X0", 0x80DD04);
@@ -87,21 +100,20 @@ int CODE_80DD04_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x80DD04, kit_cycles(kW16, kW16, {0xA5, 0xF0}));
     kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD04, 0x78)));        // $80:DD04  LDA $78
     if (kit_branch(cpu, 0x80DD04, cpu->flag_z)) goto block_DD7A;         // $80:DD06  BEQ $DD7A
-    // Mended: a countdown above $0180 counts as $0180, so the loop stays within the table.
-    if (kit_rd16(cpu, kit_dp(cpu, 0x78)) > 0x0180) kit_wr16(cpu, kit_dp(cpu, 0x78), 0x0180);
 
+    if (mend::countdown_bound_80DD04(cpu)) goto block_DD7A;              // mend countdown_bound_80DD04
     KIT_BLOCK(0x80DD08, kit_cycles(kW16, kW16, {0xC6, 0xA9, 0x38, 0xE5, 0x30}));
     kit_dec16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80DD08, 0x78));             // $80:DD08  DEC $78
     kit_lda16<kNoFlags>(cpu, 0x0101);                                    // $80:DD0A  LDA #$0101
     kit_sec(cpu);                                                        // $80:DD0D  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD08, 0x78)));        // $80:DD0E  SBC $78
+    kit_sbc16<kFlagN | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD08, 0x78))); // $80:DD0E  SBC $78
     if (kit_branch(cpu, 0x80DD08, cpu->flag_n)) goto block_DD1D;         // $80:DD10  BMI $DD1D
 
     KIT_BLOCK(0x80DD12, kit_cycles(kW16, kW16, {0x69, 0x0A, 0x18, 0x69, 0x8D}));
     kit_adc16<kNoFlags>(cpu, 0x000B);                                    // $80:DD12  ADC #$000B
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:DD15  ASL A
     kit_clc(cpu);                                                        // $80:DD16  CLC
-    kit_adc16(cpu, 0xD8C6);                                              // $80:DD17  ADC #$D8C6
+    kit_adc16<kNoFlags>(cpu, 0xD8C6);                                    // $80:DD17  ADC #$D8C6
     kit_wr16(cpu, kit_abs(cpu, 0x4332), cpu->a);                         // $80:DD1A  STA $4332
 
 block_DD1D:
@@ -113,17 +125,17 @@ block_DD1D:
     kit_wr16(cpu, kit_dp_c(cpu, 0x80DD1D, 0x4E), cpu->a);                // $80:DD25  STA $4E
     kit_asl_a16<kNoFlags>(cpu);                                          // $80:DD27  ASL A
     kit_clc(cpu);                                                        // $80:DD28  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD1D, 0x4C))); // $80:DD29  ADC $4C
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD1D, 0x4C))); // $80:DD29  ADC $4C
     kit_tax16<kNoFlags>(cpu);                                            // $80:DD2B  TAX
     kit_pea(cpu, 0x80BC);                                                // $80:DD2C  PEA $80BC
     kit_plb<kNoFlags>(cpu);                                              // $80:DD2F  PLB
     kit_wr16(cpu, kit_dp_c(cpu, 0x80DD1D, 0x4C), 0);                     // $80:DD30  STZ $4C
-    kit_ldy16(cpu, 0xFFFF);                                              // $80:DD32  LDY #$FFFF
+    kit_ldy16<kNoFlags>(cpu, 0xFFFF);                                    // $80:DD32  LDY #$FFFF
 
 block_DD35:
     KIT_BLOCK(0x80DD35, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD35, 0x4C))); // $80:DD35  LDA $4C
-    kit_cmp16(cpu, 0x0080);                                              // $80:DD37  CMP #$0080
+    kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $80:DD37  CMP #$0080
     if (kit_branch(cpu, 0x80DD35, !cpu->flag_c)) goto block_DD41;        // $80:DD3A  BCC $DD41
 
     KIT_BLOCK(0x80DD3C, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -142,7 +154,7 @@ block_DD41:
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD41, 0x78))); // $80:DD4E  ADC $78
     kit_sec(cpu);                                                        // $80:DD50  SEC
     kit_sbc16<kFlagV>(cpu, 0x0030);                                      // $80:DD51  SBC #$0030
-    kit_cmp16(cpu, 0x00E0);                                              // $80:DD54  CMP #$00E0
+    kit_cmp16<kFlagC>(cpu, 0x00E0);                                      // $80:DD54  CMP #$00E0
     if (kit_branch(cpu, 0x80DD41, !cpu->flag_c)) goto block_DD5E;        // $80:DD57  BCC $DD5E
 
     KIT_BLOCK(0x80DD59, kit_cycles(kW16, kW16, {0xA9, 0x80}));
@@ -152,11 +164,11 @@ block_DD41:
 block_DD5E:
     KIT_BLOCK(0x80DD5E, kit_cycles(kW16, kW16, {0x38, 0xE5}));
     kit_sec(cpu);                                                        // $80:DD5E  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD5E, 0x4E)));        // $80:DD5F  SBC $4E
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80DD5E, 0x4E))); // $80:DD5F  SBC $4E
 
 block_DD61:
     KIT_BLOCK(0x80DD61, kit_cycles(kW16, kW16, {0xE0, 0xB0}));
-    kit_cpx16(cpu, 0x02A0);                                              // $80:DD61  CPX #$02A0
+    kit_cpx16<kFlagC>(cpu, 0x02A0);                                      // $80:DD61  CPX #$02A0
     if (kit_branch(cpu, 0x80DD61, cpu->flag_c)) goto block_DD69;         // $80:DD64  BCS $DD69
 
     KIT_BLOCK(0x80DD66, kit_cycles(kW16, kW16, {0x9D}));
@@ -170,7 +182,7 @@ block_DD69:
     kit_inx16<kNoFlags>(cpu);                                            // $80:DD6E  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:DD6F  INX
     kit_inx16<kNoFlags>(cpu);                                            // $80:DD70  INX
-    kit_cpx16(cpu, 0x02A0);                                              // $80:DD71  CPX #$02A0
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x02A0);                             // $80:DD71  CPX #$02A0
     if (kit_branch(cpu, 0x80DD69, !cpu->flag_z)) goto block_DD35;        // $80:DD74  BNE $DD35
 
     KIT_BLOCK(0x80DD76, kit_cycles(kW16, kW16, {0xAB, 0x9E}));

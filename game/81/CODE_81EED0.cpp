@@ -13,9 +13,10 @@
 //
 // The console's code does not test the end of the OAM buffer: here no entry
 // is made at or past $0400 and the pointer stays there; the lines' layout
-// goes on as before.
-//
-// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body skips those past the buffer).
+// goes on as before. Where the pointer stands past $03FC, the mend
+// oam_full_81EED0 leaves out the entry's writes: at $81:EF77 the tile
+// word's store (on to $81:EF79), at $81:EF7F the position word's (on to
+// $81:EF81) and at $81:EF87 the pointer's step (on to the BRA at $81:EF8B).
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:EED0-$EFDD the forms of the steps: the shortest that spell them (shortest)
@@ -97,15 +98,15 @@
 //   $81:EF70  F0 1B        BEQ $EF8D
 //   $81:EF72  18           CLC
 //   $81:EF73  6F BB 36 7F  ADC $7F:36BB
-//   $81:EF77  95 02        STA $02,X
+//   $81:EF77  95 02        STA $02,X  // mend oam_full_81EED0 $EF79
 //   $81:EF79  A5 50        LDA $50
 //   $81:EF7B  38           SEC
 //   $81:EF7C  E9 00 08     SBC #$0800
-//   $81:EF7F  95 00        STA $00,X
+//   $81:EF7F  95 00        STA $00,X  // mend oam_full_81EED0 $EF81
 //   $81:EF81  18           CLC
 //   $81:EF82  69 08 08     ADC #$0808
 //   $81:EF85  85 50        STA $50
-//   $81:EF87  E8           INX
+//   $81:EF87  E8           INX  // mend oam_full_81EED0 $EF8B
 //   $81:EF88  E8           INX
 //   $81:EF89  E8           INX
 //   $81:EF8A  E8           INX
@@ -152,10 +153,17 @@
 //   $81:EFDC  AB           PLB
 //   $81:EFDD  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
+
+// The entry at X would reach past the end of the OAM buffer ($03FF): its
+// stores and the pointer's step are left out.
+GAME_MEND(oam_full_81EED0) { return cpu->x > 0x03FC; }
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81EED0_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81EED0_M0X0", 0x81EED0);
-    bool room = true;
 
     KIT_BLOCK(0x81EED0, kit_cycles(kW16, kW16, {0x8B, 0x4B, 0xAB, 0xA9, 0x85, 0xAF, 0x85, 0xCF, 0xD0}));
     kit_phb(cpu);                                                        // $81:EED0  PHB
@@ -165,7 +173,7 @@ int CODE_81EED0_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EED0, 0x4E), cpu->a);                // $81:EED6  STA $4E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376B)));    // $81:EED8  LDA $7F:376B
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EED0, 0x4C), cpu->a);                // $81:EEDC  STA $4C
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F)));              // $81:EEDE  CMP $7F:376F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F))); // $81:EEDE  CMP $7F:376F
     if (kit_branch(cpu, 0x81EED0, !cpu->flag_z)) goto block_EEED;        // $81:EEE2  BNE $EEED
 
     KIT_BLOCK(0x81EEE4, kit_cycles(kW16, kW16, {0xA9, 0x8F, 0xAB, 0x6B}));
@@ -177,7 +185,7 @@ int CODE_81EED0_M0X0(RecompCpu* cpu) {
 block_EEED:
     KIT_BLOCK(0x81EEED, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EEED, 0x28))); // $81:EEED  LDA $28
-    kit_lsr_a16(cpu);                                                    // $81:EEEF  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $81:EEEF  LSR A
     if (kit_branch(cpu, 0x81EEED, !cpu->flag_c)) goto block_EF44;        // $81:EEF0  BCC $EF44
 
     KIT_BLOCK(0x81EEF2, kit_cycles(kW16, kW16, {0xAF, 0x38, 0xE9, 0x8F, 0xB0}));
@@ -189,7 +197,7 @@ block_EEED:
 
     KIT_BLOCK(0x81EF00, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                                  // $81:EF00  SEP #$20
-    kit_ldy16(cpu, 0x0000);                                              // $81:EF02  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:EF02  LDY #$0000
 
 block_EF05:
     KIT_BLOCK(0x81EF05, kit_cycles(kW8, kW16, {0xB7, 0x30}));
@@ -216,7 +224,7 @@ block_EF0C:
     kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81EF1C, 0x4C));             // $81:EF1C  INC $4C
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376D)));    // $81:EF1E  LDA $7F:376D
     kit_clc(cpu);                                                        // $81:EF22  CLC
-    kit_adc16(cpu, 0x1800);                                              // $81:EF23  ADC #$1800
+    kit_adc16<kNoFlags>(cpu, 0x1800);                                    // $81:EF23  ADC #$1800
     kit_wr16(cpu, kit_long(cpu, 0x7F376D), cpu->a);                      // $81:EF26  STA $7F:376D
 
 block_EF2A:
@@ -227,7 +235,7 @@ block_EF2A:
     kit_wr16(cpu, kit_long(cpu, 0x7F376D), cpu->a);                      // $81:EF32  STA $7F:376D
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF2A, 0x4C))); // $81:EF36  LDA $4C
     kit_wr16(cpu, kit_long(cpu, 0x7F376B), cpu->a);                      // $81:EF38  STA $7F:376B
-    kit_cmp16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F)));              // $81:EF3C  CMP $7F:376F
+    kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F376F))); // $81:EF3C  CMP $7F:376F
     if (kit_branch(cpu, 0x81EF2A, !cpu->flag_z)) goto block_EF44;        // $81:EF40  BNE $EF44
 
     KIT_BLOCK(0x81EF42, kit_cycles(kW16, kW16, {0xAB, 0x6B}));
@@ -242,7 +250,7 @@ block_EF44:
 block_EF4A:
     KIT_BLOCK(0x81EF4A, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA0}));
     kit_sep(cpu, 0x20);                                                  // $81:EF4A  SEP #$20
-    kit_ldy16(cpu, 0x0000);                                              // $81:EF4C  LDY #$0000
+    kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:EF4C  LDY #$0000
 
 block_EF4F:
     KIT_BLOCK(0x81EF4F, kit_cycles(kW8, kW16, {0xB7, 0x30}));
@@ -261,56 +269,65 @@ block_EF56:
     kit_asl_a16<kNoFlags>(cpu);                                          // $81:EF5A  ASL A
     kit_eor16<kNoFlags>(cpu, 0x007F);                                    // $81:EF5B  EOR #$007F
     kit_clc(cpu);                                                        // $81:EF5E  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x50))); // $81:EF5F  ADC $50
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x50))); // $81:EF5F  ADC $50
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EF56, 0x50), cpu->a);                // $81:EF61  STA $50
     kit_ldy16<kNoFlags>(cpu, 0x0000);                                    // $81:EF63  LDY #$0000
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x8E)));        // $81:EF66  LDX $8E
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF56, 0x8E))); // $81:EF66  LDX $8E
 
 block_EF68:
     KIT_BLOCK(0x81EF68, kit_cycles(kW16, kW16, {0xB7, 0x29, 0xC9, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF68, 0x4C))); // $81:EF68  LDA [$4C],Y
     kit_and16<kNoFlags>(cpu, 0x007F);                                    // $81:EF6A  AND #$007F
-    kit_cmp16(cpu, 0x0020);                                              // $81:EF6D  CMP #$0020
+    kit_cmp16<kFlagZ>(cpu, 0x0020);                                      // $81:EF6D  CMP #$0020
     if (kit_branch(cpu, 0x81EF68, cpu->flag_z)) goto block_EF8D;         // $81:EF70  BEQ $EF8D
 
-    KIT_BLOCK(0x81EF72, kit_cycles(kW16, kW16, {0x18, 0x6F, 0x95, 0xA5, 0x38, 0xE9, 0x95, 0x18, 0x69, 0x85, 0xE8, 0xE8, 0xE8, 0xE8, 0x80}));
+    KIT_BLOCK(0x81EF72, kit_cycles(kW16, kW16, {0x18, 0x6F}));
     kit_clc(cpu);                                                        // $81:EF72  CLC
-    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BB)));    // $81:EF73  ADC $7F:36BB
-    room = cpu->x <= 0x03FC; // mended: no entry at or past the end of the OAM buffer
-    {
-        const uint32_t ea = kit_dp_x_c(cpu, 0x81EF72, 0x02);
-        if (room) kit_wr16(cpu, ea, cpu->a);                             // $81:EF77  STA $02,X
-    }
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF72, 0x50))); // $81:EF79  LDA $50
+    kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BB)));              // $81:EF73  ADC $7F:36BB
+
+    if (mend::oam_full_81EED0(cpu)) goto block_EF79;                     // mend oam_full_81EED0
+    KIT_BLOCK(0x81EF77, kit_cycles(kW16, kW16, {0x95}));
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF77, 0x02), cpu->a);              // $81:EF77  STA $02,X
+
+block_EF79:
+    KIT_BLOCK(0x81EF79, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF79, 0x50))); // $81:EF79  LDA $50
     kit_sec(cpu);                                                        // $81:EF7B  SEC
-    kit_sbc16<kNoFlags>(cpu, 0x0800);                                    // $81:EF7C  SBC #$0800
-    {
-        const uint32_t ea = kit_dp_x_c(cpu, 0x81EF72, 0x00);
-        if (room) kit_wr16(cpu, ea, cpu->a);                             // $81:EF7F  STA $00,X
-    }
+    kit_sbc16(cpu, 0x0800);                                              // $81:EF7C  SBC #$0800
+
+    if (mend::oam_full_81EED0(cpu)) goto block_EF81;                     // mend oam_full_81EED0
+    KIT_BLOCK(0x81EF7F, kit_cycles(kW16, kW16, {0x95}));
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF7F, 0x00), cpu->a);              // $81:EF7F  STA $00,X
+
+block_EF81:
+    KIT_BLOCK(0x81EF81, kit_cycles(kW16, kW16, {0x18, 0x69, 0x85}));
     kit_clc(cpu);                                                        // $81:EF81  CLC
-    kit_adc16<kFlagV | kFlagC>(cpu, 0x0808);                             // $81:EF82  ADC #$0808
-    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF72, 0x50), cpu->a);                // $81:EF85  STA $50
-    if (room) { // mended: the pointer stays at the end of the buffer
-        kit_inx16<kNoFlags>(cpu);                                        // $81:EF87  INX
-        kit_inx16<kNoFlags>(cpu);                                        // $81:EF88  INX
-        kit_inx16<kNoFlags>(cpu);                                        // $81:EF89  INX
-        kit_inx16(cpu);                                                  // $81:EF8A  INX
-    }
+    kit_adc16(cpu, 0x0808);                                              // $81:EF82  ADC #$0808
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81EF81, 0x50), cpu->a);                // $81:EF85  STA $50
+
+    if (mend::oam_full_81EED0(cpu)) goto block_EF8B;                     // mend oam_full_81EED0
+    KIT_BLOCK(0x81EF87, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE8, 0xE8}));
+    kit_inx16<kNoFlags>(cpu);                                            // $81:EF87  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $81:EF88  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $81:EF89  INX
+    kit_inx16(cpu);                                                      // $81:EF8A  INX
+
+block_EF8B:
+    KIT_BLOCK(0x81EF8B, kit_cycles(kW16, kW16, {0x80}));
     goto block_EF95;                                                     // $81:EF8B  BRA $EF95
 
 block_EF8D:
     KIT_BLOCK(0x81EF8D, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0x85}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF8D, 0x50))); // $81:EF8D  LDA $50
     kit_clc(cpu);                                                        // $81:EF8F  CLC
-    kit_adc16(cpu, 0x0008);                                              // $81:EF90  ADC #$0008
+    kit_adc16<kNoFlags>(cpu, 0x0008);                                    // $81:EF90  ADC #$0008
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EF8D, 0x50), cpu->a);                // $81:EF93  STA $50
 
 block_EF95:
     KIT_BLOCK(0x81EF95, kit_cycles(kW16, kW16, {0xB7, 0xC8, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EF95, 0x4C))); // $81:EF95  LDA [$4C],Y
     kit_iny16<kNoFlags>(cpu);                                            // $81:EF97  INY
-    kit_and16(cpu, 0x0080);                                              // $81:EF98  AND #$0080
+    kit_and16<kFlagZ>(cpu, 0x0080);                                      // $81:EF98  AND #$0080
     if (kit_branch(cpu, 0x81EF95, cpu->flag_z)) goto block_EF68;         // $81:EF9B  BEQ $EF68
 
     KIT_BLOCK(0x81EF9D, kit_cycles(kW16, kW16, {0x86, 0xA5, 0x29, 0x18, 0x69, 0xC9, 0xB0}));
@@ -319,13 +336,13 @@ block_EF95:
     kit_and16<kNoFlags>(cpu, 0xFF00);                                    // $81:EFA1  AND #$FF00
     kit_clc(cpu);                                                        // $81:EFA4  CLC
     kit_adc16<kFlagV>(cpu, 0x17FD);                                      // $81:EFA5  ADC #$17FD
-    kit_cmp16(cpu, 0xE800);                                              // $81:EFA8  CMP #$E800
+    kit_cmp16<kFlagC>(cpu, 0xE800);                                      // $81:EFA8  CMP #$E800
     if (kit_branch(cpu, 0x81EF9D, cpu->flag_c)) goto block_EFDC;         // $81:EFAB  BCS $EFDC
 
     KIT_BLOCK(0x81EFAD, kit_cycles(kW16, kW16, {0x85, 0xB7, 0x29, 0xF0}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EFAD, 0x50), cpu->a);                // $81:EFAD  STA $50
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EFAD, 0x4C))); // $81:EFAF  LDA [$4C],Y
-    kit_and16(cpu, 0x00FF);                                              // $81:EFB1  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $81:EFB1  AND #$00FF
     if (kit_branch(cpu, 0x81EFAD, cpu->flag_z)) goto block_EFBE;         // $81:EFB4  BEQ $EFBE
 
     KIT_BLOCK(0x81EFB6, kit_cycles(kW16, kW16, {0x98, 0x18, 0x65, 0x85, 0x80}));
@@ -339,14 +356,14 @@ block_EFBE:
     KIT_BLOCK(0x81EFBE, kit_cycles(kW16, kW16, {0xC8, 0xB7, 0x29, 0xF0}));
     kit_iny16<kNoFlags>(cpu);                                            // $81:EFBE  INY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_ind_long_y_c(cpu, 0x81EFBE, 0x4C))); // $81:EFBF  LDA [$4C],Y
-    kit_and16(cpu, 0x00FF);                                              // $81:EFC1  AND #$00FF
+    kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $81:EFC1  AND #$00FF
     if (kit_branch(cpu, 0x81EFBE, cpu->flag_z)) goto block_EFDC;         // $81:EFC4  BEQ $EFDC
 
     KIT_BLOCK(0x81EFC6, kit_cycles(kW16, kW16, {0xA5, 0x18, 0x69, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EFC6, 0x50))); // $81:EFC6  LDA $50
     kit_clc(cpu);                                                        // $81:EFC8  CLC
     kit_adc16<kFlagV>(cpu, 0x1800);                                      // $81:EFC9  ADC #$1800
-    kit_cmp16(cpu, 0xE800);                                              // $81:EFCC  CMP #$E800
+    kit_cmp16<kFlagC>(cpu, 0xE800);                                      // $81:EFCC  CMP #$E800
     if (kit_branch(cpu, 0x81EFC6, cpu->flag_c)) goto block_EFDC;         // $81:EFCF  BCS $EFDC
 
     KIT_BLOCK(0x81EFD1, kit_cycles(kW16, kW16, {0x85, 0x98, 0x18, 0x65, 0x85, 0x4C}));

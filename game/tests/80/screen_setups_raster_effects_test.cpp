@@ -306,13 +306,16 @@ TEST_F(RasterEffectTest, MendedCountdownAboveItsRange) {
         const uint16_t counter = r == &lbl::CODE_80DC94 ? 0x76 : 0x78;
         for (uint16_t c : {0x0181, 0x8000, 0xFFFF}) {
             wram_word(counter, c);
-            Outcome o = run_translated(*r, entry);
+            Outcome o = run_differential(*r, entry); // the interpreted side has the mend too
             EXPECT_EQ(word(o, counter), 0x017F) << "counted as $0180";
             EXPECT_EQ(o.cpu.x, 0x02A0);
             for (int e = 0; e < 223; ++e) ASSERT_EQ(line_value(o, e), kUntouched) << e;
             EXPECT_EQ(a1t3(o), r == &lbl::CODE_80DC94 ? 0xD5C1 : -1);
             for (int k = 0; k < 224; ++k) ASSERT_EQ(o.wram[kScrollLines + 3 * k], 0x01) << "count byte " << k;
             EXPECT_EQ(word(o, 0x0929), 0x7777);
+            // The mend's write is asked before the first block's yield test
+            // and again where the interpreter resumes there: one state.
+            expect_every_yield_resumes(*r, entry);
         }
         wram_word(counter, 0);
     }

@@ -6,12 +6,19 @@
 namespace routine_sweep {
 namespace {
 
-// The rising bands' countdowns lie in their range $0000-$0180 (the caller
-// only loads $0180); above it the translation's bound departs from the
-// console code on purpose.
+// The rising bands' countdowns: one in its range $0000-$0180 (the caller
+// only loads $0180), the other above it, where the mend counts it as $0180
+// on both sides; which one is which by the state. Seeded WRAM alone would
+// almost always start above the range.
+uint16_t band_countdown(RoutineSweep& t, bool above) {
+    if (above) return static_cast<uint16_t>(0x0181 + t.rng_() % (0x10000 - 0x0181));
+    return static_cast<uint16_t>(t.rng_() % 0x181);
+}
 void band_countdowns(RoutineSweep& t, Entry& e) {
-    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x76), static_cast<uint16_t>(t.rng_() % 0x181));
-    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x78), static_cast<uint16_t>(t.rng_() % 0x181));
+    const bool first_above = t.rng_() % 2 == 0;
+    const uint16_t v76 = band_countdown(t, first_above), v78 = band_countdown(t, !first_above);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x76), v76);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x78), v78);
 }
 
 // The mount entries' hero set-ups start animations and spawn sprites, which
@@ -46,8 +53,14 @@ const RuleFile kRules{
     {.label = "CODE_80E90D",
      .why = "the routine is its wait: under the scheduler it stops at once, so the body is run directly",
      .how = How::kDirect},
-    {.label = "CODE_80DC94", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
-    {.label = "CODE_80DD04", .why = "its countdown lies in $0000-$0180, as its caller loads it", .fix = band_countdowns},
+    {.label = "CODE_80DC94",
+     .why = "its countdown lies in $0000-$0180, as its caller loads it, or above it (the mend's bound), by the "
+            "state",
+     .fix = band_countdowns},
+    {.label = "CODE_80DD04",
+     .why = "its countdown lies in $0000-$0180, as its caller loads it, or above it (the mend's bound), by the "
+            "state",
+     .fix = band_countdowns},
 };
 
 } // namespace

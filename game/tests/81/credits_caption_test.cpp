@@ -165,14 +165,14 @@ TEST_F(CreditsCaptionTest, LineF071HandsTheFrameToTheTextRoll) {
 }
 
 TEST_F(CreditsCaptionTest, DrawStopsAtTheEndOfTheOamBuffer) {
-    // Not the console's behaviour (its draw writes on past $03FF): compared
-    // with the expectation only.
+    // Not the console's behaviour (its draw writes on past $03FF): the mend
+    // at the loop's head, on both sides of the comparison.
     rom(kLine, {0x41, 0x42, 0x43, 0xC4});
     wram_word(wram::CaptionLine, 0xE200);
     wram_word(wram::CaptionLevel, 31);
     wram_word(wram::OamWritePointer, 0x03F8);
     for (int i = 0; i < 16; ++i) wram_word(0x0400 + 2 * i, 0x5555);
-    Outcome o = run_translated(lbl::CODE_81D373, update());
+    Outcome o = run_differential(lbl::CODE_81D373, update());
     EXPECT_EQ(o.wram[0x3F8], 0x70); // four cells start at x $70
     EXPECT_EQ(o.wram[0x3FA], 0xC1);
     EXPECT_EQ(o.wram[0x3FC], 0x78);
@@ -180,6 +180,7 @@ TEST_F(CreditsCaptionTest, DrawStopsAtTheEndOfTheOamBuffer) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(word(o, 0x0400 + 2 * i), 0x5555) << i;
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
     EXPECT_EQ(o.cpu.s, 0x01FF);
+    expect_every_yield_resumes(lbl::CODE_81D373, update());
 }
 
 TEST_F(CreditsCaptionTest, ResumesFromEveryYield) {

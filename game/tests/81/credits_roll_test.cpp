@@ -165,17 +165,19 @@ TEST_F(CreditsRollTest, RollEndsOneFrameAfterTheLastDrop) {
 }
 
 TEST_F(CreditsRollTest, EntriesStopAtTheEndOfTheOamBuffer) {
-    // Not the console's behaviour (its roll writes on past $03FF): compared
-    // with the expectation only.
+    // Not the console's behaviour (its roll writes on past $03FF): the mends
+    // before the entry's stores and the pointer's step, on both sides of the
+    // comparison.
     rom(kText, {0x41, 0x42, 0x43, 0xC4, 0x00, 0x00});
     running(0x7FFD);
     wram_word(wram::OamWritePointer, 0x03F8);
     for (int i = 0; i < 16; ++i) wram_word(0x0400 + 2 * i, 0x5555);
-    Outcome o = run_translated(lbl::CODE_81EEA1, call());
+    Outcome o = run_differential(lbl::CODE_81EEA1, call());
     EXPECT_EQ(word(o, 0x03F8), 0x7870);
     EXPECT_EQ(word(o, 0x03FC), 0x7878);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(word(o, 0x0400 + 2 * i), 0x5555) << i;
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);
+    expect_every_yield_resumes(lbl::CODE_81EEA1, call());
 }
 
 TEST_F(CreditsRollTest, ResumesFromEveryYield) {
