@@ -17,8 +17,9 @@
 //
 // The build ends at the first element that does not fit: the 256th (no
 // room would be left for the terminator), one whose column words would
-// pass $7E:FFFF, or one whose shape has no columns (the decoder would run
-// through 65,536). The terminator takes its place (mend
+// pass $7E:FFFF (or follow words that end there, where the running address
+// has wrapped to $0000), or one whose shape has no columns (the decoder
+// would run through 65,536). The terminator takes its place (mend
 // element_does_not_fit_B580 at $B8:B5DB: on to the terminator step at the
 // address $B8:B694 with A = 0, the value it stores as its zero words), so
 // the link passes always meet records 16 bytes apart and end. Data within
@@ -353,7 +354,9 @@ bool peek8(const RecompCpu* cpu, uint32_t at, uint8_t* out) {
 
 // The list entry at Y is an element (its low word is not 0) that does not
 // fit: it would be the 256th record, its shape has no columns, or its column
-// words would pass $7E:FFFF. The reads are the build's own, through DB.
+// words would pass $7E:FFFF (the running address below ElementColumnWords:
+// the words before it ended at $7E:FFFF and it wrapped). The reads are the
+// build's own, through DB.
 bool does_not_fit(const RecompCpu* cpu) {
     const uint32_t bank = uint32_t{cpu->db} << 16;
     uint16_t w0, shapes, offset;
@@ -364,8 +367,8 @@ bool does_not_fit(const RecompCpu* cpu) {
     if (!mend_peek16(cpu, bank | static_cast<uint16_t>(shapes + (w0 & 0x03FE)), &offset)) return false;
     uint8_t n;
     if (!peek8(cpu, bank | static_cast<uint16_t>(shapes + offset), &n)) return false;
-    const uint32_t words_end = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + kDpColumnAddr)) + 2u * n;
-    return n == 0 || words_end > 0x10000;
+    const uint16_t words = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + kDpColumnAddr));
+    return n == 0 || words < (ea::kColumnWords & 0xFFFF) || uint32_t{words} + 2u * n > 0x10000;
 }
 
 } // namespace CODE_B8B580_ns

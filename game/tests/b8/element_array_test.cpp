@@ -201,6 +201,21 @@ TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
         EXPECT_EQ(word(o, 0x53), 0xD000 + 24 * 510);
     }
     {
+        SCOPED_TRACE("column words that end at $7E:FFFF: the next element finds no room");
+        std::vector<Element> wide;
+        for (int i = 0; i < 24; ++i) wide.push_back({static_cast<uint16_t>(8 * i), 0x10, 0});
+        wide.push_back({0x100, 0x20, 1}); // 24 columns: the words end at $FFFF
+        wide.push_back({0x108, 0x20, 2});
+        level(wide, {{255, 1, std::vector<uint16_t>(255, 0xAAAA)}, {24, 1, std::vector<uint16_t>(24, 0x5555)},
+                     kOneColumn});
+        wram_word(0x0000, 0xA55A);
+        Outcome o = build();
+        expect_link_invariants(o, 25);
+        EXPECT_EQ(word(o, 0x7EFFFE), 0x5555);
+        EXPECT_EQ(word(o, 0x53), 0x0000);
+        EXPECT_EQ(word(o, 0x0000), 0xA55A); // no column word wrapped to $7E:0000
+    }
+    {
         SCOPED_TRACE("a shape of no columns");
         std::vector<Element> e{{0, 8, 0}, {8, 8, 1}, {16, 16, 0}};
         level(e, {kOneColumn, {0, 1, {0xFFFF}}});
