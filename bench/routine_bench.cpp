@@ -597,6 +597,14 @@ BENCHMARK(BM_Routine_CODE_80F894);
 namespace {
 
 void bounds_machine() {
+// ---- Bank $B8: the level-start element set-up -------------------------------
+// On a cartridge double (4 MiB HiROM) with every listed byte and a level:
+// entrance 0 is level 1, whose list holds twelve elements in three strips
+// (PosY rising within each), of three shapes of two to four columns with the
+// masks $8000, $4000 and $0001. Each call rebuilds the whole array, the
+// column words and both link passes.
+namespace {
+void element_level_machine() {
     std::vector<uint8_t> rom(0x400000);
     for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
         const ListingChunk& c = g_listing_chunks[i];
@@ -628,6 +636,52 @@ void BM_Routine_CODE_80DC94(benchmark::State& state) {
         cpu->d = 0;
         cpu->db = 0x80;
         int r = kit_jsr<lbl::CODE_80DC94>(cpu, 0x80FF00);
+            rom[(c.addr24 & 0x3F0000) | ((c.addr24 + k) & 0xFFFF)] = c.bytes[k];
+    }
+    auto put16 = [&rom](uint32_t a24, uint32_t v) {
+        rom[a24 & 0x3FFFFF] = static_cast<uint8_t>(v);
+        rom[(a24 + 1) & 0x3FFFFF] = static_cast<uint8_t>(v >> 8);
+    };
+    rom[0x38B41D] = 0x01;                // entrance 0: level 1
+    put16(0xB8C0E1 + 2, 0x0100);         // level 1's list at $B8:C0E1 + $0100
+    put16(0xB8B7AF, 0x8000);             // mask codes 1-3
+    put16(0xB8B7B1, 0x4000);
+    put16(0xB8B7B3, 0x0001);
+    constexpr uint16_t kShapes = 0xE000;
+    put16(0xB8C0DF, kShapes);
+    const std::vector<std::vector<uint8_t>> shapes = {
+        {2, 1, 0x34, 0x12, 0x78, 0x56},   // two columns of 16 bits
+        {3, 2, 0xFF, 0x7F, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00},
+        {4, 3, 0x05, 0x00},               // one bit a column
+    };
+    uint16_t at = static_cast<uint16_t>(2 * shapes.size());
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        put16(0xB80000u + kShapes + 2 * s, at);
+        for (size_t k = 0; k < shapes[s].size(); ++k) rom[(0x380000u + kShapes + at + k) & 0x3FFFFF] = shapes[s][k];
+        at = static_cast<uint16_t>(at + shapes[s].size());
+    }
+    const uint16_t ys[12] = {0x080, 0x100, 0x100, 0x300, 0x040, 0x0C0, 0x280, 0x400, 0x000, 0x200, 0x200, 0x600};
+    uint32_t list = 0xB8C0E1 + 0x0100;
+    for (uint32_t i = 0; i < 12; ++i) {
+        const uint32_t v = 1u | (i % 3) << 1 | uint32_t{ys[i] / 8u} << 10 | (0x100u * (i / 4) + 8 * i) / 8u << 21;
+        put16(list, v & 0xFFFF);
+        put16(list + 2, v >> 16);
+        list += 4;
+    }
+    put16(list, 0);
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+}
+void BM_Routine_CODE_B8B580(benchmark::State& state) {
+    element_level_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0x80;
+        int r = kit_jsl<lbl::CODE_B8B580>(cpu, 0x80FF00);
         benchmark::DoNotOptimize(r);
         g_doubles.log.clear();
     }
@@ -658,3 +712,6 @@ BENCHMARK(BM_Routine_CODE_81EED0);
 
 } // namespace
 // ---- end of the rising band and the text roll --------------------------------
+BENCHMARK(BM_Routine_CODE_B8B580);
+} // namespace
+// ---- end of the level-start element set-up -----------------------------------

@@ -2,9 +2,10 @@
 // cartridge (the entrance's level number, the level's element list behind
 // the index at $B8:C0E1, the shape table behind the pointer at $B8:C0DF,
 // the column masks from $B8:B7AF), the level start CODE_B8B580 that builds
-// ElementArray from it, the records read back, and the invariants of the
-// strip links computed from their definition (not from the build's passes),
-// for the element pass's tests to reuse.
+// ElementArray from it (translated and interpreted, compared), the records
+// read back, and the invariants of the strip links computed from their
+// definition (not from the build's passes), for the element pass's tests to
+// reuse.
 #pragma once
 
 #include "routine_harness.h"
@@ -45,10 +46,7 @@ class ElementArrayTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        stub(lbl::CODE_BDF1F0, StubReturn::kRtl, [this](RecompCpu* cpu) {
-            palette_ids_.push_back(static_cast<uint16_t>(cpu->a));
-            cpu->a = palette_bits_;
-        });
+        stub(lbl::CODE_BDF1F0, StubReturn::kRtl, [this](RecompCpu* cpu) { cpu->a = palette_bits_; });
         // The masks 1-3 ($8000, $0001, $4000); the word of code 0 is the routine's own bytes.
         mask(1, 0x8000);
         mask(2, 0x0001);
@@ -84,11 +82,13 @@ protected:
         }
     }
 
-    Outcome build() {
+    // The level start, translated and interpreted (compared); the translated outcome.
+    Outcome build() { return run_differential(lbl::CODE_B8B580, entry()); }
+    static Entry entry() {
         Entry e;
         e.jsl = true;
         e.db = 0x80;
-        return run_translated(lbl::CODE_B8B580, e);
+        return e;
     }
 
     static Record record(const Outcome& o, uint16_t offset) {
@@ -149,7 +149,6 @@ protected:
     }
 
     uint16_t palette_bits_ = 0x0400;
-    std::vector<uint16_t> palette_ids_;
 };
 
 } // namespace element_fixture

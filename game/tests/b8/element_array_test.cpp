@@ -1,12 +1,17 @@
 // The level-start element set-up: the set-up words, the records decoded
 // from the list entries, the column decoder with its masks, the strips and
 // both link passes against the links' definition (empty list, one strip,
-// all decreasing, equal PosY, the synthetic three-strip level), and the cut
-// at the array's capacity.
+// all decreasing, equal PosY, the synthetic three-strip level), the cut at
+// the array's capacity, the forced yields and a build over frames of the
+// frame loop. Every build runs translated and interpreted, compared.
 #include "tests/b8/element_array_fixture.h"
 
+#include "snes/system/console.h"
 #include "wram/effects_records.h"
 #include "wram/vblank_hud.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -14,13 +19,33 @@ using namespace element_fixture;
 using namespace wram;
 
 const Shape kOneColumn{1, 1, {0x1234}};
+constexpr uint32_t kListEndTest = 0xB8B5DB; // the load of an entry's low word: a stop at every element
+
+// The column words of n columns by the decoding rule: the stream's bits, from
+// bit 0 of each word up, enter the register Q (first the mask) at bit 15; a
+// bit that leaves bit 0 completes a column, whose word is Q, and Q starts
+// again from the mask.
+std::vector<uint16_t> decoded(uint16_t mask, const std::vector<uint16_t>& stream, size_t n) {
+    std::vector<uint16_t> words;
+    uint16_t q = mask;
+    for (uint16_t w : stream) {
+        for (int bit = 0; bit < 16 && words.size() < n; ++bit) {
+            const bool out = q & 1;
+            q = static_cast<uint16_t>((w >> bit & 1) << 15 | q >> 1);
+            if (out) {
+                words.push_back(q);
+                q = mask;
+            }
+        }
+    }
+    return words;
+}
 
 TEST_F(ElementArrayTest, SetUpWords) {
     for (uint16_t scene : {uint16_t{7}, uint16_t{3}}) {
         for (uint16_t bits : {uint16_t{0x0600}, uint16_t{0}}) {
             SCOPED_TRACE(scene * 0x10000 + bits);
             palette_bits_ = bits;
-            palette_ids_.clear();
             level({}, {});
             wram_word(SceneMode, scene);
             for (uint16_t a = 0x36B3; a < 0x36DD; a += 2) wram_word(0x7F0000u + a, 0xA5A5);
@@ -31,7 +56,8 @@ TEST_F(ElementArrayTest, SetUpWords) {
             wram_word(ElementCursor, 0x0040);
             Outcome o = build();
             EXPECT_EQ(word(o, ElementDrawBase), scene == 7 ? 0x61E0 : 0x71E0);
-            EXPECT_EQ(palette_ids_, std::vector<uint16_t>{0x86F2});
+            ASSERT_EQ(call_names(o), std::vector<std::string>{"CODE_BDF1F0"});
+            EXPECT_EQ(o.calls[0].a, 0x86F2);
             EXPECT_EQ(word(o, HudCounterAttr), bits | 0x3000);
             for (uint32_t a = 0x7F36B5; a <= 0x7F36DA; ++a) EXPECT_EQ(o.wram[a - 0x7E0000], 0) << std::hex << a;
             EXPECT_EQ(o.wram[0x7F36B4 - 0x7E0000], 0xA5);
@@ -85,7 +111,9 @@ TEST_F(ElementArrayTest, RecordsFromTheListEntries) {
 
 TEST_F(ElementArrayTest, ColumnMasks) {
     // Stream bits from bit 0 up, each entering the column register at bit 15.
-    rom_word(wram::kElementColumnMasks, 0x2000); // the word of mask code 0 (the routine's own bytes)
+    // Mask code 0 reads the routine's own last two bytes.
+    const uint16_t own = static_cast<uint16_t>(rom_byte(wram::kElementColumnMasks) |
+                                               rom_byte(wram::kElementColumnMasks + 1) << 8);
     const struct {
         const char* what;
         Shape shape;
@@ -94,7 +122,7 @@ TEST_F(ElementArrayTest, ColumnMasks) {
         {"$8000: 16 bits a column", {2, 1, {0xBEEF, 0x1357}}, {0xBEEF, 0x1357}},
         {"1: one bit a column", {4, 2, {0x0005}}, {0x8000, 0x0000, 0x8000, 0x0000}},
         {"$4000: 15 bits a column, the rest carried over", {2, 3, {0xFFFF, 0x0001}}, {0xFFFE, 0x0006}},
-        {"code 0 reads $B8:B7AD", {1, 0, {0x00FF}}, {0x03FC}},
+        {"code 0 reads $B8:B7AD", {2, 0, {0x00FF, 0x5555}}, decoded(own, {0x00FF, 0x5555}, 2)},
         {"bits 6-7 of the code byte are ignored", {1, 0xC1, {0x4321}}, {0x4321}},
     };
     for (const auto& c : cases) {
@@ -148,7 +176,8 @@ TEST_F(ElementArrayTest, TheLinksOfTheSyntheticLevel) {
     EXPECT_EQ(record(o, 0xB0).prev, 0x80);
 }
 
-// Scenario: oversize data is cut at the capacity and the link passes finish.
+// Scenario: oversize data is cut at the capacity (the mend, on both sides)
+// and the link passes finish.
 TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
     {
         SCOPED_TRACE("300 elements: 255 and the terminator");
@@ -172,6 +201,21 @@ TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
         EXPECT_EQ(word(o, 0x53), 0xD000 + 24 * 510);
     }
     {
+        SCOPED_TRACE("column words that end at $7E:FFFF: the next element finds no room");
+        std::vector<Element> wide;
+        for (int i = 0; i < 24; ++i) wide.push_back({static_cast<uint16_t>(8 * i), 0x10, 0});
+        wide.push_back({0x100, 0x20, 1}); // 24 columns: the words end at $FFFF
+        wide.push_back({0x108, 0x20, 2});
+        level(wide, {{255, 1, std::vector<uint16_t>(255, 0xAAAA)}, {24, 1, std::vector<uint16_t>(24, 0x5555)},
+                     kOneColumn});
+        wram_word(0x0000, 0xA55A);
+        Outcome o = build();
+        expect_link_invariants(o, 25);
+        EXPECT_EQ(word(o, 0x7EFFFE), 0x5555);
+        EXPECT_EQ(word(o, 0x53), 0x0000);
+        EXPECT_EQ(word(o, 0x0000), 0xA55A); // no column word wrapped to $7E:0000
+    }
+    {
         SCOPED_TRACE("a shape of no columns");
         std::vector<Element> e{{0, 8, 0}, {8, 8, 1}, {16, 16, 0}};
         level(e, {kOneColumn, {0, 1, {0xFFFF}}});
@@ -180,20 +224,44 @@ TEST_F(ElementArrayTest, OversizeLevelsAreCutAtTheCapacity) {
     }
 }
 
-TEST_F(ElementArrayTest, YieldsOnlyAtItsEntry) {
-    level({{0, 0x40}, {8, 0x30}, {16, 0x50}}, {kOneColumn});
-    Entry e;
-    e.jsl = true;
-    std::vector<uint32_t> stops;
-    for (const auto& p : yield_points(lbl::CODE_B8B580, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{lbl::CODE_B8B580.addr});
-    Outcome whole = build();
-    Outcome first = run_translated(lbl::CODE_B8B580, e, 1);
-    EXPECT_EQ(first.stop_pc, lbl::CODE_B8B580.addr);
-    for (int k = 1; k < 5; ++k) {
-        Outcome cut = run_translated(lbl::CODE_B8B580, e, whole.cpu.master_clock * k / 5 + 1);
-        expect_same_state(whole, cut, "CODE_B8B580", false);
+// Forced yields: stopped at any block (the set-up, the list-end test of each
+// element, the decoder's bits, the terminator and both link passes) and
+// resumed in the interpreter, the build ends as the uninterrupted run does;
+// so does one cut by a shape of no columns, whose mend is asked again where
+// the interpreter resumes at its site.
+TEST_F(ElementArrayTest, EveryYieldResumes) {
+    {
+        SCOPED_TRACE("three elements in two strips");
+        level({{0, 0x40}, {8, 0x30}, {16, 0x50}}, {kOneColumn});
+        std::vector<uint32_t> stops;
+        for (const auto& p : yield_points(lbl::CODE_B8B580, entry())) stops.push_back(p.block);
+        EXPECT_EQ(stops.front(), lbl::CODE_B8B580.addr);
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), kListEndTest), 4);
+        expect_every_yield_resumes(lbl::CODE_B8B580, entry());
     }
+    {
+        SCOPED_TRACE("cut at a shape of no columns");
+        level({{0, 8, 0}, {8, 8, 1}, {16, 16, 0}}, {kOneColumn, {0, 1, {0xFFFF}}});
+        expect_every_yield_resumes(lbl::CODE_B8B580, entry());
+    }
+}
+
+// The largest build, 255 elements, as the frame loop runs it: the frame
+// entries return with the build stopped inside it, and the state at its end
+// is the uninterrupted run's.
+TEST_F(ElementArrayTest, ALargeBuildRunsOverFramesOfTheFrameLoop) {
+    std::vector<Element> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back({static_cast<uint16_t>(8 * (i % 40)), static_cast<uint16_t>(8 * (i % 7))});
+    level(many, {kOneColumn});
+    const Outcome whole = run_translated(lbl::CODE_B8B580, entry());
+    ASSERT_GT(whole.clocks, kClocksPerFrame);
+    const routine_test::FrameRun run = run_scheduled_frames(lbl::CODE_B8B580, entry(), kClocksPerFrame, 20);
+    EXPECT_TRUE(run.returned);
+    EXPECT_GE(run.frames, 2);
+    EXPECT_EQ(run.stops.size(), static_cast<size_t>(run.frames - 1));
+    expect_same_state(whole, run.outcome, "CODE_B8B580 over the frame loop");
+    expect_link_invariants(run.outcome, 255);
 }
 
 } // namespace
