@@ -219,6 +219,15 @@ void BM_Routine_CODE_BDF266(benchmark::State& s) { routine<lbl::CODE_BDF266, fal
 void BM_Routine_CODE_BDF2EB(benchmark::State& s) { routine<lbl::CODE_BDF2EB, false>(s, 0x0002, 0, 0x0002); }
 BENCHMARK(BM_Routine_CODE_BDF266);
 BENCHMARK(BM_Routine_CODE_BDF2EB);
+// ---- Bank $BC: the bounded pick walk and the cursor drawer -------------------
+// The pick walk "select previous" over the 26 main slots, none of type 3 (all
+// 26 offsets examined, the start last); the blinking cursor's four OAM entries
+// at $0300 (room in the buffer).
+void BM_Routine_CODE_BCADBF(benchmark::State& s) { routine<lbl::CODE_BCADBF, false>(s, 0, 0, 0); }
+void BM_Routine_CODE_BCB392(benchmark::State& s) { routine<lbl::CODE_BCB392, false>(s, 0x4080, 0x0300, 0); }
+BENCHMARK(BM_Routine_CODE_BCADBF);
+BENCHMARK(BM_Routine_CODE_BCB392);
+// ---- end of bank $BC pick walk and cursor ------------------------------------
 
 // ---- Bank $B8: the save record builder and the save file writer ------------
 // The live game's record: a 278-byte clear, the progress count, the fields,

@@ -5,9 +5,16 @@
 // offset examined, A its type word. RTS.
 //
 // A start that is not one of the even offsets 0 to $32 would never come back
-// to itself: the walk ends after 26 steps whatever it started from.
-//
-// Kept by hand: it bounds the console loop on purpose (the listing says the loop, this body bounds it).
+// to itself: the walk ends after 26 steps whatever it started from. Mend
+// walk_bound_BCADDB at $BC:ADDE (the loop's head, on to the RTS at $BC:ADF5):
+// from such a start the walk ends once X is the offset that 26 steps from
+// the start lead to, so it examines 26 offsets, as a walk from a valid start
+// does. X stands there no earlier: the steps' only cycle is that of the 26
+// offsets, so a walk from outside it meets no offset twice within 26 steps.
+// The test reads X and the start alone (no count kept). The
+// console's code has no such test (the listed bytes are its steps); the mend
+// is the translation's (a deliberate departure) and never holds from a valid
+// start.
 //
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
@@ -16,7 +23,7 @@
 // precision: reconstructed
 //
 //   $BC:ADDB  AE 45 1E     LDX $1E45
-//   $BC:ADDE  E8           INX
+//   $BC:ADDE  E8           INX  // mend walk_bound_BCADDB $ADF5
 //   $BC:ADDF  E8           INX
 //   $BC:ADE0  E0 34 00     CPX #$0034
 //   $BC:ADE3  30 03        BMI $ADE8
@@ -30,24 +37,64 @@
 //   $BC:ADF6  8E 45 1E     STX $1E45
 //   $BC:ADF9  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+
+namespace CODE_BCADDB_ns {
+// One step of the walk from offset x: x + 2, or 0 where x + 2 - $34 is not
+// negative.
+constexpr uint16_t step(uint16_t x) {
+    const uint16_t n = static_cast<uint16_t>(x + 2);
+    return (static_cast<uint16_t>(n - 0x34) & 0x8000) ? n : 0x0000;
+}
+// Where 26 steps lead from `start` (asked only for a start outside the 26
+// offsets, so out of the loop's way).
+[[gnu::cold, gnu::noinline]] uint16_t after_26_steps(uint16_t start) {
+    uint16_t x = start;
+    for (int i = 0; i < 26; ++i) x = step(x);
+    return x;
+}
+// The start read from outside WRAM (a data bank that shows the cartridge
+// there); 0, a valid start, where no plain word stands there.
+[[gnu::cold, gnu::noinline]] uint16_t start_outside_wram(const RecompCpu* cpu, uint32_t ea) {
+    uint16_t w = 0;
+    return mend_peek16(cpu, ea, &w) ? w : 0;
+}
+} // namespace CODE_BCADDB_ns
+
+// The start ($1E45 through the data bank) is not one of the walk's 26
+// offsets, and X is where 26 steps from it lead. Inline: the loop asks it
+// at every pass.
+namespace mend {
+inline bool walk_bound_BCADDB(RecompCpu* cpu);
+} // namespace mend
+GAME_MEND(walk_bound_BCADDB) {
+    const uint32_t ea = static_cast<uint32_t>(cpu->db) << 16 | 0x1E45;
+    const int32_t off = kit_wram_word(ea);
+    const uint16_t start = off >= 0 ? mend_ram16(cpu, static_cast<uint32_t>(off))
+                                    : CODE_BCADDB_ns::start_outside_wram(cpu, ea);
+    if ((start & 1) == 0 && start <= 0x0032) return false;
+    return cpu->x == CODE_BCADDB_ns::after_26_steps(start);
+}
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCADDB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCADDB_M0X0", 0xBCADDB);
-    int steps = 0; // mended: an invalid start ends after the 26 offsets of the walk
 
     KIT_BLOCK(0xBCADDB, kit_cycles(kW16, kW16, {0xAE}));
     kit_ldx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));                 // $BC:ADDB  LDX $1E45
 
 block_ADDE:
-    if (++steps > 26) KIT_RTS(0xBCADDE);
+    if (mend::walk_bound_BCADDB(cpu)) goto block_ADF5;                   // mend walk_bound_BCADDB
     KIT_BLOCK(0xBCADDE, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x30}));
     kit_inx16<kNoFlags>(cpu);                                            // $BC:ADDE  INX
     kit_inx16<kNoFlags>(cpu);                                            // $BC:ADDF  INX
-    kit_cpx16(cpu, 0x0034);                                              // $BC:ADE0  CPX #$0034
+    kit_cpx16<kFlagN>(cpu, 0x0034);                                      // $BC:ADE0  CPX #$0034
     if (kit_branch(cpu, 0xBCADDE, cpu->flag_n)) goto block_ADE8;         // $BC:ADE3  BMI $ADE8
 
     KIT_BLOCK(0xBCADE5, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0000);                                              // $BC:ADE5  LDX #$0000
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $BC:ADE5  LDX #$0000
 
 block_ADE8:
     KIT_BLOCK(0xBCADE8, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xF0}));
@@ -59,6 +106,7 @@ block_ADE8:
     kit_cpx16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1E45)));                 // $BC:ADF0  CPX $1E45
     if (kit_branch(cpu, 0xBCADF0, !cpu->flag_z)) goto block_ADDE;        // $BC:ADF3  BNE $ADDE
 
+block_ADF5:
     KIT_BLOCK(0xBCADF5, kit_cycles(kW16, kW16, {0x60}));
     KIT_RTS(0xBCADF5);                                                   // $BC:ADF5  RTS
 

@@ -7,10 +7,12 @@
 // skipped upper marker leaves it in the free entry. RTS.
 //
 // At a full buffer (OamWritePointer at or past $0400) no marker is written and
-// the routine returns. The console's code has no such test (the listed bytes
-// are its steps); the body adds it.
-//
-// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body stops at a full buffer).
+// the routine returns: before each marker's first store (mend
+// oam_full_BCB321 at $BC:B331 and at $BC:B365, on to the RTS at $BC:B38A),
+// when Y, the pointer just loaded, stands at or past $0400, nothing more is
+// written. The console's code has no such test (the listed bytes are its
+// steps); the mend is the translation's (a deliberate departure), identical
+// to the game whenever the buffer has room.
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B38E), which stay unlisted.
@@ -25,7 +27,7 @@
 //   $BC:B32A  30 29        BMI $B355
 //   $BC:B32C  C9 00 01     CMP #$0100
 //   $BC:B32F  10 24        BPL $B355
-//   $BC:B331  99 00 00     STA $0000,Y
+//   $BC:B331  99 00 00     STA $0000,Y  // mend oam_full_BCB321 $B38A
 //   $BC:B334  BD 02 00     LDA $0002,X
 //   $BC:B337  38           SEC
 //   $BC:B338  ED 95 08     SBC $0895
@@ -47,7 +49,7 @@
 //   $BC:B35E  30 2A        BMI $B38A
 //   $BC:B360  C9 00 01     CMP #$0100
 //   $BC:B363  10 25        BPL $B38A
-//   $BC:B365  99 00 00     STA $0000,Y
+//   $BC:B365  99 00 00     STA $0000,Y  // mend oam_full_BCB321 $B38A
 //   $BC:B368  BD 04 00     LDA $0004,X
 //   $BC:B36B  38           SEC
 //   $BC:B36C  ED 95 08     SBC $0895
@@ -65,6 +67,13 @@
 //   $BC:B388  85 8E        STA $8E
 //   $BC:B38A  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+
+// The OAM entry address in Y stands at or past the buffer's end ($0400).
+GAME_MEND(oam_full_BCB321) { return cpu->y >= 0x0400; }
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCB321_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB321_M0X0", 0xBCB321);
@@ -73,24 +82,24 @@ int CODE_BCB321_M0X0(RecompCpu* cpu) {
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB321, 0x8E))); // $BC:B321  LDY $8E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB321, 0x0000))); // $BC:B323  LDA $0000,X
     kit_sec(cpu);                                                        // $BC:B326  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));                 // $BC:B327  SBC $088B
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B))); // $BC:B327  SBC $088B
     if (kit_branch(cpu, 0xBCB321, cpu->flag_n)) goto block_B355;         // $BC:B32A  BMI $B355
 
     KIT_BLOCK(0xBCB32C, kit_cycles(kW16, kW16, {0xC9, 0x10}));
     kit_cmp16(cpu, 0x0100);                                              // $BC:B32C  CMP #$0100
     if (kit_branch(cpu, 0xBCB32C, !cpu->flag_n)) goto block_B355;        // $BC:B32F  BPL $B355
 
+    if (mend::oam_full_BCB321(cpu)) goto block_B38A;                     // mend oam_full_BCB321
     KIT_BLOCK(0xBCB331, kit_cycles(kW16, kW16, {0x99, 0xBD, 0x38, 0xED, 0xC9, 0x30}));
-    if (cpu->y >= 0x0400) KIT_RTS(0xBCB38A); // mended: the buffer is full, nothing more is written
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B331  STA $0000,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB331, 0x0002))); // $BC:B334  LDA $0002,X
     kit_sec(cpu);                                                        // $BC:B337  SEC
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));         // $BC:B338  SBC $0895
-    kit_cmp16(cpu, 0xFFF9);                                              // $BC:B33B  CMP #$FFF9
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $BC:B338  SBC $0895
+    kit_cmp16<kFlagN>(cpu, 0xFFF9);                                      // $BC:B33B  CMP #$FFF9
     if (kit_branch(cpu, 0xBCB331, cpu->flag_n)) goto block_B355;         // $BC:B33E  BMI $B355
 
     KIT_BLOCK(0xBCB340, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x00E8);                                              // $BC:B340  CMP #$00E8
+    kit_cmp16<kFlagN>(cpu, 0x00E8);                                      // $BC:B340  CMP #$00E8
     if (kit_branch(cpu, 0xBCB340, !cpu->flag_n)) goto block_B355;        // $BC:B343  BPL $B355
 
     KIT_BLOCK(0xBCB345, kit_cycles(kW16, kW16, {0x99, 0xA9, 0x99, 0x98, 0x18, 0x69, 0x85}));
@@ -99,7 +108,7 @@ int CODE_BCB321_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B34B  STA $0002,Y
     kit_tya16<kNoFlags>(cpu);                                            // $BC:B34E  TYA
     kit_clc(cpu);                                                        // $BC:B34F  CLC
-    kit_adc16(cpu, 0x0004);                                              // $BC:B350  ADC #$0004
+    kit_adc16<kNoFlags>(cpu, 0x0004);                                    // $BC:B350  ADC #$0004
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB345, 0x8E), cpu->a);                // $BC:B353  STA $8E
 
 block_B355:
@@ -114,8 +123,8 @@ block_B355:
     kit_cmp16(cpu, 0x0100);                                              // $BC:B360  CMP #$0100
     if (kit_branch(cpu, 0xBCB360, !cpu->flag_n)) goto block_B38A;        // $BC:B363  BPL $B38A
 
+    if (mend::oam_full_BCB321(cpu)) goto block_B38A;                     // mend oam_full_BCB321
     KIT_BLOCK(0xBCB365, kit_cycles(kW16, kW16, {0x99, 0xBD, 0x38, 0xED, 0x30}));
-    if (cpu->y >= 0x0400) KIT_RTS(0xBCB38A); // mended: the buffer is full, nothing more is written
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B365  STA $0000,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBCB365, 0x0004))); // $BC:B368  LDA $0004,X
     kit_sec(cpu);                                                        // $BC:B36B  SEC

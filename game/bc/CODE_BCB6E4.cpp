@@ -8,10 +8,12 @@
 //
 // At a full buffer no entry is written that would start at or past $0400: the
 // overlay stops there and OamWritePointer and Y give the end of the entries
-// written. The console's code has no such test (the listed bytes are its
-// steps); the body adds it.
-//
-// Kept by hand: it bounds the console's OAM writes on purpose (the listing says the writes, this body stops at a full buffer).
+// written. Before each entry's call (mend oam_full_BCB6E4 at $BC:B754,
+// $BC:B75A, $BC:B760 and $BC:B766, on to the STY at $BC:B76C), when Y, the
+// next entry's address, stands at or past $0400, the overlay goes on at the
+// pointer's store. The console's code has no such test (the listed bytes are
+// its steps); the mend is the translation's (a deliberate departure),
+// identical to the game whenever the buffer has room.
 //
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
@@ -72,17 +74,24 @@
 //   $BC:B74D  95 00        STA $00,X
 //   $BC:B74F  A4 8E        LDY $8E
 //   $BC:B751  A2 54 00     LDX #$0054
-//   $BC:B754  A9 00 30     LDA #$3000
+//   $BC:B754  A9 00 30     LDA #$3000  // mend oam_full_BCB6E4 $B76C
 //   $BC:B757  20 6F B7     JSR $B76F
-//   $BC:B75A  A9 00 70     LDA #$7000
+//   $BC:B75A  A9 00 70     LDA #$7000  // mend oam_full_BCB6E4 $B76C
 //   $BC:B75D  20 6F B7     JSR $B76F
-//   $BC:B760  A9 00 B0     LDA #$B000
+//   $BC:B760  A9 00 B0     LDA #$B000  // mend oam_full_BCB6E4 $B76C
 //   $BC:B763  20 6F B7     JSR $B76F
-//   $BC:B766  A9 00 F0     LDA #$F000
+//   $BC:B766  A9 00 F0     LDA #$F000  // mend oam_full_BCB6E4 $B76C
 //   $BC:B769  20 6F B7     JSR $B76F
 //   $BC:B76C  84 8E        STY $8E
 //   $BC:B76E  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+
+// The OAM entry address in Y stands at or past the buffer's end ($0400).
+GAME_MEND(oam_full_BCB6E4) { return cpu->y >= 0x0400; }
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BCB6E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BCB6E4_M0X0", 0xBCB6E4);
@@ -91,7 +100,7 @@ int CODE_BCB6E4_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB6E4, 0x82), cpu->x);                // $BC:B6E4  STX $82
     KIT_JSL(lbl::Sprite_ComputeHitbox, 0xBCB6E6);                        // $BC:B6E6  JSL $BB:A4D5
 
-    KIT_BLOCK(0xBCB6EA, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xED, 0x85, 0xA5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA2, 0xA0, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xA4, 0xA2, 0xA9, 0x20}));
+    KIT_BLOCK(0xBCB6EA, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xED, 0x85, 0xA5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x85, 0xA9, 0x38, 0xE5, 0x38, 0xED, 0x38, 0xE9, 0x85, 0xA2, 0xA0, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xE8, 0xB9, 0x95, 0xA4, 0xA2}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0xA6))); // $BC:B6EA  LDA $A6
     kit_sec(cpu);                                                        // $BC:B6EC  SEC
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $BC:B6ED  SBC $088B
@@ -142,23 +151,25 @@ int CODE_BCB6E4_M0X0(RecompCpu* cpu) {
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBCB6EA, 0x0006))); // $BC:B74A  LDA $0006,Y
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B74D  STA $00,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x8E))); // $BC:B74F  LDY $8E
-    kit_ldx16<kNoFlags>(cpu, 0x0054);                                    // $BC:B751  LDX #$0054
-    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
+    kit_ldx16(cpu, 0x0054);                                              // $BC:B751  LDX #$0054
+
+    if (mend::oam_full_BCB6E4(cpu)) goto block_B76C;                     // mend oam_full_BCB6E4
+    KIT_BLOCK(0xBCB754, kit_cycles(kW16, kW16, {0xA9, 0x20}));
     kit_lda16(cpu, 0x3000);                                              // $BC:B754  LDA #$3000
     KIT_JSR(lbl::CODE_BCB76F, 0xBCB757);                                 // $BC:B757  JSR $B76F
 
+    if (mend::oam_full_BCB6E4(cpu)) goto block_B76C;                     // mend oam_full_BCB6E4
     KIT_BLOCK(0xBCB75A, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
     kit_lda16(cpu, 0x7000);                                              // $BC:B75A  LDA #$7000
     KIT_JSR(lbl::CODE_BCB76F, 0xBCB75D);                                 // $BC:B75D  JSR $B76F
 
+    if (mend::oam_full_BCB6E4(cpu)) goto block_B76C;                     // mend oam_full_BCB6E4
     KIT_BLOCK(0xBCB760, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
     kit_lda16(cpu, 0xB000);                                              // $BC:B760  LDA #$B000
     KIT_JSR(lbl::CODE_BCB76F, 0xBCB763);                                 // $BC:B763  JSR $B76F
 
+    if (mend::oam_full_BCB6E4(cpu)) goto block_B76C;                     // mend oam_full_BCB6E4
     KIT_BLOCK(0xBCB766, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    if (cpu->y >= 0x0400) goto block_B76C; // mended: the buffer is full
     kit_lda16(cpu, 0xF000);                                              // $BC:B766  LDA #$F000
     KIT_JSR(lbl::CODE_BCB76F, 0xBCB769);                                 // $BC:B769  JSR $B76F
 

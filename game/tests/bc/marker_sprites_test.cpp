@@ -58,17 +58,19 @@ TEST_F(MarkerSpriteTest, CursorQuarters) {
 TEST_F(MarkerSpriteTest, CursorStopsAtAFullBuffer) {
     const struct {
         uint16_t y, end;
-    } cases[] = {{0x03F8, 0x0400}, {0x03FC, 0x0400}, {0x0400, 0x0400}, {0x03F0, 0x0400}};
+    } cases[] = {{0x03F8, 0x0400}, {0x03FC, 0x0400}, {0x0400, 0x0400}, {0x03F4, 0x0400}, {0x03F0, 0x0400},
+                 {0x0402, 0x0402}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
         Entry e;
         e.x = 0x4080;
         e.y = c.y;
-        Outcome o = run_translated(lbl::CODE_BCB392, e);
+        Outcome o = run_differential(lbl::CODE_BCB392, e); // the mends on both sides
         EXPECT_EQ(o.cpu.y, c.end);
         EXPECT_EQ(o.cpu.a, c.end);
-        EXPECT_EQ(entry_at(o, c.y == 0x0400 ? 0x03FC : c.y), (c.y == 0x0400 ? Oam{0xEE, 0xEE, 0xEE, 0xEE} : Oam{0x80, 0x40, 0x62, 0x30}));
+        EXPECT_EQ(entry_at(o, c.y >= 0x0400 ? 0x03FC : c.y), (c.y >= 0x0400 ? Oam{0xEE, 0xEE, 0xEE, 0xEE} : Oam{0x80, 0x40, 0x62, 0x30}));
         for (uint16_t a = 0x0400; a < 0x0420; a += 2) EXPECT_EQ(word(o, a), 0xEEEE) << std::hex << a;
+        expect_every_yield_resumes(lbl::CODE_BCB392, e);
     }
 }
 
@@ -138,14 +140,15 @@ TEST_F(SpanMarkerTest, FullBufferWritesNothingPastIt) {
     Entry e;
     e.x = kRecord;
     e.db = 0x7E;
-    Outcome o = run_translated(lbl::CODE_BCB321, e);
+    Outcome o = run_differential(lbl::CODE_BCB321, e); // the mends on both sides
     EXPECT_EQ(entry_at(o, 0x03FC), (Oam{0x80, 0x10, 0xFF, 0x31}));
     EXPECT_EQ(word(o, OamWritePointer), 0x0400);
     for (uint16_t a = 0x0400; a < 0x0420; a += 2) EXPECT_EQ(word(o, a), 0xEEEE) << std::hex << a;
     wram_word(OamWritePointer, 0x0400);
-    Outcome full = run_translated(lbl::CODE_BCB321, e);
+    Outcome full = run_differential(lbl::CODE_BCB321, e);
     EXPECT_EQ(word(full, OamWritePointer), 0x0400);
     for (uint16_t a = 0x0400; a < 0x0420; a += 2) EXPECT_EQ(word(full, a), 0xEEEE) << std::hex << a;
+    expect_every_yield_resumes(lbl::CODE_BCB321, e);
 }
 
 TEST_F(MarkerSpriteTest, ResumesFromEveryYield) {

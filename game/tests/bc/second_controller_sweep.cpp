@@ -16,12 +16,6 @@ const RuleFile kRules{
     {.label = "CODE_BCAC92",
      .why = "the picked slot an even offset 0-$32, as the pick walks leave it (from another start the console's walk never ends)",
      .fix = picked_slot},
-    {.label = "CODE_BCADBF",
-     .why = "the picked slot an even offset 0-$32, as the pick walks leave it (from another start the console's walk never ends)",
-     .fix = picked_slot},
-    {.label = "CODE_BCADDB",
-     .why = "the picked slot an even offset 0-$32, as the pick walks leave it (from another start the console's walk never ends)",
-     .fix = picked_slot},
     {.label = "CODE_BCAD53",
      .why = "the song upload CODE_B99036 waits on the sound CPU: stubbed (RTL)",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
@@ -32,6 +26,33 @@ const RuleFile kRules{
      .why = "X a direct-page offset of a position pair (0-$FE); seeded X reads the I/O area, where the two runs' open bus differs",
      .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 128)); }},
 };
+
+// ---- The pick walks' bound as a mend (both sides) --------------------------------
+// From a start that is not one of the 26 offsets both sides end the walk where
+// its 26th step leads (the mend at the loop's head), so such starts are swept
+// too: in one seed of four an odd start or one past $32 below $0100 (the walk
+// reads type words within $0D45-$0E44).
+void walk_start(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 4 == 0) {
+        uint16_t s = static_cast<uint16_t>(t.rng_() % 0x100);
+        if ((s & 1) == 0 && s <= 0x32) s |= 1;
+        t.fix_wram_word(0x1E45, s);
+    } else {
+        picked_slot(t, e);
+    }
+}
+
+const RuleFile kWalkRules{
+    {.label = "CODE_BCADBF",
+     .why = "the picked slot an even offset 0-$32, or in one seed of four an invalid start below $0100 (the mend ends "
+            "the walk after 26 steps); seeded starts read type words anywhere",
+     .fix = walk_start},
+    {.label = "CODE_BCADDB",
+     .why = "the picked slot an even offset 0-$32, or in one seed of four an invalid start below $0100 (the mend ends "
+            "the walk after 26 steps); seeded starts read type words anywhere",
+     .fix = walk_start},
+};
+// ---- end of the pick walks' bound ---------------------------------------------------
 
 } // namespace
 } // namespace routine_sweep

@@ -68,15 +68,39 @@ TEST_F(SecondControllerTest, SelectionWalks) {
     }
 }
 
+// From a start that is not one of the 26 offsets the console's walk never comes
+// back to it: it ends where its 26th step leads (X), as a walk from a valid
+// start does, on both sides (the mend at the loop's head), and a type-3 slot
+// among those 26 offsets is picked.
 TEST_F(SecondControllerTest, WalkFromAnInvalidStartEnds) {
-    types({});
-    for (uint16_t start : {0x0011, 0x0100}) {
-        for (const KitLabel* walk : {&lbl::CODE_BCADBF, &lbl::CODE_BCADDB}) {
-            SCOPED_TRACE(testing::Message() << walk->name << " " << start);
-            wram_word(kSelected, start);
-            Outcome o = run_translated(*walk, near());
-            EXPECT_EQ(word(o, kSelected), start);
-        }
+    const struct {
+        const KitLabel* walk;
+        uint16_t start, type3, last, after;
+        const char* what;
+    } cases[] = {
+        {&lbl::CODE_BCADBF, 0x0011, 0, 0x0010, 0x0011, "odd start: down to 1, then the cycle from $32"},
+        {&lbl::CODE_BCADDB, 0x0011, 0, 0x0010, 0x0011, "odd start: up to $33, then the cycle from 0"},
+        {&lbl::CODE_BCADBF, 0x0100, 0, 0x00CC, 0x0100, "past the slots: 26 steps down"},
+        {&lbl::CODE_BCADDB, 0x0100, 0, 0x0032, 0x0100, "past the slots: 0, then the whole cycle"},
+        {&lbl::CODE_BCADBF, 0x0100, 0x00F0, 0x00F0, 0x00F0, "a type-3 slot at the 8th step: picked"},
+        {&lbl::CODE_BCADBF, 0x0100, 0x00C0, 0x00CC, 0x0100, "a type-3 slot past the 26th step: not reached"},
+        {&lbl::CODE_BCADDB, 0xFFF0, 0, 0x0024, 0xFFF0, "near the top: wraps to 0, then up the cycle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.walk->name << ": " << c.what);
+        types({});
+        for (uint16_t s = 0x34; s < 0x100; s += 2) wram_word(SpriteType + s, 0x0005);
+        if (c.type3) wram_word(SpriteType + c.type3, 0x0003);
+        wram_word(kSelected, c.start);
+        Outcome o = run_differential(*c.walk, near());
+        EXPECT_EQ(word(o, kSelected), c.after);
+        EXPECT_EQ(o.cpu.x, c.last);
+        EXPECT_EQ(o.cpu.a, c.type3 && c.after == c.type3 ? 0x0003 : 0x0005);
+    }
+    wram_word(kSelected, 0x0011);
+    for (const KitLabel* walk : {&lbl::CODE_BCADBF, &lbl::CODE_BCADDB}) {
+        SCOPED_TRACE(walk->name);
+        expect_every_yield_resumes(*walk, near());
     }
 }
 

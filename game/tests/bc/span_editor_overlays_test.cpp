@@ -191,17 +191,19 @@ TEST_F(CornerOverlayTest, StopsAtAFullBuffer) {
     Entry e;
     e.x = 0x0006;
     e.db = 0x7E;
-    for (uint16_t pointer : {0x03F8, 0x0400}) {
+    const Oam marks[4] = {{0x50, 0x40, 0x62, 0x30}, {0x69, 0x40, 0x62, 0x70}, {0x50, 0x79, 0x62, 0xB0},
+                          {0x69, 0x79, 0x62, 0xF0}};
+    // Three, two, one and no entries before the buffer's end: each of the four stops.
+    for (uint16_t pointer : {0x03F4, 0x03F8, 0x03FC, 0x0400}) {
         SCOPED_TRACE(pointer);
         wram_word(OamWritePointer, pointer);
-        Outcome o = run_translated(lbl::CODE_BCB6E4, e);
+        Outcome o = run_differential(lbl::CODE_BCB6E4, e); // the mends on both sides
         EXPECT_EQ(word(o, OamWritePointer), 0x0400);
         EXPECT_EQ(o.cpu.y, 0x0400);
         for (uint16_t a = 0x0400; a < 0x0420; a += 2) EXPECT_EQ(word(o, a), 0xEEEE) << std::hex << a;
-        if (pointer == 0x03F8) {
-            EXPECT_EQ(entry_at(o, 0x03F8), (Oam{0x50, 0x40, 0x62, 0x30}));
-            EXPECT_EQ(entry_at(o, 0x03FC), (Oam{0x69, 0x40, 0x62, 0x70}));
-        }
+        for (uint16_t at = pointer, i = 0; at < 0x0400; at += 4, ++i) EXPECT_EQ(entry_at(o, at), marks[i]) << i;
+        EXPECT_EQ(word(o, 0x03F2), 0xEEEE);
+        expect_every_yield_resumes(lbl::CODE_BCB6E4, e);
     }
 }
 

@@ -73,12 +73,13 @@ TEST_F(WramClearListTest, DataBankRestoredWhateverItWas) {
 }
 
 // A length of 0 or 1 gives no word to clear: the entry is passed over (the
-// console's loop would run through 65,536 words of bank $00).
+// console's loop would run through 65,536 words of bank $00), on both sides
+// (the mend at the clear loop's head).
 TEST_F(WramClearListTest, EntryOfNoWordClearsNothing) {
     for (uint16_t length : {0, 1}) {
         SCOPED_TRACE(length);
         list({{0x1000, length}, {0x1100, 2}});
-        Outcome o = run_translated(lbl::CODE_BCB781, entry());
+        Outcome o = run_differential(lbl::CODE_BCB781, entry());
         EXPECT_EQ(word(o, 0x1000), 0xA5A5);
         EXPECT_EQ(word(o, 0x1002), 0xA5A5);
         EXPECT_EQ(word(o, 0x0FFE), 0xA5A5);
@@ -86,6 +87,7 @@ TEST_F(WramClearListTest, EntryOfNoWordClearsNothing) {
         EXPECT_EQ(word(o, 0x1102), 0xA5A5);
         EXPECT_EQ(o.cpu.y, 0xB7A0 + 8);
         EXPECT_TRUE(o.io.empty());
+        expect_every_yield_resumes(lbl::CODE_BCB781, entry());
     }
 }
 
