@@ -606,14 +606,6 @@ BENCHMARK(BM_Routine_CODE_80F894);
 namespace {
 
 void bounds_machine() {
-// ---- Bank $B8: the level-start element set-up -------------------------------
-// On a cartridge double (4 MiB HiROM) with every listed byte and a level:
-// entrance 0 is level 1, whose list holds twelve elements in three strips
-// (PosY rising within each), of three shapes of two to four columns with the
-// masks $8000, $4000 and $0001. Each call rebuilds the whole array, the
-// column words and both link passes.
-namespace {
-void element_level_machine() {
     std::vector<uint8_t> rom(0x400000);
     for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
         const ListingChunk& c = g_listing_chunks[i];
@@ -645,6 +637,49 @@ void BM_Routine_CODE_80DC94(benchmark::State& state) {
         cpu->d = 0;
         cpu->db = 0x80;
         int r = kit_jsr<lbl::CODE_80DC94>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+// One frame of the text roll on an even frame (no rise): three lines of 14
+// cells, one a space, drawn from OamWritePointer $0200.
+void BM_Routine_CODE_81EED0(benchmark::State& state) {
+    bounds_machine();
+    std::memset(g_bench_wram.data(), 0, g_bench_wram.size());
+    RecompCpu* cpu = bench_cpu();
+    wram16(0x10000 + 0x376B, 0xFB00); // TextRollLine
+    wram16(0x10000 + 0x376F, 0xFFFF); // TextRollEnd: not reached
+    wram16(0x10000 + 0x36BB, 0x3380); // the tile word
+    for (auto _ : state) {
+        wram16(0x10000 + 0x376D, 0x50FD); // TextRollPosition
+        wram16(0x8E, 0x0200);             // OamWritePointer
+        wram16(0x28, 0x0000);             // FrameCounter: even
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0x80;
+        int r = kit_jsl<lbl::CODE_81EED0>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_80DC94);
+BENCHMARK(BM_Routine_CODE_81EED0);
+
+} // namespace
+// ---- end of the rising band and the text roll --------------------------------
+
+// ---- Bank $B8: the level-start element set-up -------------------------------
+// On a cartridge double (4 MiB HiROM) with every listed byte and a level:
+// entrance 0 is level 1, whose list holds twelve elements in three strips
+// (PosY rising within each), of three shapes of two to four columns with the
+// masks $8000, $4000 and $0001. Each call rebuilds the whole array, the
+// column words and both link passes.
+namespace {
+void element_level_machine() {
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
             rom[(c.addr24 & 0x3F0000) | ((c.addr24 + k) & 0xFFFF)] = c.bytes[k];
     }
     auto put16 = [&rom](uint32_t a24, uint32_t v) {
@@ -695,32 +730,6 @@ void BM_Routine_CODE_B8B580(benchmark::State& state) {
         g_doubles.log.clear();
     }
 }
-// One frame of the text roll on an even frame (no rise): three lines of 14
-// cells, one a space, drawn from OamWritePointer $0200.
-void BM_Routine_CODE_81EED0(benchmark::State& state) {
-    bounds_machine();
-    std::memset(g_bench_wram.data(), 0, g_bench_wram.size());
-    RecompCpu* cpu = bench_cpu();
-    wram16(0x10000 + 0x376B, 0xFB00); // TextRollLine
-    wram16(0x10000 + 0x376F, 0xFFFF); // TextRollEnd: not reached
-    wram16(0x10000 + 0x36BB, 0x3380); // the tile word
-    for (auto _ : state) {
-        wram16(0x10000 + 0x376D, 0x50FD); // TextRollPosition
-        wram16(0x8E, 0x0200);             // OamWritePointer
-        wram16(0x28, 0x0000);             // FrameCounter: even
-        cpu->flag_m = cpu->flag_x = 0;
-        cpu->d = 0;
-        cpu->db = 0x80;
-        int r = kit_jsl<lbl::CODE_81EED0>(cpu, 0x80FF00);
-        benchmark::DoNotOptimize(r);
-        g_doubles.log.clear();
-    }
-}
-BENCHMARK(BM_Routine_CODE_80DC94);
-BENCHMARK(BM_Routine_CODE_81EED0);
-
-} // namespace
-// ---- end of the rising band and the text roll --------------------------------
 BENCHMARK(BM_Routine_CODE_B8B580);
 } // namespace
 // ---- end of the level-start element set-up -----------------------------------
