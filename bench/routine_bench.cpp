@@ -282,6 +282,62 @@ void BM_Routine_CODE_B88344(benchmark::State& s) {
 BENCHMARK(BM_Routine_CODE_B8B918);
 BENCHMARK(BM_Routine_CODE_B88344);
 // ---- end of the element walk and the exchange pass ---------------------------
+// ---- Bank $B8: the element drawing body ------------------------------------
+// One element of four columns in view, every row mask open, 16 items (four
+// per column, in both bytes of the column words): 16 entries through the
+// WRAM port and four completed high-table bytes. The row tables are the
+// drawing fixture's (the next set without its lowest row, 8 pixels a row),
+// written into bank $B8 of the cartridge double.
+void element_draw_machine() {
+    bf_machine();
+    auto rom8 = [](uint32_t a24, uint8_t v) {
+        if (uint8_t* p = doubles_rom_pointer(g_bus.cart, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24)))
+            *p = v;
+    };
+    for (uint32_t k = 0xB8BCD8; k < 0xB8BD1C; ++k) rom8(k, 0xFF); // both row-mask tables
+    for (uint32_t c = 0; c < 32; ++c) {
+        rom8(0xB8BD9C + 2 * c, static_cast<uint8_t>(8 * c));
+        rom8(0xB8BD9D + 2 * c, 0);
+        rom8(0xB8BD5C + 2 * c, static_cast<uint8_t>(c & 3));
+    }
+    for (uint32_t s = 0; s < 256; ++s) {
+        const uint32_t low = s ? static_cast<uint32_t>(__builtin_ctz(s)) : 0;
+        rom8(0xB8BDDE + s, static_cast<uint8_t>(s & (s - 1)));
+        rom8(0xB8BFDE + s, static_cast<uint8_t>(8 * low));
+        rom8(0xB8BEDE + s, static_cast<uint8_t>(8 * (low + 8)));
+    }
+}
+void BM_Routine_CODE_B8B9B5(benchmark::State& state) {
+    element_draw_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    wram16(0xC000, 0x0440); // x, y, 8 column bytes, 32 pixels, words at $D000
+    wram16(0xC002, 0x0240);
+    wram16(0xC004, 0x0008);
+    wram16(0xC006, 0x0020);
+    wram16(0xC00A, 0xD000);
+    for (uint32_t c = 0; c < 4; ++c) wram16(0xD000 + 2 * c, 0x0303);
+    wram16(0xBE, 0x0400);
+    wram16(0xC0, 0x0200);
+    wram16(0xD1, 0x71E0);
+    wram16(0x28, 0x0123);
+    for (auto _ : state) {
+        wram16(0x52, 0x0060);
+        g_bench_wram[0x64] = 0x80;
+        g_bench_wram[0x55] = 0x7E;
+        cpu->x = 0;
+        cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0xB8;
+        cpu->d = 0;
+        cpu->s = 0x01F0;
+        int r = kit_jsr<lbl::CODE_B8B9B5>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_B8B9B5);
+// ---- end of the element drawing body -----------------------------------------
 
 // ---- Bank $BB: the sprite-frame drawers -------------------------------------
 // One frame of 4 large and 2 + 2 small pieces, its definition in work RAM at

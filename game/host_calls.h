@@ -10,7 +10,7 @@
 // (host/game/game_hooks.cpp); without one each call gives its stock answer,
 // the console code's own. The calls a listing line names also run for
 // interpreted code where they act at one instruction (the column select,
-// the window values): host/game/interp_host_calls.h. Only the routines that make a call include this
+// the element items' x word, the window values): host/game/interp_host_calls.h. Only the routines that make a call include this
 // header (it is not in the routines' precompiled header), so a new call
 // rebuilds those routines and the host, not the whole game.
 #pragma once
@@ -34,6 +34,15 @@ inline constinit KitHostHook margin_proxies_restore{0x80C9B1};
 // Sites: CODE_8188A8 $81:88CE; Level_BuildTilemapColumn_TypeA $81:8722;
 // Level_BuildTilemapColumn_TypeB $81:8E17; Level_DMATilemapColumnToVRAM $81:8868.
 inline constinit KitHostHook stream_column_select{0x8188CE};
+
+// The element pass's drawing body, right after an item's screen x word is
+// formed: in A, replaced by the word whose bit 15 becomes the entry's OAM x
+// bit 8 (the host sets bit 15 for an x right of 255 in the widened view;
+// flags left as they were). Sites: CODE_B8B9B5 $B8:BA6D (rows of bits
+// 8-15), $B8:BAD0 (rows of bits 0-7). The body also reads x_to_wide (left
+// threshold $000F, right limit $0107) and the element walk CODE_B8B918
+// x_to_wide ($0100) and x_right_edge ($010F).
+inline constinit KitHostHook obj_size_bit{0xB8BA6D};
 
 // End of an actor's main routine in the sprite walk, after a normal return
 // (the transaction prefetch_begin opened, if any).
@@ -100,13 +109,6 @@ inline constinit KitHostValue x_rebase{0x80A807};
 // Site: CODE_BDFB76 $BD:FB76.
 inline constinit KitHostValue stream_wide_spawn_fixup{0xBDFB76};
 
-// The element pass's drawing body: an item's screen x word, whose bit 15
-// becomes the entry's OAM x bit 8 (the host sets bit 15 for an x right of
-// 255 in the widened view); passed x. Site: CODE_B8B9B5 (per item).
-// The body also reads x_to_wide (left threshold $000F, right limit $0107)
-// and the element walk CODE_B8B918 x_to_wide ($0100) and x_right_edge
-// ($010F).
-inline constinit KitHostValue obj_size_bit{0xB8BA67};
 
 // ---- Combines ------------------------------------------------------------------
 // The OAM high-table bits of a rope column's entry. Before the ORA: a is the

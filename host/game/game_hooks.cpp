@@ -125,7 +125,7 @@ uint16_t ws_x_to_wide_value(RecompCpu*, uint16_t x) { return ws_x_to_wide(x); }
 
 uint16_t ws_x_right_edge_value(RecompCpu*, uint16_t x) { return ws_x_right_edge(x); }
 
-uint16_t ws_obj_size_bit_value(RecompCpu*, uint16_t x) { return ws_obj_size_bit(x); }
+void ws_obj_size_bit_hook(RecompCpu* cpu) { cpu->a = ws_obj_size_bit(cpu->a); }
 
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t) { return prefetch_transaction_begin(cpu) ? 1 : 0; }
 
@@ -157,7 +157,7 @@ void game_init_hook() {
     kit_host_value_set(host_call::screen_x_adjust_right, ws_screen_x_adjust_right_value);
     kit_host_value_set(host_call::x_to_wide, ws_x_to_wide_value);
     kit_host_value_set(host_call::x_right_edge, ws_x_right_edge_value);
-    kit_host_value_set(host_call::obj_size_bit, ws_obj_size_bit_value);
+    kit_host_hook_set(host_call::obj_size_bit, ws_obj_size_bit_hook);
     kit_host_value_set(host_call::prefetch_begin, prefetch_begin_value);
     kit_host_hook_set(host_call::prefetch_end, prefetch_transaction_end);
     kit_host_value_set(host_call::x_rebase, ws_x_rebase_value);

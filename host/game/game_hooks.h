@@ -46,6 +46,9 @@ int64_t ws_column_count_preop_hook(RecompCpu* cpu, uint32_t pc24);
 // The translated column builders' and uploads' column choice: A = the
 // selected level x of the column.
 void ws_column_select_hook(RecompCpu* cpu);
+// The element drawing body's item x word: A with bit 15 set where the
+// widened view puts the item right of 255 (bit 8 set).
+void ws_obj_size_bit_hook(RecompCpu* cpu);
 // The row builders' camera shift and the first-screen fill's back-step and
 // column count, as values passed to the host.
 uint16_t ws_shift_begin_value(RecompCpu* cpu, uint16_t second_layer);
@@ -60,7 +63,6 @@ uint16_t ws_screen_x_adjust_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_screen_x_adjust_right_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_x_to_wide_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_x_right_edge_value(RecompCpu* cpu, uint16_t x);
-uint16_t ws_obj_size_bit_value(RecompCpu* cpu, uint16_t x);
 // The sprite walk's prefetch transaction: 1 when the host opened one.
 uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
 // The rope columns: a native screen x in the wide picture, and the OAM

@@ -21,6 +21,7 @@ struct InterpCall {
 };
 const InterpCall kInterpCalls[] = {
     {"stream_column_select", &host_call::stream_column_select, nullptr},
+    {"obj_size_bit", &host_call::obj_size_bit, nullptr},
     {"screen_x_adjust", nullptr, &host_call::screen_x_adjust},
     {"screen_x_adjust_right", nullptr, &host_call::screen_x_adjust_right},
     {"x_to_wide", nullptr, &host_call::x_to_wide},

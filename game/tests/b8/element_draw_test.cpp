@@ -1,7 +1,12 @@
 // The element drawing body CODE_B8B9B5: row masks, the horizontal start and
 // right limit (with the widened view off and on), the frame and tile, the
-// order of the entries, the high-table pairs and the full shadow.
+// order of the entries, the high-table pairs, the full shadow and the record
+// without columns, and its yields. With the widened view off every run is
+// compared with the interpreter on the listed bytes (the mends act on both
+// sides); with it on, the host functions act on the translated run.
 #include "element_pass_fixture.h"
+
+#include <set>
 
 namespace {
 
@@ -24,7 +29,7 @@ protected:
     }
     Outcome draw(const Rec& r) {
         records({r});
-        return run_translated(lbl::CODE_B8B9B5, near(0));
+        return g_margin ? run_translated(lbl::CODE_B8B9B5, near(0)) : run_differential(lbl::CODE_B8B9B5, near(0));
     }
 };
 
@@ -175,25 +180,46 @@ TEST_F(ElementDrawTest, TheLastEntryFillsTheShadow) {
     Entry next = routine_test::continuing(o);
     next.x = 0;
     next.dead_stack = true;
-    Outcome later = run_translated(lbl::CODE_B8B9B5, next);
+    Outcome later = run_differential(lbl::CODE_B8B9B5, next);
     EXPECT_TRUE(port_bytes(later).empty());
     EXPECT_EQ(later.wram[0x0420], o.wram[0x0420]);
 }
 
 TEST_F(ElementDrawTest, RecordWithoutColumnsDrawsNothing) {
+    open_masks();
     wram_word(wram::ElementWindowX, 0x0000);
     wram_word(wram::ElementWindowY, 0x0000);
     wram_word(kWords - 2, 0xFFFF);
     Outcome o = draw({0x0010, 0x0010, 0, 1, kWords, 0, 0});
     EXPECT_TRUE(port_bytes(o).empty());
+    // Far left of the view, the skipping path would count a column from the
+    // width alone (0 + threshold - $407 gives 2 column bytes) and draw the
+    // word $C0FE bytes below the first column's; nothing is drawn.
+    wram_word(wram::ElementWindowX, 0x0800);
+    wram_word(0x90FE, 0x0001);
+    Outcome far = draw({0x03F9, 0x0010, 0, 1, kWords, 0, 0});
+    EXPECT_TRUE(port_bytes(far).empty());
+    EXPECT_EQ(far.wram[0x52], 0x60);
 }
 
-TEST_F(ElementDrawTest, YieldsOnlyAtTheLabel) {
-    wram_word(kWords, 0x0003);
-    records({{0x0400, 0x0200, 1, 1, kWords, 0, 0}});
+TEST_F(ElementDrawTest, EveryBlockResumes) {
+    open_masks();
+    wram_word(wram::ElementWindowX, 0x0400);
+    wram_word(wram::ElementWindowY, 0x0200);
+    // Rows in both bytes of two columns; the second entry completes a byte.
+    wram_word(kWords, 0x0101);
+    wram_word(kWords + 2, 0x0300);
+    wram_byte(0x64, 0x08);
+    records({{0x0410, 0x0220, 2, 1, kWords, 0, 0}});
     const auto points = yield_points(lbl::CODE_B8B9B5, near(0));
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, 0xB8B9B5u);
+    std::set<uint32_t> blocks;
+    for (const auto& p : points) blocks.insert(p.block & 0xFFFFFF);
+    for (uint32_t b : {0xB8B9B5u, 0xB8BA58u, 0xB8BA67u, 0xB8BACAu, 0xB8BA4Eu, 0xB8BA51u}) EXPECT_TRUE(blocks.count(b)) << std::hex << b;
+    expect_every_yield_resumes(lbl::CODE_B8B9B5, near(0));
+    // The full shadow, stopped and resumed in each of its blocks.
+    wram_byte(0x52, 0x7F);
+    wram_byte(0x64, 0x02);
+    expect_every_yield_resumes(lbl::CODE_B8B9B5, near(0));
 }
 
 } // namespace

@@ -32,7 +32,9 @@ inline uint16_t ws_to_wide(RecompCpu*, uint16_t x) {
     return v < 0 ? 0 : static_cast<uint16_t>(v);
 }
 inline uint16_t ws_right_edge(RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 2 * g_margin); }
-inline uint16_t ws_size_bit(RecompCpu*, uint16_t v) { return (v & 0x0100) ? static_cast<uint16_t>(v | 0x8000) : v; }
+inline void ws_size_bit(RecompCpu* cpu) {
+    if (cpu->a & 0x0100) cpu->a = static_cast<uint16_t>(cpu->a | 0x8000);
+}
 
 class ElementPassTest : public routine_test::RoutineTest {
 protected:
@@ -60,11 +62,11 @@ protected:
         if (on) {
             host_value(host_call::x_to_wide, ws_to_wide);
             host_value(host_call::x_right_edge, ws_right_edge);
-            host_value(host_call::obj_size_bit, ws_size_bit);
+            host_hook(host_call::obj_size_bit, ws_size_bit);
         } else {
             host_value(host_call::x_to_wide, nullptr);
             host_value(host_call::x_right_edge, nullptr);
-            host_value(host_call::obj_size_bit, nullptr);
+            host_hook(host_call::obj_size_bit, nullptr);
         }
     }
     void records(const std::vector<Rec>& recs) {

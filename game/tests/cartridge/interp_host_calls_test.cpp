@@ -2,7 +2,8 @@
 // routine whose bytes differ from the cartridge elsewhere than at its host
 // call sites runs interpreted with the same widescreen result as its
 // translation on the unchanged image; a site whose bytes differ gets no hook;
-// the column select runs once across a yield and the interpreter's resume.
+// the column select runs once across a yield and the interpreter's resume;
+// the element drawer's size bit, a hook that rewrites A, acts interpreted too.
 #include "cart_listing_check.h"
 #include "host_calls.h"
 #include "interp_host_calls.h"
@@ -15,6 +16,7 @@
 #include "wram/sprite_slots.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,63 @@ TEST_F(InterpHostCallsTest, TheElementWalkKeepsItsWidenedWindowInterpreted) {
         << log;
     EXPECT_EQ(log.find("host call"), std::string::npos) << log;
     expect_same_state(translated, run_interpreted(lbl::CODE_B8B918, e), "interpreted with the hooks");
+}
+
+// The element drawing body CODE_B8B9B5: its right limit is a host value
+// (LDA #$0107 at $B8:BA14) and the size bit rewrites each item's x word in A
+// before the SEP right after the addition that forms it ($B8:BA6D for rows of
+// bits 8-15, $B8:BAD0 for rows of bits 0-7). With its bytes changed on the
+// path for records left of the view (not taken here), it runs interpreted
+// with the widened limit and the entries' x bit 8 all the same.
+TEST_F(InterpHostCallsTest, TheElementDrawerKeepsItsWidenedLimitAndSizeBitInterpreted) {
+    host_value(host_call::x_to_wide, [](RecompCpu*, uint16_t x) -> uint16_t { return static_cast<uint16_t>(x + 24); });
+    host_hook(host_call::obj_size_bit, [](RecompCpu* cpu) {
+        if (cpu->a & 0x0100) cpu->a = static_cast<uint16_t>(cpu->a | 0x8000);
+    });
+    for (uint32_t k = 0; k < 66; k += 2) rom_word(0xB8BCD8 + k, 0xFFFF); // every row drawn
+    for (uint32_t c = 0; c < 4; ++c) rom_word(0xB8BD9C + 2 * c, static_cast<uint16_t>(8 * c));
+    for (uint32_t v = 0; v < 256; ++v) {
+        const uint8_t low = static_cast<uint8_t>(v ? __builtin_ctz(v) : 0);
+        rom(0xB8BDDE + v, {static_cast<uint8_t>(v & (v - 1))});
+        rom(0xB8BFDE + v, {static_cast<uint8_t>(8 * low)});
+        rom(0xB8BEDE + v, {static_cast<uint8_t>(8 * (low + 8))});
+    }
+    // Two columns at x 248 and 256 of the view (the second right of the
+    // console's limit), a row of bits 8-15 in the first, of bits 0-7 in the second.
+    wram_word(0xC000, 0x04F8);
+    wram_word(0xC002, 0x0220);
+    wram_word(0xC004, 4);
+    wram_word(0xC006, 16);
+    wram_word(0xC00A, 0xD000);
+    wram_word(0xD000, 0x0100);
+    wram_word(0xD002, 0x0001);
+    wram_word(0xBE, 0x0400);
+    wram_word(0xC0, 0x0200);
+    wram_word(0xD1, 0x71E0);
+    wram_word(0x52, 0x0060);
+    wram_byte(0x64, 0x80);
+    wram_byte(0x55, 0x7E);
+    Entry e;
+    e.db = 0xB8;
+    auto port = [](const Outcome& o) {
+        std::vector<uint8_t> v;
+        for (const auto& w : o.io)
+            if (w.addr == 0x2180) v.push_back(w.value);
+        return v;
+    };
+    const Outcome translated = run_translated(lbl::CODE_B8B9B5, e);
+    ASSERT_EQ(port(translated).size(), 8u); // both items drawn
+    EXPECT_EQ(port(translated)[0], 0x00);   // x 256 first (the last drawn column), its low byte
+    EXPECT_EQ(translated.wram[0x64], 0xB8); // its pair has x bit 8, the second's not
+    EXPECT_EQ(port(run_interpreted(lbl::CODE_B8B9B5, e)).size(), 4u) << "without the hooks: the console's limit";
+
+    rom(0xB8BA02, {0x38}); // SEC for the CLC on the path left of the view
+    const std::string log = load();
+    EXPECT_NE(log.find("listing check: CODE_B8B9B5 ($B8:B9B5): $B8:BA02 is $38 in this cartridge"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("host call"), std::string::npos) << log;
+    EXPECT_EQ(log.find("mend "), std::string::npos) << log;
+    expect_same_state(translated, run_interpreted(lbl::CODE_B8B9B5, e), "interpreted with the hooks");
 }
 
 } // namespace

@@ -105,6 +105,7 @@ TEST_F(GameFrameHookTest, LoadingInstallsTheRoutinesHostHooksThePreOpcodeHooksAn
     EXPECT_EQ(kit_host_hook_get(host_call::margin_proxies_inject), &margin_proxies_inject);
     EXPECT_EQ(kit_host_hook_get(host_call::margin_proxies_restore), &margin_proxies_restore);
     EXPECT_EQ(kit_host_hook_get(host_call::stream_column_select), &ws_column_select_hook);
+    EXPECT_EQ(kit_host_hook_get(host_call::obj_size_bit), &ws_obj_size_bit_hook);
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_begin), &ws_shift_begin_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_end), &ws_shift_end_value);
     EXPECT_EQ(kit_host_value_get(host_call::stream_shift_active), &ws_shift_active_value);
