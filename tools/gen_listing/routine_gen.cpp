@@ -572,8 +572,9 @@ struct Gen {
         if (m == IMM_M || m == IMM_X) {
             if ((wd == 8) != (b.size() == 2)) {
                 error(in.line, "the immediate has " + std::to_string(b.size() - 1) + " byte(s) but the width is " +
-                                   std::to_string(wd) + " bits here (\"// reread\" where these widths read the "
-                                   "listed bytes as other instructions)");
+                                   std::to_string(wd) + " bits here (\"// widths mW xW\" where the widths are "
+                                   "others than followed, \"// reread\" where these widths read the listed bytes as "
+                                   "other instructions)");
                 return "0";
             }
             std::string imm = b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
