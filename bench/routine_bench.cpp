@@ -789,3 +789,16 @@ void BM_Routine_CODE_B8B580(benchmark::State& state) {
 BENCHMARK(BM_Routine_CODE_B8B580);
 } // namespace
 // ---- end of the level-start element set-up -----------------------------------
+// ---- Bank $81 and $80: two readings of one set of bytes, and block copies per width
+//
+// The sine multiply with 16-bit registers calls the factor fetch's M0X0
+// variant, the bytes of the 8-bit listing read anew (CMP #$F040, ASL $AA);
+// the water-surface HDMA tables (even frame, d >= 0) run the 8-bit copy of
+// the block at $80:B478.
+namespace {
+void BM_Routine_CODE_81CCA5(benchmark::State& s) { routine<lbl::CODE_81CCA5, false>(s, 0x0010, 0x3456, 0x0040); }
+void BM_Routine_CODE_80B3D7(benchmark::State& s) { routine<lbl::CODE_80B3D7, false>(s, 0, 0, 0); }
+BENCHMARK(BM_Routine_CODE_81CCA5);
+BENCHMARK(BM_Routine_CODE_80B3D7);
+} // namespace
+// ---- end of the two readings and the block copies ------------------------------

@@ -5,19 +5,19 @@
 // index can pass the table's 256 bytes into bank $82) with carry clear.
 // With a 16-bit accumulator the same bytes read CMP #$F040, ASL $AA (the
 // BEQ's operand and the TAX), LDA $81:CCED,X with the caller's X, CLC, RTS:
-// one block of 24 cycles, carry always clear at the return.
-// Kept by hand: the two readings begin at one address with different
-// instruction lengths, which one listing cannot say; the listing is the
-// 8-bit reading, the game's path, and the 16-bit reading's block names its
-// own opcodes. Its precision is effect for that reason only: the 16-bit
-// block is not one the listing check can follow.
+// one block of 24 cycles, carry always clear at the return. The listing is
+// the 8-bit reading, the game's path; the M0X0 variant reads the same bytes
+// anew from $81:CCE2 ("reread"), and the load-time check compares the one
+// set of bytes for both.
 //
 // Bytes reconstructed from the routine's steps; its block addresses and
 // counts fix the instruction lengths and cycles of both readings.
 //
-// precision: effect
+// free bytes: none
 //
-//   $81:CCE2  C9 40        CMP #$40                // cycles 4
+// precision: reconstructed
+//
+//   $81:CCE2  C9 40        CMP #$40                // cycles 4  // reread 24
 //   $81:CCE4  F0 06        BEQ $CCEC
 //   $81:CCE6  AA           TAX                     // cycles 9
 //   $81:CCE7  BF ED CC 81  LDA $81:CCED,X
@@ -25,18 +25,15 @@
 //   $81:CCEC  60           RTS                     // cycles 6
 #include "recomp_labels.h"
 
-namespace CODE_81CCE2_ns {
-// The 16-bit reading: CMP #$F040, ASL $AA, LDA $81:CCED,X, CLC, RTS.
-constexpr int kWideReading = kit_cycles(kW16, kW16, {0xC9, 0x06, 0xBF, 0x18, 0x60});
-static_assert(kWideReading == 24);
-} // namespace CODE_81CCE2_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81CCE2_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81CCE2_M0X0", 0x81CCE2);
 
-    KIT_BLOCK(0x81CCE2, CODE_81CCE2_ns::kWideReading);
-    kit_cmp16(cpu, 0xF040);                                   // $81:CCE2  CMP #$F040
-    kit_asl16(cpu, kit_dp_c(cpu, 0x81CCE2, 0xAA));            // $81:CCE5  ASL $AA
+    KIT_BLOCK(0x81CCE2, kit_cycles(kW16, kW16, {0xC9, 0x06, 0xBF, 0x18, 0x60}));
+    kit_cmp16<kNoFlags>(cpu, 0xF040);                         // $81:CCE2  CMP #$F040  (reread)
+    kit_asl16<kNoFlags>(cpu, kit_dp_c(cpu, 0x81CCE2, 0xAA));  // $81:CCE5  ASL $AA  (reread)
     kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81CCED))); // $81:CCE7  LDA $81:CCED,X
     kit_clc(cpu);                                             // $81:CCEB  CLC
     KIT_RTS(0x81CCEC);                                        // $81:CCEC  RTS
@@ -46,32 +43,32 @@ int CODE_81CCE2_M1X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81CCE2_M1X0", 0x81CCE2);
 
     KIT_BLOCK(0x81CCE2, kit_cycles(kW8, kW16, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x40);                                             // $81:CCE2  CMP #$40
-    if (kit_branch(cpu, 0x81CCE2, cpu->flag_z)) goto block_CCEC;     // $81:CCE4  BEQ $CCEC
+    kit_cmp8(cpu, 0x40);                                         // $81:CCE2  CMP #$40
+    if (kit_branch(cpu, 0x81CCE2, cpu->flag_z)) goto block_CCEC; // $81:CCE4  BEQ $CCEC
 
     KIT_BLOCK(0x81CCE6, kit_cycles(kW8, kW16, {0xAA, 0xBF, 0x18}));
-    kit_tax16(cpu);                                                  // $81:CCE6  TAX
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x81CCED)));          // $81:CCE7  LDA $81:CCED,X
-    kit_clc(cpu);                                                    // $81:CCEB  CLC
+    kit_tax16<kNoFlags>(cpu);                                    // $81:CCE6  TAX
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x81CCED)));      // $81:CCE7  LDA $81:CCED,X
+    kit_clc(cpu);                                                // $81:CCEB  CLC
 
 block_CCEC:
     KIT_BLOCK(0x81CCEC, kit_cycles(kW8, kW16, {0x60}));
-    KIT_RTS(0x81CCEC);                                               // $81:CCEC  RTS
+    KIT_RTS(0x81CCEC);                                           // $81:CCEC  RTS
 }
 
 int CODE_81CCE2_M1X1(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_81CCE2_M1X1", 0x81CCE2);
 
     KIT_BLOCK(0x81CCE2, kit_cycles(kW8, kW8, {0xC9, 0xF0}));
-    kit_cmp8(cpu, 0x40);                                             // $81:CCE2  CMP #$40
-    if (kit_branch(cpu, 0x81CCE2, cpu->flag_z)) goto block_CCEC;     // $81:CCE4  BEQ $CCEC
+    kit_cmp8(cpu, 0x40);                                         // $81:CCE2  CMP #$40
+    if (kit_branch(cpu, 0x81CCE2, cpu->flag_z)) goto block_CCEC; // $81:CCE4  BEQ $CCEC
 
     KIT_BLOCK(0x81CCE6, kit_cycles(kW8, kW8, {0xAA, 0xBF, 0x18}));
-    kit_tax8(cpu);                                                   // $81:CCE6  TAX
-    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x81CCED)));          // $81:CCE7  LDA $81:CCED,X
-    kit_clc(cpu);                                                    // $81:CCEB  CLC
+    kit_tax8<kNoFlags>(cpu);                                     // $81:CCE6  TAX
+    kit_lda8(cpu, kit_rd8(cpu, kit_long_x(cpu, 0x81CCED)));      // $81:CCE7  LDA $81:CCED,X
+    kit_clc(cpu);                                                // $81:CCEB  CLC
 
 block_CCEC:
     KIT_BLOCK(0x81CCEC, kit_cycles(kW8, kW8, {0x60}));
-    KIT_RTS(0x81CCEC);                                               // $81:CCEC  RTS
+    KIT_RTS(0x81CCEC);                                           // $81:CCEC  RTS
 }

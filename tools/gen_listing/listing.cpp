@@ -185,11 +185,11 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             q = r == std::string::npos ? one.size() : r;
         }
         static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
-                                             "host_value", "interpret", "yield_at_entry", "mend"};
+                                             "host_value", "interpret", "yield_at_entry", "mend", "reread"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N])",
                    false;
         out.push_back(n);
     }
@@ -657,7 +657,8 @@ bool block_addresses(const std::string& expr, const FileInfo& f, std::vector<uin
 
 // The opcodes named by the cycles expression, or false when not understood;
 // `cycles` gets the expression's value (the block's base cycles).
-bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why, int* cycles = nullptr) {
+bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::string& why, int* cycles = nullptr,
+                   std::vector<std::pair<bool, bool>>* widths = nullptr) {
     if (cycles) *cycles = 0;
     if (expr.empty()) return why = "KIT_BLOCK does not have two arguments", false;
     for (const std::string& term0 : split_top(expr, '+')) {
@@ -688,6 +689,7 @@ bool block_opcodes(const std::string& expr, std::vector<uint8_t>& ops, std::stri
                 once.push_back(static_cast<uint8_t>(n));
             }
         for (uint64_t k = 0; k < times; ++k) ops.insert(ops.end(), once.begin(), once.end());
+        if (widths) widths->insert(widths->end(), times * once.size(), {a[0] == "kW8", a[1] == "kW8"});
         if (cycles)
             for (uint8_t op : once) *cycles += static_cast<int>(times) * kit_op_cycles(a[0] == "kW8", a[1] == "kW8", op);
     }
@@ -1077,13 +1079,30 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             std::vector<uint8_t> ops;
             int line;
             int cycles;
+            std::vector<std::pair<bool, bool>> widths; // per opcode: M, X 8 bits
         };
         std::vector<Parsed> parsed;
         std::set<uint32_t> heads;
+        // A block of a generated body may be a reading of the listed bytes
+        // with other widths ("reread"): its opcodes, in order, are then the
+        // instructions those bytes give with the widths of each.
+        auto a_reading = [&](const Parsed& pb, uint32_t a) {
+            if (!f.marker_line || pb.line <= f.marker_line || pb.ops.size() != pb.widths.size()) return false;
+            for (size_t k = 0; k < pb.ops.size(); ++k) {
+                auto b = bytes.find(canonical(a));
+                if (b == bytes.end() || b->second.first != pb.ops[k]) return false;
+                size_t n = op_length(pb.ops[k], pb.widths[k].first, pb.widths[k].second);
+                for (size_t j = 1; j < n; ++j)
+                    if (!bytes.count(canonical(advance(a, j)))) return false;
+                a = advance(a, n);
+            }
+            return true;
+        };
         for (const Block& b : blocks[i]) {
-            Parsed pb{{}, {}, b.line, 0};
+            Parsed pb{{}, {}, b.line, 0, {}};
             std::string why;
-            if (!block_addresses(b.addr_expr, f, pb.addrs, why) || !block_opcodes(b.cycles_expr, pb.ops, why, &pb.cycles)) {
+            if (!block_addresses(b.addr_expr, f, pb.addrs, why) ||
+                !block_opcodes(b.cycles_expr, pb.ops, why, &pb.cycles, &pb.widths)) {
                 if (strict) ctx.error(f.path, b.line, "KIT_BLOCK not understood: " + why);
                 continue;
             }
@@ -1094,7 +1113,8 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             for (uint32_t a : pb.addrs) {
                 auto it = starts.find(a);
                 if (it == starts.end()) {
-                    if (strict) ctx.error(f.path, pb.line, "block " + addr_text(a) + ": no listed instruction starts there");
+                    if (a_reading(pb, a)) ++r.blocks_checked;
+                    else if (strict) ctx.error(f.path, pb.line, "block " + addr_text(a) + ": no listed instruction starts there");
                     continue;
                 }
                 auto next = heads.upper_bound(a);
@@ -1115,7 +1135,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                             ctx.error(f.path, pb.line,
                                       "the block at " + addr_text(a) + " takes " + std::to_string(pb.cycles) +
                                           " cycles, not the documented " + (n.args.size() == 1 ? n.args[0] : "?"));
-                if (e != g) {
+                if (e != g && !a_reading(pb, a)) {
                     std::vector<uint8_t> missing, extra;
                     std::set_difference(e.begin(), e.end(), g.begin(), g.end(), std::back_inserter(missing));
                     std::set_difference(g.begin(), g.end(), e.begin(), e.end(), std::back_inserter(extra));

@@ -51,7 +51,11 @@
 //   //   $80:C5BD  6C 8C DC 8C 43 8D  .db
 //
 // Its bytes go into the image like any other; the block check and the
-// generator skip them, and a flow that reaches a data line is an error.
+// generator skip them, and a flow that reaches a data line is an error,
+// except one at a label's address, which falls into that label (the line
+// lists the label's first bytes for a reading of this routine that takes
+// them as an operand: "reread"). A reading's instructions take their bytes
+// from the code and data lines alike.
 // Consecutive listing lines form a run: each address must follow the previous
 // instruction. A run ends at an empty comment line ("//") or at the end of
 // the opening comment; any other line directly after a listing line is an
@@ -80,7 +84,10 @@
 // {opcodes}) terms, each possibly multiplied by an integer literal. The
 // opcodes, with their multipliers, must be the opcodes of the listed
 // instructions from the block's address up to the file's next block address
-// or the end of the run, as a multiset.
+// or the end of the run, as a multiset; a block of a generated body may
+// instead be a reading of the listed bytes with its own widths ("reread"):
+// its opcodes, in order, those of the instructions the listed bytes give
+// with each opcode's widths.
 #pragma once
 
 #include <cstdint>
@@ -114,8 +121,14 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //                  mend::NAME(cpu) holds, the flow goes on at $AAAA instead
 //                  (a listed instruction of the routine): a test that the
 //                  console's bytes do not make (game/mends.h)
+//   reread [N]     on an instruction with an immediate: a variant whose
+//                  widths give the immediate another length reads the
+//                  listed bytes anew from here with its widths (the same
+//                  bytes, other instructions, until that reading meets a
+//                  listed instruction); N: the base cycles of the block that
+//                  holds this line in that reading
 struct Note {
-    std::string word;              // block, cycles, widths, targets, host, host_value, interpret, mend
+    std::string word;              // block, cycles, widths, targets, host, host_value, interpret, mend, reread
     std::vector<std::string> args;
     int line = 0;
 };

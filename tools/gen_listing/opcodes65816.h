@@ -70,4 +70,19 @@ inline bool length_fits(uint8_t op, size_t n) {
     return false;
 }
 
+// The byte count of the opcode's instruction with the given widths (an
+// immediate of the accumulator or an index takes one byte more at 16 bits).
+inline size_t op_length(uint8_t op, bool m8, bool x8) {
+    switch (kOps[op].mode) {
+    case IMP: case ACC: return 1;
+    case IMM_M: return m8 ? 2 : 3;
+    case IMM_X: return x8 ? 2 : 3;
+    case IMM8: case DP: case DPX: case DPY: case DPI: case DPIX: case DPIY: case DPIL: case DPILY:
+    case SR: case SRIY: case REL8: return 2;
+    case ABS: case ABSX: case ABSY: case ABSI: case ABSIX: case ABSIL: case REL16: case BLK: return 3;
+    case LONG: case LONGX: return 4;
+    }
+    return 1;
+}
+
 } // namespace op65816

@@ -5,8 +5,13 @@
 // Per variant of the label (widths from game/labels.tsv), the generator
 // walks the listing from the label's address along the control flow and
 // tracks the widths (REP, SEP, PHP/PLP pairs, "widths" annotations); it
-// stops with file:line where it cannot (an XCE, a PLP without its PHP,
-// widths that differ where two paths meet). Blocks start at the entry, at
+// stops with file:line where it cannot (an XCE, a PLP without its PHP).
+// Where paths meet with different widths, the instructions from there on
+// get one copy per set of widths, up to where the copies meet again; a
+// line with a "reread" annotation whose immediate the variant's widths read
+// with another length is read anew from the listed bytes (the same bytes as
+// other instructions, until that reading meets a listed instruction).
+// Blocks start at the entry, at
 // every branch or jump target inside the listing, after every conditional
 // branch and call, and where an annotation says so. Each instruction becomes
 // one line of kit code with the listing line as its comment; the addressing
@@ -25,10 +30,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <iterator>
+#include <numeric>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace listing {
 
@@ -212,6 +220,11 @@ struct Gen {
     std::map<uint32_t, size_t> at;             // address -> index in order
     std::map<uint32_t, const Instr*> data;     // the data lines (".db"), by address
     std::set<std::pair<std::string, int>> used_notes; // (word, line)
+    std::vector<const Instr*> lines_ = {};          // every listing line (code and data) in file order
+    std::map<uint32_t, uint8_t> bytes_ = {};        // every listed byte of the file
+    std::map<uint32_t, size_t> byte_line_ = {};     // the line of lines_ that lists each byte
+    std::map<uint32_t, size_t> line_pos_ = {};      // a listed instruction's place in lines_
+    std::deque<Instr> readings_ = {};               // instructions read anew from the listed bytes ("reread")
     bool failed = false;
     std::string flags_ = {}; // the template argument of the instruction being emitted
     int dead_flags = 0;      // flag computations left out
@@ -222,11 +235,14 @@ struct Gen {
     }
 
     const Note* note(const Instr& in, const char* word) {
+        const Note* n = find_note(in, word);
+        if (n) used_notes.insert({n->word, n->line});
+        return n;
+    }
+    // The annotation without marking it used.
+    static const Note* find_note(const Instr& in, const char* word) {
         for (const Note& n : in.notes)
-            if (n.word == word) {
-                used_notes.insert({n.word, n.line});
-                return &n;
-            }
+            if (n.word == word) return &n;
         return nullptr;
     }
     std::vector<std::string> targets(const Instr& in) {
@@ -251,11 +267,10 @@ struct Gen {
             if (r.name == n) return &r;
         return nullptr;
     }
-    bool listed(uint32_t a24) const { return at.count(a24) != 0; }
 
     // "lbl::NAME" of the label at the address, or "" (with an error).
     std::string lbl(const Instr& in, uint32_t a24, const char* what) {
-        if (data.count(a24)) {
+        if (data.count(a24) && !label_at(a24)) {
             error(in.line, std::string(what) + " " + addr_text(a24) + " is a data line (\".db\"), not code");
             return "lbl::UNKNOWN";
         }
@@ -269,11 +284,44 @@ struct Gen {
 
     // ---- The walk ----------------------------------------------------------------
 
-    struct Walk {
-        std::map<size_t, State> in; // state on entry of each reached instruction
-        std::set<size_t> starts;    // block starts
-        std::set<size_t> gotos;     // targets of gotos
+    // A node of the walk: one instruction reached with one set of widths.
+    // Where paths meet with different widths the address has one node, and
+    // so one copy of its block, per set of widths. A listed line whose
+    // immediate the widths read with another length is, with its "reread"
+    // annotation, read anew from the listed bytes under those widths, and so
+    // is every instruction that reading runs into until it meets a listed
+    // instruction again (or a label, which takes the flow).
+    struct Node {
+        const Instr* in; // the listing line, or a reading of the listed bytes
+        State s;         // on entry
+        size_t pos;      // the listing line that holds its address (the body's order)
+        bool reread;     // read anew from the listed bytes
+        int fall = -1;   // the node the flow goes on at after it (next instruction), or -1
+        int taken = -1;  // the node its branch or jump goes to, or -1
+        int mend = -1;   // the node its mend goes to, or -1
+        bool apart = false; // its fall-through is a goto (the next node of the body is another)
     };
+
+    struct Walk {
+        std::vector<Node> nodes;
+        std::map<std::pair<uint32_t, int>, int> at; // (address, widths) -> node
+        std::set<int> starts;                       // block starts
+        std::set<int> gotos;                        // targets of gotos
+        std::vector<int> todo;
+        std::vector<int> emit;                      // the nodes in the body's order
+        bool rereads = false;                       // some node is read anew
+    };
+
+    static int wcode(const Widths& w) { return (w.m == 8 ? 2 : 0) | (w.x == 8 ? 1 : 0); }
+    static std::string wtext(const Widths& w) { return "m" + std::to_string(w.m) + " x" + std::to_string(w.x); }
+
+    static bool fits(const Instr& in, const Widths& w) {
+        switch (kOps[in.bytes[0]].mode) {
+        case IMM_M: return in.bytes.size() == (w.m == 8 ? 2u : 3u);
+        case IMM_X: return in.bytes.size() == (w.x == 8 ? 2u : 3u);
+        default: return true;
+        }
+    }
 
     Widths parse_widths(const Note& n) {
         Widths w;
@@ -317,93 +365,176 @@ struct Gen {
         return s;
     }
 
-    void reach(Walk& wk, std::vector<size_t>& todo, size_t i, const State& s, int line) {
-        auto it = wk.in.find(i);
-        if (it == wk.in.end()) {
-            wk.in[i] = s;
-            todo.push_back(i);
-            return;
+    // The instruction at a24 read from the file's listed bytes with widths w,
+    // or null (with an error at `line`) where the listing does not hold them.
+    const Instr* read_at(uint32_t a24, const Widths& w, int line) {
+        Instr r;
+        r.addr24 = a24;
+        r.line = line;
+        size_t n = 1;
+        for (size_t j = 0; j < n; ++j) {
+            uint32_t a = advance(a24, j);
+            auto b = bytes_.find(a);
+            if (b == bytes_.end()) {
+                error(line, "read with " + wtext(w) + ", the instruction at " + addr_text(a24) + " needs the byte at " +
+                                addr_text(a) + ", which the listing does not hold");
+                return nullptr;
+            }
+            r.bytes.push_back(b->second);
+            if (j == 0) n = op_length(b->second, w.m == 8, w.x == 8);
         }
-        State& have = it->second;
-        if (!(have.w == s.w)) {
-            error(order[i]->line, "the widths differ where paths meet (m" + std::to_string(have.w.m) + " x" +
-                                      std::to_string(have.w.x) + " and m" + std::to_string(s.w.m) + " x" +
-                                      std::to_string(s.w.x) + " from line " + std::to_string(line) +
-                                      "): give them with \"// widths mW xW\" on the line before");
-            return;
+        for (const Instr& have : readings_)
+            if (have.addr24 == a24 && have.bytes == r.bytes) return &have;
+        r.text = disassemble(a24, r.bytes);
+        readings_.push_back(r);
+        return &readings_.back();
+    }
+
+    // The node of the instruction at a24 reached with state s (made and
+    // queued when new), or -1 where the flow leaves the listing there.
+    // `reading`: the flow comes from an instruction read anew, so an address
+    // inside the listed bytes (not at a label) is read anew too.
+    int reach(Walk& wk, uint32_t a24, const State& s, bool reading) {
+        const auto key = std::make_pair(a24, wcode(s.w));
+        if (auto it = wk.at.find(key); it != wk.at.end()) {
+            State& have = wk.nodes[static_cast<size_t>(it->second)].s;
+            if (have.php_known && (!s.php_known || s.php.size() != have.php.size() ||
+                                   !std::equal(s.php.begin(), s.php.end(), have.php.begin()))) {
+                have.php_known = false;
+                wk.todo.push_back(it->second);
+            }
+            return it->second;
         }
-        if (have.php_known && (!s.php_known || s.php.size() != have.php.size() ||
-                               !std::equal(s.php.begin(), s.php.end(), have.php.begin()))) {
-            have.php_known = false;
-            todo.push_back(i);
+        const Instr* in = nullptr;
+        bool reread = false;
+        size_t pos = 0;
+        if (auto l = at.find(a24); l != at.end()) {
+            in = order[l->second];
+            pos = line_pos_.at(a24);
+            // A misfit without the annotation stays the listed line: its
+            // immediate is refused where the code is made.
+            if (const Note* rn = find_note(*in, "reread"); rn && !fits(*in, s.w)) {
+                used_notes.insert({rn->word, rn->line});
+                in = read_at(a24, s.w, in->line);
+                reread = true;
+            }
+        } else if (reading && !label_at(a24) && byte_line_.count(a24)) {
+            pos = byte_line_.at(a24);
+            in = read_at(a24, s.w, lines_[pos]->line);
+            reread = true;
         }
+        if (!in) return -1;
+        wk.rereads = wk.rereads || reread;
+        wk.nodes.push_back(Node{in, s, pos, reread});
+        const int id = static_cast<int>(wk.nodes.size() - 1);
+        wk.at.emplace(key, id);
+        wk.todo.push_back(id);
+        return id;
     }
 
     Walk walk(uint32_t entry, Widths w0) {
         Walk wk;
-        auto e = at.find(entry);
-        if (e == at.end()) {
+        if (!at.count(entry)) {
             error(1, "the label's address " + addr_text(entry) + " is not in the listing");
             return wk;
         }
         State s0;
         s0.w = w0;
-        std::vector<size_t> todo;
-        wk.in[e->second] = s0;
-        wk.starts.insert(e->second);
-        todo.push_back(e->second);
-        while (!todo.empty() && !failed) {
-            size_t i = todo.back();
-            todo.pop_back();
-            const Instr& in = *order[i];
-            State s = after(in, wk.in[i]);
+        const int e = reach(wk, entry, s0, false);
+        if (e < 0) return wk;
+        wk.starts.insert(e);
+        while (!wk.todo.empty() && !failed) {
+            const int n = wk.todo.back();
+            wk.todo.pop_back();
+            const Instr& in = *wk.nodes[static_cast<size_t>(n)].in;
+            const bool reading = wk.nodes[static_cast<size_t>(n)].reread;
+            const State pre = wk.nodes[static_cast<size_t>(n)].s;
+            State s = after(in, pre);
             uint8_t op = in.bytes[0];
             Flow fl = flow_of(op);
             uint32_t nx = next_addr(in);
-            auto follow = [&](uint32_t a, bool start, bool is_goto) {
-                auto t = at.find(a);
-                if (t == at.end()) return;
-                if (start) wk.starts.insert(t->second);
-                if (is_goto) wk.gotos.insert(t->second);
-                reach(wk, todo, t->second, s, in.line);
-            };
             if (fl == Flow::kBranch || fl == Flow::kAlways) {
                 uint32_t t = target_of(in);
-                bool internal = listed(t) && (op != 0x5C || (t >> 16) == (in.addr24 >> 16));
-                if (internal) follow(t, true, true);
+                if (op != 0x5C || (t >> 16) == (in.addr24 >> 16)) {
+                    const int id = reach(wk, t, s, reading);
+                    wk.nodes[static_cast<size_t>(n)].taken = id;
+                    if (id >= 0) {
+                        wk.starts.insert(id);
+                        wk.gotos.insert(id);
+                    }
+                }
             }
-            // A fall-through to an instruction that is not the next one listed is a goto.
-            bool apart = at.count(nx) && at[nx] != i + 1;
-            if (fl == Flow::kBranch || fl == Flow::kCall) follow(nx, true, apart);
-            if (fl == Flow::kNext) follow(nx, apart, apart);
+            if (fl == Flow::kBranch || fl == Flow::kCall || fl == Flow::kNext) {
+                const int id = reach(wk, nx, s, reading);
+                wk.nodes[static_cast<size_t>(n)].fall = id;
+                if (id >= 0 && fl != Flow::kNext) wk.starts.insert(id);
+            }
             // A mend: its site starts a block, and its target is reached from
             // there with the state before the site's instruction.
             if (const Note* mn = note(in, "mend")) {
                 uint32_t t = 0;
                 if (!mend_of(in, t)) {
                     error(mn->line, "the mend annotation reads \"mend NAME $AAAA\"");
-                } else if (auto tt = at.find(t); tt == at.end() || order[tt->second]->data) {
+                } else if (!at.count(t)) {
                     // Else a label of the site's bank: the mend jumps there
                     // (its frame handed on, as a tail jump).
                     if (!label_at(t) || (t >> 16) != (in.addr24 >> 16) || data.count(t))
                         error(mn->line, "the mend's target " + addr_text(t) +
                                             " is neither a listed instruction of the routine nor a label of its bank");
-                    wk.starts.insert(i);
+                    wk.starts.insert(n);
                 } else {
-                    wk.starts.insert(i);
-                    wk.starts.insert(tt->second);
-                    wk.gotos.insert(tt->second);
-                    State pre = wk.in[i];
-                    reach(wk, todo, tt->second, pre, in.line);
+                    wk.starts.insert(n);
+                    const int id = reach(wk, t, pre, false);
+                    wk.nodes[static_cast<size_t>(n)].mend = id;
+                    if (id >= 0) {
+                        wk.starts.insert(id);
+                        wk.gotos.insert(id);
+                    }
                 }
             }
         }
-        // Annotated block starts.
-        for (auto& [i, st] : wk.in) {
-            const Instr& in = *order[i];
-            if (note(in, "block") || note(in, "cycles")) wk.starts.insert(i);
+        // Annotated block starts: the listing's reading's (a variant that
+        // reads the bytes anew has the blocks of its flow alone).
+        if (!wk.rereads)
+            for (size_t n = 0; n < wk.nodes.size(); ++n) {
+                const Instr& in = *wk.nodes[n].in;
+                if (note(in, "block") || note(in, "cycles")) wk.starts.insert(static_cast<int>(n));
+            }
+        // The body's order: the listing's, an address's copies by their
+        // widths (16 bits first). A fall-through to a node that does not come
+        // next is a goto to a block start.
+        wk.emit.resize(wk.nodes.size());
+        std::iota(wk.emit.begin(), wk.emit.end(), 0);
+        std::sort(wk.emit.begin(), wk.emit.end(), [&](int a, int b) {
+            const Node& x = wk.nodes[static_cast<size_t>(a)];
+            const Node& y = wk.nodes[static_cast<size_t>(b)];
+            return std::make_tuple(x.pos, x.in->addr24, wcode(x.s.w)) < std::make_tuple(y.pos, y.in->addr24, wcode(y.s.w));
+        });
+        for (size_t k = 0; k < wk.emit.size(); ++k) {
+            Node& nd = wk.nodes[static_cast<size_t>(wk.emit[k])];
+            if (nd.fall < 0) continue;
+            const Node& f = wk.nodes[static_cast<size_t>(nd.fall)];
+            const bool next = k + 1 < wk.emit.size() && wk.emit[k + 1] == nd.fall;
+            const bool listed_next = nd.reread || f.reread || at.at(f.in->addr24) == at.at(nd.in->addr24) + 1;
+            if (next && listed_next) continue;
+            nd.apart = true;
+            wk.starts.insert(nd.fall);
+            wk.gotos.insert(nd.fall);
         }
         return wk;
+    }
+
+    // The label of a node's block: block_AAAA, with the widths where the
+    // address has copies for several ("block_B478_m8").
+    std::string name(const Walk& wk, int n) const {
+        const Node& nd = wk.nodes[static_cast<size_t>(n)];
+        std::set<int> ms, xs;
+        for (int c = 0; c < 4; ++c)
+            if (wk.at.count({nd.in->addr24, c})) ms.insert(c >> 1), xs.insert(c & 1);
+        std::string suffix;
+        if (ms.size() > 1) suffix += "m" + std::to_string(nd.s.w.m);
+        if (xs.size() > 1) suffix += "x" + std::to_string(nd.s.w.x);
+        return block_name(nd.in->addr24) + (suffix.empty() ? "" : "_" + suffix);
     }
 
     // ---- Code of one instruction ---------------------------------------------------
@@ -441,7 +572,9 @@ struct Gen {
         if (m == IMM_M || m == IMM_X) {
             if ((wd == 8) != (b.size() == 2)) {
                 error(in.line, "the immediate has " + std::to_string(b.size() - 1) + " byte(s) but the width is " +
-                                   std::to_string(wd) + " bits here");
+                                   std::to_string(wd) + " bits here (\"// widths mW xW\" where the widths are "
+                                   "others than followed, \"// reread\" where these widths read the listed bytes as "
+                                   "other instructions)");
                 return "0";
             }
             std::string imm = b.size() == 2 ? hx(b[1], 2) : hx(static_cast<unsigned>(b[1] | b[2] << 8), 4);
@@ -523,7 +656,7 @@ struct Gen {
         Walk wk = walk(row.addr24, w0);
         if (failed) return "";
         std::string fn = row.name + "_" + vname;
-        std::map<size_t, uint8_t> keep = live_flags(wk);
+        std::map<int, uint8_t> keep = live_flags(wk);
         Out o;
         o.add("int " + fn + "(RecompCpu* cpu) {");
         o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
@@ -532,26 +665,22 @@ struct Gen {
         if (auto e = at.find(row.addr24); e != at.end() && note(*order[e->second], "yield_at_entry"))
             o.add("    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();");
         uint32_t block = 0;
-        bool first = false;
-        for (size_t i = 0; i < order.size(); ++i) {
-            auto it = wk.in.find(i);
-            if (it == wk.in.end()) continue;
-            const Instr& in = *order[i];
-            const State& s = it->second;
+        int base = 0; // the base cycles of the block being made
+        for (int i : wk.emit) {
+            const Node& nd = wk.nodes[static_cast<size_t>(i)];
+            const Instr& in = *nd.in;
             if (wk.starts.count(i)) {
                 block = in.addr24;
                 // The block's instructions: up to the next start or the end of the flow.
                 std::vector<std::pair<Widths, uint8_t>> ops;
-                int base = 0;
-                for (size_t k = i; k < order.size(); ++k) {
-                    if (k != i && wk.starts.count(k)) break;
-                    auto kt = wk.in.find(k);
-                    if (kt == wk.in.end()) break;
-                    if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
-                    ops.push_back({kt->second.w, order[k]->bytes[0]});
-                    base += kit_op_cycles(kt->second.w.m == 8, kt->second.w.x == 8, order[k]->bytes[0]);
-                    Flow fl = flow_of(order[k]->bytes[0]);
-                    if (fl == Flow::kAlways || fl == Flow::kEnd) break;
+                base = 0;
+                for (int k = i;;) {
+                    const Node& q = wk.nodes[static_cast<size_t>(k)];
+                    ops.push_back({q.s.w, q.in->bytes[0]});
+                    base += kit_op_cycles(q.s.w.m == 8, q.s.w.x == 8, q.in->bytes[0]);
+                    Flow fl = flow_of(q.in->bytes[0]);
+                    if (fl == Flow::kAlways || fl == Flow::kEnd || q.fall < 0 || wk.starts.count(q.fall)) break;
+                    k = q.fall;
                 }
                 std::string cyc;
                 for (size_t k = 0; k < ops.size();) {
@@ -566,16 +695,16 @@ struct Gen {
                            ", {" + list + "})";
                     k = e;
                 }
-                if (const Note* cn = note(in, "cycles")) {
+                // The documented counts are the listing's reading's.
+                if (const Note* cn = wk.rereads ? nullptr : note(in, "cycles")) {
                     int want = cn->args.size() == 1 ? std::atoi(cn->args[0].c_str()) : -1;
                     if (want != base)
                         error(cn->line, "the block at " + addr_text(in.addr24) + " takes " + std::to_string(base) +
                                             " cycles (" + vname + "), not the documented " +
                                             (cn->args.size() == 1 ? cn->args[0] : std::string("?")));
                 }
-                if (!first) o.add("");
-                first = false;
-                if (wk.gotos.count(i)) o.add(block_name(in.addr24) + ":");
+                o.add("");
+                if (wk.gotos.count(i)) o.add(name(wk, i) + ":");
                 // A host call on a block's first line comes before the block's
                 // yield test, so that the interpreter resumes with its effect.
                 // The site stays marked over the yield test: an interpreter
@@ -584,8 +713,8 @@ struct Gen {
                 uint32_t t = 0;
                 if (const Note* mn = mend_of(in, t)) {
                     o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
-                                  (listed(t) ? "goto " + block_name(t) + ";"
-                                             : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
+                                  (nd.mend >= 0 ? "goto " + name(wk, nd.mend) + ";"
+                                                : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
                               "// mend " + mn->args[0]);
                 }
                 bool hooked = host_hook(o, in);
@@ -594,12 +723,22 @@ struct Gen {
                 if (hooked) o.add("    kit_host_resume_mark(0);");
                 if (stats) ++stats->blocks;
             }
+            // A line read anew may give the documented count of the block
+            // that holds it in that reading ("reread N").
+            if (nd.reread && at.count(in.addr24))
+                if (const Note* rn = find_note(*order[at.at(in.addr24)], "reread"); rn && !rn->args.empty()) {
+                    int want = rn->args.size() == 1 ? std::atoi(rn->args[0].c_str()) : -1;
+                    if (want != base)
+                        error(rn->line, "read with " + wtext(nd.s.w) + ", the block that holds " + addr_text(in.addr24) +
+                                            " takes " + std::to_string(base) + " cycles (" + vname +
+                                            "), not the documented " + (rn->args.size() == 1 ? rn->args[0] : std::string("?")));
+                }
             if (stats) ++stats->instructions;
-            std::string cm = "// " + addr_text(in.addr24) + "  " + in.text;
+            std::string cm = "// " + addr_text(in.addr24) + "  " + in.text + (nd.reread ? "  (reread)" : "");
             if (!wk.starts.count(i)) host_hook(o, in);
             auto kt = keep.find(i);
             flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
-            flow(o, in, s, block, wk, i, cm);
+            flow(o, wk, i, block, cm);
             flags_.clear();
         }
         o.add("}");
@@ -643,46 +782,43 @@ struct Gen {
     // interpreter only at block starts, where it reads the flags as the code
     // does, so a flag that every path sets again before reading is dead there
     // too.
-    std::map<size_t, uint8_t> live_flags(const Walk& wk) {
+    std::map<int, uint8_t> live_flags(const Walk& wk) {
         struct Blk {
-            std::vector<size_t> ins;
-            std::vector<size_t> succ; // block starts the flow goes on at
+            std::vector<int> ins;
+            std::vector<int> succ;    // block starts the flow goes on at
             bool leaves = false;      // the flow may leave the routine's blocks
         };
-        std::map<size_t, Blk> blocks;
-        auto start_at = [&](uint32_t a, Blk& b) {
-            auto t = at.find(a);
-            if (t != at.end() && wk.starts.count(t->second) && wk.in.count(t->second)) b.succ.push_back(t->second);
-            else b.leaves = true;
-        };
-        for (size_t i : wk.starts) {
-            if (!wk.in.count(i)) continue;
+        std::map<int, Blk> blocks;
+        for (int i : wk.starts) {
             Blk b;
-            for (size_t k = i; k < order.size(); ++k) {
-                if (k != i && wk.starts.count(k)) break;
-                if (!wk.in.count(k)) break;
-                if (k != i && order[k]->addr24 != next_addr(*order[k - 1])) break;
+            for (int k = i;;) {
                 b.ins.push_back(k);
-                if (flow_of(order[k]->bytes[0]) != Flow::kNext) break;
+                const Node& q = wk.nodes[static_cast<size_t>(k)];
+                if (flow_of(q.in->bytes[0]) != Flow::kNext || q.fall < 0 || wk.starts.count(q.fall)) break;
+                k = q.fall;
             }
-            const Instr& last = *order[b.ins.back()];
-            switch (flow_of(last.bytes[0])) {
-            case Flow::kNext: start_at(next_addr(last), b); break;
+            const Node& last = wk.nodes[static_cast<size_t>(b.ins.back())];
+            auto to = [&](int n) {
+                if (n >= 0 && wk.starts.count(n)) b.succ.push_back(n);
+                else b.leaves = true;
+            };
+            switch (flow_of(last.in->bytes[0])) {
+            case Flow::kNext: to(last.fall); break;
             case Flow::kBranch:
-                start_at(target_of(last), b);
-                start_at(next_addr(last), b);
+                to(last.taken);
+                to(last.fall);
                 break;
             default: b.leaves = true; break; // a barrier: every flag is live before it
             }
             blocks.emplace(i, std::move(b));
         }
-        std::map<size_t, uint8_t> live_in;
-        std::map<size_t, uint8_t> keep;
+        std::map<int, uint8_t> live_in;
+        std::map<int, uint8_t> keep;
         // One backward pass over a block from the flags live at its end; with
         // `record`, the helpers' masks and the dead-flag count.
         auto pass = [&](const Blk& b, uint8_t live, bool record) {
             for (size_t n = b.ins.size(); n-- > 0;) {
-                const Instr& in = *order[b.ins[n]];
+                const Instr& in = *wk.nodes[static_cast<size_t>(b.ins[n])].in;
                 FlagUse u = flag_use(in.bytes[0]);
                 if (u.barrier) {
                     live = kNVZC;
@@ -702,7 +838,7 @@ struct Gen {
         };
         auto live_out = [&](const Blk& b) {
             uint8_t live = b.leaves ? kNVZC : 0;
-            for (size_t sx : b.succ) live |= live_in[sx];
+            for (int sx : b.succ) live |= live_in[sx];
             return live;
         };
         for (bool changed = true; changed;) {
@@ -720,18 +856,19 @@ struct Gen {
     }
 
     // The code of one instruction, its flow included.
-    void flow(Out& o, const Instr& in, const State& s, uint32_t block, const Walk& wk, size_t i,
-              const std::string& cm) {
+    void flow(Out& o, const Walk& wk, int i, uint32_t block, const std::string& cm) {
+        const Node& nd = wk.nodes[static_cast<size_t>(i)];
+        const Instr& in = *nd.in;
+        const State& s = nd.s;
         uint8_t op = in.bytes[0];
         Flow fl = flow_of(op);
         uint32_t nx = next_addr(in);
         std::string site = hx(in.addr24, 6);
         auto jump_to = [&](uint32_t t, bool long_jump) -> std::string {
-            auto k = at.find(t);
-            if (k != at.end() && (!long_jump || (t >> 16) == (in.addr24 >> 16))) return "goto " + block_name(t) + ";";
+            if (nd.taken >= 0) return "goto " + name(wk, nd.taken) + ";";
             // A target in a gap of a partial listing (neither listed nor a
             // label): "interpret" hands it to the interpreter.
-            if (k == at.end() && !data.count(t) && !label_at(t) && note(in, "interpret"))
+            if (!at.count(t) && !data.count(t) && !label_at(t) && note(in, "interpret"))
                 return "KIT_JMP_OTHER(" + hx(t, 6) + ", " + site + ");";
             return std::string(long_jump ? "KIT_JML(" : "KIT_JMP(") + lbl(in, t, "the jump target") + ", " + site + ");";
         };
@@ -824,10 +961,14 @@ struct Gen {
             }
             return;
         }
-        // Falling out of the listing: into the next label.
-        if (at.count(nx) && at.at(nx) != i + 1) o.add("    goto " + block_name(nx) + ";");
-        if (at.count(nx)) return;
-        if (data.count(nx))
+        if (nd.fall >= 0) {
+            if (nd.apart) o.add("    goto " + name(wk, nd.fall) + ";");
+            return;
+        }
+        // Falling out of the listing: into the next label (also where a data
+        // line lists that label's first bytes, which another reading of this
+        // routine takes as its operand).
+        if (data.count(nx) && !label_at(nx))
             error(in.line, "the code after it runs into the data line at " + addr_text(nx) + " (\".db\")");
         else if (note(in, "interpret"))
             o.add("    KIT_JMP_OTHER(" + hx(nx, 6) + ", " + hx(nx, 6) + ");",
@@ -837,8 +978,6 @@ struct Gen {
         else
             error(in.line, "the code after it, " + addr_text(nx) +
                                ", is neither in the listing nor a label (\"// interpret\" hands it to the interpreter)");
-        (void)wk;
-        (void)i;
     }
 };
 
@@ -849,10 +988,17 @@ std::string generate_body(const FileInfo& f, const std::vector<LabelRow>& labels
     Gen g{f, labels, errors, {}, {}, {}, {}};
     for (const Run& r : f.runs)
         for (const Instr& in : r.instrs) {
+            const size_t pos = g.lines_.size();
+            g.lines_.push_back(&in);
+            for (size_t j = 0; j < in.bytes.size(); ++j) {
+                g.bytes_.emplace(advance(in.addr24, j), in.bytes[j]);
+                g.byte_line_.emplace(advance(in.addr24, j), pos);
+            }
             if (in.data) {
                 g.data.emplace(in.addr24, &in);
                 continue;
             }
+            g.line_pos_.emplace(in.addr24, pos);
             g.at.emplace(in.addr24, g.order.size());
             g.order.push_back(&in);
         }

@@ -19,6 +19,8 @@ const std::vector<LabelRow> kLabels = {
     {0x80A130, "CODE_80A130", {"M0X0"}}, {0x80A200, "CODE_80A200", {"M1X0"}},
     {0x80A210, "CODE_80A210", {"M0X0"}}, {0x80C5C0, "CODE_80C5C0", {"M0X0"}},
     {0x80C5D0, "CODE_80C5D0", {"M0X0"}}, {0x80A20D, "CODE_80A20D", {"M1X0"}},
+    {0x80A4FD, "CODE_80A4FD", {"M0X0", "M1X0"}}, {0x80A500, "CODE_80A500", {"M0X0", "M1X0"}},
+    {0x80A501, "CODE_80A501", {"M0X0"}},
 };
 
 std::string file(const std::string& listing) {
@@ -229,9 +231,6 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: PLP without a PHP"},
         {"an XCE", "//   $80:A100  FB           XCE\n//   $80:A101  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: XCE: the widths after it cannot be followed"},
-        {"widths that differ where paths meet",
-         "//   $80:A100  F0 02        BEQ $A104\n//   $80:A102  E2 20        SEP #$20\n//   $80:A104  60           RTS\n",
-         "game/80/CODE_80A100.cpp:7: the widths differ where paths meet"},
         {"an annotation no line needs", "//   $80:A100  60           RTS  // widths m8 x8\n",
          "game/80/CODE_80A100.cpp:5: the annotation \"widths\" is not needed"},
         {"a documented cycle count the block does not have",
@@ -262,6 +261,93 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         SCOPED_TRACE(c.name);
         std::string errors;
         generate("game/80/CODE_80A100.cpp", file(c.listing), &errors);
+        EXPECT_TRUE(has(errors, c.error)) << errors;
+    }
+}
+
+// One address reached with two sets of widths: a copy of the block per set,
+// each named by its widths, up to where the copies meet again.
+TEST(RoutineGen, PathsThatMeetWithDifferentWidthsGetACopyPerWidth) {
+    std::string b = generate("game/80/CODE_80A100.cpp",
+                             file("//   $80:A100  F0 02        BEQ $A104\n//   $80:A102  E2 20        SEP #$20\n"
+                                  "//   $80:A104  C2 20        REP #$20  // cycles 3\n"
+                                  "//   $80:A106  A9 01 00     LDA #$0001\n//   $80:A109  60           RTS\n"));
+    for (const char* part : {
+             "if (kit_branch(cpu, 0x80A100, cpu->flag_z)) goto block_A104_m16;",
+             "// $80:A102  SEP #$20\n    goto block_A104_m8;",
+             "block_A104_m16:\n    KIT_BLOCK(0x80A104, kit_cycles(kW16, kW16, {0xC2}));",
+             "// $80:A104  REP #$20\n    goto block_A106;\n\nblock_A104_m8:\n"
+             "    KIT_BLOCK(0x80A104, kit_cycles(kW8, kW16, {0xC2}));",
+             "// $80:A104  REP #$20\n\nblock_A106:\n    KIT_BLOCK(0x80A106, kit_cycles(kW16, kW16, {0xA9, 0x60}));",
+         })
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+    EXPECT_EQ(b.find("KIT_BLOCK(0x80A106"), b.rfind("KIT_BLOCK(0x80A106")) << "the copies meet again at $80:A106";
+}
+
+// One set of bytes, two readings: a variant whose widths give a "reread"
+// line's immediate another length reads the listed bytes anew (here CMP
+// #$F040 and ASL $AA from the CMP, the BEQ and the TAX) until it meets a
+// listed instruction; the listing's documented counts are its own reading's,
+// "reread N" the other reading's. A data line at a label lists the byte an
+// operand takes; the listing's reading falls into that label.
+TEST(RoutineGen, AWidthThatReadsTheBytesAnewGetsItsOwnInstructions) {
+    const std::string fetch = file("//   $80:A500  C9 40        CMP #$40  // cycles 4  // reread 24\n"
+                                   "//   $80:A502  F0 06        BEQ $A50A\n//   $80:A504  AA           TAX  // cycles 9\n"
+                                   "//   $80:A505  BF ED CC 81  LDA $81:CCED,X\n//   $80:A509  18           CLC\n"
+                                   "//   $80:A50A  60           RTS  // cycles 6\n");
+    std::string b = generate("game/80/CODE_80A500.cpp", fetch);
+    std::string wide = b.substr(0, b.find("int CODE_80A500_M1X0")), narrow = b.substr(wide.size());
+    for (const char* part : {
+             "KIT_BLOCK(0x80A500, kit_cycles(kW16, kW16, {0xC9, 0x06, 0xBF, 0x18, 0x60}));",
+             "kit_cmp16<kNoFlags>(cpu, 0xF040);", "// $80:A500  CMP #$F040  (reread)",
+             "kit_asl16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80A500, 0xAA));", "// $80:A503  ASL $AA  (reread)",
+             "kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81CCED)));", "KIT_RTS(0x80A50A);",
+         })
+        EXPECT_TRUE(has(wide, part)) << part << "\n" << wide;
+    EXPECT_EQ(wide.find("KIT_BLOCK", wide.find("KIT_BLOCK") + 1), std::string::npos) << "one block of 24 cycles";
+    for (const char* part : {"kit_cmp8(cpu, 0x40);", "if (kit_branch(cpu, 0x80A500, cpu->flag_z)) goto block_A50A;",
+                             "KIT_BLOCK(0x80A504, kit_cycles(kW8, kW16, {0xAA, 0xBF, 0x18}));"})
+        EXPECT_TRUE(has(narrow, part)) << part << "\n" << narrow;
+
+    const std::string entry = file("//   $80:A4FD  18           CLC  // cycles 4\n"
+                                   "//   $80:A4FE  69 40        ADC #$40  // reread 5\n//   $80:A500  C9           .db\n");
+    b = generate("game/80/CODE_80A4FD.cpp", entry);
+    for (const char* part : {"kit_adc16(cpu, 0xC940);", "KIT_JMP(lbl::CODE_80A501, 0x80A4FE); // falls into $80:A501",
+                             "kit_adc8(cpu, 0x40);", "KIT_JMP(lbl::CODE_80A500, 0x80A4FE); // falls into $80:A500"})
+        EXPECT_TRUE(has(b, part)) << part << "\n" << b;
+
+    // The build check takes a block of the other reading as the instructions
+    // its widths give the listed bytes.
+    Result r;
+    listing::check_files({{"game/80/CODE_80A500.cpp",
+                           fetch.substr(0, fetch.find(listing::kGeneratedMarker)) +
+                               generate("game/80/CODE_80A500.cpp", fetch)}},
+                         &kLabels, r);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_EQ(r.blocks_checked, 4);
+
+    const struct {
+        const char* name;
+        std::string text, error;
+    } bad[] = {
+        {"a reading that needs a byte the listing does not hold",
+         file("//   $80:A4FD  18           CLC\n//   $80:A4FE  69 40        ADC #$40  // reread\n"),
+         "game/80/CODE_80A4FD.cpp:6: read with m16 x16, the instruction at $80:A4FE needs the byte at $80:A500, "
+         "which the listing does not hold"},
+        {"a documented count the other reading does not have",
+         file("//   $80:A4FD  18           CLC\n//   $80:A4FE  69 40        ADC #$40  // reread 6\n"
+              "//   $80:A500  C9           .db\n"),
+         "game/80/CODE_80A4FD.cpp:6: read with m16 x16, the block that holds $80:A4FE takes 5 cycles (M0X0), not "
+         "the documented 6"},
+        {"a reread that no variant needs",
+         file("//   $80:A100  A9 01 00     LDA #$0001  // reread\n//   $80:A103  60           RTS\n"),
+         "game/80/CODE_80A100.cpp:5: the annotation \"reread\" is not needed"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        std::string errors;
+        const char* path = has(c.text, "$80:A4FD") ? "game/80/CODE_80A4FD.cpp" : "game/80/CODE_80A100.cpp";
+        generate(path, c.text, &errors);
         EXPECT_TRUE(has(errors, c.error)) << errors;
     }
 }

@@ -3,6 +3,7 @@
 // CODE_81CCE2), the 16-bit reading of their tail (bank_81_CCE3) and the
 // mode-7 matrix (CODE_81CC64, CODE_81CC34), on a synthetic SineByteTable.
 #include "hdma_effects_support.h"
+#include "listing_image.h"
 #include "routine_harness.h"
 
 #include "snes/system/console.h"
@@ -222,6 +223,14 @@ TEST_F(Mode7MatrixTest, TheSixteenBitTailChain) {
     EXPECT_TRUE(r.cpu.flag_i);
     EXPECT_FALSE(r.cpu.flag_m);
     EXPECT_EQ(r.clocks, 7 * 6u);
+
+    // The wide ADC's operand takes the byte at $81:CCE2 (CODE_81CCE2's first): the quarter-turn
+    // entry's own listing holds it, so the load-time check compares it for this routine too.
+    const ListingSpan tail = listing_chunks("CODE_81CCDF");
+    ASSERT_EQ(tail.count, 1u);
+    EXPECT_EQ(tail.first->addr24, 0x81CCDFu);
+    EXPECT_EQ(tail.first->len, 4u);
+    EXPECT_EQ(tail.first->bytes[3], 0xC9);
 }
 
 TEST_F(Mode7MatrixTest, TheMatrixOfOneAngleAndScalePair) {

@@ -49,9 +49,6 @@ const RuleFile kRules{
     {.label = "bank_81_CCE3",
      .why = "an RTI: entered with an interrupt frame, as only an interrupt frame gives it a return address",
      .how = How::kInterrupt},
-    {.label = "CODE_81CCE2",
-     .why = "its listing is complete (the 8-bit reading; the 16-bit reading is the same bytes)",
-     .effect = true},
 };
 
 } // namespace
