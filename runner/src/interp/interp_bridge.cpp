@@ -999,9 +999,9 @@ int step_loop(Run& r) {
         uint8_t op = 0;
         uint16_t d_before = 0, s_before = 0;
         uint32_t fetch = a; // where the step's opcode is read
-        // The hook table is tested through its low-byte marks; before_step
+        // The hook table is tested through its low-word marks; before_step
         // searches it.
-        if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+        if (diag || __builtin_expect(g_interp_hooks.low_word_used[a & 0xFFFF] != 0, 0)) {
             L.j = j;
             L.n = n;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
