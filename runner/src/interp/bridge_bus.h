@@ -12,6 +12,7 @@
 #include "recomp_cpu.h"
 
 #include <cstdint>
+#include <cstring>
 
 struct BridgeVolatileSlot {
     uint8_t valid;
@@ -266,9 +267,38 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
 // it through the callbacks: bridge_read16_other, else two bridge_read8 calls
 // (kept out of line).
 uint16_t bridge_read_word_other(RecompCpu* cpu, uint32_t low, uint32_t high);
+// The WRAM offset of a word's low byte when its high byte is the next WRAM
+// byte (the high address is the low one + 1 and the low one is not the last
+// byte of an 8 KiB block, so both lie in the same WRAM stretch): one test
+// for both bytes of the common word. -1 otherwise; bridge_wram_offset then
+// tells the rest.
+static inline int32_t bridge_wram_word_offset(uint32_t low, uint32_t high) {
+    const int32_t off = bridge_wram_offset(low);
+    return high == low + 1 && (low & 0x1FFF) != 0x1FFF ? off : -1;
+}
+
+// The word at a WRAM offset and the next one, low byte first.
+static inline uint16_t bridge_wram_load16(const uint8_t* wram, int32_t off) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint16_t w;
+    std::memcpy(&w, wram + off, sizeof w);
+    return w;
+#else
+    return static_cast<uint16_t>(wram[off] | wram[off + 1] << 8);
+#endif
+}
+
 // bridge_read16_inline and the interpreter's two byte reads after it.
 static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(RecompCpu* cpu, uint32_t low,
                                                                              uint32_t high) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        const uint16_t w = bridge_wram_load16(cpu->wram, off);
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = static_cast<uint8_t>(w >> 8);
+        return w;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
         g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
@@ -308,8 +338,32 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
     }
 }
 
+// The same for a word whose high byte is the WRAM byte after the low one
+// (bridge_wram_word_offset): nothing sees the order of the two bytes but a
+// write trace, which is off, so they are stored at once.
+static inline __attribute__((always_inline)) void bridge_write16_wram_next(RecompCpu* cpu, uint32_t low,
+                                                                          uint32_t high, int32_t off, uint16_t value,
+                                                                          int high_first) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += 2 * (kBridgeAccessOne | 8);
+    b.write_count += 2;
+    b.progress += 2;
+    std::memcpy(cpu->wram + off, &value, sizeof value);
+    *g_bus.bus_address_slot = high_first ? low : high;
+    cpu->open_bus = static_cast<uint8_t>(high_first ? value : value >> 8);
+#else
+    bridge_write16_wram(cpu, low, high, off, off + 1, value, high_first);
+#endif
+}
+
 static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
                                                                        uint16_t value, int high_first) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        bridge_write16_wram_next(cpu, low, high, off, value, high_first);
+        return 1;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     // With a write trace on, the bytes go through bridge_write8 for their lines.
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
@@ -366,6 +420,11 @@ void bridge_bus_reset();
 static inline __attribute__((always_inline)) void bridge_write_word_inline(RecompCpu* cpu, uint32_t low,
                                                                           uint32_t high, uint16_t value,
                                                                           int high_first) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        bridge_write16_wram_next(cpu, low, high, off, value, high_first);
+        return;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
         bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);
