@@ -26,6 +26,8 @@ struct BridgeVolatileSlot {
 // each, far from either limit.
 enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeAccessOne - 1 };
 
+enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu };
+
 struct BridgeBusState {
     // Access accounting of the current interpreter step (count and clocks).
     uint32_t access_acc;
@@ -57,12 +59,13 @@ struct BridgeBusState {
     // step (events, the beam, the IRQ test); lowered to 0 with beam_horizon.
     uint64_t look_clock;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
-    // page number (address >> 13) + 1, 0 = none; the host pointer of its
+    // page number (address >> 13), kBridgeNoCodePage = none (no address's
+    // page number: addresses have at most 32 bits); the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
     // every write that takes the slow path (one of them may change the
     // FastROM flag, and with it the clocks of a ROM page) and by the bridge
     // after every call-out.
-    uint32_t code_page;
+    uint32_t code_page = kBridgeNoCodePage;
     uint32_t code_acc;
     const uint8_t* code_base;
     // Options, read once (-1 = not read yet).
@@ -172,7 +175,7 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
 // from the cached code page when it lies there.
 static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
+    if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
     b.access_acc += b.code_acc;
     *g_bus.bus_address_slot = addr24;
     const uint8_t v = b.code_base[addr24 & 0x1FFF];
@@ -184,7 +187,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
 // bridge_fetch8_inline, in one store).
 static inline __attribute__((always_inline)) uint8_t bridge_fetch_opcode_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) {
+    if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) {
         b.access_acc = 0;
         return bridge_fetch8_miss(cpu, addr24);
     }
@@ -205,8 +208,8 @@ uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high);
 static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(RecompCpu* cpu, uint32_t low,
                                                                            uint32_t high) {
     BridgeBusState& b = g_bridge_bus;
-    const uint32_t page = (low >> 13) + 1;
-    if (__builtin_expect(page == b.code_page && (high >> 13) + 1 == page, 1)) {
+    const uint32_t page = low >> 13;
+    if (__builtin_expect(page == b.code_page && (high >> 13) == page, 1)) {
         b.access_acc += 2 * b.code_acc;
         *g_bus.bus_address_slot = high;
         const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
@@ -215,7 +218,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(Reco
     }
     return bridge_fetch16_split(cpu, low, high);
 }
-static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
+static inline void bridge_code_page_drop() { g_bridge_bus.code_page = kBridgeNoCodePage; }
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a
 // write trace is on (after the access is counted and the bus noted).

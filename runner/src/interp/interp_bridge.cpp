@@ -1017,6 +1017,10 @@ int step_loop(Run& r) {
         if (Lean) {
             op = bridge_fetch_opcode_inline(cpu, fetch);
             cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+            // The opcode again from the record, where the step left it (no
+            // handler changes it): kept in a register across the handler's
+            // call it would be saved to the stack and loaded back.
+            op = c.opcode;
         } else {
             bridge_accounting_start();
             uint32_t gates;
