@@ -21,10 +21,29 @@ struct BridgeVolatileSlot {
 };
 
 // The access accounting of one step packs the access count (bits 20 up) and
-// the access clocks (bits 0-19) into one word, so counting an access is one
-// addition. An instruction makes a handful of accesses of at most 12 clocks
-// each, far from either limit.
-enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeAccessOne - 1 };
+// the access clocks beyond 6 an access (bits 0-19: every access takes 6, 8
+// or 12) into one word, so counting an access is one addition, and a step's
+// clocks are the low bits + 6 x the larger of its cycles and its accesses
+// (each cycle without an access is an internal one of 6 clocks). An
+// instruction makes a handful of accesses, far from either limit.
+enum : uint32_t {
+    kBridgeAccessOne = 1u << 20,
+    kBridgeAccessClockMask = kBridgeAccessOne - 1,
+    kBridgeAccessBaseClocks = 6,
+};
+
+// What one access of the given clocks (at least 6) adds to the accounting.
+static constexpr uint32_t bridge_access_unit(uint32_t clocks) {
+    return kBridgeAccessOne + (clocks - kBridgeAccessBaseClocks);
+}
+
+// The master clocks of a step of the given cycles from its accounting: its
+// accesses' clocks, and 6 for each cycle beyond them.
+static inline uint64_t bridge_step_clocks(uint32_t acc, uint32_t cycles) {
+    const uint32_t accesses = acc >> 20;
+    const uint32_t slots = cycles > accesses ? cycles : accesses;
+    return static_cast<uint64_t>(acc & kBridgeAccessClockMask) + uint64_t{kBridgeAccessBaseClocks} * slots;
+}
 
 enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu };
 
@@ -121,7 +140,7 @@ static inline uint32_t bridge_access_clocks(uint32_t addr24) {
 // them at the start of every interpreter step and reads them at its end, and
 // nothing else calls the callbacks during a step.
 static inline void bridge_count_access(uint32_t addr24) {
-    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
+    g_bridge_bus.access_acc += bridge_access_unit(bridge_access_clocks(addr24));
 }
 
 // The interpreter's callbacks; user is the RecompCpu.
@@ -160,7 +179,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
         p = page + (addr24 & 0x1FFF);
         clocks = bridge_access_clocks(addr24);
     }
-    g_bridge_bus.access_acc += kBridgeAccessOne | clocks;
+    g_bridge_bus.access_acc += bridge_access_unit(clocks);
     *g_bus.bus_address_slot = addr24;
     const uint8_t v = *p;
     cpu->open_bus = v;
@@ -232,7 +251,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     const int32_t off = bridge_wram_offset(addr24);
     if (__builtin_expect(off < 0, 0)) return bridge_write8_slow(cpu, addr24, value);
     BridgeBusState& b = g_bridge_bus;
-    b.access_acc += kBridgeAccessOne | 8;
+    b.access_acc += bridge_access_unit(8);
     b.write_count++;
     b.progress++;
     *g_bus.bus_address_slot = addr24;
@@ -256,7 +275,7 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
                                                                       uint16_t* out) {
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
         *g_bus.bus_address_slot = high;
         cpu->open_bus = hi;
@@ -296,7 +315,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(Re
                                                                              uint32_t high) {
     const int32_t off = bridge_wram_word_offset(low, high);
     if (__builtin_expect(off >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint16_t w = bridge_wram_load16(cpu->wram, off);
         *g_bus.bus_address_slot = high;
         cpu->open_bus = static_cast<uint8_t>(w >> 8);
@@ -304,7 +323,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(Re
     }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
         *g_bus.bus_address_slot = high;
         cpu->open_bus = hi;
@@ -324,7 +343,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
                                                                      int32_t lo_off, int32_t hi_off, uint16_t value,
                                                                      int high_first) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_acc += 2 * (kBridgeAccessOne | 8);
+    b.access_acc += 2 * bridge_access_unit(8);
     b.write_count += 2;
     b.progress += 2;
     const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
@@ -349,7 +368,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram_next(Recom
                                                                           int high_first) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     BridgeBusState& b = g_bridge_bus;
-    b.access_acc += 2 * (kBridgeAccessOne | 8);
+    b.access_acc += 2 * bridge_access_unit(8);
     b.write_count += 2;
     b.progress += 2;
     std::memcpy(cpu->wram + off, &value, sizeof value);
@@ -379,7 +398,10 @@ static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu
 // Accounting around one interpreter step: zeroed before it, read after it.
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
-static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
+static inline uint32_t bridge_access_clock_total() {
+    const uint32_t acc = g_bridge_bus.access_acc;
+    return (acc & kBridgeAccessClockMask) + kBridgeAccessBaseClocks * (acc >> 20);
+}
 
 // Brings the console's beam up to the master clock before an access that may
 // look at it or change what the horizon depends on (see beam_lazy).

@@ -1043,11 +1043,7 @@ int step_loop(Run& r) {
             const long n = loop_steps(L);
             if (n <= 8) r.head[n - 1] = HistEntry{a, op};
         }
-        const uint32_t acc = g_bridge_bus.access_acc;
-        const uint32_t accesses = acc >> 20;
-        const uint64_t internal =
-            static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
-        const uint64_t clocks = 6 * internal + (acc & kBridgeAccessClockMask);
+        const uint64_t clocks = bridge_step_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles));
         const uint64_t now = cpu->master_clock + clocks;
         cpu->master_clock = now;
         cpu->prev_master_clock = now;
