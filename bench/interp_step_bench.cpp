@@ -4,7 +4,13 @@
 // beam and APU work that BM_RunnerCpuSteps also charges to its steps: the
 // interpreter's own time per step in the runner's loop, with its bookkeeping
 // (BM_InterpBusyLoopRun), against the bare interpreter over the bus
-// callbacks running the same loop (BM_InterpBusyLoopBare).
+// callbacks running the same loop (BM_InterpBusyLoopBare). With the game's
+// listing linked in, BM_InterpBusyLoopRunGameHooks runs the scheduler run
+// with the game's pre-opcode hook table loaded: a hook at every host-call
+// and mend site of the listings and at the four widescreen sites the game
+// host registers (hooks that do nothing, none of them on the loop's own
+// addresses), so that the figure includes what the hook table costs the
+// steps that have no hook.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +20,10 @@
 #include "bus.h"
 #include "interp/interp65816.h"
 #include "interp/interp_bridge.h"
+#include "interp/interp_hooks.h"
+#if defined(QVR1_BENCH_GAME_SITES)
+#include "listing_image.h"
+#endif
 #include "recomp_cpu.h"
 #include "interp/scheduler.h"
 
@@ -61,8 +71,18 @@ void busy_write(void* user, uint32_t a, uint8_t v) {
     bus_write8(static_cast<RecompCpu*>(user), static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a), v);
 }
 
-void BM_InterpBusyLoopRun(benchmark::State& state) {
+int64_t no_hook(RecompCpu*, uint32_t) { return 0; }
+
+void busy_loop_run(benchmark::State& state, bool game_hooks) {
     busy_setup();
+    if (game_hooks) {
+#if defined(QVR1_BENCH_GAME_SITES)
+        for (uint32_t i = 0; i < g_listing_host_site_count; ++i)
+            if (g_listing_host_sites[i].len) interp_add_pre_opcode_hook(g_listing_host_sites[i].addr24, no_hook);
+#endif
+        for (uint32_t site : {0x809EC4u, 0x809ED6u, 0x80C56Eu, 0x80C57Du}) interp_add_pre_opcode_hook(site, no_hook);
+        state.counters["hooks"] = g_interp_hooks.count;
+    }
     uint32_t pc = kStart;
     uint64_t steps = 0;
     for (auto _ : state) {
@@ -77,6 +97,9 @@ void BM_InterpBusyLoopRun(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     interp_bridge_reset();
 }
+
+void BM_InterpBusyLoopRun(benchmark::State& state) { busy_loop_run(state, false); }
+void BM_InterpBusyLoopRunGameHooks(benchmark::State& state) { busy_loop_run(state, true); }
 
 void BM_InterpBusyLoopBare(benchmark::State& state) {
     busy_setup();
@@ -95,4 +118,5 @@ void BM_InterpBusyLoopBare(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_InterpBusyLoopRun);
+BENCHMARK(BM_InterpBusyLoopRunGameHooks);
 BENCHMARK(BM_InterpBusyLoopBare);

@@ -98,9 +98,9 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
         clocks = bridge_access_clocks(addr24);
     }
     if (!base) return bridge_read8_inline(cpu, addr24);
-    b.code_page = (addr24 >> 13) + 1;
+    b.code_page = addr24 >> 13;
     b.code_base = base;
-    b.code_acc = kBridgeAccessOne | clocks;
+    b.code_acc = bridge_access_unit(clocks);
     return bridge_fetch8_inline(cpu, addr24);
 }
 

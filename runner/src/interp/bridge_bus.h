@@ -12,6 +12,7 @@
 #include "recomp_cpu.h"
 
 #include <cstdint>
+#include <cstring>
 
 struct BridgeVolatileSlot {
     uint8_t valid;
@@ -20,10 +21,31 @@ struct BridgeVolatileSlot {
 };
 
 // The access accounting of one step packs the access count (bits 20 up) and
-// the access clocks (bits 0-19) into one word, so counting an access is one
-// addition. An instruction makes a handful of accesses of at most 12 clocks
-// each, far from either limit.
-enum : uint32_t { kBridgeAccessOne = 1u << 20, kBridgeAccessClockMask = kBridgeAccessOne - 1 };
+// the access clocks beyond 6 an access (bits 0-19: every access takes 6, 8
+// or 12) into one word, so counting an access is one addition, and a step's
+// clocks are the low bits + 6 x the larger of its cycles and its accesses
+// (each cycle without an access is an internal one of 6 clocks). An
+// instruction makes a handful of accesses, far from either limit.
+enum : uint32_t {
+    kBridgeAccessOne = 1u << 20,
+    kBridgeAccessClockMask = kBridgeAccessOne - 1,
+    kBridgeAccessBaseClocks = 6,
+};
+
+// What one access of the given clocks (at least 6) adds to the accounting.
+static constexpr uint32_t bridge_access_unit(uint32_t clocks) {
+    return kBridgeAccessOne + (clocks - kBridgeAccessBaseClocks);
+}
+
+// The master clocks of a step of the given cycles from its accounting: its
+// accesses' clocks, and 6 for each cycle beyond them.
+static inline uint64_t bridge_step_clocks(uint32_t acc, uint32_t cycles) {
+    const uint32_t accesses = acc >> 20;
+    const uint32_t slots = cycles > accesses ? cycles : accesses;
+    return static_cast<uint64_t>(acc & kBridgeAccessClockMask) + uint64_t{kBridgeAccessBaseClocks} * slots;
+}
+
+enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu };
 
 struct BridgeBusState {
     // Access accounting of the current interpreter step (count and clocks).
@@ -56,12 +78,13 @@ struct BridgeBusState {
     // step (events, the beam, the IRQ test); lowered to 0 with beam_horizon.
     uint64_t look_clock;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
-    // page number (address >> 13) + 1, 0 = none; the host pointer of its
+    // page number (address >> 13), kBridgeNoCodePage = none (no address's
+    // page number: addresses have at most 32 bits); the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
     // every write that takes the slow path (one of them may change the
     // FastROM flag, and with it the clocks of a ROM page) and by the bridge
     // after every call-out.
-    uint32_t code_page;
+    uint32_t code_page = kBridgeNoCodePage;
     uint32_t code_acc;
     const uint8_t* code_base;
     // Options, read once (-1 = not read yet).
@@ -117,7 +140,7 @@ static inline uint32_t bridge_access_clocks(uint32_t addr24) {
 // them at the start of every interpreter step and reads them at its end, and
 // nothing else calls the callbacks during a step.
 static inline void bridge_count_access(uint32_t addr24) {
-    g_bridge_bus.access_acc += kBridgeAccessOne | bridge_access_clocks(addr24);
+    g_bridge_bus.access_acc += bridge_access_unit(bridge_access_clocks(addr24));
 }
 
 // The interpreter's callbacks; user is the RecompCpu.
@@ -156,7 +179,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
         p = page + (addr24 & 0x1FFF);
         clocks = bridge_access_clocks(addr24);
     }
-    g_bridge_bus.access_acc += kBridgeAccessOne | clocks;
+    g_bridge_bus.access_acc += bridge_access_unit(clocks);
     *g_bus.bus_address_slot = addr24;
     const uint8_t v = *p;
     cpu->open_bus = v;
@@ -171,7 +194,7 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
 // from the cached code page when it lies there.
 static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
+    if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
     b.access_acc += b.code_acc;
     *g_bus.bus_address_slot = addr24;
     const uint8_t v = b.code_base[addr24 & 0x1FFF];
@@ -183,7 +206,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
 // bridge_fetch8_inline, in one store).
 static inline __attribute__((always_inline)) uint8_t bridge_fetch_opcode_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    if (__builtin_expect((addr24 >> 13) + 1 != b.code_page, 0)) {
+    if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) {
         b.access_acc = 0;
         return bridge_fetch8_miss(cpu, addr24);
     }
@@ -204,8 +227,8 @@ uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high);
 static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(RecompCpu* cpu, uint32_t low,
                                                                            uint32_t high) {
     BridgeBusState& b = g_bridge_bus;
-    const uint32_t page = (low >> 13) + 1;
-    if (__builtin_expect(page == b.code_page && (high >> 13) + 1 == page, 1)) {
+    const uint32_t page = low >> 13;
+    if (__builtin_expect(page == b.code_page && (high >> 13) == page, 1)) {
         b.access_acc += 2 * b.code_acc;
         *g_bus.bus_address_slot = high;
         const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
@@ -214,7 +237,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(Reco
     }
     return bridge_fetch16_split(cpu, low, high);
 }
-static inline void bridge_code_page_drop() { g_bridge_bus.code_page = 0; }
+static inline void bridge_code_page_drop() { g_bridge_bus.code_page = kBridgeNoCodePage; }
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a
 // write trace is on (after the access is counted and the bus noted).
@@ -228,7 +251,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     const int32_t off = bridge_wram_offset(addr24);
     if (__builtin_expect(off < 0, 0)) return bridge_write8_slow(cpu, addr24, value);
     BridgeBusState& b = g_bridge_bus;
-    b.access_acc += kBridgeAccessOne | 8;
+    b.access_acc += bridge_access_unit(8);
     b.write_count++;
     b.progress++;
     *g_bus.bus_address_slot = addr24;
@@ -252,7 +275,7 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
                                                                       uint16_t* out) {
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
         *g_bus.bus_address_slot = high;
         cpu->open_bus = hi;
@@ -266,12 +289,41 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
 // it through the callbacks: bridge_read16_other, else two bridge_read8 calls
 // (kept out of line).
 uint16_t bridge_read_word_other(RecompCpu* cpu, uint32_t low, uint32_t high);
+// The WRAM offset of a word's low byte when its high byte is the next WRAM
+// byte (the high address is the low one + 1 and the low one is not the last
+// byte of an 8 KiB block, so both lie in the same WRAM stretch): one test
+// for both bytes of the common word. -1 otherwise; bridge_wram_offset then
+// tells the rest.
+static inline int32_t bridge_wram_word_offset(uint32_t low, uint32_t high) {
+    const int32_t off = bridge_wram_offset(low);
+    return high == low + 1 && (low & 0x1FFF) != 0x1FFF ? off : -1;
+}
+
+// The word at a WRAM offset and the next one, low byte first.
+static inline uint16_t bridge_wram_load16(const uint8_t* wram, int32_t off) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint16_t w;
+    std::memcpy(&w, wram + off, sizeof w);
+    return w;
+#else
+    return static_cast<uint16_t>(wram[off] | wram[off + 1] << 8);
+#endif
+}
+
 // bridge_read16_inline and the interpreter's two byte reads after it.
 static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(RecompCpu* cpu, uint32_t low,
                                                                              uint32_t high) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0, 1)) {
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
+        const uint16_t w = bridge_wram_load16(cpu->wram, off);
+        *g_bus.bus_address_slot = high;
+        cpu->open_bus = static_cast<uint8_t>(w >> 8);
+        return w;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
-        g_bridge_bus.access_acc += 2 * (kBridgeAccessOne | 8);
+        g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
         *g_bus.bus_address_slot = high;
         cpu->open_bus = hi;
@@ -291,7 +343,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
                                                                      int32_t lo_off, int32_t hi_off, uint16_t value,
                                                                      int high_first) {
     BridgeBusState& b = g_bridge_bus;
-    b.access_acc += 2 * (kBridgeAccessOne | 8);
+    b.access_acc += 2 * bridge_access_unit(8);
     b.write_count += 2;
     b.progress += 2;
     const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
@@ -308,8 +360,32 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
     }
 }
 
+// The same for a word whose high byte is the WRAM byte after the low one
+// (bridge_wram_word_offset): nothing sees the order of the two bytes but a
+// write trace, which is off, so they are stored at once.
+static inline __attribute__((always_inline)) void bridge_write16_wram_next(RecompCpu* cpu, uint32_t low,
+                                                                          uint32_t high, int32_t off, uint16_t value,
+                                                                          int high_first) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += 2 * bridge_access_unit(8);
+    b.write_count += 2;
+    b.progress += 2;
+    std::memcpy(cpu->wram + off, &value, sizeof value);
+    *g_bus.bus_address_slot = high_first ? low : high;
+    cpu->open_bus = static_cast<uint8_t>(high_first ? value : value >> 8);
+#else
+    bridge_write16_wram(cpu, low, high, off, off + 1, value, high_first);
+#endif
+}
+
 static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
                                                                        uint16_t value, int high_first) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        bridge_write16_wram_next(cpu, low, high, off, value, high_first);
+        return 1;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     // With a write trace on, the bytes go through bridge_write8 for their lines.
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
@@ -322,7 +398,10 @@ static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu
 // Accounting around one interpreter step: zeroed before it, read after it.
 static inline void bridge_accounting_start() { g_bridge_bus.access_acc = 0; }
 static inline uint32_t bridge_access_count() { return g_bridge_bus.access_acc >> 20; }
-static inline uint32_t bridge_access_clock_total() { return g_bridge_bus.access_acc & kBridgeAccessClockMask; }
+static inline uint32_t bridge_access_clock_total() {
+    const uint32_t acc = g_bridge_bus.access_acc;
+    return (acc & kBridgeAccessClockMask) + kBridgeAccessBaseClocks * (acc >> 20);
+}
 
 // Brings the console's beam up to the master clock before an access that may
 // look at it or change what the horizon depends on (see beam_lazy).
@@ -366,6 +445,11 @@ void bridge_bus_reset();
 static inline __attribute__((always_inline)) void bridge_write_word_inline(RecompCpu* cpu, uint32_t low,
                                                                           uint32_t high, uint16_t value,
                                                                           int high_first) {
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+        bridge_write16_wram_next(cpu, low, high, off, value, high_first);
+        return;
+    }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
         bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);

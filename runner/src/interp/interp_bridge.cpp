@@ -999,9 +999,9 @@ int step_loop(Run& r) {
         uint8_t op = 0;
         uint16_t d_before = 0, s_before = 0;
         uint32_t fetch = a; // where the step's opcode is read
-        // The hook table is tested through its low-byte marks; before_step
+        // The hook table is tested through its low-word marks; before_step
         // searches it.
-        if (diag || __builtin_expect(g_interp_hooks.low_byte_used[a & 0xFF] != 0, 0)) {
+        if (diag || __builtin_expect(g_interp_hooks.low_word_used[a & 0xFFFF] != 0, 0)) {
             L.j = j;
             L.n = n;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
@@ -1017,6 +1017,10 @@ int step_loop(Run& r) {
         if (Lean) {
             op = bridge_fetch_opcode_inline(cpu, fetch);
             cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+            // The opcode again from the record, where the step left it (no
+            // handler changes it): kept in a register across the handler's
+            // call it would be saved to the stack and loaded back.
+            op = c.opcode;
         } else {
             bridge_accounting_start();
             uint32_t gates;
@@ -1039,11 +1043,7 @@ int step_loop(Run& r) {
             const long n = loop_steps(L);
             if (n <= 8) r.head[n - 1] = HistEntry{a, op};
         }
-        const uint32_t acc = g_bridge_bus.access_acc;
-        const uint32_t accesses = acc >> 20;
-        const uint64_t internal =
-            static_cast<uint32_t>(cycles) > accesses ? static_cast<uint32_t>(cycles) - accesses : 0;
-        const uint64_t clocks = 6 * internal + (acc & kBridgeAccessClockMask);
+        const uint64_t clocks = bridge_step_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles));
         const uint64_t now = cpu->master_clock + clocks;
         cpu->master_clock = now;
         cpu->prev_master_clock = now;

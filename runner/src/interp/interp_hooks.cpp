@@ -61,8 +61,8 @@ void read_targets() {
 void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback) {
     InterpHookTable& t = g_interp_hooks;
     if (!callback) {
+        for (int i = 0; i < t.count; ++i) t.low_word_used[t.keys[i] & 0xFFFF] = 0;
         t.count = 0;
-        std::memset(t.low_byte_used, 0, sizeof t.low_byte_used);
         return;
     }
     uint32_t key = pc24 & 0x7FFFFF;
@@ -76,7 +76,7 @@ void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback) {
         t.keys[t.count] = key;
         t.callbacks[t.count] = callback;
         t.count++;
-        t.low_byte_used[key & 0xFF] = 1;
+        t.low_word_used[key & 0xFFFF] = 1;
         return;
     }
     if (!t.full_reported) {
@@ -97,8 +97,8 @@ void interp_remove_pre_opcode_hook(uint32_t pc24) {
         ++n;
     }
     t.count = n;
-    std::memset(t.low_byte_used, 0, sizeof t.low_byte_used);
-    for (int i = 0; i < t.count; ++i) t.low_byte_used[t.keys[i] & 0xFF] = 1;
+    t.low_word_used[key & 0xFFFF] = 0;
+    for (int i = 0; i < t.count; ++i) t.low_word_used[t.keys[i] & 0xFFFF] = 1;
 }
 
 uint32_t interp_redirect_pc(uint32_t pc24) {
@@ -164,7 +164,7 @@ void interp_set_wlog_default_target(uint32_t pc24) {
 }
 
 void interp_hooks_reset() {
-    g_interp_hooks = InterpHookTable{};
+    std::memset(&g_interp_hooks, 0, sizeof g_interp_hooks);
     g_interp_diag_counters = InterpDiagCounters{};
     g_targets.read = 0;
     g_targets.single = -1;

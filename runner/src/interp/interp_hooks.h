@@ -21,9 +21,11 @@ struct InterpHookTable {
     uint8_t full_reported;
     uint8_t redirect;      // a hook asked to continue elsewhere
     uint32_t redirect_pc;
-    // Low bytes of the keys: a step whose address has a low byte not marked
-    // here has no hook, which the bridge learns from one byte per step.
-    uint8_t low_byte_used[256];
+    // The keys' low 16 bits: a step whose address has low 16 bits not marked
+    // here has no hook, which the bridge learns from one byte per step. (A
+    // game's few dozen hooks mark a few dozen of the 65,536 entries, so that
+    // nearly every step with no hook is told so here and never searches.)
+    uint8_t low_word_used[65536];
 };
 
 extern InterpHookTable g_interp_hooks;

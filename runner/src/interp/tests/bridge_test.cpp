@@ -741,6 +741,19 @@ TEST_F(BridgeTest, HooksAreReplacedClearedAndCapped) {
     EXPECT_EQ(err, "[interp_bridge] pre-opcode hook table full (192); pc=$8080C0 ignored\n");
 }
 
+// Two hooks whose addresses share their low 16 bits: removing one leaves the
+// other acting in a run.
+TEST_F(BridgeTest, HookSharingTheLowWordOfARemovedOneStillRuns) {
+    code(0x809ED6, {0xA9, 0x34, 0x12, 0x85, 0x60, 0x60}); // LDA #$1234, STA $60, RTS
+    interp_add_pre_opcode_hook(0x809ED6, hook_skip_lda);
+    interp_add_pre_opcode_hook(0xC09ED6, hook_a);
+    interp_remove_pre_opcode_hook(0xC09ED6);
+    EXPECT_EQ(interp_hook_find(0x809ED6), hook_skip_lda);
+    push_return();
+    EXPECT_EQ(interp_call(cpu(), 0x809ED6, 0x80F000, 2, nullptr), 0);
+    EXPECT_EQ(wram[0x60], 0x77);
+}
+
 TEST_F(BridgeTest, RedirectingHookSkipsTheInstruction) {
     code(0x809ED6, {0xA9, 0x34, 0x12, 0x85, 0x60, 0x60}); // LDA #$1234, STA $60, RTS
     interp_add_pre_opcode_hook(0x809ED6, hook_skip_lda);
