@@ -21,6 +21,8 @@
 //     the last strip); any other element E's is the element of the next
 //     strip with the lowest offset whose PosY + 359 > (E - 16).PosY, else
 //     that strip's last element; the terminator in the last strip.
+//
+// precision: effect
 #pragma once
 
 #include "recomp_labels.h"
