@@ -20,12 +20,30 @@
 // address past PlacementUsedFlags, is taken as present and skipped
 // (SpawnedSpriteSlot 0, as for a present member).
 //
-// Described by its effect (its bytes are not known, and the host's fix-up
-// and the bounds have no place in them): it yields only at its entry and
-// holds the barrier while it runs; its calls push the kit's rule return
-// address. The listing holds the first step alone, the entry's byte test,
-// its bytes reconstructed as the other commands begin; the host's fix-up
-// is made before its first instruction.
+// Kept by hand: the host's fix-up is a value at the entry whose non-zero
+// answer sends the flow to the member loop at $BD:FBF5, which no listing
+// annotation says (a host value replaces an immediate operand).
+// The hand body yields only at its entry and holds the barrier while it
+// runs; its calls push the kit's rule return address.
+//
+// The bytes are reconstructed from the routine's steps; the member loop at
+// $BD:FBF5, where the host's fix-up goes on, and the next label at $BD:FC1A
+// fix their lengths. The first step begins as the other commands do
+// (CODE_BDFB26, CODE_BDFC59).
+//
+// free bytes: $BD:FB76 $BD:FBCA $BD:FBD8 $BD:FBE3 $BD:FBEF $BD:FBF1 $BD:FC08 $BD:FC16 $A4 direct page, not
+//             absolute $00A4 (shortest)
+// free bytes: $BD:FB80 $BD:FBE9 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BD:FB96 $BD:FBE6 $BD:FBF3 $78 direct page, not absolute $0078 (shortest)
+// free bytes: $BD:FBF9 $86 direct page, not absolute $0086 (shortest)
+// free bytes: $BD:FBA3 $BD:FBB3 BRA, not JMP (shortest)
+// free bytes: $BD:FBAC-$FBBD the left test as the stated blocks of the window test CODE_BDF78C make
+//             it, a sign test and then CMP #$FC00 in a block of its own that goes back to the unsigned
+//             test below that bound: two bytes more than one CMP #$FC00 before the test, which the
+//             member loop at $BD:FBF5 needs (stated)
+// free bytes: $BD:FBE3-$FBE5 LDA $A4, PHA for the push, not PEI ($A4): $BD:FBF5 needs its byte (stated)
+// free bytes: $BD:FC03 INC A for "add 1": $BD:FC1A leaves no room for CLC, ADC #$0001 (stated)
+// free bytes: $BD:FC18 SEC, RTS as the last step spells it, not BRA $FB72 of the same length (shortest)
 //
 // precision: effect
 //
@@ -33,6 +51,81 @@
 //   $BD:FB78  BD 2B 19     LDA $192B,X
 //   $BD:FB7B  29 FF 00     AND #$00FF
 //   $BD:FB7E  D0 F2        BNE $FB72
+//   $BD:FB80  84 76        STY $76
+//   $BD:FB82  B9 06 00     LDA $0006,Y
+//   $BD:FB85  18           CLC
+//   $BD:FB86  69 08 00     ADC #$0008
+//   $BD:FB89  A8           TAY
+//   $BD:FB8A  AD 8B 08     LDA $088B
+//   $BD:FB8D  18           CLC
+//   $BD:FB8E  69 20 01     ADC #$0120
+//   $BD:FB91  D9 02 00     CMP $0002,Y
+//   $BD:FB94  90 DE        BCC $FB74
+//   $BD:FB96  84 78        STY $78
+//   $BD:FB98  B9 08 00     LDA $0008,Y
+//   $BD:FB9B  F0 08        BEQ $FBA5
+//   $BD:FB9D  98           TYA
+//   $BD:FB9E  18           CLC
+//   $BD:FB9F  69 08 00     ADC #$0008
+//   $BD:FBA2  A8           TAY
+//   $BD:FBA3  80 F3        BRA $FB98
+//   $BD:FBA5  AD 8B 08     LDA $088B
+//   $BD:FBA8  38           SEC
+//   $BD:FBA9  E9 20 00     SBC #$0020
+//   $BD:FBAC  30 07        BMI $FBB5
+//   $BD:FBAE  D9 02 00     CMP $0002,Y
+//   $BD:FBB1  B0 C1        BCS $FB74
+//   $BD:FBB3  80 0A        BRA $FBBF
+//   $BD:FBB5  C9 00 FC     CMP #$FC00
+//   $BD:FBB8  90 F4        BCC $FBAE
+//   $BD:FBBA  D9 02 00     CMP $0002,Y
+//   $BD:FBBD  90 B5        BCC $FB74
+//   $BD:FBBF  20 A2 F3     JSR $F3A2
+//   $BD:FBC2  B0 B0        BCS $FB74
+//   $BD:FBC4  A9 44 00     LDA #$0044
+//   $BD:FBC7  9D 45 0D     STA $0D45,X
+//   $BD:FBCA  A5 A4        LDA $A4
+//   $BD:FBCC  9D FD 15     STA $15FD,X
+//   $BD:FBCF  9E A1 11     STZ $11A1,X
+//   $BD:FBD2  9E 11 0D     STZ $0D11,X
+//   $BD:FBD5  9E E5 0A     STZ $0AE5,X
+//   $BD:FBD8  A6 A4        LDX $A4
+//   $BD:FBDA  E2 20        SEP #$20
+//   $BD:FBDC  A9 FF        LDA #$FF
+//   $BD:FBDE  9D 2B 19     STA $192B,X
+//   $BD:FBE1  C2 20        REP #$20
+//   $BD:FBE3  A5 A4        LDA $A4
+//   $BD:FBE5  48           PHA
+//   $BD:FBE6  A5 78        LDA $78
+//   $BD:FBE8  38           SEC
+//   $BD:FBE9  E5 76        SBC $76
+//   $BD:FBEB  4A           LSR A
+//   $BD:FBEC  4A           LSR A
+//   $BD:FBED  4A           LSR A
+//   $BD:FBEE  18           CLC
+//   $BD:FBEF  65 A4        ADC $A4
+//   $BD:FBF1  85 A4        STA $A4
+//   $BD:FBF3  A4 78        LDY $78
+//   $BD:FBF5  5A           PHY
+//   $BD:FBF6  20 59 FC     JSR $FC59
+//   $BD:FBF9  A4 86        LDY $86
+//   $BD:FBFB  F0 0A        BEQ $FC07
+//   $BD:FBFD  B9 FD 15     LDA $15FD,Y
+//   $BD:FC00  49 FF FF     EOR #$FFFF
+//   $BD:FC03  1A           INC A
+//   $BD:FC04  99 FD 15     STA $15FD,Y
+//   $BD:FC07  7A           PLY
+//   $BD:FC08  E6 A4        INC $A4
+//   $BD:FC0A  98           TYA
+//   $BD:FC0B  18           CLC
+//   $BD:FC0C  69 08 00     ADC #$0008
+//   $BD:FC0F  A8           TAY
+//   $BD:FC10  B9 00 00     LDA $0000,Y
+//   $BD:FC13  D0 E0        BNE $FBF5
+//   $BD:FC15  68           PLA
+//   $BD:FC16  85 A4        STA $A4
+//   $BD:FC18  38           SEC
+//   $BD:FC19  60           RTS
 #include "host_calls.h"
 #include "recomp_labels.h"
 

@@ -301,6 +301,47 @@ TEST_F(GroupTest, HostsMarginAndFixUp) {
     EXPECT_EQ(o.cpu.flag_c, 1);
 }
 
+// The command's listing, interpreted, does what the body does: the range
+// tests, the tracker and the members, no slot for the tracker, members that
+// cannot be created. (The body's calls push the kit's rule return address,
+// so the stack below S is left out.)
+TEST_F(GroupTest, ListingDoesWhatTheBodyDoes) {
+    rom_listings({lbl::CODE_BDFB76, lbl::CODE_BDF3A2});
+    struct Case {
+        const char* name;
+        uint16_t camera, first_x, last_x;
+        uint8_t flag_in;
+        std::vector<uint16_t> kinds;
+        uint16_t busy_from; // slots from here to 28 taken (0: none)
+    };
+    const Case cases[] = {
+        {"placed already", 1000, 1100, 1200, 0xFF, {1, 1, 1}, 0},
+        {"first member at R", 1000, 1288, 1300, 0, {1, 1, 1}, 0},
+        {"first member at R + 1", 1000, 1289, 1300, 0, {1, 1, 1}, 0},
+        {"last member at B", 1000, 900, 968, 0, {1, 1, 1}, 0},
+        {"last member at B + 1", 1000, 900, 969, 0, {1, 1, 1}, 0},
+        {"camera below the margin, last member at B", 10, 100, 0xFFEA, 0, {1, 1, 1}, 0},
+        {"camera below the margin, last member past B", 10, 100, 0xFFEB, 0, {1, 1, 1}, 0},
+        {"B negative but below $FC00, last member at B", 0xFC10, 0xFB00, 0xFBF0, 0, {1, 1, 1}, 0},
+        {"B negative but below $FC00, last member at B + 1", 0xFC10, 0xFB00, 0xFBF1, 0, {1, 1, 1}, 0},
+        {"one member, its command word 0", 1000, 1100, 1100, 0, {0}, 0},
+        {"no slot for the tracker", 1000, 1100, 1200, 0, {1, 1, 1}, 2},
+        {"one slot: the tracker takes it, a fixed-type member an upper one", 1000, 1100, 1200, 0, {1, 0x000C, 1}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint16_t x = 2; x <= 50; x += 2) wram_word(static_cast<uint16_t>(ss::Type + x), 0);
+        if (c.busy_from) occupy(c.busy_from, 28);
+        group(c.kinds, c.first_x, c.last_x);
+        wram_word(ss::CameraX, c.camera);
+        wram_byte(ss::PlacementFlags + kEntry, c.flag_in);
+        wram_word(wram::SpawnedSpriteSlot, 0x0E);
+        Entry e = command_entry();
+        e.dead_stack = true;
+        run_differential(lbl::CODE_BDFB76, e);
+    }
+}
+
 // The command holds the barrier: a deadline stops it only at its entry,
 // callees included (there the cartridge's own bytes would run on, which the
 // fixture does not hold).
