@@ -83,10 +83,8 @@ const RuleFile kRules{
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); }},
     {.label = "CODE_BDFB76",
-     .why = "placement command 5, kept by hand (the host's fix-up goes on at the member loop), swept against its "
-            "complete listing; a group of valid data at $BD:A000, since the listing's walks have no bound",
-     .dead_stack = true,
-     .effect = true,
+     .why = "placement command 5: a group of valid data at $BD:A000, so that the walks meet the list's end "
+            "(the mends bound them at 256 members, which seeded data would reach only after many frames)",
      .fix = group_world},
     {.label = "CODE_BDFC59",
      .why = "the member's initialisation script is stubbed: a seeded script address runs whatever lies there",
