@@ -802,3 +802,56 @@ BENCHMARK(BM_Routine_CODE_81CCA5);
 BENCHMARK(BM_Routine_CODE_80B3D7);
 } // namespace
 // ---- end of the two readings and the block copies ------------------------------
+
+// ---- Bank $BD: placement command 5 (a group) --------------------------------
+//
+// On a cartridge double (4 MiB HiROM) with every listed byte and a placement
+// list at $BD:A000: the group entry at index 4, its three members at indices
+// 7 to 9, already present (their flag bytes set), so each member call returns
+// at its flag test. Before each call the entry's flag byte and the tracker's
+// slot are cleared again: the range tests, the walk to the last member, the
+// tracker in slot 2, the entry marked and the member loop.
+void BM_Routine_CODE_BDFB76(benchmark::State& state) {
+    constexpr uint16_t kEntry = 4, kFirst = 7, kMembers = 3;
+    constexpr uint32_t kList = 0xBDA000;
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            rom[rom_offset((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF))] = c.bytes[k];
+    }
+    const uint32_t entry = kList + 8 * kEntry;
+    rom_word(rom, entry, 5);
+    rom_word(rom, entry + 6, static_cast<uint16_t>(kList + 8 * kFirst - 8));
+    for (uint16_t m = 0; m < kMembers; ++m) {
+        const uint32_t at = kList + 8u * (kFirst + m);
+        rom_word(rom, at, 1);
+        rom_word(rom, at + 2, static_cast<uint16_t>(1100 + 50 * m));
+        rom_word(rom, at + 4, 300);
+        rom_word(rom, at + 6, 0x8C40);
+    }
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    wram16(0x088B, 1000); // camera x: R = 1288, B = 968
+    for (uint16_t m = 0; m < kMembers; ++m) g_bench_wram[0x192B + kFirst + m] = 0x10;
+    for (auto _ : state) {
+        g_bench_wram[0x192B + kEntry] = 0;
+        wram16(0x0D45 + 2, 0);
+        wram16(0x00A4, kEntry);
+        cpu->x = cpu->a = 0;
+        cpu->y = static_cast<uint16_t>(entry);
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->d = 0;
+        cpu->db = 0xBD;
+        int r = kit_jsr<lbl::CODE_BDFB76>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+    // The group was placed: the entry marked, the tracker in slot 2.
+    if (g_bench_wram[0x192B + kEntry] != 0xFF || g_bench_wram[0x0D45 + 2] != 0x44)
+        state.SkipWithError("the group was not placed");
+}
+BENCHMARK(BM_Routine_CODE_BDFB76);
+// ---- end of placement command 5 ----------------------------------------------

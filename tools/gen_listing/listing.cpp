@@ -185,11 +185,11 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             q = r == std::string::npos ? one.size() : r;
         }
         static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
-                                             "host_value", "interpret", "yield_at_entry", "mend", "reread"};
+                                             "host_value", "interpret", "yield_at_entry", "mend", "reread", "host_branch"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N])",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA)",
                    false;
         out.push_back(n);
     }

@@ -471,10 +471,14 @@ struct Gen {
             }
             // A mend: its site starts a block, and its target is reached from
             // there with the state before the site's instruction.
-            if (const Note* mn = note(in, "mend")) {
+            if (const Note* mn = jump_note(in)) {
                 uint32_t t = 0;
+                const bool hb = mn->word == "host_branch";
                 if (!mend_of(in, t)) {
-                    error(mn->line, "the mend annotation reads \"mend NAME $AAAA\"");
+                    error(mn->line, hb ? "the host_branch annotation reads \"host_branch NAME $AAAA\""
+                                       : "the mend annotation reads \"mend NAME $AAAA\"");
+                } else if (hb && (!at.count(t) || data.count(t))) {
+                    error(mn->line, "the host_branch's target " + addr_text(t) + " is not a listed instruction of the routine");
                 } else if (!at.count(t)) {
                     // Else a label of the site's bank: the mend jumps there
                     // (its frame handed on, as a tail jump).
@@ -711,7 +715,11 @@ struct Gen {
                 // that resumes there after a yield does not make the call again.
                 // A mend comes first: where it holds, the block does not run.
                 uint32_t t = 0;
-                if (const Note* mn = mend_of(in, t)) {
+                if (const Note* mn = mend_of(in, t); mn && mn->word == "host_branch") {
+                    o.add("    if (kit_host_value(cpu, host_call::" + mn->args[0] + ", 0) != 0) goto " +
+                              name(wk, nd.mend) + ";",
+                          "// host_branch " + mn->args[0]);
+                } else if (mn) {
                     o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
                                   (nd.mend >= 0 ? "goto " + name(wk, nd.mend) + ";"
                                                 : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
@@ -755,10 +763,17 @@ struct Gen {
         return text;
     }
 
-    // The line's mend annotation and its target, or null when it has none
+    // The line's mend or host_branch annotation (both send the flow on to a
+    // listed instruction before the site's block runs), or null.
+    const Note* jump_note(const Instr& in) {
+        const Note* n = note(in, "mend");
+        return n ? n : note(in, "host_branch");
+    }
+
+    // The line's mend (or host_branch) annotation and its target, or null when it has none
     // or it does not read "mend NAME $AAAA".
     const Note* mend_of(const Instr& in, uint32_t& target) {
-        const Note* n = note(in, "mend");
+        const Note* n = jump_note(in);
         return n && n->args.size() == 2 && mend_target(n->args[1], in.addr24, target) ? n : nullptr;
     }
 
@@ -832,7 +847,9 @@ struct Gen {
                 // A host call or a mend runs before the instruction (a host
                 // value within it) and may read them all.
                 for (const Note& nt : in.notes)
-                    if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend") live = kNVZC;
+                    if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend" ||
+                        nt.word == "host_branch")
+                        live = kNVZC;
             }
             return live;
         };

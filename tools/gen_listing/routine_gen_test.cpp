@@ -154,6 +154,13 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"    if (mend::spawn_failed(cpu)) goto block_A109;",
           "goto block_A109; // mend spawn_failed\n    KIT_BLOCK(0x80A103, kit_cycles(kW16, kW16, {0xA9, 0x8D}));",
           "block_A109:\n    KIT_BLOCK(0x80A109, kit_cycles(kW16, kW16, {0x9C, 0x60}));"}},
+        {"a host branch: a non-zero host answer sends the flow to its target before the site's yield test",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A5 10        LDA $10  // host_branch fixup $A104\n//   $80:A102  85 12        STA $12\n"
+         "//   $80:A104  9C 02 10     STZ $1002\n//   $80:A107  60           RTS\n",
+         {"    if (kit_host_value(cpu, host_call::fixup, 0) != 0) goto block_A104; // host_branch fixup\n"
+          "    KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xA5, 0x85}));",
+          "block_A104:\n    KIT_BLOCK(0x80A104, kit_cycles(kW16, kW16, {0x9C, 0x60}));"}},
         {"a mend to a label of the bank jumps there, handing the frame on",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  20 20 80     JSR $8020\n//   $80:A103  A9 01 00     LDA #$0001  // mend spawn_failed $A130\n"
@@ -247,6 +254,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed $A300\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend's target $80:A300 is neither a listed instruction of the routine nor a "
          "label of its bank"},
+        {"a host branch to a label of the bank",
+         "//   $80:A100  A9 01 00     LDA #$0001  // host_branch fixup $A130\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the host_branch's target $80:A130 is not a listed instruction of the routine"},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend annotation reads \"mend NAME $AAAA\""},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",

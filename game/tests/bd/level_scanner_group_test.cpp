@@ -185,7 +185,7 @@ TEST_F(GroupTest, GroupPlacesItsTrackerAndMembers) {
         wram_word(ss::CameraX, c.camera);
         wram_byte(ss::PlacementFlags + kEntry, c.flag_in);
         wram_word(wram::SpawnedSpriteSlot, 0x0E);
-        Outcome o = run_translated(lbl::CODE_BDFB76, command_entry());
+        Outcome o = run_differential(lbl::CODE_BDFB76, command_entry());
         EXPECT_EQ(o.cpu.flag_c, c.carry ? 1 : 0);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(word(o, ss::EntryIndex), kEntry);
@@ -212,7 +212,7 @@ TEST_F(GroupTest, GroupPlacesItsTrackerAndMembers) {
 // No slot for the tracker: nothing placed, the pass ends.
 TEST_F(GroupTest, NoSlotForTheTracker) {
     occupy(2, 28);
-    Outcome o = run_translated(lbl::CODE_BDFB76, command_entry());
+    Outcome o = run_differential(lbl::CODE_BDFB76, command_entry());
     EXPECT_EQ(o.cpu.flag_c, 0);
     EXPECT_EQ(o.wram[ss::PlacementFlags + kEntry], 0);
     EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 0);
@@ -225,7 +225,7 @@ TEST_F(GroupTest, NoSlotForTheTracker) {
 TEST_F(GroupTest, MembersThatCannotBeCreated) {
     occupy(4, 28);
     group({1, 0x000C, 1}, 1100, 1200);
-    Outcome o = run_translated(lbl::CODE_BDFB76, command_entry());
+    Outcome o = run_differential(lbl::CODE_BDFB76, command_entry());
     EXPECT_EQ(o.cpu.flag_c, 1);
     EXPECT_EQ(o.wram[ss::PlacementFlags + kFirst], 0);
     EXPECT_EQ(o.wram[ss::PlacementFlags + kFirst + 1], 30);
@@ -235,13 +235,13 @@ TEST_F(GroupTest, MembersThatCannotBeCreated) {
 
     for (uint16_t x = 4; x <= 28; x += 2) wram_word(static_cast<uint16_t>(ss::Type + x), 0);
     group({0}, 1100, 1100); // one member, its own command word 0
-    o = run_translated(lbl::CODE_BDFB76, command_entry());
+    o = run_differential(lbl::CODE_BDFB76, command_entry());
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BDF3A2", "Sprite_SpawnFromTemplate_A", "CODE_B58052"}));
     EXPECT_EQ(word(o, ss::EntryIndex), kEntry);
 
     group({1, 1}, 1100, 1200);
     wram_byte(ss::PlacementFlags + kFirst + 1, 0x20);
-    o = run_translated(lbl::CODE_BDFB76, command_entry());
+    o = run_differential(lbl::CODE_BDFB76, command_entry());
     EXPECT_EQ(o.wram[ss::PlacementFlags + kFirst], 4);
     EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 0);
 }
@@ -255,7 +255,7 @@ TEST_F(GroupTest, BadListIsBounded) {
     g_blocks = true;
     wram_byte(ss::PlacementFlags + 0x100, 0x00); // the byte after the table
     step_cap(5'000'000);
-    Outcome o = run_translated(lbl::CODE_BDFB76, command_entry());
+    Outcome o = run_differential(lbl::CODE_BDFB76, command_entry());
     EXPECT_EQ(o.cpu.flag_c, 1);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     EXPECT_EQ(word(o, ss::EntryIndex), kEntry);
@@ -301,13 +301,52 @@ TEST_F(GroupTest, HostsMarginAndFixUp) {
     EXPECT_EQ(o.cpu.flag_c, 1);
 }
 
-// The command holds the barrier: a deadline stops it only at its entry,
-// callees included (there the cartridge's own bytes would run on, which the
-// fixture does not hold).
-TEST_F(GroupTest, CommandYieldsOnlyAtItsEntry) {
+// The range tests at their edges (B below $FC00 among them), the tracker and
+// the members, no slot for the tracker, members that cannot be created: the
+// translation against the interpreter, every yield resumed.
+TEST_F(GroupTest, RangeEdgesAndSlotsMatchTheInterpreter) {
+    rom_listings({lbl::CODE_BDFB76, lbl::CODE_BDF3A2});
+    struct Case {
+        const char* name;
+        uint16_t camera, first_x, last_x;
+        uint8_t flag_in;
+        std::vector<uint16_t> kinds;
+        uint16_t busy_from; // slots from here to 28 taken (0: none)
+    };
+    const Case cases[] = {
+        {"placed already", 1000, 1100, 1200, 0xFF, {1, 1, 1}, 0},
+        {"first member at R", 1000, 1288, 1300, 0, {1, 1, 1}, 0},
+        {"first member at R + 1", 1000, 1289, 1300, 0, {1, 1, 1}, 0},
+        {"last member at B", 1000, 900, 968, 0, {1, 1, 1}, 0},
+        {"last member at B + 1", 1000, 900, 969, 0, {1, 1, 1}, 0},
+        {"camera below the margin, last member at B", 10, 100, 0xFFEA, 0, {1, 1, 1}, 0},
+        {"camera below the margin, last member past B", 10, 100, 0xFFEB, 0, {1, 1, 1}, 0},
+        {"B negative but below $FC00, last member at B", 0xFC10, 0xFB00, 0xFBF0, 0, {1, 1, 1}, 0},
+        {"B negative but below $FC00, last member at B + 1", 0xFC10, 0xFB00, 0xFBF1, 0, {1, 1, 1}, 0},
+        {"one member, its command word 0", 1000, 1100, 1100, 0, {0}, 0},
+        {"no slot for the tracker", 1000, 1100, 1200, 0, {1, 1, 1}, 2},
+        {"one slot: the tracker takes it, a fixed-type member an upper one", 1000, 1100, 1200, 0, {1, 0x000C, 1}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint16_t x = 2; x <= 50; x += 2) wram_word(static_cast<uint16_t>(ss::Type + x), 0);
+        if (c.busy_from) occupy(c.busy_from, 28);
+        group(c.kinds, c.first_x, c.last_x);
+        wram_word(ss::CameraX, c.camera);
+        wram_byte(ss::PlacementFlags + kEntry, c.flag_in);
+        wram_word(wram::SpawnedSpriteSlot, 0x0E);
+        run_differential(lbl::CODE_BDFB76, command_entry());
+        expect_every_yield_resumes(lbl::CODE_BDFB76, command_entry());
+    }
+}
+
+// A deadline stops the command at any of its blocks, in the walk to the last
+// member and in the member loop, and the interpreter goes on from there.
+TEST_F(GroupTest, EveryYieldResumes) {
+    group({1, 1, 1}, 1100, 1200);
     const auto points = yield_points(lbl::CODE_BDFB76, command_entry());
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].block, lbl::CODE_BDFB76.addr);
+    EXPECT_GT(points.size(), 5u);
+    expect_every_yield_resumes(lbl::CODE_BDFB76, command_entry());
 }
 
 } // namespace

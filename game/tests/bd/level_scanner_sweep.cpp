@@ -30,6 +30,37 @@ void scanner_world(RoutineSweep& t, Entry&) {
     t.fix_wram_word(ss::SectionPointer, 0);
 }
 
+// Placement command 5: a group entry at $BD:A000 + 8 x index (index 0 to 7)
+// whose one to four members start one to three records after it, with
+// seeded kinds, x values around the camera and flag bytes, a terminator
+// after the last: valid data, since the listing's walks have no bound. The
+// member scripts are stubbed.
+void group_world(RoutineSweep& t, Entry& e) {
+    const uint16_t index = static_cast<uint16_t>(t.rng_() % 8);
+    const uint16_t entry = static_cast<uint16_t>(0xA000 + 8 * index);
+    const uint16_t first = static_cast<uint16_t>(index + 1 + t.rng_() % 3);
+    const uint16_t count = static_cast<uint16_t>(1 + t.rng_() % 4);
+    const uint16_t camera = t.rand16();
+    static const uint16_t kKinds[] = {0x0000, 0x0001, 0x000C, 0x0010};
+    t.fix_rom_word(0xBD0000u | entry, 5);
+    t.fix_rom_word(0xBD0000u | (entry + 6), static_cast<uint16_t>(0xA000 + 8 * first - 8));
+    for (uint16_t m = 0; m < count; ++m) {
+        const uint32_t at = 0xBD0000u | static_cast<uint16_t>(0xA000 + 8 * (first + m));
+        t.fix_rom_word(at, m ? static_cast<uint16_t>(1 + t.rng_() % 16) : kKinds[t.rng_() % 4]);
+        t.fix_rom_word(at + 2, static_cast<uint16_t>(camera - 400 + t.rng_() % 800));
+        t.fix_rom_word(at + 4, t.rand16());
+        t.fix_rom_word(at + 6, t.rand16());
+        t.fix_wram_byte(ss::PlacementFlags + first + m, t.rng_() % 2 ? 0 : t.rand8());
+    }
+    t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(0xA000 + 8 * (first + count)), 0);
+    t.fix_wram_byte(ss::PlacementFlags + index, t.rng_() % 3 ? 0 : 0xFF);
+    t.fix_wram_word(ss::EntryIndex, index);
+    t.fix_wram_word(ss::CameraX, camera);
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+    e.y = entry;
+    e.db = 0xBD;
+}
+
 const RuleFile kRules{
     {.label = "CODE_BDF8A2",
      .why = "the tick, called by JSL (the core's RTL returns), with the command table and an entrance whose list "
@@ -51,6 +82,10 @@ const RuleFile kRules{
      .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); }},
+    {.label = "CODE_BDFB76",
+     .why = "placement command 5: a group of valid data at $BD:A000, so that the walks meet the list's end "
+            "(the mends bound them at 256 members, which seeded data would reach only after many frames)",
+     .fix = group_world},
     {.label = "CODE_BDFC59",
      .why = "the member's initialisation script is stubbed: a seeded script address runs whatever lies there",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
