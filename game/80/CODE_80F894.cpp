@@ -853,9 +853,8 @@ block_FB42:
     KIT_BLOCK(0x80FB46, kit_cycles(kW16, kW16, {0x64, 0xAD}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x80FB46, 0x6C), 0);                     // $80:FB46  STZ $6C
     kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0581)));                 // $80:FB48  LDA $0581
-
     if (mend::erase_cursor_past_slots_F894(cpu)) goto block_FB4F;        // mend erase_cursor_past_slots_F894
-    KIT_BLOCK(0x80FB4B, kit_cycles(kW16, kW16, {0x22}));
+    kit_charge(cpu, 0x80FB46, kit_cycles(kW16, kW16, {0x22}));
     KIT_JSL(lbl::CODE_B89651, 0x80FB4B);                                 // $80:FB4B  JSL $B8:9651
 
 block_FB4F:

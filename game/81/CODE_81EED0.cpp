@@ -284,29 +284,26 @@ block_EF68:
     KIT_BLOCK(0x81EF72, kit_cycles(kW16, kW16, {0x18, 0x6F}));
     kit_clc(cpu);                                                        // $81:EF72  CLC
     kit_adc16(cpu, kit_rd16(cpu, kit_long(cpu, 0x7F36BB)));              // $81:EF73  ADC $7F:36BB
-
     if (mend::oam_full_81EED0(cpu)) goto block_EF79;                     // mend oam_full_81EED0
-    KIT_BLOCK(0x81EF77, kit_cycles(kW16, kW16, {0x95}));
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF77, 0x02), cpu->a);              // $81:EF77  STA $02,X
+    kit_charge(cpu, 0x81EF72, kit_cycles(kW16, kW16, {0x95}));
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF72, 0x02), cpu->a);              // $81:EF77  STA $02,X
 
 block_EF79:
     KIT_BLOCK(0x81EF79, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81EF79, 0x50))); // $81:EF79  LDA $50
     kit_sec(cpu);                                                        // $81:EF7B  SEC
     kit_sbc16(cpu, 0x0800);                                              // $81:EF7C  SBC #$0800
-
     if (mend::oam_full_81EED0(cpu)) goto block_EF81;                     // mend oam_full_81EED0
-    KIT_BLOCK(0x81EF7F, kit_cycles(kW16, kW16, {0x95}));
-    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF7F, 0x00), cpu->a);              // $81:EF7F  STA $00,X
+    kit_charge(cpu, 0x81EF79, kit_cycles(kW16, kW16, {0x95}));
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81EF79, 0x00), cpu->a);              // $81:EF7F  STA $00,X
 
 block_EF81:
     KIT_BLOCK(0x81EF81, kit_cycles(kW16, kW16, {0x18, 0x69, 0x85}));
     kit_clc(cpu);                                                        // $81:EF81  CLC
     kit_adc16(cpu, 0x0808);                                              // $81:EF82  ADC #$0808
     kit_wr16(cpu, kit_dp_c(cpu, 0x81EF81, 0x50), cpu->a);                // $81:EF85  STA $50
-
     if (mend::oam_full_81EED0(cpu)) goto block_EF8B;                     // mend oam_full_81EED0
-    KIT_BLOCK(0x81EF87, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE8, 0xE8}));
+    kit_charge(cpu, 0x81EF81, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE8, 0xE8}));
     kit_inx16<kNoFlags>(cpu);                                            // $81:EF87  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:EF88  INX
     kit_inx16<kNoFlags>(cpu);                                            // $81:EF89  INX

@@ -106,22 +106,21 @@ int CODE_B6C90B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6C915, kit_cycles(kW16, kW16, {0xA4, 0xA6}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C915, 0x82))); // $B6:C915  LDY $82
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C915, 0x86)));        // $B6:C917  LDX $86
-
     if (mend::item_spawn_failed_C90B(cpu)) KIT_JMP(lbl::CODE_B6D7B6, 0xB6C919); // mend item_spawn_failed_C90B
-    KIT_BLOCK(0xB6C919, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xB9, 0x9D, 0x18, 0x79, 0x99, 0xB9, 0x9D, 0x9E, 0xA9, 0x9D, 0xB9, 0x9D, 0x68, 0x48, 0xEB, 0x29, 0x9D, 0xC9, 0xB0}));
+    kit_charge(cpu, 0xB6C915, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xB9, 0x9D, 0x18, 0x79, 0x99, 0xB9, 0x9D, 0x9E, 0xA9, 0x9D, 0xB9, 0x9D, 0x68, 0x48, 0xEB, 0x29, 0x9D, 0xC9, 0xB0}));
     kit_tya16<kNoFlags>(cpu);                                            // $B6:C919  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:C91A  STA $11D5,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x13E9))); // $B6:C91D  LDA $13E9,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C915, 0x13E9))); // $B6:C91D  LDA $13E9,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), cpu->a);                       // $B6:C920  STA $13E9,X
     kit_clc(cpu);                                                        // $B6:C923  CLC
-    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x145D))); // $B6:C924  ADC $145D,Y
+    kit_adc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C915, 0x145D))); // $B6:C924  ADC $145D,Y
     kit_wr16(cpu, kit_abs_y(cpu, 0x13E9), cpu->a);                       // $B6:C927  STA $13E9,Y
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x1491))); // $B6:C92A  LDA $1491,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C915, 0x1491))); // $B6:C92A  LDA $1491,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F8D), cpu->a);                       // $B6:C92D  STA $0F8D,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x1491), 0);                            // $B6:C930  STZ $1491,X
     kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $B6:C933  LDA #$0080
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:C936  STA $0EF1,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C919, 0x0F25))); // $B6:C939  LDA $0F25,Y
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6C915, 0x0F25))); // $B6:C939  LDA $0F25,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:C93C  STA $0F25,X
     kit_pla16<kNoFlags>(cpu);                                            // $B6:C93F  PLA
     kit_pha16(cpu);                                                      // $B6:C940  PHA
@@ -129,7 +128,7 @@ int CODE_B6C90B_M0X0(RecompCpu* cpu) {
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:C942  AND #$00FF
     kit_wr16(cpu, kit_abs_x(cpu, 0x1209), cpu->a);                       // $B6:C945  STA $1209,X
     kit_cmp16<kFlagC>(cpu, 0x0080);                                      // $B6:C948  CMP #$0080
-    if (kit_branch(cpu, 0xB6C919, cpu->flag_c)) goto block_C953;         // $B6:C94B  BCS $C953
+    if (kit_branch(cpu, 0xB6C915, cpu->flag_c)) goto block_C953;         // $B6:C94B  BCS $C953
 
     KIT_BLOCK(0xB6C94D, kit_cycles(kW16, kW16, {0xC5, 0x90}));
     kit_cmp16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6C94D, 0x4E))); // $B6:C94D  CMP $4E

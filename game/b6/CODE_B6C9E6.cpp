@@ -77,9 +77,8 @@ int CODE_B6C9E6_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:CA06  STA $1375,X
     kit_tay16<kNoFlags>(cpu);                                            // $B6:CA09  TAY
     kit_txa16(cpu);                                                      // $B6:CA0A  TXA
-
     if (mend::spawn_failed(cpu)) goto block_CA0E;                        // mend spawn_failed
-    KIT_BLOCK(0xB6CA0B, kit_cycles(kW16, kW16, {0x99}));
+    kit_charge(cpu, 0xB6CA02, kit_cycles(kW16, kW16, {0x99}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x0DED), cpu->a);                       // $B6:CA0B  STA $0DED,Y
 
 block_CA0E:

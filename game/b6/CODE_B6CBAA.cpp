@@ -138,10 +138,9 @@ block_CBD1:
     kit_tay16<kNoFlags>(cpu);                                            // $B6:CBDF  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CBD5, 0x0000))); // $B6:CBE0  LDA $0000,Y
     kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CBD5, 0x0FC1)));  // $B6:CBE3  CMP $0FC1,X
-
     if (mend::no_other_candidate_CBAA(cpu)) goto block_CBE8;             // mend no_other_candidate_CBAA
-    KIT_BLOCK(0xB6CBE6, kit_cycles(kW16, kW16, {0xF0}));
-    if (kit_branch(cpu, 0xB6CBE6, cpu->flag_z)) goto block_CBD1;         // $B6:CBE6  BEQ $CBD1
+    kit_charge(cpu, 0xB6CBD5, kit_cycles(kW16, kW16, {0xF0}));
+    if (kit_branch(cpu, 0xB6CBD5, cpu->flag_z)) goto block_CBD1;         // $B6:CBE6  BEQ $CBD1
 
 block_CBE8:
     KIT_BLOCK(0xB6CBE8, kit_cycles(kW16, kW16, {0x9D, 0xA8, 0xBD, 0x99, 0xAA, 0xB9, 0x9D, 0xA9, 0x22}));

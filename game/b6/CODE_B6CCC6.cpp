@@ -109,13 +109,12 @@ int CODE_B6CCC6_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6CCE0, kit_cycles(kW16, kW16, {0xBC}));
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CCE0, 0x1375)));  // $B6:CCE0  LDY $1375,X
-
     if (mend::zero_link(cpu)) goto block_CD2E;                           // mend zero_link
-    KIT_BLOCK(0xB6CCE3, kit_cycles(kW16, kW16, {0xBD, 0xEB, 0x29, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CCE3, 0x0C35))); // $B6:CCE3  LDA $0C35,X
+    kit_charge(cpu, 0xB6CCE0, kit_cycles(kW16, kW16, {0xBD, 0xEB, 0x29, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6CCE0, 0x0C35))); // $B6:CCE3  LDA $0C35,X
     kit_xba<kNoFlags>(cpu);                                              // $B6:CCE6  XBA
     kit_and16<kFlagZ>(cpu, 0x00FF);                                      // $B6:CCE7  AND #$00FF
-    if (kit_branch(cpu, 0xB6CCE3, cpu->flag_z)) goto block_CCF1;         // $B6:CCEA  BEQ $CCF1
+    if (kit_branch(cpu, 0xB6CCE0, cpu->flag_z)) goto block_CCF1;         // $B6:CCEA  BEQ $CCF1
 
     KIT_BLOCK(0xB6CCEC, kit_cycles(kW16, kW16, {0xD9, 0xD0}));
     kit_cmp16<kFlagZ | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CCEC, 0x14C5))); // $B6:CCEC  CMP $14C5,Y
@@ -127,17 +126,15 @@ block_CCF1:
     kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:CCF4  AND #$00FF
     kit_phx16(cpu);                                                      // $B6:CCF7  PHX
     kit_ldx16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6CCF1, 0x13E9)));  // $B6:CCF8  LDX $13E9,Y
-
     if (mend::zero_link(cpu)) goto block_CCFE;                           // mend zero_link
-    KIT_BLOCK(0xB6CCFB, kit_cycles(kW16, kW16, {0x9D}));
+    kit_charge(cpu, 0xB6CCF1, kit_cycles(kW16, kW16, {0x9D}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:CCFB  STA $14C5,X
 
 block_CCFE:
     KIT_BLOCK(0xB6CCFE, kit_cycles(kW16, kW16, {0x99}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x14C5), cpu->a);                       // $B6:CCFE  STA $14C5,Y
-
     if (mend::no_display_CCC6(cpu)) goto block_CD06;                     // mend no_display_CCC6
-    KIT_BLOCK(0xB6CD01, kit_cycles(kW16, kW16, {0x5A, 0x20}));
+    kit_charge(cpu, 0xB6CCFE, kit_cycles(kW16, kW16, {0x5A, 0x20}));
     kit_phy16(cpu);                                                      // $B6:CD01  PHY
     KIT_JSR(lbl::CODE_B6D466, 0xB6CD02);                                 // $B6:CD02  JSR $D466
 
@@ -181,13 +178,11 @@ block_CD28:
 block_CD2E:
     KIT_BLOCK(0xB6CD2E, kit_cycles(kW16, kW16, {0x9E}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:CD2E  STZ $13E9,X
-
     if (mend::no_first_child_CCC6(cpu)) goto block_CD44;                 // mend no_first_child_CCC6
-    KIT_BLOCK(0xB6CD31, kit_cycles(kW16, kW16, {0xAA}));
+    kit_charge(cpu, 0xB6CD2E, kit_cycles(kW16, kW16, {0xAA}));
     kit_tax16(cpu);                                                      // $B6:CD31  TAX
-
     if (mend::zero_link(cpu)) goto block_CD3E;                           // mend zero_link
-    KIT_BLOCK(0xB6CD32, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x9D, 0x9E}));
+    kit_charge(cpu, 0xB6CD2E, kit_cycles(kW16, kW16, {0xFE, 0xA9, 0x9D, 0x9E}));
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:CD32  INC $1029,X
     kit_lda16(cpu, 0x0500);                                              // $B6:CD35  LDA #$0500
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:CD38  STA $0EF1,X

@@ -67,8 +67,7 @@ block_D30E:
     kit_sec(cpu);                                                        // $B6:D315  SEC
     kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D314, 0x116D)));  // $B6:D316  SBC $116D,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x116D), 0);                            // $B6:D319  STZ $116D,X
-
     if (mend::empty_list_D300(cpu)) KIT_JMP(lbl::CODE_B6D363, 0xB6D31C); // mend empty_list_D300
-    KIT_BLOCK(0xB6D31C, kit_cycles(kW16, kW16, {0x80}));
+    kit_charge(cpu, 0xB6D314, kit_cycles(kW16, kW16, {0x80}));
     goto block_D30E;                                                     // $B6:D31C  BRA $D30E
 }

@@ -28,11 +28,10 @@ int CODE_B6D32D_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xB6D32D, kit_cycles(kW16, kW16, {0xA6, 0xBC}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6D32D, 0x82))); // $B6:D32D  LDX $82
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D32D, 0x13E9)));  // $B6:D32F  LDY $13E9,X
-
     if (mend::zero_link(cpu)) goto block_D337;                           // mend zero_link
-    KIT_BLOCK(0xB6D332, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D332, 0x0D11)));  // $B6:D332  LDA $0D11,Y
-    if (kit_branch(cpu, 0xB6D332, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D300, 0xB6D335); // $B6:D335  BEQ $D300
+    kit_charge(cpu, 0xB6D32D, kit_cycles(kW16, kW16, {0xB9, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6D32D, 0x0D11)));  // $B6:D332  LDA $0D11,Y
+    if (kit_branch(cpu, 0xB6D32D, cpu->flag_z)) KIT_JMP(lbl::CODE_B6D300, 0xB6D335); // $B6:D335  BEQ $D300
 
 block_D337:
     KIT_BLOCK(0xB6D337, kit_cycles(kW16, kW16, {0x6B}));

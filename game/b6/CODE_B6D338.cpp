@@ -49,9 +49,8 @@ int CODE_B6D338_M0X0(RecompCpu* cpu) {
     kit_xba<kNoFlags>(cpu);                                              // $B6:D347  XBA
     kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6D338, 0x13E9)));  // $B6:D348  LDY $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:D34B  STA $14C5,X
-
     if (mend::zero_link(cpu)) goto block_D355;                           // mend zero_link
-    KIT_BLOCK(0xB6D34E, kit_cycles(kW16, kW16, {0x99, 0xBB, 0x20}));
+    kit_charge(cpu, 0xB6D338, kit_cycles(kW16, kW16, {0x99, 0xBB, 0x20}));
     kit_wr16(cpu, kit_abs_y(cpu, 0x14C5), cpu->a);                       // $B6:D34E  STA $14C5,Y
     kit_tyx16(cpu);                                                      // $B6:D351  TYX
     KIT_JSR(lbl::CODE_B6D466, 0xB6D352);                                 // $B6:D352  JSR $D466

@@ -76,18 +76,17 @@ int bank_B6_DA8D_M0X0(RecompCpu* cpu) {
 block_DAA0:
     KIT_BLOCK(0xB6DAA0, kit_cycles(kW16, kW16, {0xA6}));
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DAA0, 0x82)));        // $B6:DAA0  LDX $82
-
     if (mend::throw_failed_DA8D(cpu)) goto block_DAC0;                   // mend throw_failed_DA8D
-    KIT_BLOCK(0xB6DAA2, kit_cycles(kW16, kW16, {0xBD, 0x99, 0xBD, 0x99, 0xA9, 0x99, 0x4A, 0x3C, 0x50}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x0BC1))); // $B6:DAA2  LDA $0BC1,X
+    kit_charge(cpu, 0xB6DAA0, kit_cycles(kW16, kW16, {0xBD, 0x99, 0xBD, 0x99, 0xA9, 0x99, 0x4A, 0x3C, 0x50}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA0, 0x0BC1))); // $B6:DAA2  LDA $0BC1,X
     kit_wr16(cpu, kit_abs_y(cpu, 0x0BC1), cpu->a);                       // $B6:DAA5  STA $0BC1,Y
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x14F9))); // $B6:DAA8  LDA $14F9,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA0, 0x14F9))); // $B6:DAA8  LDA $14F9,X
     kit_wr16(cpu, kit_abs_y(cpu, 0x14F9), cpu->a);                       // $B6:DAAB  STA $14F9,Y
     kit_lda16<kNoFlags>(cpu, 0x0600);                                    // $B6:DAAE  LDA #$0600
     kit_wr16(cpu, kit_abs_y(cpu, 0x0EF1), cpu->a);                       // $B6:DAB1  STA $0EF1,Y
     kit_lsr_a16<kFlagC>(cpu);                                            // $B6:DAB4  LSR A
-    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA2, 0x0C69)));  // $B6:DAB5  BIT $0C69,X
-    if (kit_branch(cpu, 0xB6DAA2, !cpu->flag_v)) goto block_DABD;        // $B6:DAB8  BVC $DABD
+    kit_bit16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DAA0, 0x0C69)));  // $B6:DAB5  BIT $0C69,X
+    if (kit_branch(cpu, 0xB6DAA0, !cpu->flag_v)) goto block_DABD;        // $B6:DAB8  BVC $DABD
 
     KIT_BLOCK(0xB6DABA, kit_cycles(kW16, kW16, {0x49}));
     kit_eor16(cpu, 0xFE00);                                              // $B6:DABA  EOR #$FE00

@@ -172,9 +172,8 @@ block_A898:
     kit_lsr_a16<kNoFlags>(cpu);                                          // $B8:A8A5  LSR A
     kit_tax16(cpu);                                                      // $B8:A8A6  TAX
     kit_clc(cpu);                                                        // $B8:A8A7  CLC
-
     if (mend::link_kind_unlisted_A853(cpu)) goto block_A8AD;             // mend link_kind_unlisted_A853
-    KIT_BLOCK(0xB8A8A8, kit_cycles(kW16, kW16, {0xFC}));
+    kit_charge(cpu, 0xB8A89E, kit_cycles(kW16, kW16, {0xFC}));
     KIT_JSR_TABLE(0xB8A8A8, 0xA8D0, lbl::CODE_B8A8E8, lbl::CODE_B8A8EF, lbl::CODE_B8A8FB, lbl::CODE_B8A907, lbl::CODE_B8A90E, lbl::CODE_B8A91A, lbl::CODE_B8A926, lbl::CODE_B8A92D, lbl::CODE_B8A939, lbl::CODE_B8A945, lbl::CODE_B8A94C, lbl::CODE_B8A958); // $B8:A8A8  JSR ($A8D0,X)
 
     KIT_BLOCK(0xB8A8AB, kit_cycles(kW16, kW16, {0x90}));

@@ -317,14 +317,13 @@ block_B9D5:
 block_B9DD:
     KIT_BLOCK(0xB8B9DD, kit_cycles(kW16, kW16, {0x85}));
     kit_wr16(cpu, kit_dp_c(cpu, 0xB8B9DD, 0x5A), cpu->a);                // $B8:B9DD  STA $5A
-
     if (mend::element_no_column_B9B5(cpu)) goto block_BA51;              // mend element_no_column_B9B5
-    KIT_BLOCK(0xB8B9DF, kit_cycles(kW16, kW16, {0xBF, 0x38, 0xE5, 0x85, 0xB0}));
+    kit_charge(cpu, 0xB8B9DD, kit_cycles(kW16, kW16, {0xBF, 0x38, 0xE5, 0x85, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EC000)));  // $B8:B9DF  LDA $7E:C000,X
     kit_sec(cpu);                                                        // $B8:B9E3  SEC
-    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B9DF, 0xBE)));        // $B8:B9E4  SBC $BE
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B9DF, 0x56), cpu->a);                // $B8:B9E6  STA $56
-    if (kit_branch(cpu, 0xB8B9DF, cpu->flag_c)) goto block_BA14;         // $B8:B9E8  BCS $BA14
+    kit_sbc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB8B9DD, 0xBE)));        // $B8:B9E4  SBC $BE
+    kit_wr16(cpu, kit_dp_c(cpu, 0xB8B9DD, 0x56), cpu->a);                // $B8:B9E6  STA $56
+    if (kit_branch(cpu, 0xB8B9DD, cpu->flag_c)) goto block_BA14;         // $B8:B9E8  BCS $BA14
 
     KIT_BLOCK(0xB8B9EA, kit_cycles(kW16, kW16, {0x69, 0xB0}));
     kit_adc16(cpu, kit_host_value(cpu, host_call::x_to_wide, 0x000F));   // $B8:B9EA  ADC #$000F

@@ -90,41 +90,37 @@ int CODE_BCB392_M0X0(RecompCpu* cpu) {
     kit_lsr_a16<kFlagC>(cpu);                                            // $BC:B398  LSR A
     kit_eor16(cpu, 0x3062);                                              // $BC:B399  EOR #$3062
     kit_wr16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76), cpu->a);                // $BC:B39C  STA $76
-
     if (mend::oam_full_BCB392(cpu)) goto block_B3DC;                     // mend oam_full_BCB392
-    KIT_BLOCK(0xBCB39E, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xA5, 0x99}));
+    kit_charge(cpu, 0xBCB392, kit_cycles(kW16, kW16, {0x8A, 0x99, 0xA5, 0x99}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B39E  TXA
     kit_wr16(cpu, kit_abs_y(cpu, 0x0000), cpu->a);                       // $BC:B39F  STA $0000,Y
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB39E, 0x76)));        // $BC:B3A2  LDA $76
+    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76)));        // $BC:B3A2  LDA $76
     kit_wr16(cpu, kit_abs_y(cpu, 0x0002), cpu->a);                       // $BC:B3A4  STA $0002,Y
-
     if (mend::oam_full_after_1_BCB392(cpu)) goto block_B3DC;             // mend oam_full_after_1_BCB392
-    KIT_BLOCK(0xBCB3A7, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99}));
+    kit_charge(cpu, 0xBCB392, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B3A7  TXA
     kit_sec(cpu);                                                        // $BC:B3A8  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, 0x0007);                             // $BC:B3A9  SBC #$0007
     kit_wr16(cpu, kit_abs_y(cpu, 0x0004), cpu->a);                       // $BC:B3AC  STA $0004,Y
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB3A7, 0x76))); // $BC:B3AF  LDA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3AF  LDA $76
     kit_ora16(cpu, 0x4000);                                              // $BC:B3B1  ORA #$4000
     kit_wr16(cpu, kit_abs_y(cpu, 0x0006), cpu->a);                       // $BC:B3B4  STA $0006,Y
-
     if (mend::oam_full_after_2_BCB392(cpu)) goto block_B3DC;             // mend oam_full_after_2_BCB392
-    KIT_BLOCK(0xBCB3B7, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99}));
+    kit_charge(cpu, 0xBCB392, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B3B7  TXA
     kit_sec(cpu);                                                        // $BC:B3B8  SEC
     kit_sbc16<kFlagV | kFlagC>(cpu, 0x0700);                             // $BC:B3B9  SBC #$0700
     kit_wr16(cpu, kit_abs_y(cpu, 0x0008), cpu->a);                       // $BC:B3BC  STA $0008,Y
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB3B7, 0x76))); // $BC:B3BF  LDA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3BF  LDA $76
     kit_ora16(cpu, 0x8000);                                              // $BC:B3C1  ORA #$8000
     kit_wr16(cpu, kit_abs_y(cpu, 0x000A), cpu->a);                       // $BC:B3C4  STA $000A,Y
-
     if (mend::oam_full_after_3_BCB392(cpu)) goto block_B3DC;             // mend oam_full_after_3_BCB392
-    KIT_BLOCK(0xBCB3C7, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99, 0x98, 0x18, 0x69}));
+    kit_charge(cpu, 0xBCB392, kit_cycles(kW16, kW16, {0x8A, 0x38, 0xE9, 0x99, 0xA5, 0x09, 0x99, 0x98, 0x18, 0x69}));
     kit_txa16<kNoFlags>(cpu);                                            // $BC:B3C7  TXA
     kit_sec(cpu);                                                        // $BC:B3C8  SEC
     kit_sbc16<kNoFlags>(cpu, 0x0707);                                    // $BC:B3C9  SBC #$0707
     kit_wr16(cpu, kit_abs_y(cpu, 0x000C), cpu->a);                       // $BC:B3CC  STA $000C,Y
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB3C7, 0x76))); // $BC:B3CF  LDA $76
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB392, 0x76))); // $BC:B3CF  LDA $76
     kit_ora16<kNoFlags>(cpu, 0xC000);                                    // $BC:B3D1  ORA #$C000
     kit_wr16(cpu, kit_abs_y(cpu, 0x000E), cpu->a);                       // $BC:B3D4  STA $000E,Y
     kit_tya16<kNoFlags>(cpu);                                            // $BC:B3D7  TYA

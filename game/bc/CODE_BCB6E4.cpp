@@ -152,9 +152,8 @@ int CODE_BCB6E4_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_x_c(cpu, 0xBCB6EA, 0x00), cpu->a);              // $BC:B74D  STA $00,X
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBCB6EA, 0x8E))); // $BC:B74F  LDY $8E
     kit_ldx16(cpu, 0x0054);                                              // $BC:B751  LDX #$0054
-
     if (mend::oam_full_BCB6E4(cpu)) goto block_B76C;                     // mend oam_full_BCB6E4
-    KIT_BLOCK(0xBCB754, kit_cycles(kW16, kW16, {0xA9, 0x20}));
+    kit_charge(cpu, 0xBCB6EA, kit_cycles(kW16, kW16, {0xA9, 0x20}));
     kit_lda16(cpu, 0x3000);                                              // $BC:B754  LDA #$3000
     KIT_JSR(lbl::CODE_BCB76F, 0xBCB757);                                 // $BC:B757  JSR $B76F
 

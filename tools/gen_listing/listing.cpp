@@ -567,6 +567,29 @@ std::vector<Define> find_defines(const std::string& code) {
     return out;
 }
 
+// A generated block with a mend inside it charges its instructions in parts:
+// KIT_BLOCK those before the mend's site, `kit_charge(cpu, block, ...)` at
+// each site the rest up to the next site or the block's end (no yield test
+// there). Each such charge below the generated marker joins the terms of the
+// block it continues (the KIT_BLOCK before it with the same address), so the
+// block is checked whole. `code` has its comments blanked, `from` is where
+// the generated body begins; `blocks` are sorted by line.
+void add_split_charges(const std::string& code, size_t from, std::vector<Block>& blocks) {
+    for (auto [pos, open] : calls_of(code, "kit_charge")) {
+        if (pos < from) continue;
+        std::string args;
+        size_t end;
+        if (!call_args(code, open, args, end)) continue;
+        std::vector<std::string> a = split_top(args, ',');
+        if (a.size() != 3) continue;
+        const int line = line_at(code, pos);
+        Block* b = nullptr;
+        for (Block& x : blocks)
+            if (x.line < line) b = &x;
+        if (b && b->addr_expr == no_space(a[1]) && !b->cycles_expr.empty()) b->cycles_expr += "+" + no_space(a[2]);
+    }
+}
+
 // The file's KIT_BLOCK statements, macro invocations expanded. Blocks that
 // cannot be split into two arguments are reported with an empty cycles text.
 std::vector<Block> find_blocks(const std::string& text) {
@@ -608,6 +631,7 @@ std::vector<Block> find_blocks(const std::string& text) {
         }
     }
     std::sort(out.begin(), out.end(), [](const Block& x, const Block& y) { return x.line < y.line; });
+    if (size_t marker = text.find(kGeneratedMarker); marker != std::string::npos) add_split_charges(code, marker, out);
     return out;
 }
 

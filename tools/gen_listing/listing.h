@@ -117,10 +117,12 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //                  kit_host_value(cpu, host_call::NAME, immediate)
 //   interpret      the code after this line (not listed, no label) runs in
 //                  the interpreter: the frame is handed over there
-//   mend NAME $AAAA  before the instruction (a block start), when the game's
-//                  mend::NAME(cpu) holds, the flow goes on at $AAAA instead
-//                  (a listed instruction of the routine): a test that the
-//                  console's bytes do not make (game/mends.h)
+//   mend NAME $AAAA  before the instruction, when the game's mend::NAME(cpu)
+//                  holds, the flow goes on at $AAAA instead (a listed
+//                  instruction of the routine, a block start): a test that
+//                  the console's bytes do not make (game/mends.h); inside a
+//                  block it splits the block's charge, at a block start it
+//                  comes before the yield test
 //   reread [N]     on an instruction with an immediate: a variant whose
 //                  widths give the immediate another length reads the
 //                  listed bytes anew from here with its widths (the same

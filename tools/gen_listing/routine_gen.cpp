@@ -13,7 +13,9 @@
 // other instructions, until that reading meets a listed instruction).
 // Blocks start at the entry, at
 // every branch or jump target inside the listing, after every conditional
-// branch and call, and where an annotation says so. Each instruction becomes
+// branch and call, and where an annotation says so. A mend site starts no
+// block of its own: inside a block its test sits between two charges of the
+// block's cycles (the second without a yield test). Each instruction becomes
 // one line of kit code with the listing line as its comment; the addressing
 // helpers' charging forms and kit_branch charge the conditional cycles.
 //
@@ -21,8 +23,8 @@
 // instruction sets and a later instruction of the same block sets again
 // before anything reads it is not computed (the helper's flag mask,
 // recomp_kit.h). Every flag is live at the block's end and before whatever
-// could observe or keep it: a call, jump, return, a host call, PHP, PLP,
-// REP, SEP, XCE, WAI, and any instruction the pass does not know.
+// could observe or keep it: a call, jump, return, a host call, a mend, PHP,
+// PLP, REP, SEP, XCE, WAI, and any instruction the pass does not know.
 #include "listing.h"
 #include "opcodes65816.h"
 
@@ -306,6 +308,7 @@ struct Gen {
         std::vector<Node> nodes;
         std::map<std::pair<uint32_t, int>, int> at; // (address, widths) -> node
         std::set<int> starts;                       // block starts
+        std::set<int> mends;                        // mend sites (a start only where a block starts anyway)
         std::set<int> gotos;                        // targets of gotos
         std::vector<int> todo;
         std::vector<int> emit;                      // the nodes in the body's order
@@ -469,8 +472,11 @@ struct Gen {
                 wk.nodes[static_cast<size_t>(n)].fall = id;
                 if (id >= 0 && fl != Flow::kNext) wk.starts.insert(id);
             }
-            // A mend: its site starts a block, and its target is reached from
-            // there with the state before the site's instruction.
+            // A mend: its target is reached from the site with the state
+            // before the site's instruction. The site starts a block only
+            // where one starts anyway (a host branch's always does): inside a
+            // block the mend is asked at the site, between two charges of the
+            // block's cycles ("Split charges" in variant()).
             if (const Note* mn = jump_note(in)) {
                 uint32_t t = 0;
                 const bool hb = mn->word == "host_branch";
@@ -485,9 +491,9 @@ struct Gen {
                     if (!label_at(t) || (t >> 16) != (in.addr24 >> 16) || data.count(t))
                         error(mn->line, "the mend's target " + addr_text(t) +
                                             " is neither a listed instruction of the routine nor a label of its bank");
-                    wk.starts.insert(n);
+                    wk.mends.insert(n);
                 } else {
-                    wk.starts.insert(n);
+                    (hb ? wk.starts : wk.mends).insert(n);
                     const int id = reach(wk, t, pre, false);
                     wk.nodes[static_cast<size_t>(n)].mend = id;
                     if (id >= 0) {
@@ -670,6 +676,12 @@ struct Gen {
             o.add("    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();");
         uint32_t block = 0;
         int base = 0; // the base cycles of the block being made
+        // Split charges: a mend site inside a block (not a block start) ends
+        // the block's KIT_BLOCK charge; at the site, after the mend's test,
+        // the block's instructions from the site on (to the next such site or
+        // the block's end) are charged without a yield test. Every path
+        // charges what it runs, and the whole block is one yield point.
+        std::map<int, std::string> rest; // inline mend site -> its stretch's cycles
         for (int i : wk.emit) {
             const Node& nd = wk.nodes[static_cast<size_t>(i)];
             const Instr& in = *nd.in;
@@ -677,28 +689,23 @@ struct Gen {
                 block = in.addr24;
                 // The block's instructions: up to the next start or the end of the flow.
                 std::vector<std::pair<Widths, uint8_t>> ops;
+                std::string cyc;
+                int site = -1; // the inline mend site whose stretch `ops` holds, or -1 (the KIT_BLOCK's)
                 base = 0;
                 for (int k = i;;) {
                     const Node& q = wk.nodes[static_cast<size_t>(k)];
+                    if (k != i && inline_mend(wk, k)) {
+                        (site < 0 ? cyc : rest[site]) = cycles_text(ops);
+                        ops.clear();
+                        site = k;
+                    }
                     ops.push_back({q.s.w, q.in->bytes[0]});
                     base += kit_op_cycles(q.s.w.m == 8, q.s.w.x == 8, q.in->bytes[0]);
                     Flow fl = flow_of(q.in->bytes[0]);
                     if (fl == Flow::kAlways || fl == Flow::kEnd || q.fall < 0 || wk.starts.count(q.fall)) break;
                     k = q.fall;
                 }
-                std::string cyc;
-                for (size_t k = 0; k < ops.size();) {
-                    size_t e = k;
-                    std::string list;
-                    while (e < ops.size() && ops[e].first == ops[k].first) {
-                        list += (e == k ? "" : ", ") + hx(ops[e].second, 2);
-                        ++e;
-                    }
-                    cyc += (cyc.empty() ? "" : " + ") + std::string("kit_cycles(") +
-                           (ops[k].first.m == 8 ? "kW8" : "kW16") + ", " + (ops[k].first.x == 8 ? "kW8" : "kW16") +
-                           ", {" + list + "})";
-                    k = e;
-                }
+                (site < 0 ? cyc : rest[site]) = cycles_text(ops);
                 // The documented counts are the listing's reading's.
                 if (const Note* cn = wk.rereads ? nullptr : note(in, "cycles")) {
                     int want = cn->args.size() == 1 ? std::atoi(cn->args[0].c_str()) : -1;
@@ -714,17 +721,7 @@ struct Gen {
                 // The site stays marked over the yield test: an interpreter
                 // that resumes there after a yield does not make the call again.
                 // A mend comes first: where it holds, the block does not run.
-                uint32_t t = 0;
-                if (const Note* mn = mend_of(in, t); mn && mn->word == "host_branch") {
-                    o.add("    if (kit_host_value(cpu, host_call::" + mn->args[0] + ", 0) != 0) goto " +
-                              name(wk, nd.mend) + ";",
-                          "// host_branch " + mn->args[0]);
-                } else if (mn) {
-                    o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
-                                  (nd.mend >= 0 ? "goto " + name(wk, nd.mend) + ";"
-                                                : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
-                              "// mend " + mn->args[0]);
-                }
+                mend_test(o, wk, nd);
                 bool hooked = host_hook(o, in);
                 if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
@@ -743,6 +740,13 @@ struct Gen {
                 }
             if (stats) ++stats->instructions;
             std::string cm = "// " + addr_text(in.addr24) + "  " + in.text + (nd.reread ? "  (reread)" : "");
+            if (auto r = rest.find(i); r != rest.end()) {
+                // A mend inside the block: asked at its site, then the rest
+                // of the block is charged (no yield test), then a host call
+                // on the line, as on a block's first line.
+                mend_test(o, wk, nd);
+                o.add("    kit_charge(cpu, " + hx(block, 6) + ", " + r->second + ");");
+            }
             if (!wk.starts.count(i)) host_hook(o, in);
             auto kt = keep.find(i);
             flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
@@ -763,8 +767,45 @@ struct Gen {
         return text;
     }
 
+    // The kit_cycles terms of a stretch of opcodes with their widths (a term
+    // per run of equal widths).
+    static std::string cycles_text(const std::vector<std::pair<Widths, uint8_t>>& ops) {
+        std::string cyc;
+        for (size_t k = 0; k < ops.size();) {
+            size_t e = k;
+            std::string list;
+            while (e < ops.size() && ops[e].first == ops[k].first) {
+                list += (e == k ? "" : ", ") + hx(ops[e].second, 2);
+                ++e;
+            }
+            cyc += (cyc.empty() ? "" : " + ") + std::string("kit_cycles(") + (ops[k].first.m == 8 ? "kW8" : "kW16") +
+                   ", " + (ops[k].first.x == 8 ? "kW8" : "kW16") + ", {" + list + "})";
+            k = e;
+        }
+        return cyc;
+    }
+
+    // A mend site that no block starts at: its test sits inside its block.
+    static bool inline_mend(const Walk& wk, int n) { return wk.mends.count(n) && !wk.starts.count(n); }
+
+    // The test of the node's mend or host branch, if it has one: where it
+    // holds, the flow goes on at its target (a goto, or a tail jump to a label).
+    void mend_test(Out& o, const Walk& wk, const Node& nd) {
+        const Instr& in = *nd.in;
+        uint32_t t = 0;
+        if (const Note* mn = mend_of(in, t); mn && mn->word == "host_branch") {
+            o.add("    if (kit_host_value(cpu, host_call::" + mn->args[0] + ", 0) != 0) goto " + name(wk, nd.mend) + ";",
+                  "// host_branch " + mn->args[0]);
+        } else if (mn) {
+            o.add("    if (mend::" + mn->args[0] + "(cpu)) " +
+                      (nd.mend >= 0 ? "goto " + name(wk, nd.mend) + ";"
+                                    : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
+                  "// mend " + mn->args[0]);
+        }
+    }
+
     // The line's mend or host_branch annotation (both send the flow on to a
-    // listed instruction before the site's block runs), or null.
+    // listed instruction before the site's instruction runs), or null.
     const Note* jump_note(const Instr& in) {
         const Note* n = note(in, "mend");
         return n ? n : note(in, "host_branch");
@@ -793,10 +834,10 @@ struct Gen {
     // before it sets them (its live-in, found by iterating to a fixed point);
     // every flag is live where the flow leaves the routine's blocks (a call,
     // a jump or return, a branch out, the interpreter's gap), at a barrier
-    // and at a block a mend or host call begins. A yield resumes the
-    // interpreter only at block starts, where it reads the flags as the code
-    // does, so a flag that every path sets again before reading is dead there
-    // too.
+    // and before a mend or host call (at a block's start or inside it). A
+    // yield resumes the interpreter only at block starts, where it reads the
+    // flags as the code does, so a flag that every path sets again before
+    // reading is dead there too.
     std::map<int, uint8_t> live_flags(const Walk& wk) {
         struct Blk {
             std::vector<int> ins;

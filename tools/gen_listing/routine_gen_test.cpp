@@ -226,6 +226,54 @@ TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
         EXPECT_TRUE(has(b, part)) << part << "\n" << b;
 }
 
+// A mend site inside a block starts no block: KIT_BLOCK charges the
+// instructions before the first site, each site asks its mend and then
+// charges its stretch without a yield test (a host call on its line after
+// that); the documented count and the build check take the whole block.
+TEST(RoutineGen, AMendInsideABlockSplitsItsChargeWithoutAYieldTest) {
+    const std::string text = file("//   $80:A100  A9 01 00     LDA #$0001  // cycles 18\n"
+                                  "//   $80:A103  8D 00 10     STA $1000  // mend spawn_failed $A10C\n"
+                                  "//   $80:A106  8D 02 10     STA $1002  // mend zero_link $A10C  // host column_select\n"
+                                  "//   $80:A109  9C 04 10     STZ $1004\n"
+                                  "//   $80:A10C  60           RTS\n");
+    std::string b = generate("game/80/CODE_80A100.cpp", text);
+    const char* const in_order[] = {
+        "    KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xA9}));",
+        "    kit_lda16(cpu, 0x0001);", // a mend may read every flag
+        "    if (mend::spawn_failed(cpu)) goto block_A10C;",
+        "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0x8D}));",
+        "    kit_wr16(cpu, kit_abs(cpu, 0x1000), cpu->a);",
+        "    if (mend::zero_link(cpu)) goto block_A10C;",
+        "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0x8D, 0x9C}));",
+        "    kit_host_hook(cpu, host_call::column_select);",
+        "    kit_wr16(cpu, kit_abs(cpu, 0x1002), cpu->a);",
+        "block_A10C:\n    KIT_BLOCK(0x80A10C, kit_cycles(kW16, kW16, {0x60}));",
+    };
+    size_t at = 0;
+    for (const char* part : in_order) {
+        size_t p = b.find(part, at);
+        EXPECT_NE(p, std::string::npos) << part << " (in this order)\n" << b;
+        if (p != std::string::npos) at = p;
+    }
+    EXPECT_FALSE(has(b, "KIT_BLOCK(0x80A103") || has(b, "KIT_BLOCK(0x80A106")) << b;
+    EXPECT_FALSE(has(b, "kit_host_resume_mark")) << b;
+
+    // The build check adds the split charges to their block.
+    Result r;
+    listing::check_files({{"game/80/CODE_80A100.cpp", text.substr(0, text.find(listing::kGeneratedMarker)) + b}},
+                         &kLabels, r);
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_EQ(r.blocks_checked, 2);
+
+    // A documented count of the part before the first site is not the block's.
+    std::string errors, part_only = text;
+    part_only.replace(part_only.find("// cycles 18"), 12, "// cycles 3");
+    generate("game/80/CODE_80A100.cpp", part_only, &errors);
+    EXPECT_TRUE(has(errors, "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 18 cycles (M0X0), not the "
+                            "documented 3"))
+        << errors;
+}
+
 // Faults: each stops the generator with the file and line.
 TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
     struct Case {
