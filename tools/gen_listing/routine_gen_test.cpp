@@ -229,12 +229,13 @@ TEST(RoutineGen, FlagsSetAgainBeforeAnyReadAreLeftOut) {
 // A mend site inside a block starts no block: KIT_BLOCK charges the
 // instructions before the first site, each site asks its mend and then
 // charges its stretch without a yield test (a host call on its line after
-// that); the documented count and the build check take the whole block.
+// that; a host value within its instruction); the documented count and the
+// build check take the whole block.
 TEST(RoutineGen, AMendInsideABlockSplitsItsChargeWithoutAYieldTest) {
-    const std::string text = file("//   $80:A100  A9 01 00     LDA #$0001  // cycles 18\n"
+    const std::string text = file("//   $80:A100  A9 01 00     LDA #$0001  // cycles 16\n"
                                   "//   $80:A103  8D 00 10     STA $1000  // mend spawn_failed $A10C\n"
                                   "//   $80:A106  8D 02 10     STA $1002  // mend zero_link $A10C  // host column_select\n"
-                                  "//   $80:A109  9C 04 10     STZ $1004\n"
+                                  "//   $80:A109  A9 02 00     LDA #$0002  // mend spawn_failed $A10C  // host_value count\n"
                                   "//   $80:A10C  60           RTS\n");
     std::string b = generate("game/80/CODE_80A100.cpp", text);
     const char* const in_order[] = {
@@ -244,9 +245,12 @@ TEST(RoutineGen, AMendInsideABlockSplitsItsChargeWithoutAYieldTest) {
         "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0x8D}));",
         "    kit_wr16(cpu, kit_abs(cpu, 0x1000), cpu->a);",
         "    if (mend::zero_link(cpu)) goto block_A10C;",
-        "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0x8D, 0x9C}));",
+        "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0x8D}));",
         "    kit_host_hook(cpu, host_call::column_select);",
         "    kit_wr16(cpu, kit_abs(cpu, 0x1002), cpu->a);",
+        "    if (mend::spawn_failed(cpu)) goto block_A10C;",
+        "    kit_charge(cpu, 0x80A100, kit_cycles(kW16, kW16, {0xA9}));",
+        "    kit_lda16(cpu, kit_host_value(cpu, host_call::count, 0x0002));",
         "block_A10C:\n    KIT_BLOCK(0x80A10C, kit_cycles(kW16, kW16, {0x60}));",
     };
     size_t at = 0;
@@ -267,9 +271,9 @@ TEST(RoutineGen, AMendInsideABlockSplitsItsChargeWithoutAYieldTest) {
 
     // A documented count of the part before the first site is not the block's.
     std::string errors, part_only = text;
-    part_only.replace(part_only.find("// cycles 18"), 12, "// cycles 3");
+    part_only.replace(part_only.find("// cycles 16"), 12, "// cycles 3");
     generate("game/80/CODE_80A100.cpp", part_only, &errors);
-    EXPECT_TRUE(has(errors, "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 18 cycles (M0X0), not the "
+    EXPECT_TRUE(has(errors, "game/80/CODE_80A100.cpp:5: the block at $80:A100 takes 16 cycles (M0X0), not the "
                             "documented 3"))
         << errors;
 }
