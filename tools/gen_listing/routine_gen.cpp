@@ -725,6 +725,13 @@ struct Gen {
                                                 : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
                               "// mend " + mn->args[0]);
                 }
+                // A pair around a call of this block (host_around): a yield
+                // at the block's test leaves the pair's state as the second
+                // half leaves it, so that the interpreter resuming here runs
+                // the call without the first half.
+                if (std::string out = around_out(wk, i); !out.empty())
+                    o.add("    if (kit_yield_due(cpu)) kit_host_hook(cpu, host_call::" + out + ");",
+                          "// host_around: before a yield");
                 bool hooked = host_hook(o, in);
                 if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
@@ -761,6 +768,65 @@ struct Gen {
             text += l + "\n";
         }
         return text;
+    }
+
+    // The second half of a host_around pair on a call of the block that
+    // starts at node i ("" = none).
+    std::string around_out(const Walk& wk, int i) {
+        for (int k = i;;) {
+            const Node& q = wk.nodes[static_cast<size_t>(k)];
+            if (const Note* hr = find_note(*q.in, "host_around"); hr && hr->args.size() == 2) return hr->args[1];
+            Flow fl = flow_of(q.in->bytes[0]);
+            if (fl != Flow::kNext || q.fall < 0 || wk.starts.count(q.fall)) return "";
+            k = q.fall;
+        }
+    }
+
+    // A direct call (JSR/JSL) with the host calls of its line around it:
+    // hold_if (a host value asked before the call; non-zero holds the
+    // barrier while the call runs), host_around (a hook before the call and
+    // one after it, also after a non-local return) and host_after (a hook
+    // after the call returns). False when the line has none of them.
+    bool host_call_around(Out& o, const Instr& in, const std::string& cm) {
+        const Note* hi = note(in, "hold_if");
+        const Note* hr = note(in, "host_around");
+        const Note* ha = note(in, "host_after");
+        if (!hi && !hr && !ha) return false;
+        const uint8_t op = in.bytes[0];
+        if (op != 0x20 && op != 0x22) {
+            error((hi ? hi : hr ? hr : ha)->line, "hold_if, host_around and host_after stand on a JSR or JSL line");
+            return true;
+        }
+        if (hi && hi->args.size() != 1) error(hi->line, "the hold_if annotation reads \"hold_if NAME\"");
+        if (hr && hr->args.size() != 2) error(hr->line, "the host_around annotation reads \"host_around NAME NAME\"");
+        if (ha && ha->args.size() != 1) error(ha->line, "the host_after annotation reads \"host_after NAME\"");
+        if (failed) return true;
+        const std::string callee = lbl(in, target_of(in), op == 0x20 ? "the JSR target" : "the JSL target");
+        const std::string site = hx(in.addr24, 6);
+        const std::string macro = op == 0x20 ? "KIT_JSR" : "KIT_JSL";
+        const std::string fn = op == 0x20 ? "kit_jsr" : "kit_jsl";
+        std::string pad = "    ";
+        if (hi || hr) {
+            o.add("    {");
+            pad = "        ";
+        }
+        if (hi) {
+            o.add(pad + "KitBarrierHold hold_;");
+            o.add(pad + "if (kit_host_value(cpu, host_call::" + hi->args[0] + ", 0)) hold_.enter();",
+                  "// hold_if " + hi->args[0]);
+        }
+        if (hr) {
+            o.add(pad + "kit_host_hook(cpu, host_call::" + hr->args[0] + ");", "// host_around " + hr->args[0]);
+            o.add(pad + "int r_ = " + fn + "<" + callee + ">(cpu, " + site + ");", cm);
+            o.add(pad + "kit_host_hook(cpu, host_call::" + hr->args[1] + ");",
+                  "// host_around " + hr->args[1] + ": also after a non-local return");
+            o.add(pad + "KIT_RESULT_UP(r_);");
+        } else {
+            o.add(pad + macro + "(" + callee + ", " + site + ");", cm);
+        }
+        if (hi || hr) o.add("    }");
+        if (ha) o.add("    kit_host_hook(cpu, host_call::" + ha->args[0] + ");", "// host_after " + ha->args[0]);
+        return true;
     }
 
     // The line's mend or host_branch annotation (both send the flow on to a
@@ -915,6 +981,7 @@ struct Gen {
             o.add("    " + jump_to(target_of(in), op == 0x5C), cm);
             return; // nothing falls through
         case Flow::kCall:
+            if (host_call_around(o, in, cm)) break;
             if (op == 0x20) o.add("    KIT_JSR(" + lbl(in, target_of(in), "the JSR target") + ", " + site + ");", cm);
             else if (op == 0x22) o.add("    KIT_JSL(" + lbl(in, target_of(in), "the JSL target") + ", " + site + ");", cm);
             else if (tg.empty())
