@@ -185,6 +185,21 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
           "        int r_ = kit_jsr<lbl::CODE_808020>(cpu, 0x80A105);",
           "        kit_host_hook(cpu, host_call::restore);",
           "non-local return\n        KIT_RESULT_UP(r_);\n    }\n"}},
+        {"a host value before a block, a hold from a block start until the routine returns",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  6B           RTL\n"
+         "//   $80:A103  A5 10        LDA $10  // host_ask shift_begin 1  // hold_if shift_active\n"
+         "//   $80:A105  6B           RTL\n",
+         {"int CODE_80A100_M0X0(RecompCpu* cpu) {\n    KitBarrierHold routine_hold_;",
+          "block_A103:\n    kit_host_value(cpu, host_call::shift_begin, 1);",
+          "    if (kit_host_value(cpu, host_call::shift_active, 0)) routine_hold_.enter(); // hold_if shift_active\n"
+          "    KIT_BLOCK(0x80A103,"}},
+        {"a host value that may send the flow to other labels in place of the instruction",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A5 10        LDA $10\n//   $80:A102  6B           RTL  // host_jump shift_end CODE_80A130 CODE_80A210\n",
+         {"    switch (kit_host_value(cpu, host_call::shift_end, 0)) {",
+          "    case 0: break;\n    case 1: KIT_JMP(lbl::CODE_80A130, 0x80A102);\n"
+          "    default: KIT_JMP(lbl::CODE_80A210, 0x80A102);\n    }\n    KIT_RTL(0x80A102);"}},
         {"a data table inside the routine is listed and skipped; table targets over several lines",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
@@ -282,6 +297,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         {"a hook after an instruction that is no call",
          "//   $80:A100  A5 10        LDA $10  // host_after end\n//   $80:A102  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the annotation \"host_after\" is not needed"},
+        {"a host jump to an address that is no label",
+         "//   $80:A100  6B           RTL  // host_jump shift_end CODE_80FFFF\n",
+         "game/80/CODE_80A100.cpp:5: the host_jump target CODE_80FFFF is not a label"},
         {"a pair with one half", "//   $80:A100  20 20 80     JSR $8020  // host_around inject\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the host_around annotation reads \"host_around NAME NAME\""},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
