@@ -12,10 +12,8 @@
 // (RTS at $80:B1E1, the store at $80:B200, JMP at $80:B203). The near case's
 // A1T1 store is built in the form of its twin CODE_80B38B (table address
 // first, then the layer word); the order of its blocks after $80:B1E2 is
-// reconstructed, so its blocks charge their cycles but do not yield: the
-// routine stops only at $80:B1BA, at the far case ($80:B1DB) and at $80:B1E2.
-//
-// Kept by hand: the near case's inner blocks charge without a yield test.
+// reconstructed, and a cartridge whose bytes differ there runs the routine
+// in the interpreter (the load-time check).
 //
 // free bytes: $80:B1CC $DD direct page, not absolute $00DD (shortest)
 // free bytes: $80:B1E5 $28 direct page, not absolute $0028 (shortest)
@@ -56,6 +54,9 @@
 //   $80:B203  4C D7 B3     JMP $B3D7
 #include "recomp_labels.h"
 
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
+
 int CODE_80B1BA_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80B1BA_M0X0", 0x80B1BA);
 
@@ -73,7 +74,7 @@ int CODE_80B1BA_M0X0(RecompCpu* cpu) {
     kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $80:B1CF  SBC $088B
     kit_clc(cpu);                                                        // $80:B1D2  CLC
     kit_adc16<kFlagV>(cpu, 0x0040);                                      // $80:B1D3  ADC #$0040
-    kit_cmp16(cpu, 0x0180);                                              // $80:B1D6  CMP #$0180
+    kit_cmp16<kFlagC>(cpu, 0x0180);                                      // $80:B1D6  CMP #$0180
     if (kit_branch(cpu, 0x80B1BA, !cpu->flag_c)) goto block_B1E2;        // $80:B1D9  BCC $B1E2
 
     KIT_BLOCK(0x80B1DB, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x60}));
@@ -85,25 +86,25 @@ block_B1E2:
     KIT_BLOCK(0x80B1E2, kit_cycles(kW16, kW16, {0xA2, 0xA5, 0x29, 0xD0}));
     kit_ldx16<kNoFlags>(cpu, 0x0200);                                    // $80:B1E2  LDX #$0200
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80B1E2, 0x28))); // $80:B1E5  LDA $28
-    kit_and16(cpu, 0x0001);                                              // $80:B1E7  AND #$0001
+    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:B1E7  AND #$0001
     if (kit_branch(cpu, 0x80B1E2, !cpu->flag_z)) goto block_B1EF;        // $80:B1EA  BNE $B1EF
 
-    kit_charge(cpu, 0x80B1EC, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0500);                                              // $80:B1EC  LDX #$0500
+    KIT_BLOCK(0x80B1EC, kit_cycles(kW16, kW16, {0xA2}));
+    kit_ldx16<kNoFlags>(cpu, 0x0500);                                    // $80:B1EC  LDX #$0500
 
 block_B1EF:
-    kit_charge(cpu, 0x80B1EF, kit_cycles(kW16, kW16, {0x8E, 0xA0, 0xAD, 0x29, 0xF0}));
+    KIT_BLOCK(0x80B1EF, kit_cycles(kW16, kW16, {0x8E, 0xA0, 0xAD, 0x29, 0xF0}));
     kit_wr16(cpu, kit_abs(cpu, 0x4312), cpu->x);                         // $80:B1EF  STX $4312
     kit_ldy16<kNoFlags>(cpu, 0x0013);                                    // $80:B1F2  LDY #$0013
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:B1F5  LDA $0579
     kit_and16(cpu, 0x0200);                                              // $80:B1F8  AND #$0200
     if (kit_branch(cpu, 0x80B1EF, cpu->flag_z)) goto block_B200;         // $80:B1FB  BEQ $B200
 
-    kit_charge(cpu, 0x80B1FD, kit_cycles(kW16, kW16, {0xA0}));
+    KIT_BLOCK(0x80B1FD, kit_cycles(kW16, kW16, {0xA0}));
     kit_ldy16(cpu, 0x1304);                                              // $80:B1FD  LDY #$1304
 
 block_B200:
-    kit_charge(cpu, 0x80B200, kit_cycles(kW16, kW16, {0x8C, 0x4C}));
+    KIT_BLOCK(0x80B200, kit_cycles(kW16, kW16, {0x8C, 0x4C}));
     kit_wr16(cpu, kit_abs(cpu, 0x212C), cpu->y);                         // $80:B200  STY $212C
     KIT_JMP(lbl::CODE_80B3D7, 0x80B203);                                 // $80:B203  JMP $B3D7
 }

@@ -12,13 +12,12 @@
 // Before the build the host may start a camera shift (the wider view's two
 // passes, the tail running the builder again); while a shift is under way
 // the routine holds the scheduler's barrier, so no block yields until camera
-// x is restored.
+// x is restored: host_ask stream_shift_begin 0 (the main layer) and hold_if
+// stream_shift_active at $81:891A, before that block's yield test.
 //
 // The both-flips block ($89EF) returns to the loop by JMP: a branch
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
-//
-// Kept by hand: host values start the camera shift before a block and raise the routine's barrier hold, which the listing cannot say.
 //
 // precision: instruction
 //
@@ -28,6 +27,7 @@
 //   $81:8917  D0 01        BNE $891A
 //   $81:8919  6B           RTL  // cycles 6
 //   $81:891A  AD 8B 08     LDA $088B  // cycles 25
+//                          // host_ask stream_shift_begin 0  // hold_if stream_shift_active
 //   $81:891D  29 E0 FF     AND #$FFE0
 //   $81:8920  18           CLC
 //   $81:8921  65 D3        ADC $D3
@@ -152,158 +152,179 @@
 //   $81:8A15  4C 81 89     JMP $8981
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "tilemap_column.h"
-#include "wram/animation.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_81890E_M0X0(RecompCpu* cpu) {
-    KitBarrierHold hold;  // up while the host's camera shift is under way
+    KitBarrierHold routine_hold_;                                        // hold_if: up from its site until the routine returns
     KIT_PROLOGUE("CODE_81890E_M0X0", 0x81890E);
 
     KIT_BLOCK(0x81890E, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xCD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));          // LDA $0895
-    kit_and16(cpu, 0xFFF8);                                             // AND #$FFF8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamedRowY)));     // CMP $08A7
-    if (!cpu->flag_z) {                                                 // BNE $891A
-        kit_charge_branch(cpu, 0x81890E);
-        goto new_row;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:890E  LDA $0895
+    kit_and16<kNoFlags>(cpu, 0xFFF8);                                    // $81:8911  AND #$FFF8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A7)));                 // $81:8914  CMP $08A7
+    if (kit_branch(cpu, 0x81890E, !cpu->flag_z)) goto block_891A;        // $81:8917  BNE $891A
 
     KIT_BLOCK(0x818919, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0x818919);                                                  // RTL: row unchanged
+    KIT_RTL(0x818919);                                                   // $81:8919  RTL
 
-new_row:
-    kit_host_value(cpu, host_call::stream_shift_begin, 0);
-    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) hold.enter();
-
+block_891A:
+    kit_host_value(cpu, host_call::stream_shift_begin, 0);               // host_ask stream_shift_begin
+    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) routine_hold_.enter(); // hold_if stream_shift_active
     KIT_BLOCK(0x81891A, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x18, 0x65, 0x85, 0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));          // LDA $088B
-    kit_and16(cpu, 0xFFE0);                                             // 32 bytes per map column
-
-    kit_clc(cpu);
-    kit_charge_dp(cpu, 0x81891A);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapPointers)));  // ADC $D3
-    kit_charge_dp(cpu, 0x81891A);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamDirectionY)));  // LDA $1A5B
-    if (!cpu->flag_n) {                                                   // BPL $892F
-        kit_charge_branch(cpu, 0x81891A);
-        goto row_below;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:891A  LDA $088B
+    kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:891D  AND #$FFE0
+    kit_clc(cpu);                                                        // $81:8920  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81891A, 0xD3))); // $81:8921  ADC $D3
+    kit_wr16(cpu, kit_dp_c(cpu, 0x81891A, 0x4C), cpu->a);                // $81:8923  STA $4C
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));         // $81:8925  LDA $1A5B
+    if (kit_branch(cpu, 0x81891A, !cpu->flag_n)) goto block_892F;        // $81:8928  BPL $892F
 
     KIT_BLOCK(0x81892A, kit_cycles(kW16, kW16, {0xAD, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895: top edge
-    goto select;                                                        // BRA $8936
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $81:892A  LDA $0895
+    goto block_8936;                                                     // $81:892D  BRA $8936
 
-row_below:
+block_892F:
     KIT_BLOCK(0x81892F, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x00E0);                                             // below the 224-line view
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:892F  LDA $0895
+    kit_clc(cpu);                                                        // $81:8932  CLC
+    kit_adc16<kNoFlags>(cpu, 0x00E0);                                    // $81:8933  ADC #$00E0
 
-select:
+block_8936:
+    KIT_BLOCK(0x818936, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x65, 0x85, 0x98, 0x29, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x6D, 0x85, 0xA5, 0x48, 0xAB, 0xA2}));
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8936  TAY
+    kit_and16<kNoFlags>(cpu, 0x01E0);                                    // $81:8937  AND #$01E0
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:893A  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:893B  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:893C  LSR A
+    kit_lsr_a16<kFlagC>(cpu);                                            // $81:893D  LSR A
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818936, 0x4C))); // $81:893E  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818936, 0x4C), cpu->a);                // $81:8940  STA $4C
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8942  TYA
+    kit_and16<kNoFlags>(cpu, 0x0018);                                    // $81:8943  AND #$0018
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));         // $81:8946  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818936, 0x4E), cpu->a);                // $81:8949  STA $4E
+    kit_tya16<kNoFlags>(cpu);                                            // $81:894B  TYA
+    kit_and16<kNoFlags>(cpu, 0x0018);                                    // $81:894C  AND #$0018
+    kit_eor16<kNoFlags>(cpu, 0x0018);                                    // $81:894F  EOR #$0018
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));       // $81:8952  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818936, 0x50), cpu->a);                // $81:8955  STA $50
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818936, 0xD5))); // $81:8957  LDA $D5
+    kit_pha16(cpu);                                                      // $81:8959  PHA
+    kit_plb<kNoFlags>(cpu);                                              // $81:895A  PLB
+    kit_ldx16<kNoFlags>(cpu, 0x0A2D);                                    // $81:895B  LDX #$0A2D
 
-    KIT_BLOCK(0x818936, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x65, 0x85, 0x98, 0x29, 0x6D,
-                                                0x85, 0x98, 0x29, 0x49, 0x6D, 0x85, 0xA5, 0x48, 0xAB, 0xA2}));
-    kit_tay16(cpu);                                                     // TAY: y
-    kit_and16(cpu, 0x01E0);
-    for (int i = 0; i < 4; ++i) kit_lsr_a16(cpu);                       // 2(R & 15), carry clear
-
-    kit_charge_dp(cpu, 0x818936);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // ADC $4C
-    kit_charge_dp(cpu, 0x818936);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-    kit_tya16(cpu);
-    kit_and16(cpu, 0x0018);                                             // 8t
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
-    kit_charge_dp(cpu, 0x818936);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);             // STA $4E
-    kit_tya16(cpu);
-    kit_and16(cpu, 0x0018);
-    kit_eor16(cpu, 0x0018);                                             // 8(3 - t)
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
-    kit_charge_dp(cpu, 0x818936);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords + 2), cpu->a);         // STA $50
-
-    kit_charge_dp(cpu, 0x818936);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapBank)));     // LDA $D5
-    kit_pha16(cpu);
-    kit_plb(cpu);                                                       // DB = map bank
-    kit_ldx16(cpu, wram::TilemapBuildScratch);                          // LDX #$0A2D
-
-map_entry:
+block_895E:
     KIT_BLOCK(0x81895E, kit_cycles(kW16, kW16, {0xB2, 0x30}));
-
-    kit_charge_dp(cpu, 0x81895E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind(cpu, wram::ScratchPointer)));  // LDA ($4C): map entry
-    if (cpu->flag_n) {                                                     // BMI $89C2
-        kit_charge_branch(cpu, 0x81895E);
-        goto vertical;
-    }
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x81895E, 0x4C))); // $81:895E  LDA ($4C)
+    if (kit_branch(cpu, 0x81895E, cpu->flag_n)) goto block_89C2;         // $81:8960  BMI $89C2
 
     KIT_BLOCK(0x818962, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
-    if (!cpu->flag_z) {                                                 // BNE $899A
-        kit_charge_branch(cpu, 0x818962);
-        goto horizontal;
-    }
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:8962  BIT #$4000
+    if (kit_branch(cpu, 0x818962, !cpu->flag_z)) goto block_899A;        // $81:8965  BNE $899A
 
-    KIT_BLOCK(0x818967, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95,
-                                                0xB9, 0x95, 0xB9}));
-    tilemap_column::metatile_address(cpu, 0x818967, wram::ScratchWords);  // no flip
-    tilemap_column::tile_column(cpu, 0x818967, tilemap_column::kColumnsRight, 0);
+    KIT_BLOCK(0x818967, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95, 0xB9, 0x95, 0xB9}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8967  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8968  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8969  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:896A  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:896B  ASL A
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818967, 0x4E))); // $81:896C  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:896E  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818967, 0x0000))); // $81:896F  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818967, 0x00), cpu->a);              // $81:8972  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818967, 0x0002))); // $81:8974  LDA $0002,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818967, 0x02), cpu->a);              // $81:8977  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818967, 0x0004))); // $81:8979  LDA $0004,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818967, 0x04), cpu->a);              // $81:897C  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818967, 0x0006))); // $81:897E  LDA $0006,Y
 
-next_entry:
-
+block_8981:
     KIT_BLOCK(0x818981, kit_cycles(kW16, kW16, {0x95, 0xA5, 0x18, 0x69, 0x85, 0x8A, 0x18, 0x69, 0xAA, 0xC9, 0xD0}));
-    kit_charge_dp(cpu, 0x818981);
-    kit_wr16(cpu, kit_dp_x(cpu, 0x06), cpu->a);                         // STA $06,X
-    kit_charge_dp(cpu, 0x818981);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // LDA $4C
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0020);                                             // the next map column
-    kit_charge_dp(cpu, 0x818981);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-
-    kit_txa16(cpu);
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0008);
-    kit_tax16(cpu);
-    kit_cmp16(cpu, wram::TilemapBuildScratch + 0x48);                   // CMP #$0A75
-    if (!cpu->flag_z) {                                                 // BNE $895E
-        kit_charge_branch(cpu, 0x818981);
-        goto map_entry;
-    }
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818981, 0x06), cpu->a);              // $81:8981  STA $06,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818981, 0x4C))); // $81:8983  LDA $4C
+    kit_clc(cpu);                                                        // $81:8985  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0020);                                    // $81:8986  ADC #$0020
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818981, 0x4C), cpu->a);                // $81:8989  STA $4C
+    kit_txa16<kNoFlags>(cpu);                                            // $81:898B  TXA
+    kit_clc(cpu);                                                        // $81:898C  CLC
+    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:898D  ADC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8990  TAX
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0A75);                             // $81:8991  CMP #$0A75
+    if (kit_branch(cpu, 0x818981, !cpu->flag_z)) goto block_895E;        // $81:8994  BNE $895E
 
     KIT_BLOCK(0x818996, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
-    kit_plb(cpu);                                                       // DB = the byte at $D6
-    KIT_JMP(lbl::CODE_818A18, 0x818997);                                // JMP $8A18
+    kit_plb(cpu);                                                        // $81:8996  PLB
+    KIT_JMP(lbl::CODE_818A18, 0x818997);                                 // $81:8997  JMP $8A18
 
-horizontal:
-    KIT_BLOCK(0x81899A, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    tilemap_column::metatile_address(cpu, 0x81899A, wram::ScratchWords);
-    tilemap_column::tile_column(cpu, 0x81899A, tilemap_column::kColumnsLeft, 0x4000);
-    goto next_entry;                                                    // BRA $8981
+block_899A:
+    KIT_BLOCK(0x81899A, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:899A  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:899B  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:899C  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:899D  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:899E  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x81899A, 0x4E))); // $81:899F  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:89A1  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81899A, 0x0006))); // $81:89A2  LDA $0006,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:89A5  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81899A, 0x00), cpu->a);              // $81:89A8  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81899A, 0x0004))); // $81:89AA  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:89AD  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81899A, 0x02), cpu->a);              // $81:89B0  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81899A, 0x0002))); // $81:89B2  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:89B5  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x81899A, 0x04), cpu->a);              // $81:89B8  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x81899A, 0x0000))); // $81:89BA  LDA $0000,Y
+    kit_eor16(cpu, 0x4000);                                              // $81:89BD  EOR #$4000
+    goto block_8981;                                                     // $81:89C0  BRA $8981
 
-vertical:
+block_89C2:
     KIT_BLOCK(0x8189C2, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
-    if (!cpu->flag_z) {                                                 // BNE $89EF
-        kit_charge_branch(cpu, 0x8189C2);
-        goto both;
-    }
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:89C2  BIT #$4000
+    if (kit_branch(cpu, 0x8189C2, !cpu->flag_z)) goto block_89EF;        // $81:89C5  BNE $89EF
 
-    KIT_BLOCK(0x8189C7, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    tilemap_column::metatile_address(cpu, 0x8189C7, wram::ScratchWords + 2);
-    tilemap_column::tile_column(cpu, 0x8189C7, tilemap_column::kColumnsRight, 0x8000);
-    goto next_entry;                                                    // BRA $8981
+    KIT_BLOCK(0x8189C7, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89C7  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89C8  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89C9  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89CA  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:89CB  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8189C7, 0x50))); // $81:89CC  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:89CE  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189C7, 0x0000))); // $81:89CF  LDA $0000,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:89D2  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189C7, 0x00), cpu->a);              // $81:89D5  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189C7, 0x0002))); // $81:89D7  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:89DA  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189C7, 0x02), cpu->a);              // $81:89DD  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189C7, 0x0004))); // $81:89DF  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:89E2  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189C7, 0x04), cpu->a);              // $81:89E5  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189C7, 0x0006))); // $81:89E7  LDA $0006,Y
+    kit_eor16(cpu, 0x8000);                                              // $81:89EA  EOR #$8000
+    goto block_8981;                                                     // $81:89ED  BRA $8981
 
-both:
-    KIT_BLOCK(0x8189EF, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
-    tilemap_column::metatile_address(cpu, 0x8189EF, wram::ScratchWords + 2);
-    tilemap_column::tile_column(cpu, 0x8189EF, tilemap_column::kColumnsLeft, 0xC000);
-    goto next_entry;                                                    // JMP $8981
+block_89EF:
+    KIT_BLOCK(0x8189EF, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89EF  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89F0  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89F1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:89F2  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:89F3  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8189EF, 0x50))); // $81:89F4  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:89F6  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189EF, 0x0006))); // $81:89F7  LDA $0006,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:89FA  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189EF, 0x00), cpu->a);              // $81:89FD  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189EF, 0x0004))); // $81:89FF  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8A02  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189EF, 0x02), cpu->a);              // $81:8A05  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189EF, 0x0002))); // $81:8A07  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8A0A  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x8189EF, 0x04), cpu->a);              // $81:8A0D  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x8189EF, 0x0000))); // $81:8A0F  LDA $0000,Y
+    kit_eor16(cpu, 0xC000);                                              // $81:8A12  EOR #$C000
+    goto block_8981;                                                     // $81:8A15  JMP $8981
 }

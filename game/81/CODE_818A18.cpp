@@ -7,9 +7,9 @@
 //
 // At each return the host may answer that a camera shift's second pass is
 // due: the builder of that kind then runs again with this entry frame
-// handed over, instead of the return.
-//
-// Kept by hand: at its returns a host value chooses between the RTL and a second pass of the shift, which the listing cannot say.
+// handed over, instead of the return (host_jump stream_shift_end on both
+// RTLs: 1 the main layer's CODE_81890E, any other non-zero answer the
+// second layer's CODE_818CEF).
 //
 // precision: instruction
 //
@@ -36,7 +36,7 @@
 //   $81:8A40  E8           INX
 //   $81:8A41  E4 4E        CPX $4E
 //   $81:8A43  D0 EB        BNE $8A30
-//   $81:8A45  6B           RTL
+//   $81:8A45  6B           RTL  // host_jump stream_shift_end CODE_81890E CODE_818CEF
 //   $81:8A46  AD 8B 08     LDA $088B
 //   $81:8A49  29 F8 01     AND #$01F8
 //   $81:8A4C  4A           LSR A
@@ -58,94 +58,86 @@
 //   $81:8A69  E8           INX
 //   $81:8A6A  E4 4E        CPX $4E
 //   $81:8A6C  D0 EB        BNE $8A59
-//   $81:8A6E  6B           RTL
+//   $81:8A6E  6B           RTL  // host_jump stream_shift_end CODE_81890E CODE_818CEF
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram/tilemap_stream.h"
 
-namespace CODE_818A18_ns {
-
-// LDA $088B; AND #$01F8; LSR A; LSR A; TAY; AND #$0006; TAX; CLC;
-// ADC #$0042; STA $4E.
-inline void ring_start(RecompCpu* cpu, uint32_t block) {
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));
-    kit_and16(cpu, 0x01F8);
-    kit_lsr_a16(cpu);
-    kit_lsr_a16(cpu);                                                   // 2m
-    kit_tay16(cpu);
-    kit_and16(cpu, 0x0006);                                             // 2s
-    kit_tax16(cpu);
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0042);
-    kit_charge_dp(cpu, block);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);             // end offset
-}
-
-// One copy: LDA $0A2D,X; STA ring,Y; TYA; CLC; ADC #$0002; AND #$007E;
-// TAY; INX; INX; CPX $4E. Z set after the last.
-inline void ring_copy(RecompCpu* cpu, uint32_t block, uint16_t ring) {
-    kit_charge_page_cross(cpu, block, wram::TilemapBuildScratch, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, wram::TilemapBuildScratch)));
-    kit_wr16(cpu, kit_abs_y(cpu, ring), cpu->a);
-    kit_tya16(cpu);
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0002);
-    kit_and16(cpu, 0x007E);                                             // wraps at 64 words
-    kit_tay16(cpu);
-    kit_inx16(cpu);
-    kit_inx16(cpu);
-    kit_charge_dp(cpu, block);
-    kit_cpx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchWords)));
-}
-
-} // namespace CODE_818A18_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818A18_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_818A18_M0X0", 0x818A18);
 
     KIT_BLOCK(0x818A18, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::TilemapStreamState)));  // LDA $08A1
-    if (!cpu->flag_z) {                                                     // BNE $8A46
-        kit_charge_branch(cpu, 0x818A18);
-        goto section_c0;
-    }
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A1)));         // $81:8A18  LDA $08A1
+    if (kit_branch(cpu, 0x818A18, !cpu->flag_z)) goto block_8A46;        // $81:8A1B  BNE $8A46
 
     KIT_BLOCK(0x818A1D, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0xA8, 0x29, 0xAA, 0x18, 0x69, 0x85}));
-    CODE_818A18_ns::ring_start(cpu, 0x818A1D);
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:8A1D  LDA $088B
+    kit_and16<kNoFlags>(cpu, 0x01F8);                                    // $81:8A20  AND #$01F8
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8A23  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8A24  LSR A
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8A25  TAY
+    kit_and16<kNoFlags>(cpu, 0x0006);                                    // $81:8A26  AND #$0006
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8A29  TAX
+    kit_clc(cpu);                                                        // $81:8A2A  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0042);                                    // $81:8A2B  ADC #$0042
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818A1D, 0x4E), cpu->a);                // $81:8A2E  STA $4E
 
-copy_0:
+block_8A30:
     KIT_BLOCK(0x818A30, kit_cycles(kW16, kW16, {0xBD, 0x99, 0x98, 0x18, 0x69, 0x29, 0xA8, 0xE8, 0xE8, 0xE4, 0xD0}));
-    CODE_818A18_ns::ring_copy(cpu, 0x818A30, wram::TilemapRowBuffers);    // STA $08AD,Y
-    if (!cpu->flag_z) {                                                   // BNE $8A30
-        kit_charge_branch(cpu, 0x818A30);
-        goto copy_0;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818A30, 0x0A2D))); // $81:8A30  LDA $0A2D,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x08AD), cpu->a);                       // $81:8A33  STA $08AD,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8A36  TYA
+    kit_clc(cpu);                                                        // $81:8A37  CLC
+    kit_adc16<kFlagV>(cpu, 0x0002);                                      // $81:8A38  ADC #$0002
+    kit_and16<kNoFlags>(cpu, 0x007E);                                    // $81:8A3B  AND #$007E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8A3E  TAY
+    kit_inx16<kNoFlags>(cpu);                                            // $81:8A3F  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $81:8A40  INX
+    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818A30, 0x4E)));        // $81:8A41  CPX $4E
+    if (kit_branch(cpu, 0x818A30, !cpu->flag_z)) goto block_8A30;        // $81:8A43  BNE $8A30
 
     KIT_BLOCK(0x818A45, kit_cycles(kW16, kW16, {0x6B}));
-    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {
+    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {       // host_jump stream_shift_end
     case 0: break;
-    case 1: KIT_JMP(lbl::CODE_81890E, 0x818A45);                          // the shift's second pass
+    case 1: KIT_JMP(lbl::CODE_81890E, 0x818A45);
     default: KIT_JMP(lbl::CODE_818CEF, 0x818A45);
     }
-    KIT_RTL(0x818A45);                                                    // RTL
+    KIT_RTL(0x818A45);                                                   // $81:8A45  RTL
 
-section_c0:
+block_8A46:
     KIT_BLOCK(0x818A46, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0xA8, 0x29, 0xAA, 0x18, 0x69, 0x85}));
-    CODE_818A18_ns::ring_start(cpu, 0x818A46);
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:8A46  LDA $088B
+    kit_and16<kNoFlags>(cpu, 0x01F8);                                    // $81:8A49  AND #$01F8
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8A4C  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8A4D  LSR A
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8A4E  TAY
+    kit_and16<kNoFlags>(cpu, 0x0006);                                    // $81:8A4F  AND #$0006
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8A52  TAX
+    kit_clc(cpu);                                                        // $81:8A53  CLC
+    kit_adc16<kNoFlags>(cpu, 0x0042);                                    // $81:8A54  ADC #$0042
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818A46, 0x4E), cpu->a);                // $81:8A57  STA $4E
 
-copy_c0:
+block_8A59:
     KIT_BLOCK(0x818A59, kit_cycles(kW16, kW16, {0xBD, 0x99, 0x98, 0x18, 0x69, 0x29, 0xA8, 0xE8, 0xE8, 0xE4, 0xD0}));
-    CODE_818A18_ns::ring_copy(cpu, 0x818A59, wram::TilemapRowBuffers + 0xC0);  // STA $096D,Y
-    if (!cpu->flag_z) {                                                        // BNE $8A59
-        kit_charge_branch(cpu, 0x818A59);
-        goto copy_c0;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x818A59, 0x0A2D))); // $81:8A59  LDA $0A2D,X
+    kit_wr16(cpu, kit_abs_y(cpu, 0x096D), cpu->a);                       // $81:8A5C  STA $096D,Y
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8A5F  TYA
+    kit_clc(cpu);                                                        // $81:8A60  CLC
+    kit_adc16<kFlagV>(cpu, 0x0002);                                      // $81:8A61  ADC #$0002
+    kit_and16<kNoFlags>(cpu, 0x007E);                                    // $81:8A64  AND #$007E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8A67  TAY
+    kit_inx16<kNoFlags>(cpu);                                            // $81:8A68  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $81:8A69  INX
+    kit_cpx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818A59, 0x4E)));        // $81:8A6A  CPX $4E
+    if (kit_branch(cpu, 0x818A59, !cpu->flag_z)) goto block_8A59;        // $81:8A6C  BNE $8A59
 
     KIT_BLOCK(0x818A6E, kit_cycles(kW16, kW16, {0x6B}));
-    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {
+    switch (kit_host_value(cpu, host_call::stream_shift_end, 0)) {       // host_jump stream_shift_end
     case 0: break;
-    case 1: KIT_JMP(lbl::CODE_81890E, 0x818A6E);                          // the shift's second pass
+    case 1: KIT_JMP(lbl::CODE_81890E, 0x818A6E);
     default: KIT_JMP(lbl::CODE_818CEF, 0x818A6E);
     }
-    KIT_RTL(0x818A6E);                                                    // RTL
+    KIT_RTL(0x818A6E);                                                   // $81:8A6E  RTL
 }

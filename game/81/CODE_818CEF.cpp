@@ -8,13 +8,12 @@
 // row builder; here the metatile row is not masked, every pass reads its map
 // entry with DB = the byte at $D5 and the metatile words with DB = the byte
 // at $D6, and the tail runs with DB = $81. The host's camera shift and the
-// barrier held while it is under way are as there (the second-layer flag).
+// barrier held while it is under way are as there (the second-layer flag):
+// host_ask stream_shift_begin 1 and hold_if stream_shift_active at $81:8CFB.
 //
 // The both-flips block ($8DD1) returns to the loop by JMP: a branch
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
-//
-// Kept by hand: host values start the camera shift before a block and raise the routine's barrier hold, which the listing cannot say.
 //
 // precision: instruction
 //
@@ -24,6 +23,7 @@
 //   $81:8CF8  D0 01        BNE $8CFB
 //   $81:8CFA  6B           RTL  // cycles 6
 //   $81:8CFB  AD 8B 08     LDA $088B  // cycles 33
+//                          // host_ask stream_shift_begin 1  // hold_if stream_shift_active
 //   $81:8CFE  29 E0 FF     AND #$FFE0
 //   $81:8D01  4A           LSR A
 //   $81:8D02  4A           LSR A
@@ -151,161 +151,182 @@
 //   $81:8DF7  4C 66 8D     JMP $8D66
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "tilemap_column.h"
-#include "wram/animation.h"
-#include "wram/tilemap_stream.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_818CEF_M0X0(RecompCpu* cpu) {
-    KitBarrierHold hold;  // up while the host's camera shift is under way
+    KitBarrierHold routine_hold_;                                        // hold_if: up from its site until the routine returns
     KIT_PROLOGUE("CODE_818CEF_M0X0", 0x818CEF);
 
     KIT_BLOCK(0x818CEF, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xCD, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));          // LDA $0895
-    kit_and16(cpu, 0xFFF8);                                             // AND #$FFF8
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamedRowY)));     // CMP $08A7
-    if (!cpu->flag_z) {                                                 // BNE $8CFB
-        kit_charge_branch(cpu, 0x818CEF);
-        goto new_row;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8CEF  LDA $0895
+    kit_and16<kNoFlags>(cpu, 0xFFF8);                                    // $81:8CF2  AND #$FFF8
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x08A7)));                 // $81:8CF5  CMP $08A7
+    if (kit_branch(cpu, 0x818CEF, !cpu->flag_z)) goto block_8CFB;        // $81:8CF8  BNE $8CFB
 
     KIT_BLOCK(0x818CFA, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0x818CFA);                                                  // RTL: row unchanged
+    KIT_RTL(0x818CFA);                                                   // $81:8CFA  RTL
 
-new_row:
-    kit_host_value(cpu, host_call::stream_shift_begin, 1);
-    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) hold.enter();
-
+block_8CFB:
+    kit_host_value(cpu, host_call::stream_shift_begin, 1);               // host_ask stream_shift_begin
+    if (kit_host_value(cpu, host_call::stream_shift_active, 0)) routine_hold_.enter(); // hold_if stream_shift_active
     KIT_BLOCK(0x818CFB, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x4A, 0x4A, 0x4A, 0x4A, 0x18, 0x65, 0x85, 0xAD, 0x10}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraX)));          // LDA $088B
-    kit_and16(cpu, 0xFFE0);
-    for (int i = 0; i < 4; ++i) kit_lsr_a16(cpu);                       // 2 bytes per map column
-
-    kit_clc(cpu);
-    kit_charge_dp(cpu, 0x818CFB);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapPointers)));  // ADC $D3
-    kit_charge_dp(cpu, 0x818CFB);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::StreamDirectionY)));  // LDA $1A5B
-    if (!cpu->flag_n) {                                                   // BPL $8D14
-        kit_charge_branch(cpu, 0x818CFB);
-        goto row_below;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x088B)));       // $81:8CFB  LDA $088B
+    kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8CFE  AND #$FFE0
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8D01  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8D02  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8D03  LSR A
+    kit_lsr_a16<kNoFlags>(cpu);                                          // $81:8D04  LSR A
+    kit_clc(cpu);                                                        // $81:8D05  CLC
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818CFB, 0xD3))); // $81:8D06  ADC $D3
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818CFB, 0x4C), cpu->a);                // $81:8D08  STA $4C
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1A5B)));         // $81:8D0A  LDA $1A5B
+    if (kit_branch(cpu, 0x818CFB, !cpu->flag_n)) goto block_8D14;        // $81:8D0D  BPL $8D14
 
     KIT_BLOCK(0x818D0F, kit_cycles(kW16, kW16, {0xAD, 0x80}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895: top edge
-    goto select;                                                        // BRA $8D1B
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));                 // $81:8D0F  LDA $0895
+    goto block_8D1B;                                                     // $81:8D12  BRA $8D1B
 
-row_below:
+block_8D14:
     KIT_BLOCK(0x818D14, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::CameraY)));         // LDA $0895
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x00E0);                                             // below the 224-line view
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0895)));       // $81:8D14  LDA $0895
+    kit_clc(cpu);                                                        // $81:8D17  CLC
+    kit_adc16<kNoFlags>(cpu, 0x00E0);                                    // $81:8D18  ADC #$00E0
 
-select:
+block_8D1B:
+    KIT_BLOCK(0x818D1B, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0x98, 0x29, 0x6D, 0x85, 0x98, 0x29, 0x49, 0x6D, 0x85, 0x4B, 0xA2}));
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8D1B  TAY
+    kit_and16<kNoFlags>(cpu, 0xFFE0);                                    // $81:8D1C  AND #$FFE0
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D1F  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8D20  ASL A
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818D1B, 0x4C))); // $81:8D21  ADC $4C
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818D1B, 0x4C), cpu->a);                // $81:8D23  STA $4C
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8D25  TYA
+    kit_and16<kNoFlags>(cpu, 0x0018);                                    // $81:8D26  AND #$0018
+    kit_adc16<kFlagC>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));         // $81:8D29  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818D1B, 0x4E), cpu->a);                // $81:8D2C  STA $4E
+    kit_tya16<kNoFlags>(cpu);                                            // $81:8D2E  TYA
+    kit_and16<kNoFlags>(cpu, 0x0018);                                    // $81:8D2F  AND #$0018
+    kit_eor16<kNoFlags>(cpu, 0x0018);                                    // $81:8D32  EOR #$0018
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1B11)));       // $81:8D35  ADC $1B11
+    kit_wr16(cpu, kit_dp_c(cpu, 0x818D1B, 0x50), cpu->a);                // $81:8D38  STA $50
+    kit_phk(cpu);                                                        // $81:8D3A  PHK
+    kit_ldx16<kNoFlags>(cpu, 0x0A2D);                                    // $81:8D3B  LDX #$0A2D
 
-    KIT_BLOCK(0x818D1B, kit_cycles(kW16, kW16, {0xA8, 0x29, 0x0A, 0x0A, 0x65, 0x85, 0x98, 0x29, 0x6D, 0x85, 0x98,
-                                                0x29, 0x49, 0x6D, 0x85, 0x4B, 0xA2}));
-    kit_tay16(cpu);                                                     // TAY: y
-    kit_and16(cpu, 0xFFE0);
-    kit_asl_a16(cpu);
-    kit_asl_a16(cpu);                                                   // 128R, carry = bit 14 of y
-
-    kit_charge_dp(cpu, 0x818D1B);
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::ScratchPointer)));   // ADC $4C
-    kit_charge_dp(cpu, 0x818D1B);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchPointer), cpu->a);           // STA $4C
-    kit_tya16(cpu);
-    kit_and16(cpu, 0x0018);                                             // 8t
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
-    kit_charge_dp(cpu, 0x818D1B);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords), cpu->a);             // STA $4E
-    kit_tya16(cpu);
-    kit_and16(cpu, 0x0018);
-    kit_eor16(cpu, 0x0018);                                             // 8(3 - t)
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, wram::MetatileSetAddress)));  // ADC $1B11 (carry chained)
-    kit_charge_dp(cpu, 0x818D1B);
-    kit_wr16(cpu, kit_dp(cpu, wram::ScratchWords + 2), cpu->a);         // STA $50
-
-    kit_phk(cpu);                                                       // PHK: the tail's bank
-    kit_ldx16(cpu, wram::TilemapBuildScratch);                          // LDX #$0A2D
-
-map_entry:
+block_8D3E:
     KIT_BLOCK(0x818D3E, kit_cycles(kW16, kW16, {0xA5, 0x48, 0xAB, 0xB2, 0x30}));
-    kit_charge_dp(cpu, 0x818D3E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::LevelMapBank)));     // LDA $D5
-    kit_pha16(cpu);
-    kit_plb(cpu);                                                       // DB = map bank
-
-    kit_charge_dp(cpu, 0x818D3E);
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_ind(cpu, wram::ScratchPointer)));  // LDA ($4C): map entry
-    if (cpu->flag_n) {                                                     // BMI $8DA3
-        kit_charge_branch(cpu, 0x818D3E);
-        goto vertical;
-    }
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818D3E, 0xD5))); // $81:8D3E  LDA $D5
+    kit_pha16(cpu);                                                      // $81:8D40  PHA
+    kit_plb<kNoFlags>(cpu);                                              // $81:8D41  PLB
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_dp_ind_c(cpu, 0x818D3E, 0x4C))); // $81:8D42  LDA ($4C)
+    if (kit_branch(cpu, 0x818D3E, cpu->flag_n)) goto block_8DA3;         // $81:8D44  BMI $8DA3
 
     KIT_BLOCK(0x818D46, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
-    kit_plb(cpu);                                                       // DB = metatile set bank
-    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
-    if (!cpu->flag_z) {                                                 // BNE $8D7B
-        kit_charge_branch(cpu, 0x818D46);
-        goto horizontal;
-    }
+    kit_plb<kNoFlags>(cpu);                                              // $81:8D46  PLB
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:8D47  BIT #$4000
+    if (kit_branch(cpu, 0x818D46, !cpu->flag_z)) goto block_8D7B;        // $81:8D4A  BNE $8D7B
 
-    KIT_BLOCK(0x818D4C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95,
-                                                0xB9, 0x95, 0xB9}));
-    tilemap_column::metatile_address(cpu, 0x818D4C, wram::ScratchWords);  // no flip
-    tilemap_column::tile_column(cpu, 0x818D4C, tilemap_column::kColumnsRight, 0);
+    KIT_BLOCK(0x818D4C, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x95, 0xB9, 0x95, 0xB9, 0x95, 0xB9}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D4C  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D4D  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D4E  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D4F  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8D50  ASL A
+    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818D4C, 0x4E))); // $81:8D51  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8D53  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D4C, 0x0000))); // $81:8D54  LDA $0000,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D4C, 0x00), cpu->a);              // $81:8D57  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D4C, 0x0002))); // $81:8D59  LDA $0002,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D4C, 0x02), cpu->a);              // $81:8D5C  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D4C, 0x0004))); // $81:8D5E  LDA $0004,Y
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D4C, 0x04), cpu->a);              // $81:8D61  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D4C, 0x0006))); // $81:8D63  LDA $0006,Y
 
-next_entry:
-
+block_8D66:
     KIT_BLOCK(0x818D66, kit_cycles(kW16, kW16, {0x95, 0xE6, 0xE6, 0x8A, 0x18, 0x69, 0xAA, 0xC9, 0xD0}));
-    kit_charge_dp(cpu, 0x818D66);
-    kit_wr16(cpu, kit_dp_x(cpu, 0x06), cpu->a);                         // STA $06,X
-    kit_charge_dp(cpu, 0x818D66);
-    kit_inc16(cpu, kit_dp(cpu, wram::ScratchPointer));                  // INC $4C
-    kit_charge_dp(cpu, 0x818D66);
-    kit_inc16(cpu, kit_dp(cpu, wram::ScratchPointer));                  // INC $4C: the next map column
-
-    kit_txa16(cpu);
-    kit_clc(cpu);
-    kit_adc16(cpu, 0x0008);
-    kit_tax16(cpu);
-    kit_cmp16(cpu, wram::TilemapBuildScratch + 0x48);                   // CMP #$0A75
-    if (!cpu->flag_z) {                                                 // BNE $8D3E
-        kit_charge_branch(cpu, 0x818D66);
-        goto map_entry;
-    }
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D66, 0x06), cpu->a);              // $81:8D66  STA $06,X
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x818D66, 0x4C));             // $81:8D68  INC $4C
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x818D66, 0x4C));             // $81:8D6A  INC $4C
+    kit_txa16<kNoFlags>(cpu);                                            // $81:8D6C  TXA
+    kit_clc(cpu);                                                        // $81:8D6D  CLC
+    kit_adc16<kFlagV>(cpu, 0x0008);                                      // $81:8D6E  ADC #$0008
+    kit_tax16<kNoFlags>(cpu);                                            // $81:8D71  TAX
+    kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0A75);                             // $81:8D72  CMP #$0A75
+    if (kit_branch(cpu, 0x818D66, !cpu->flag_z)) goto block_8D3E;        // $81:8D75  BNE $8D3E
 
     KIT_BLOCK(0x818D77, kit_cycles(kW16, kW16, {0xAB, 0x4C}));
-    kit_plb(cpu);                                                       // DB = $81
-    KIT_JMP(lbl::CODE_818A18, 0x818D78);                                // JMP $8A18
+    kit_plb(cpu);                                                        // $81:8D77  PLB
+    KIT_JMP(lbl::CODE_818A18, 0x818D78);                                 // $81:8D78  JMP $8A18
 
-horizontal:
-    KIT_BLOCK(0x818D7B, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    tilemap_column::metatile_address(cpu, 0x818D7B, wram::ScratchWords);
-    tilemap_column::tile_column(cpu, 0x818D7B, tilemap_column::kColumnsLeft, 0x4000);
-    goto next_entry;                                                    // BRA $8D66
+block_8D7B:
+    KIT_BLOCK(0x818D7B, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D7B  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D7C  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D7D  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8D7E  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8D7F  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818D7B, 0x4E))); // $81:8D80  ADC $4E
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8D82  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D7B, 0x0006))); // $81:8D83  LDA $0006,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:8D86  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D7B, 0x00), cpu->a);              // $81:8D89  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D7B, 0x0004))); // $81:8D8B  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:8D8E  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D7B, 0x02), cpu->a);              // $81:8D91  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D7B, 0x0002))); // $81:8D93  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0x4000);                                    // $81:8D96  EOR #$4000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818D7B, 0x04), cpu->a);              // $81:8D99  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818D7B, 0x0000))); // $81:8D9B  LDA $0000,Y
+    kit_eor16(cpu, 0x4000);                                              // $81:8D9E  EOR #$4000
+    goto block_8D66;                                                     // $81:8DA1  BRA $8D66
 
-vertical:
+block_8DA3:
     KIT_BLOCK(0x818DA3, kit_cycles(kW16, kW16, {0xAB, 0x89, 0xD0}));
-    kit_plb(cpu);                                                       // DB = metatile set bank
-    kit_bit_imm16(cpu, 0x4000);                                         // BIT #$4000
-    if (!cpu->flag_z) {                                                 // BNE $8DD1
-        kit_charge_branch(cpu, 0x818DA3);
-        goto both;
-    }
+    kit_plb<kNoFlags>(cpu);                                              // $81:8DA3  PLB
+    kit_bit_imm16(cpu, 0x4000);                                          // $81:8DA4  BIT #$4000
+    if (kit_branch(cpu, 0x818DA3, !cpu->flag_z)) goto block_8DD1;        // $81:8DA7  BNE $8DD1
 
-    KIT_BLOCK(0x818DA9, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
-    tilemap_column::metatile_address(cpu, 0x818DA9, wram::ScratchWords + 2);
-    tilemap_column::tile_column(cpu, 0x818DA9, tilemap_column::kColumnsRight, 0x8000);
-    goto next_entry;                                                    // BRA $8D66
+    KIT_BLOCK(0x818DA9, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x80}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DA9  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DAA  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DAB  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DAC  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8DAD  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818DA9, 0x50))); // $81:8DAE  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8DB0  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DA9, 0x0000))); // $81:8DB1  LDA $0000,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:8DB4  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DA9, 0x00), cpu->a);              // $81:8DB7  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DA9, 0x0002))); // $81:8DB9  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:8DBC  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DA9, 0x02), cpu->a);              // $81:8DBF  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DA9, 0x0004))); // $81:8DC1  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0x8000);                                    // $81:8DC4  EOR #$8000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DA9, 0x04), cpu->a);              // $81:8DC7  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DA9, 0x0006))); // $81:8DC9  LDA $0006,Y
+    kit_eor16(cpu, 0x8000);                                              // $81:8DCC  EOR #$8000
+    goto block_8D66;                                                     // $81:8DCF  BRA $8D66
 
-both:
-    KIT_BLOCK(0x818DD1, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9,
-                                                0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
-    tilemap_column::metatile_address(cpu, 0x818DD1, wram::ScratchWords + 2);
-    tilemap_column::tile_column(cpu, 0x818DD1, tilemap_column::kColumnsLeft, 0xC000);
-    goto next_entry;                                                    // JMP $8D66
+block_8DD1:
+    KIT_BLOCK(0x818DD1, kit_cycles(kW16, kW16, {0x0A, 0x0A, 0x0A, 0x0A, 0x0A, 0x65, 0xA8, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x95, 0xB9, 0x49, 0x4C}));
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DD1  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DD2  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DD3  ASL A
+    kit_asl_a16<kNoFlags>(cpu);                                          // $81:8DD4  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $81:8DD5  ASL A
+    kit_adc16<kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x818DD1, 0x50))); // $81:8DD6  ADC $50
+    kit_tay16<kNoFlags>(cpu);                                            // $81:8DD8  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DD1, 0x0006))); // $81:8DD9  LDA $0006,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8DDC  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DD1, 0x00), cpu->a);              // $81:8DDF  STA $00,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DD1, 0x0004))); // $81:8DE1  LDA $0004,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8DE4  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DD1, 0x02), cpu->a);              // $81:8DE7  STA $02,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DD1, 0x0002))); // $81:8DE9  LDA $0002,Y
+    kit_eor16<kNoFlags>(cpu, 0xC000);                                    // $81:8DEC  EOR #$C000
+    kit_wr16(cpu, kit_dp_x_c(cpu, 0x818DD1, 0x04), cpu->a);              // $81:8DEF  STA $04,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x818DD1, 0x0000))); // $81:8DF1  LDA $0000,Y
+    kit_eor16(cpu, 0xC000);                                              // $81:8DF4  EOR #$C000
+    goto block_8D66;                                                     // $81:8DF7  JMP $8D66
 }

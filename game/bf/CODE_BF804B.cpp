@@ -6,7 +6,11 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
-// Kept by hand: a host value raises a barrier hold around the JSL and a host hook follows its return, which the listing cannot say.
+// The host may open a transaction around the main routine (its prefetch
+// guard): hold_if prefetch_begin at $BF:8069 asks it before the JSL, and a
+// non-zero answer holds the scheduler's barrier while the main routine runs
+// (it runs whole, without a yield); host_after prefetch_end closes it after
+// the call returns.
 //
 // free bytes: $BF:8067 $BF:806D $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8076 $BF:8085 BRA, not JMP (shortest)
@@ -25,7 +29,7 @@
 //   $BF:8062  C9 17 00     CMP #$0017
 //   $BF:8065  D0 08        BNE $806F
 //   $BF:8067  86 82        STX $82
-//   $BF:8069  22 87 80 BF  JSL $BF:8087
+//   $BF:8069  22 87 80 BF  JSL $BF:8087  // hold_if prefetch_begin  // host_after prefetch_end
 //   $BF:806D  A6 82        LDX $82
 //   $BF:806F  E8           INX
 //   $BF:8070  E8           INX
@@ -40,101 +44,70 @@
 //   $BF:8085  80 E0        BRA $8067
 #include "host_calls.h"
 #include "recomp_labels.h"
-#include "wram/shared.h"
+
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF804B_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_BF804B_M0X0", 0xBF804B);
 
     KIT_BLOCK(0xBF804B, kit_cycles(kW16, kW16, {0x29, 0xD0}));
-    kit_and16(cpu, 0x0018);  // AND #$0018
-    if (!cpu->flag_z) {  // BNE $8091
-        kit_charge_branch(cpu, 0xBF804B);
-        KIT_JMP(lbl::CODE_BF8091, 0xBF804E);
-    }
+    kit_and16(cpu, 0x0018);                                              // $BF:804B  AND #$0018
+    if (kit_branch(cpu, 0xBF804B, !cpu->flag_z)) KIT_JMP(lbl::CODE_BF8091, 0xBF804E); // $BF:804E  BNE $8091
 
     KIT_BLOCK(0xBF8050, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16(cpu, 0x0002);  // LDX #$0002
+    kit_ldx16<kNoFlags>(cpu, 0x0002);                                    // $BF:8050  LDX #$0002
 
 block_8053:
     KIT_BLOCK(0xBF8053, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
-    kit_charge_page_cross(cpu, 0xBF8053, 0x0D45, cpu->x);
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x0D45)));  // LDA $0D45,X
-    if (cpu->flag_z) {  // BEQ $806F
-        kit_charge_branch(cpu, 0xBF8053);
-        goto block_806F;
-    }
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8053, 0x0D45))); // $BF:8053  LDA $0D45,X
+    if (kit_branch(cpu, 0xBF8053, cpu->flag_z)) goto block_806F;         // $BF:8056  BEQ $806F
 
     KIT_BLOCK(0xBF8058, kit_cycles(kW16, kW16, {0xE0, 0x30}));
-    kit_cpx16(cpu, 0x0006);  // CPX #$0006
-    if (cpu->flag_n) {  // BMI $8067
-        kit_charge_branch(cpu, 0xBF8058);
-        goto block_8067;
-    }
+    kit_cpx16(cpu, 0x0006);                                              // $BF:8058  CPX #$0006
+    if (kit_branch(cpu, 0xBF8058, cpu->flag_n)) goto block_8067;         // $BF:805B  BMI $8067
 
     KIT_BLOCK(0xBF805D, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
-    kit_cmp16(cpu, 0x0026);  // CMP #$0026
-    if (cpu->flag_z) {  // BEQ $8078
-        kit_charge_branch(cpu, 0xBF805D);
-        goto block_8078;
-    }
+    kit_cmp16<kFlagZ>(cpu, 0x0026);                                      // $BF:805D  CMP #$0026
+    if (kit_branch(cpu, 0xBF805D, cpu->flag_z)) goto block_8078;         // $BF:8060  BEQ $8078
 
     KIT_BLOCK(0xBF8062, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
-    kit_cmp16(cpu, 0x0017);  // CMP #$0017
-    if (!cpu->flag_z) {  // BNE $806F
-        kit_charge_branch(cpu, 0xBF8062);
-        goto block_806F;
-    }
+    kit_cmp16(cpu, 0x0017);                                              // $BF:8062  CMP #$0017
+    if (kit_branch(cpu, 0xBF8062, !cpu->flag_z)) goto block_806F;        // $BF:8065  BNE $806F
 
 block_8067:
     KIT_BLOCK(0xBF8067, kit_cycles(kW16, kW16, {0x86, 0x22}));
-    kit_charge_dp(cpu, 0xBF8067);
-    kit_wr16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot), cpu->x);  // STX $82
+    kit_wr16(cpu, kit_dp_c(cpu, 0xBF8067, 0x82), cpu->x);                // $BF:8067  STX $82
     {
-        // The host may open a transaction around the main routine (its
-        // prefetch guard); the routine then runs whole, without a yield.
-        KitBarrierHold hold;
-        if (kit_host_value(cpu, host_call::prefetch_begin, 0)) hold.enter();
-        KIT_JSL(lbl::CODE_BF8087, 0xBF8069);  // JSL $BF:8087
+        KitBarrierHold hold_;
+        if (kit_host_value(cpu, host_call::prefetch_begin, 0)) hold_.enter(); // hold_if prefetch_begin
+        KIT_JSL(lbl::CODE_BF8087, 0xBF8069);                             // $BF:8069  JSL $BF:8087
     }
-    kit_host_hook(cpu, host_call::prefetch_end);
+    kit_host_hook(cpu, host_call::prefetch_end);                         // host_after prefetch_end
 
     KIT_BLOCK(0xBF806D, kit_cycles(kW16, kW16, {0xA6}));
-    kit_charge_dp(cpu, 0xBF806D);
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp(cpu, wram::CurrentSpriteSlot)));  // LDX $82
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF806D, 0x82))); // $BF:806D  LDX $82
 
 block_806F:
     KIT_BLOCK(0xBF806F, kit_cycles(kW16, kW16, {0xE8, 0xE8, 0xE0, 0x90}));
-    kit_inx16(cpu);  // INX
-    kit_inx16(cpu);  // INX
-    kit_cpx16(cpu, 0x0034);  // CPX #$0034
-    if (!cpu->flag_c) {  // BCC $8053
-        kit_charge_branch(cpu, 0xBF806F);
-        goto block_8053;
-    }
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:806F  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $BF:8070  INX
+    kit_cpx16(cpu, 0x0034);                                              // $BF:8071  CPX #$0034
+    if (kit_branch(cpu, 0xBF806F, !cpu->flag_c)) goto block_8053;        // $BF:8074  BCC $8053
 
     KIT_BLOCK(0xBF8076, kit_cycles(kW16, kW16, {0x80}));
-    if (true) {  // BRA $803C
-        kit_charge_branch(cpu, 0xBF8076);
-        KIT_JMP(lbl::CODE_BF803C, 0xBF8076);
-    }
+    KIT_JMP(lbl::CODE_BF803C, 0xBF8076);                                 // $BF:8076  BRA $803C
 
 block_8078:
     KIT_BLOCK(0xBF8078, kit_cycles(kW16, kW16, {0xBC, 0xC0, 0xF0}));
-    kit_charge_page_cross(cpu, 0xBF8078, 0x1029, cpu->x);
-    kit_ldy16(cpu, kit_rd16(cpu, kit_abs_x(cpu, 0x1029)));  // LDY $1029,X
-    kit_cpy16(cpu, 0x0000);  // CPY #$0000
-    if (cpu->flag_z) {  // BEQ $806F
-        kit_charge_branch(cpu, 0xBF8078);
-        goto block_806F;
-    }
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF8078, 0x1029))); // $BF:8078  LDY $1029,X
+    kit_cpy16<kFlagZ>(cpu, 0x0000);                                      // $BF:807B  CPY #$0000
+    if (kit_branch(cpu, 0xBF8078, cpu->flag_z)) goto block_806F;         // $BF:807E  BEQ $806F
 
     KIT_BLOCK(0xBF8080, kit_cycles(kW16, kW16, {0xC0, 0xF0}));
-    kit_cpy16(cpu, 0x0005);  // CPY #$0005
-    if (cpu->flag_z) {  // BEQ $806F
-        kit_charge_branch(cpu, 0xBF8080);
-        goto block_806F;
-    }
+    kit_cpy16(cpu, 0x0005);                                              // $BF:8080  CPY #$0005
+    if (kit_branch(cpu, 0xBF8080, cpu->flag_z)) goto block_806F;         // $BF:8083  BEQ $806F
 
     KIT_BLOCK(0xBF8085, kit_cycles(kW16, kW16, {0x80}));
-    goto block_8067;  // BRA $8067
+    goto block_8067;                                                     // $BF:8085  BRA $8067
 }

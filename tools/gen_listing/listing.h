@@ -129,6 +129,22 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //                  bytes, other instructions, until that reading meets a
 //                  listed instruction); N: the base cycles of the block that
 //                  holds this line in that reading
+//   hold_if NAME   on a JSR/JSL: a host value asked before the call; a
+//                  non-zero answer holds the scheduler's barrier over the
+//                  call (a KitBarrierHold released when it returns); on any
+//                  other line (a block start): asked before the block's
+//                  yield test, the barrier held until the routine returns
+//   host_ask NAME N  kit_host_value(cpu, host_call::NAME, N) before the
+//                  line's block's yield test (a block start), answer unused
+//   host_jump NAME L1 ... Ln  a host value asked right before the
+//                  instruction: 0 goes on, k < n a tail jump to Lk, any
+//                  other answer one to Ln
+//   host_after NAME  on a JSR/JSL: kit_host_hook(cpu, host_call::NAME)
+//                  after the call returns (not after a non-local return)
+//   host_around IN OUT  on a JSR/JSL: hook IN right before the call, hook
+//                  OUT after it however it returns (a non-local return
+//                  too), and OUT before the yield test of the call's block
+//                  when a yield is due there (a pair that no yield splits)
 struct Note {
     std::string word;              // block, cycles, widths, targets, host, host_value, interpret, mend, reread
     std::vector<std::string> args;

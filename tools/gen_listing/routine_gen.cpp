@@ -510,6 +510,11 @@ struct Gen {
                 const Instr& in = *wk.nodes[n].in;
                 if (note(in, "block") || note(in, "cycles")) wk.starts.insert(static_cast<int>(n));
             }
+        // A host value asked before a line's block (host_ask, a routine's
+        // hold_if on a line that is no call): the line starts a block.
+        for (size_t n = 0; n < wk.nodes.size(); ++n)
+            if (find_note(*wk.nodes[n].in, "host_ask") || routine_hold(*wk.nodes[n].in))
+                wk.starts.insert(static_cast<int>(n));
         // The body's order: the listing's, an address's copies by their
         // widths (16 bits first). A fall-through to a node that does not come
         // next is a goto to a block start.
@@ -669,6 +674,13 @@ struct Gen {
         std::map<int, uint8_t> keep = live_flags(wk);
         Out o;
         o.add("int " + fn + "(RecompCpu* cpu) {");
+        // A hold_if on a line that is no call holds the barrier from there
+        // until the routine returns, on every path.
+        for (const Node& q : wk.nodes)
+            if (routine_hold(*q.in)) {
+                o.add("    KitBarrierHold routine_hold_;", "// hold_if: up from its site until the routine returns");
+                break;
+            }
         o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
         // A routine that under the scheduler always leaves its work to the
         // interpreter (the screens' joypad read) stops at its entry.
@@ -722,6 +734,27 @@ struct Gen {
                 // that resumes there after a yield does not make the call again.
                 // A mend comes first: where it holds, the block does not run.
                 mend_test(o, wk, nd);
+                // A pair around a call of this block (host_around): a yield
+                // at the block's test leaves the pair's state as the second
+                // half leaves it, so that the interpreter resuming here runs
+                // the call without the first half.
+                if (std::string out = around_out(wk, i); !out.empty())
+                    o.add("    if (kit_yield_due(cpu)) kit_host_hook(cpu, host_call::" + out + ");",
+                          "// host_around: before a yield");
+                // Host values asked before the block's yield test: the
+                // answer unused (host_ask), or a barrier hold (hold_if).
+                if (const Note* ha = note(in, "host_ask")) {
+                    if (ha->args.size() != 2) error(ha->line, "the host_ask annotation reads \"host_ask NAME N\"");
+                    else
+                        o.add("    kit_host_value(cpu, host_call::" + ha->args[0] + ", " + ha->args[1] + ");",
+                              "// host_ask " + ha->args[0]);
+                }
+                if (const Note* hi = routine_hold(in) ? note(in, "hold_if") : nullptr) {
+                    if (hi->args.size() != 1) error(hi->line, "the hold_if annotation reads \"hold_if NAME\"");
+                    else
+                        o.add("    if (kit_host_value(cpu, host_call::" + hi->args[0] + ", 0)) routine_hold_.enter();",
+                              "// hold_if " + hi->args[0]);
+                }
                 bool hooked = host_hook(o, in);
                 if (hooked) o.add("    kit_host_resume_mark(" + hx(in.addr24, 6) + ");");
                 o.add("    KIT_BLOCK(" + hx(in.addr24, 6) + ", " + cyc + ");");
@@ -748,6 +781,7 @@ struct Gen {
                 o.add("    kit_charge(cpu, " + hx(block, 6) + ", " + r->second + ");");
             }
             if (!wk.starts.count(i)) host_hook(o, in);
+            host_jump(o, in);
             auto kt = keep.find(i);
             flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
             flow(o, wk, i, block, cm);
@@ -802,6 +836,93 @@ struct Gen {
                                     : "KIT_JMP(" + lbl(in, t, "the mend's target") + ", " + hx(in.addr24, 6) + ");"),
                   "// mend " + mn->args[0]);
         }
+    }
+
+    // A hold_if on a line that is no direct call: held until the routine returns.
+    static bool routine_hold(const Instr& in) {
+        const uint8_t op = in.bytes[0];
+        return find_note(in, "hold_if") && !in.data && op != 0x20 && op != 0x22 && op != 0xFC;
+    }
+
+    // host_jump NAME L1 ... Ln: a host value asked right before the
+    // instruction (after its block's yield test): 0 goes on with the
+    // instruction, k (1..n-1) a tail jump to Lk, any other answer to Ln.
+    void host_jump(Out& o, const Instr& in) {
+        const Note* hj = note(in, "host_jump");
+        if (!hj) return;
+        if (hj->args.size() < 2) {
+            error(hj->line, "the host_jump annotation reads \"host_jump NAME LABEL ...\"");
+            return;
+        }
+        for (size_t k = 1; k < hj->args.size(); ++k)
+            if (!label_named(hj->args[k])) error(hj->line, "the host_jump target " + hj->args[k] + " is not a label");
+        if (failed) return;
+        const std::string site = hx(in.addr24, 6);
+        o.add("    switch (kit_host_value(cpu, host_call::" + hj->args[0] + ", 0)) {", "// host_jump " + hj->args[0]);
+        o.add("    case 0: break;");
+        for (size_t k = 1; k + 1 < hj->args.size(); ++k)
+            o.add("    case " + std::to_string(k) + ": KIT_JMP(lbl::" + hj->args[k] + ", " + site + ");");
+        o.add("    default: KIT_JMP(lbl::" + hj->args.back() + ", " + site + ");");
+        o.add("    }");
+    }
+
+    // The second half of a host_around pair on a call of the block that
+    // starts at node i ("" = none).
+    std::string around_out(const Walk& wk, int i) {
+        for (int k = i;;) {
+            const Node& q = wk.nodes[static_cast<size_t>(k)];
+            if (const Note* hr = find_note(*q.in, "host_around"); hr && hr->args.size() == 2) return hr->args[1];
+            Flow fl = flow_of(q.in->bytes[0]);
+            if (fl != Flow::kNext || q.fall < 0 || wk.starts.count(q.fall)) return "";
+            k = q.fall;
+        }
+    }
+
+    // A direct call (JSR/JSL) with the host calls of its line around it:
+    // hold_if (a host value asked before the call; non-zero holds the
+    // barrier while the call runs), host_around (a hook before the call and
+    // one after it, also after a non-local return) and host_after (a hook
+    // after the call returns). False when the line has none of them.
+    bool host_call_around(Out& o, const Instr& in, const std::string& cm) {
+        const Note* hi = routine_hold(in) ? nullptr : note(in, "hold_if");
+        const Note* hr = note(in, "host_around");
+        const Note* ha = note(in, "host_after");
+        if (!hi && !hr && !ha) return false;
+        const uint8_t op = in.bytes[0];
+        if (op != 0x20 && op != 0x22) {
+            error((hi ? hi : hr ? hr : ha)->line, "hold_if, host_around and host_after stand on a JSR or JSL line");
+            return true;
+        }
+        if (hi && hi->args.size() != 1) error(hi->line, "the hold_if annotation reads \"hold_if NAME\"");
+        if (hr && hr->args.size() != 2) error(hr->line, "the host_around annotation reads \"host_around NAME NAME\"");
+        if (ha && ha->args.size() != 1) error(ha->line, "the host_after annotation reads \"host_after NAME\"");
+        if (failed) return true;
+        const std::string callee = lbl(in, target_of(in), op == 0x20 ? "the JSR target" : "the JSL target");
+        const std::string site = hx(in.addr24, 6);
+        const std::string macro = op == 0x20 ? "KIT_JSR" : "KIT_JSL";
+        const std::string fn = op == 0x20 ? "kit_jsr" : "kit_jsl";
+        std::string pad = "    ";
+        if (hi || hr) {
+            o.add("    {");
+            pad = "        ";
+        }
+        if (hi) {
+            o.add(pad + "KitBarrierHold hold_;");
+            o.add(pad + "if (kit_host_value(cpu, host_call::" + hi->args[0] + ", 0)) hold_.enter();",
+                  "// hold_if " + hi->args[0]);
+        }
+        if (hr) {
+            o.add(pad + "kit_host_hook(cpu, host_call::" + hr->args[0] + ");", "// host_around " + hr->args[0]);
+            o.add(pad + "int r_ = " + fn + "<" + callee + ">(cpu, " + site + ");", cm);
+            o.add(pad + "kit_host_hook(cpu, host_call::" + hr->args[1] + ");",
+                  "// host_around " + hr->args[1] + ": also after a non-local return");
+            o.add(pad + "KIT_RESULT_UP(r_);");
+        } else {
+            o.add(pad + macro + "(" + callee + ", " + site + ");", cm);
+        }
+        if (hi || hr) o.add("    }");
+        if (ha) o.add("    kit_host_hook(cpu, host_call::" + ha->args[0] + ");", "// host_after " + ha->args[0]);
+        return true;
     }
 
     // The line's mend or host_branch annotation (both send the flow on to a
@@ -889,7 +1010,8 @@ struct Gen {
                 // value within it) and may read them all.
                 for (const Note& nt : in.notes)
                     if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend" ||
-                        nt.word == "host_branch")
+                        nt.word == "host_branch" || nt.word == "host_ask" || nt.word == "hold_if" ||
+                        nt.word == "host_jump")
                         live = kNVZC;
             }
             return live;
@@ -956,6 +1078,7 @@ struct Gen {
             o.add("    " + jump_to(target_of(in), op == 0x5C), cm);
             return; // nothing falls through
         case Flow::kCall:
+            if (host_call_around(o, in, cm)) break;
             if (op == 0x20) o.add("    KIT_JSR(" + lbl(in, target_of(in), "the JSR target") + ", " + site + ");", cm);
             else if (op == 0x22) o.add("    KIT_JSL(" + lbl(in, target_of(in), "the JSL target") + ", " + site + ");", cm);
             else if (tg.empty())

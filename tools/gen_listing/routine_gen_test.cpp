@@ -166,6 +166,40 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  20 20 80     JSR $8020\n//   $80:A103  A9 01 00     LDA #$0001  // mend spawn_failed $A130\n"
          "//   $80:A106  60           RTS\n",
          {"    if (mend::spawn_failed(cpu)) KIT_JMP(lbl::CODE_80A130, 0x80A103);"}},
+        {"a held call: a host value before the call holds the barrier while it runs, a hook follows its return",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A5 10        LDA $10\n//   $80:A102  22 20 80 80  JSL $80:8020  // hold_if begin  // host_after end\n"
+         "//   $80:A106  60           RTS\n",
+         {"    {\n        KitBarrierHold hold_;\n"
+          "        if (kit_host_value(cpu, host_call::begin, 0)) hold_.enter(); // hold_if begin\n"
+          "        KIT_JSL(lbl::CODE_808020, 0x80A102);",
+          "// $80:A102  JSL $80:8020\n    }\n    kit_host_hook(cpu, host_call::end);",
+          "// host_after end\n\n    KIT_BLOCK(0x80A106,"}},
+        {"a pair around a call: the second half after any return, and before a yield at the call's block",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  20 20 80     JSR $8020\n//   $80:A103  A5 10        LDA $10\n"
+         "//   $80:A105  20 20 80     JSR $8020  // host_around inject restore\n//   $80:A108  60           RTS\n",
+         {"    if (kit_yield_due(cpu)) kit_host_hook(cpu, host_call::restore); // host_around: before a yield\n"
+          "    KIT_BLOCK(0x80A103, kit_cycles(kW16, kW16, {0xA5, 0x20}));",
+          "    {\n        kit_host_hook(cpu, host_call::inject);",
+          "        int r_ = kit_jsr<lbl::CODE_808020>(cpu, 0x80A105);",
+          "        kit_host_hook(cpu, host_call::restore);",
+          "non-local return\n        KIT_RESULT_UP(r_);\n    }\n"}},
+        {"a host value before a block, a hold from a block start until the routine returns",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  D0 01        BNE $A103\n//   $80:A102  6B           RTL\n"
+         "//   $80:A103  A5 10        LDA $10  // host_ask shift_begin 1  // hold_if shift_active\n"
+         "//   $80:A105  6B           RTL\n",
+         {"int CODE_80A100_M0X0(RecompCpu* cpu) {\n    KitBarrierHold routine_hold_;",
+          "block_A103:\n    kit_host_value(cpu, host_call::shift_begin, 1);",
+          "    if (kit_host_value(cpu, host_call::shift_active, 0)) routine_hold_.enter(); // hold_if shift_active\n"
+          "    KIT_BLOCK(0x80A103,"}},
+        {"a host value that may send the flow to other labels in place of the instruction",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  A5 10        LDA $10\n//   $80:A102  6B           RTL  // host_jump shift_end CODE_80A130 CODE_80A210\n",
+         {"    switch (kit_host_value(cpu, host_call::shift_end, 0)) {",
+          "    case 0: break;\n    case 1: KIT_JMP(lbl::CODE_80A130, 0x80A102);\n"
+          "    default: KIT_JMP(lbl::CODE_80A210, 0x80A102);\n    }\n    KIT_RTL(0x80A102);"}},
         {"a data table inside the routine is listed and skipped; table targets over several lines",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
@@ -309,6 +343,17 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         {"a host branch to a label of the bank",
          "//   $80:A100  A9 01 00     LDA #$0001  // host_branch fixup $A130\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the host_branch's target $80:A130 is not a listed instruction of the routine"},
+        {"a held call on a line that is no JSR or JSL",
+         "//   $80:A100  FC C0 C5     JSR ($C5C0,X)  // hold_if begin\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: hold_if, host_around and host_after stand on a JSR or JSL line"},
+        {"a hook after an instruction that is no call",
+         "//   $80:A100  A5 10        LDA $10  // host_after end\n//   $80:A102  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the annotation \"host_after\" is not needed"},
+        {"a host jump to an address that is no label",
+         "//   $80:A100  6B           RTL  // host_jump shift_end CODE_80FFFF\n",
+         "game/80/CODE_80A100.cpp:5: the host_jump target CODE_80FFFF is not a label"},
+        {"a pair with one half", "//   $80:A100  20 20 80     JSR $8020  // host_around inject\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: the host_around annotation reads \"host_around NAME NAME\""},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend annotation reads \"mend NAME $AAAA\""},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
