@@ -2,7 +2,8 @@
 // path would write in the name of a sprite slot that holds nothing (a failed
 // spawn, a zero link) or search without end. A routine's listing names each
 // one on the line where it acts, "// mend NAME $AAAA": before that
-// instruction (a block start) the translation asks mend::NAME(cpu), and where
+// instruction (inside its block, or before the block's yield test where the
+// block starts there) the translation asks mend::NAME(cpu), and where
 // it holds the flow goes on at $AAAA, a listed instruction of the routine,
 // charging nothing for the test itself (kit_mend.h). The same test runs for
 // interpreted code as a pre-opcode hook at the site: the load-time check
