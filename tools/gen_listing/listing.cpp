@@ -185,12 +185,12 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
             q = r == std::string::npos ? one.size() : r;
         }
         static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
-                                             "host_value", "interpret", "yield_at_entry", "mend", "reread", "host_branch",
+                                             "host_value", "interpret", "yield_at_entry", "mend", "reread", "host_branch", "long_call",
                                              "hold_if", "host_after", "host_around", "host_ask", "host_jump"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL...)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL..., long_call $AAAA)",
                    false;
         out.push_back(n);
     }

@@ -301,6 +301,7 @@ struct Gen {
         int fall = -1;   // the node the flow goes on at after it (next instruction), or -1
         int taken = -1;  // the node its branch or jump goes to, or -1
         int mend = -1;   // the node its mend goes to, or -1
+        int call_ret = -1; // a long_call's return node, or -1
         bool apart = false; // its fall-through is a goto (the next node of the body is another)
     };
 
@@ -467,6 +468,23 @@ struct Gen {
                     }
                 }
             }
+            // An indirect long jump made a long call by the return address
+            // pushed before it: the flow goes on at the return.
+            if (op == 0xDC)
+                if (const Note* lc = note(in, "long_call")) {
+                    uint32_t t = 0;
+                    if (lc->args.size() != 1 || !mend_target(lc->args[0], in.addr24, t) || !at.count(t) ||
+                        data.count(t)) {
+                        error(lc->line, "the long_call annotation reads \"long_call $AAAA\", a listed instruction of the routine");
+                    } else {
+                        const int id = reach(wk, t, s, reading);
+                        wk.nodes[static_cast<size_t>(n)].call_ret = id;
+                        if (id >= 0) {
+                            wk.starts.insert(id);
+                            wk.gotos.insert(id);
+                        }
+                    }
+                }
             if (fl == Flow::kBranch || fl == Flow::kCall || fl == Flow::kNext) {
                 const int id = reach(wk, nx, s, reading);
                 wk.nodes[static_cast<size_t>(n)].fall = id;
@@ -1120,6 +1138,32 @@ struct Gen {
                     o.add("        t_ |= static_cast<uint32_t>(kit_rd8(cpu, " + hx(static_cast<uint16_t>(w + 2), 6) + ")) << 16;");
                 } else {
                     o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, " + hx(w, 6) + ");");
+                }
+                if (lng && nd.call_ret >= 0) {
+                    // PHK and PEA pushed the return bytes of a JSL four bytes
+                    // before the return: a listed target is called as that
+                    // JSL (its bytes pushed again by the call), any other runs
+                    // in the interpreter with them pushed; then the flow goes
+                    // on at the return.
+                    const uint32_t ret = wk.nodes[static_cast<size_t>(nd.call_ret)].in->addr24;
+                    const uint32_t jsl = (ret & 0xFF0000) | ((ret - 4) & 0xFFFF);
+                    o.add("        int r_;");
+                    o.add("        switch (t_) {");
+                    for (const std::string& t : tg) {
+                        const LabelRow* r = label_named(t);
+                        if (!r) {
+                            error(in.line, "the target " + t + " is not a label");
+                            continue;
+                        }
+                        o.add("        case " + hx(r->addr24, 6) + ": cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::" +
+                              t + ">(cpu, " + hx(jsl, 6) + "); break;");
+                    }
+                    o.add("        default: r_ = kit_call_interp(cpu, t_, " + site + ", 3); break;");
+                    o.add("        }");
+                    o.add("        KIT_RESULT_UP(r_);");
+                    o.add("    }");
+                    o.add("    goto " + name(wk, nd.call_ret) + ";");
+                    break;
                 }
                 if (!tg.empty()) {
                     o.add(lng ? "        switch (t_) {" : "        switch (t_ & 0xFFFF) {");

@@ -161,6 +161,14 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"    if (kit_host_value(cpu, host_call::fixup, 0) != 0) goto block_A104; // host_branch fixup\n"
           "    KIT_BLOCK(0x80A100, kit_cycles(kW16, kW16, {0xA5, 0x85}));",
           "block_A104:\n    KIT_BLOCK(0x80A104, kit_cycles(kW16, kW16, {0x9C, 0x60}));"}},
+        {"a long call made of PHK, PEA and JML [abs]: a listed target called as the JSL four bytes before the return",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  4B           PHK\n//   $80:A101  F4 06 A1     PEA $A106\n"
+         "//   $80:A104  DC 7A 00     JML [$007A]  // long_call $A107\n//                          // targets CODE_80A130\n"
+         "//   $80:A107  60           RTS\n",
+         {"case 0x80A130: cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::CODE_80A130>(cpu, 0x80A103); break;",
+          "default: r_ = kit_call_interp(cpu, t_, 0x80A104, 3); break;",
+          "    goto block_A107;\n\nblock_A107:"}},
         {"a mend to a label of the bank jumps there, handing the frame on",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  20 20 80     JSR $8020\n//   $80:A103  A9 01 00     LDA #$0001  // mend spawn_failed $A130\n"
@@ -354,6 +362,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
          "game/80/CODE_80A100.cpp:5: the host_jump target CODE_80FFFF is not a label"},
         {"a pair with one half", "//   $80:A100  20 20 80     JSR $8020  // host_around inject\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the host_around annotation reads \"host_around NAME NAME\""},
+        {"a long call whose return is not listed",
+         "//   $80:A100  DC 7A 00     JML [$007A]  // long_call $A300\n",
+         "game/80/CODE_80A100.cpp:5: the long_call annotation reads \"long_call $AAAA\", a listed instruction of the routine"},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend annotation reads \"mend NAME $AAAA\""},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",
