@@ -1139,6 +1139,17 @@ struct Gen {
                 } else {
                     o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, " + hx(w, 6) + ");");
                 }
+                // One case per listed target, the statement after its label.
+                auto cases = [&](auto&& statement) {
+                    for (const std::string& t : tg) {
+                        const LabelRow* r = label_named(t);
+                        if (!r) {
+                            error(in.line, "the target " + t + " is not a label");
+                            continue;
+                        }
+                        o.add("        case " + (lng ? hx(r->addr24, 6) : hx(r->addr24 & 0xFFFF, 4)) + ": " + statement(t));
+                    }
+                };
                 if (lng && nd.call_ret >= 0) {
                     // PHK and PEA pushed the return bytes of a JSL four bytes
                     // before the return: a listed target is called as that
@@ -1149,15 +1160,10 @@ struct Gen {
                     const uint32_t jsl = (ret & 0xFF0000) | ((ret - 4) & 0xFFFF);
                     o.add("        int r_;");
                     o.add("        switch (t_) {");
-                    for (const std::string& t : tg) {
-                        const LabelRow* r = label_named(t);
-                        if (!r) {
-                            error(in.line, "the target " + t + " is not a label");
-                            continue;
-                        }
-                        o.add("        case " + hx(r->addr24, 6) + ": cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::" +
-                              t + ">(cpu, " + hx(jsl, 6) + "); break;");
-                    }
+                    cases([&](const std::string& t) {
+                        return "cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::" + t + ">(cpu, " +
+                               hx(jsl, 6) + "); break;";
+                    });
                     o.add("        default: r_ = kit_call_interp(cpu, t_, " + site + ", 3); break;");
                     o.add("        }");
                     o.add("        KIT_RESULT_UP(r_);");
@@ -1167,15 +1173,9 @@ struct Gen {
                 }
                 if (!tg.empty()) {
                     o.add(lng ? "        switch (t_) {" : "        switch (t_ & 0xFFFF) {");
-                    for (const std::string& t : tg) {
-                        const LabelRow* r = label_named(t);
-                        if (!r) {
-                            error(in.line, "the target " + t + " is not a label");
-                            continue;
-                        }
-                        o.add("        case " + (lng ? hx(r->addr24, 6) : hx(r->addr24 & 0xFFFF, 4)) + ": " +
-                              (lng ? "KIT_JML(" : "KIT_JMP(") + "lbl::" + t + ", " + site + ");");
-                    }
+                    cases([&](const std::string& t) {
+                        return std::string(lng ? "KIT_JML(" : "KIT_JMP(") + "lbl::" + t + ", " + site + ");";
+                    });
                     o.add("        default: break;");
                     o.add("        }");
                 }
