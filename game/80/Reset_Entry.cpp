@@ -1,7 +1,7 @@
 // The reset code as reached in bank $80 with 16-bit registers: native mode,
 // interrupts off, D = 0, DB = 0, FastROM on, NMI off with the joypad
 // auto-read on, S = $01FF, then on to the start routine at $80:A8D8 (which
-// takes over the frame from before the TCS). The steps are in start_up_steps.h.
+// takes over the frame from before the TCS).
 //
 // precision: instruction
 //

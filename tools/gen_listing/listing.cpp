@@ -1048,22 +1048,22 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         if (!labels) continue;
         ++r.generated;
         // A copy ("listing: same bytes as LABEL at bank $BB") is generated from
-        // that label's listing at the copy's bank.
+        // that label's listing at the copy's bank, after the file's own runs
+        // (a routine that runs on through copies of other labels' code).
         FileInfo src = f;
-        if (f.runs.empty())
-            for (const Entry& e : f.entries) {
-                if (e.alias.empty()) continue;
-                for (const FileInfo& o : infos)
-                    if (o.label == e.alias && !o.runs.empty())
-                        for (Run run : o.runs) {
-                            for (Instr& in : run.instrs) {
-                                in.addr24 = e.alias_bank << 16 | (in.addr24 & 0xFFFF);
-                                in.line = e.line;
-                                in.notes.clear();
-                            }
-                            src.runs.push_back(run);
+        for (const Entry& e : f.entries) {
+            if (e.alias.empty()) continue;
+            for (const FileInfo& o : infos)
+                if (o.label == e.alias && !o.runs.empty())
+                    for (Run run : o.runs) {
+                        for (Instr& in : run.instrs) {
+                            in.addr24 = e.alias_bank << 16 | (in.addr24 & 0xFFFF);
+                            in.line = e.line;
+                            in.notes.clear();
                         }
-            }
+                        src.runs.push_back(run);
+                    }
+        }
         std::string want = generate_body(src, *labels, r.errors, &r.dead_flags);
         std::string have = files[i].text.substr(f.marker_pos);
         if (want != have) {
