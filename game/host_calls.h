@@ -114,8 +114,8 @@ inline constinit KitHostValue stream_wide_spawn_fixup{0xBDFB76};
 // The OAM high-table bits of a rope column's entry. Before the ORA: a is the
 // entry's size mask, b the flag word; stock: a. Site: CODE_80A7ED $80:A892.
 inline constinit KitHostCombine ws_oam_high_merge{0x80A892};
-// Before the STA: a is the high-table word, b the mask, c the native screen
-// x; stock: a | b. Site: CODE_80A7ED $80:A895.
-inline constinit KitHostCombine ws_oam_high_merge2{0x80A895};
+// After the ORA: a is the mask, b the high-table word, c the native screen
+// x; stock: a | b (A as the ORA left it). Site: CODE_80A7ED $80:A892.
+inline constinit KitHostCombine ws_oam_high_merge2{0x80A892};
 
 } // namespace host_call

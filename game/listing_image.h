@@ -22,7 +22,8 @@ extern const ListingChunk g_listing_chunks[];
 extern const uint32_t g_listing_chunk_count;
 
 // The host calls and mends that listing lines name (the annotations "host
-// NAME", "host_value NAME" and "mend NAME $AAAA" of the generated routines),
+// NAME", "host_value NAME", "host_load NAME", "host_combine ..." and "mend
+// NAME $AAAA" of the generated routines),
 // in address order: the site's
 // instruction as listed, so that the host registers a pre-opcode hook there
 // for interpreted code only where the cartridge holds that very instruction.
@@ -31,6 +32,7 @@ struct ListingHostSite {
     uint8_t len;
     uint8_t bytes[4];
     char kind;          // 'h' a hook before the instruction, 'v' a value for its immediate operand,
+                        // 'a' a value of A before it, 'c' a combine into A (these two translated only),
                         // 'm' a mend (game/mends.h): the flow goes on at the target when it holds
     const char* call;   // the name in game/host_calls.h (a mend: in game/mends.h)
     const char* label;  // the routine that makes it

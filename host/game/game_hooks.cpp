@@ -137,7 +137,7 @@ uint16_t ws_oam_high_merge_combine(RecompCpu*, uint16_t mask, uint16_t flags, ui
     return ws_oam_high_merge(mask, flags);
 }
 
-uint16_t ws_oam_high_merge2_combine(RecompCpu*, uint16_t word, uint16_t mask, uint16_t x) {
+uint16_t ws_oam_high_merge2_combine(RecompCpu*, uint16_t mask, uint16_t word, uint16_t x) {
     return ws_oam_high_merge2(word, mask, x);
 }
 

@@ -69,7 +69,7 @@ uint16_t prefetch_begin_value(RecompCpu* cpu, uint16_t);
 // high-table words of their entries.
 uint16_t ws_x_rebase_value(RecompCpu* cpu, uint16_t x);
 uint16_t ws_oam_high_merge_combine(RecompCpu* cpu, uint16_t mask, uint16_t flags, uint16_t);
-uint16_t ws_oam_high_merge2_combine(RecompCpu* cpu, uint16_t word, uint16_t mask, uint16_t x);
+uint16_t ws_oam_high_merge2_combine(RecompCpu* cpu, uint16_t mask, uint16_t word, uint16_t x);
 
 // The game's music request in WRAM: the music it wants (the cue) and
 // whether a song is to play (non-zero), for a replacement music pack.

@@ -115,7 +115,7 @@ uint32_t first_difference(CartState* cart, uint32_t addr24, const uint8_t* bytes
 // target's listed instructions, so that no redirect acts on a guessed address
 // or lands inside an instruction.
 InterpHostSite mend_at_load(CartState* cart, const ListingHostSite& s) {
-    InterpHostSite r{&s, false, 0, 0};
+    InterpHostSite r{&s, false, 0, 0, false};
     const KitMend* m = kit_mend_named(s.call);
     if (!m || s.target_len == 0) return r;
     r.differs_at = first_difference(cart, s.addr24, s.bytes, s.len, r.cart);
@@ -148,6 +148,16 @@ int64_t interp_host_site_preop(RecompCpu* cpu, uint32_t pc24) {
 std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const ListingHostSite* sites, uint32_t count) {
     InterpHostCallState& g = g_interp_host_calls;
     std::vector<InterpHostSite> out;
+    // The routines with a call that has no interpreted form (a value of A,
+    // a combine): their other calls get no hook either.
+    std::vector<const char*> translated_only;
+    for (uint32_t i = 0; sites && i < count; ++i)
+        if (sites[i].kind == 'a' || sites[i].kind == 'c') translated_only.push_back(sites[i].label);
+    auto only_translated = [&](const char* label) {
+        for (const char* l : translated_only)
+            if (std::strcmp(l, label) == 0) return true;
+        return false;
+    };
     for (uint32_t i = 0; sites && cart && i < count; ++i) {
         const ListingHostSite& s = sites[i];
         if (s.kind == 'm') {
@@ -158,7 +168,11 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
         }
         const InterpCall* call = call_named(s.call);
         if (!call || s.len == 0) continue;
-        InterpHostSite r{&s, true, 0, 0};
+        if (only_translated(s.label)) {
+            out.push_back(InterpHostSite{&s, false, 0, 0, true});
+            continue;
+        }
+        InterpHostSite r{&s, true, 0, 0, false};
         r.differs_at = first_difference(cart, s.addr24, s.bytes, s.len, r.cart);
         r.registered = r.differs_at == 0;
         if (r.registered) {
@@ -187,6 +201,7 @@ std::string interp_host_site_text(const InterpHostSite& s) {
     if (mend) t += " to " + address_text(s.site->target24);
     t += " (" + std::string(s.site->label) + "): ";
     if (s.registered) return t + "a pre-opcode hook for interpreted code";
+    if (s.translated_only) return t + "translated code only, as the routine's values of A and combines";
     if (!s.differs_at) return t + (mend ? "no such mend, or its site has another hook" : "served by another hook");
     // The listed byte at the differing address: the site's or the target's.
     const bool at_site = s.differs_at - s.site->addr24 < s.site->len;

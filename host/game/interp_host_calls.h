@@ -16,7 +16,11 @@
 // transaction, the camera-shift hold of the row builders) stay translated
 // only: the interpreter may stop at a frame deadline between their halves.
 // The back-step and column-count values keep their own four hooks
-// (game_hooks.cpp). runner/src/kit/recomp_kit.md lists every call.
+// (game_hooks.cpp). A routine with a call that has no interpreted form at
+// all (a value of A or a combine into A: the rope columns' calls) gets no
+// hook for its other calls either: half of its widening interpreted would
+// draw the margins wrong where none of it draws them as the console does.
+// runner/src/kit/recomp_kit.md lists every call.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +38,7 @@ struct InterpHostSite {
     bool registered;
     int16_t cart; // where the bytes differ: the cartridge's first differing byte (-1 no ROM byte)
     uint32_t differs_at;
+    bool translated_only; // the routine has a call with no interpreted form: none of its calls is hooked
 };
 
 // Compares each site of the listing's table whose call works interpreted with

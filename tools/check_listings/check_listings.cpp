@@ -65,12 +65,16 @@ int main(int argc, char** argv) {
             const InterpHostSite* r = nullptr;
             for (const InterpHostSite& l : looked)
                 if (l.site == &s) r = &l;
-            const char* form = s.kind == 'h' ? "hook" : s.kind == 'm' ? "mend" : "value";
+            const char* form = s.kind == 'h'   ? "hook"
+                               : s.kind == 'm' ? "mend"
+                               : s.kind == 'a' ? "value of A"
+                               : s.kind == 'c' ? "combine"
+                                               : "value";
             if (r) {
-                hooked += r->registered || !r->differs_at ? 1 : 0; // its own hook or the host's
+                hooked += r->registered || (!r->differs_at && !r->translated_only) ? 1 : 0; // its own hook or the host's
                 std::printf("%s (%s)\n", interp_host_site_text(*r).c_str(), form);
             } else {
-                InterpHostSite t{&s, false, 0, 0};
+                InterpHostSite t{&s, false, 0, 0, false};
                 std::string text = interp_host_site_text(t);
                 text = text.substr(0, text.rfind(": ") + 2) + "no site hook (the host's own hook, or translated only)";
                 std::printf("%s (%s)\n", text.c_str(), form);

@@ -186,11 +186,12 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
         }
         static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
                                              "host_value", "interpret", "yield_at_entry", "mend", "reread", "host_branch", "long_call",
-                                             "hold_if", "host_after", "host_around", "host_ask", "host_jump"};
+                                             "hold_if", "host_after", "host_around", "host_ask", "host_jump",
+                                             "host_load", "host_combine", "host_combine_after"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL..., long_call $AAAA)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL..., long_call $AAAA, host_load NAME, host_combine NAME B C, host_combine_after NAME C)",
                    false;
         out.push_back(n);
     }
@@ -1217,6 +1218,11 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 for (const Note& n : in.notes) {
                     if ((n.word == "host" || n.word == "host_value") && n.args.size() == 1) {
                         r.host_sites.push_back({in.addr24, in.bytes, n.word == "host" ? 'h' : 'v', n.args[0], f.label, 0, {}});
+                    } else if ((n.word == "host_load" || n.word == "host_combine" || n.word == "host_combine_after") &&
+                               !n.args.empty()) {
+                        // A value of A or a combine: translated code only; listed
+                        // so that the load knows the routine's calls.
+                        r.host_sites.push_back({in.addr24, in.bytes, n.word == "host_load" ? 'a' : 'c', n.args[0], f.label, 0, {}});
                     } else if (n.word == "mend" && n.args.size() == 2) {
                         // The target's instruction goes with the site: the load
                         // hooks a mend only where both stand as listed.

@@ -229,6 +229,7 @@ struct Gen {
     std::deque<Instr> readings_ = {};               // instructions read anew from the listed bytes ("reread")
     bool failed = false;
     std::string flags_ = {}; // the template argument of the instruction being emitted
+    std::string operand_ = {}; // where set, the operand value of the instruction being emitted
     int dead_flags = 0;      // flag computations left out
 
     void error(int line, const std::string& what) {
@@ -602,6 +603,7 @@ struct Gen {
     std::string value(const Instr& in, uint32_t block, int wd) {
         const auto& b = in.bytes;
         Mode m = kOps[b[0]].mode;
+        if (!operand_.empty()) return operand_; // the operand read once, kept for a host combine
         if (m == IMM_M || m == IMM_X) {
             if ((wd == 8) != (b.size() == 2)) {
                 error(in.line, "the immediate has " + std::to_string(b.size() - 1) + " byte(s) but the width is " +
@@ -700,6 +702,22 @@ struct Gen {
                 break;
             }
         o.add("    KIT_PROLOGUE(\"" + fn + "\", " + hx(row.addr24, 6) + ");");
+        // Values of A kept for a host combine (an operand "A@$AAAA").
+        kept_.clear();
+        for (const Node& q : wk.nodes)
+            for (const char* word : {"host_combine", "host_combine_after"})
+                if (const Note* hc = find_note(*q.in, word))
+                    for (size_t k = 1; k < hc->args.size(); ++k) {
+                        uint32_t t = 0;
+                        if (hc->args[k].rfind("A@", 0) == 0 && mend_target(hc->args[k].substr(2), q.in->addr24, t))
+                            kept_.insert(t);
+                    }
+        for (uint32_t t : kept_) {
+            bool listed = false;
+            for (const Node& q : wk.nodes) listed = listed || q.in->addr24 == t;
+            if (!listed) error(1, "a host combine keeps A after " + addr_text(t) + ", which this routine does not run");
+            o.add("    uint16_t " + kept_name(t) + " = 0;", "// A after " + addr_text(t) + ", for a host combine");
+        }
         // A routine that under the scheduler always leaves its work to the
         // interpreter (the screens' joypad read) stops at its entry.
         if (auto e = at.find(row.addr24); e != at.end() && note(*order[e->second], "yield_at_entry"))
@@ -800,10 +818,12 @@ struct Gen {
             }
             if (!wk.starts.count(i)) host_hook(o, in);
             host_jump(o, in);
+            host_values_of_a(o, in, nd.s);
             auto kt = keep.find(i);
             flags_ = kt == keep.end() ? "" : flag_arg(flag_use(in.bytes[0]).sets, kt->second);
-            flow(o, wk, i, block, cm);
+            if (!host_combine_after(o, in, nd.s, block, cm)) flow(o, wk, i, block, cm);
             flags_.clear();
+            if (kept_.count(in.addr24)) o.add("    " + kept_name(in.addr24) + " = static_cast<uint16_t>(cpu->a);");
         }
         o.add("}");
         size_t width = 0;
@@ -882,6 +902,88 @@ struct Gen {
             o.add("    case " + std::to_string(k) + ": KIT_JMP(lbl::" + hj->args[k] + ", " + site + ");");
         o.add("    default: KIT_JMP(lbl::" + hj->args.back() + ", " + site + ");");
         o.add("    }");
+    }
+
+    std::set<uint32_t> kept_ = {}; // the addresses after which A is kept for a host combine
+    static std::string kept_name(uint32_t addr24) { return "host_a_" + hx(addr24 & 0xFFFF, 4).substr(2); }
+
+    // An operand of a host combine: #$HHHH (a constant), $NN (the direct-page
+    // word), A@$AAAA (A as the instruction at $AAAA left it).
+    std::string combine_operand(const Note& hc, const std::string& a, uint32_t site) {
+        uint32_t t = 0;
+        if (a.rfind("A@", 0) == 0 && mend_target(a.substr(2), site, t)) return kept_name(t);
+        auto hexdigits = [](const std::string& h) {
+            return !h.empty() && h.size() <= 4 && h.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+        };
+        if (a.size() > 2 && a[0] == '#' && a[1] == '$' && hexdigits(a.substr(2)))
+            return hx(static_cast<unsigned>(std::stoul(a.substr(2), nullptr, 16)), 4);
+        if (a.size() == 3 && a[0] == '$' && hexdigits(a.substr(1)))
+            return "kit_rd16(cpu, kit_dp(cpu, " + hx(static_cast<unsigned>(std::stoul(a.substr(1), nullptr, 16)), 2) + "))";
+        error(hc.line, "a host combine's operand reads #$HHHH, $NN (a direct-page word) or A@$AAAA, not \"" + a + "\"");
+        return "0";
+    }
+
+    // host_load NAME: before the instruction, a host value of A (in its
+    // width); an answer other than A is loaded as LDA loads it (N and Z).
+    // host_combine NAME B C: before the instruction, where the combine has
+    // a function, A = the combine of A, B and C (its flags kept).
+    void host_values_of_a(Out& o, const Instr& in, const State& s) {
+        if (const Note* hl = note(in, "host_load")) {
+            if (hl->args.size() != 1) {
+                error(hl->line, "the host_load annotation reads \"host_load NAME\"");
+            } else {
+                const std::string w = std::to_string(s.w.m), t = s.w.m == 8 ? "uint8_t" : "uint16_t";
+                o.add("    if (const " + t + " v_ = static_cast<" + t + ">(kit_host_value(cpu, host_call::" + hl->args[0] +
+                          ", static_cast<" + t + ">(cpu->a))); v_ != static_cast<" + t + ">(cpu->a)) kit_lda" + w +
+                          "(cpu, v_);",
+                      "// host_load " + hl->args[0]);
+            }
+        }
+        if (const Note* hc = note(in, "host_combine")) {
+            if (hc->args.size() != 3) {
+                error(hc->line, "the host_combine annotation reads \"host_combine NAME B C\"");
+            } else if (s.w.m != 16) {
+                error(hc->line, "a host combine takes a 16-bit A");
+            } else {
+                const std::string n = "host_call::" + hc->args[0];
+                o.add("    if (kit_host_combine_set_up(" + n + ")) cpu->a = kit_host_combine(cpu, " + n +
+                          ", static_cast<uint16_t>(cpu->a), " + combine_operand(*hc, hc->args[1], in.addr24) + ", " +
+                          combine_operand(*hc, hc->args[2], in.addr24) + ", static_cast<uint16_t>(cpu->a));",
+                      "// host_combine " + hc->args[0]);
+            }
+        }
+    }
+
+    // host_combine_after NAME C on an instruction that reads a memory operand
+    // into A: the operand is read once, the instruction runs with it, then,
+    // where the combine has a function, A = the combine of A before the
+    // instruction, the operand and C (the flags as the instruction set them).
+    bool host_combine_after(Out& o, const Instr& in, const State& s, uint32_t block, const std::string& cm) {
+        const Note* hc = note(in, "host_combine_after");
+        if (!hc) return false;
+        const std::string mn = kOps[in.bytes[0]].mn;
+        const Mode mode = kOps[in.bytes[0]].mode;
+        if (hc->args.size() != 2) {
+            error(hc->line, "the host_combine_after annotation reads \"host_combine_after NAME C\"");
+            return true;
+        }
+        if (s.w.m != 16 || mode == IMM_M ||
+            !(mn == "ORA" || mn == "AND" || mn == "EOR" || mn == "ADC" || mn == "SBC" || mn == "LDA")) {
+            error(hc->line, "host_combine_after stands on a 16-bit LDA, ORA, AND, EOR, ADC or SBC of a memory operand");
+            return true;
+        }
+        const std::string n = "host_call::" + hc->args[0];
+        o.add("    {");
+        o.add("        const uint16_t a_ = static_cast<uint16_t>(cpu->a);");
+        o.add("        const uint16_t m_ = " + value(in, block, 16) + ";");
+        operand_ = "m_";
+        o.add("        " + code(in, s, block), cm);
+        operand_.clear();
+        o.add("        if (kit_host_combine_set_up(" + n + ")) cpu->a = kit_host_combine(cpu, " + n + ", a_, m_, " +
+                  combine_operand(*hc, hc->args[1], in.addr24) + ", static_cast<uint16_t>(cpu->a));",
+              "// host_combine_after " + hc->args[0]);
+        o.add("    }");
+        return true;
     }
 
     // The second half of a host_around pair on a call of the block that
@@ -1029,7 +1131,8 @@ struct Gen {
                 for (const Note& nt : in.notes)
                     if (nt.word == "host" || nt.word == "host_value" || nt.word == "mend" ||
                         nt.word == "host_branch" || nt.word == "host_ask" || nt.word == "hold_if" ||
-                        nt.word == "host_jump")
+                        nt.word == "host_jump" || nt.word == "host_load" || nt.word == "host_combine" ||
+                        nt.word == "host_combine_after")
                         live = kNVZC;
             }
             return live;

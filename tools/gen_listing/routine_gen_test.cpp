@@ -208,6 +208,23 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"    switch (kit_host_value(cpu, host_call::shift_end, 0)) {",
           "    case 0: break;\n    case 1: KIT_JMP(lbl::CODE_80A130, 0x80A102);\n"
           "    default: KIT_JMP(lbl::CODE_80A210, 0x80A102);\n    }\n    KIT_RTL(0x80A102);"}},
+        {"a host value of A before a branch; combines before and after an ORA, with A kept from an earlier line",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  E5 50        SBC $50\n//   $80:A102  30 07        BMI $A10B  // host_load rebase\n"
+         "//   $80:A104  A5 10        LDA $10\n"
+         "//   $80:A106  19 00 00     ORA $0000,Y  // host_combine merge $76 #$0000  // host_combine_after merge2 A@$A100\n"
+         "//   $80:A109  85 12        STA $12\n//   $80:A10B  60           RTS\n",
+         {"    uint16_t host_a_A100 = 0;",
+          "// $80:A100  SBC $50\n    host_a_A100 = static_cast<uint16_t>(cpu->a);\n"
+          "    if (const uint16_t v_ = static_cast<uint16_t>(kit_host_value(cpu, host_call::rebase, "
+          "static_cast<uint16_t>(cpu->a))); v_ != static_cast<uint16_t>(cpu->a)) kit_lda16(cpu, v_);",
+          "    if (kit_host_combine_set_up(host_call::merge)) cpu->a = kit_host_combine(cpu, host_call::merge, "
+          "static_cast<uint16_t>(cpu->a), kit_rd16(cpu, kit_dp(cpu, 0x76)), 0x0000, static_cast<uint16_t>(cpu->a));",
+          "        const uint16_t a_ = static_cast<uint16_t>(cpu->a);\n"
+          "        const uint16_t m_ = kit_rd16(cpu, kit_abs_y_rd(cpu, 0x80A104, 0x0000));\n"
+          "        kit_ora16(cpu, m_);",
+          "        if (kit_host_combine_set_up(host_call::merge2)) cpu->a = kit_host_combine(cpu, host_call::merge2, a_, "
+          "m_, host_a_A100, static_cast<uint16_t>(cpu->a));"}},
         {"a data table inside the routine is listed and skipped; table targets over several lines",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  7C 04 A1     JMP ($A104,X)  // targets CODE_80C5C0\n"
@@ -360,6 +377,12 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         {"a host jump to an address that is no label",
          "//   $80:A100  6B           RTL  // host_jump shift_end CODE_80FFFF\n",
          "game/80/CODE_80A100.cpp:5: the host_jump target CODE_80FFFF is not a label"},
+        {"a combine after an instruction that reads no memory operand",
+         "//   $80:A100  09 01 00     ORA #$0001  // host_combine_after merge2 #$0000\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: host_combine_after stands on a 16-bit LDA, ORA, AND, EOR, ADC or SBC of a memory operand"},
+        {"a combine operand of no known form",
+         "//   $80:A100  A5 10        LDA $10  // host_combine merge X #$0000\n//   $80:A102  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: a host combine's operand reads #$HHHH, $NN (a direct-page word) or A@$AAAA, not \"X\""},
         {"a pair with one half", "//   $80:A100  20 20 80     JSR $8020  // host_around inject\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the host_around annotation reads \"host_around NAME NAME\""},
         {"a long call whose return is not listed",

@@ -25,7 +25,7 @@ constexpr int kMargin = 43;
 uint16_t wide_rebase(RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + kMargin); }
 uint16_t wide_right_edge(RecompCpu*, uint16_t x) { return static_cast<uint16_t>(x + 2 * kMargin); }
 uint16_t wide_merge(RecompCpu*, uint16_t mask, uint16_t, uint16_t) { return mask; }
-uint16_t wide_merge2(RecompCpu*, uint16_t word, uint16_t mask, uint16_t x) {
+uint16_t wide_merge2(RecompCpu*, uint16_t mask, uint16_t word, uint16_t x) {
     const uint16_t hi = mask & 0xAAAA, lo = static_cast<uint16_t>(hi >> 1);
     uint16_t r = static_cast<uint16_t>((word & ~lo) | hi);
     if (x & 0x0100) r |= lo;

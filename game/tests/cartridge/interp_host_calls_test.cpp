@@ -271,3 +271,25 @@ TEST_F(InterpHostCallsTest, AMendIsHookedOnlyWhereItsSiteAndTargetStandAsListed)
         rom(c.at, {was});
     }
 }
+
+// The rope columns' values of A and combines have no interpreted form, so
+// their routine's window value gets no hook either (half its widening would
+// draw the margins wrong); the same call elsewhere keeps its hook.
+TEST_F(InterpHostCallsTest, ARoutineWithATranslatedOnlyCallHooksNoneOfItsCalls) {
+    std::vector<InterpHostSite> sites =
+        interp_host_calls_at_load(console->cart, g_listing_host_sites, g_listing_host_site_count);
+    int rope = 0, drawing_pass = 0;
+    for (const InterpHostSite& s : sites) {
+        if (s.site->addr24 == 0x80A809) {
+            ++rope;
+            EXPECT_FALSE(s.registered);
+            EXPECT_TRUE(s.translated_only);
+            EXPECT_NE(interp_host_site_text(s).find("translated code only"), std::string::npos) << interp_host_site_text(s);
+        }
+        if (s.site->addr24 == 0xBBA8D8) drawing_pass += s.registered ? 1 : 0;
+    }
+    EXPECT_EQ(rope, 1);
+    EXPECT_EQ(drawing_pass, 1);
+    EXPECT_EQ(interp_hook_find(0x80A809), nullptr);
+    interp_host_calls_reset();
+}
