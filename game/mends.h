@@ -63,6 +63,37 @@ inline bool mend_peek16(const RecompCpu* cpu, uint32_t ea, uint16_t* out) {
     return false;
 }
 
+// The word at DB:addr read without the bus: WRAM inline (a loop's mend asks
+// it at every pass), anything else out of line, 0 where no plain word
+// stands there.
+[[gnu::cold, gnu::noinline]] inline uint16_t mend_peek16_or_0(const RecompCpu* cpu, uint32_t ea) {
+    uint16_t w = 0;
+    return mend_peek16(cpu, ea, &w) ? w : 0;
+}
+inline uint16_t mend_db_word16(const RecompCpu* cpu, uint16_t addr) {
+    const uint32_t ea = static_cast<uint32_t>(cpu->db) << 16 | addr;
+    const int32_t off = kit_wram_word(ea);
+    return off >= 0 ? mend_ram16(cpu, static_cast<uint32_t>(off)) : mend_peek16_or_0(cpu, ea);
+}
+
+// A walk over the 26 even offsets $00-$32 that the loop steps through from
+// the word at DB:addr until it meets that start again: holds where the start
+// is none of the 26 and X is where 26 steps lead from it, the pass at which
+// the loop has been round once (it would never meet the start). The 26
+// steps are taken out of line, only for such a start.
+template <uint16_t (*Step)(uint16_t)>
+[[gnu::cold, gnu::noinline]] uint16_t mend_after_26_steps(uint16_t start) {
+    uint16_t x = start;
+    for (int i = 0; i < 26; ++i) x = Step(x);
+    return x;
+}
+template <uint16_t (*Step)(uint16_t)>
+inline bool mend_walk_bound(const RecompCpu* cpu, uint16_t addr) {
+    const uint16_t start = mend_db_word16(cpu, addr);
+    if ((start & 1) == 0 && start <= 0x0032) return false;
+    return cpu->x == mend_after_26_steps<Step>(start);
+}
+
 #define GAME_MEND(NAME)                                                                                    \
     namespace mend {                                                                                       \
     bool NAME(RecompCpu* cpu);                                                                             \

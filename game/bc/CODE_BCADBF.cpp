@@ -40,22 +40,9 @@
 
 namespace CODE_BCADBF_ns {
 // One step of the walk from offset x: x - 2, or $32 where that is negative.
-constexpr uint16_t step(uint16_t x) {
+inline uint16_t step(uint16_t x) {
     const uint16_t n = static_cast<uint16_t>(x - 2);
     return (n & 0x8000) ? 0x0032 : n;
-}
-// Where 26 steps lead from `start` (asked only for a start outside the 26
-// offsets, so out of the loop's way).
-[[gnu::cold, gnu::noinline]] uint16_t after_26_steps(uint16_t start) {
-    uint16_t x = start;
-    for (int i = 0; i < 26; ++i) x = step(x);
-    return x;
-}
-// The start read from outside WRAM (a data bank that shows the cartridge
-// there); 0, a valid start, where no plain word stands there.
-[[gnu::cold, gnu::noinline]] uint16_t start_outside_wram(const RecompCpu* cpu, uint32_t ea) {
-    uint16_t w = 0;
-    return mend_peek16(cpu, ea, &w) ? w : 0;
 }
 } // namespace CODE_BCADBF_ns
 
@@ -65,14 +52,7 @@ constexpr uint16_t step(uint16_t x) {
 namespace mend {
 inline bool walk_bound_BCADBF(RecompCpu* cpu);
 } // namespace mend
-GAME_MEND(walk_bound_BCADBF) {
-    const uint32_t ea = static_cast<uint32_t>(cpu->db) << 16 | 0x1E45;
-    const int32_t off = kit_wram_word(ea);
-    const uint16_t start = off >= 0 ? mend_ram16(cpu, static_cast<uint32_t>(off))
-                                    : CODE_BCADBF_ns::start_outside_wram(cpu, ea);
-    if ((start & 1) == 0 && start <= 0x0032) return false;
-    return cpu->x == CODE_BCADBF_ns::after_26_steps(start);
-}
+GAME_MEND(walk_bound_BCADBF) { return mend_walk_bound<CODE_BCADBF_ns::step>(cpu, 0x1E45); }
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
