@@ -95,6 +95,10 @@ void busy_loop_run(benchmark::State& state, bool game_hooks) {
     lle_set_deadline(0);
     state.counters["time/step"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The steps of one scheduler run (the same in every run): an instruction
+    // count of the whole process divided by the runs and this gives the
+    // host instructions a step.
+    state.counters["steps/run"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
     interp_bridge_reset();
 }
 
