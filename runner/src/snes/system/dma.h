@@ -104,6 +104,31 @@ inline bool dma_a_bus_blocked(uint8_t bank, uint16_t addr) {
            addr == 0x420B || addr == 0x420C;
 }
 
+// True when a general DMA of the channels in mask may reach what the beam's
+// timing reads or sets: an A-bus address of the CPU's own registers ($4000-
+// $42FF of a system bank: the IRQ and joypad enables, the IRQ position, the
+// IRQ flag, HVBJOY, the FastROM flag) or, from the B bus, the counter latch
+// $2137. Every address a channel's count can reach is considered, from its
+// current A-bus address on.
+inline bool dma_general_reaches_timing(const DmaState* dma, uint8_t mask) {
+    for (int ch = 0; ch < 8; ch++) {
+        if (!(mask & (1 << ch))) continue;
+        const DmaChannel& c = dma->channels[ch];
+        if (c.direction) {
+            // The pattern's B-bus offsets run from 0 to 0, 1 or 3 (kDmaPattern).
+            const int m = c.mode & 7;
+            const int top = m == 4 ? 3 : (m == 0 || m == 2 || m == 6) ? 0 : 1;
+            if (static_cast<uint8_t>(0x37 - c.b_address) <= top) return true;
+        }
+        if (c.a1_bank & 0x40) continue; // banks $40-$7F and $C0-$FF hold no registers
+        const uint32_t count = c.fixed ? 1u : c.byte_count ? c.byte_count : 0x10000u;
+        const uint16_t lo = static_cast<uint16_t>(c.decrement && !c.fixed ? c.a1_address - (count - 1) : c.a1_address);
+        // The circular range [lo, lo + count) meets [$4000, $4300).
+        if (static_cast<uint16_t>(0x4000 - lo) < count || static_cast<uint16_t>(lo - 0x4000) < 0x300) return true;
+    }
+    return false;
+}
+
 // Host memory behind a CPU address, for the HDMA replay: WRAM for banks
 // $7E/$7F and the low 8 KiB mirror, the cartridge image otherwise.
 const uint8_t* host_pointer_for_address(uint32_t addr24);
