@@ -84,6 +84,10 @@ inline bool dma_step_if_pending(DmaState* dma) {
 // channel order, byte by byte; the wait counter is 0 and nothing is pending
 // afterwards.
 void dma_run_general(DmaState* dma);
+// Tests: false sends every byte of dma_run_general through the general
+// byte path (console_bus_read for the A-bus side) instead of reading WRAM
+// and plain ROM pages directly.
+void dma_set_plain_sources_for_tests(bool on);
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,
                        uint8_t direction);
 // Saves or loads the 216-byte section; loaded values are brought into range.

@@ -106,8 +106,7 @@ void run_coprocessor(uint64_t master_clock) {
 void apu_credit(double cycles) {
     ConsoleState* con = g_bus.console;
     if (!con) return;
-    con->apu_credit += cycles;
-    console_apu_catch_up(con);
+    console_apu_credit_later(con, cycles);
 }
 
 uint64_t beam_horizon() { return g_bus.console ? console_beam_horizon(g_bus.console) : 0; }
@@ -115,21 +114,23 @@ uint64_t beam_horizon() { return g_bus.console ? console_beam_horizon(g_bus.cons
 uint64_t hvbjoy_steady() { return g_bus.console ? console_hvbjoy_steady(g_bus.console) : 0; }
 
 // What an interpreted access off the bridge's fast paths asks of its step
-// loop. The beam is read by $2137 (the counter latch), $4211 (the IRQ flag,
-// which the beam's advance raises) and $4212, and by a $4201 write (the
-// WRIO latch); the horizon and the IRQ line depend on $4200 and $4207-$420A
-// (and $4211 lowers the line); a general DMA reaches them only through
-// those addresses. Everything else in the I/O window (the PPU, APU and DMA
-// registers, the WRAM port, the math unit, the joypads) and the cartridge
-// beyond it neither look at the beam nor change what it watches; only the
-// FastROM flag ($420D) changes the clocks of a cached code page. With a
-// coprocessor every access asks everything.
+// loop. The beam's place is read by $2137 (the counter latch) and $4212,
+// and by a $4201 write (the WRIO latch); the horizon depends on $4200 and
+// $4207-$420A; a general DMA reaches them only through those addresses.
+// The IRQ flag ($4211) needs no catch-up: the beam left behind stops short
+// of its horizon, the IRQ's position, so bringing it up could not raise the
+// flag, and the read only lowers the line (the loop's next look sees it).
+// Everything else in the I/O window (the PPU, APU and DMA registers, the
+// WRAM port, the math unit, the joypads) and the cartridge beyond it
+// neither look at the beam nor change what it watches; only the FastROM
+// flag ($420D) changes the clocks of a cached code page. With a coprocessor
+// every access asks everything.
 uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
     ConsoleState* con = g_bus.console;
     if (!con || g_bus.coprocessor) return kBridgeIoBeam | kBridgeIoCodePage;
     if (addr24 & 0x400000) return 0; // banks $40-$7F and $C0-$FF
     const uint16_t o = static_cast<uint16_t>(addr24);
-    if (!write) return o == 0x2137 || o == 0x4211 || o == 0x4212 ? kBridgeIoBeam : 0;
+    if (!write) return o == 0x2137 || o == 0x4212 ? kBridgeIoBeam : 0;
     switch (o) {
     case 0x4200:
     case 0x4201:
