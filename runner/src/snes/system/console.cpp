@@ -287,12 +287,13 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
         // its registers stay as the HDMA table left them (a general DMA of
         // its count would also move up to 64 KiB of table bytes into the
         // register it points at).
-        uint8_t hdma_mask = 0;
-        for (int ch = 0; ch < 8; ch++) hdma_mask |= (uint8_t)((c->dma->channels[ch].hdma_enable ? 1 : 0) << ch);
-        value &= (uint8_t)~hdma_mask;
         for (int ch = 0; ch < 8; ch++) {
             if (!(value & (1 << ch))) continue;
             const DmaChannel& d = c->dma->channels[ch];
+            if (d.hdma_enable) {
+                value &= (uint8_t)~(1 << ch);
+                continue;
+            }
             dma_trace_hook(ch, d.direction, d.a1_bank, d.a1_address, d.b_address, d.byte_count);
         }
         dma_start(c->dma, value, kDmaGeneral);

@@ -128,8 +128,9 @@ uint64_t hvbjoy_steady() { return g_bus.console ? console_hvbjoy_steady(g_bus.co
 uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
     ConsoleState* con = g_bus.console;
     if (!con || g_bus.coprocessor) return kBridgeIoBeam | kBridgeIoCodePage;
-    if (addr24 & 0x400000) return 0; // banks $40-$7F and $C0-$FF
     const uint16_t o = static_cast<uint16_t>(addr24);
+    // Neither $2137 nor $4200-$421F, or banks $40-$7F and $C0-$FF.
+    if (((o & 0xFFE0) != 0x4200 && o != 0x2137) || (addr24 & 0x400000)) return 0;
     if (!write) return o == 0x2137 || o == 0x4212 ? kBridgeIoBeam : 0;
     switch (o) {
     case 0x4200:
