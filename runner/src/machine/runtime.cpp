@@ -161,8 +161,12 @@ void runtime_run_frame(uint32_t pads) {
     recomp_frame_watchdog_arm();
     if (g_rt.hooks->frame_entry) g_rt.hooks->frame_entry();
     // The APU cycles the frame's runs owe, before the frame's bookkeeping
-    // looks at the APU.
-    console_apu_settle(con);
+    // looks at the APU (under the lock the host's audio reader takes).
+    if (con->apu_owed != 0) {
+        host_runtime_lock();
+        console_apu_settle(con);
+        host_runtime_unlock();
+    }
     // A frame cut off by the watchdog unwound through its returns; the
     // bridge and scheduler state start over, the frame's bookkeeping runs.
     if (lle_frame_aborted()) scheduler_reset();
