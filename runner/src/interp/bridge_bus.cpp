@@ -10,6 +10,7 @@
 
 BridgeBusState g_bridge_bus;
 uint64_t (*g_bridge_hvbjoy_steady)() = nullptr;
+uint8_t (*g_bridge_io_asks)(uint32_t addr24, uint8_t value, int write) = nullptr;
 
 namespace {
 
@@ -47,7 +48,7 @@ bool sa1_frame() {
 
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
-    bridge_beam_sync(cpu);
+    if (bridge_io_asks(addr24, 0, 0) & kBridgeIoBeam) bridge_beam_sync(cpu);
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
@@ -106,8 +107,9 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
 
 void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
-    bridge_beam_sync(cpu);
-    bridge_code_page_drop();
+    const uint8_t asks = bridge_io_asks(addr24, value, 1);
+    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
+    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
     bridge_count_access(addr24);
     b.write_count++;
     b.progress++;
@@ -133,7 +135,7 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) { bridge_write8_i
 // A word of I/O registers served as one access.
 __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     BridgeBusState& b = g_bridge_bus;
-    bridge_beam_sync(cpu);
+    if ((bridge_io_asks(low, 0, 0) | bridge_io_asks(high, 0, 0)) & kBridgeIoBeam) bridge_beam_sync(cpu);
     bridge_count_access(low);
     bridge_count_access(high);
     bool vol_lo = bridge_is_volatile(low), vol_hi = bridge_is_volatile(high);
@@ -158,8 +160,10 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
 
 __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
     BridgeBusState& b = g_bridge_bus;
-    bridge_beam_sync(cpu);
-    bridge_code_page_drop();
+    const uint8_t asks = bridge_io_asks(low, static_cast<uint8_t>(value), 1) |
+                         bridge_io_asks(high, static_cast<uint8_t>(value >> 8), 1);
+    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
+    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
     bridge_count_access(low);
     bridge_count_access(high);
     b.write_count++;

@@ -69,9 +69,10 @@ struct BridgeBusState {
     // The console's beam left behind by the step loop: while beam_lazy is
     // set the loop brings the beam up only when the master clock reaches
     // beam_horizon (bus link beam_horizon), and every access that is not
-    // WRAM or plain ROM brings it up first (to the master clock, where the
-    // loop would have left it after the last step) and lowers the horizon
-    // to 0, since the access may change what the horizon depends on.
+    // WRAM or plain ROM and asks for it (g_bridge_io_asks: one that looks at
+    // the beam or may change the horizon or the IRQ line) brings it up first
+    // (to the master clock, where the loop would have left it after the last
+    // step) and lowers the horizon to 0.
     uint8_t beam_lazy;
     uint64_t beam_horizon;
     // Master clock from which the bridge's step loop looks closer before a
@@ -81,9 +82,9 @@ struct BridgeBusState {
     // page number (address >> 13), kBridgeNoCodePage = none (no address's
     // page number: addresses have at most 32 bits); the host pointer of its
     // first byte; what one access there adds to the accounting. Dropped by
-    // every write that takes the slow path (one of them may change the
-    // FastROM flag, and with it the clocks of a ROM page) and by the bridge
-    // after every call-out.
+    // the writes off the fast paths that ask for it (g_bridge_io_asks: one
+    // that may change the FastROM flag, and with it the clocks of a ROM
+    // page) and by the bridge after every call-out.
     uint32_t code_page = kBridgeNoCodePage;
     uint32_t code_acc;
     const uint8_t* code_base;
@@ -104,6 +105,18 @@ extern BridgeBusState g_bridge_bus;
 // line start); the beam's own clock, or 0, when that cannot be told. Set by
 // the system bus when it is configured; null: never.
 extern uint64_t (*g_bridge_hvbjoy_steady)();
+
+// What an access off the fast paths asks of the step loop: bring the
+// console's beam up to the clock before it and look closer after it (the
+// access looks at the beam, or may change the horizon or the IRQ line), and
+// drop the cached code page (it may change a ROM page's clocks). Set by the
+// system bus when it is configured (value: the byte written, 0 for reads);
+// null: every such access asks both.
+enum : uint8_t { kBridgeIoBeam = 1, kBridgeIoCodePage = 2 };
+extern uint8_t (*g_bridge_io_asks)(uint32_t addr24, uint8_t value, int write);
+static inline uint8_t bridge_io_asks(uint32_t addr24, uint8_t value, int write) {
+    return g_bridge_io_asks ? g_bridge_io_asks(addr24, value, write) : kBridgeIoBeam | kBridgeIoCodePage;
+}
 
 // Address classes (system banks: $00-$3F and $80-$BF).
 static inline bool bridge_system_bank(uint32_t addr24) { return !(addr24 & 0x400000); }

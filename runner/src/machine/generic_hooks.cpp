@@ -34,6 +34,10 @@ const GameHooks kGenericHooks = {
 };
 
 uint16_t vector(uint16_t addr) {
+    // Both bytes on a plain ROM page of bank $00: the bytes rom_pointer gives.
+    const uint32_t off = addr & 0x1FFFu;
+    if (const uint8_t* page = g_bus_rom_pages[addr >> 13]; page && off != 0x1FFF)
+        return static_cast<uint16_t>(page[off] | page[off + 1] << 8);
     const uint8_t* p = rom_pointer(addr);
     const uint8_t* q = rom_pointer(static_cast<uint16_t>(addr + 1));
     return static_cast<uint16_t>(p[0] | q[0] << 8);

@@ -73,6 +73,7 @@ bool hooks_present(const char* what) {
 }
 
 void anchor_apu_timebase() {
+    console_apu_settle(g_rt.console);
     if (g_rt.console && g_rt.console->apu)
         apu_reset_timebase(g_rt.console->apu,
                            static_cast<uint64_t>(g_runtime_frame.frame_counter) * kApuGuestCyclesPerFrame);
@@ -159,6 +160,13 @@ void runtime_run_frame(uint32_t pads) {
     g_runtime_frame.frame_running = 1;
     recomp_frame_watchdog_arm();
     if (g_rt.hooks->frame_entry) g_rt.hooks->frame_entry();
+    // The APU cycles the frame's runs owe, before the frame's bookkeeping
+    // looks at the APU (under the lock the host's audio reader takes).
+    if (con->apu_owed != 0) {
+        host_runtime_lock();
+        console_apu_settle(con);
+        host_runtime_unlock();
+    }
     // A frame cut off by the watchdog unwound through its returns; the
     // bridge and scheduler state start over, the frame's bookkeeping runs.
     if (lle_frame_aborted()) scheduler_reset();
@@ -299,11 +307,13 @@ void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
     // A line's HDMA transfer happens in its horizontal blank, after it is
     // drawn, so the value shows from the next line: the first transfer
     // follows line 0 (never displayed) and lands on the first output row.
+    // A channel whose table has ended (or that has none) steps no more.
     for (int line = 0; line <= 224; ++line) {
         if (steps->line_begin) steps->line_begin(ppu, line);
         ppu_run_line(ppu, line);
         if (steps->line_end) steps->line_end(ppu, line);
-        for (int i = 0; i < 8; ++i) hdma_channel_step(&replay[i]);
+        for (int i = 0; i < 8; ++i)
+            if (replay[i].table) hdma_channel_step(&replay[i]);
     }
 
     if (steps->frame_end) steps->frame_end(ppu);

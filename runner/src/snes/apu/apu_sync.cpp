@@ -82,6 +82,7 @@ void apu_port_write(uint16_t addr, uint8_t value) {
     if (g_apu_stand_in) return g_apu_stand_in->write(g_apu_stand_in->user, port, value);
     host_runtime_lock();
     ConsoleState* con = sync_console();
+    console_apu_settle(con);
     if (!frame_running()) {
         apu_pace();
         if (con) console_apu_catch_up(con);
@@ -101,6 +102,7 @@ void apu_port_write(uint16_t addr, uint8_t value) {
 
 void apu_sync_cpu_port() {
     if (g_apu_stand_in) return;
+    console_apu_settle(sync_console());
     ApuState* apu = sync_apu();
     if (frame_running()) {
         if (!apu) return;
@@ -135,6 +137,7 @@ void apu_sync_frame_boundary() {
     ApuState* apu = sync_apu();
     if (!apu) return;
     host_runtime_lock();
+    console_apu_settle(sync_console());
     audio_stats_set_apu_phase(1);
     const uint64_t before = apu->total_cycles;
     const bool ok = apu_run_to_guest_time(
@@ -146,6 +149,7 @@ void apu_sync_frame_boundary() {
 }
 
 void audio_timing_reset() {
+    console_apu_settle(sync_console());
     ApuState* apu = sync_apu();
     if (apu) apu_reset_timebase(apu, static_cast<uint64_t>(g_runtime_frame.frame_counter) * kApuGuestCyclesPerFrame);
     g_runtime_frame.frame_running = 0;
@@ -232,6 +236,7 @@ bool apu_upload_hle(RecompCpu* cpu, int finish, int wait) {
     const uint8_t* src = host_pointer_for_address(ptr);
 
     host_runtime_lock();
+    console_apu_settle(con);
     const bool boot_mapped = apu->boot_mapped != 0;
     if (!apu_drain_port_queue(apu, kDrainBudget)) {
         std::fprintf(stderr, "[apu] queued port events did not reach upload boundary\n");

@@ -17,11 +17,15 @@ struct ConsoleModule {
     ConsoleState* instance;   // the one console of the process
     uint64_t catch_up_calls;
     uint64_t catch_up_cycles;
+    bool credit_now;          // tests: console_apu_credit_later runs the cycles at once
 };
 
 ConsoleModule g_module;
 
 constexpr double kApuCreditCap = 10000.0;
+// Cycles owed from which console_apu_credit_later runs them (about 2 ms of
+// the APU: a host's audio reader sees the samples well within a frame).
+constexpr uint32_t kApuOwedBatch = 2048;
 
 inline bool io_bank(uint8_t bank) { return (bank & 0x7F) < 0x40; }
 
@@ -79,6 +83,7 @@ void console_reset(ConsoleState* c, uint32_t hard) {
     c->hpos = 0;
     c->vpos = 0;
     c->apu_credit = 0.0;
+    c->apu_owed = 0;
     c->h_irq_enable = 0;
     c->v_irq_enable = 0;
     c->nmi_enable = 0;
@@ -282,12 +287,13 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
         // its registers stay as the HDMA table left them (a general DMA of
         // its count would also move up to 64 KiB of table bytes into the
         // register it points at).
-        uint8_t hdma_mask = 0;
-        for (int ch = 0; ch < 8; ch++) hdma_mask |= (uint8_t)((c->dma->channels[ch].hdma_enable ? 1 : 0) << ch);
-        value &= (uint8_t)~hdma_mask;
         for (int ch = 0; ch < 8; ch++) {
             if (!(value & (1 << ch))) continue;
             const DmaChannel& d = c->dma->channels[ch];
+            if (d.hdma_enable) {
+                value &= (uint8_t)~(1 << ch);
+                continue;
+            }
             dma_trace_hook(ch, d.direction, d.a1_bank, d.a1_address, d.b_address, d.byte_count);
         }
         dma_start(c->dma, value, kDmaGeneral);
@@ -462,20 +468,49 @@ uint64_t console_hvbjoy_steady(const ConsoleState* c) {
 // ---------------------------------------------------------------------------
 // APU credit
 
-void console_apu_catch_up(ConsoleState* c) {
+namespace {
+
+// The whole cycles of the credit, taken out of it and counted.
+uint32_t take_credit(ConsoleState* c) {
     // A credit that is not a number (only a damaged snapshot can hold one)
     // counts as nothing owed.
     if (std::isnan(c->apu_credit)) c->apu_credit = 0.0;
     if (c->apu_credit > kApuCreditCap) c->apu_credit = kApuCreditCap;
     uint32_t n = c->apu_credit > 0.0 ? (uint32_t)c->apu_credit : 0;
-    audio_stats_set_apu_phase(1);
-    apu_step_cycles(c->apu, n);
-    audio_stats_set_apu_phase(0);
     c->apu_credit -= n;
     if (c->apu_credit < 0.0) c->apu_credit = 0.0;
     g_module.catch_up_calls++;
     g_module.catch_up_cycles += n;
+    return n;
 }
+
+void run_owed(ConsoleState* c, uint32_t n) {
+    audio_stats_set_apu_phase(1);
+    apu_step_cycles(c->apu, n);
+    audio_stats_set_apu_phase(0);
+}
+
+} // namespace
+
+void console_apu_settle(ConsoleState* c) {
+    if (!c || c->apu_owed == 0) return;
+    const uint32_t n = c->apu_owed;
+    c->apu_owed = 0;
+    run_owed(c, n);
+}
+
+void console_apu_catch_up(ConsoleState* c) {
+    console_apu_settle(c);
+    run_owed(c, take_credit(c));
+}
+
+void console_apu_credit_later(ConsoleState* c, double cycles) {
+    c->apu_credit += cycles;
+    c->apu_owed += take_credit(c);
+    if (c->apu_owed >= kApuOwedBatch || g_module.credit_now) console_apu_settle(c);
+}
+
+void console_apu_set_later_for_tests(bool on) { g_module.credit_now = !on; }
 
 void console_catch_up_stats(uint64_t* calls, uint64_t* cycles) {
     if (calls) *calls = g_module.catch_up_calls;
@@ -569,6 +604,11 @@ void validate_loaded(ConsoleState* c) {
 void console_save_state(ConsoleState* c, StateStream* s) {
     const bool writing = state_stream_writing(s);
     const uint32_t version = savestate_version();
+    // The APU as it stands with the cycles owed run (a loaded one owes none).
+    if (writing)
+        console_apu_settle(c);
+    else
+        c->apu_owed = 0;
 
     core_cpu_save_state(c->cpu, s);
     apu_save_state(c->apu, s);

@@ -60,6 +60,7 @@ struct ConsoleState {
     uint16_t product;           // product or remainder, $4216/$4217
     uint16_t dividend;          // $4204/$4205
     uint16_t quotient;          // $4214/$4215
+    uint32_t apu_owed;          // APU cycles of credits taken, not yet run (console_apu_settle)
 };
 
 // Life cycle. console_create makes the console the process's one console (the
@@ -114,8 +115,19 @@ uint64_t console_beam_horizon(const ConsoleState* console);
 // read is busy or about to start, or the beam's place is out of range.
 uint64_t console_hvbjoy_steady(const ConsoleState* console);
 
-// APU credit.
+// APU credit. console_apu_catch_up runs the cycles the credit holds at
+// once. console_apu_credit_later takes cycles into the credit as
+// console_apu_catch_up does (the same whole cycles taken out of it, the same
+// counts) but runs them later, with the cycles owed before it, in one run:
+// the APU runs in sequence the same cycles as one run per catch-up, and it
+// is the same after one run as after several. They are run once they reach
+// a batch, and before anything looks at the APU or changes it: a port access,
+// an immediate catch-up, the frame's end (console_apu_settle), a snapshot.
 void console_apu_catch_up(ConsoleState* console);
+void console_apu_credit_later(ConsoleState* console, double cycles);
+void console_apu_settle(ConsoleState* console);
+// Tests: the credit's cycles run at once, as console_apu_catch_up runs them.
+void console_apu_set_later_for_tests(bool on);
 void console_catch_up_stats(uint64_t* calls, uint64_t* cycles);
 
 // Snapshot: the console part of a snapshot image, saved or loaded by the

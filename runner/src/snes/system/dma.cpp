@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bus.h"
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "console_links.h"
@@ -163,8 +164,45 @@ void dma_step(DmaState* dma) {
     dma->wait_counter += dma_channel_byte(dma, dma->channels[n]);
 }
 
+namespace {
+
+// Tests: every byte through dma_channel_byte.
+bool g_plain_sources_off = false;
+
+// The host byte that a read of the A-bus address gives (console_bus_read)
+// when the address is WRAM or lies on a plain ROM page of a LoROM or HiROM
+// cartridge that the bus is configured for, whose reads have no effect but
+// the byte; null otherwise. *first and *last: the addresses of the stretch
+// around it whose bytes follow one another in host memory as they do on
+// the bus (a ROM page, the WRAM mirror, a WRAM bank).
+inline const uint8_t* plain_source(const ConsoleState* con, uint8_t bank, uint16_t addr, uint16_t* first,
+                                   uint16_t* last) {
+    if (!con->wram) return nullptr;
+    if ((bank & 0xFE) == 0x7E) {
+        *first = 0x0000;
+        *last = 0xFFFF;
+        return con->wram + (((uint32_t)(bank & 1) << 16) | addr);
+    }
+    if (!(bank & 0x40) && addr < 0x2000) {
+        *first = 0x0000;
+        *last = 0x1FFF;
+        return con->wram + addr;
+    }
+    if (g_bus.console != con || g_bus.cart != con->cart || (g_bus.map_type != kMapLorom && g_bus.map_type != kMapHirom))
+        return nullptr;
+    const uint8_t* page = g_bus_rom_pages[((uint32_t)bank << 3) | (addr >> 13)];
+    *first = (uint16_t)(addr & 0xE000);
+    *last = (uint16_t)(*first + 0x1FFF);
+    return page ? page + (addr & 0x1FFF) : nullptr;
+}
+
+} // namespace
+
+void dma_set_plain_sources_for_tests(bool on) { g_plain_sources_off = !on; }
+
 void dma_run_general(DmaState* dma) {
     if (!dma->pending) return;
+    ConsoleState* con = dma->console;
     // A byte moves nothing of the unit's own state but its channel's: its
     // A-bus side cannot reach the DMA registers or the enables, its B-bus
     // side is a $21xx register. So the lowest enabled channel that the
@@ -172,7 +210,40 @@ void dma_run_general(DmaState* dma) {
     // count ends, and the wait steps between bytes only count the wait
     // counter down to 0.
     for (DmaChannel& c : dma->channels) {
-        while (c.dma_enable) dma_channel_byte(dma, c);
+        while (c.dma_enable) {
+            // Bytes from WRAM or plain ROM to the B bus, as dma_channel_byte
+            // moves them: their source is no unmapped LoROM address and not
+            // blocked, and reading it does nothing else. As many as lie in
+            // the source's stretch in the direction the address moves (a
+            // write to the WRAM port may change a WRAM byte still to come,
+            // which is read when its turn comes).
+            uint16_t first = 0, last = 0;
+            const uint8_t* src = !c.direction && con && !g_plain_sources_off
+                                     ? plain_source(con, c.a1_bank, c.a1_address, &first, &last)
+                                     : nullptr;
+            if (!src) {
+                dma_channel_byte(dma, c);
+                continue;
+            }
+            const int step = c.fixed ? 0 : c.decrement ? -1 : 1;
+            uint32_t room = step > 0 ? (uint32_t)(last - c.a1_address) + 1 : step < 0 ? (uint32_t)(c.a1_address - first) + 1 : 0x10000;
+            const uint8_t* pattern = kDmaPattern[c.mode & 7];
+            while (room-- > 0 && c.dma_enable) {
+                const uint8_t index = c.pattern_index & 3;
+                const uint8_t b = (uint8_t)(c.b_address + pattern[index]);
+                const uint8_t value = *src;
+                dma_bbus_trace_hook((uint16_t)(0x2100 | b), value);
+                console_write_register(con, b, value);
+                c.pattern_index = (uint8_t)((index + 1) & 3);
+                c.a1_address = (uint16_t)(c.a1_address + step);
+                src += step;
+                c.byte_count = (uint16_t)(c.byte_count - 1);
+                if (c.byte_count == 0) {
+                    c.pattern_index = 0;
+                    c.dma_enable = 0;
+                }
+            }
+        }
     }
     dma->wait_counter = 0;
     dma->pending = 0;

@@ -84,6 +84,10 @@ inline bool dma_step_if_pending(DmaState* dma) {
 // channel order, byte by byte; the wait counter is 0 and nothing is pending
 // afterwards.
 void dma_run_general(DmaState* dma);
+// Tests: false sends every byte of dma_run_general through the general
+// byte path (console_bus_read for the A-bus side) instead of reading WRAM
+// and plain ROM pages directly.
+void dma_set_plain_sources_for_tests(bool on);
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,
                        uint8_t direction);
 // Saves or loads the 216-byte section; loaded values are brought into range.
@@ -102,6 +106,31 @@ inline bool dma_a_bus_blocked(uint8_t bank, uint16_t addr) {
     if ((bank & 0x7F) >= 0x40) return false;
     return (addr >= 0x2100 && addr <= 0x21FF) || (addr >= 0x4300 && addr <= 0x437F) ||
            addr == 0x420B || addr == 0x420C;
+}
+
+// True when a general DMA of the channels in mask may reach what the beam's
+// timing reads or sets: an A-bus address of the CPU's own registers ($4000-
+// $42FF of a system bank: the IRQ and joypad enables, the IRQ position, the
+// IRQ flag, HVBJOY, the FastROM flag) or, from the B bus, the counter latch
+// $2137. Every address a channel's count can reach is considered, from its
+// current A-bus address on.
+inline bool dma_general_reaches_timing(const DmaState* dma, uint8_t mask) {
+    for (int ch = 0; ch < 8; ch++) {
+        if (!(mask & (1 << ch))) continue;
+        const DmaChannel& c = dma->channels[ch];
+        if (c.direction) {
+            // The pattern's B-bus offsets run from 0 to 0, 1 or 3 (kDmaPattern).
+            const int m = c.mode & 7;
+            const int top = m == 4 ? 3 : (m == 0 || m == 2 || m == 6) ? 0 : 1;
+            if (static_cast<uint8_t>(0x37 - c.b_address) <= top) return true;
+        }
+        if (c.a1_bank & 0x40) continue; // banks $40-$7F and $C0-$FF hold no registers
+        const uint32_t count = c.fixed ? 1u : c.byte_count ? c.byte_count : 0x10000u;
+        const uint16_t lo = static_cast<uint16_t>(c.decrement && !c.fixed ? c.a1_address - (count - 1) : c.a1_address);
+        // The circular range [lo, lo + count) meets [$4000, $4300).
+        if (static_cast<uint16_t>(0x4000 - lo) < count || static_cast<uint16_t>(lo - 0x4000) < 0x300) return true;
+    }
+    return false;
 }
 
 // Host memory behind a CPU address, for the HDMA replay: WRAM for banks

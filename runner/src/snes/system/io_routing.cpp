@@ -29,6 +29,16 @@ void io_write8(uint16_t addr, uint8_t value) {
         return;
     }
     ConsoleState* con = g_bus.console;
+    // The DMA registers and the PPU's, which no cartridge window overlaps,
+    // first: a line's DMA set-up writes them.
+    if (in(addr, 0x4300, 0x437F)) {
+        if (con) dma_write(con->dma, addr, value);
+        return;
+    }
+    if (in(addr, 0x2100, 0x213F)) {
+        if (con) ppu_write(con->ppu, static_cast<uint8_t>(addr), value);
+        return;
+    }
     if (sa1_cart() && (in(addr, 0x2200, 0x23FF) || in(addr, 0x3000, 0x37FF))) {
         run_coprocessors();
         cart_write(g_bus.cart, 0x00, addr, value);

@@ -9,6 +9,7 @@
 #include "console.h"
 #include "snes/coproc/cx4/cx4.h"
 #include "util/env.h"
+#include "dma.h"
 #include "io_routing.h"
 #include "recomp_stack.h"
 #include "snes/coproc/sa1/sa1.h"
@@ -105,13 +106,48 @@ void run_coprocessor(uint64_t master_clock) {
 void apu_credit(double cycles) {
     ConsoleState* con = g_bus.console;
     if (!con) return;
-    con->apu_credit += cycles;
-    console_apu_catch_up(con);
+    console_apu_credit_later(con, cycles);
 }
 
 uint64_t beam_horizon() { return g_bus.console ? console_beam_horizon(g_bus.console) : 0; }
 
 uint64_t hvbjoy_steady() { return g_bus.console ? console_hvbjoy_steady(g_bus.console) : 0; }
+
+// What an interpreted access off the bridge's fast paths asks of its step
+// loop. The beam's place is read by $2137 (the counter latch) and $4212,
+// and by a $4201 write (the WRIO latch); the horizon depends on $4200 and
+// $4207-$420A; a general DMA reaches them only through those addresses.
+// The IRQ flag ($4211) needs no catch-up: the beam left behind stops short
+// of its horizon, the IRQ's position, so bringing it up could not raise the
+// flag, and the read only lowers the line (the loop's next look sees it).
+// Everything else in the I/O window (the PPU, APU and DMA registers, the
+// WRAM port, the math unit, the joypads) and the cartridge beyond it
+// neither look at the beam nor change what it watches; only the FastROM
+// flag ($420D) changes the clocks of a cached code page. With a coprocessor
+// every access asks everything.
+uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
+    ConsoleState* con = g_bus.console;
+    if (!con || g_bus.coprocessor) return kBridgeIoBeam | kBridgeIoCodePage;
+    const uint16_t o = static_cast<uint16_t>(addr24);
+    // Neither $2137 nor $4200-$421F, or banks $40-$7F and $C0-$FF.
+    if (((o & 0xFFE0) != 0x4200 && o != 0x2137) || (addr24 & 0x400000)) return 0;
+    if (!write) return o == 0x2137 || o == 0x4212 ? kBridgeIoBeam : 0;
+    switch (o) {
+    case 0x4200:
+    case 0x4201:
+    case 0x4207:
+    case 0x4208:
+    case 0x4209:
+    case 0x420A:
+        return kBridgeIoBeam;
+    case 0x420B:
+        return con->dma && dma_general_reaches_timing(con->dma, value) ? kBridgeIoBeam | kBridgeIoCodePage : 0;
+    case 0x420D:
+        return kBridgeIoCodePage;
+    default:
+        return 0;
+    }
+}
 
 const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_write8_general, bus_write16_general,
                                   advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit,
@@ -122,6 +158,7 @@ const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_wri
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size) {
     bus_set_links(&kSystemBusLinks);
     g_bridge_hvbjoy_steady = hvbjoy_steady;
+    g_bridge_io_asks = io_asks;
     g_bus.console = console;
     g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq_flag;
     g_bus.coprocessor = cart && cart_has_coprocessor(cart);

@@ -70,6 +70,11 @@ void console_advance_clock(ConsoleState*, uint64_t target) {
     log("console_advance_clock", static_cast<uint32_t>(target));
 }
 void console_apu_catch_up(ConsoleState*) { log("console_apu_catch_up"); }
+void console_apu_credit_later(ConsoleState* c, double cycles) {
+    if (c) c->apu_credit += cycles;
+    log("console_apu_catch_up");
+}
+void console_apu_settle(ConsoleState*) {}
 // No horizon: the bridge brings the beam up at every step.
 uint64_t console_beam_horizon(const ConsoleState*) { return 0; }
 uint64_t console_hvbjoy_steady(const ConsoleState*) { return 0; }

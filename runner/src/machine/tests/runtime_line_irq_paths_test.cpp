@@ -1,0 +1,151 @@
+// A program that takes a timer IRQ and runs a general DMA on every line, run
+// with the short paths of that work and without them: the machine ends the
+// same. The short paths: an interpreted I/O access brings the beam up only
+// when it reads the beam or may change what the beam watches (the system
+// bus's answer against every access asking), the APU cycles of the bridge's
+// credits run in batches (against at once), and a DMA reads WRAM and plain
+// ROM directly (against the general A-bus read).
+#include "runtime_fixture.h"
+
+#include "interp/bridge_bus.h"
+#include "interp/interp_bridge.h"
+#include "savestate.h"
+#include "util/state_stream.h"
+#include "snes/system/console.h"
+#include "snes/system/dma.h"
+
+#include <cstring>
+
+namespace {
+
+// Native mode, 8-bit A, 16-bit X, stack at $1FFF. HTIME 200, NMI, the H
+// timer IRQ and the auto-joypad read on; then a loop that waits for an
+// interrupt, counts it, reads HVBJOY, latches and reads the H counter and
+// writes it to APU port 0 and reads the port back. The IRQ handler ($8100)
+// acknowledges, counts, sets up two 4-byte DMAs to CGRAM (from ROM and from
+// the WRAM counters) and runs them, keeps HVBJOY and the latched H counter
+// in two rings indexed by the count, and moves HTIME on; the NMI handler
+// ($8200) acknowledges and counts.
+std::vector<uint8_t> line_irq_program() {
+    std::vector<uint8_t> code = {
+        0x18, 0xFB, 0xC2, 0x30, 0xA2, 0xFF, 0x1F, 0x9A, 0xE2, 0x20, // CLC XCE REP #$30 LDX #$1FFF TXS SEP #$20
+        0xA9, 0xC8, 0x8D, 0x07, 0x42,                               // LDA #200 STA $4207
+        0x9C, 0x08, 0x42,                                           // STZ $4208
+        0xA9, 0x91, 0x8D, 0x00, 0x42,                               // LDA #$91 STA $4200
+        0x58,                                                       // CLI
+        // loop:
+        0xCB,             // WAI
+        0xE6, 0x10,       // INC $10
+        0xAD, 0x12, 0x42, // LDA $4212
+        0x85, 0x12,       // STA $12
+        0xAD, 0x37, 0x21, // LDA $2137
+        0xAD, 0x3C, 0x21, // LDA $213C
+        0x85, 0x14,       // STA $14
+        0x8D, 0x40, 0x21, // STA $2140
+        0xAD, 0x40, 0x21, // LDA $2140
+        0x85, 0x16,       // STA $16
+        0x80, 0xE6,       // BRA loop
+    };
+    const std::vector<uint8_t> irq = {
+        0x48,                                     // PHA
+        0xAD, 0x11, 0x42,                         // LDA $4211
+        0xE6, 0x20,                               // INC $20
+        0x9C, 0x21, 0x21,                         // STZ $2121
+        0xA9, 0x00, 0x8D, 0x10, 0x43,             // channel 1: A to B, one register
+        0xA9, 0x22, 0x8D, 0x11, 0x43,             // CGRAM data
+        0xA2, 0x00, 0x80, 0x8E, 0x12, 0x43,       // from $00:8000
+        0x9C, 0x14, 0x43,                         //
+        0xA2, 0x04, 0x00, 0x8E, 0x15, 0x43,       // 4 bytes
+        0xA9, 0x00, 0x8D, 0x20, 0x43,             // channel 2: A to B, one register
+        0xA9, 0x22, 0x8D, 0x21, 0x43,             // CGRAM data
+        0xA2, 0x10, 0x00, 0x8E, 0x22, 0x43,       // from $7E:0010
+        0xA9, 0x7E, 0x8D, 0x24, 0x43,             //
+        0xA2, 0x04, 0x00, 0x8E, 0x25, 0x43,       // 4 bytes
+        0xA9, 0x06, 0x8D, 0x0B, 0x42,             // LDA #$06 STA $420B
+        0xA6, 0x20,                               // LDX $20
+        0xAD, 0x12, 0x42, 0x9D, 0x00, 0x04,       // LDA $4212 STA $0400,X
+        0xAD, 0x37, 0x21, 0xAD, 0x3C, 0x21,       // LDA $2137 LDA $213C
+        0x9D, 0x00, 0x05,                         // STA $0500,X
+        0xA5, 0x20, 0x0A, 0x69, 0x14,             // LDA $20 ASL ADC #20
+        0x8D, 0x07, 0x42,                         // STA $4207
+        0x68, 0x40,                               // PLA RTI
+    };
+    const std::vector<uint8_t> nmi = {0x48, 0xAD, 0x10, 0x42, 0xE6, 0x30, 0x68, 0x40};
+    code.resize(0x100, 0xEA);
+    code.insert(code.end(), irq.begin(), irq.end());
+    code.resize(0x200, 0xEA);
+    code.insert(code.end(), nmi.begin(), nmi.end());
+    return code;
+}
+
+struct Paths {
+    const char* name;
+    bool io_asks, apu_later, dma_plain;
+};
+
+struct Outcome {
+    std::vector<uint8_t> state;
+    uint64_t steps, catch_up_calls, catch_up_cycles;
+    uint32_t irqs;
+};
+
+using LineIrqPathsTest = RuntimeTest;
+
+TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
+    const Paths kPaths[] = {
+        {"general", false, false, false},
+        {"all short", true, true, true},
+        {"I/O accesses", true, false, false},
+        {"APU batches", false, true, false},
+        {"DMA sources", false, false, true},
+    };
+    std::vector<Outcome> outcomes;
+    for (const Paths& p : kPaths) {
+        SCOPED_TRACE(p.name);
+        boot(line_irq_program(), 0, 0x8200, 0x8100);
+        auto* const asks = g_bridge_io_asks;
+        ASSERT_NE(asks, nullptr);
+        if (!p.io_asks) g_bridge_io_asks = nullptr;
+        console_apu_set_later_for_tests(p.apu_later);
+        dma_set_plain_sources_for_tests(p.dma_plain);
+        Outcome o;
+        const uint64_t steps = interp_step_count();
+        uint64_t calls0, cycles0;
+        console_catch_up_stats(&calls0, &cycles0);
+        for (int frame = 0; frame < 40; ++frame) runtime_run_frame(0);
+        o.steps = interp_step_count() - steps;
+        console_catch_up_stats(&o.catch_up_calls, &o.catch_up_cycles);
+        o.catch_up_calls -= calls0;
+        o.catch_up_cycles -= cycles0;
+        o.irqs = g_generic_hooks.irq_count;
+        // The console part of a snapshot (the host section after it holds
+        // the frame deadline, a clock that runs on from machine to machine).
+        std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+        ASSERT_FALSE(image.empty());
+        ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+        const size_t console = savestate_console_bytes(savestate_version());
+        ASSERT_GT(console, 0u);
+        ASSERT_LE(console, image.size());
+        o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
+        g_bridge_io_asks = asks;
+        console_apu_set_later_for_tests(true);
+        dma_set_plain_sources_for_tests(true);
+        // An IRQ a line, the DMAs run, the APU fed.
+        EXPECT_GT(o.irqs, 40u * 200u);
+        EXPECT_GT(runtime_wram()[0x20] + 0, 0);
+        EXPECT_GT(o.catch_up_cycles, 40u * 10000u);
+        outcomes.push_back(o);
+        runtime_shutdown();
+        generic_hooks_reset();
+    }
+    for (size_t i = 1; i < outcomes.size(); ++i) {
+        SCOPED_TRACE(kPaths[i].name);
+        EXPECT_EQ(outcomes[i].steps, outcomes[0].steps);
+        EXPECT_EQ(outcomes[i].irqs, outcomes[0].irqs);
+        EXPECT_EQ(outcomes[i].catch_up_calls, outcomes[0].catch_up_calls);
+        EXPECT_EQ(outcomes[i].catch_up_cycles, outcomes[0].catch_up_cycles);
+        EXPECT_TRUE(outcomes[i].state == outcomes[0].state);
+    }
+}
+
+} // namespace
