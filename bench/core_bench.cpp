@@ -84,8 +84,14 @@ KIT_LABEL(BenchLeaf, 0x809000, BenchLeaf_M0X0, nullptr, nullptr, nullptr);
 
 // A routine lives in its own translation unit and is reached through the
 // dispatch table too, so the compiler may not specialise it for its one
-// caller here (noipa: no clone with the CPU record's address folded in).
-__attribute__((noipa)) int BenchLeaf_M0X0(RecompCpu* cpu) {
+// caller here (noipa: no clone with the CPU record's address folded in;
+// clang has no such attribute, and noinline keeps the call there).
+#if defined(__clang__)
+#define BENCH_NO_SPECIALISE __attribute__((noinline))
+#else
+#define BENCH_NO_SPECIALISE __attribute__((noipa))
+#endif
+BENCH_NO_SPECIALISE int BenchLeaf_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("BenchLeaf_M0X0", 0x809000);
     KIT_BLOCK(0x809000, 6);
     KIT_RTS(0x809000);

@@ -22,7 +22,7 @@ struct IoRoutingState {
 
 extern IoRoutingState g_io;
 
-static inline uint8_t recomp_fastrom() { return g_io.fastrom; }
+static inline __attribute__((always_inline)) uint8_t recomp_fastrom() { return g_io.fastrom; }
 
 // Speculation violation codes.
 enum : int {

@@ -63,35 +63,35 @@ KIT_INLINE uint32_t kit_ret_to_expected(uint32_t ret) {
 // ---------------------------------------------------------------------------
 // Per-unit helpers.
 
-static inline uint16_t tu_get_a(const RecompCpu* cpu) { return cpu->a; }
-static inline void tu_set_a_low(RecompCpu* cpu, uint16_t v) {
+KIT_INLINE uint16_t tu_get_a(const RecompCpu* cpu) { return cpu->a; }
+KIT_INLINE void tu_set_a_low(RecompCpu* cpu, uint16_t v) {
     cpu->a = static_cast<uint16_t>((cpu->a & 0xFF00) | (v & 0xFF));
 }
-static inline void tu_set_a_word(RecompCpu* cpu, uint16_t v) { cpu->a = v; }
-static inline void tu_set_a(RecompCpu* cpu, uint16_t v) {
+KIT_INLINE void tu_set_a_word(RecompCpu* cpu, uint16_t v) { cpu->a = v; }
+KIT_INLINE void tu_set_a(RecompCpu* cpu, uint16_t v) {
     if (cpu->flag_m)
         tu_set_a_low(cpu, v);
     else
         tu_set_a_word(cpu, v);
 }
-static inline uint16_t tu_get_x(const RecompCpu* cpu) { return cpu->x; }
-static inline void tu_set_x_low(RecompCpu* cpu, uint16_t v) { cpu->x = v & 0xFF; }
-static inline void tu_set_x_word(RecompCpu* cpu, uint16_t v) { cpu->x = v; }
-static inline void tu_set_x(RecompCpu* cpu, uint16_t v) {
+KIT_INLINE uint16_t tu_get_x(const RecompCpu* cpu) { return cpu->x; }
+KIT_INLINE void tu_set_x_low(RecompCpu* cpu, uint16_t v) { cpu->x = v & 0xFF; }
+KIT_INLINE void tu_set_x_word(RecompCpu* cpu, uint16_t v) { cpu->x = v; }
+KIT_INLINE void tu_set_x(RecompCpu* cpu, uint16_t v) {
     if (cpu->flag_x)
         tu_set_x_low(cpu, v);
     else
         tu_set_x_word(cpu, v);
 }
-static inline void tu_set_y_low(RecompCpu* cpu, uint16_t v) { cpu->y = v & 0xFF; }
-static inline void tu_set_y_word(RecompCpu* cpu, uint16_t v) { cpu->y = v; }
-static inline void tu_set_y(RecompCpu* cpu, uint16_t v) {
+KIT_INLINE void tu_set_y_low(RecompCpu* cpu, uint16_t v) { cpu->y = v & 0xFF; }
+KIT_INLINE void tu_set_y_word(RecompCpu* cpu, uint16_t v) { cpu->y = v; }
+KIT_INLINE void tu_set_y(RecompCpu* cpu, uint16_t v) {
     if (cpu->flag_x)
         tu_set_y_low(cpu, v);
     else
         tu_set_y_word(cpu, v);
 }
-static inline void tu_unpack_p(RecompCpu* cpu) {
+KIT_INLINE void tu_unpack_p(RecompCpu* cpu) {
     uint8_t p = cpu->p;
     cpu->flag_c = p & 1;
     cpu->flag_z = (p >> 1) & 1;
@@ -102,7 +102,7 @@ static inline void tu_unpack_p(RecompCpu* cpu) {
     cpu->flag_v = (p >> 6) & 1;
     cpu->flag_n = (p >> 7) & 1;
 }
-static inline void tu_pack_p(RecompCpu* cpu) {
+KIT_INLINE void tu_pack_p(RecompCpu* cpu) {
     cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
                                   (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
                                   (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
@@ -198,20 +198,20 @@ KIT_INLINE void kit_charge(RecompCpu* cpu, uint32_t addr24, uint32_t n) {
 }
 
 // One conditional extra cycle inside the block at the address.
-static inline void kit_extra_cycle(RecompCpu* cpu, uint32_t block24) {
+KIT_INLINE void kit_extra_cycle(RecompCpu* cpu, uint32_t block24) {
     cpu->cycles += 1;
     cpu->master_clock += kit_clock_factor(block24);
 }
 // Direct-page operand while the low byte of D is not 0.
-static inline void kit_charge_dp(RecompCpu* cpu, uint32_t block24) {
+KIT_INLINE void kit_charge_dp(RecompCpu* cpu, uint32_t block24) {
     if (cpu->d & 0xFF) kit_extra_cycle(cpu, block24);
 }
 // Indexed read whose effective address crosses a page (16-bit base + index).
-static inline void kit_charge_page_cross(RecompCpu* cpu, uint32_t block24, uint16_t base, uint16_t index) {
+KIT_INLINE void kit_charge_page_cross(RecompCpu* cpu, uint32_t block24, uint16_t base, uint16_t index) {
     if ((base ^ static_cast<uint16_t>(base + index)) & 0xFF00) kit_extra_cycle(cpu, block24);
 }
 // Taken conditional branch.
-static inline void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_extra_cycle(cpu, block24); }
+KIT_INLINE void kit_charge_branch(RecompCpu* cpu, uint32_t block24) { kit_extra_cycle(cpu, block24); }
 
 // ---------------------------------------------------------------------------
 // Instruction helpers. Translated code knows the register widths of every
@@ -375,7 +375,7 @@ KIT_INLINE const uint8_t* kit_rom_word(uint32_t ea) {
 // A word store to WRAM at the offset (kit_wram_word), as bus_write16's inline path.
 KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint16_t v) {
     *g_bus.bus_address_slot = kit_bus_address(ea);
-    wlog_bus_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
+    bus_trace_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
     kit_store_le16(cpu->wram + off, v);
     cpu->open_bus = static_cast<uint8_t>(v >> 8);
 }

@@ -8,6 +8,6 @@
 typedef int (*RecompVariant)(RecompCpu* cpu);
 
 // The variant index of the current widths: (M << 1) | X.
-static inline int recomp_flag_index(const RecompCpu* cpu) {
+static inline __attribute__((always_inline)) int recomp_flag_index(const RecompCpu* cpu) {
     return (cpu->flag_m ? 2 : 0) | (cpu->flag_x ? 1 : 0);
 }
