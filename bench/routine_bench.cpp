@@ -855,3 +855,25 @@ void BM_Routine_CODE_BDFB76(benchmark::State& state) {
 }
 BENCHMARK(BM_Routine_CODE_BDFB76);
 // ---- end of placement command 5 ----------------------------------------------
+
+// ---- The rope columns ---------------------------------------------------------
+namespace {
+// The rope columns: one rope sprite drawn as five segments into the OAM
+// shadow (the pointer put back each call).
+void BM_Routine_CODE_80A7ED(benchmark::State& state) {
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        g_bench_wram[0x8E] = 0x00;
+        g_bench_wram[0x8F] = 0x03;
+        g_bench_wram[0x4A] = 0x40;
+        g_bench_wram[0x4B] = 0x00;
+        cpu->x = 0x20;
+        cpu->y = 0;
+        cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        int r = kit_jsr<lbl::CODE_80A7ED>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_Routine_CODE_80A7ED);
+} // namespace
