@@ -124,6 +124,29 @@ static inline bool lorom_source_unmapped(const CartState* cart, uint8_t bank, ui
 // the transfer at the pattern's B-bus register, the A address and the count
 // moved on; at the count's end the channel stops. Returns the clocks the
 // byte adds to the wait counter.
+// The B-bus register of the channel's next byte (its pattern's place).
+static inline uint8_t dma_channel_b_address(const DmaChannel& c) {
+    return (uint8_t)(c.b_address + kDmaPattern[c.mode & 7][c.pattern_index & 3]);
+}
+
+// After a byte of the channel: the pattern's next place, the A-bus address
+// stepped, the count down; true when the count has ended (the channel off).
+static inline bool dma_channel_advance(DmaChannel& c) {
+    c.pattern_index = (uint8_t)((c.pattern_index + 1) & 3);
+    if (!c.fixed) c.a1_address = (uint16_t)(c.decrement ? c.a1_address - 1 : c.a1_address + 1);
+    c.byte_count = (uint16_t)(c.byte_count - 1);
+    if (c.byte_count != 0) return false;
+    c.pattern_index = 0;
+    c.dma_enable = 0;
+    return true;
+}
+
+// A byte from the A bus to the B-bus register: the trace hook sees it first.
+static inline void dma_write_bbus(ConsoleState* console, uint8_t b_address, uint8_t value) {
+    dma_bbus_trace_hook((uint16_t)(0x2100 | b_address), value);
+    console_write_register(console, b_address, value);
+}
+
 static inline uint32_t dma_channel_byte(DmaState* dma, DmaChannel& c) {
     if (!c.direction && dma->console && dma->console->cart) {
         const CartState* cart = dma->console->cart;
@@ -132,22 +155,8 @@ static inline uint32_t dma_channel_byte(DmaState* dma, DmaChannel& c) {
             std::printf("Warning! DMA from addr 0x%x\n", ((uint32_t)c.a1_bank << 16) | c.a1_address);
     }
 
-    uint8_t mode = c.mode & 7;
-    uint8_t index = c.pattern_index & 3;
-    uint8_t b = (uint8_t)(c.b_address + kDmaPattern[mode][index]);
-    c.pattern_index = (uint8_t)(index + 1);
-    dma_transfer_byte(dma, c.a1_address, c.a1_bank, b, c.direction);
-    c.pattern_index &= 3;
-
-    uint32_t wait = 6;
-    if (!c.fixed) c.a1_address = (uint16_t)(c.decrement ? c.a1_address - 1 : c.a1_address + 1);
-    c.byte_count = (uint16_t)(c.byte_count - 1);
-    if (c.byte_count == 0) {
-        c.pattern_index = 0;
-        c.dma_enable = 0;
-        wait += 8;
-    }
-    return wait;
+    dma_transfer_byte(dma, c.a1_address, c.a1_bank, dma_channel_b_address(c), c.direction);
+    return dma_channel_advance(c) ? 6 + 8 : 6;
 }
 
 void dma_step(DmaState* dma) {
@@ -227,21 +236,10 @@ void dma_run_general(DmaState* dma) {
             }
             const int step = c.fixed ? 0 : c.decrement ? -1 : 1;
             uint32_t room = step > 0 ? (uint32_t)(last - c.a1_address) + 1 : step < 0 ? (uint32_t)(c.a1_address - first) + 1 : 0x10000;
-            const uint8_t* pattern = kDmaPattern[c.mode & 7];
-            while (room-- > 0 && c.dma_enable) {
-                const uint8_t index = c.pattern_index & 3;
-                const uint8_t b = (uint8_t)(c.b_address + pattern[index]);
-                const uint8_t value = *src;
-                dma_bbus_trace_hook((uint16_t)(0x2100 | b), value);
-                console_write_register(con, b, value);
-                c.pattern_index = (uint8_t)((index + 1) & 3);
-                c.a1_address = (uint16_t)(c.a1_address + step);
+            while (room-- > 0) {
+                dma_write_bbus(con, dma_channel_b_address(c), *src);
                 src += step;
-                c.byte_count = (uint16_t)(c.byte_count - 1);
-                if (c.byte_count == 0) {
-                    c.pattern_index = 0;
-                    c.dma_enable = 0;
-                }
+                if (dma_channel_advance(c)) break;
             }
         }
     }
@@ -260,8 +258,7 @@ void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_
         // A blocked A-bus side drives nothing; the B-bus register sees 0.
         uint8_t value =
             blocked ? 0 : console_bus_read(console, ((uint32_t)a_bank << 16) | a_address);
-        dma_bbus_trace_hook((uint16_t)(0x2100 | b_address), value);
-        console_write_register(console, b_address, value);
+        dma_write_bbus(console, b_address, value);
     }
 }
 
