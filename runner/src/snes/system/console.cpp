@@ -484,7 +484,7 @@ uint32_t take_credit(ConsoleState* c) {
     return n;
 }
 
-void run_owed(ConsoleState* c, uint32_t n) {
+void run_apu_cycles(ConsoleState* c, uint32_t n) {
     audio_stats_set_apu_phase(1);
     apu_step_cycles(c->apu, n);
     audio_stats_set_apu_phase(0);
@@ -496,12 +496,12 @@ void console_apu_settle(ConsoleState* c) {
     if (!c || c->apu_owed == 0) return;
     const uint32_t n = c->apu_owed;
     c->apu_owed = 0;
-    run_owed(c, n);
+    run_apu_cycles(c, n);
 }
 
 void console_apu_catch_up(ConsoleState* c) {
     console_apu_settle(c);
-    run_owed(c, take_credit(c));
+    run_apu_cycles(c, take_credit(c));
 }
 
 void console_apu_credit_later(ConsoleState* c, double cycles) {

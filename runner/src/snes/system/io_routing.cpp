@@ -47,8 +47,6 @@ void io_write8(uint16_t addr, uint8_t value) {
     } else if (g_bus.map_type == kMapSuperFx && g_bus.cart && in(addr, 0x3000, 0x32FF)) {
         run_coprocessors();
         cart_write(g_bus.cart, 0x00, addr, value);
-    } else if (in(addr, 0x2100, 0x213F)) {
-        if (con) ppu_write(con->ppu, static_cast<uint8_t>(addr), value);
     } else if (in(addr, 0x2140, 0x217F)) {
         apu_port_write(addr, value);
     } else if (in(addr, 0x2180, 0x2183)) {
@@ -63,8 +61,6 @@ void io_write8(uint16_t addr, uint8_t value) {
         // write changed the enables or the position.
         if (con && (addr == 0x4200 || in(addr, 0x4207, 0x420A))) console_advance_clock(con, g_cpu.master_clock);
         if (con) console_write_status(con, addr, value);
-    } else if (in(addr, 0x4300, 0x437F)) {
-        if (con) dma_write(con->dma, addr, value);
     }
     // The write hook that would follow does nothing in this system.
 }
