@@ -20,10 +20,13 @@ extern WlogHot g_wlog_hot;
 void wlog_trace_write(uint8_t bank, uint16_t addr, uint16_t value, int width);
 void wlog_addr_trace(uint8_t bank, uint16_t addr, uint16_t value, int width);
 
-// Feeds both traces from a bus write.
-static inline void wlog_bus_write(uint8_t bank, uint16_t addr, uint16_t value, int width) {
-    if (g_wlog_hot.writes_on) wlog_trace_write(bank, addr, value, width);
-    if (g_wlog_hot.addr_state != 0) wlog_addr_trace(bank, addr, value, width);
+// Feeds both traces from a bus write. Forced inline: in a large routine body
+// the compiler's inlining budget would otherwise make it a call on every
+// write; the traces' own functions run only while one is on.
+static inline __attribute__((always_inline)) void wlog_bus_write(uint8_t bank, uint16_t addr, uint16_t value,
+                                                                 int width) {
+    if (__builtin_expect(g_wlog_hot.writes_on, 0)) wlog_trace_write(bank, addr, value, width);
+    if (__builtin_expect(g_wlog_hot.addr_state != 0, 0)) wlog_addr_trace(bank, addr, value, width);
 }
 
 // Called at every variant entry; does nothing.

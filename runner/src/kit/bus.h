@@ -110,15 +110,6 @@ static inline __attribute__((always_inline)) uint16_t set_open_bus16(RecompCpu* 
     return v;
 }
 
-// A bus write's feed of the write traces: the two flag tests inline, the
-// traces' own functions only while one is on (what wlog_bus_write does, with
-// its tests kept in the routine).
-static inline __attribute__((always_inline)) void bus_trace_write(uint8_t bank, uint16_t addr, uint16_t value,
-                                                                  int width) {
-    if (__builtin_expect(g_wlog_hot.writes_on, 0)) wlog_trace_write(bank, addr, value, width);
-    if (__builtin_expect(g_wlog_hot.addr_state != 0, 0)) wlog_addr_trace(bank, addr, value, width);
-}
-
 static inline __attribute__((always_inline)) uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;
@@ -149,7 +140,7 @@ static inline __attribute__((always_inline)) uint16_t bus_read16(RecompCpu* cpu,
 static inline __attribute__((always_inline)) void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
     *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
     cpu->open_bus = value;
-    bus_trace_write(bank, addr, value, 1);
+    wlog_bus_write(bank, addr, value, 1);
     if ((bank & 0xFE) == 0x7E)
         cpu->wram[((bank & 1) << 16) | addr] = value;
     else if (!(bank & 0x40) && addr < 0x2000)
@@ -164,7 +155,7 @@ static inline __attribute__((always_inline)) uint16_t bus_write16(RecompCpu* cpu
     int32_t off = wram_offset(bank, addr);
     if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
         *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
-        bus_trace_write(bank, addr, value, 2);
+        wlog_bus_write(bank, addr, value, 2);
         uint16_t old = static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
         cpu->wram[off] = static_cast<uint8_t>(value);
         cpu->wram[off + 1] = static_cast<uint8_t>(value >> 8);

@@ -375,7 +375,7 @@ KIT_INLINE const uint8_t* kit_rom_word(uint32_t ea) {
 // A word store to WRAM at the offset (kit_wram_word), as bus_write16's inline path.
 KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint16_t v) {
     *g_bus.bus_address_slot = kit_bus_address(ea);
-    bus_trace_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
+    wlog_bus_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
     kit_store_le16(cpu->wram + off, v);
     cpu->open_bus = static_cast<uint8_t>(v >> 8);
 }
