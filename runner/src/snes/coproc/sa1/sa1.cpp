@@ -332,11 +332,18 @@ void sa1_set_cpu_bus_address(Sa1State* s, uint32_t addr24) {
 }
 
 // ---- Run loop -------------------------------------------------------------------------
+// The chip's clock goes up to the end of its range and stays there: a clock
+// a snapshot leaves near that end must not wrap round below the target (the
+// run would then go on for 2^64 clocks).
+static inline void sa1_clock_add(Sa1State* s, uint32_t n) {
+    s->clock = n > UINT64_MAX - s->clock ? UINT64_MAX : s->clock + n;
+}
+
 void sa1_run(Sa1State* s, uint64_t master_clock) {
     if (!s || s->clock >= master_clock) return;
     while (s->clock < master_clock) {
         if (s->regs.sa1_reset || s->regs.sa1_wait) {
-            s->clock += 2;
+            sa1_clock_add(s, 2);
             sa1_timer_advance(s, 2);
             continue;
         }
@@ -345,7 +352,7 @@ void sa1_run(Sa1State* s, uint64_t master_clock) {
         int c = interp_step(s->cpu);
         if (c < 1) c = 1;
         const uint32_t n = ((uint32_t)c + s->wait_count) * 2;
-        s->clock += n;
+        sa1_clock_add(s, n);
         sa1_timer_advance(s, n);
         ++s->steps;
         s->vector_mode = 0;

@@ -341,6 +341,20 @@ TEST(Sa1, SnapshotRoundTripAndMendedLoad) {
     // A short stream changes nothing.
     std::vector<uint8_t> cut(buf.begin(), buf.begin() + 100);
     EXPECT_FALSE(load(other.s, cut));
+
+    // A loaded clock at the end of its range: a run up to the range's end
+    // ends there (the clock does not wrap round to run 2^64 clocks more),
+    // whether the chip is held or running.
+    for (const uint8_t held : {uint8_t{0}, uint8_t{1}}) {
+        std::vector<uint8_t> late = buf;
+        late[2238 - 34 + 0] = 0xF0;
+        for (int k = 1; k < 8; ++k) late[2238 - 34 + k] = 0xFF;
+        ASSERT_TRUE(load(other.s, late));
+        other.s->regs.sa1_reset = held;
+        ASSERT_EQ(sa1_clock(other.s), UINT64_MAX - 15);
+        sa1_run(other.s, UINT64_MAX);
+        EXPECT_EQ(sa1_clock(other.s), UINT64_MAX) << "held " << int(held);
+    }
 }
 
 // ---- Registers, timer, arithmetic, bit reader ------------------------------------------
