@@ -256,6 +256,13 @@ inline int finish(Run& r, int result) {
 
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
+// The ring positions the last scheduler run may have stored records at: a
+// record's step index is at most the number of steps before its check (the
+// index starts at 0 and grows by at most one a step; a wait's counted passes
+// add as many steps as they add to it), so a run of n steps leaves the
+// records past position n empty. A short run (a line interrupt's) then
+// costs the next one as many stores, not 64.
+int g_spin_used = 64;
 
 // Waits on HVBJOY in a scheduler run's lean loop: BIT $4212 or LDA $4212
 // with 8-bit A, then a conditional branch back to it. While the byte read
@@ -915,8 +922,14 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
     if (Lean && n <= 8) r.head[n - 1] = HistEntry{a, op};
     if (Lean && n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
     // after_step has work for the classes, WAI and the first target; the
-    // lean loop's other first steps only needed the history.
-    if ((cls & ~kOpAny) != 0 || c.waiting || (L.j == 0 && r.first_target)) {
+    // lean loop's other first steps only needed the history. A step whose
+    // only class is the bank change (RTI, a long jump, BRK or COP, where the
+    // run does not stop at them) only closes the bank's run of steps: there
+    // is no call-out, so nothing the loop keeps needs reading again.
+    const bool first = L.j == 0 && r.first_target;
+    if ((cls & ~(kOpAny | kOpBank)) == 0 && (cls & kOpBank) != 0 && !c.waiting && !first) {
+        loop_credit<Lean>(L, false);
+    } else if ((cls & ~kOpAny) != 0 || c.waiting || first) {
         loop_pause<Sched, Lean>(L, false);
         const AfterStep after = after_step(r, a, op, L.j);
         if (after.result != kGoOn) return after.result;
@@ -1071,6 +1084,16 @@ int step_loop(Run& r) {
         }
         const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
         if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
+            // One of the lean loop's first 8 steps that needs nothing but
+            // its place in the history (no WAI or STP: their classes are
+            // always picked out), kept here rather than in loop_after.
+            if (Lean && cls == kOpAny && !L.switch_loop && !(j == 0 && r.first_target)) {
+                const long steps = L.i_mark + static_cast<long>(n);
+                if (steps <= 8) r.head[steps - 1] = HistEntry{a, op};
+                if (steps >= 8) L.classes &= static_cast<uint8_t>(~kOpAny);
+                j++;
+                continue;
+            }
             L.j = j;
             L.n = n;
             const int res = loop_after<Sched, Lean>(L, a, op, cls);
@@ -1129,13 +1152,16 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
         std::fprintf(stderr, "[ibr] ENTER frame=%d pc=$%06X s_exit=$%04X cpu->S=$%04X\n", frame, r.start, exit_s,
                      cpu->s);
 
-    if (r.sched) bridge_spin_reset(&g_spin);
+    if (r.sched) bridge_spin_reset_first(&g_spin, g_spin_used);
     r.diag = r.watch_run || stop_count > 0 || r.pre_op || r.opt->wlog_state || r.opt->dtrace || g_counters.page_on;
     r.j = 0;
     r.noted = g_bridge_bus.progress;
     if (r.sched) {
         int res = r.diag ? kSwitchLoop : step_loop<true, true>(r);
-        return res == kSwitchLoop ? step_loop<true, false>(r) : res;
+        if (res == kSwitchLoop) res = step_loop<true, false>(r);
+        // Every step of the run is credited to r.i by now.
+        g_spin_used = r.i < 63 ? static_cast<int>(r.i) + 1 : 64;
+        return res;
     }
     int res = r.diag ? kSwitchLoop : step_loop<false, true>(r);
     return res == kSwitchLoop ? step_loop<false, false>(r) : res;
@@ -1167,7 +1193,12 @@ void bridge_spin_reset(BridgeSpinDetector* d) {
     // whole record would cost 6 KiB at every scheduler run (a run per line
     // when a line interrupt stops each one). A bucket left from an earlier
     // run can only send a check to the search, which finds no record there.
-    for (BridgeSpinRecord& r : d->rec) r.j = 0;
+    bridge_spin_reset_first(d, 64);
+}
+
+void bridge_spin_reset_first(BridgeSpinDetector* d, int count) {
+    if (count > 64) count = 64;
+    for (int k = 0; k < count; ++k) d->rec[k].j = 0;
     d->last_sum = 0;
 }
 

@@ -106,6 +106,10 @@ struct BridgeSpinDetector {
 // Empties the ring (before each scheduler run); the buckets keep their sums,
 // which can only send a check to the search.
 void bridge_spin_reset(BridgeSpinDetector* d);
+// The same for a ring whose records past the first `count` positions are
+// all empty already (a run stores its records at step indices below its
+// step count, and the ring position of a record is its step index & 63).
+void bridge_spin_reset_first(BridgeSpinDetector* d, int count);
 
 // The search over the whole ring: the current record's repeat count (0 when
 // nothing matches; 2 stops the run).
