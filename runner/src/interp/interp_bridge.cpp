@@ -914,6 +914,19 @@ __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
     return b;
 }
 
+// A lean loop's step of the first 8 whose opcode has no class of its own
+// (so it is neither WAI nor STP): when nothing but the history needs it
+// (no first-target output, no hand-over pending), its entry is stored and
+// true returned.
+__attribute__((noinline)) bool loop_head(Loop& L, uint32_t a, uint8_t op) {
+    Run& r = *L.r;
+    if (L.switch_loop || (L.j == 0 && r.first_target)) return false;
+    const long n = loop_steps(L);
+    if (n <= 8) r.head[n - 1] = HistEntry{a, op};
+    if (n >= 8) L.classes &= static_cast<uint8_t>(~kOpAny);
+    return true;
+}
+
 template <bool Sched, bool Lean>
 __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_t cls) {
     Run& r = *L.r;
@@ -1084,18 +1097,14 @@ int step_loop(Run& r) {
         }
         const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
         if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
-            // One of the lean loop's first 8 steps that needs nothing but
-            // its place in the history (no WAI or STP: their classes are
-            // always picked out), kept here rather than in loop_after.
-            if (Lean && cls == kOpAny && !L.switch_loop && !(j == 0 && r.first_target)) {
-                const long steps = L.i_mark + static_cast<long>(n);
-                if (steps <= 8) r.head[steps - 1] = HistEntry{a, op};
-                if (steps >= 8) L.classes &= static_cast<uint8_t>(~kOpAny);
+            L.j = j;
+            L.n = n;
+            // One of the lean loop's first 8 steps that only needs its
+            // place in the history.
+            if (Lean && cls == kOpAny && loop_head(L, a, op)) {
                 j++;
                 continue;
             }
-            L.j = j;
-            L.n = n;
             const int res = loop_after<Sched, Lean>(L, a, op, cls);
             if (res != kGoOn) return res;
             j = L.j;
