@@ -603,6 +603,9 @@ struct Loop {
     uint8_t classes; // opcode classes that need the slow path after the step
     uint8_t catchup; // the work after each step (kCatch*)
     bool switch_loop; // the lean loop hands the run over after this step
+    // A lean loop that leaves out the hook table's test: it started with no
+    // hook registered and hands the run over should a call-out add one.
+    bool hookless;
     // Master clock of the next event: the deadline (scheduler runs), 0
     // while a frame abort is raised, and the clock at which the pending APU
     // clocks reach a batch.
@@ -734,6 +737,7 @@ bool loop_resume(Loop& L, bool fresh) {
     uint32_t gates;
     std::memcpy(&gates, &c.irq_line, sizeof gates);
     if (gates != 0) return false;
+    if (L.hookless && g_interp_hooks.count != 0) return false;
     // Counters that went down (or a detector after a decrease).
     if (Sched && g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 < g_spin.last_sum) return false;
     return true;
@@ -965,7 +969,9 @@ __attribute__((noinline)) int loop_cap(Loop& L) {
     return finish(r, 0);
 }
 
-template <bool Sched, bool Lean>
+// Hooks false: a lean loop without the hook table's test (no hook is
+// registered; loop_resume hands the run over when a call-out adds one).
+template <bool Sched, bool Lean, bool Hooks = true>
 int step_loop(Run& r) {
     RecompCpu* const cpu = r.cpu;
     Interp65816& c = *r.ic;
@@ -981,6 +987,7 @@ int step_loop(Run& r) {
     L.noted = r.noted;
     L.i_mark = r.i;
     L.bank = c.pb;
+    L.hookless = Lean && !Hooks;
     // kOpAny sends every step to the slow path (the lean loop's first 8).
     L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
                                      (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
@@ -1027,7 +1034,7 @@ int step_loop(Run& r) {
         uint32_t fetch = a; // where the step's opcode is read
         // The hook table is tested through its low-word marks; before_step
         // searches it.
-        if (diag || __builtin_expect(g_interp_hooks.low_word_used[a & 0xFFFF] != 0, 0)) {
+        if (diag || (Hooks && __builtin_expect(g_interp_hooks.low_word_used[a & 0xFFFF] != 0, 0))) {
             L.j = j;
             L.n = n;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
@@ -1166,13 +1173,17 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.j = 0;
     r.noted = g_bridge_bus.progress;
     if (r.sched) {
-        int res = r.diag ? kSwitchLoop : step_loop<true, true>(r);
+        int res = r.diag                  ? kSwitchLoop
+                  : g_interp_hooks.count ? step_loop<true, true>(r)
+                                         : step_loop<true, true, false>(r);
         if (res == kSwitchLoop) res = step_loop<true, false>(r);
         // Every step of the run is credited to r.i by now.
         g_spin_used = r.i < 63 ? static_cast<int>(r.i) + 1 : 64;
         return res;
     }
-    int res = r.diag ? kSwitchLoop : step_loop<false, true>(r);
+    int res = r.diag                  ? kSwitchLoop
+              : g_interp_hooks.count ? step_loop<false, true>(r)
+                                     : step_loop<false, true, false>(r);
     return res == kSwitchLoop ? step_loop<false, false>(r) : res;
 }
 

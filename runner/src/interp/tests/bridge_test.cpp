@@ -79,12 +79,26 @@ int Waiter_M0X0(RecompCpu* cpu) {
     KIT_WAI(0x809502);
 }
 
+// $80:9600: registers a hook at $80:9F23 that sets A to $77 and skips the
+// three-byte instruction there.
+int64_t hook_a77(RecompCpu* cpu, uint32_t pc24) {
+    cpu->a = 0x0077;
+    return interp_redirect_pc(pc24 + 3);
+}
+int HookAdder_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("HookAdder_M0X0", 0x809600);
+    KIT_BLOCK(0x809600, 6);
+    interp_add_pre_opcode_hook(0x809F23, hook_a77);
+    KIT_RTS(0x809600);
+}
+
 const RecompTableEntry kTable[] = {
     {0x809000, 0, {Three_M0X0, nullptr, nullptr, nullptr}, 0},
     {0x809100, 0, {Outer_M0X0, nullptr, nullptr, nullptr}, 0},
     {0x809200, 0, {Unwinder_M0X0, nullptr, nullptr, nullptr}, 0},
     {0x809300, 0, {Leaf_M0X0, nullptr, nullptr, nullptr}, 0},
     {0x809500, 0, {Waiter_M0X0, nullptr, nullptr, nullptr}, 0},
+    {0x809600, 0, {HookAdder_M0X0, nullptr, nullptr, nullptr}, 0},
 };
 
 class BridgeTest : public CoreTest {
@@ -752,6 +766,31 @@ TEST_F(BridgeTest, HookSharingTheLowWordOfARemovedOneStillRuns) {
     push_return();
     EXPECT_EQ(interp_call(cpu(), 0x809ED6, 0x80F000, 2, nullptr), 0);
     EXPECT_EQ(wram[0x60], 0x77);
+}
+
+// Runs that begin with no hook registered leave the hook table's test out
+// of their steps; a hook that a translated callee registers acts at its
+// address later in the same run, in a normal run and in a scheduler run.
+TEST_F(BridgeTest, HookRegisteredByATranslatedCalleeActsLaterInTheRun) {
+    code(0x809600, {0x60});
+    // JSR $9600, LDA #$1234 (the hook's), STA $60, RTS
+    code(0x809F20, {0x20, 0x00, 0x96, 0xA9, 0x34, 0x12, 0x85, 0x60, 0x60});
+    ASSERT_EQ(g_interp_hooks.count, 0);
+    push_return();
+    EXPECT_EQ(interp_call(cpu(), 0x809F20, 0x80F000, 2, nullptr), 0);
+    EXPECT_EQ(wram[0x60], 0x77);
+
+    interp_add_pre_opcode_hook(0x809F23, nullptr); // every hook removed
+    ASSERT_EQ(g_interp_hooks.count, 0);
+    wram[0x60] = 0;
+    code(0x809F28, {0xCB}); // WAI ends the scheduler run instead of the RTS
+    lle_set_deadline(g_cpu.master_clock + 100000);
+    EXPECT_EQ(interp_run_from_host(cpu(), 0x809F20), 1);
+    lle_set_deadline(0);
+    EXPECT_EQ(g_seen.leaf_runs, 0);
+    EXPECT_EQ(g_interp_hooks.count, 1);
+    EXPECT_EQ(wram[0x60], 0x77);
+    EXPECT_EQ(lle_resume_pc(), 0x809F29u);
 }
 
 TEST_F(BridgeTest, RedirectingHookSkipsTheInstruction) {
