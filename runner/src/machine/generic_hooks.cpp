@@ -49,7 +49,7 @@ void pack_p(RecompCpu* cpu) {
                                   (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
 }
 
-void push8(RecompCpu* cpu, uint8_t v) {
+inline __attribute__((always_inline)) void push8(RecompCpu* cpu, uint8_t v) {
     bus_write8(cpu, 0x00, cpu->s, v);
     cpu->s = cpu->flag_e ? static_cast<uint16_t>(0x0100 | ((cpu->s - 1) & 0xFF)) : static_cast<uint16_t>(cpu->s - 1);
 }
@@ -64,7 +64,8 @@ uint32_t enter_interrupt(RecompCpu* cpu, uint32_t resume, uint16_t native_vec, u
     push8(cpu, cpu->p);
     cpu->flag_i = 1;
     cpu->flag_d = 0;
-    pack_p(cpu);
+    // P packed again: I set, D clear, the rest as pushed.
+    cpu->p = static_cast<uint8_t>((cpu->p | 0x04) & ~0x08);
     cpu->pb = 0;
     return vector(cpu->flag_e ? emu_vec : native_vec);
 }
