@@ -609,6 +609,32 @@ uint8_t shared_layers(const PpuState* ppu, bool extras) {
     return shared;
 }
 
+// A line that the general path draws as BG1 of mode 1 at most, over the
+// backdrop, and composes without colour math: no margins, callback, capture
+// planes or extra layers (the caller tests those), no sub screen drawn for
+// colour math (the caller), BG1 of 8x8 tiles without mosaic, window or tile
+// cache, no other layer on the main screen (the sprites only on a line without
+// any), and neither the colour window nor a clip to black nor math on the
+// fixed colour over the whole line.
+inline bool plain_line(const PpuState* ppu) {
+    if ((ppu->bgmode & 0x17) != 1 || ppu->margin_capacity || ppu->margin_left || ppu->margin_right || ppu->margin_cb ||
+        ppu->capture_selector)
+        return false;
+    const uint8_t main = ppu->tm & ppu_layer_mask();
+    if ((main & 0x0E) || ((main & 0x10) && ppu->line_has_sprites)) return false;
+    if (main & 1) {
+        if ((ppu->tmw & 1) || (ppu->mosaic > 15 && (ppu->mosaic & 1)) || ws_layer_cache_present(0)) return false;
+    }
+    // The colour window's one span lies outside it (neither window on), so
+    // the main colours are clipped where CGWSEL clips outside, and math
+    // applies where it applies outside.
+    if ((ppu->window_sel >> 20) & 10) return false;
+    const int cfb = ppu->cgwsel >> 6, cmr = (ppu->cgwsel >> 4) & 3;
+    if (cfb & 1) return false;
+    const bool math = !(cmr & 1) && (ppu->cgadsub & 0x3F);
+    return !math || (ppu->fixed_colour == 0 && !(ppu->cgadsub & 0x40));
+}
+
 }  // namespace
 
 void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) { draw_layers(ppu, line, screen, 0x1F, true); }
@@ -626,6 +652,13 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
     }
     bool margins = ppu->margin_left || ppu->margin_right;
     const bool sub_math = ((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F);
+    if (!extras && !sub_math && plain_line(ppu)) {
+        uint16_t* main = ppu->line_buf[kPpuBufMain];
+        fill_words(main, kPpuEmptyWord);
+        if (ppu->tm & ppu_layer_mask() & 1) draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+        compose_plain_row(ppu, line);
+        return;
+    }
     if (sub_math && ppu->ts) {
         if (const uint8_t shared = shared_layers(ppu, extras)) {
             // The shared layers once into the sub screen's line, copied to

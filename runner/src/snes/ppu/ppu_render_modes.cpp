@@ -982,6 +982,16 @@ void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
                     false);
 }
 
+void ppu_detail::draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                                    uint16_t prio1) {
+    PpuDrawSpans spans;
+    spans.start[0] = 0;
+    spans.end[0] = 256;
+    spans.shift[0] = 0;
+    spans.count = 1;
+    draw_line<4, 1, false, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, {false, false});
+}
+
 // Mosaic layers keep to their window spans; the 4-bit ones take the margin
 // exclusions and the tile cache.
 void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,

@@ -609,6 +609,11 @@ inline void black_span(uint32_t* out, int x0, int x1) {
 
 }  // namespace
 
+void ppu_detail::compose_plain_row(PpuState* ppu, int line) {
+    uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
+    plain_span(out, ppu->line_buf[kPpuBufMain] + kPpuLineOrigin, cgram_pixels(ppu), 0, 256);
+}
+
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     static constexpr uint8_t kM[4] = {0, 1, 1, 0};
     static constexpr uint8_t kX[4] = {1, 0, 1, 0};
