@@ -217,9 +217,10 @@ inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 
 // A plain line's two passes (ppu_render_whole_line's fast path): a 4-bit layer
 // of mode 1 in 8x8 tiles over the one span of the picture, without mosaic,
-// windows, margins, exclusions or the tile cache, drawn as ppu_draw_bg_4bpp
-// draws it then; and a row of 256 main words without colour math or colour
-// window, composed as ppu_compose_row composes it then.
+// windows, margins, exclusions or the tile cache, drawn into a line whose
+// words are all empty as ppu_draw_bg_4bpp draws it there; and a row of 256
+// main words without colour math or colour window, composed as
+// ppu_compose_row composes it then.
 void draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                         uint16_t prio1);
 void compose_plain_row(PpuState* ppu, int line);

@@ -984,12 +984,48 @@ void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 
 void ppu_detail::draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                     uint16_t prio1) {
-    PpuDrawSpans spans;
-    spans.start[0] = 0;
-    spans.end[0] = 256;
-    spans.shift[0] = 0;
-    spans.count = 1;
-    draw_line<4, 1, false, false>(ppu, buf, line, screen, layer, prio0, prio1, spans, {false, false});
+    // draw_line's run over the one span [0, 256) of a line whose words are all
+    // empty: every tile row is drawn whole, the cut ones at the ends past the
+    // picture's edges, whose words are then emptied again. The layer's words
+    // (priority class $8000 and up) are above the empty word, so the unsigned
+    // maximum with it is the word itself where the colour is not 0.
+    const uint16_t* vram = ppu->mem.vram;
+    const MapLayout map = map_layout(ppu->bgsc[layer]);
+    const int Y = (line + ppu->vofs[layer]) & 0x3FF;
+    const int hofs = ppu->hofs[layer];
+    const uint32_t row0 = layout_row(map, Y >> 3);
+    const uint32_t screens[2] = {row0, row0 + map.right};
+    alignas(16) uint16_t map_row[128];
+    run_row(vram, screens, map_row);
+    const int fine = hofs & 7;
+    const int count = fine ? 33 : 32;
+    const uint16_t* ent = map_row + ((hofs >> 3) & 63);
+    alignas(16) uint16_t a0[kRunMax], voff[kRunMax];
+    run_addresses<4, false>(ent, count, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    const GroupValues* values = group_table(layer, screen, prio0, prio1, 0, 16);
+    uint16_t* row = buf + kPpuLineOrigin - fine;
+#if defined(PPU_SSE2)
+    run_value_offsets(ent, count, voff);
+    const char* bases = reinterpret_cast<const char*>(&values[0].base);
+    const __m128i empty = _mm_set1_epi16((short)kPpuEmptyWord);
+    const __m128i zero = _mm_setzero_si128();
+    for (int k = 0; k < count; k++) {
+        const __m128i c = lanes_of(decode_row_at<4>(vram, a0[k], (ent[k] & 0x4000) != 0));
+        const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+        const __m128i clear = _mm_cmpeq_epi16(c, zero);
+        const __m128i v = _mm_or_si128(_mm_andnot_si128(clear, _mm_add_epi16(base, c)), _mm_and_si128(clear, empty));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 8 * k), v);
+    }
+    // The words left of the picture and right of it, as they were.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + kPpuLineOrigin - 8), empty);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + kPpuLineOrigin + 256), empty);
+#else
+    (void)voff;
+    for (int k = 0; k < count; k++)
+        put_group(row + 8 * k, lanes_of(decode_row_at<4>(vram, a0[k], (ent[k] & 0x4000) != 0)),
+                  values[(ent[k] >> 10) & 15], nullptr, 0);
+    for (int i = 0; i < 8; i++) buf[kPpuLineOrigin - 8 + i] = buf[kPpuLineOrigin + 256 + i] = kPpuEmptyWord;
+#endif
 }
 
 // Mosaic layers keep to their window spans; the 4-bit ones take the margin
