@@ -219,11 +219,12 @@ inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 // of mode 1 in 8x8 tiles over the one span of the picture, without mosaic,
 // windows, margins, exclusions or the tile cache, drawn into a line whose
 // words are all empty as ppu_draw_bg_4bpp draws it there; and a row of 256
-// main words without colour math or colour window, composed as
-// ppu_compose_row composes it then.
+// main words without colour math, colour window or direct colour (with
+// `backdrop`, all of them the empty word), composed as ppu_compose_row
+// composes it then.
 void draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                         uint16_t prio1);
-void compose_plain_row(PpuState* ppu, int line);
+void compose_plain_row(PpuState* ppu, int line, bool backdrop);
 
 // Bits per pixel of each BG layer in each mode (0: the mode has no such layer).
 inline constexpr uint8_t kBgDepth[8][4] = {

@@ -612,18 +612,23 @@ uint8_t shared_layers(const PpuState* ppu, bool extras) {
 // A line that the general path draws as BG1 of mode 1 at most, over the
 // backdrop, and composes without colour math: no margins, callback, capture
 // planes or extra layers (the caller tests those), no sub screen drawn for
-// colour math (the caller), BG1 of 8x8 tiles without mosaic, window or tile
-// cache, no other layer on the main screen (the sprites only on a line without
-// any), and neither the colour window nor a clip to black nor math on the
-// fixed colour over the whole line.
+// colour math (the caller), no sprites on the main screen on this line, and
+// either BG1 of mode 1 alone, in 8x8 tiles without mosaic, window or tile
+// cache, or no background at all in any mode (but not direct colour, which
+// composes apart); and neither the colour window nor a clip to black nor
+// math on the fixed colour over the whole line.
 inline bool plain_line(const PpuState* ppu) {
-    if ((ppu->bgmode & 0x17) != 1 || ppu->margin_capacity || ppu->margin_left || ppu->margin_right || ppu->margin_cb ||
-        ppu->capture_selector)
+    if (ppu->margin_capacity || ppu->margin_left || ppu->margin_right || ppu->margin_cb || ppu->capture_selector)
         return false;
     const uint8_t main = ppu->tm & ppu_layer_mask();
-    if ((main & 0x0E) || ((main & 0x10) && ppu->line_has_sprites)) return false;
-    if (main & 1) {
-        if ((ppu->tmw & 1) || (ppu->mosaic > 15 && (ppu->mosaic & 1)) || ws_layer_cache_present(0)) return false;
+    if ((main & 0x10) && ppu->line_has_sprites) return false;
+    const int mode = ppu->bgmode & 7;
+    if (main & 0x0F) {
+        if ((main & 0x0E) || (ppu->bgmode & 0x17) != 1 || (ppu->tmw & 1) || (ppu->mosaic > 15 && (ppu->mosaic & 1)) ||
+            ws_layer_cache_present(0))
+            return false;
+    } else if ((ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7)) {
+        return false;
     }
     // The colour window's one span lies outside it (neither window on), so
     // the main colours are clipped where CGWSEL clips outside, and math
@@ -655,8 +660,9 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
     if (!extras && !sub_math && plain_line(ppu)) {
         uint16_t* main = ppu->line_buf[kPpuBufMain];
         fill_words(main, kPpuEmptyWord);
-        if (ppu->tm & ppu_layer_mask() & 1) draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
-        compose_plain_row(ppu, line);
+        const bool bg1 = ppu->tm & ppu_layer_mask() & 1;
+        if (bg1) draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+        compose_plain_row(ppu, line, !bg1);
         return;
     }
     if (sub_math && ppu->ts) {

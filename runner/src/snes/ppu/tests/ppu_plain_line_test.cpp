@@ -1,8 +1,9 @@
 // Differential test of the whole-line renderer's plain lines (BG1 of mode 1
-// at most on the main screen, no colour math to draw): each frame is drawn
-// twice, once as it stands and once with BG2 on the main screen as well, in
-// tiles that are all colour 0, which sends every line down the general path
-// and changes no pixel and no word of the main screen's line. Random scenes
+// at most on the main screen, or no background in any mode, and no colour
+// math to draw): each frame is drawn twice, once as it stands and once with
+// BG2 on the main screen as well, in tiles that are all colour 0, which sends
+// every line down the general path and changes no pixel and no word of the
+// main screen's line. Random scenes
 // mix lines that qualify with ones that do not (sprites on the line, mosaic,
 // 16x16 tiles, BG1's window, the colour window, a clip to black, math on the
 // fixed colour, a sub screen for math), with CGRAM, scroll and brightness
@@ -27,7 +28,7 @@ enum Disturbance { kNone, kBg1Window, kMosaic, kBigTiles, kColourWindow, kClip, 
 
 // BG1's tiles and map below $4000 (map at $3800); BG2's tiles from $4000 on,
 // every one colour 0, its map the same as BG1's.
-void random_scene(PpuState* ppu, PpuTestRng& rng, Disturbance kind) {
+void random_scene(PpuState* ppu, PpuTestRng& rng, Disturbance kind, int mode) {
     for (int i = 0; i < 0x4000; i++) {
         uint16_t w = (uint16_t)rng.next();
         if (pick(rng, 3) == 0) w &= (uint16_t)rng.next();
@@ -38,7 +39,7 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, Disturbance kind) {
     ppu_test_scene_sprites(ppu, rng.next(), (int)pick(rng, 129));
     auto w = [ppu](uint8_t reg, uint8_t v) { ppu_write(ppu, reg, v); };
     w(0x01, (uint8_t)rng.next());
-    w(0x05, (uint8_t)(0x01 | (kind == kBigTiles ? 0x10 : 0) | (rng.next() & 0x08)));
+    w(0x05, (uint8_t)(mode | (kind == kBigTiles ? 0x10 : 0) | (rng.next() & 0x08)));
     // The mosaic size always set, BG1 in it only where asked (BG2 as may be).
     w(0x06, (uint8_t)((rng.next() & 0xF2) | (kind == kMosaic ? 0x11 : 0)));
     w(0x07, (uint8_t)(0x38 | (rng.next() & 3)));  // BG1 map at $3800
@@ -63,7 +64,8 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, Disturbance kind) {
     // asked), math outside it or nowhere, the sub screen as operand where asked.
     const uint8_t cfb = kind == kClip ? 1 : (kind == kColourWindow ? (uint8_t)(1 + pick(rng, 2)) : 0);
     const uint8_t cmr = kind == kFixedMath || kind == kSubMath ? 0 : (uint8_t)(pick(rng, 4));
-    w(0x30, (uint8_t)(cfb << 6 | cmr << 4 | (kind == kSubMath ? 2 : (kind == kFixedMath ? 0 : (rng.next() & 2)))));
+    w(0x30, (uint8_t)(cfb << 6 | cmr << 4 | (kind == kSubMath ? 2 : (kind == kFixedMath ? 0 : (rng.next() & 2))) |
+                      (rng.next() & 1)));
     w(0x31, (uint8_t)(kind == kFixedMath || kind == kSubMath ? (0x01 | rng.next()) : rng.next()));
     // The fixed colour black (math on it then changes nothing, unless halved)
     // or, for math on it, any but black.
@@ -80,11 +82,13 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
         PpuTestFrame a = ppu_test_frame(17);
         PpuTestFrame b = ppu_test_frame(17);
         PpuTestRng ra{seed}, rb{seed};
-        random_scene(a.ppu, ra, kind);
-        random_scene(b.ppu, rb, kind);
-        // BG1 alone, with the sprites, or nothing on the main screen.
+        // BG1 alone, with the sprites, or nothing on the main screen; in
+        // mode 1, or without a background in any mode.
         static constexpr uint8_t kMain[4] = {0x01, 0x11, 0x00, 0x10};
         const uint8_t tm = kMain[round % 4];
+        const int mode = (tm & 1) ? 1 : (int)(seed % 8);
+        random_scene(a.ppu, ra, kind, mode);
+        random_scene(b.ppu, rb, kind, mode);
         ppu_write(a.ppu, 0x2C, tm);
         ppu_write(b.ppu, 0x2C, (uint8_t)(tm | 0x02));
         PpuTestRng lines{seed ^ 0x5A5A5A5Au};
