@@ -609,35 +609,34 @@ uint8_t shared_layers(const PpuState* ppu, bool extras) {
     return shared;
 }
 
-// A line that the general path draws as BG1 of mode 1 at most, over the
-// backdrop, and composes without colour math: no margins, callback, capture
-// planes or extra layers (the caller tests those), no sub screen drawn for
-// colour math (the caller), no sprites on the main screen on this line, and
-// either BG1 of mode 1 alone, in 8x8 tiles without mosaic, window or tile
-// cache, or no background at all in any mode (but not direct colour, which
-// composes apart); and neither the colour window nor a clip to black nor
-// math on the fixed colour over the whole line.
-inline bool plain_line(const PpuState* ppu) {
-    if (ppu->margin_capacity || ppu->margin_left || ppu->margin_right || ppu->margin_cb || ppu->capture_selector)
-        return false;
-    const uint8_t main = ppu->tm & ppu_layer_mask();
-    if ((main & 0x10) && ppu->line_has_sprites) return false;
+// A line whose main words ppu_compose_row composes as the plain row of
+// compose_plain_row: no margins (the caller tests the callback), nor a sub
+// screen drawn for colour math (the caller), nor direct colour; and neither
+// the colour window (its one span then lies outside it) nor a clip to black
+// there nor math on the fixed colour there.
+inline bool plain_compose(const PpuState* ppu) {
+    if (ppu->margin_capacity || ppu->margin_left || ppu->margin_right) return false;
     const int mode = ppu->bgmode & 7;
-    if (main & 0x0F) {
-        if ((main & 0x0E) || (ppu->bgmode & 0x17) != 1 || (ppu->tmw & 1) || (ppu->mosaic > 15 && (ppu->mosaic & 1)) ||
-            ws_layer_cache_present(0))
-            return false;
-    } else if ((ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7)) {
-        return false;
-    }
-    // The colour window's one span lies outside it (neither window on), so
-    // the main colours are clipped where CGWSEL clips outside, and math
-    // applies where it applies outside.
+    if ((ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7)) return false;
     if ((ppu->window_sel >> 20) & 10) return false;
     const int cfb = ppu->cgwsel >> 6, cmr = (ppu->cgwsel >> 4) & 3;
     if (cfb & 1) return false;
     const bool math = !(cmr & 1) && (ppu->cgadsub & 0x3F);
     return !math || (ppu->fixed_colour == 0 && !(ppu->cgadsub & 0x40));
+}
+
+// A line that the general path draws as BG1 of mode 1 at most, over the
+// backdrop, and composes as a plain row: besides plain_compose, no margin
+// callback, capture planes or extra layers (the caller tests those), no
+// sprites on the main screen on this line, and either BG1 of mode 1 alone,
+// in 8x8 tiles without mosaic, window or tile cache, or no background at all.
+inline bool plain_line(const PpuState* ppu) {
+    if (ppu->margin_cb || ppu->capture_selector || !plain_compose(ppu)) return false;
+    const uint8_t main = ppu->tm & ppu_layer_mask();
+    if ((main & 0x10) && ppu->line_has_sprites) return false;
+    if (!(main & 0x0F)) return true;
+    return !(main & 0x0E) && (ppu->bgmode & 0x17) == 1 && !(ppu->tmw & 1) && !(ppu->mosaic > 15 && (ppu->mosaic & 1)) &&
+           !ws_layer_cache_present(0);
 }
 
 }  // namespace
@@ -697,7 +696,10 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
             sub_drawn = true;
         }
     }
-    ppu_compose_row(ppu, line, sub_drawn);
+    if (!sub_drawn && plain_compose(ppu))
+        compose_plain_row(ppu, line, false);
+    else
+        ppu_compose_row(ppu, line, sub_drawn);
     if (ppu->extra_buf[4]) ppu_emit_extra_layer(ppu, 4, line);
 }
 

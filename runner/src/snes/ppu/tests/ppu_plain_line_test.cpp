@@ -1,10 +1,12 @@
 // Differential test of the whole-line renderer's plain lines (BG1 of mode 1
 // at most on the main screen, or no background in any mode, and no colour
-// math to draw): each frame is drawn twice, once as it stands and once with
-// BG2 on the main screen as well, in tiles that are all colour 0, which sends
-// every line down the general path and changes no pixel and no word of the
-// main screen's line. Random scenes
-// mix lines that qualify with ones that do not (sprites on the line, mosaic,
+// math to draw) and plain rows (no colour math to compose): each frame is
+// drawn as it stands, with BG2 on the main screen as well, in tiles that are
+// all colour 0 (which sends every line down the general layer path and
+// changes no pixel and no word of the main screen's line), and by the
+// per-pixel renderer (which composes by its own rules; not in mode 2, whose
+// offset-per-tile rules the two renderers keep apart). Random scenes mix
+// lines that qualify with ones that do not (sprites on the line, mosaic,
 // 16x16 tiles, BG1's window, the colour window, a clip to black, math on the
 // fixed colour, a sub screen for math), with CGRAM, scroll and brightness
 // changing between lines; pictures and main lines must be the same.
@@ -81,7 +83,8 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
         const uint32_t seed = rng.next();
         PpuTestFrame a = ppu_test_frame(17);
         PpuTestFrame b = ppu_test_frame(17);
-        PpuTestRng ra{seed}, rb{seed};
+        PpuTestFrame c = ppu_test_frame(16);
+        PpuTestRng ra{seed}, rb{seed}, rc{seed};
         // BG1 alone, with the sprites, or nothing on the main screen; in
         // mode 1, or without a background in any mode.
         static constexpr uint8_t kMain[4] = {0x01, 0x11, 0x00, 0x10};
@@ -89,8 +92,10 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
         const int mode = (tm & 1) ? 1 : (int)(seed % 8);
         random_scene(a.ppu, ra, kind, mode);
         random_scene(b.ppu, rb, kind, mode);
+        random_scene(c.ppu, rc, kind, mode);
         ppu_write(a.ppu, 0x2C, tm);
         ppu_write(b.ppu, 0x2C, (uint8_t)(tm | 0x02));
+        ppu_write(c.ppu, 0x2C, tm);
         PpuTestRng lines{seed ^ 0x5A5A5A5Au};
         for (int line = 0; line <= 224; line++) {
             if (line > 1 && pick(lines, 8) == 0) {
@@ -99,7 +104,7 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
                 const uint8_t index = (uint8_t)lines.next(), lo = (uint8_t)lines.next(), hi = (uint8_t)lines.next();
                 const uint16_t scroll = (uint16_t)lines.next();
                 const uint8_t bright = (uint8_t)(1 + pick(lines, 15));
-                for (PpuState* p : {a.ppu, b.ppu}) {
+                for (PpuState* p : {a.ppu, b.ppu, c.ppu}) {
                     ppu_write(p, 0x21, index);
                     ppu_write(p, 0x22, lo);
                     ppu_write(p, 0x22, hi);
@@ -109,6 +114,7 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
             }
             ppu_run_line(a.ppu, line);
             ppu_run_line(b.ppu, line);
+            ppu_run_line(c.ppu, line);
             if (line < 1) continue;
             ASSERT_EQ(std::memcmp(a.ppu->line_buf[kPpuBufMain], b.ppu->line_buf[kPpuBufMain],
                                   sizeof a.ppu->line_buf[kPpuBufMain]),
@@ -117,8 +123,13 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
         }
         EXPECT_EQ(0, std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * 4))
             << "round " << round << " kind " << kind;
+        if (mode != 2) {
+            EXPECT_EQ(0, std::memcmp(a.pixels.data(), c.pixels.data(), a.pixels.size() * 4))
+                << "round " << round << " kind " << kind << " against the per-pixel renderer";
+        }
         ppu_test_frame_free(&a);
         ppu_test_frame_free(&b);
+        ppu_test_frame_free(&c);
     }
 }
 
