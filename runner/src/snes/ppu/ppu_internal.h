@@ -218,7 +218,8 @@ inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 // A plain line's two passes (ppu_render_whole_line's fast path): a 4-bit layer
 // of mode 1 in 8x8 tiles over the one span of the picture, without mosaic,
 // windows, margins, exclusions or the tile cache, drawn into a line whose
-// words are all empty as ppu_draw_bg_4bpp draws it there; and a row of 256
+// words outside the picture are empty as ppu_draw_bg_4bpp draws it into an
+// empty line (it writes every word of the picture); and a row of 256
 // main words without colour math, colour window or direct colour (with
 // `backdrop`, all of them the empty word), composed as ppu_compose_row
 // composes it then.

@@ -630,10 +630,12 @@ inline bool plain_compose(const PpuState* ppu) {
 // callback, capture planes or extra layers (the caller tests those), no
 // sprites on the main screen on this line, and either BG1 of mode 1 alone,
 // in 8x8 tiles without mosaic, window or tile cache, or no background at all.
-inline bool plain_line(const PpuState* ppu) {
+// `bg1` tells which.
+inline bool plain_line(const PpuState* ppu, bool* bg1) {
     if (ppu->margin_cb || ppu->capture_selector || !plain_compose(ppu)) return false;
     const uint8_t main = ppu->tm & ppu_layer_mask();
     if ((main & 0x10) && ppu->line_has_sprites) return false;
+    *bg1 = main & 1;
     if (!(main & 0x0F)) return true;
     return !(main & 0x0E) && (ppu->bgmode & 0x17) == 1 && !(ppu->tmw & 1) && !(ppu->mosaic > 15 && (ppu->mosaic & 1)) &&
            !ws_layer_cache_present(0);
@@ -656,11 +658,17 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
     }
     bool margins = ppu->margin_left || ppu->margin_right;
     const bool sub_math = ((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F);
-    if (!extras && !sub_math && plain_line(ppu)) {
+    bool bg1 = false;
+    if (!extras && !sub_math && plain_line(ppu, &bg1)) {
         uint16_t* main = ppu->line_buf[kPpuBufMain];
-        fill_words(main, kPpuEmptyWord);
-        const bool bg1 = ppu->tm & ppu_layer_mask() & 1;
-        if (bg1) draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+        if (bg1) {
+            // The layer writes every word of the picture.
+            fill_range(main, 0, kPpuLineOrigin);
+            fill_range(main, kPpuLineOrigin + 256, kPpuLineWords);
+            draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+        } else {
+            fill_words(main, kPpuEmptyWord);
+        }
         compose_plain_row(ppu, line, !bg1);
         return;
     }

@@ -984,9 +984,10 @@ void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 
 void ppu_detail::draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                                     uint16_t prio1) {
-    // draw_line's run over the one span [0, 256) of a line whose words are all
-    // empty: every tile row is drawn whole, the cut ones at the ends past the
-    // picture's edges, whose words are then emptied again. The layer's words
+    // draw_line's run over the one span [0, 256) of an empty line: every tile
+    // row is drawn whole, the cut ones at the ends past the picture's edges,
+    // whose words are then emptied again, so every word of the picture is
+    // written and none of the others changes. The layer's words
     // (priority class $8000 and up) are above the empty word, so the unsigned
     // maximum with it is the word itself where the colour is not 0.
     const uint16_t* vram = ppu->mem.vram;
