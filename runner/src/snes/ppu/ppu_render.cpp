@@ -75,6 +75,19 @@ inline void fill_range(uint16_t* buf, int a, int b) {
     for (; a < b; a++) buf[a] = kPpuEmptyWord;
 }
 
+// Words [A, B) of a line (whole groups of eight) set to the empty word,
+// stores unrolled.
+template <int A, int B> inline void fill_fixed(uint16_t* buf) {
+    static_assert(A % 8 == 0 && B % 8 == 0 && A <= B && B <= kPpuLineWords, "whole groups inside the line");
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16((short)kPpuEmptyWord);
+#pragma GCC unroll 16
+    for (int i = A; i < B; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i), v);
+#else
+    for (int i = A; i < B; i++) buf[i] = kPpuEmptyWord;
+#endif
+}
+
 // Clears a screen's line before its layers. On a line with sprites on the
 // screen and no sprite window, every mode but 7 first copies the sprite line
 // over [-margin_left, 256 + margin_right), so only the words outside it are
@@ -663,8 +676,8 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
         uint16_t* main = ppu->line_buf[kPpuBufMain];
         if (bg1) {
             // The layer writes every word of the picture.
-            fill_range(main, 0, kPpuLineOrigin);
-            fill_range(main, kPpuLineOrigin + 256, kPpuLineWords);
+            fill_fixed<0, kPpuLineOrigin>(main);
+            fill_fixed<kPpuLineOrigin + 256, kPpuLineWords>(main);
             draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
         } else {
             fill_words(main, kPpuEmptyWord);
