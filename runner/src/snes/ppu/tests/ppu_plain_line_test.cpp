@@ -66,9 +66,10 @@ void random_scene(PpuState* ppu, PpuTestRng& rng, Disturbance kind, int mode) {
     // asked), math outside it or nowhere, the sub screen as operand where asked.
     const uint8_t cfb = kind == kClip ? 1 : (kind == kColourWindow ? (uint8_t)(1 + pick(rng, 2)) : 0);
     const uint8_t cmr = kind == kFixedMath || kind == kSubMath ? 0 : (uint8_t)(pick(rng, 4));
-    w(0x30, (uint8_t)(cfb << 6 | cmr << 4 | (kind == kSubMath ? 2 : (kind == kFixedMath ? 0 : (rng.next() & 2))) |
-                      (rng.next() & 1)));
-    w(0x31, (uint8_t)(kind == kFixedMath || kind == kSubMath ? (0x01 | rng.next()) : rng.next()));
+    w(0x30, (uint8_t)(cfb << 6 | cmr << 4 | (kind == kSubMath ? 2 : 0) | (rng.next() & 1)));
+    // Math on BG1 and more (halved only for the kinds that take math).
+    const bool math = kind == kFixedMath || kind == kSubMath;
+    w(0x31, (uint8_t)(math ? (0x01 | rng.next()) : (rng.next() & ~0x40u)));
     // The fixed colour black (math on it then changes nothing, unless halved)
     // or, for math on it, any but black.
     w(0x32, 0xE0);
@@ -131,6 +132,51 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
         ppu_test_frame_free(&b);
         ppu_test_frame_free(&c);
     }
+}
+
+// The layers of mode 1 over the one span of the picture are drawn whole
+// tile by tile: into a line of random words of other sources (layers and
+// sprites drawn before), every word must come out as the pixel-by-pixel span renderer
+// (the mosaic one, at block size 1) leaves it, the words past the picture's
+// edges included.
+TEST(PpuPlainLine, FullSpanLayersMatchTheSpanRenderer) {
+    PpuTestRng rng{1234};
+    PpuTestFrame f = ppu_test_frame(17);
+    PpuState* ppu = f.ppu;
+    for (auto& w : ppu->mem.vram) {
+        w = (uint16_t)rng.next();
+        if (pick(rng, 3) == 0) w &= (uint16_t)rng.next();
+    }
+    ppu_write(ppu, 0x05, 0x01);
+    ppu_write(ppu, 0x06, 0x00);  // block size 1
+    alignas(16) uint16_t a[kPpuLineWords], b[kPpuLineWords];
+    for (int round = 0; round < 400; round++) {
+        const int layer = (int)pick(rng, 3), line = 1 + (int)pick(rng, 224);
+        ppu_write(ppu, (uint8_t)(0x07 + layer), (uint8_t)rng.next());
+        ppu_write(ppu, 0x0B, (uint8_t)rng.next());
+        ppu_write(ppu, 0x0C, (uint8_t)rng.next());
+        ppu_test_write16(ppu, (uint8_t)(0x0D + 2 * layer), (uint16_t)rng.next());
+        ppu_test_write16(ppu, (uint8_t)(0x0E + 2 * layer), (uint16_t)rng.next());
+        const uint16_t p0 = layer == 2 ? 0x1200 : layer ? 0x7100 : 0x8000;
+        const uint16_t p1 = layer == 2 ? 0x3200 : layer ? 0xB100 : 0xC000;
+        for (int i = 0; i < kPpuLineWords; i++) {
+            // Any word of another source (the layer's own priority classes
+            // and source appear only in its own words).
+            uint16_t w = (uint16_t)rng.next();
+            if ((w >> 8) == (p0 >> 8) || (w >> 8) == (p1 >> 8)) w ^= 0x0100;
+            a[i] = b[i] = pick(rng, 2) ? kPpuEmptyWord : w;
+        }
+        const int screen = (int)pick(rng, 2);
+        if (layer == 2) {
+            ppu_draw_bg_2bpp(ppu, a, line, screen, layer, p0, p1);
+            ppu_draw_bg_2bpp_mosaic(ppu, b, line, screen, layer, p0, p1);
+        } else {
+            ppu_draw_bg_4bpp(ppu, a, line, screen, layer, p0, p1);
+            ppu_draw_bg_4bpp_mosaic(ppu, b, line, screen, layer, p0, p1);
+        }
+        ASSERT_EQ(0, std::memcmp(a, b, sizeof a)) << "round " << round << " layer " << layer << " line " << line;
+    }
+    ppu_test_frame_free(&f);
 }
 
 }  // namespace
