@@ -215,6 +215,18 @@ inline uint32_t tile_base(const PpuState* ppu, int layer) {
 
 inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 
+// A plain line's two passes (ppu_render_whole_line's fast path): a 4-bit layer
+// of mode 1 in 8x8 tiles over the one span of the picture, without mosaic,
+// windows, margins, exclusions or the tile cache, drawn into a line whose
+// words outside the picture are empty as ppu_draw_bg_4bpp draws it into an
+// empty line (it writes every word of the picture); and a row of 256
+// main words without colour math, colour window or direct colour (with
+// `backdrop`, all of them the empty word), composed as ppu_compose_row
+// composes it then.
+void draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                        uint16_t prio1);
+void compose_plain_row(PpuState* ppu, int line, bool backdrop);
+
 // Bits per pixel of each BG layer in each mode (0: the mode has no such layer).
 inline constexpr uint8_t kBgDepth[8][4] = {
     {2, 2, 2, 2}, {4, 4, 2, 0}, {4, 4, 0, 0}, {8, 4, 0, 0}, {8, 2, 0, 0}, {4, 2, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0},

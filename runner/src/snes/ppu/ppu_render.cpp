@@ -75,6 +75,19 @@ inline void fill_range(uint16_t* buf, int a, int b) {
     for (; a < b; a++) buf[a] = kPpuEmptyWord;
 }
 
+// Words [A, B) of a line (whole groups of eight) set to the empty word,
+// stores unrolled.
+template <int A, int B> inline void fill_fixed(uint16_t* buf) {
+    static_assert(A % 8 == 0 && B % 8 == 0 && A <= B && B <= kPpuLineWords, "whole groups inside the line");
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16((short)kPpuEmptyWord);
+#pragma GCC unroll 16
+    for (int i = A; i < B; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + i), v);
+#else
+    for (int i = A; i < B; i++) buf[i] = kPpuEmptyWord;
+#endif
+}
+
 // Clears a screen's line before its layers. On a line with sprites on the
 // screen and no sprite window, every mode but 7 first copies the sprite line
 // over [-margin_left, 256 + margin_right), so only the words outside it are
@@ -609,6 +622,38 @@ uint8_t shared_layers(const PpuState* ppu, bool extras) {
     return shared;
 }
 
+// A line whose main words ppu_compose_row composes as the plain row of
+// compose_plain_row: no margins (the caller tests the callback), nor a sub
+// screen drawn for colour math (the caller), nor direct colour; and neither
+// the colour window (its one span then lies outside it) nor a clip to black
+// there nor math on the fixed colour there.
+inline bool plain_compose(const PpuState* ppu) {
+    if (ppu->margin_capacity || ppu->margin_left || ppu->margin_right) return false;
+    const int mode = ppu->bgmode & 7;
+    if ((ppu->cgwsel & 1) && (mode == 3 || mode == 4 || mode == 7)) return false;
+    if ((ppu->window_sel >> 20) & 10) return false;
+    const int cfb = ppu->cgwsel >> 6, cmr = (ppu->cgwsel >> 4) & 3;
+    if (cfb & 1) return false;
+    const bool math = !(cmr & 1) && (ppu->cgadsub & 0x3F);
+    return !math || (ppu->fixed_colour == 0 && !(ppu->cgadsub & 0x40));
+}
+
+// A line that the general path draws as BG1 of mode 1 at most, over the
+// backdrop, and composes as a plain row: besides plain_compose, no margin
+// callback, capture planes or extra layers (the caller tests those), no
+// sprites on the main screen on this line, and either BG1 of mode 1 alone,
+// in 8x8 tiles without mosaic, window or tile cache, or no background at all.
+// `bg1` tells which.
+inline bool plain_line(const PpuState* ppu, bool* bg1) {
+    if (ppu->margin_cb || ppu->capture_selector || !plain_compose(ppu)) return false;
+    const uint8_t main = ppu->tm & ppu_layer_mask();
+    if ((main & 0x10) && ppu->line_has_sprites) return false;
+    *bg1 = main & 1;
+    if (!(main & 0x0F)) return true;
+    return !(main & 0x0E) && (ppu->bgmode & 0x17) == 1 && !(ppu->tmw & 1) && !(ppu->mosaic > 15 && (ppu->mosaic & 1)) &&
+           !ws_layer_cache_present(0);
+}
+
 }  // namespace
 
 void ppu_draw_screen_layers(PpuState* ppu, int line, int screen) { draw_layers(ppu, line, screen, 0x1F, true); }
@@ -626,6 +671,20 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
     }
     bool margins = ppu->margin_left || ppu->margin_right;
     const bool sub_math = ((ppu->cgwsel >> 4) & 3) != 3 && (ppu->cgwsel & 2) && (ppu->cgadsub & 0x3F);
+    bool bg1 = false;
+    if (!extras && !sub_math && plain_line(ppu, &bg1)) {
+        uint16_t* main = ppu->line_buf[kPpuBufMain];
+        if (bg1) {
+            // The layer writes every word of the picture.
+            fill_fixed<0, kPpuLineOrigin>(main);
+            fill_fixed<kPpuLineOrigin + 256, kPpuLineWords>(main);
+            draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+        } else {
+            fill_words(main, kPpuEmptyWord);
+        }
+        compose_plain_row(ppu, line, !bg1);
+        return;
+    }
     if (sub_math && ppu->ts) {
         if (const uint8_t shared = shared_layers(ppu, extras)) {
             // The shared layers once into the sub screen's line, copied to
@@ -658,7 +717,10 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
             sub_drawn = true;
         }
     }
-    ppu_compose_row(ppu, line, sub_drawn);
+    if (!sub_drawn && plain_compose(ppu))
+        compose_plain_row(ppu, line, false);
+    else
+        ppu_compose_row(ppu, line, sub_drawn);
     if (ppu->extra_buf[4]) ppu_emit_extra_layer(ppu, 4, line);
 }
 

@@ -940,16 +940,90 @@ void ppu_draw_bg_line(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 
 namespace {
 
+// draw_line<BPP, 1, false, false>'s run over the one span [0, 256) of a layer
+// in 8x8 tiles: every tile row is drawn whole, the cut ones at the ends past
+// the picture's edges, and the eight words beyond each edge are then put back
+// as they were, so the words of the picture come out as draw_line draws them
+// and no other word changes. FRESH: the line's words are all empty (those of
+// the picture need not be), so each is written without reading it: a layer's
+// words (priority class above the empty word's) win wherever their colour is
+// not 0.
+template <int BPP, bool FRESH>
+void draw_full_span(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    const uint16_t* vram = ppu->mem.vram;
+    const MapLayout map = map_layout(ppu->bgsc[layer]);
+    const int Y = (line + ppu->vofs[layer]) & 0x3FF;
+    const int hofs = ppu->hofs[layer];
+    const uint32_t row0 = layout_row(map, Y >> 3);
+    const uint32_t screens[2] = {row0, row0 + map.right};
+    alignas(16) uint16_t map_row[128];
+    run_row(vram, screens, map_row);
+    const int fine = hofs & 7;
+    const int count = fine ? 33 : 32;
+    const uint16_t* ent = map_row + ((hofs >> 3) & 63);
+    alignas(16) uint16_t a0[kRunMax], voff[kRunMax];
+    run_addresses<BPP, false>(ent, count, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    const GroupValues* values = group_table(layer, screen, prio0, prio1, 0, BPP == 2 ? 4 : 16);
+    uint16_t* row = buf + kPpuLineOrigin - fine;
+#if defined(PPU_SSE2)
+    __m128i* left = reinterpret_cast<__m128i*>(buf + kPpuLineOrigin - 8);
+    __m128i* right = reinterpret_cast<__m128i*>(buf + kPpuLineOrigin + 256);
+    const __m128i empty = _mm_set1_epi16((short)kPpuEmptyWord);
+    const __m128i kept_left = FRESH ? empty : _mm_loadu_si128(left);
+    const __m128i kept_right = FRESH ? empty : _mm_loadu_si128(right);
+    run_value_offsets(ent, count, voff);
+    const char* bases = reinterpret_cast<const char*>(&values[0].base);
+    const __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 2
+    for (int k = 0; k < count; k++) {
+        const __m128i c = lanes_of(decode_row_at<BPP>(vram, a0[k], (ent[k] & 0x4000) != 0));
+        const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
+        __m128i* dst = reinterpret_cast<__m128i*>(row + 8 * k);
+        if constexpr (FRESH) {
+            const __m128i clear = _mm_cmpeq_epi16(c, zero);
+            _mm_storeu_si128(dst, _mm_or_si128(_mm_andnot_si128(clear, _mm_add_epi16(base, c)), _mm_and_si128(clear, empty)));
+        } else {
+            put_max_lanes(reinterpret_cast<uint16_t*>(dst), c, base);
+        }
+    }
+    _mm_storeu_si128(left, kept_left);
+    _mm_storeu_si128(right, kept_right);
+#else
+    (void)voff;
+    uint16_t kept[16];
+    for (int i = 0; i < 8; i++) {
+        kept[i] = FRESH ? kPpuEmptyWord : buf[kPpuLineOrigin - 8 + i];
+        kept[8 + i] = FRESH ? kPpuEmptyWord : buf[kPpuLineOrigin + 256 + i];
+    }
+    for (int k = 0; k < count; k++)
+        put_group(row + 8 * k, lanes_of(decode_row_at<BPP>(vram, a0[k], (ent[k] & 0x4000) != 0)),
+                  values[(ent[k] >> 10) & 15], nullptr, 0);
+    for (int i = 0; i < 8; i++) {
+        buf[kPpuLineOrigin - 8 + i] = kept[i];
+        buf[kPpuLineOrigin + 256 + i] = kept[8 + i];
+    }
+#endif
+}
+
 // A 2- or 4-bit layer of mode 1, or mode 3's 4-bit BG2 (the two modes draw
 // them alike): spans by `rule`, margin exclusions where `exclusion` and a
 // margin callback is set, and for BG1 and BG2 the tile cache where `cache`
 // and the cache holds the layer.
 void draw_tile_layer(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1,
                      int bpp, LayerLine ll, SpanRule rule, bool exclusion, bool cache) {
-    PpuDrawSpans spans;
-    line_spans(&spans, ppu, layer, line, screen, rule);
     const bool excl = exclusion && ppu->margin_cb != nullptr;
     const bool cached = cache && layer < 2 && ws_layer_cache_present(layer);
+    if (!ll.big && !ll.mosaic && !excl && !cached && !ppu->margin_capacity && !ppu->margin_left &&
+        !ppu->margin_right && !layer_windowed(ppu, layer, screen)) {
+        // The one span of the picture, drawn whole.
+        if (bpp == 4)
+            draw_full_span<4, false>(ppu, buf, line, screen, layer, prio0, prio1);
+        else
+            draw_full_span<2, false>(ppu, buf, line, screen, layer, prio0, prio1);
+        return;
+    }
+    PpuDrawSpans spans;
+    line_spans(&spans, ppu, layer, line, screen, rule);
     auto draw = [&](auto depth) {
         constexpr int D = decltype(depth)::value;
         if (cached) {
@@ -980,6 +1054,11 @@ void ppu_draw_bg_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int la
 void ppu_draw_bg_2bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
     draw_tile_layer(ppu, buf, line, screen, layer, prio0, prio1, 2, {false, false}, SpanRule::kBg3Split, true,
                     false);
+}
+
+void ppu_detail::draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
+                                    uint16_t prio1) {
+    draw_full_span<4, true>(ppu, buf, line, screen, layer, prio0, prio1);
 }
 
 // Mosaic layers keep to their window spans; the 4-bit ones take the margin

@@ -435,6 +435,11 @@ int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* 
 // and writes the kept columns, last listed first, in one loop over the
 // columns without a branch on the sprite.
 bool ppu_evaluate_sprites(PpuState* ppu, int y) {
+    // Which sprites touch line y, in evaluation order: the set bits of the
+    // line's table entry from the first sprite on, wrapping at 128. A line
+    // that none touches changes nothing, so it is told first.
+    const uint64_t* hits = sprite_line_hits(ppu, y);
+    if (!(hits[0] | hits[1])) return false;
     int widen = (ppu->output_flags & kPpuOutWideSpriteLimits) ? (ppu->margin_left + 7 + ppu->margin_right) >> 3 : 0;
     bool unlimited = ppu->output_flags & kPpuOutNoSpriteLimits;
     int sprite_limit = unlimited ? 128 : 32 + widen;
@@ -449,10 +454,6 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
     // but the tiles are still counted for the time-over flag ($213E).
     const bool draw = layer_enabled(ppu, 4, 0) || layer_enabled(ppu, 4, 1) || slot4;
 
-    // Which sprites touch line y, in evaluation order: the set bits of the
-    // line's table entry from the first sprite on, wrapping at 128.
-    const uint64_t* hits = sprite_line_hits(ppu, y);
-    if (!(hits[0] | hits[1])) return false;
     const uint8_t* sizes = kSpriteSizes[ppu->obsel >> 5];
     if (!draw) {
         // Only the two flags can change, and they stay set until the frame

@@ -609,6 +609,28 @@ inline void black_span(uint32_t* out, int x0, int x1) {
 
 }  // namespace
 
+void ppu_detail::compose_plain_row(PpuState* ppu, int line, bool backdrop) {
+    uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
+    const uint32_t* rgb = cgram_pixels(ppu);
+    if (!backdrop) {
+        plain_span(out, ppu->line_buf[kPpuBufMain] + kPpuLineOrigin, rgb, 0, 256);
+        return;
+    }
+    // Every word is the empty word: one colour.
+    const uint32_t pixel = rgb[kPpuEmptyWord & 0xFF];
+#if defined(PPU_SSE2)
+    const __m128i v = _mm_set1_epi32((int)pixel);
+    for (int x = 0; x < 256; x += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 12), v);
+    }
+#else
+    for (int x = 0; x < 256; x++) out[x] = pixel;
+#endif
+}
+
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
     static constexpr uint8_t kM[4] = {0, 1, 1, 0};
     static constexpr uint8_t kX[4] = {1, 0, 1, 0};
