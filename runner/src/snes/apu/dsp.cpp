@@ -72,6 +72,7 @@ struct DspModule {
     bool plain_idle;      // idle samples take the general voice and echo steps
     uint64_t idle_samples; // samples whose voices took the idle step
     uint64_t quiet_echoes; // samples whose echo took the quiet step
+    uint64_t unweighed_echoes; // echo steps whose FIR sums were weighed by 0
 };
 DspModule g_dsp_module;
 
@@ -1184,6 +1185,22 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     const int16_t new_r = (int16_t)((int16_t)word_r >> 1);
     int sum_l, sum_r;
 #if DSP_SSE2
+    // With echo volumes and feedback 0 the sums are weighed by 0: the mix
+    // stays as it is (already clamped), the feedback written back is the
+    // echo input's clamped sum with its low bit cleared, and only the history
+    // slot and the positions move. Likewise with eight coefficients of 0,
+    // whose sums are 0. The rotated coefficients are a cache that the next
+    // FIR checks again.
+    uint64_t coef;
+    std::memcpy(&coef, st.fir_coef, sizeof coef);
+    if (((st.evol_l | st.evol_r | st.efb) == 0 || coef == 0) && !g_dsp_module.plain_idle) {
+        st.fir_hist_l[index] = new_l;
+        st.fir_hist_r[index] = new_r;
+        if (st.echo_write) echo_write_pair(ram, a, fl & ~1, fr & ~1);
+        echo_advance(st, index);
+        g_dsp_module.unweighed_echoes++;
+        return FirResult{index, 0, 0};
+    }
     // The histories are read as vectors before the new samples are stored
     // and take them in a register: a vector load right after a 16-bit store
     // into it would wait for the store to reach the cache.
@@ -1572,3 +1589,5 @@ void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes) {
     *idle_samples = g_dsp_module.idle_samples;
     *quiet_echoes = g_dsp_module.quiet_echoes;
 }
+
+uint64_t dsp_unweighed_echoes_for_tests() { return g_dsp_module.unweighed_echoes; }

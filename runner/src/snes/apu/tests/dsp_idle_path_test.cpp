@@ -41,7 +41,7 @@ struct FrameView {
 struct IdleRun {
     std::vector<FrameView> frames;
     std::vector<uint8_t> shadow;
-    uint64_t idle_samples = 0, quiet_echoes = 0;
+    uint64_t idle_samples = 0, quiet_echoes = 0, unweighed_echoes = 0;
 };
 
 // A directory of 8 sources at $0200 with looping and ending BRR samples in
@@ -68,11 +68,17 @@ std::vector<uint8_t> make_ram(Rng& rng) {
     return ram;
 }
 
-IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed) {
+// weights: false for the echo volumes and feedback above; true for echo
+// steps whose FIR sums are weighed by 0 or are 0 now and then: echo volumes
+// and feedback start at 0, and while notes play they, or the eight
+// coefficients, are set to 0 or back from time to time.
+IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed,
+            bool weights = false) {
     audio_stats_reset_for_tests();
     dsp_use_plain_idle_for_tests(plain);
     uint64_t idle0, quiet0;
     dsp_idle_counts_for_tests(&idle0, &quiet0);
+    const uint64_t unweighed0 = dsp_unweighed_echoes_for_tests();
     IdleRun out;
     std::vector<uint8_t> ram = ram0;
     DspState* dsp = dsp_create(ram.data());
@@ -105,6 +111,11 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         w(v << 4 | 7, rng.next());
         w(v << 4 | 0xF, v == 0 ? 0x40 : rng.range(0, 0x20));
     }
+    if (weights) {
+        w(0x2C, 0);
+        w(0x3C, 0);
+        w(0x0D, 0);
+    }
     std::vector<uint8_t> saved(kDspStateBytes);
     bool have_saved = false;
     int silence = 0; // samples left of the current silence
@@ -126,6 +137,22 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                     case 6: w(rng.range(0, 7) << 4 | 0xF, rng.next()); break;
                     default: w(rng.next() % 2 ? 0x7C : 0x5C, rng.next()); break;
                     }
+                }
+            } else if (weights && rng.next() % 1500 == 0) {
+                switch (rng.range(0, 4)) {
+                case 0:
+                    for (int k = 0; k < 8; k++) w(k << 4 | 0xF, 0);
+                    break;
+                case 1:
+                    for (int k = 0; k < 8; k++) w(k << 4 | 0xF, rng.next());
+                    break;
+                case 2:
+                    w(0x2C, 0);
+                    w(0x3C, 0);
+                    w(0x0D, 0);
+                    break;
+                case 3: w(rng.range(0, 1) ? 0x0D : 0x2C + 0x10 * rng.range(0, 1), rng.next()); break;
+                default: w(0x6C, rng.next() & 0x3F); break; // echo writes on or off
                 }
             } else if (rng.next() % 300 == 0) {
                 switch (rng.range(0, 9)) {
@@ -180,6 +207,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
     dsp_idle_counts_for_tests(&out.idle_samples, &out.quiet_echoes);
     out.idle_samples -= idle0;
     out.quiet_echoes -= quiet0;
+    out.unweighed_echoes = dsp_unweighed_echoes_for_tests() - unweighed0;
     dsp_use_plain_idle_for_tests(false);
     return out;
 }
@@ -213,6 +241,39 @@ TEST(DspIdlePath, SameBitsAsTheGeneralSteps) {
     EXPECT_GT(idle, samples / 4);
     EXPECT_GT(quiet, samples / 20);
     EXPECT_LT(quiet, idle);
+}
+
+// Echo steps whose FIR sums are weighed by 0 (echo volumes and feedback 0)
+// or are 0 (coefficients 0) leave the FIR out; the same programs computing
+// it on every echo step must give the same bits, while notes play and in
+// silences, with echo writes on and off.
+TEST(DspIdlePath, UnweighedEchoSameBitsAsTheFir) {
+    Rng rng{0x0ec0f1a5u};
+    uint64_t unweighed = 0, samples = 0;
+    for (int round = 0; round < 3; round++) {
+        const std::vector<uint8_t> ram = make_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool armed = round == 1;
+        const int frames = 800;
+        const IdleRun fast = run(ram, seed, frames, false, armed, true);
+        const IdleRun plain = run(ram, seed, frames, true, armed, true);
+        ASSERT_EQ(fast.frames.size(), plain.frames.size());
+        for (size_t f = 0; f < fast.frames.size(); f++) {
+            const FrameView &a = fast.frames[f], &b = plain.frames[f];
+            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+        }
+        EXPECT_EQ(fast.shadow, plain.shadow) << "round " << round;
+        EXPECT_EQ(plain.unweighed_echoes, 0u);
+        unweighed += fast.unweighed_echoes;
+        samples += (uint64_t)frames * kSamplesPerFrame;
+    }
+    // Both kinds of echo step are taken often.
+    EXPECT_GT(unweighed, samples / 10);
+    EXPECT_LT(unweighed, samples * 9 / 10);
 }
 
 } // namespace
