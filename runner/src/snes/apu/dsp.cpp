@@ -1406,28 +1406,14 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
     st.regs[reg] = value;
 }
 
-void dsp_step(DspState* dsp) {
+namespace {
+
+// The rest of a sample once its voices are done (their main-mix and echo
+// sums given): the BRR audits, master volume, the shadow mixer, the echo,
+// mute, noise, the output ring and the statistics. idle: the voices took the
+// idle step.
+DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int echo_r, bool idle) {
     DspBlock& st = dsp->st;
-    const bool key_event = st.key_phase != 0;
-    int left, right, echo_l, echo_r;
-#if DSP_SSE2
-    // Pitch modulation (ignored on voice 0) makes a voice wait for the
-    // previous one's output.
-    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
-                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
-                            st.voice[7].pmon) != 0;
-    // No voice sounding: the idle step, and the quiet echo step if the echo
-    // has nothing left to give.
-    const bool side_by_side = !modulated && !g_dsp_module.scalar_voices;
-    const bool idle = side_by_side && !g_dsp_module.plain_idle && voices_idle(st);
-    if (idle) {
-        voices_idle_step(dsp, &left, &right, &echo_l, &echo_r);
-        g_dsp_module.idle_samples++;
-    } else if (side_by_side) [[likely]]
-        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
-    else
-#endif
-        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
     // Before the echo step, which may write into the blocks' bytes.
     if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
@@ -1445,6 +1431,8 @@ void dsp_step(DspState* dsp) {
     if (idle && echo_quiet_step(dsp)) {
         g_dsp_module.quiet_echoes++;
     } else
+#else
+    (void)idle;
 #endif
     {
         const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
@@ -1478,6 +1466,114 @@ void dsp_step(DspState* dsp) {
 #if DSP_SSE2
     shadow_audit_fir_same_form();
 #endif
+}
+
+#if DSP_SSE2
+
+// Pitch modulation (ignored on voice 0) makes a voice wait for the previous
+// one's output: such samples compute the voices one at a time.
+DSP_INLINE bool voices_side_by_side(const DspBlock& st) {
+    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
+                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
+                            st.voice[7].pmon) != 0;
+    return !modulated && !g_dsp_module.scalar_voices;
+}
+
+// n samples of idle voices (voices_idle), which stay idle through them: no
+// register is written in between, and nothing in a sample raises a level.
+// Their outputs, ENVX and OUTX are 0 in every sample, so they are stored
+// once; the eight pitch counters move side by side in one vector, a block
+// being decoded for each one that wraps (in voice order, as the idle step
+// takes them; nothing in a sample reads the counters), and are stored at
+// the end.
+__attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    const DspVoice* vo = st.voice;
+    for (int v = 0; v < 8; v++) {
+        st.voice[v].output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
+                              vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
+    const __m128i pitch = lanes16(vo[0].pitch, vo[1].pitch, vo[2].pitch, vo[3].pitch, vo[4].pitch,
+                                  vo[5].pitch, vo[6].pitch, vo[7].pitch);
+    const __m128i bias = _mm_set1_epi16((int16_t)0x8000);
+    for (uint32_t k = 0; k < n; k++) {
+        const __m128i next = _mm_add_epi16(counter, pitch);
+        // A counter wrapped where the sum is below it (unsigned; pitches are
+        // below $4000, so a sum wraps at most once).
+        unsigned wrapped = (unsigned)_mm_movemask_epi8(
+                               _mm_cmpgt_epi16(_mm_xor_si128(counter, bias), _mm_xor_si128(next, bias))) &
+                           0x5555;
+        counter = next;
+        while (wrapped) [[unlikely]] {
+            decode_brr(dsp, __builtin_ctz(wrapped) >> 1);
+            wrapped &= wrapped - 1;
+        }
+        dsp->shadow_ready = dsp->shadow != nullptr;
+        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+        sample_rest(dsp, 0, 0, 0, 0, true);
+    }
+    alignas(16) uint16_t c[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(c), counter);
+    for (int v = 0; v < 8; v++) st.voice[v].counter = c[v];
+    g_dsp_module.idle_samples += n;
+}
+
+#endif
+
+} // namespace
+
+void dsp_step(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    const bool key_event = st.key_phase != 0;
+    int left, right, echo_l, echo_r;
+#if DSP_SSE2
+    // No voice sounding: the idle step, and the quiet echo step if the echo
+    // has nothing left to give.
+    const bool side_by_side = voices_side_by_side(st);
+    const bool idle = side_by_side && !g_dsp_module.plain_idle && voices_idle(st);
+    if (idle) {
+        voices_idle_step(dsp, &left, &right, &echo_l, &echo_r);
+        g_dsp_module.idle_samples++;
+    } else if (side_by_side) [[likely]]
+        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    else
+#else
+    const bool idle = false;
+#endif
+        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    sample_rest(dsp, left, right, echo_l, echo_r, idle);
+}
+
+void dsp_run(DspState* dsp, uint32_t n) {
+#if DSP_SSE2
+    if (n > 1 && !g_dsp_module.plain_idle && voices_side_by_side(dsp->st) && voices_idle(dsp->st)) {
+        run_idle(dsp, n);
+        return;
+    }
+#endif
+    for (; n != 0; n--) dsp_step(dsp);
+}
+
+namespace {
+
+// Whether bytes from .. from + span - 1 and addr .. addr + len - 1 meet, both
+// wrapping at the end of RAM: either start lies in the other range.
+bool ranges_meet(uint32_t from, uint32_t span, uint16_t addr, uint16_t len) {
+    if (span + len > 0x10000) return true;
+    return (uint16_t)(addr - from) < span || (uint16_t)(from - addr) < len;
+}
+
+} // namespace
+
+bool dsp_echo_may_write(const DspState* dsp, uint16_t addr, uint16_t len) {
+    const DspBlock& st = dsp->st;
+    if (!st.echo_write) return false;
+    // The position runs on to the end of the current pass (which may be
+    // longer than EDL gives now), then over the buffer's length from 0.
+    return ranges_meet(st.echo_base + 4u * st.echo_pos, 4u * st.echo_left, addr, len) ||
+           ranges_meet(st.echo_base, 4u * st.echo_length, addr, len);
 }
 
 uint32_t dsp_output_available(const DspState* dsp) {

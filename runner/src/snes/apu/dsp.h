@@ -159,6 +159,14 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value);
 
 // One output pair.
 void dsp_step(DspState* dsp);
+// n output pairs, as n calls of dsp_step with no register written between
+// them (the work that does not change from one sample to the next is done
+// once).
+void dsp_run(DspState* dsp, uint32_t n);
+// False when no echo write of the samples to come, while no register is
+// written, can reach a byte of addr .. addr + len - 1 (wrapping at the end
+// of RAM); true when one may.
+bool dsp_echo_may_write(const DspState* dsp, uint16_t addr, uint16_t len);
 
 // Output ring.
 uint32_t dsp_output_available(const DspState* dsp);

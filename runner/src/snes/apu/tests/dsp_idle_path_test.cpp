@@ -73,7 +73,7 @@ std::vector<uint8_t> make_ram(Rng& rng) {
 // and feedback start at 0, and while notes play they, or the eight
 // coefficients, are set to 0 or back from time to time.
 IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed,
-            bool weights = false) {
+            bool weights = false, int batched = 0) {
     audio_stats_reset_for_tests();
     dsp_use_plain_idle_for_tests(plain);
     uint64_t idle0, quiet0;
@@ -90,7 +90,30 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         dsp->shadow->gain = 1.25f;
     }
     Rng rng{seed};
-    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    // Batched (1 and 2): the samples between two register writes (or state
+    // saves and loads), cut also into runs of a few set lengths, run as one
+    // dsp_run (2) or as single steps (1), their pairs read after them.
+    uint32_t pending = 0, runs = 0;
+    uint64_t pairs = 1469598103934665603ull;
+    auto flush = [&]() {
+        if (pending == 0) return;
+        if (batched == 2) {
+            dsp_run(dsp, pending);
+        } else {
+            for (uint32_t j = 0; j < pending; j++) dsp_step(dsp);
+        }
+        for (uint32_t j = 0; j < pending; j++) {
+            int16_t pair[2];
+            EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+            pairs = hash_bytes(pair, sizeof pair, pairs);
+        }
+        pending = 0;
+        runs++;
+    };
+    auto w = [&](int reg, int value) {
+        flush();
+        dsp_write(dsp, (uint8_t)reg, (uint8_t)value);
+    };
     w(0x5D, 0x02);
     w(0x6C, 0x00);
     w(0x0C, 0x7F);
@@ -120,7 +143,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
     bool have_saved = false;
     int silence = 0; // samples left of the current silence
     for (int f = 0; f < frames; f++) {
-        uint64_t pairs = 1469598103934665603ull;
+        pairs = 1469598103934665603ull;
         for (int k = 0; k < kSamplesPerFrame; k++) {
             if (silence > 0) {
                 silence--;
@@ -169,6 +192,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                     break;
                 }
             }
+            if ((f % 200 == 50 && k == 0) || (f % 200 == 150 && k == 7)) flush();
             if (f % 200 == 50 && k == 0) {
                 StateStreamMem s;
                 state_stream_mem_init(&s, saved.data(), saved.size(), true);
@@ -180,11 +204,17 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                 dsp_save_state(dsp, &s.base);
                 EXPECT_FALSE(state_stream_failed(&s.base));
             }
-            dsp_step(dsp);
-            int16_t pair[2];
-            EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
-            pairs = hash_bytes(pair, sizeof pair, pairs);
+            if (batched != 0) {
+                static constexpr uint32_t kRunLengths[5] = {1, 2, 37, 300, 2000};
+                if (++pending == kRunLengths[runs % 5]) flush();
+            } else {
+                dsp_step(dsp);
+                int16_t pair[2];
+                EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+                pairs = hash_bytes(pair, sizeof pair, pairs);
+            }
         }
+        flush();
         FrameView view;
         view.pairs = pairs;
         view.state = hash_bytes(&dsp->st, offsetof(DspBlock, ring));
@@ -274,6 +304,37 @@ TEST(DspIdlePath, UnweighedEchoSameBitsAsTheFir) {
     // Both kinds of echo step are taken often.
     EXPECT_GT(unweighed, samples / 10);
     EXPECT_LT(unweighed, samples * 9 / 10);
+}
+
+// dsp_run over the samples between register writes, in runs of various
+// lengths, against one dsp_step a sample: the same bits, while notes play
+// and in silences (where the runs take the idle voices side by side).
+TEST(DspIdlePath, RunsOfSamplesSameBitsAsSingleSteps) {
+    Rng rng{0x5a3b1e55u};
+    uint64_t idle = 0;
+    for (int round = 0; round < 4; round++) {
+        const std::vector<uint8_t> ram = make_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool armed = round == 2;
+        const bool weights = round % 2 == 1;
+        const int frames = 600;
+        const IdleRun runs = run(ram, seed, frames, false, armed, weights, 2);
+        const IdleRun steps = run(ram, seed, frames, false, armed, weights, 1);
+        ASSERT_EQ(runs.frames.size(), steps.frames.size());
+        for (size_t f = 0; f < runs.frames.size(); f++) {
+            const FrameView &a = runs.frames[f], &b = steps.frames[f];
+            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+        }
+        EXPECT_EQ(runs.shadow, steps.shadow) << "round " << round;
+        EXPECT_EQ(runs.idle_samples, steps.idle_samples) << "round " << round;
+        EXPECT_EQ(runs.quiet_echoes, steps.quiet_echoes) << "round " << round;
+        idle += runs.idle_samples;
+    }
+    EXPECT_GT(idle, 4u * 600 * kSamplesPerFrame / 4);
 }
 
 } // namespace
