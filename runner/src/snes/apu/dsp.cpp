@@ -555,6 +555,16 @@ DSP_INLINE void voice_finish(DspBlock& st, int v, int level, int out) {
     st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
 }
 
+// The counter of a voice released at level 0 with no key-on pending: it
+// moves by the pitch, and a block is decoded when it wraps.
+DSP_INLINE void voice_drift(DspState* dsp, int v) {
+    DspVoice& vo = dsp->st.voice[v];
+    const int c = vo.counter + vo.pitch;
+    if (c > 0xFFFF) [[unlikely]]
+        decode_brr(dsp, v);
+    vo.counter = (uint16_t)c;
+}
+
 // One voice, one value at a time; returns its output. prev_output is the
 // output of voice v - 1 in this sample (for pitch modulation).
 DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
@@ -740,9 +750,11 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // volumes and noise bits (and the noise value) are then held in the mixer's
 // batch, which computes their shadow sums and interpolation audit from them
 // when it measures the batch (DspState::shadow_ready 2).
+// zero: the voices whose output, ENVX and OUTX are to be set to 0 (the
+// others, apart from the sounding ones, hold 0 already).
 template <bool Record>
-__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
-                                             int* right, int* echo_l, int* echo_r) {
+__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, unsigned zero,
+                                             int* left, int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
     const int noise = st.noise;
     ShadowMixer* const shadow = dsp->shadow;
@@ -762,10 +774,10 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
     uint64_t squares = 0;
     uint32_t largest = 0, count = 0;
     int32_t diffs[8];
-    // Every voice's output, ENVX and OUTX 0 first; the sounding ones are
-    // written again below.
-#pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
+    // The silent voices' output, ENVX and OUTX 0; the sounding ones are
+    // written below.
+    for (unsigned rest = zero; rest != 0; rest &= rest - 1) {
+        const int v = __builtin_ctz(rest);
         st.voice[v].output = 0;
         std::memset(&st.regs[v * 16 + 8], 0, 2);
     }
@@ -838,8 +850,11 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
 // modulated: each voice's counter, block decoding, key events and envelope
 // in voice order, then the interpolation, outputs and sums of all eight at
 // once. Every value is the one voices_scalar computes.
+// live: the voices that may sound in this sample; the others are released
+// at level 0 with no key-on pending and hold output, ENVX and OUTX 0, so
+// only their counters move (drift: those with a pitch that is not 0).
 DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
-                            int* echo_r) {
+                            int* echo_r, unsigned live = 0xFF, unsigned drift = 0) {
     DspBlock& st = dsp->st;
     int keyon_sample[8];
     unsigned keyed_mask = 0;
@@ -859,13 +874,19 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     if (events) [[unlikely]] {
         for (int v = 0; v < 8; v++) {
             bool keyed = false;
+            if (!(live >> v & 1)) {
+                if (drift >> v & 1) voice_drift(dsp, v);
+                continue;
+            }
             voice_advance<true>(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
             if (keyed) keyed_mask |= 1u << v;
         }
     } else {
 #pragma GCC unroll 8
-        for (int v = 0; v < 8; v++)
-            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
+        for (int v = 0; v < 8; v++) {
+            if (live >> v & 1) voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
+            else if (drift >> v & 1) voice_drift(dsp, v);
+        }
     }
     // Per-voice fields, one lane per voice (the records are read again rather
     // than collected on the way, which would keep them in scalar registers).
@@ -895,11 +916,15 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         unsigned rest = active;
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
+            // Voice v's bit v from bit 2v.
+            unsigned sounding = 0;
+            for (unsigned m = active; m != 0; m &= m - 1) sounding |= 1u << (__builtin_ctz(m) >> 1);
+            const unsigned zero = live & ~sounding;
             const ShadowMixer* shadow = dsp->shadow;
             if (shadow != nullptr && shadow_holds_samples(shadow))
-                voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
+                voices_sparse<true>(dsp, active, zero, left, right, echo_l, echo_r);
             else
-                voices_sparse<false>(dsp, active, left, right, echo_l, echo_r);
+                voices_sparse<false>(dsp, active, zero, left, right, echo_l, echo_r);
             return;
         }
     }
@@ -1520,6 +1545,40 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
     g_dsp_module.idle_samples += n;
 }
 
+// n samples with some voice that may sound, side by side. A voice released
+// at level 0 with no key-on pending stays so through them (no register is
+// written in between, and a sample can only release voices): its output,
+// ENVX and OUTX are stored once, and only its counter moves. Once every
+// voice is so, the rest of the samples take the idle run.
+__attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    unsigned live = 0, drift = 0;
+    for (int v = 0; v < 8; v++) {
+        DspVoice& vo = st.voice[v];
+        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) {
+            live |= 1u << v;
+            continue;
+        }
+        if (vo.pitch != 0) drift |= 1u << v;
+        vo.output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        bool idle = true;
+        for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
+            const DspVoice& vo = st.voice[__builtin_ctz(rest)];
+            idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
+        }
+        if (idle) {
+            run_idle(dsp, n - k);
+            return;
+        }
+        int left, right, echo_l, echo_r;
+        voices_sse2(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
+        sample_rest(dsp, left, right, echo_l, echo_r, false);
+    }
+}
+
 #endif
 
 } // namespace
@@ -1548,8 +1607,11 @@ void dsp_step(DspState* dsp) {
 
 void dsp_run(DspState* dsp, uint32_t n) {
 #if DSP_SSE2
-    if (n > 1 && !g_dsp_module.plain_idle && voices_side_by_side(dsp->st) && voices_idle(dsp->st)) {
-        run_idle(dsp, n);
+    if (n > 1 && !g_dsp_module.plain_idle && voices_side_by_side(dsp->st)) {
+        if (voices_idle(dsp->st))
+            run_idle(dsp, n);
+        else
+            run_sounding(dsp, n);
         return;
     }
 #endif
