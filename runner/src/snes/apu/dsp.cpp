@@ -853,7 +853,10 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, uns
 // live: the voices that may sound in this sample; the others are released
 // at level 0 with no key-on pending and hold output, ENVX and OUTX 0, so
 // only their counters move (drift: those with a pitch that is not 0).
-DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+// Masked: live and drift are taken as they are (in a run of samples) rather
+// than all eight voices being advanced. True when every voice's level is 0.
+template <bool Masked = false>
+DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
                             int* echo_r, unsigned live = 0xFF, unsigned drift = 0) {
     DspBlock& st = dsp->st;
     int keyon_sample[8];
@@ -871,22 +874,28 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         }
         events |= pending != 0;
     }
+    // Voices apart have nothing in a sample's step that another voice reads
+    // (a decoded block is audited at the end in voice order whatever the
+    // order of decoding), so the masked voices are taken live ones first.
+    if constexpr (Masked) {
+        for (unsigned m = drift; m != 0; m &= m - 1) voice_drift(dsp, __builtin_ctz(m));
+    }
     if (events) [[unlikely]] {
-        for (int v = 0; v < 8; v++) {
+        for (unsigned m = live; m != 0; m &= m - 1) {
+            const int v = __builtin_ctz(m);
             bool keyed = false;
-            if (!(live >> v & 1)) {
-                if (drift >> v & 1) voice_drift(dsp, v);
-                continue;
-            }
             voice_advance<true>(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
             if (keyed) keyed_mask |= 1u << v;
         }
+    } else if constexpr (Masked) {
+        for (unsigned m = live; m != 0; m &= m - 1) {
+            const int v = __builtin_ctz(m);
+            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
+        }
     } else {
 #pragma GCC unroll 8
-        for (int v = 0; v < 8; v++) {
-            if (live >> v & 1) voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
-            else if (drift >> v & 1) voice_drift(dsp, v);
-        }
+        for (int v = 0; v < 8; v++)
+            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
     }
     // Per-voice fields, one lane per voice (the records are read again rather
     // than collected on the way, which would keep them in scalar registers).
@@ -894,7 +903,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
                                   vo[4].level, vo[5].level, vo[6].level, vo[7].level);
     // Two bits per voice (2v and 2v + 1), set where the level is 0.
-    const unsigned silent = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128()));
+    const __m128i level0 = _mm_cmpeq_epi16(level, _mm_setzero_si128());
+    const unsigned silent = (unsigned)_mm_movemask_epi8(level0);
     if (keyed_mask == 0 && silent == 0xFFFF) {
         // Eight silent voices (their counters and blocks have moved on
         // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
@@ -907,7 +917,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         dsp->shadow_ready = dsp->shadow != nullptr;
         dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
         *left = *right = *echo_l = *echo_r = 0;
-        return;
+        return true;
     }
     if (keyed_mask == 0 && !g_dsp_module.full_lanes) {
         const unsigned active = ~silent & 0x5555; // bit 2v for a sounding voice v
@@ -916,16 +926,15 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         unsigned rest = active;
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
-            // Voice v's bit v from bit 2v.
-            unsigned sounding = 0;
-            for (unsigned m = active; m != 0; m &= m - 1) sounding |= 1u << (__builtin_ctz(m) >> 1);
-            const unsigned zero = live & ~sounding;
+            // Bit v for a silent voice v.
+            const unsigned silent8 = (unsigned)_mm_movemask_epi8(_mm_packs_epi16(level0, level0)) & 0xFF;
+            const unsigned zero = live & silent8;
             const ShadowMixer* shadow = dsp->shadow;
             if (shadow != nullptr && shadow_holds_samples(shadow))
                 voices_sparse<true>(dsp, active, zero, left, right, echo_l, echo_r);
             else
                 voices_sparse<false>(dsp, active, zero, left, right, echo_l, echo_r);
-            return;
+            return false;
         }
     }
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
@@ -1067,6 +1076,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     *right = sums[1];
     *echo_l = sums[2];
     *echo_r = sums[3];
+    return false;
 }
 
 #endif
@@ -1563,18 +1573,22 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
         vo.output = 0;
         std::memset(&st.regs[v * 16 + 8], 0, 2);
     }
+    // Only a sample in which every level is 0 can leave every voice idle.
+    bool silent = false;
     for (uint32_t k = 0; k < n; k++) {
-        bool idle = true;
-        for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
-            const DspVoice& vo = st.voice[__builtin_ctz(rest)];
-            idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
-        }
-        if (idle) {
-            run_idle(dsp, n - k);
-            return;
+        if (silent) [[unlikely]] {
+            bool idle = true;
+            for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
+                const DspVoice& vo = st.voice[__builtin_ctz(rest)];
+                idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
+            }
+            if (idle) {
+                run_idle(dsp, n - k);
+                return;
+            }
         }
         int left, right, echo_l, echo_r;
-        voices_sse2(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
+        silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
         sample_rest(dsp, left, right, echo_l, echo_r, false);
     }
 }
