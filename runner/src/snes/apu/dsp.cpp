@@ -753,8 +753,8 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // zero: the voices whose output, ENVX and OUTX are to be set to 0 (the
 // others, apart from the sounding ones, hold 0 already).
 template <bool Record>
-__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, unsigned zero,
-                                             int* left, int* right, int* echo_l, int* echo_r) {
+DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero, int* left,
+                                   int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
     const int noise = st.noise;
     ShadowMixer* const shadow = dsp->shadow;
@@ -846,6 +846,14 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, uns
     *echo_r = er;
 }
 
+// voices_sparse_body out of line, for single steps; a run of samples has it
+// in its loop.
+template <bool Record>
+__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, unsigned zero,
+                                             int* left, int* right, int* echo_l, int* echo_r) {
+    voices_sparse_body<Record>(dsp, active, zero, left, right, echo_l, echo_r);
+}
+
 // The eight voices side by side, for a sample in which no voice is pitch
 // modulated: each voice's counter, block decoding, key events and envelope
 // in voice order, then the interpolation, outputs and sums of all eight at
@@ -866,11 +874,21 @@ DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     bool events = st.soft_reset != 0;
     if (key_event) {
         unsigned pending = 0;
-        // Key-on pending and key-off held side by side: one word per voice.
-        for (int v = 0; v < 8; v++) {
-            uint16_t both;
-            std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
-            pending |= both;
+        // Key-on pending and key-off held side by side: one word per voice
+        // (the masked voices outside live have no key-on pending, and a
+        // key-off leaves them as they are).
+        if constexpr (Masked) {
+            for (unsigned m = live; m != 0; m &= m - 1) {
+                uint16_t both;
+                std::memcpy(&both, &st.voice[__builtin_ctz(m)].kon_pending, sizeof both);
+                pending |= both;
+            }
+        } else {
+            for (int v = 0; v < 8; v++) {
+                uint16_t both;
+                std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
+                pending |= both;
+            }
         }
         events |= pending != 0;
     }
@@ -930,10 +948,14 @@ DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right
             const unsigned silent8 = (unsigned)_mm_movemask_epi8(_mm_packs_epi16(level0, level0)) & 0xFF;
             const unsigned zero = live & silent8;
             const ShadowMixer* shadow = dsp->shadow;
-            if (shadow != nullptr && shadow_holds_samples(shadow))
-                voices_sparse<true>(dsp, active, zero, left, right, echo_l, echo_r);
-            else
+            if (shadow != nullptr && shadow_holds_samples(shadow)) [[likely]] {
+                if constexpr (Masked)
+                    voices_sparse_body<true>(dsp, active, zero, left, right, echo_l, echo_r);
+                else
+                    voices_sparse<true>(dsp, active, zero, left, right, echo_l, echo_r);
+            } else {
                 voices_sparse<false>(dsp, active, zero, left, right, echo_l, echo_r);
+            }
             return false;
         }
     }
