@@ -1465,11 +1465,32 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
 
 namespace {
 
+// The statistics' notes of the samples of a run that went into the output
+// ring, held back to be made together (before a dropped sample's own note,
+// and at the end of the run): count samples from ring slot first on, the
+// first with the occupancy occupancy after it.
+struct HeldNotes {
+    uint32_t first;
+    uint32_t occupancy;
+    uint32_t count;
+};
+
+// At most this many notes are held (well below the ring's size).
+constexpr uint32_t kHeldNotesMax = 1024;
+
+DSP_INLINE void make_held_notes(DspState* dsp, HeldNotes* notes) {
+    audio_stats_note_ring_samples(dsp->st.ring, kDspRingMask, notes->first, notes->count,
+                                  notes->occupancy);
+    notes->count = 0;
+}
+
 // The rest of a sample once its voices are done (their main-mix and echo
 // sums given): the BRR audits, master volume, the shadow mixer, the echo,
 // mute, noise, the output ring and the statistics. idle: the voices took the
-// idle step.
-DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int echo_r, bool idle) {
+// idle step. notes: where a run holds its samples' notes (null: the note is
+// made at once).
+DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int echo_r, bool idle,
+                            HeldNotes* notes = nullptr) {
     DspBlock& st = dsp->st;
     // Before the echo step, which may write into the blocks' bytes.
     if (dsp->audit_pending) run_brr_audits(dsp);
@@ -1504,13 +1525,27 @@ DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int 
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
     const bool dropped = occupancy >= kDspRingPairs;
-    if (!dropped) {
+    if (notes != nullptr && !dropped) [[likely]] {
+        if (notes->count == 0) {
+            notes->first = st.ring_write;
+            notes->occupancy = occupancy + 1;
+        }
         int16_t* slot = st.ring[st.ring_write & kDspRingMask];
         slot[0] = (int16_t)left;
         slot[1] = (int16_t)right;
         st.ring_write++;
+        if (++notes->count == kHeldNotesMax) [[unlikely]]
+            make_held_notes(dsp, notes);
+    } else {
+        if (notes != nullptr && notes->count != 0) make_held_notes(dsp, notes);
+        if (!dropped) {
+            int16_t* slot = st.ring[st.ring_write & kDspRingMask];
+            slot[0] = (int16_t)left;
+            slot[1] = (int16_t)right;
+            st.ring_write++;
+        }
+        audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     }
-    audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     st.key_phase = st.key_phase ? 0 : 1;
     // The FIR audit of this sample's echo step. It only feeds the echo
     // statistics, which nothing above touches, and the coefficients are as
@@ -1555,6 +1590,7 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
     const __m128i pitch = lanes16(vo[0].pitch, vo[1].pitch, vo[2].pitch, vo[3].pitch, vo[4].pitch,
                                   vo[5].pitch, vo[6].pitch, vo[7].pitch);
     const __m128i bias = _mm_set1_epi16((int16_t)0x8000);
+    HeldNotes notes{0, 0, 0};
     for (uint32_t k = 0; k < n; k++) {
         const __m128i next = _mm_add_epi16(counter, pitch);
         // A counter wrapped where the sum is below it (unsigned; pitches are
@@ -1569,8 +1605,9 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
         }
         dsp->shadow_ready = dsp->shadow != nullptr;
         dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
-        sample_rest(dsp, 0, 0, 0, 0, true);
+        sample_rest(dsp, 0, 0, 0, 0, true, &notes);
     }
+    make_held_notes(dsp, &notes);
     alignas(16) uint16_t c[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(c), counter);
     for (int v = 0; v < 8; v++) st.voice[v].counter = c[v];
@@ -1597,6 +1634,7 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
     }
     // Only a sample in which every level is 0 can leave every voice idle.
     bool silent = false;
+    HeldNotes notes{0, 0, 0};
     for (uint32_t k = 0; k < n; k++) {
         if (silent) [[unlikely]] {
             bool idle = true;
@@ -1605,14 +1643,16 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
                 idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
             }
             if (idle) {
+                make_held_notes(dsp, &notes);
                 run_idle(dsp, n - k);
                 return;
             }
         }
         int left, right, echo_l, echo_r;
         silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
-        sample_rest(dsp, left, right, echo_l, echo_r, false);
+        sample_rest(dsp, left, right, echo_l, echo_r, false, &notes);
     }
+    make_held_notes(dsp, &notes);
 }
 
 #endif

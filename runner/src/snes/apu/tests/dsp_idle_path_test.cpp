@@ -337,4 +337,70 @@ TEST(DspIdlePath, RunsOfSamplesSameBitsAsSingleSteps) {
     EXPECT_GT(idle, 4u * 600 * kSamplesPerFrame / 4);
 }
 
+// A run of samples that fills the output ring (nobody reading it) drops the
+// samples past its size as single steps do: the same statistics, drop-run
+// events and ring, with a note playing and then in silence.
+TEST(DspIdlePath, RunsThatFillTheRingNoteDropsAsSingleSteps) {
+    Rng rng{0x0f111e55u};
+    const std::vector<uint8_t> ram0 = make_ram(rng);
+    struct View {
+        AudioStatsBlock stats;
+        std::vector<AudioStatsEvent> events;
+        uint64_t state;
+    };
+    auto play = [&](bool runs) {
+        audio_stats_reset_for_tests();
+        std::vector<uint8_t> ram = ram0;
+        DspState* dsp = dsp_create(ram.data());
+        dsp_reset(dsp);
+        auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+        w(0x5D, 0x02);
+        w(0x6C, 0x00);
+        w(0x0C, 0x7F);
+        w(0x1C, 0x7F);
+        w(0x00, 0x60);
+        w(0x01, 0x60);
+        w(0x02, 0x00);
+        w(0x03, 0x10);
+        w(0x04, 1);
+        w(0x05, 0x8F);
+        w(0x06, 0xE0);
+        w(0x4C, 0x01);
+        std::vector<View> views;
+        for (int part = 0; part < 3; part++) {
+            if (part == 2) w(0x5C, 0x01); // key off: release, then silence
+            for (int k = 0; k < 4; k++) {
+                const uint32_t n = 1500 + 700 * k;
+                if (runs) {
+                    dsp_run(dsp, n);
+                } else {
+                    for (uint32_t j = 0; j < n; j++) dsp_step(dsp);
+                }
+            }
+            if (part == 1) dsp_output_consume(dsp, 5000);
+            View v;
+            audio_stats_snapshot(&v.stats);
+            v.stats.seconds_logged = 0;
+            v.events.resize(64);
+            v.events.resize(audio_stats_read_events(0, 64, v.events.data(), nullptr));
+            v.state = hash_bytes(&dsp->st, sizeof dsp->st);
+            views.push_back(v);
+        }
+        dsp_free(dsp);
+        return views;
+    };
+    const std::vector<View> a = play(true), b = play(false);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); i++) {
+        EXPECT_EQ(0, std::memcmp(&a[i].stats, &b[i].stats, sizeof a[i].stats)) << "part " << i;
+        ASSERT_EQ(a[i].events.size(), b[i].events.size()) << "part " << i;
+        EXPECT_EQ(0, std::memcmp(a[i].events.data(), b[i].events.data(),
+                                 a[i].events.size() * sizeof(AudioStatsEvent)))
+            << "part " << i;
+        EXPECT_EQ(a[i].state, b[i].state) << "part " << i;
+    }
+    EXPECT_GT(a.back().stats.dropped, 0u);
+    EXPECT_GT(a.back().stats.drop_runs, 1u);
+}
+
 } // namespace
