@@ -555,16 +555,6 @@ DSP_INLINE void voice_finish(DspBlock& st, int v, int level, int out) {
     st.regs[v * 16 + 9] = (uint8_t)(out >> 7);
 }
 
-// The counter of a voice released at level 0 with no key-on pending: it
-// moves by the pitch, and a block is decoded when it wraps.
-DSP_INLINE void voice_drift(DspState* dsp, int v) {
-    DspVoice& vo = dsp->st.voice[v];
-    const int c = vo.counter + vo.pitch;
-    if (c > 0xFFFF) [[unlikely]]
-        decode_brr(dsp, v);
-    vo.counter = (uint16_t)c;
-}
-
 // One voice, one value at a time; returns its output. prev_output is the
 // output of voice v - 1 in this sample (for pitch modulation).
 DSP_INLINE int voice_step(DspState* dsp, int v, bool key_event, int prev_output) {
@@ -852,6 +842,16 @@ template <bool Record>
 __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, unsigned zero,
                                              int* left, int* right, int* echo_l, int* echo_r) {
     voices_sparse_body<Record>(dsp, active, zero, left, right, echo_l, echo_r);
+}
+
+// The counter of a voice released at level 0 with no key-on pending: it
+// moves by the pitch, and a block is decoded when it wraps.
+DSP_INLINE void voice_drift(DspState* dsp, int v) {
+    DspVoice& vo = dsp->st.voice[v];
+    const int c = vo.counter + vo.pitch;
+    if (c > 0xFFFF) [[unlikely]]
+        decode_brr(dsp, v);
+    vo.counter = (uint16_t)c;
 }
 
 // The eight voices side by side, for a sample in which no voice is pitch
