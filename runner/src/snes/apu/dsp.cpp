@@ -740,9 +740,10 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // volumes and noise bits (and the noise value) are then held in the mixer's
 // batch, which computes their shadow sums and interpolation audit from them
 // when it measures the batch (DspState::shadow_ready 2).
-// zero: the voices whose output, ENVX and OUTX are to be set to 0 (the
-// others, apart from the sounding ones, hold 0 already).
-template <bool Record>
+// Masked: zero holds the voices whose output, ENVX and OUTX are to be set to
+// 0 (the others, apart from the sounding ones, hold 0 already); otherwise
+// every voice's are set to 0 before the sounding ones are written.
+template <bool Record, bool Masked>
 DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero, int* left,
                                    int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
@@ -766,10 +767,19 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
     int32_t diffs[8];
     // The silent voices' output, ENVX and OUTX 0; the sounding ones are
     // written below.
-    for (unsigned rest = zero; rest != 0; rest &= rest - 1) {
-        const int v = __builtin_ctz(rest);
-        st.voice[v].output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    if constexpr (Masked) {
+        for (unsigned rest = zero; rest != 0; rest &= rest - 1) {
+            const int v = __builtin_ctz(rest);
+            st.voice[v].output = 0;
+            std::memset(&st.regs[v * 16 + 8], 0, 2);
+        }
+    } else {
+        (void)zero;
+#pragma GCC unroll 8
+        for (int v = 0; v < 8; v++) {
+            st.voice[v].output = 0;
+            std::memset(&st.regs[v * 16 + 8], 0, 2);
+        }
     }
     for (unsigned rest = active; rest != 0; rest &= rest - 1) {
         const int v = __builtin_ctz(rest) >> 1;
@@ -839,9 +849,9 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
 // voices_sparse_body out of line, for single steps; a run of samples has it
 // in its loop.
 template <bool Record>
-__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, unsigned zero,
-                                             int* left, int* right, int* echo_l, int* echo_r) {
-    voices_sparse_body<Record>(dsp, active, zero, left, right, echo_l, echo_r);
+__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
+                                             int* right, int* echo_l, int* echo_r) {
+    voices_sparse_body<Record, false>(dsp, active, 0, left, right, echo_l, echo_r);
 }
 
 // The counter of a voice released at level 0 with no key-on pending: it
@@ -944,17 +954,20 @@ DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         unsigned rest = active;
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
-            // Bit v for a silent voice v.
-            const unsigned silent8 = (unsigned)_mm_movemask_epi8(_mm_packs_epi16(level0, level0)) & 0xFF;
-            const unsigned zero = live & silent8;
+            // Bit v for a silent voice v (only a run of samples needs it).
+            unsigned zero = 0;
+            if constexpr (Masked)
+                zero = live & (unsigned)_mm_movemask_epi8(_mm_packs_epi16(level0, level0)) & 0xFF;
             const ShadowMixer* shadow = dsp->shadow;
             if (shadow != nullptr && shadow_holds_samples(shadow)) [[likely]] {
                 if constexpr (Masked)
-                    voices_sparse_body<true>(dsp, active, zero, left, right, echo_l, echo_r);
+                    voices_sparse_body<true, true>(dsp, active, zero, left, right, echo_l, echo_r);
                 else
-                    voices_sparse<true>(dsp, active, zero, left, right, echo_l, echo_r);
+                    voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
+            } else if constexpr (Masked) {
+                voices_sparse_body<false, true>(dsp, active, zero, left, right, echo_l, echo_r);
             } else {
-                voices_sparse<false>(dsp, active, zero, left, right, echo_l, echo_r);
+                voices_sparse<false>(dsp, active, left, right, echo_l, echo_r);
             }
             return false;
         }
@@ -1616,9 +1629,9 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
 
 // n samples with some voice that may sound, side by side. A voice released
 // at level 0 with no key-on pending stays so through them (no register is
-// written in between, and a sample can only release voices): its output,
-// ENVX and OUTX are stored once, and only its counter moves. Once every
-// voice is so, the rest of the samples take the idle run.
+// written in between, and a sample can only release voices): with few other
+// voices, its output, ENVX and OUTX are stored once, and only its counter
+// moves. Once every voice is so, the rest of the samples take the idle run.
 __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
     DspBlock& st = dsp->st;
     unsigned live = 0, drift = 0;
@@ -1632,6 +1645,8 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
         vo.output = 0;
         std::memset(&st.regs[v * 16 + 8], 0, 2);
     }
+    // With most voices live, their unrolled steps cost less than the masks.
+    const bool masked = __builtin_popcount(live) <= 4;
     // Only a sample in which every level is 0 can leave every voice idle.
     bool silent = false;
     HeldNotes notes{0, 0, 0};
@@ -1649,7 +1664,10 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
             }
         }
         int left, right, echo_l, echo_r;
-        silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
+        if (masked)
+            silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
+        else
+            silent = voices_sse2(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r);
         sample_rest(dsp, left, right, echo_l, echo_r, false, &notes);
     }
     make_held_notes(dsp, &notes);
