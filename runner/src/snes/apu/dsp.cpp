@@ -1632,21 +1632,9 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
 // written in between, and a sample can only release voices): with few other
 // voices, its output, ENVX and OUTX are stored once, and only its counter
 // moves. Once every voice is so, the rest of the samples take the idle run.
-__attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
+template <bool Masked>
+DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, unsigned drift) {
     DspBlock& st = dsp->st;
-    unsigned live = 0, drift = 0;
-    for (int v = 0; v < 8; v++) {
-        DspVoice& vo = st.voice[v];
-        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) {
-            live |= 1u << v;
-            continue;
-        }
-        if (vo.pitch != 0) drift |= 1u << v;
-        vo.output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
-    }
-    // With most voices live, their unrolled steps cost less than the masks.
-    const bool masked = __builtin_popcount(live) <= 4;
     // Only a sample in which every level is 0 can leave every voice idle.
     bool silent = false;
     HeldNotes notes{0, 0, 0};
@@ -1664,13 +1652,33 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
             }
         }
         int left, right, echo_l, echo_r;
-        if (masked)
+        if constexpr (Masked)
             silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
         else
             silent = voices_sse2(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r);
         sample_rest(dsp, left, right, echo_l, echo_r, false, &notes);
     }
     make_held_notes(dsp, &notes);
+}
+
+__attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    unsigned live = 0, drift = 0;
+    for (int v = 0; v < 8; v++) {
+        DspVoice& vo = st.voice[v];
+        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) {
+            live |= 1u << v;
+            continue;
+        }
+        if (vo.pitch != 0) drift |= 1u << v;
+        vo.output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    // With most voices live, their unrolled steps cost less than the masks.
+    if (__builtin_popcount(live) <= 4)
+        run_sounding_samples<true>(dsp, n, live, drift);
+    else
+        run_sounding_samples<false>(dsp, n, live, drift);
 }
 
 #endif
