@@ -199,11 +199,11 @@ void dsp_use_full_lanes_for_tests(bool full);
 // decoder, also those whose audit is known to find it equal.
 void dsp_use_full_brr_audits_for_tests(bool full);
 // Tests: while set, samples in which no voice can sound take the general
-// voice and echo steps instead of the idle ones, and echo steps whose FIR
-// sums are weighed by 0 (echo volumes and feedback 0) or are 0 (coefficients
-// 0) compute them all the same; and the samples that took the idle voice
-// step and the quiet echo step so far, and the echo steps that left out
-// their FIR.
+// voice and echo steps instead of the idle ones, echo steps whose FIR sums
+// are weighed by 0 (echo volumes and feedback 0) or are 0 (coefficients 0)
+// compute them all the same, and dsp_run takes one dsp_step a sample; and
+// the samples that took the idle voice step and the quiet echo step so far,
+// and the echo steps that left out their FIR.
 void dsp_use_plain_idle_for_tests(bool plain);
 void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes);
 uint64_t dsp_unweighed_echoes_for_tests();
