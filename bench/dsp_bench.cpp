@@ -76,16 +76,26 @@ void start_song(DspState* dsp) {
 }
 
 // Steps the S-DSP one emulated second per iteration, the host draining the
-// output ring once per console frame.
-void run_dsp_seconds(benchmark::State& state, DspState* dsp) {
+// output ring once per console frame; with runs, each frame's samples as one
+// dsp_run (as the APU gives them while the sound CPU waits) instead of one
+// dsp_step each.
+void run_dsp_seconds(benchmark::State& state, DspState* dsp, bool runs = false) {
     std::vector<int16_t> host(2 * kPairsPerFrame);
     int in_frame = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kPairsPerSecond; i++) {
-            dsp_step(dsp);
-            if (++in_frame == kPairsPerFrame) {
-                in_frame = 0;
-                dsp_output_read(dsp, host.data(), kPairsPerFrame);
+        if (runs) {
+            for (int i = 0; i < kPairsPerSecond; i += kPairsPerFrame) {
+                const int n = kPairsPerSecond - i < kPairsPerFrame ? kPairsPerSecond - i : kPairsPerFrame;
+                dsp_run(dsp, (uint32_t)n);
+                dsp_output_read(dsp, host.data(), n);
+            }
+        } else {
+            for (int i = 0; i < kPairsPerSecond; i++) {
+                dsp_step(dsp);
+                if (++in_frame == kPairsPerFrame) {
+                    in_frame = 0;
+                    dsp_output_read(dsp, host.data(), kPairsPerFrame);
+                }
             }
         }
         benchmark::DoNotOptimize(host.data());
@@ -136,6 +146,39 @@ void BM_DspStep_Idle(benchmark::State& state) {
     dsp_free(dsp);
 }
 BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
+
+// The three above with each frame's samples as one run.
+void BM_DspRun_8VoicesEcho(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    build_samples(ram.data());
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    start_song(dsp);
+    run_dsp_seconds(state, dsp, true);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspRun_8VoicesEcho)->Unit(benchmark::kMillisecond);
+
+void BM_DspRun_OneVoiceEcho(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    build_samples(ram.data());
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    start_song(dsp);
+    dsp_write(dsp, 0x4C, 0x01); // key on voice 0 alone
+    run_dsp_seconds(state, dsp, true);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspRun_OneVoiceEcho)->Unit(benchmark::kMillisecond);
+
+void BM_DspRun_Idle(benchmark::State& state) {
+    std::vector<uint8_t> ram(65536, 0);
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    run_dsp_seconds(state, dsp, true);
+    dsp_free(dsp);
+}
+BENCHMARK(BM_DspRun_Idle)->Unit(benchmark::kMillisecond);
 
 // How the S-DSP's shadow mixer is set up for a run.
 enum class Shadow { kNone, kUnarmed, kArmed };

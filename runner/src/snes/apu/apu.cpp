@@ -386,9 +386,42 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         // A CPU parked on a branch to itself runs only that branch until the
         // next event: it reads nothing but its own two bytes and changes
         // nothing, so the span's instructions are counted, not run.
-        if (next_insn < stop && spc_parked_on_self_branch(apu, &regs)) [[unlikely]]
+        if (next_insn < stop && spc_parked_on_self_branch(apu, &regs)) [[unlikely]] {
             next_insn += (stop - next_insn + kSpcSelfBranchCycles - 1) / kSpcSelfBranchCycles *
                          kSpcSelfBranchCycles;
+            // The samples before the next delivery and the end, each followed
+            // by the same count of the branch up to the next one, as the
+            // passes of this loop would take them: a count that runs on, at
+            // the end, to the first of the branch's starts at or after the
+            // next stop. When an echo write could reach the branch, one
+            // sample at a time: a sample that moved the branch hands the
+            // CPU back to the loop.
+            const uint64_t limit = due < end ? due : end;
+            if (sample < limit && !dsp_echo_may_write(apu->dsp, regs.pc, 2)) {
+                const uint64_t samples = (limit - sample + 31) / 32;
+                dsp_run(apu->dsp, (uint32_t)samples);
+                sample += 32 * samples;
+                uint64_t next_stop = sample + 1;
+                if (due < next_stop) next_stop = due;
+                if (end < next_stop) next_stop = end;
+                if (next_insn < next_stop)
+                    next_insn += (next_stop - next_insn + kSpcSelfBranchCycles - 1) /
+                                 kSpcSelfBranchCycles * kSpcSelfBranchCycles;
+                continue;
+            }
+            while (!(due <= sample && due < end) && sample < end) {
+                dsp_step(apu->dsp);
+                sample += 32;
+                uint64_t next_stop = sample + 1;
+                if (due < next_stop) next_stop = due;
+                if (end < next_stop) next_stop = end;
+                if (next_insn >= next_stop) continue;
+                if (!spc_parked_on_self_branch(apu, &regs)) break;
+                next_insn += (next_stop - next_insn + kSpcSelfBranchCycles - 1) /
+                             kSpcSelfBranchCycles * kSpcSelfBranchCycles;
+            }
+            continue;
+        }
         // A CPU waiting for a timer in a two-instruction loop: the loop's
         // only access with an effect is the timer read, taken here at the
         // start cycle of each MOV, as the interpreter takes it.
@@ -402,9 +435,10 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
             const uint64_t far = due < end ? due : end;
             next_insn = spc_run_boot_port_wait(apu, &regs, next_insn, far);
             const uint64_t last = next_insn < far ? next_insn : far;
-            while (sample < last) {
-                dsp_step(apu->dsp);
-                sample += 32;
+            if (sample < last) {
+                const uint64_t samples = (last - sample + 31) / 32;
+                dsp_run(apu->dsp, (uint32_t)samples);
+                sample += 32 * samples;
             }
             continue;
         }

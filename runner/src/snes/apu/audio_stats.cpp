@@ -225,6 +225,27 @@ void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupan
     if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(occupancy);
 }
 
+void audio_stats_note_ring_samples(const int16_t (*ring)[2], uint32_t mask, uint32_t first,
+                                   uint32_t count, uint32_t occupancy) {
+    if (count == 0) return;
+    AudioStatsBlock& b = g_stats.b;
+    end_drop_run();
+    const int32_t phase = g_stats.phase;
+    for (uint32_t j = 0; j < count; j++) {
+        const int16_t* pair = ring[(first + j) & mask];
+        int16_t* slot = g_capture[b.produced & kCaptureMask];
+        slot[0] = pair[0];
+        slot[1] = pair[1];
+        b.produced++;
+        if (phase == 1) b.produced_phase1++;
+        else if (phase == 2) b.produced_phase2++;
+        const uint32_t now = occupancy + j;
+        if (now > b.occupancy_hiwater) b.occupancy_hiwater = now;
+        b.occupancy = now;
+        if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(now);
+    }
+}
+
 void audio_stats_note_dsp_write(uint8_t reg, uint8_t value) {
     log_event(kAudioEventDspWrite, reg, value, 0);
     g_stats.b.dsp_writes++;

@@ -103,6 +103,11 @@ constexpr uint64_t kAudioSecondRing = 4096;
 
 // Notifications.
 void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupancy);
+// count samples in order that all went into the output ring, none dropped:
+// sample j is ring[(first + j) & mask] with the occupancy occupancy + j after
+// it. The same as count calls of audio_stats_note_sample.
+void audio_stats_note_ring_samples(const int16_t (*ring)[2], uint32_t mask, uint32_t first,
+                                   uint32_t count, uint32_t occupancy);
 void audio_stats_note_dsp_write(uint8_t reg, uint8_t value);
 void audio_stats_note_consume(uint32_t read_before, uint32_t count, uint32_t occupancy_after);
 void audio_stats_set_apu_phase(int32_t phase);

@@ -72,6 +72,7 @@ struct DspModule {
     bool plain_idle;      // idle samples take the general voice and echo steps
     uint64_t idle_samples; // samples whose voices took the idle step
     uint64_t quiet_echoes; // samples whose echo took the quiet step
+    uint64_t unweighed_echoes; // echo steps whose FIR sums were weighed by 0
 };
 DspModule g_dsp_module;
 
@@ -739,9 +740,12 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // volumes and noise bits (and the noise value) are then held in the mixer's
 // batch, which computes their shadow sums and interpolation audit from them
 // when it measures the batch (DspState::shadow_ready 2).
-template <bool Record>
-__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
-                                             int* right, int* echo_l, int* echo_r) {
+// Masked: zero holds the voices whose output, ENVX and OUTX are to be set to
+// 0 (the others, apart from the sounding ones, hold 0 already); otherwise
+// every voice's are set to 0 before the sounding ones are written.
+template <bool Record, bool Masked>
+DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero, int* left,
+                                   int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
     const int noise = st.noise;
     ShadowMixer* const shadow = dsp->shadow;
@@ -761,12 +765,21 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
     uint64_t squares = 0;
     uint32_t largest = 0, count = 0;
     int32_t diffs[8];
-    // Every voice's output, ENVX and OUTX 0 first; the sounding ones are
-    // written again below.
+    // The silent voices' output, ENVX and OUTX 0; the sounding ones are
+    // written below.
+    if constexpr (Masked) {
+        for (unsigned rest = zero; rest != 0; rest &= rest - 1) {
+            const int v = __builtin_ctz(rest);
+            st.voice[v].output = 0;
+            std::memset(&st.regs[v * 16 + 8], 0, 2);
+        }
+    } else {
+        (void)zero;
 #pragma GCC unroll 8
-    for (int v = 0; v < 8; v++) {
-        st.voice[v].output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
+        for (int v = 0; v < 8; v++) {
+            st.voice[v].output = 0;
+            std::memset(&st.regs[v * 16 + 8], 0, 2);
+        }
     }
     for (unsigned rest = active; rest != 0; rest &= rest - 1) {
         const int v = __builtin_ctz(rest) >> 1;
@@ -833,12 +846,36 @@ __attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int
     *echo_r = er;
 }
 
+// voices_sparse_body out of line, for single steps; a run of samples has it
+// in its loop.
+template <bool Record>
+__attribute__((noinline)) void voices_sparse(DspState* dsp, unsigned active, int* left,
+                                             int* right, int* echo_l, int* echo_r) {
+    voices_sparse_body<Record, false>(dsp, active, 0, left, right, echo_l, echo_r);
+}
+
+// The counter of a voice released at level 0 with no key-on pending: it
+// moves by the pitch, and a block is decoded when it wraps.
+DSP_INLINE void voice_drift(DspState* dsp, int v) {
+    DspVoice& vo = dsp->st.voice[v];
+    const int c = vo.counter + vo.pitch;
+    if (c > 0xFFFF) [[unlikely]]
+        decode_brr(dsp, v);
+    vo.counter = (uint16_t)c;
+}
+
 // The eight voices side by side, for a sample in which no voice is pitch
 // modulated: each voice's counter, block decoding, key events and envelope
 // in voice order, then the interpolation, outputs and sums of all eight at
 // once. Every value is the one voices_scalar computes.
-DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
-                            int* echo_r) {
+// live: the voices that may sound in this sample; the others are released
+// at level 0 with no key-on pending and hold output, ENVX and OUTX 0, so
+// only their counters move (drift: those with a pitch that is not 0).
+// Masked: live and drift are taken as they are (in a run of samples) rather
+// than all eight voices being advanced. True when every voice's level is 0.
+template <bool Masked = false>
+DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right, int* echo_l,
+                            int* echo_r, unsigned live = 0xFF, unsigned drift = 0) {
     DspBlock& st = dsp->st;
     int keyon_sample[8];
     unsigned keyed_mask = 0;
@@ -847,19 +884,41 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     bool events = st.soft_reset != 0;
     if (key_event) {
         unsigned pending = 0;
-        // Key-on pending and key-off held side by side: one word per voice.
-        for (int v = 0; v < 8; v++) {
-            uint16_t both;
-            std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
-            pending |= both;
+        // Key-on pending and key-off held side by side: one word per voice
+        // (the masked voices outside live have no key-on pending, and a
+        // key-off leaves them as they are).
+        if constexpr (Masked) {
+            for (unsigned m = live; m != 0; m &= m - 1) {
+                uint16_t both;
+                std::memcpy(&both, &st.voice[__builtin_ctz(m)].kon_pending, sizeof both);
+                pending |= both;
+            }
+        } else {
+            for (int v = 0; v < 8; v++) {
+                uint16_t both;
+                std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
+                pending |= both;
+            }
         }
         events |= pending != 0;
     }
+    // Voices apart have nothing in a sample's step that another voice reads
+    // (a decoded block is audited at the end in voice order whatever the
+    // order of decoding), so the masked voices are taken live ones first.
+    if constexpr (Masked) {
+        for (unsigned m = drift; m != 0; m &= m - 1) voice_drift(dsp, __builtin_ctz(m));
+    }
     if (events) [[unlikely]] {
-        for (int v = 0; v < 8; v++) {
+        for (unsigned m = live; m != 0; m &= m - 1) {
+            const int v = __builtin_ctz(m);
             bool keyed = false;
             voice_advance<true>(dsp, v, st.voice[v].pitch, key_event, &keyed, &keyon_sample[v]);
             if (keyed) keyed_mask |= 1u << v;
+        }
+    } else if constexpr (Masked) {
+        for (unsigned m = live; m != 0; m &= m - 1) {
+            const int v = __builtin_ctz(m);
+            voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
         }
     } else {
 #pragma GCC unroll 8
@@ -872,7 +931,8 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     const __m128i level = lanes16(vo[0].level, vo[1].level, vo[2].level, vo[3].level,
                                   vo[4].level, vo[5].level, vo[6].level, vo[7].level);
     // Two bits per voice (2v and 2v + 1), set where the level is 0.
-    const unsigned silent = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(level, _mm_setzero_si128()));
+    const __m128i level0 = _mm_cmpeq_epi16(level, _mm_setzero_si128());
+    const unsigned silent = (unsigned)_mm_movemask_epi8(level0);
     if (keyed_mask == 0 && silent == 0xFFFF) {
         // Eight silent voices (their counters and blocks have moved on
         // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
@@ -885,7 +945,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         dsp->shadow_ready = dsp->shadow != nullptr;
         dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
         *left = *right = *echo_l = *echo_r = 0;
-        return;
+        return true;
     }
     if (keyed_mask == 0 && !g_dsp_module.full_lanes) {
         const unsigned active = ~silent & 0x5555; // bit 2v for a sounding voice v
@@ -894,12 +954,22 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         unsigned rest = active;
         for (int k = 0; k < kSparseVoices; k++) rest &= rest - 1;
         if (rest == 0) {
+            // Bit v for a silent voice v (only a run of samples needs it).
+            unsigned zero = 0;
+            if constexpr (Masked)
+                zero = live & (unsigned)_mm_movemask_epi8(_mm_packs_epi16(level0, level0)) & 0xFF;
             const ShadowMixer* shadow = dsp->shadow;
-            if (shadow != nullptr && shadow_holds_samples(shadow))
-                voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
-            else
+            if (shadow != nullptr && shadow_holds_samples(shadow)) [[likely]] {
+                if constexpr (Masked)
+                    voices_sparse_body<true, true>(dsp, active, zero, left, right, echo_l, echo_r);
+                else
+                    voices_sparse<true>(dsp, active, left, right, echo_l, echo_r);
+            } else if constexpr (Masked) {
+                voices_sparse_body<false, true>(dsp, active, zero, left, right, echo_l, echo_r);
+            } else {
                 voices_sparse<false>(dsp, active, left, right, echo_l, echo_r);
-            return;
+            }
+            return false;
         }
     }
     const __m128i noise_on = lanes16(vo[0].noise_on, vo[1].noise_on, vo[2].noise_on,
@@ -1041,6 +1111,7 @@ DSP_INLINE void voices_sse2(DspState* dsp, bool key_event, int* left, int* right
     *right = sums[1];
     *echo_l = sums[2];
     *echo_r = sums[3];
+    return false;
 }
 
 #endif
@@ -1184,6 +1255,22 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     const int16_t new_r = (int16_t)((int16_t)word_r >> 1);
     int sum_l, sum_r;
 #if DSP_SSE2
+    // With echo volumes and feedback 0 the sums are weighed by 0: the mix
+    // stays as it is (already clamped), the feedback written back is the
+    // echo input's clamped sum with its low bit cleared, and only the history
+    // slot and the positions move. Likewise with eight coefficients of 0,
+    // whose sums are 0. The rotated coefficients are a cache that the next
+    // FIR checks again.
+    uint64_t coef;
+    std::memcpy(&coef, st.fir_coef, sizeof coef);
+    if (((st.evol_l | st.evol_r | st.efb) == 0 || coef == 0) && !g_dsp_module.plain_idle) {
+        st.fir_hist_l[index] = new_l;
+        st.fir_hist_r[index] = new_r;
+        if (st.echo_write) echo_write_pair(ram, a, fl & ~1, fr & ~1);
+        echo_advance(st, index);
+        g_dsp_module.unweighed_echoes++;
+        return FirResult{index, 0, 0};
+    }
     // The histories are read as vectors before the new samples are stored
     // and take them in a register: a vector load right after a 16-bit store
     // into it would wait for the store to reach the cache.
@@ -1389,28 +1476,35 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value) {
     st.regs[reg] = value;
 }
 
-void dsp_step(DspState* dsp) {
+namespace {
+
+// The statistics' notes of the samples of a run that went into the output
+// ring, held back to be made together (before a dropped sample's own note,
+// and at the end of the run): count samples from ring slot first on, the
+// first with the occupancy occupancy after it.
+struct HeldNotes {
+    uint32_t first;
+    uint32_t occupancy;
+    uint32_t count;
+};
+
+// At most this many notes are held (well below the ring's size).
+constexpr uint32_t kHeldNotesMax = 1024;
+
+DSP_INLINE void make_held_notes(DspState* dsp, HeldNotes* notes) {
+    audio_stats_note_ring_samples(dsp->st.ring, kDspRingMask, notes->first, notes->count,
+                                  notes->occupancy);
+    notes->count = 0;
+}
+
+// The rest of a sample once its voices are done (their main-mix and echo
+// sums given): the BRR audits, master volume, the shadow mixer, the echo,
+// mute, noise, the output ring and the statistics. idle: the voices took the
+// idle step. notes: where a run holds its samples' notes (null: the note is
+// made at once).
+DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int echo_r, bool idle,
+                            HeldNotes* notes = nullptr) {
     DspBlock& st = dsp->st;
-    const bool key_event = st.key_phase != 0;
-    int left, right, echo_l, echo_r;
-#if DSP_SSE2
-    // Pitch modulation (ignored on voice 0) makes a voice wait for the
-    // previous one's output.
-    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
-                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
-                            st.voice[7].pmon) != 0;
-    // No voice sounding: the idle step, and the quiet echo step if the echo
-    // has nothing left to give.
-    const bool side_by_side = !modulated && !g_dsp_module.scalar_voices;
-    const bool idle = side_by_side && !g_dsp_module.plain_idle && voices_idle(st);
-    if (idle) {
-        voices_idle_step(dsp, &left, &right, &echo_l, &echo_r);
-        g_dsp_module.idle_samples++;
-    } else if (side_by_side) [[likely]]
-        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
-    else
-#endif
-        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
     // Before the echo step, which may write into the blocks' bytes.
     if (dsp->audit_pending) run_brr_audits(dsp);
     left = clamp16((left * st.mvol_l) >> 7);
@@ -1428,6 +1522,8 @@ void dsp_step(DspState* dsp) {
     if (idle && echo_quiet_step(dsp)) {
         g_dsp_module.quiet_echoes++;
     } else
+#else
+    (void)idle;
 #endif
     {
         const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
@@ -1442,13 +1538,27 @@ void dsp_step(DspState* dsp) {
     noise_step(st);
     const uint32_t occupancy = st.ring_write - st.ring_read;
     const bool dropped = occupancy >= kDspRingPairs;
-    if (!dropped) {
+    if (notes != nullptr && !dropped) [[likely]] {
+        if (notes->count == 0) {
+            notes->first = st.ring_write;
+            notes->occupancy = occupancy + 1;
+        }
         int16_t* slot = st.ring[st.ring_write & kDspRingMask];
         slot[0] = (int16_t)left;
         slot[1] = (int16_t)right;
         st.ring_write++;
+        if (++notes->count == kHeldNotesMax) [[unlikely]]
+            make_held_notes(dsp, notes);
+    } else {
+        if (notes != nullptr && notes->count != 0) make_held_notes(dsp, notes);
+        if (!dropped) {
+            int16_t* slot = st.ring[st.ring_write & kDspRingMask];
+            slot[0] = (int16_t)left;
+            slot[1] = (int16_t)right;
+            st.ring_write++;
+        }
+        audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     }
-    audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     st.key_phase = st.key_phase ? 0 : 1;
     // The FIR audit of this sample's echo step. It only feeds the echo
     // statistics, which nothing above touches, and the coefficients are as
@@ -1461,6 +1571,173 @@ void dsp_step(DspState* dsp) {
 #if DSP_SSE2
     shadow_audit_fir_same_form();
 #endif
+}
+
+#if DSP_SSE2
+
+// Pitch modulation (ignored on voice 0) makes a voice wait for the previous
+// one's output: such samples compute the voices one at a time.
+DSP_INLINE bool voices_side_by_side(const DspBlock& st) {
+    const bool modulated = (st.voice[1].pmon | st.voice[2].pmon | st.voice[3].pmon |
+                            st.voice[4].pmon | st.voice[5].pmon | st.voice[6].pmon |
+                            st.voice[7].pmon) != 0;
+    return !modulated && !g_dsp_module.scalar_voices;
+}
+
+// n samples of idle voices (voices_idle), which stay idle through them: no
+// register is written in between, and nothing in a sample raises a level.
+// Their outputs, ENVX and OUTX are 0 in every sample, so they are stored
+// once; the eight pitch counters move side by side in one vector, a block
+// being decoded for each one that wraps (in voice order, as the idle step
+// takes them; nothing in a sample reads the counters), and are stored at
+// the end.
+__attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    const DspVoice* vo = st.voice;
+    for (int v = 0; v < 8; v++) {
+        st.voice[v].output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
+                              vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
+    const __m128i pitch = lanes16(vo[0].pitch, vo[1].pitch, vo[2].pitch, vo[3].pitch, vo[4].pitch,
+                                  vo[5].pitch, vo[6].pitch, vo[7].pitch);
+    const __m128i bias = _mm_set1_epi16((int16_t)0x8000);
+    HeldNotes notes{0, 0, 0};
+    for (uint32_t k = 0; k < n; k++) {
+        const __m128i next = _mm_add_epi16(counter, pitch);
+        // A counter wrapped where the sum is below it (unsigned; pitches are
+        // below $4000, so a sum wraps at most once).
+        unsigned wrapped = (unsigned)_mm_movemask_epi8(
+                               _mm_cmpgt_epi16(_mm_xor_si128(counter, bias), _mm_xor_si128(next, bias))) &
+                           0x5555;
+        counter = next;
+        while (wrapped) [[unlikely]] {
+            decode_brr(dsp, __builtin_ctz(wrapped) >> 1);
+            wrapped &= wrapped - 1;
+        }
+        dsp->shadow_ready = dsp->shadow != nullptr;
+        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+        sample_rest(dsp, 0, 0, 0, 0, true, &notes);
+    }
+    make_held_notes(dsp, &notes);
+    alignas(16) uint16_t c[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(c), counter);
+    for (int v = 0; v < 8; v++) st.voice[v].counter = c[v];
+    g_dsp_module.idle_samples += n;
+}
+
+// n samples with some voice that may sound, side by side. A voice released
+// at level 0 with no key-on pending stays so through them (no register is
+// written in between, and a sample can only release voices): with few other
+// voices, its output, ENVX and OUTX are stored once, and only its counter
+// moves. Once every voice is so, the rest of the samples take the idle run.
+template <bool Masked>
+DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, unsigned drift) {
+    DspBlock& st = dsp->st;
+    // Only a sample in which every level is 0 can leave every voice idle.
+    bool silent = false;
+    HeldNotes notes{0, 0, 0};
+    for (uint32_t k = 0; k < n; k++) {
+        if (silent) [[unlikely]] {
+            bool idle = true;
+            for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
+                const DspVoice& vo = st.voice[__builtin_ctz(rest)];
+                idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
+            }
+            if (idle) {
+                make_held_notes(dsp, &notes);
+                run_idle(dsp, n - k);
+                return;
+            }
+        }
+        int left, right, echo_l, echo_r;
+        if constexpr (Masked)
+            silent = voices_sse2<true>(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r, live, drift);
+        else
+            silent = voices_sse2(dsp, st.key_phase != 0, &left, &right, &echo_l, &echo_r);
+        sample_rest(dsp, left, right, echo_l, echo_r, false, &notes);
+    }
+    make_held_notes(dsp, &notes);
+}
+
+__attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    unsigned live = 0, drift = 0;
+    for (int v = 0; v < 8; v++) {
+        DspVoice& vo = st.voice[v];
+        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) {
+            live |= 1u << v;
+            continue;
+        }
+        if (vo.pitch != 0) drift |= 1u << v;
+        vo.output = 0;
+        std::memset(&st.regs[v * 16 + 8], 0, 2);
+    }
+    // With most voices live, their unrolled steps cost less than the masks.
+    if (__builtin_popcount(live) <= 4)
+        run_sounding_samples<true>(dsp, n, live, drift);
+    else
+        run_sounding_samples<false>(dsp, n, live, drift);
+}
+
+#endif
+
+} // namespace
+
+void dsp_step(DspState* dsp) {
+    DspBlock& st = dsp->st;
+    const bool key_event = st.key_phase != 0;
+    int left, right, echo_l, echo_r;
+#if DSP_SSE2
+    // No voice sounding: the idle step, and the quiet echo step if the echo
+    // has nothing left to give.
+    const bool side_by_side = voices_side_by_side(st);
+    const bool idle = side_by_side && !g_dsp_module.plain_idle && voices_idle(st);
+    if (idle) {
+        voices_idle_step(dsp, &left, &right, &echo_l, &echo_r);
+        g_dsp_module.idle_samples++;
+    } else if (side_by_side) [[likely]]
+        voices_sse2(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    else
+#else
+    const bool idle = false;
+#endif
+        voices_scalar(dsp, key_event, &left, &right, &echo_l, &echo_r);
+    sample_rest(dsp, left, right, echo_l, echo_r, idle);
+}
+
+void dsp_run(DspState* dsp, uint32_t n) {
+#if DSP_SSE2
+    if (n > 1 && !g_dsp_module.plain_idle && voices_side_by_side(dsp->st)) {
+        if (voices_idle(dsp->st))
+            run_idle(dsp, n);
+        else
+            run_sounding(dsp, n);
+        return;
+    }
+#endif
+    for (; n != 0; n--) dsp_step(dsp);
+}
+
+namespace {
+
+// Whether bytes from .. from + span - 1 and addr .. addr + len - 1 meet, both
+// wrapping at the end of RAM: either start lies in the other range.
+bool ranges_meet(uint32_t from, uint32_t span, uint16_t addr, uint16_t len) {
+    if (span + len > 0x10000) return true;
+    return (uint16_t)(addr - from) < span || (uint16_t)(from - addr) < len;
+}
+
+} // namespace
+
+bool dsp_echo_may_write(const DspState* dsp, uint16_t addr, uint16_t len) {
+    const DspBlock& st = dsp->st;
+    if (!st.echo_write) return false;
+    // The position runs on to the end of the current pass (which may be
+    // longer than EDL gives now), then over the buffer's length from 0.
+    return ranges_meet(st.echo_base + 4u * st.echo_pos, 4u * st.echo_left, addr, len) ||
+           ranges_meet(st.echo_base, 4u * st.echo_length, addr, len);
 }
 
 uint32_t dsp_output_available(const DspState* dsp) {
@@ -1572,3 +1849,5 @@ void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes) {
     *idle_samples = g_dsp_module.idle_samples;
     *quiet_echoes = g_dsp_module.quiet_echoes;
 }
+
+uint64_t dsp_unweighed_echoes_for_tests() { return g_dsp_module.unweighed_echoes; }

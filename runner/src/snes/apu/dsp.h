@@ -159,6 +159,14 @@ void dsp_write(DspState* dsp, uint8_t reg, uint8_t value);
 
 // One output pair.
 void dsp_step(DspState* dsp);
+// n output pairs, as n calls of dsp_step with no register written between
+// them (the work that does not change from one sample to the next is done
+// once).
+void dsp_run(DspState* dsp, uint32_t n);
+// False when no echo write of the samples to come, while no register is
+// written, can reach a byte of addr .. addr + len - 1 (wrapping at the end
+// of RAM); true when one may.
+bool dsp_echo_may_write(const DspState* dsp, uint16_t addr, uint16_t len);
 
 // Output ring.
 uint32_t dsp_output_available(const DspState* dsp);
@@ -191,10 +199,14 @@ void dsp_use_full_lanes_for_tests(bool full);
 // decoder, also those whose audit is known to find it equal.
 void dsp_use_full_brr_audits_for_tests(bool full);
 // Tests: while set, samples in which no voice can sound take the general
-// voice and echo steps instead of the idle ones; and the samples that took
-// the idle voice step and the quiet echo step so far.
+// voice and echo steps instead of the idle ones, echo steps whose FIR sums
+// are weighed by 0 (echo volumes and feedback 0) or are 0 (coefficients 0)
+// compute them all the same, and dsp_run takes one dsp_step a sample; and
+// the samples that took the idle voice step and the quiet echo step so far,
+// and the echo steps that left out their FIR.
 void dsp_use_plain_idle_for_tests(bool plain);
 void dsp_idle_counts_for_tests(uint64_t* idle_samples, uint64_t* quiet_echoes);
+uint64_t dsp_unweighed_echoes_for_tests();
 
 // The 512-entry Gaussian table.
 const uint16_t* dsp_gauss_table();

@@ -310,4 +310,52 @@ TEST_F(DspEchoTest, StateLoadSanitisesAndFailedLoadChangesNothing) {
     EXPECT_EQ(std::memcmp(&before, &z.d->st, sizeof before), 0);
 }
 
+// dsp_echo_may_write against the bytes the echo position goes on to write:
+// the rest of the current pass (longer than EDL gives when EDL was lowered
+// during it), then the whole buffer from its start, wrapping at the end of
+// RAM; never with echo writes off.
+TEST_F(DspEchoTest, EchoMayWriteTellsTheBytesTheEchoGoesOnToWrite) {
+    struct Case {
+        uint8_t flg, esa, edl_before, edl_after;
+        int steps;
+    };
+    const Case cases[] = {
+        {0x00, 0x40, 0x01, 0x01, 5},   // 2 KB at $4000
+        {0x20, 0x40, 0x01, 0x01, 5},   // echo writes off
+        {0x00, 0xFF, 0x01, 0x01, 100}, // wraps at the end of RAM
+        {0x00, 0x80, 0x04, 0x01, 900}, // EDL lowered during a pass
+        {0x00, 0x10, 0x00, 0x00, 3},   // EDL 0: four bytes
+        {0x00, 0x00, 0x0F, 0x0F, 1},   // 30 KB at $0000
+    };
+    for (const Case& c : cases) {
+        Dsp dsp;
+        dsp.w(0x6C, c.flg);
+        dsp.w(0x6D, c.esa);
+        dsp.w(0x7D, c.edl_before);
+        for (int k = 0; k < c.steps; k++) dsp_step(dsp.d);
+        dsp.w(0x7D, c.edl_after);
+        const DspBlock& st = dsp.d->st;
+        std::vector<bool> written(65536, false);
+        if (!(c.flg & 0x20)) {
+            uint32_t pos = st.echo_pos, left = st.echo_left;
+            for (int k = 0; k < 70000; k++) {
+                for (int b = 0; b < 4; b++) written[(st.echo_base + 4 * pos + b) & 0xFFFF] = true;
+                pos++;
+                if (--left == 0) {
+                    left = st.echo_length;
+                    pos = 0;
+                }
+            }
+        }
+        for (uint32_t addr = 0; addr < 65536; addr += 61) {
+            for (uint16_t len : {1, 2, 9}) {
+                bool any = false;
+                for (int b = 0; b < len; b++) any = any || written[(addr + b) & 0xFFFF];
+                EXPECT_EQ(any, dsp_echo_may_write(dsp.d, (uint16_t)addr, len))
+                    << "ESA " << (int)c.esa << " address " << addr << " length " << len;
+            }
+        }
+    }
+}
+
 } // namespace

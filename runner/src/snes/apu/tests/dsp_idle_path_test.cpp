@@ -41,7 +41,7 @@ struct FrameView {
 struct IdleRun {
     std::vector<FrameView> frames;
     std::vector<uint8_t> shadow;
-    uint64_t idle_samples = 0, quiet_echoes = 0;
+    uint64_t idle_samples = 0, quiet_echoes = 0, unweighed_echoes = 0;
 };
 
 // A directory of 8 sources at $0200 with looping and ending BRR samples in
@@ -68,11 +68,17 @@ std::vector<uint8_t> make_ram(Rng& rng) {
     return ram;
 }
 
-IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed) {
+// weights: false for the echo volumes and feedback above; true for echo
+// steps whose FIR sums are weighed by 0 or are 0 now and then: echo volumes
+// and feedback start at 0, and while notes play they, or the eight
+// coefficients, are set to 0 or back from time to time.
+IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed,
+            bool weights = false, int batched = 0) {
     audio_stats_reset_for_tests();
     dsp_use_plain_idle_for_tests(plain);
     uint64_t idle0, quiet0;
     dsp_idle_counts_for_tests(&idle0, &quiet0);
+    const uint64_t unweighed0 = dsp_unweighed_echoes_for_tests();
     IdleRun out;
     std::vector<uint8_t> ram = ram0;
     DspState* dsp = dsp_create(ram.data());
@@ -84,7 +90,30 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         dsp->shadow->gain = 1.25f;
     }
     Rng rng{seed};
-    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    // Batched (1 and 2): the samples between two register writes (or state
+    // saves and loads), cut also into runs of a few set lengths, run as one
+    // dsp_run (2) or as single steps (1), their pairs read after them.
+    uint32_t pending = 0, runs = 0;
+    uint64_t pairs = 1469598103934665603ull;
+    auto flush = [&]() {
+        if (pending == 0) return;
+        if (batched == 2) {
+            dsp_run(dsp, pending);
+        } else {
+            for (uint32_t j = 0; j < pending; j++) dsp_step(dsp);
+        }
+        for (uint32_t j = 0; j < pending; j++) {
+            int16_t pair[2];
+            EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+            pairs = hash_bytes(pair, sizeof pair, pairs);
+        }
+        pending = 0;
+        runs++;
+    };
+    auto w = [&](int reg, int value) {
+        flush();
+        dsp_write(dsp, (uint8_t)reg, (uint8_t)value);
+    };
     w(0x5D, 0x02);
     w(0x6C, 0x00);
     w(0x0C, 0x7F);
@@ -105,11 +134,16 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         w(v << 4 | 7, rng.next());
         w(v << 4 | 0xF, v == 0 ? 0x40 : rng.range(0, 0x20));
     }
+    if (weights) {
+        w(0x2C, 0);
+        w(0x3C, 0);
+        w(0x0D, 0);
+    }
     std::vector<uint8_t> saved(kDspStateBytes);
     bool have_saved = false;
     int silence = 0; // samples left of the current silence
     for (int f = 0; f < frames; f++) {
-        uint64_t pairs = 1469598103934665603ull;
+        pairs = 1469598103934665603ull;
         for (int k = 0; k < kSamplesPerFrame; k++) {
             if (silence > 0) {
                 silence--;
@@ -127,6 +161,22 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                     default: w(rng.next() % 2 ? 0x7C : 0x5C, rng.next()); break;
                     }
                 }
+            } else if (weights && rng.next() % 1500 == 0) {
+                switch (rng.range(0, 4)) {
+                case 0:
+                    for (int k = 0; k < 8; k++) w(k << 4 | 0xF, 0);
+                    break;
+                case 1:
+                    for (int k = 0; k < 8; k++) w(k << 4 | 0xF, rng.next());
+                    break;
+                case 2:
+                    w(0x2C, 0);
+                    w(0x3C, 0);
+                    w(0x0D, 0);
+                    break;
+                case 3: w(rng.range(0, 1) ? 0x0D : 0x2C + 0x10 * rng.range(0, 1), rng.next()); break;
+                default: w(0x6C, rng.next() & 0x3F); break; // echo writes on or off
+                }
             } else if (rng.next() % 300 == 0) {
                 switch (rng.range(0, 9)) {
                 case 0: case 1: case 2: w(0x4C, 1 << rng.range(0, 7)); break;
@@ -142,6 +192,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                     break;
                 }
             }
+            if ((f % 200 == 50 && k == 0) || (f % 200 == 150 && k == 7)) flush();
             if (f % 200 == 50 && k == 0) {
                 StateStreamMem s;
                 state_stream_mem_init(&s, saved.data(), saved.size(), true);
@@ -153,11 +204,17 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                 dsp_save_state(dsp, &s.base);
                 EXPECT_FALSE(state_stream_failed(&s.base));
             }
-            dsp_step(dsp);
-            int16_t pair[2];
-            EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
-            pairs = hash_bytes(pair, sizeof pair, pairs);
+            if (batched != 0) {
+                static constexpr uint32_t kRunLengths[5] = {1, 2, 37, 300, 2000};
+                if (++pending == kRunLengths[runs % 5]) flush();
+            } else {
+                dsp_step(dsp);
+                int16_t pair[2];
+                EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
+                pairs = hash_bytes(pair, sizeof pair, pairs);
+            }
         }
+        flush();
         FrameView view;
         view.pairs = pairs;
         view.state = hash_bytes(&dsp->st, offsetof(DspBlock, ring));
@@ -180,6 +237,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
     dsp_idle_counts_for_tests(&out.idle_samples, &out.quiet_echoes);
     out.idle_samples -= idle0;
     out.quiet_echoes -= quiet0;
+    out.unweighed_echoes = dsp_unweighed_echoes_for_tests() - unweighed0;
     dsp_use_plain_idle_for_tests(false);
     return out;
 }
@@ -213,6 +271,136 @@ TEST(DspIdlePath, SameBitsAsTheGeneralSteps) {
     EXPECT_GT(idle, samples / 4);
     EXPECT_GT(quiet, samples / 20);
     EXPECT_LT(quiet, idle);
+}
+
+// Echo steps whose FIR sums are weighed by 0 (echo volumes and feedback 0)
+// or are 0 (coefficients 0) leave the FIR out; the same programs computing
+// it on every echo step must give the same bits, while notes play and in
+// silences, with echo writes on and off.
+TEST(DspIdlePath, UnweighedEchoSameBitsAsTheFir) {
+    Rng rng{0x0ec0f1a5u};
+    uint64_t unweighed = 0, samples = 0;
+    for (int round = 0; round < 3; round++) {
+        const std::vector<uint8_t> ram = make_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool armed = round == 1;
+        const int frames = 800;
+        const IdleRun fast = run(ram, seed, frames, false, armed, true);
+        const IdleRun plain = run(ram, seed, frames, true, armed, true);
+        ASSERT_EQ(fast.frames.size(), plain.frames.size());
+        for (size_t f = 0; f < fast.frames.size(); f++) {
+            const FrameView &a = fast.frames[f], &b = plain.frames[f];
+            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+        }
+        EXPECT_EQ(fast.shadow, plain.shadow) << "round " << round;
+        EXPECT_EQ(plain.unweighed_echoes, 0u);
+        unweighed += fast.unweighed_echoes;
+        samples += (uint64_t)frames * kSamplesPerFrame;
+    }
+    // Both kinds of echo step are taken often.
+    EXPECT_GT(unweighed, samples / 10);
+    EXPECT_LT(unweighed, samples * 9 / 10);
+}
+
+// dsp_run over the samples between register writes, in runs of various
+// lengths, against one dsp_step a sample: the same bits, while notes play
+// and in silences (where the runs take the idle voices side by side).
+TEST(DspIdlePath, RunsOfSamplesSameBitsAsSingleSteps) {
+    Rng rng{0x5a3b1e55u};
+    uint64_t idle = 0;
+    for (int round = 0; round < 4; round++) {
+        const std::vector<uint8_t> ram = make_ram(rng);
+        const uint32_t seed = rng.next() | 1;
+        const bool armed = round == 2;
+        const bool weights = round % 2 == 1;
+        const int frames = 600;
+        const IdleRun runs = run(ram, seed, frames, false, armed, weights, 2);
+        const IdleRun steps = run(ram, seed, frames, false, armed, weights, 1);
+        ASSERT_EQ(runs.frames.size(), steps.frames.size());
+        for (size_t f = 0; f < runs.frames.size(); f++) {
+            const FrameView &a = runs.frames[f], &b = steps.frames[f];
+            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+        }
+        EXPECT_EQ(runs.shadow, steps.shadow) << "round " << round;
+        EXPECT_EQ(runs.idle_samples, steps.idle_samples) << "round " << round;
+        EXPECT_EQ(runs.quiet_echoes, steps.quiet_echoes) << "round " << round;
+        idle += runs.idle_samples;
+    }
+    EXPECT_GT(idle, 4u * 600 * kSamplesPerFrame / 4);
+}
+
+// A run of samples that fills the output ring (nobody reading it) drops the
+// samples past its size as single steps do: the same statistics, drop-run
+// events and ring, with a note playing and then in silence.
+TEST(DspIdlePath, RunsThatFillTheRingNoteDropsAsSingleSteps) {
+    Rng rng{0x0f111e55u};
+    const std::vector<uint8_t> ram0 = make_ram(rng);
+    struct View {
+        AudioStatsBlock stats;
+        std::vector<AudioStatsEvent> events;
+        uint64_t state;
+    };
+    auto play = [&](bool runs) {
+        audio_stats_reset_for_tests();
+        std::vector<uint8_t> ram = ram0;
+        DspState* dsp = dsp_create(ram.data());
+        dsp_reset(dsp);
+        auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+        w(0x5D, 0x02);
+        w(0x6C, 0x00);
+        w(0x0C, 0x7F);
+        w(0x1C, 0x7F);
+        w(0x00, 0x60);
+        w(0x01, 0x60);
+        w(0x02, 0x00);
+        w(0x03, 0x10);
+        w(0x04, 1);
+        w(0x05, 0x8F);
+        w(0x06, 0xE0);
+        w(0x4C, 0x01);
+        std::vector<View> views;
+        for (int part = 0; part < 3; part++) {
+            if (part == 2) w(0x5C, 0x01); // key off: release, then silence
+            for (int k = 0; k < 4; k++) {
+                const uint32_t n = 1500 + 700 * k;
+                if (runs) {
+                    dsp_run(dsp, n);
+                } else {
+                    for (uint32_t j = 0; j < n; j++) dsp_step(dsp);
+                }
+            }
+            if (part == 1) dsp_output_consume(dsp, 5000);
+            View v;
+            audio_stats_snapshot(&v.stats);
+            v.stats.seconds_logged = 0;
+            v.events.resize(64);
+            v.events.resize(audio_stats_read_events(0, 64, v.events.data(), nullptr));
+            v.state = hash_bytes(&dsp->st, sizeof dsp->st);
+            views.push_back(v);
+        }
+        dsp_free(dsp);
+        return views;
+    };
+    const std::vector<View> a = play(true), b = play(false);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); i++) {
+        EXPECT_EQ(0, std::memcmp(&a[i].stats, &b[i].stats, sizeof a[i].stats)) << "part " << i;
+        ASSERT_EQ(a[i].events.size(), b[i].events.size()) << "part " << i;
+        EXPECT_EQ(0, std::memcmp(a[i].events.data(), b[i].events.data(),
+                                 a[i].events.size() * sizeof(AudioStatsEvent)))
+            << "part " << i;
+        EXPECT_EQ(a[i].state, b[i].state) << "part " << i;
+    }
+    EXPECT_GT(a.back().stats.dropped, 0u);
+    EXPECT_GT(a.back().stats.drop_runs, 1u);
 }
 
 } // namespace
