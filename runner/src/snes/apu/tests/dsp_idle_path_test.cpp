@@ -242,6 +242,20 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
     return out;
 }
 
+// Two runs' frames, frame by frame: the output pairs, the S-DSP state, the
+// sound RAM, the statistics and the followers' view.
+void expect_same_frames(const IdleRun& x, const IdleRun& y, int round) {
+    ASSERT_EQ(x.frames.size(), y.frames.size()) << "round " << round;
+    for (size_t f = 0; f < x.frames.size(); f++) {
+        const FrameView &a = x.frames[f], &b = y.frames[f];
+        ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
+        ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
+        ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
+        ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
+        ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
+    }
+}
+
 TEST(DspIdlePath, SameBitsAsTheGeneralSteps) {
     Rng rng{0x1d1e5a11u};
     uint64_t idle = 0, quiet = 0, samples = 0;
@@ -252,15 +266,8 @@ TEST(DspIdlePath, SameBitsAsTheGeneralSteps) {
         const int frames = 1000;
         const IdleRun fast = run(ram, seed, frames, false, armed);
         const IdleRun plain = run(ram, seed, frames, true, armed);
-        ASSERT_EQ(fast.frames.size(), plain.frames.size());
-        for (size_t f = 0; f < fast.frames.size(); f++) {
-            const FrameView &a = fast.frames[f], &b = plain.frames[f];
-            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
-        }
+        expect_same_frames(fast, plain, round);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(fast.shadow, plain.shadow) << "round " << round;
         EXPECT_EQ(plain.idle_samples, 0u);
         idle += fast.idle_samples;
@@ -287,15 +294,8 @@ TEST(DspIdlePath, UnweighedEchoSameBitsAsTheFir) {
         const int frames = 800;
         const IdleRun fast = run(ram, seed, frames, false, armed, true);
         const IdleRun plain = run(ram, seed, frames, true, armed, true);
-        ASSERT_EQ(fast.frames.size(), plain.frames.size());
-        for (size_t f = 0; f < fast.frames.size(); f++) {
-            const FrameView &a = fast.frames[f], &b = plain.frames[f];
-            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
-        }
+        expect_same_frames(fast, plain, round);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(fast.shadow, plain.shadow) << "round " << round;
         EXPECT_EQ(plain.unweighed_echoes, 0u);
         unweighed += fast.unweighed_echoes;
@@ -320,15 +320,8 @@ TEST(DspIdlePath, RunsOfSamplesSameBitsAsSingleSteps) {
         const int frames = 600;
         const IdleRun runs = run(ram, seed, frames, false, armed, weights, 2);
         const IdleRun steps = run(ram, seed, frames, false, armed, weights, 1);
-        ASSERT_EQ(runs.frames.size(), steps.frames.size());
-        for (size_t f = 0; f < runs.frames.size(); f++) {
-            const FrameView &a = runs.frames[f], &b = steps.frames[f];
-            ASSERT_EQ(a.pairs, b.pairs) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.state, b.state) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.ram, b.ram) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.stats, b.stats) << "round " << round << " frame " << f;
-            ASSERT_EQ(a.followers, b.followers) << "round " << round << " frame " << f;
-        }
+        expect_same_frames(runs, steps, round);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(runs.shadow, steps.shadow) << "round " << round;
         EXPECT_EQ(runs.idle_samples, steps.idle_samples) << "round " << round;
         EXPECT_EQ(runs.quiet_echoes, steps.quiet_echoes) << "round " << round;
