@@ -2,7 +2,9 @@
 // with the short paths of that work and without them: the machine ends the
 // same. The short paths: an interpreted I/O access brings the beam up only
 // when it reads the beam or may change what the beam watches (the system
-// bus's answer against every access asking), the APU cycles of the bridge's
+// bus's answer against every access asking), an interpreted I/O register
+// access served by the system bus at once (against the bridge's general
+// path through the bus links), the APU cycles of the bridge's
 // credits run in batches (against at once), and a DMA reads WRAM and plain
 // ROM directly (against the general A-bus read).
 #include "runtime_fixture.h"
@@ -80,7 +82,7 @@ std::vector<uint8_t> line_irq_program() {
 
 struct Paths {
     const char* name;
-    bool io_asks, apu_later, dma_plain;
+    bool io_asks, io_direct, apu_later, dma_plain;
 };
 
 struct Outcome {
@@ -93,11 +95,12 @@ using LineIrqPathsTest = RuntimeTest;
 
 TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
     const Paths kPaths[] = {
-        {"general", false, false, false},
-        {"all short", true, true, true},
-        {"I/O accesses", true, false, false},
-        {"APU batches", false, true, false},
-        {"DMA sources", false, false, true},
+        {"general", false, false, false, false},
+        {"all short", true, true, true, true},
+        {"I/O accesses", true, false, false, false},
+        {"I/O registers served at once", true, true, false, false},
+        {"APU batches", false, false, true, false},
+        {"DMA sources", false, false, false, true},
     };
     std::vector<Outcome> outcomes;
     for (const Paths& p : kPaths) {
@@ -106,6 +109,15 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         auto* const asks = g_bridge_io_asks;
         ASSERT_NE(asks, nullptr);
         if (!p.io_asks) g_bridge_io_asks = nullptr;
+        auto* const io_write8 = g_bridge_io_write8;
+        auto* const io_read8 = g_bridge_io_read8;
+        auto* const io_write16 = g_bridge_io_write16;
+        ASSERT_NE(io_write8, nullptr);
+        if (!p.io_direct) {
+            g_bridge_io_write8 = nullptr;
+            g_bridge_io_read8 = nullptr;
+            g_bridge_io_write16 = nullptr;
+        }
         console_apu_set_later_for_tests(p.apu_later);
         dma_set_plain_sources_for_tests(p.dma_plain);
         Outcome o;
@@ -128,6 +140,9 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         ASSERT_LE(console, image.size());
         o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
         g_bridge_io_asks = asks;
+        g_bridge_io_write8 = io_write8;
+        g_bridge_io_read8 = io_read8;
+        g_bridge_io_write16 = io_write16;
         console_apu_set_later_for_tests(true);
         dma_set_plain_sources_for_tests(true);
         // An IRQ a line, the DMAs run, the APU fed.
