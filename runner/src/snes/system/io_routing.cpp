@@ -78,7 +78,7 @@ void io_write8(uint16_t addr, uint8_t value) {
         if (con) console_write_status(con, addr, value);
         return;
     case 0x43:
-        if (low <= 0x7F && con) dma_write_channel_register(&con->dma->channels[low >> 4], low, value);
+        if (low <= 0x7F && con) dma_write(con->dma, addr, value);
         return;
     default:
         // The write hook that would follow does nothing in this system.

@@ -158,12 +158,8 @@ inline __attribute__((always_inline)) uint8_t io_asks(uint32_t addr24, uint8_t v
 // reach it. Left to that general path (0, nothing done) unless this bus's
 // links and its own answer to g_bridge_io_asks are installed, a console is
 // configured and no coprocessor shares the window.
-// A console and no coprocessor (set with the bus's configuration).
-bool g_io_direct = false;
-
-inline bool io_direct_write() {
-    return g_io_direct && g_bridge_io_asks == io_asks && g_bus_links.write8 == bus_write8_general;
-}
+inline bool io_direct() { return g_bus.console && !g_bus.coprocessor && g_bridge_io_asks == io_asks; }
+inline bool io_direct_write() { return io_direct() && g_bus_links.write8 == bus_write8_general; }
 
 // An access's clocks in the I/O window of a system bank ($2000-$5FFF), as
 // bridge_access_clocks gives them: 12 for $4000-$41FF, 6 elsewhere.
@@ -227,7 +223,7 @@ int bridge_io_write16(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t valu
 }
 
 int bridge_io_read8(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
-    if (!g_io_direct || g_bridge_io_asks != io_asks || g_bus_links.read8 != bus_read8_general) return 0;
+    if (!io_direct() || g_bus_links.read8 != bus_read8_general) return 0;
     if (io_asks(addr24, 0, 0) & kBridgeIoBeam) bridge_beam_sync(cpu);
     g_bridge_bus.access_acc += io_access_unit(static_cast<uint16_t>(addr24));
     *g_bus.bus_address_slot = addr24;
@@ -251,7 +247,6 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
     g_bridge_io_write8 = bridge_io_write8;
     g_bridge_io_read8 = bridge_io_read8;
     g_bridge_io_write16 = bridge_io_write16;
-    g_io_direct = console && !(cart && cart_has_coprocessor(cart));
     g_bus.console = console;
     g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq_flag;
     g_bus.coprocessor = cart && cart_has_coprocessor(cart);
