@@ -11,6 +11,9 @@
 BridgeBusState g_bridge_bus;
 uint64_t (*g_bridge_hvbjoy_steady)() = nullptr;
 uint8_t (*g_bridge_io_asks)(uint32_t addr24, uint8_t value, int write) = nullptr;
+int (*g_bridge_io_write8)(RecompCpu* cpu, uint32_t addr24, uint8_t value) = nullptr;
+int (*g_bridge_io_read8)(RecompCpu* cpu, uint32_t addr24, uint8_t* out) = nullptr;
+int (*g_bridge_io_write16)(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) = nullptr;
 
 namespace {
 
@@ -48,6 +51,13 @@ bool sa1_frame() {
 
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
+    if (uint8_t v; g_bridge_io_read8 && bridge_is_io_register(addr24) && g_bridge_io_read8(cpu, addr24, &v)) {
+        if (bridge_is_volatile(addr24)) {
+            b.volatile_reads++;
+            note_volatile(addr24, v);
+        }
+        return v;
+    }
     if (bridge_io_asks(addr24, 0, 0) & kBridgeIoBeam) bridge_beam_sync(cpu);
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
@@ -105,7 +115,9 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
     return bridge_fetch8_inline(cpu, addr24);
 }
 
-void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+// bridge_write8_slow for what the system bus does not serve itself (kept out
+// of line, so that the I/O registers' path saves no registers for it).
+__attribute__((noinline)) static void write8_general(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     BridgeBusState& b = g_bridge_bus;
     const uint8_t asks = bridge_io_asks(addr24, value, 1);
     if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
@@ -122,6 +134,11 @@ void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
         bridge_apu_flush(cpu);
     }
     bus_write8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value);
+}
+
+void bridge_write8_slow(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    if (g_bridge_io_write8 && bridge_is_io_register(addr24) && g_bridge_io_write8(cpu, addr24, value)) return;
+    write8_general(cpu, addr24, value);
 }
 
 // A WRAM write while a write trace is on: traced, then stored.
@@ -159,6 +176,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
 }
 
 __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
+    if (g_bridge_io_write16 && !bridge_is_apu_port(low) && g_bridge_io_write16(cpu, low, high, value)) return 1;
     BridgeBusState& b = g_bridge_bus;
     const uint8_t asks = bridge_io_asks(low, static_cast<uint8_t>(value), 1) |
                          bridge_io_asks(high, static_cast<uint8_t>(value >> 8), 1);

@@ -118,11 +118,31 @@ static inline uint8_t bridge_io_asks(uint32_t addr24, uint8_t value, int write) 
     return g_bridge_io_asks ? g_bridge_io_asks(addr24, value, write) : kBridgeIoBeam | kBridgeIoCodePage;
 }
 
+// An interpreted byte access to an I/O register (bridge_is_io_register)
+// served whole by the system bus: what the access asks (as g_bridge_io_asks
+// answers), its accounting, the bus address, open bus and write trace, and
+// the register's handler, as the general path reaches them; the bridge keeps
+// the volatile-read bookkeeping. 0: the bus left the access to the general
+// path and did nothing. Set by the system bus when it is configured; null:
+// always the general path.
+extern int (*g_bridge_io_write8)(RecompCpu* cpu, uint32_t addr24, uint8_t value);
+extern int (*g_bridge_io_read8)(RecompCpu* cpu, uint32_t addr24, uint8_t* out);
+// The same for a word written low byte first to an I/O pair
+// (bridge_is_io_pair) whose low byte is no APU port.
+extern int (*g_bridge_io_write16)(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value);
+
 // Address classes (system banks: $00-$3F and $80-$BF).
 static inline bool bridge_system_bank(uint32_t addr24) { return !(addr24 & 0x400000); }
 static inline bool bridge_is_apu_port(uint32_t addr24) {
     uint16_t o = static_cast<uint16_t>(addr24);
     return bridge_system_bank(addr24) && o >= 0x2140 && o <= 0x217F;
+}
+// The I/O window of a 24-bit system-bank address ($2000-$5FFF) without the
+// APU ports, whose accesses keep the APU in step first.
+static inline bool bridge_is_io_register(uint32_t addr24) {
+    const uint16_t o = static_cast<uint16_t>(addr24);
+    return !(addr24 & 0xFF400000u) && static_cast<uint16_t>(o - 0x2000) < 0x4000 &&
+           static_cast<uint16_t>(o - 0x2140) >= 0x40;
 }
 static inline bool bridge_is_volatile(uint32_t addr24) {
     if (!bridge_system_bank(addr24)) return false;

@@ -2,7 +2,9 @@
 // with the short paths of that work and without them: the machine ends the
 // same. The short paths: an interpreted I/O access brings the beam up only
 // when it reads the beam or may change what the beam watches (the system
-// bus's answer against every access asking), the APU cycles of the bridge's
+// bus's answer against every access asking), an interpreted I/O register
+// access served by the system bus at once (against the bridge's general
+// path through the bus links), the APU cycles of the bridge's
 // credits run in batches (against at once), and a DMA reads WRAM and plain
 // ROM directly (against the general A-bus read).
 #include "runtime_fixture.h"
@@ -13,6 +15,8 @@
 #include "util/state_stream.h"
 #include "snes/system/console.h"
 #include "snes/system/dma.h"
+#include "snes/system/system_bus.h"
+#include "bus.h"
 
 #include <cstring>
 
@@ -80,7 +84,7 @@ std::vector<uint8_t> line_irq_program() {
 
 struct Paths {
     const char* name;
-    bool io_asks, apu_later, dma_plain;
+    bool io_asks, io_direct, apu_later, dma_plain;
 };
 
 struct Outcome {
@@ -93,11 +97,12 @@ using LineIrqPathsTest = RuntimeTest;
 
 TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
     const Paths kPaths[] = {
-        {"general", false, false, false},
-        {"all short", true, true, true},
-        {"I/O accesses", true, false, false},
-        {"APU batches", false, true, false},
-        {"DMA sources", false, false, true},
+        {"general", false, false, false, false},
+        {"all short", true, true, true, true},
+        {"I/O accesses", true, false, false, false},
+        {"I/O registers served at once", true, true, false, false},
+        {"APU batches", false, false, true, false},
+        {"DMA sources", false, false, false, true},
     };
     std::vector<Outcome> outcomes;
     for (const Paths& p : kPaths) {
@@ -106,6 +111,15 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         auto* const asks = g_bridge_io_asks;
         ASSERT_NE(asks, nullptr);
         if (!p.io_asks) g_bridge_io_asks = nullptr;
+        auto* const io_write8 = g_bridge_io_write8;
+        auto* const io_read8 = g_bridge_io_read8;
+        auto* const io_write16 = g_bridge_io_write16;
+        ASSERT_NE(io_write8, nullptr);
+        if (!p.io_direct) {
+            g_bridge_io_write8 = nullptr;
+            g_bridge_io_read8 = nullptr;
+            g_bridge_io_write16 = nullptr;
+        }
         console_apu_set_later_for_tests(p.apu_later);
         dma_set_plain_sources_for_tests(p.dma_plain);
         Outcome o;
@@ -128,6 +142,9 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         ASSERT_LE(console, image.size());
         o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
         g_bridge_io_asks = asks;
+        g_bridge_io_write8 = io_write8;
+        g_bridge_io_read8 = io_read8;
+        g_bridge_io_write16 = io_write16;
         console_apu_set_later_for_tests(true);
         dma_set_plain_sources_for_tests(true);
         // An IRQ a line, the DMAs run, the APU fed.
@@ -145,6 +162,131 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         EXPECT_EQ(outcomes[i].catch_up_calls, outcomes[0].catch_up_calls);
         EXPECT_EQ(outcomes[i].catch_up_cycles, outcomes[0].catch_up_cycles);
         EXPECT_TRUE(outcomes[i].state == outcomes[0].state);
+    }
+}
+
+// One interpreted access to an I/O register, served by the system bus at
+// once and through the bridge's general path: the bridge's accounting and
+// step-loop state, the bus address, open bus and touch counts, and the
+// console end the same. The beam is left behind the clock, as the step loop
+// leaves it, so that the accesses that bring it up do.
+struct IoAccess {
+    const char* name;
+    uint32_t addr;
+    uint16_t value;
+    enum { kRead, kWrite, kWord } kind;
+};
+
+struct IoAccessOutcome {
+    std::vector<uint8_t> state;
+    uint32_t access_acc, code_page, bus_address;
+    // io_touch: what the access added (the count runs on from machine to machine).
+    uint64_t write_count, progress, volatile_reads, volatile_changes, beam_horizon, look_clock, io_touch;
+    uint8_t open_bus, read;
+};
+
+TEST_F(LineIrqPathsTest, IoRegisterAccessesServedAtOnceMatchTheGeneralPath) {
+    const IoAccess kAccesses[] = {
+        {"PPU register", 0x002121, 0x05, IoAccess::kWrite},
+        {"PPU register, high system bank", 0x802100, 0x8F, IoAccess::kWrite},
+        {"DMA register", 0x004315, 0x04, IoAccess::kWrite},
+        {"DMA word", 0x004312, 0x8123, IoAccess::kWord},
+        {"WRAM port address", 0x002181, 0x40, IoAccess::kWrite},
+        {"multiplier", 0x004203, 0x21, IoAccess::kWrite},
+        {"interrupt enables", 0x004200, 0x31, IoAccess::kWrite},
+        {"IRQ position word", 0x004207, 0x0040, IoAccess::kWord},
+        {"FastROM", 0x00420D, 0x01, IoAccess::kWrite},
+        {"general DMA", 0x00420B, 0x01, IoAccess::kWrite},
+        {"joypad latch", 0x004016, 0x01, IoAccess::kWrite},
+        {"VRAM data word", 0x002118, 0x1234, IoAccess::kWord},
+        {"no register", 0x005000, 0x77, IoAccess::kWrite},
+        {"IRQ flag", 0x004211, 0, IoAccess::kRead},
+        {"HVBJOY", 0x004212, 0, IoAccess::kRead},
+        {"counter latch", 0x002137, 0, IoAccess::kRead},
+        {"NMI flag", 0x004210, 0, IoAccess::kRead},
+        {"DMA register read", 0x004301, 0, IoAccess::kRead},
+        {"no DMA register", 0x00430C, 0, IoAccess::kRead},
+        {"WRAM port", 0x002180, 0, IoAccess::kRead},
+    };
+    for (const IoAccess& a : kAccesses) {
+        SCOPED_TRACE(a.name);
+        IoAccessOutcome outcomes[2];
+        for (int direct = 0; direct < 2; ++direct) {
+            boot(line_irq_program(), 0, 0x8200, 0x8100);
+            auto* const io_write8 = g_bridge_io_write8;
+            auto* const io_read8 = g_bridge_io_read8;
+            auto* const io_write16 = g_bridge_io_write16;
+            ASSERT_NE(io_write8, nullptr);
+            ASSERT_NE(io_read8, nullptr);
+            ASSERT_NE(io_write16, nullptr);
+            if (!direct) {
+                g_bridge_io_write8 = nullptr;
+                g_bridge_io_read8 = nullptr;
+                g_bridge_io_write16 = nullptr;
+            }
+            for (int frame = 0; frame < 2; ++frame) runtime_run_frame(0);
+            // DMA channel 0: 4 ROM bytes to CGRAM, for the general DMA.
+            ConsoleState* con = console_instance();
+            ASSERT_NE(con, nullptr);
+            dma_write(con->dma, 0x4300, 0x00);
+            dma_write(con->dma, 0x4301, 0x22);
+            dma_write(con->dma, 0x4305, 0x04);
+            dma_write(con->dma, 0x4306, 0x00);
+            BridgeBusState& b = g_bridge_bus;
+            g_cpu.master_clock += 700;
+            b.beam_lazy = 1;
+            b.beam_horizon = g_cpu.master_clock + 5000;
+            b.look_clock = g_cpu.master_clock + 5000;
+            b.code_page = 4;
+            b.access_acc = 0;
+            const uint64_t touch = g_bus.io_touch;
+            IoAccessOutcome& o = outcomes[direct];
+            o.read = 0;
+            if (a.kind == IoAccess::kRead)
+                o.read = bridge_read8(&g_cpu, a.addr);
+            else if (a.kind == IoAccess::kWrite)
+                bridge_write8(&g_cpu, a.addr, static_cast<uint8_t>(a.value));
+            else
+                bridge_write16(&g_cpu, a.addr, a.addr + 1, a.value, 0);
+            o.access_acc = b.access_acc;
+            o.code_page = b.code_page;
+            o.bus_address = *g_bus.bus_address_slot;
+            o.write_count = b.write_count;
+            o.progress = b.progress;
+            o.volatile_reads = b.volatile_reads;
+            o.volatile_changes = b.volatile_changes;
+            o.beam_horizon = b.beam_horizon;
+            o.look_clock = b.look_clock;
+            o.io_touch = g_bus.io_touch - touch;
+            o.open_bus = g_cpu.open_bus;
+            b.beam_lazy = 0;
+            std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+            ASSERT_FALSE(image.empty());
+            ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+            const size_t console = savestate_console_bytes(savestate_version());
+            ASSERT_LE(console, image.size());
+            o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
+            g_bridge_io_write8 = io_write8;
+            g_bridge_io_read8 = io_read8;
+            g_bridge_io_write16 = io_write16;
+            runtime_shutdown();
+            generic_hooks_reset();
+        }
+        const IoAccessOutcome &g = outcomes[0], &d = outcomes[1];
+        EXPECT_EQ(d.read, g.read);
+        EXPECT_EQ(d.access_acc, g.access_acc);
+        EXPECT_NE(d.access_acc, 0u);
+        EXPECT_EQ(d.code_page, g.code_page);
+        EXPECT_EQ(d.bus_address, g.bus_address);
+        EXPECT_EQ(d.write_count, g.write_count);
+        EXPECT_EQ(d.progress, g.progress);
+        EXPECT_EQ(d.volatile_reads, g.volatile_reads);
+        EXPECT_EQ(d.volatile_changes, g.volatile_changes);
+        EXPECT_EQ(d.beam_horizon, g.beam_horizon);
+        EXPECT_EQ(d.look_clock, g.look_clock);
+        EXPECT_EQ(d.io_touch, g.io_touch);
+        EXPECT_EQ(d.open_bus, g.open_bus);
+        EXPECT_TRUE(d.state == g.state);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "console_links.h"
+#include "snes/ppu/ppu.h"
 #include "util/state_stream.h"
 
 const uint8_t kDmaPattern[8][4] = {
@@ -68,37 +69,9 @@ uint8_t dma_read(DmaState* dma, uint16_t addr) {
     }
 }
 
-static inline void set_low(uint16_t* word, uint8_t v) { *word = (uint16_t)((*word & 0xFF00) | v); }
-static inline void set_high(uint16_t* word, uint8_t v) {
-    *word = (uint16_t)((*word & 0x00FF) | (v << 8));
-}
-
 void dma_write(DmaState* dma, uint16_t addr, uint8_t value) {
     if (addr < 0x4300 || addr > 0x437F) return;
-    DmaChannel& c = dma->channels[(addr >> 4) & 7];
-    switch (addr & 0x0F) {
-    case 0x0:
-        c.mode = value & 7;
-        c.fixed = (value >> 3) & 1;
-        c.decrement = (value >> 4) & 1;
-        c.bit5 = (value >> 5) & 1;
-        c.indirect = (value >> 6) & 1;
-        c.direction = (value >> 7) & 1;
-        break;
-    case 0x1: c.b_address = value; break;
-    case 0x2: set_low(&c.a1_address, value); break;
-    case 0x3: set_high(&c.a1_address, value); break;
-    case 0x4: c.a1_bank = value; break;
-    case 0x5: set_low(&c.byte_count, value); break;
-    case 0x6: set_high(&c.byte_count, value); break;
-    case 0x7: c.indirect_bank = value; break;
-    case 0x8: set_low(&c.table_address, value); break;
-    case 0x9: set_high(&c.table_address, value); break;
-    case 0xA: c.line_counter = value; break;
-    case 0xB:
-    case 0xF: c.spare = value; break;
-    default: break;
-    }
+    dma_write_channel_register(&dma->channels[(addr >> 4) & 7], (uint8_t)(addr & 0x0F), value);
 }
 
 void dma_start(DmaState* dma, uint8_t mask, int which) {
@@ -144,7 +117,12 @@ static inline bool dma_channel_advance(DmaChannel& c) {
 // A byte from the A bus to the B-bus register: the trace hook sees it first.
 static inline void dma_write_bbus(ConsoleState* console, uint8_t b_address, uint8_t value) {
     dma_bbus_trace_hook((uint16_t)(0x2100 | b_address), value);
-    console_write_register(console, b_address, value);
+    // The PPU's registers, the common target, as console_write_register
+    // reaches them.
+    if (b_address < 0x40)
+        ppu_write(console->ppu, b_address, value);
+    else
+        console_write_register(console, b_address, value);
 }
 
 static inline uint32_t dma_channel_byte(DmaState* dma, DmaChannel& c) {

@@ -99,6 +99,34 @@ void dma_bbus_trace_hook(uint16_t addr, uint8_t value);
 void dma_trace_hook(int channel, int direction, uint8_t a1_bank, uint16_t a1_address,
                     uint8_t b_address, uint16_t byte_count);
 
+// A write to register reg ($43x0-$43xF's low digit) of one channel, as
+// dma_write makes it (inline for the system bus's register writes).
+inline void dma_write_channel_register(DmaChannel* c, uint8_t reg, uint8_t value) {
+    switch (reg & 0x0F) {
+    case 0x0:
+        c->mode = value & 7;
+        c->fixed = (value >> 3) & 1;
+        c->decrement = (value >> 4) & 1;
+        c->bit5 = (value >> 5) & 1;
+        c->indirect = (value >> 6) & 1;
+        c->direction = (value >> 7) & 1;
+        break;
+    case 0x1: c->b_address = value; break;
+    case 0x2: c->a1_address = static_cast<uint16_t>((c->a1_address & 0xFF00) | value); break;
+    case 0x3: c->a1_address = static_cast<uint16_t>((c->a1_address & 0x00FF) | value << 8); break;
+    case 0x4: c->a1_bank = value; break;
+    case 0x5: c->byte_count = static_cast<uint16_t>((c->byte_count & 0xFF00) | value); break;
+    case 0x6: c->byte_count = static_cast<uint16_t>((c->byte_count & 0x00FF) | value << 8); break;
+    case 0x7: c->indirect_bank = value; break;
+    case 0x8: c->table_address = static_cast<uint16_t>((c->table_address & 0xFF00) | value); break;
+    case 0x9: c->table_address = static_cast<uint16_t>((c->table_address & 0x00FF) | value << 8); break;
+    case 0xA: c->line_counter = value; break;
+    case 0xB:
+    case 0xF: c->spare = value; break;
+    default: break;
+    }
+}
+
 // True when the A bus of a DMA cannot reach the address: the B-bus
 // registers, the DMA registers and the DMA enables cannot be the A-bus side
 // of a transfer.

@@ -29,29 +29,44 @@ void io_write8(uint16_t addr, uint8_t value) {
         return;
     }
     ConsoleState* con = g_bus.console;
-    // The DMA registers and the PPU's, which no cartridge window overlaps,
-    // first: a line's DMA set-up writes them.
-    if (in(addr, 0x4300, 0x437F)) {
-        if (con) dma_write(con->dma, addr, value);
+    const uint8_t low = static_cast<uint8_t>(addr);
+    // The register's page picks its handler: the windows below are apart, so
+    // one look at the page and the low byte finds the one that answers.
+    switch (addr >> 8) {
+    case 0x20:
+        if (low <= 0x07 && msu1_ready()) msu1_write(addr, value);
         return;
-    }
-    if (in(addr, 0x2100, 0x213F)) {
-        if (con) ppu_write(con->ppu, static_cast<uint8_t>(addr), value);
+    case 0x21:
+        if (low < 0x40) {
+            if (con) ppu_write(con->ppu, low, value);
+        } else if (low < 0x80) {
+            apu_port_write(addr, value);
+        } else if (low <= 0x83) {
+            if (con) console_write_register(con, low, value);
+        }
         return;
-    }
-    if (sa1_cart() && (in(addr, 0x2200, 0x23FF) || in(addr, 0x3000, 0x37FF))) {
-        run_coprocessors();
-        cart_write(g_bus.cart, 0x00, addr, value);
-    } else if (in(addr, 0x2000, 0x2007)) {
-        if (msu1_ready()) msu1_write(addr, value);
-    } else if (g_bus.map_type == kMapSuperFx && g_bus.cart && in(addr, 0x3000, 0x32FF)) {
-        run_coprocessors();
-        cart_write(g_bus.cart, 0x00, addr, value);
-    } else if (in(addr, 0x2140, 0x217F)) {
-        apu_port_write(addr, value);
-    } else if (in(addr, 0x2180, 0x2183)) {
-        if (con) console_write_register(con, static_cast<uint8_t>(addr), value);
-    } else if (in(addr, 0x4200, 0x421F)) {
+    case 0x22:
+    case 0x23:
+        if (sa1_cart()) {
+            run_coprocessors();
+            cart_write(g_bus.cart, 0x00, addr, value);
+        }
+        return;
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0x33:
+    case 0x34:
+    case 0x35:
+    case 0x36:
+    case 0x37:
+        if (sa1_cart() || (g_bus.map_type == kMapSuperFx && g_bus.cart && addr <= 0x32FF)) {
+            run_coprocessors();
+            cart_write(g_bus.cart, 0x00, addr, value);
+        }
+        return;
+    case 0x42:
+        if (low > 0x1F) return;
         if (addr == 0x420C) g_io.hdma_enable_shadow = value;
         if (addr == 0x420D) g_io.fastrom = value & 1;
         // The beam's advance watches the IRQ position and the enables as they
@@ -61,8 +76,14 @@ void io_write8(uint16_t addr, uint8_t value) {
         // write changed the enables or the position.
         if (con && (addr == 0x4200 || in(addr, 0x4207, 0x420A))) console_advance_clock(con, g_cpu.master_clock);
         if (con) console_write_status(con, addr, value);
+        return;
+    case 0x43:
+        if (low <= 0x7F && con) dma_write(con->dma, addr, value);
+        return;
+    default:
+        // The write hook that would follow does nothing in this system.
+        return;
     }
-    // The write hook that would follow does nothing in this system.
 }
 
 uint8_t io_read8(uint16_t addr, uint8_t open_bus) {

@@ -125,7 +125,7 @@ uint64_t hvbjoy_steady() { return g_bus.console ? console_hvbjoy_steady(g_bus.co
 // neither look at the beam nor change what it watches; only the FastROM
 // flag ($420D) changes the clocks of a cached code page. With a coprocessor
 // every access asks everything.
-uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
+inline __attribute__((always_inline)) uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
     ConsoleState* con = g_bus.console;
     if (!con || g_bus.coprocessor) return kBridgeIoBeam | kBridgeIoCodePage;
     const uint16_t o = static_cast<uint16_t>(addr24);
@@ -149,6 +149,91 @@ uint8_t io_asks(uint32_t addr24, uint8_t value, int write) {
     }
 }
 
+// The interpreter bridge's byte access to an I/O register (g_bridge_io_write8
+// and g_bridge_io_read8: system banks, $2000-$5FFF, the APU ports aside),
+// served here at once: what the access asks of the bridge's step loop, its
+// accounting, then the bus address, open bus, write trace and touch count
+// and the register's handler, exactly as bridge_write8_slow / bridge_read8_slow
+// and bus_write8 / bus_read8 through bus_write8_general / bus_read8_general
+// reach it. Left to that general path (0, nothing done) unless this bus's
+// links and its own answer to g_bridge_io_asks are installed, a console is
+// configured and no coprocessor shares the window.
+inline bool io_direct() { return g_bus.console && !g_bus.coprocessor && g_bridge_io_asks == io_asks; }
+inline bool io_direct_write() { return io_direct() && g_bus_links.write8 == bus_write8_general; }
+
+// An access's clocks in the I/O window of a system bank ($2000-$5FFF), as
+// bridge_access_clocks gives them: 12 for $4000-$41FF, 6 elsewhere.
+inline uint32_t io_access_unit(uint16_t o) {
+    return bridge_access_unit(static_cast<uint16_t>(o - 0x4000) < 0x200 ? 12 : 6);
+}
+
+int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    if (!io_direct_write()) return 0;
+    const uint16_t addr = static_cast<uint16_t>(addr24);
+    BridgeBusState& b = g_bridge_bus;
+    if ((addr & 0xFF80) == 0x4300 && !speculation_active()) {
+        // A DMA register: it asks nothing of the step loop (io_asks) and
+        // io_write8 only stores it.
+        b.access_acc += bridge_access_unit(6);
+        b.write_count++;
+        b.progress++;
+        *g_bus.bus_address_slot = addr24;
+        cpu->open_bus = value;
+        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), addr, value, 1);
+        g_bus.io_touch += 256;
+        dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
+                                   value);
+        return 1;
+    }
+    const uint8_t asks = io_asks(addr24, value, 1);
+    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
+    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
+    b.access_acc += io_access_unit(addr);
+    b.write_count++;
+    b.progress++;
+    *g_bus.bus_address_slot = addr24;
+    cpu->open_bus = value;
+    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), addr, value, 1);
+    g_bus.io_touch += 256;
+    io_write8(addr, value);
+    return 1;
+}
+
+// A word of two I/O registers written low byte first (the bridge's I/O
+// pair, its low byte no APU port), as write16_io and bus_write16_general
+// write it.
+int bridge_io_write16(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t value) {
+    if (!io_direct_write() || g_bus_links.write16 != bus_write16_general || (low >> 24)) return 0;
+    const uint8_t asks =
+        io_asks(low, static_cast<uint8_t>(value), 1) | io_asks(high, static_cast<uint8_t>(value >> 8), 1);
+    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
+    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
+    BridgeBusState& b = g_bridge_bus;
+    const uint16_t addr = static_cast<uint16_t>(low);
+    b.access_acc += io_access_unit(addr) + io_access_unit(static_cast<uint16_t>(high));
+    b.write_count++;
+    b.progress++;
+    *g_bus.bus_address_slot = low;
+    cpu->open_bus = static_cast<uint8_t>(value);
+    wlog_bus_write(static_cast<uint8_t>(low >> 16), addr, value, 2);
+    g_bus.io_touch += 256;
+    io_write16(addr, value);
+    cpu->open_bus = static_cast<uint8_t>(value >> 8);
+    return 1;
+}
+
+int bridge_io_read8(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
+    if (!io_direct() || g_bus_links.read8 != bus_read8_general) return 0;
+    if (io_asks(addr24, 0, 0) & kBridgeIoBeam) bridge_beam_sync(cpu);
+    g_bridge_bus.access_acc += io_access_unit(static_cast<uint16_t>(addr24));
+    *g_bus.bus_address_slot = addr24;
+    g_bus.io_touch += 256;
+    const uint8_t v = io_read8(static_cast<uint16_t>(addr24), cpu->open_bus);
+    cpu->open_bus = v;
+    *out = v;
+    return 1;
+}
+
 const BusLinks kSystemBusLinks = {bus_read8_general, bus_read16_general, bus_write8_general, bus_write16_general,
                                   advance_clock,     run_coprocessor,    coprocessor_irq,    apu_credit,
                                   beam_horizon};
@@ -159,6 +244,9 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
     bus_set_links(&kSystemBusLinks);
     g_bridge_hvbjoy_steady = hvbjoy_steady;
     g_bridge_io_asks = io_asks;
+    g_bridge_io_write8 = bridge_io_write8;
+    g_bridge_io_read8 = bridge_io_read8;
+    g_bridge_io_write16 = bridge_io_write16;
     g_bus.console = console;
     g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq_flag;
     g_bus.coprocessor = cart && cart_has_coprocessor(cart);
