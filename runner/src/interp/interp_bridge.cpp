@@ -778,8 +778,9 @@ __attribute__((noinline)) int loop_stop(Loop& L, uint32_t a) {
 // byte are counted (K passes, each the branch and the read, ending before
 // the branch again): clocks, cycles, steps, the step index, the volatile
 // reads and I/O accesses, and the spin records of their last 64 steps, as
-// running them would leave them. True when passes were counted.
-bool poll_wait_skip(Loop& L, uint32_t a) {
+// running them would leave them. True when passes were counted. Kept out of
+// line: inlined, its set-up would be paid by every look.
+__attribute__((noinline)) bool poll_wait_skip(Loop& L, uint32_t a) {
     PollWait& p = g_poll;
     RecompCpu* cpu = L.r->cpu;
     const Interp65816& c = *L.r->ic;

@@ -287,8 +287,8 @@ void console_write_status(ConsoleState* c, uint16_t addr, uint8_t value) {
         // its registers stay as the HDMA table left them (a general DMA of
         // its count would also move up to 64 KiB of table bytes into the
         // register it points at).
-        for (int ch = 0; ch < 8; ch++) {
-            if (!(value & (1 << ch))) continue;
+        for (unsigned bits = value; bits != 0; bits &= bits - 1) {
+            const int ch = __builtin_ctz(bits);
             const DmaChannel& d = c->dma->channels[ch];
             if (d.hdma_enable) {
                 value &= (uint8_t)~(1 << ch);
@@ -400,6 +400,29 @@ void console_advance_clock(ConsoleState* c, uint64_t target) {
         c->in_vblank = v >= kVblankLine;
         c->clock_anchor = target;
         return;
+    }
+    // A catch-up that ends in the next line (the beam's horizon keeps most of
+    // them within a line of the IRQ's position), as console_advance_beam's
+    // loop takes its two stretches: no auto-joypad read running or starting
+    // on the way, the IRQ fired when its position lies on either stretch.
+    if (h < kClocksPerLine && v < kLinesPerFrame && left >= kClocksPerLine - h &&
+        left - (kClocksPerLine - h) < kClocksPerLine && c->auto_joypad_busy == 0) {
+        const uint32_t rest = (uint32_t)(left - (kClocksPerLine - h));
+        const uint32_t next = v + 1 == kLinesPerFrame ? 0 : v + 1;
+        if (!(c->auto_joypad_enable && ((v == kVblankLine && h == 0) || next == kVblankLine))) {
+            if (c->h_irq_enable || c->v_irq_enable) {
+                const uint32_t irq_at = c->h_irq_enable ? (uint32_t)c->htime * kClocksPerDot : 0;
+                if (irq_at < kClocksPerLine &&
+                    (((!c->v_irq_enable || v == c->vtime) && h <= irq_at) ||
+                     ((!c->v_irq_enable || next == c->vtime) && irq_at < rest)))
+                    c->irq_flag = 1;
+            }
+            c->hpos = (uint16_t)rest;
+            c->vpos = (uint16_t)next;
+            c->in_vblank = next >= kVblankLine;
+            c->clock_anchor = target;
+            return;
+        }
     }
     while (left) {
         uint32_t chunk = left > 0xFFFFFFFFull ? 0xFFFFFFFFu : (uint32_t)left;

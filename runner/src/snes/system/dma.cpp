@@ -214,11 +214,29 @@ void dma_run_general(DmaState* dma) {
             }
             const int step = c.fixed ? 0 : c.decrement ? -1 : 1;
             uint32_t room = step > 0 ? (uint32_t)(last - c.a1_address) + 1 : step < 0 ? (uint32_t)(c.a1_address - first) + 1 : 0x10000;
+            // The channel's address, count and pattern place in registers
+            // across the B-bus writes (which cannot reach them), stored back
+            // as dma_channel_advance would leave them.
+            const uint8_t* const pattern = kDmaPattern[c.mode & 7];
+            const uint8_t b_address = c.b_address;
+            uint16_t a1 = c.a1_address, count = c.byte_count;
+            uint8_t place = c.pattern_index;
+            bool ended = false;
             while (room-- > 0) {
-                dma_write_bbus(con, dma_channel_b_address(c), *src);
+                dma_write_bbus(con, (uint8_t)(b_address + pattern[place & 3]), *src);
                 src += step;
-                if (dma_channel_advance(c)) break;
+                place = (uint8_t)((place + 1) & 3);
+                a1 = (uint16_t)(a1 + step);
+                count = (uint16_t)(count - 1);
+                if (count == 0) {
+                    ended = true;
+                    break;
+                }
             }
+            c.a1_address = a1;
+            c.byte_count = count;
+            c.pattern_index = ended ? 0 : place;
+            if (ended) c.dma_enable = 0;
         }
     }
     dma->wait_counter = 0;

@@ -143,9 +143,8 @@ inline bool dma_a_bus_blocked(uint8_t bank, uint16_t addr) {
 // $2137. Every address a channel's count can reach is considered, from its
 // current A-bus address on.
 inline bool dma_general_reaches_timing(const DmaState* dma, uint8_t mask) {
-    for (int ch = 0; ch < 8; ch++) {
-        if (!(mask & (1 << ch))) continue;
-        const DmaChannel& c = dma->channels[ch];
+    for (unsigned bits = mask; bits != 0; bits &= bits - 1) {
+        const DmaChannel& c = dma->channels[__builtin_ctz(bits)];
         if (c.direction) {
             // The pattern's B-bus offsets run from 0 to 0, 1 or 3 (kDmaPattern).
             const int m = c.mode & 7;

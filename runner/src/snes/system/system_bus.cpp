@@ -167,8 +167,8 @@ inline uint32_t io_access_unit(uint16_t o) {
     return bridge_access_unit(static_cast<uint16_t>(o - 0x4000) < 0x200 ? 12 : 6);
 }
 
-int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
-    if (!io_direct_write()) return 0;
+// The byte write of bridge_io_write8 once io_direct_write holds, out of line.
+__attribute__((noinline)) int bridge_io_write8_full(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     const uint16_t addr = static_cast<uint16_t>(addr24);
     BridgeBusState& b = g_bridge_bus;
     if ((addr & 0xFF80) == 0x4300 && !speculation_active()) {
@@ -199,6 +199,26 @@ int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     return 1;
 }
 
+int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    if (!io_direct_write()) return 0;
+    const uint16_t addr = static_cast<uint16_t>(addr24);
+    // A DMA register with no write trace on: what bridge_io_write8_full does
+    // for it, with nothing to call out to (so no registers to save).
+    if ((addr & 0xFF80) == 0x4300 && !speculation_active() && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += bridge_access_unit(6);
+        b.write_count++;
+        b.progress++;
+        *g_bus.bus_address_slot = addr24;
+        cpu->open_bus = value;
+        g_bus.io_touch += 256;
+        dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
+                                   value);
+        return 1;
+    }
+    return bridge_io_write8_full(cpu, addr24, value);
+}
+
 // A word of two I/O registers written low byte first (the bridge's I/O
 // pair, its low byte no APU port), as write16_io and bus_write16_general
 // write it.
@@ -217,7 +237,17 @@ int bridge_io_write16(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t valu
     cpu->open_bus = static_cast<uint8_t>(value);
     wlog_bus_write(static_cast<uint8_t>(low >> 16), addr, value, 2);
     g_bus.io_touch += 256;
-    io_write16(addr, value);
+    if ((addr & 0xFF80) == 0x4300 && addr != 0x437F && !speculation_active()) {
+        // Two DMA registers: io_write16 stores them low byte first, as here.
+        DmaChannel* const channels = g_bus.console->dma->channels;
+        const uint16_t next = static_cast<uint16_t>(addr + 1);
+        dma_write_channel_register(&channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
+                                   static_cast<uint8_t>(value));
+        dma_write_channel_register(&channels[(next >> 4) & 7], static_cast<uint8_t>(next),
+                                   static_cast<uint8_t>(value >> 8));
+    } else {
+        io_write16(addr, value);
+    }
     cpu->open_bus = static_cast<uint8_t>(value >> 8);
     return 1;
 }

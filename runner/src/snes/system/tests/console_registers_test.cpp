@@ -188,6 +188,52 @@ TEST_F(ConsoleRegisters, AdvanceClockFollowsTheAnchor) {
     EXPECT_EQ(console->clock_anchor, 20 + span);
 }
 
+// The clock's catch-up (its short paths within a line and into the next)
+// leaves the beam, the IRQ flag and the auto-joypad count as the beam's own
+// stepping does, around line ends, the IRQ's position, the vblank line and
+// the frame's end.
+TEST_F(ConsoleRegisters, AdvanceClockMatchesTheBeamsStepping) {
+    struct Irq {
+        uint8_t h, v;
+        uint16_t htime, vtime;
+    };
+    const Irq irqs[] = {{0, 0, 0, 0},     {1, 0, 0, 0},     {1, 0, 100, 0},   {1, 0, 340, 0}, {1, 0, 341, 0},
+                        {0, 1, 0, 101},   {0, 1, 0, 100},   {1, 1, 200, 101}, {1, 1, 5, 0},   {1, 1, 5, 262},
+                        {0, 1, 0, 225}};
+    const uint16_t lines[] = {0, 100, 224, 225, 226, 261};
+    const uint16_t dots[] = {0, 1, 400, 1363};
+    const uint32_t extra[] = {0, 1, 399, 400, 401, kClocksPerLine - 1, kClocksPerLine, kClocksPerLine + 7};
+    for (const Irq& irq : irqs)
+        for (uint16_t v : lines)
+            for (uint16_t h : dots)
+                for (int joypad = 0; joypad < 3; joypad++)
+                    for (uint32_t more : extra)
+                        for (int within = 0; within < 2; within++) {
+                            const uint32_t left = within ? (more % (kClocksPerLine - h)) + 1 : kClocksPerLine - h + more;
+                            beam_to(console, v, h);
+                            console->h_irq_enable = irq.h;
+                            console->v_irq_enable = irq.v;
+                            console->htime = irq.htime;
+                            console->vtime = irq.vtime;
+                            console->irq_flag = 0;
+                            console->auto_joypad_enable = joypad != 0;
+                            console->auto_joypad_busy = joypad == 2 ? 300 : 0;
+                            console->clock_anchor = 5000;
+                            ConsoleState ref = *console;
+                            console_advance_beam(&ref, left, true);
+                            console_advance_clock(console, 5000 + left);
+                            SCOPED_TRACE(testing::Message() << "v=" << v << " h=" << h << " left=" << left
+                                                            << " joypad=" << joypad << " htime=" << irq.htime
+                                                            << " vtime=" << irq.vtime);
+                            ASSERT_EQ(console->hpos, ref.hpos);
+                            ASSERT_EQ(console->vpos, ref.vpos);
+                            ASSERT_EQ(console->in_vblank, ref.in_vblank);
+                            ASSERT_EQ(console->irq_flag, ref.irq_flag);
+                            ASSERT_EQ(console->auto_joypad_busy, ref.auto_joypad_busy);
+                            ASSERT_EQ(console->clock_anchor, 5000u + left);
+                        }
+}
+
 TEST_F(ConsoleRegisters, WramPortReadsAndWrites) {
     wram[0x1FFFF] = 0xAB;
     wram[0] = 0xCD;
