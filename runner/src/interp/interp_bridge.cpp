@@ -900,7 +900,15 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     g_bridge_bus.look_clock = L.merged && beam < L.event_clock ? beam : L.event_clock;
     // A wait on $4212: the passes that read the same byte are counted, and
     // the look after the last of them is made as it would be.
-    if (Sched && Lean && caught_up && !g_poll.off && poll_wait_skip(L, a)) return loop_look<Sched, Lean>(L, a);
+    if (Sched && Lean && caught_up && !g_poll.off) {
+        // Only a conditional branch on a plain ROM page can be one (the
+        // rest of poll_wait_head's test is made out of line).
+        const int op = rom_code_byte(a);
+        if (op < 0 || (op & 0x1F) != 0x10)
+            g_poll.armed = false;
+        else if (poll_wait_skip(L, a))
+            return loop_look<Sched, Lean>(L, a);
+    }
     return kGoOn;
 }
 
