@@ -167,34 +167,29 @@ inline uint32_t io_access_unit(uint16_t o) {
     return bridge_access_unit(static_cast<uint16_t>(o - 0x4000) < 0x200 ? 12 : 6);
 }
 
-// The byte write of bridge_io_write8 once io_direct_write holds, out of line.
-__attribute__((noinline)) int bridge_io_write8_full(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
-    const uint16_t addr = static_cast<uint16_t>(addr24);
+// What every byte write that this bus serves for the bridge notes before the
+// register's handler: the access's clocks, the bridge's write and progress
+// counts, the bus address, open bus, the write traces (where `traced`) and
+// the touch count, as bridge_write8_slow and bus_write8_general note them.
+inline __attribute__((always_inline)) void note_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value,
+                                                          uint32_t clocks, bool traced) {
     BridgeBusState& b = g_bridge_bus;
-    if ((addr & 0xFF80) == 0x4300 && !speculation_active()) {
-        // A DMA register: it asks nothing of the step loop (io_asks) and
-        // io_write8 only stores it.
-        b.access_acc += bridge_access_unit(6);
-        b.write_count++;
-        b.progress++;
-        *g_bus.bus_address_slot = addr24;
-        cpu->open_bus = value;
-        wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), addr, value, 1);
-        g_bus.io_touch += 256;
-        dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
-                                   value);
-        return 1;
-    }
-    const uint8_t asks = io_asks(addr24, value, 1);
-    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
-    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
-    b.access_acc += io_access_unit(addr);
+    b.access_acc += clocks;
     b.write_count++;
     b.progress++;
     *g_bus.bus_address_slot = addr24;
     cpu->open_bus = value;
-    wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), addr, value, 1);
+    if (traced) wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
     g_bus.io_touch += 256;
+}
+
+// The byte write of bridge_io_write8 once io_direct_write holds, out of line.
+__attribute__((noinline)) int bridge_io_write8_full(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
+    const uint16_t addr = static_cast<uint16_t>(addr24);
+    const uint8_t asks = io_asks(addr24, value, 1);
+    if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
+    if (asks & kBridgeIoCodePage) bridge_code_page_drop();
+    note_io_write8(cpu, addr24, value, io_access_unit(addr), true);
     io_write8(addr, value);
     return 1;
 }
@@ -202,16 +197,11 @@ __attribute__((noinline)) int bridge_io_write8_full(RecompCpu* cpu, uint32_t add
 int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     if (!io_direct_write()) return 0;
     const uint16_t addr = static_cast<uint16_t>(addr24);
-    // A DMA register with no write trace on: what bridge_io_write8_full does
-    // for it, with nothing to call out to (so no registers to save).
+    // A DMA register with no write trace on: it asks nothing of the step
+    // loop (io_asks) and io_write8 only stores it, so it is stored here with
+    // nothing to call out to (so no registers to save).
     if ((addr & 0xFF80) == 0x4300 && !speculation_active() && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
-        BridgeBusState& b = g_bridge_bus;
-        b.access_acc += bridge_access_unit(6);
-        b.write_count++;
-        b.progress++;
-        *g_bus.bus_address_slot = addr24;
-        cpu->open_bus = value;
-        g_bus.io_touch += 256;
+        note_io_write8(cpu, addr24, value, bridge_access_unit(6), false);
         dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
                                    value);
         return 1;
