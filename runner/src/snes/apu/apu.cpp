@@ -373,13 +373,29 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
                    : kNever;
     };
     uint64_t due = head_due();
-    for (;;) {
-        // Instructions that start before the next other event; one starting
-        // at a sample's cycle runs before the sample, one starting at a due
-        // cycle after the delivery.
+    // Instructions that start before the next other event; one starting at a
+    // sample's cycle runs before the sample, one starting at a due cycle after
+    // the delivery.
+    auto next_stop = [&]() {
         uint64_t stop = sample + 1;
         if (due < stop) stop = due;
         if (end < stop) stop = end;
+        return stop;
+    };
+    // The start of a parked branch's pass at or after `to`, counting its
+    // passes from the one starting at `at`.
+    auto branch_passes_to = [](uint64_t at, uint64_t to) {
+        return at + (to - at + kSpcSelfBranchCycles - 1) / kSpcSelfBranchCycles * kSpcSelfBranchCycles;
+    };
+    // The samples from the next one up to the last one before `last`, as one
+    // run of the S-DSP.
+    auto run_samples_before = [&](uint64_t last) {
+        const uint64_t samples = (last - sample + 31) / 32;
+        dsp_run(apu->dsp, (uint32_t)samples);
+        sample += 32 * samples;
+    };
+    for (;;) {
+        const uint64_t stop = next_stop();
         // A stopped sound CPU starts nothing any more.
         if (regs.stopped && next_insn < stop) [[unlikely]]
             next_insn = kNever;
@@ -387,8 +403,7 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
         // next event: it reads nothing but its own two bytes and changes
         // nothing, so the span's instructions are counted, not run.
         if (next_insn < stop && spc_parked_on_self_branch(apu, &regs)) [[unlikely]] {
-            next_insn += (stop - next_insn + kSpcSelfBranchCycles - 1) / kSpcSelfBranchCycles *
-                         kSpcSelfBranchCycles;
+            next_insn = branch_passes_to(next_insn, stop);
             // The samples before the next delivery and the end, each followed
             // by the same count of the branch up to the next one, as the
             // passes of this loop would take them: a count that runs on, at
@@ -398,27 +413,18 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
             // CPU back to the loop.
             const uint64_t limit = due < end ? due : end;
             if (sample < limit && !dsp_echo_may_write(apu->dsp, regs.pc, 2)) {
-                const uint64_t samples = (limit - sample + 31) / 32;
-                dsp_run(apu->dsp, (uint32_t)samples);
-                sample += 32 * samples;
-                uint64_t next_stop = sample + 1;
-                if (due < next_stop) next_stop = due;
-                if (end < next_stop) next_stop = end;
-                if (next_insn < next_stop)
-                    next_insn += (next_stop - next_insn + kSpcSelfBranchCycles - 1) /
-                                 kSpcSelfBranchCycles * kSpcSelfBranchCycles;
+                run_samples_before(limit);
+                const uint64_t after = next_stop();
+                if (next_insn < after) next_insn = branch_passes_to(next_insn, after);
                 continue;
             }
             while (!(due <= sample && due < end) && sample < end) {
                 dsp_step(apu->dsp);
                 sample += 32;
-                uint64_t next_stop = sample + 1;
-                if (due < next_stop) next_stop = due;
-                if (end < next_stop) next_stop = end;
-                if (next_insn >= next_stop) continue;
+                const uint64_t after = next_stop();
+                if (next_insn >= after) continue;
                 if (!spc_parked_on_self_branch(apu, &regs)) break;
-                next_insn += (next_stop - next_insn + kSpcSelfBranchCycles - 1) /
-                             kSpcSelfBranchCycles * kSpcSelfBranchCycles;
+                next_insn = branch_passes_to(next_insn, after);
             }
             continue;
         }
@@ -435,11 +441,7 @@ void apu_run_cycles(ApuState* apu, uint64_t n) {
             const uint64_t far = due < end ? due : end;
             next_insn = spc_run_boot_port_wait(apu, &regs, next_insn, far);
             const uint64_t last = next_insn < far ? next_insn : far;
-            if (sample < last) {
-                const uint64_t samples = (last - sample + 31) / 32;
-                dsp_run(apu->dsp, (uint32_t)samples);
-                sample += 32 * samples;
-            }
+            if (sample < last) run_samples_before(last);
             continue;
         }
         while (next_insn < stop) {

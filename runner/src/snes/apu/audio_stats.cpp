@@ -195,6 +195,25 @@ void audio_stats_release(const void* holder) {
     if (g_hold.holder == holder) g_hold = StatsHold{};
 }
 
+namespace {
+
+// A sample produced (its capture slot written), with the ring's occupancy
+// after it: the counts per APU phase, the occupancy and its high water, and
+// the per-second check. The clock is read on every 32nd sample, the first
+// one included: a per-second record comes at most 31 samples (1 ms of sound
+// at real speed, less when running faster) after the clock passed its
+// second, within the coarse clock's own step of several milliseconds.
+inline __attribute__((always_inline)) void note_produced(AudioStatsBlock& b, uint32_t occupancy) {
+    b.produced++;
+    if (g_stats.phase == 1) b.produced_phase1++;
+    else if (g_stats.phase == 2) b.produced_phase2++;
+    if (occupancy > b.occupancy_hiwater) b.occupancy_hiwater = occupancy;
+    b.occupancy = occupancy;
+    if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(occupancy);
+}
+
+} // namespace
+
 void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupancy) {
     AudioStatsBlock& b = g_stats.b;
     int16_t* slot = g_capture[b.produced & kCaptureMask];
@@ -213,16 +232,7 @@ void audio_stats_note_sample(int left, int right, bool dropped, uint32_t occupan
     } else {
         end_drop_run();
     }
-    b.produced++;
-    if (g_stats.phase == 1) b.produced_phase1++;
-    else if (g_stats.phase == 2) b.produced_phase2++;
-    if (occupancy > b.occupancy_hiwater) b.occupancy_hiwater = occupancy;
-    b.occupancy = occupancy;
-    // The clock is read on every 32nd sample, the first one included: a
-    // per-second record comes at most 31 samples (1 ms of sound at real
-    // speed, less when running faster) after the clock passed its second,
-    // within the coarse clock's own step of several milliseconds.
-    if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(occupancy);
+    note_produced(b, occupancy);
 }
 
 void audio_stats_note_ring_samples(const int16_t (*ring)[2], uint32_t mask, uint32_t first,
@@ -230,19 +240,12 @@ void audio_stats_note_ring_samples(const int16_t (*ring)[2], uint32_t mask, uint
     if (count == 0) return;
     AudioStatsBlock& b = g_stats.b;
     end_drop_run();
-    const int32_t phase = g_stats.phase;
     for (uint32_t j = 0; j < count; j++) {
         const int16_t* pair = ring[(first + j) & mask];
         int16_t* slot = g_capture[b.produced & kCaptureMask];
         slot[0] = pair[0];
         slot[1] = pair[1];
-        b.produced++;
-        if (phase == 1) b.produced_phase1++;
-        else if (phase == 2) b.produced_phase2++;
-        const uint32_t now = occupancy + j;
-        if (now > b.occupancy_hiwater) b.occupancy_hiwater = now;
-        b.occupancy = now;
-        if ((b.produced & (kSecondCheckSamples - 1)) == 1) second_tick(now);
+        note_produced(b, occupancy + j);
     }
 }
 

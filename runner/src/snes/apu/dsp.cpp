@@ -207,6 +207,26 @@ DSP_INLINE uint16_t ram_word(const uint8_t* ram, uint32_t addr) {
     return (uint16_t)(ram[addr & 0xFFFF] | ram[(addr + 1) & 0xFFFF] << 8);
 }
 
+// A voice released at level 0 with no key-on pending: it stays silent until
+// a register write keys it on again.
+DSP_INLINE bool voice_at_rest(const DspVoice& vo) {
+    return ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
+}
+
+// A silent voice's output, ENVX and OUTX: 0.
+DSP_INLINE void voice_silence(DspBlock& st, int v) {
+    st.voice[v].output = 0;
+    std::memset(&st.regs[v * 16 + 8], 0, 2);
+}
+
+// The ring slot of a sample that goes into the output ring.
+DSP_INLINE void ring_put(DspBlock& st, int left, int right) {
+    int16_t* slot = st.ring[st.ring_write & kDspRingMask];
+    slot[0] = (int16_t)left;
+    slot[1] = (int16_t)right;
+    st.ring_write++;
+}
+
 constexpr DspGaussRows build_rows() {
     DspGaussRows r = {};
     for (int f = 0; f < 256; f++) {
@@ -768,18 +788,11 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
     // The silent voices' output, ENVX and OUTX 0; the sounding ones are
     // written below.
     if constexpr (Masked) {
-        for (unsigned rest = zero; rest != 0; rest &= rest - 1) {
-            const int v = __builtin_ctz(rest);
-            st.voice[v].output = 0;
-            std::memset(&st.regs[v * 16 + 8], 0, 2);
-        }
+        for (unsigned rest = zero; rest != 0; rest &= rest - 1) voice_silence(st, __builtin_ctz(rest));
     } else {
         (void)zero;
 #pragma GCC unroll 8
-        for (int v = 0; v < 8; v++) {
-            st.voice[v].output = 0;
-            std::memset(&st.regs[v * 16 + 8], 0, 2);
-        }
+        for (int v = 0; v < 8; v++) voice_silence(st, v);
     }
     for (unsigned rest = active; rest != 0; rest &= rest - 1) {
         const int v = __builtin_ctz(rest) >> 1;
@@ -864,6 +877,13 @@ DSP_INLINE void voice_drift(DspState* dsp, int v) {
     vo.counter = (uint16_t)c;
 }
 
+// A sample in which no voice sounds, for the shadow mixer: the dry sums 0
+// that its re-mix of level 0 gives.
+DSP_INLINE void shadow_silent_sample(DspState* dsp) {
+    dsp->shadow_ready = dsp->shadow != nullptr;
+    dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+}
+
 // The eight voices side by side, for a sample in which no voice is pitch
 // modulated: each voice's counter, block decoding, key events and envelope
 // in voice order, then the interpolation, outputs and sums of all eight at
@@ -937,13 +957,8 @@ DSP_INLINE bool voices_sse2(DspState* dsp, bool key_event, int* left, int* right
         // Eight silent voices (their counters and blocks have moved on
         // above): outputs, ENVX and OUTX 0, nothing to mix; nothing for the
         // shadow mixer either, whose re-mix and audit pass over level 0.
-        for (int v = 0; v < 8; v++) {
-            st.voice[v].output = 0;
-            st.regs[v * 16 + 8] = 0;
-            st.regs[v * 16 + 9] = 0;
-        }
-        dsp->shadow_ready = dsp->shadow != nullptr;
-        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+        for (int v = 0; v < 8; v++) voice_silence(st, v);
+        shadow_silent_sample(dsp);
         *left = *right = *echo_l = *echo_r = 0;
         return true;
     }
@@ -1320,8 +1335,7 @@ DSP_INLINE void noise_step(DspBlock& st) {
 DSP_INLINE bool voices_idle(const DspBlock& st) {
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
-        const DspVoice& vo = st.voice[v];
-        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) return false;
+        if (!voice_at_rest(st.voice[v])) return false;
     }
     return true;
 }
@@ -1334,16 +1348,10 @@ DSP_INLINE void voices_idle_step(DspState* dsp, int* left, int* right, int* echo
     DspBlock& st = dsp->st;
 #pragma GCC unroll 8
     for (int v = 0; v < 8; v++) {
-        DspVoice& vo = st.voice[v];
-        const int c = vo.counter + vo.pitch;
-        if (c > 0xFFFF) [[unlikely]]
-            decode_brr(dsp, v);
-        vo.counter = (uint16_t)c;
-        vo.output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
+        voice_drift(dsp, v);
+        voice_silence(st, v);
     }
-    dsp->shadow_ready = dsp->shadow != nullptr;
-    dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+    shadow_silent_sample(dsp);
     *left = *right = *echo_l = *echo_r = 0;
 }
 
@@ -1543,20 +1551,12 @@ DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int 
             notes->first = st.ring_write;
             notes->occupancy = occupancy + 1;
         }
-        int16_t* slot = st.ring[st.ring_write & kDspRingMask];
-        slot[0] = (int16_t)left;
-        slot[1] = (int16_t)right;
-        st.ring_write++;
+        ring_put(st, left, right);
         if (++notes->count == kHeldNotesMax) [[unlikely]]
             make_held_notes(dsp, notes);
     } else {
         if (notes != nullptr && notes->count != 0) make_held_notes(dsp, notes);
-        if (!dropped) {
-            int16_t* slot = st.ring[st.ring_write & kDspRingMask];
-            slot[0] = (int16_t)left;
-            slot[1] = (int16_t)right;
-            st.ring_write++;
-        }
+        if (!dropped) ring_put(st, left, right);
         audio_stats_note_sample(left, right, dropped, dropped ? occupancy : occupancy + 1);
     }
     st.key_phase = st.key_phase ? 0 : 1;
@@ -1594,10 +1594,7 @@ DSP_INLINE bool voices_side_by_side(const DspBlock& st) {
 __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
     DspBlock& st = dsp->st;
     const DspVoice* vo = st.voice;
-    for (int v = 0; v < 8; v++) {
-        st.voice[v].output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
-    }
+    for (int v = 0; v < 8; v++) voice_silence(st, v);
     __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
                               vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
     const __m128i pitch = lanes16(vo[0].pitch, vo[1].pitch, vo[2].pitch, vo[3].pitch, vo[4].pitch,
@@ -1616,8 +1613,7 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
             decode_brr(dsp, __builtin_ctz(wrapped) >> 1);
             wrapped &= wrapped - 1;
         }
-        dsp->shadow_ready = dsp->shadow != nullptr;
-        dsp->shadow_sum[0] = dsp->shadow_sum[1] = 0.0f;
+        shadow_silent_sample(dsp);
         sample_rest(dsp, 0, 0, 0, 0, true, &notes);
     }
     make_held_notes(dsp, &notes);
@@ -1642,8 +1638,7 @@ DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, u
         if (silent) [[unlikely]] {
             bool idle = true;
             for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
-                const DspVoice& vo = st.voice[__builtin_ctz(rest)];
-                idle = ((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) == 0;
+                idle = voice_at_rest(st.voice[__builtin_ctz(rest)]);
             }
             if (idle) {
                 make_held_notes(dsp, &notes);
@@ -1665,14 +1660,12 @@ __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
     DspBlock& st = dsp->st;
     unsigned live = 0, drift = 0;
     for (int v = 0; v < 8; v++) {
-        DspVoice& vo = st.voice[v];
-        if (((vo.env_mode ^ kDspEnvRelease) | vo.level | vo.kon_pending) != 0) {
+        if (!voice_at_rest(st.voice[v])) {
             live |= 1u << v;
             continue;
         }
-        if (vo.pitch != 0) drift |= 1u << v;
-        vo.output = 0;
-        std::memset(&st.regs[v * 16 + 8], 0, 2);
+        if (st.voice[v].pitch != 0) drift |= 1u << v;
+        voice_silence(st, v);
     }
     // With most voices live, their unrolled steps cost less than the masks.
     if (__builtin_popcount(live) <= 4)
