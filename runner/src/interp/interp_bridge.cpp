@@ -931,12 +931,17 @@ __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
 // (so it is neither WAI nor STP): when nothing but the history needs it
 // (no first-target output, no hand-over pending), its entry is stored and
 // true returned.
+// A lean loop's step n (counted from 1) in the history of the first 8;
+// after the 8th the loop's steps leave the slow path, unless the run is
+// being handed over.
+inline void loop_note_head(Loop& L, long n, uint32_t a, uint8_t op) {
+    if (n <= 8) L.r->head[n - 1] = HistEntry{a, op};
+    if (n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+}
+
 __attribute__((noinline)) bool loop_head(Loop& L, uint32_t a, uint8_t op) {
-    Run& r = *L.r;
-    if (L.switch_loop || (L.j == 0 && r.first_target)) return false;
-    const long n = loop_steps(L);
-    if (n <= 8) r.head[n - 1] = HistEntry{a, op};
-    if (n >= 8) L.classes &= static_cast<uint8_t>(~kOpAny);
+    if (L.switch_loop || (L.j == 0 && L.r->first_target)) return false;
+    loop_note_head(L, loop_steps(L), a, op);
     return true;
 }
 
@@ -945,8 +950,7 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
     Run& r = *L.r;
     const Interp65816& c = *r.ic;
     const long n = loop_steps(L);
-    if (Lean && n <= 8) r.head[n - 1] = HistEntry{a, op};
-    if (Lean && n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+    if (Lean) loop_note_head(L, n, a, op);
     // after_step has work for the classes, WAI and the first target; the
     // lean loop's other first steps only needed the history. A step whose
     // only class is the bank change (RTI, a long jump, BRK or COP, where the
@@ -1133,6 +1137,17 @@ int step_loop(Run& r) {
     return loop_cap<Sched, Lean>(L);
 }
 
+// A run's step loops: the lean one (without the hook table's test while no
+// hook is registered) unless a diagnostic needs the general one, which takes
+// over where the lean one hands the run on.
+template <bool Sched>
+int run_loops(Run& r) {
+    const int res = r.diag                  ? kSwitchLoop
+                    : g_interp_hooks.count ? step_loop<Sched, true>(r)
+                                           : step_loop<Sched, true, false>(r);
+    return res == kSwitchLoop ? step_loop<Sched, false>(r) : res;
+}
+
 int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
                int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
                int stop_at_rti) {
@@ -1182,18 +1197,12 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.j = 0;
     r.noted = g_bridge_bus.progress;
     if (r.sched) {
-        int res = r.diag                  ? kSwitchLoop
-                  : g_interp_hooks.count ? step_loop<true, true>(r)
-                                         : step_loop<true, true, false>(r);
-        if (res == kSwitchLoop) res = step_loop<true, false>(r);
+        const int res = run_loops<true>(r);
         // Every step of the run is credited to r.i by now.
         g_spin_used = r.i < 63 ? static_cast<int>(r.i) + 1 : 64;
         return res;
     }
-    int res = r.diag                  ? kSwitchLoop
-              : g_interp_hooks.count ? step_loop<false, true>(r)
-                                     : step_loop<false, true, false>(r);
-    return res == kSwitchLoop ? step_loop<false, false>(r) : res;
+    return run_loops<false>(r);
 }
 
 // The pass-through of the entry points: a yield travels on; a non-local
