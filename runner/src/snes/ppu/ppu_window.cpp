@@ -597,14 +597,15 @@ inline void direct_plain_span(uint32_t* out, const uint16_t* main, const uint8_t
     }
 }
 
-// Black output pixels [x0, x1): vector stores (a string store is slow to
-// start for spans as short as a window leaves).
-inline void black_span(uint32_t* out, int x0, int x1) {
+// Output pixels [x0, x1) of one colour: vector stores (a string store is slow
+// to start for spans as short as a window leaves).
+inline void colour_span(uint32_t* out, int x0, int x1, uint32_t pixel) {
     int x = x0;
 #if defined(PPU_SSE2)
-    for (; x + 4 <= x1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_setzero_si128());
+    const __m128i v = _mm_set1_epi32((int)pixel);
+    for (; x + 4 <= x1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
 #endif
-    for (; x < x1; x++) out[x] = 0;
+    for (; x < x1; x++) out[x] = pixel;
 }
 
 }  // namespace
@@ -617,18 +618,7 @@ void ppu_detail::compose_plain_row(PpuState* ppu, int line, bool backdrop) {
         return;
     }
     // Every word is the empty word: one colour.
-    const uint32_t pixel = rgb[kPpuEmptyWord & 0xFF];
-#if defined(PPU_SSE2)
-    const __m128i v = _mm_set1_epi32((int)pixel);
-    for (int x = 0; x < 256; x += 16) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 8), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 12), v);
-    }
-#else
-    for (int x = 0; x < 256; x++) out[x] = pixel;
-#endif
+    colour_span(out, 0, 256, rgb[kPpuEmptyWord & 0xFF]);
 }
 
 void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
@@ -685,7 +675,7 @@ void ppu_compose_row(PpuState* ppu, int line, bool sub_drawn) {
         m.cmask = keep ? 0x7FFF : 0;
         if (plain) {
             if (!keep) {
-                black_span(out, x0, x1);
+                colour_span(out, x0, x1, 0);
                 continue;
             }
             if (!m.direct) {
