@@ -105,79 +105,49 @@ void run_dsp_seconds(benchmark::State& state, DspState* dsp, bool runs = false) 
         benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void BM_DspStep_8VoicesEcho(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram.data());
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    start_song(dsp);
-    run_dsp_seconds(state, dsp);
-    dsp_free(dsp);
-}
-BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
+// The three scenes below, each run one sample at a time (BM_DspStep_*) and
+// with each frame's samples as one run (BM_DspRun_*).
+enum class Scene { kEightVoices, kOneVoice, kIdle };
 
-// One voice sounding, as in a single note of music: voice 0 playing with
-// echo, voices 1-7 never keyed on; with the shadow mixer (measuring and
-// auditing, unarmed, as a run without KESTRUN_AUDIO_SHADOW has it) and
-// without, which gives the mixer's share.
-void BM_DspStep_OneVoiceEcho(benchmark::State& state, bool with_shadow) {
+// A scene: the eight voices with echo; one voice sounding, as in a single
+// note of music (voice 0 playing with echo, voices 1-7 never keyed on),
+// with the shadow mixer (measuring and auditing, unarmed, as a run without
+// KESTRUN_AUDIO_SHADOW has it) or without, which gives the mixer's share;
+// or the floor, the S-DSP as it stands after a reset, no voice sounding.
+void run_scene(benchmark::State& state, Scene scene, bool runs, bool with_shadow = true) {
     std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram.data());
+    if (scene != Scene::kIdle) build_samples(ram.data());
     DspState* dsp = dsp_create(ram.data());
     if (!with_shadow && dsp->shadow) {
         shadow_free(dsp->shadow);
         dsp->shadow = nullptr;
     }
     dsp_reset(dsp);
-    start_song(dsp);
-    dsp_write(dsp, 0x4C, 0x01); // key on voice 0 alone
-    run_dsp_seconds(state, dsp);
+    if (scene != Scene::kIdle) start_song(dsp);
+    if (scene == Scene::kOneVoice) dsp_write(dsp, 0x4C, 0x01); // key on voice 0 alone
+    run_dsp_seconds(state, dsp, runs);
     dsp_free(dsp);
+}
+
+void BM_DspStep_8VoicesEcho(benchmark::State& state) { run_scene(state, Scene::kEightVoices, false); }
+BENCHMARK(BM_DspStep_8VoicesEcho)->Unit(benchmark::kMillisecond);
+
+void BM_DspStep_OneVoiceEcho(benchmark::State& state, bool with_shadow) {
+    run_scene(state, Scene::kOneVoice, false, with_shadow);
 }
 BENCHMARK_CAPTURE(BM_DspStep_OneVoiceEcho, shadow, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DspStep_OneVoiceEcho, no_shadow, false)->Unit(benchmark::kMillisecond);
 
-// The floor: the S-DSP as it stands after a reset, no voice sounding.
-void BM_DspStep_Idle(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    run_dsp_seconds(state, dsp);
-    dsp_free(dsp);
-}
+void BM_DspStep_Idle(benchmark::State& state) { run_scene(state, Scene::kIdle, false); }
 BENCHMARK(BM_DspStep_Idle)->Unit(benchmark::kMillisecond);
 
-// The three above with each frame's samples as one run.
-void BM_DspRun_8VoicesEcho(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram.data());
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    start_song(dsp);
-    run_dsp_seconds(state, dsp, true);
-    dsp_free(dsp);
-}
+void BM_DspRun_8VoicesEcho(benchmark::State& state) { run_scene(state, Scene::kEightVoices, true); }
 BENCHMARK(BM_DspRun_8VoicesEcho)->Unit(benchmark::kMillisecond);
 
-void BM_DspRun_OneVoiceEcho(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    build_samples(ram.data());
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    start_song(dsp);
-    dsp_write(dsp, 0x4C, 0x01); // key on voice 0 alone
-    run_dsp_seconds(state, dsp, true);
-    dsp_free(dsp);
-}
+void BM_DspRun_OneVoiceEcho(benchmark::State& state) { run_scene(state, Scene::kOneVoice, true); }
 BENCHMARK(BM_DspRun_OneVoiceEcho)->Unit(benchmark::kMillisecond);
 
-void BM_DspRun_Idle(benchmark::State& state) {
-    std::vector<uint8_t> ram(65536, 0);
-    DspState* dsp = dsp_create(ram.data());
-    dsp_reset(dsp);
-    run_dsp_seconds(state, dsp, true);
-    dsp_free(dsp);
-}
+void BM_DspRun_Idle(benchmark::State& state) { run_scene(state, Scene::kIdle, true); }
 BENCHMARK(BM_DspRun_Idle)->Unit(benchmark::kMillisecond);
 
 // How the S-DSP's shadow mixer is set up for a run.
