@@ -24,6 +24,16 @@ std::string temp_path(const char* name) {
     return testing::TempDir() + "pacing_" + std::to_string(getpid()) + "_" + name;
 }
 
+// A log file of a test and its status file beside it, removed when the test ends.
+struct TempLog {
+    explicit TempLog(const char* name) : path(temp_path(name)) {}
+    ~TempLog() {
+        std::remove(path.c_str());
+        std::remove((path + ".status.json").c_str());
+    }
+    const std::string path;
+};
+
 std::vector<std::string> read_lines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
@@ -39,7 +49,8 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
 }
 
 TEST(PacingLogRing, LinesReachTheFileInOrder) {
-    const std::string path = temp_path("order.log");
+    const TempLog log("order.log");
+    const std::string& path = log.path;
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     PacingLogRing* ring = pacing_log_open(file, path.c_str());
@@ -78,7 +89,8 @@ TEST(PacingLogRing, LinesReachTheFileInOrder) {
 }
 
 TEST(PacingLogRing, StalledWriterDropsTheSurplusAndSaysSo) {
-    const std::string path = temp_path("overflow.log");
+    const TempLog log("overflow.log");
+    const std::string& path = log.path;
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     PacingLogRing* ring = pacing_log_open(file, path.c_str());
@@ -171,7 +183,8 @@ const std::vector<std::string> kRecordKeys = {
     "loop_start_qpc_ms", "previous_log_ms", "log_dropped"};
 
 TEST_F(PacingLogFile, HeaderFirstThenOneRecordPerPacedPresent) {
-    const std::string path = temp_path("run.log");
+    const TempLog log("run.log");
+    const std::string& path = log.path;
     env_set("QVR1_PACING_LOG", path.c_str());
     env_set("QVR1_PRESENT_HZ", "240");
     pacing_init();
