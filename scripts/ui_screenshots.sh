@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the menus and the settings window of the running program
 # under Xvfb, and checks of what a player sees there: the status line in the
-# window title after a quick load and save (and gone a few seconds later), F10 saying that in-between
-# frames are unavailable, an error box in a window of its size ended by SIGTERM, a CRT preset reaching
+# window title after a quick load and save (and gone a few seconds later), F10 turning smooth
+# animation on and off, an error box in a window of its size ended by SIGTERM, a CRT preset reaching
 # windows.ini, Game > Change ROM restarting the program, a start without a
 # cartridge opening the picker (the chosen image runs and is remembered), and
 # the picture below the menu bar at 1x and 3x, flat and CRT, with the
@@ -119,11 +119,16 @@ key F11
 t="$(title_with "$window" "saved quicksave.state")"
 case "$t" in *"saved quicksave.state"*) echo "ok   title after a quick save: $t";;
   *) fail "the title lacks the quick save: $t";; esac
-# F10: in-between frames are not shown by this presenter; nothing is switched on.
+# F10: the presenter shows in-between frames, so smooth animation goes on;
+# a second F10 turns it off again for the checks below.
 key F10
-t="$(title_with "$window" "smooth animation unavailable")"
-case "$t" in *"smooth animation unavailable"*) echo "ok   F10: $t";;
-  *) fail "F10 did not say that smooth animation is unavailable: $t";; esac
+t="$(title_with "$window" "smooth animation on")"
+case "$t" in *"smooth animation on"*) echo "ok   F10: $t";;
+  *) fail "F10 did not turn smooth animation on: $t";; esac
+key F10
+t="$(title_with "$window" "smooth animation off")"
+case "$t" in *"smooth animation off"*) echo "ok   F10 again: $t";;
+  *) fail "a second F10 did not turn smooth animation off: $t";; esac
 # The status is news for a few seconds; then the title is the plain one.
 sleep 4.5
 case "$(title_of "$window")" in "QVR1Recomp") echo "ok   the status has left the title: $(title_of "$window")";;
