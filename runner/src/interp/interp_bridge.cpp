@@ -927,10 +927,6 @@ __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
     return b;
 }
 
-// A lean loop's step of the first 8 whose opcode has no class of its own
-// (so it is neither WAI nor STP): when nothing but the history needs it
-// (no first-target output, no hand-over pending), its entry is stored and
-// true returned.
 // A lean loop's step n (counted from 1) in the history of the first 8;
 // after the 8th the loop's steps leave the slow path, unless the run is
 // being handed over.
@@ -939,6 +935,10 @@ inline void loop_note_head(Loop& L, long n, uint32_t a, uint8_t op) {
     if (n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
 }
 
+// A lean loop's step of the first 8 whose opcode has no class of its own
+// (so it is neither WAI nor STP): when nothing but the history needs it
+// (no first-target output, no hand-over pending), its entry is stored and
+// true returned.
 __attribute__((noinline)) bool loop_head(Loop& L, uint32_t a, uint8_t op) {
     if (L.switch_loop || (L.j == 0 && L.r->first_target)) return false;
     loop_note_head(L, loop_steps(L), a, op);
