@@ -167,19 +167,21 @@ inline uint32_t io_access_unit(uint16_t o) {
     return bridge_access_unit(static_cast<uint16_t>(o - 0x4000) < 0x200 ? 12 : 6);
 }
 
-// What every byte write that this bus serves for the bridge notes before the
-// register's handler: the access's clocks, the bridge's write and progress
-// counts, the bus address, open bus, the write traces (where `traced`) and
-// the touch count, as bridge_write8_slow and bus_write8_general note them.
-inline __attribute__((always_inline)) void note_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value,
-                                                          uint32_t clocks, bool traced) {
+// What every write that this bus serves for the bridge notes before the
+// registers' handlers: the access's clocks, the bridge's write and progress
+// counts, the bus address, open bus (the low byte), the write traces (where
+// `traced`) and the touch count, as bridge_write8_slow / write16_io and
+// bus_write8_general / bus_write16_general note them. width: 1 for a byte,
+// 2 for a word written low byte first.
+inline __attribute__((always_inline)) void note_io_write(RecompCpu* cpu, uint32_t addr24, uint16_t value,
+                                                         int width, uint32_t clocks, bool traced) {
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += clocks;
     b.write_count++;
     b.progress++;
     *g_bus.bus_address_slot = addr24;
-    cpu->open_bus = value;
-    if (traced) wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, 1);
+    cpu->open_bus = static_cast<uint8_t>(value);
+    if (traced) wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, width);
     g_bus.io_touch += 256;
 }
 
@@ -189,7 +191,7 @@ __attribute__((noinline)) int bridge_io_write8_full(RecompCpu* cpu, uint32_t add
     const uint8_t asks = io_asks(addr24, value, 1);
     if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
     if (asks & kBridgeIoCodePage) bridge_code_page_drop();
-    note_io_write8(cpu, addr24, value, io_access_unit(addr), true);
+    note_io_write(cpu, addr24, value, 1, io_access_unit(addr), true);
     io_write8(addr, value);
     return 1;
 }
@@ -201,7 +203,7 @@ int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     // loop (io_asks) and io_write8 only stores it, so it is stored here with
     // nothing to call out to (so no registers to save).
     if ((addr & 0xFF80) == 0x4300 && !speculation_active() && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
-        note_io_write8(cpu, addr24, value, bridge_access_unit(6), false);
+        note_io_write(cpu, addr24, value, 1, bridge_access_unit(6), false);
         dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
                                    value);
         return 1;
@@ -218,15 +220,8 @@ int bridge_io_write16(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t valu
         io_asks(low, static_cast<uint8_t>(value), 1) | io_asks(high, static_cast<uint8_t>(value >> 8), 1);
     if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
     if (asks & kBridgeIoCodePage) bridge_code_page_drop();
-    BridgeBusState& b = g_bridge_bus;
     const uint16_t addr = static_cast<uint16_t>(low);
-    b.access_acc += io_access_unit(addr) + io_access_unit(static_cast<uint16_t>(high));
-    b.write_count++;
-    b.progress++;
-    *g_bus.bus_address_slot = low;
-    cpu->open_bus = static_cast<uint8_t>(value);
-    wlog_bus_write(static_cast<uint8_t>(low >> 16), addr, value, 2);
-    g_bus.io_touch += 256;
+    note_io_write(cpu, low, value, 2, io_access_unit(addr) + io_access_unit(static_cast<uint16_t>(high)), true);
     if ((addr & 0xFF80) == 0x4300 && addr != 0x437F && !speculation_active()) {
         // Two DMA registers: io_write16 stores them low byte first, as here.
         DmaChannel* const channels = g_bus.console->dma->channels;
