@@ -95,6 +95,37 @@ struct Outcome {
 
 using LineIrqPathsTest = RuntimeTest;
 
+// The system bus's own I/O register accesses for the bridge, installed by
+// the boot: taken away by off() (the bridge's general path then serves
+// every access) and put back when the guard ends.
+struct IoDirectAccesses {
+    decltype(g_bridge_io_write8) write8 = g_bridge_io_write8;
+    decltype(g_bridge_io_read8) read8 = g_bridge_io_read8;
+    decltype(g_bridge_io_write16) write16 = g_bridge_io_write16;
+    void off() {
+        g_bridge_io_write8 = nullptr;
+        g_bridge_io_read8 = nullptr;
+        g_bridge_io_write16 = nullptr;
+    }
+    ~IoDirectAccesses() {
+        g_bridge_io_write8 = write8;
+        g_bridge_io_read8 = read8;
+        g_bridge_io_write16 = write16;
+    }
+};
+
+// The console part of a snapshot of the machine (the host section after it
+// holds the frame deadline, a clock that runs on from machine to machine).
+void console_state(std::vector<uint8_t>* out) {
+    std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
+    ASSERT_FALSE(image.empty());
+    ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
+    const size_t console = savestate_console_bytes(savestate_version());
+    ASSERT_GT(console, 0u);
+    ASSERT_LE(console, image.size());
+    out->assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
+}
+
 TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
     const Paths kPaths[] = {
         {"general", false, false, false, false},
@@ -111,15 +142,9 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         auto* const asks = g_bridge_io_asks;
         ASSERT_NE(asks, nullptr);
         if (!p.io_asks) g_bridge_io_asks = nullptr;
-        auto* const io_write8 = g_bridge_io_write8;
-        auto* const io_read8 = g_bridge_io_read8;
-        auto* const io_write16 = g_bridge_io_write16;
-        ASSERT_NE(io_write8, nullptr);
-        if (!p.io_direct) {
-            g_bridge_io_write8 = nullptr;
-            g_bridge_io_read8 = nullptr;
-            g_bridge_io_write16 = nullptr;
-        }
+        IoDirectAccesses direct;
+        ASSERT_NE(direct.write8, nullptr);
+        if (!p.io_direct) direct.off();
         console_apu_set_later_for_tests(p.apu_later);
         dma_set_plain_sources_for_tests(p.dma_plain);
         Outcome o;
@@ -132,19 +157,8 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
         o.catch_up_calls -= calls0;
         o.catch_up_cycles -= cycles0;
         o.irqs = g_generic_hooks.irq_count;
-        // The console part of a snapshot (the host section after it holds
-        // the frame deadline, a clock that runs on from machine to machine).
-        std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
-        ASSERT_FALSE(image.empty());
-        ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
-        const size_t console = savestate_console_bytes(savestate_version());
-        ASSERT_GT(console, 0u);
-        ASSERT_LE(console, image.size());
-        o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
+        ASSERT_NO_FATAL_FAILURE(console_state(&o.state));
         g_bridge_io_asks = asks;
-        g_bridge_io_write8 = io_write8;
-        g_bridge_io_read8 = io_read8;
-        g_bridge_io_write16 = io_write16;
         console_apu_set_later_for_tests(true);
         dma_set_plain_sources_for_tests(true);
         // An IRQ a line, the DMAs run, the APU fed.
@@ -213,17 +227,11 @@ TEST_F(LineIrqPathsTest, IoRegisterAccessesServedAtOnceMatchTheGeneralPath) {
         IoAccessOutcome outcomes[2];
         for (int direct = 0; direct < 2; ++direct) {
             boot(line_irq_program(), 0, 0x8200, 0x8100);
-            auto* const io_write8 = g_bridge_io_write8;
-            auto* const io_read8 = g_bridge_io_read8;
-            auto* const io_write16 = g_bridge_io_write16;
-            ASSERT_NE(io_write8, nullptr);
-            ASSERT_NE(io_read8, nullptr);
-            ASSERT_NE(io_write16, nullptr);
-            if (!direct) {
-                g_bridge_io_write8 = nullptr;
-                g_bridge_io_read8 = nullptr;
-                g_bridge_io_write16 = nullptr;
-            }
+            IoDirectAccesses accesses;
+            ASSERT_NE(accesses.write8, nullptr);
+            ASSERT_NE(accesses.read8, nullptr);
+            ASSERT_NE(accesses.write16, nullptr);
+            if (!direct) accesses.off();
             for (int frame = 0; frame < 2; ++frame) runtime_run_frame(0);
             // DMA channel 0: 4 ROM bytes to CGRAM, for the general DMA.
             ConsoleState* con = console_instance();
@@ -260,15 +268,7 @@ TEST_F(LineIrqPathsTest, IoRegisterAccessesServedAtOnceMatchTheGeneralPath) {
             o.io_touch = g_bus.io_touch - touch;
             o.open_bus = g_cpu.open_bus;
             b.beam_lazy = 0;
-            std::vector<uint8_t> image(savestate_write_mem(nullptr, 0));
-            ASSERT_FALSE(image.empty());
-            ASSERT_EQ(savestate_write_mem(image.data(), image.size()), image.size());
-            const size_t console = savestate_console_bytes(savestate_version());
-            ASSERT_LE(console, image.size());
-            o.state.assign(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(console));
-            g_bridge_io_write8 = io_write8;
-            g_bridge_io_read8 = io_read8;
-            g_bridge_io_write16 = io_write16;
+            ASSERT_NO_FATAL_FAILURE(console_state(&o.state));
             runtime_shutdown();
             generic_hooks_reset();
         }
