@@ -92,7 +92,8 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
     Rng rng{seed};
     // Batched (1 and 2): the samples between two register writes (or state
     // saves and loads), cut also into runs of a few set lengths, run as one
-    // dsp_run (2) or as single steps (1), their pairs read after them.
+    // dsp_run (2) or as single steps (1), their pairs read after them; not
+    // batched (0), runs of one sample.
     uint32_t pending = 0, runs = 0;
     uint64_t pairs = 1469598103934665603ull;
     auto flush = [&]() {
@@ -204,15 +205,9 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                 dsp_save_state(dsp, &s.base);
                 EXPECT_FALSE(state_stream_failed(&s.base));
             }
-            if (batched != 0) {
-                static constexpr uint32_t kRunLengths[5] = {1, 2, 37, 300, 2000};
-                if (++pending == kRunLengths[runs % 5]) flush();
-            } else {
-                dsp_step(dsp);
-                int16_t pair[2];
-                EXPECT_EQ(1, dsp_output_read(dsp, pair, 1));
-                pairs = hash_bytes(pair, sizeof pair, pairs);
-            }
+            // Unbatched, every sample is stepped and read at once.
+            static constexpr uint32_t kRunLengths[5] = {1, 2, 37, 300, 2000};
+            if (++pending == (batched != 0 ? kRunLengths[runs % 5] : 1u)) flush();
         }
         flush();
         FrameView view;
