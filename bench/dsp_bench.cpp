@@ -76,27 +76,19 @@ void start_song(DspState* dsp) {
 }
 
 // Steps the S-DSP one emulated second per iteration, the host draining the
-// output ring once per console frame; with runs, each frame's samples as one
-// dsp_run (as the APU gives them while the sound CPU waits) instead of one
-// dsp_step each.
+// output ring after each console frame (the second's last, shorter one
+// included); with runs, each frame's samples as one dsp_run (as the APU
+// gives them while the sound CPU waits) instead of one dsp_step each.
 void run_dsp_seconds(benchmark::State& state, DspState* dsp, bool runs = false) {
     std::vector<int16_t> host(2 * kPairsPerFrame);
-    int in_frame = 0;
     for (auto _ : state) {
-        if (runs) {
-            for (int i = 0; i < kPairsPerSecond; i += kPairsPerFrame) {
-                const int n = kPairsPerSecond - i < kPairsPerFrame ? kPairsPerSecond - i : kPairsPerFrame;
+        for (int i = 0; i < kPairsPerSecond; i += kPairsPerFrame) {
+            const int n = kPairsPerSecond - i < kPairsPerFrame ? kPairsPerSecond - i : kPairsPerFrame;
+            if (runs)
                 dsp_run(dsp, (uint32_t)n);
-                dsp_output_read(dsp, host.data(), n);
-            }
-        } else {
-            for (int i = 0; i < kPairsPerSecond; i++) {
-                dsp_step(dsp);
-                if (++in_frame == kPairsPerFrame) {
-                    in_frame = 0;
-                    dsp_output_read(dsp, host.data(), kPairsPerFrame);
-                }
-            }
+            else
+                for (int k = 0; k < n; k++) dsp_step(dsp);
+            dsp_output_read(dsp, host.data(), n);
         }
         benchmark::DoNotOptimize(host.data());
     }
