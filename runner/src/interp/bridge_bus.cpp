@@ -51,6 +51,8 @@ bool sa1_frame() {
 
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
+    b.offpath = 1;
+    b.look_clock = 0;
     if (uint8_t v; g_bridge_io_read8 && bridge_is_io_register(addr24) && g_bridge_io_read8(cpu, addr24, &v)) {
         if (bridge_is_volatile(addr24)) {
             b.volatile_reads++;
@@ -152,6 +154,8 @@ void bridge_write8(void* user, uint32_t addr24, uint8_t value) { bridge_write8_i
 // A word of I/O registers served as one access.
 __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uint32_t high, uint16_t* out) {
     BridgeBusState& b = g_bridge_bus;
+    b.offpath = 1;
+    b.look_clock = 0;
     if ((bridge_io_asks(low, 0, 0) | bridge_io_asks(high, 0, 0)) & kBridgeIoBeam) bridge_beam_sync(cpu);
     bridge_count_access(low);
     bridge_count_access(high);

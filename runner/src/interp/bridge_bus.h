@@ -78,6 +78,11 @@ struct BridgeBusState {
     // Master clock from which the bridge's step loop looks closer before a
     // step (events, the beam, the IRQ test); lowered to 0 with beam_horizon.
     uint64_t look_clock;
+    // Set, with the look clock lowered to 0, by every read that takes a
+    // slow path (anything but WRAM and plain ROM): the bridge's step loop
+    // then knows at its next look that the step read something it could
+    // not read again without its effects. Cleared by the loop.
+    uint8_t offpath;
     // The 8 KiB page of WRAM or plain ROM that code was last fetched from:
     // page number (address >> 13), kBridgeNoCodePage = none (no address's
     // page number: addresses have at most 32 bits); the host pointer of its

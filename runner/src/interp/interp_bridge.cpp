@@ -49,6 +49,36 @@ struct HistEntry {
 static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
               offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
 
+// The spin record's state words, a .. flag_e and irq_line, read from the
+// interpreter field by field in the widths its handlers store them (the
+// rarely written d, pb and db, and i, d, x and m, in one load each), so that
+// every load takes its value from the store queue: one wide load over the
+// step's fresh narrow stores waits until they have reached the cache. Each
+// value passes through an empty asm so that the compiler does not merge the
+// loads back into wide ones.
+template <class T>
+inline uint64_t spin_field(const T& field) {
+    T v = field;
+    asm("" : "+r"(v));
+    return v;
+}
+struct SpinState {
+    uint64_t w0, w1, w2;
+};
+inline SpinState spin_state_words(const Interp65816& c) {
+    uint32_t d_pb_db, flags_idxm;
+    uint16_t e_irq;
+    std::memcpy(&d_pb_db, &c.d, sizeof d_pb_db);
+    std::memcpy(&flags_idxm, &c.flag_i, sizeof flags_idxm);
+    std::memcpy(&e_irq, &c.flag_e, sizeof e_irq);
+    return SpinState{
+        spin_field(c.a) | spin_field(c.x) << 16 | spin_field(c.y) << 32 | spin_field(c.s) << 48,
+        spin_field(c.pc) | spin_field(d_pb_db) << 16 | spin_field(c.flag_c) << 48 | spin_field(c.flag_z) << 56,
+        spin_field(c.flag_v) | spin_field(c.flag_n) << 8 | spin_field(flags_idxm) << 16 | spin_field(e_irq) << 48};
+}
+static_assert(offsetof(Interp65816, d) - offsetof(Interp65816, a) == 10 &&
+              offsetof(Interp65816, flag_i) - offsetof(Interp65816, a) == 18);
+
 // Classes of opcode bytes that need work after the step. kOpBank marks the
 // instructions that can change the program bank (long jumps, calls and
 // returns, RTI, BRK and COP): the step loop credits its steps to a bank in
@@ -624,7 +654,144 @@ struct Loop {
     // before the next step has run: that look leaves the beam where it is
     // (it is caught up after the step, as at every refresh).
     bool fresh;
+    // Deferred spin records (see spin_flush): while lazy_end is not 0, the
+    // steps from the first segment's step index on have left their records
+    // to be written when something is to read them. Each segment holds the
+    // state before its first step and runs to the next one's first step (the
+    // last one to the current step). The loop keeps lazy_end in a register
+    // and copies it here around every slow path, like j; lazy_sum is the
+    // epoch's counter sum.
+    struct LazySegment {
+        int64_t j;
+        uint64_t state[3];
+    };
+    static constexpr int kLazySegments = 4;
+    LazySegment seg[kLazySegments];
+    int segs;
+    int64_t lazy_end;
+    uint64_t lazy_sum;
 };
+
+// Deferred spin records. In a lean scheduler run every step's spin check
+// needs its record stored only for a later check of the same counters to
+// read, and most steps' counters change again (a write, a volatile read)
+// before any step comes back to an address: the records of the steps since
+// the counters last changed (their epoch) are left unwritten until
+// something is to read them, which only a step of the same epoch does. The
+// epoch's first step keeps its state; each later one only makes the
+// filter's test (its bucket, which it stores as the check does), so a step
+// costs no load of the registers it has just written. The records are
+// written, all at once and exactly as the checks would have left them
+// (states, counters, step indices and repeat counts of 0: the filter proved
+// that none of these steps could match), by replaying the epoch's steps from
+// its first state on a copy of the interpreter whose bus reads WRAM and
+// plain ROM only (spin_flush):
+// - before the whole check of a step that the filter does not rule out and
+//   of the step that reaches the cap;
+// - before a pre-opcode hook or a hand-over to the general loop, and before
+//   a $4212 wait's counted passes store their records.
+// A step that read anything other than WRAM or plain ROM (the bridge's slow
+// read paths set offpath and lower the look clock) cannot be replayed: at
+// the look after it the replay's state is taken anew, and that step ends a
+// segment of the epoch that the replay runs up to (spin_cut).
+// Nothing else of an epoch changes what its steps read: a write or a
+// volatile read starts the next epoch. Records of an epoch that ended
+// without being written are never read: the counters only grow until the
+// bridge is reset, which no run does. With a coprocessor running beside
+// the steps (its memory may change between them) the records are stored by
+// every check, as they are when tests switch the deferral off.
+constexpr int64_t kSpinLazySteps = 32; // at most this many steps replayed
+
+struct SpinReplay {
+    bool off;    // tests: every check stores its record
+    bool failed; // a replayed access left WRAM and plain ROM reads
+    InterpSpinReplayStats stats;
+};
+SpinReplay g_spin_replay;
+
+// The replay's bus: the bytes bridge_read8_inline reads without its slow
+// path, no accounting; a write or any other read fails the replay.
+inline uint8_t replay_read(const RecompCpu* cpu, uint32_t addr24) {
+    const int32_t off = bridge_wram_offset(addr24);
+    if (off >= 0) return cpu->wram[off];
+    const uint8_t* page = addr24 >> 24 ? nullptr : g_bus_rom_pages[addr24 >> 13];
+    if (page) return page[addr24 & 0x1FFF];
+    g_spin_replay.failed = true;
+    return 0;
+}
+struct ReplayBus {
+    static constexpr bool kOwnerCountsSteps = true;
+    static INTERP_ALWAYS_INLINE uint8_t read8(Interp65816* c, uint32_t address) {
+        return replay_read(static_cast<const RecompCpu*>(c->user), address);
+    }
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) { return read8(c, address); }
+    static INTERP_ALWAYS_INLINE void write8(Interp65816*, uint32_t, uint8_t) { g_spin_replay.failed = true; }
+    static INTERP_ALWAYS_INLINE int read16(Interp65816*, uint32_t, uint32_t, uint16_t*) { return 0; }
+    static INTERP_ALWAYS_INLINE int write16(Interp65816*, uint32_t, uint32_t, uint16_t, int) {
+        g_spin_replay.failed = true;
+        return 1;
+    }
+};
+using ReplayCpu = interp_core::Core<ReplayBus>;
+
+// Writes the deferred records of the steps from the first segment's on up
+// to (not including) step index end, whose checks have been made (nothing
+// when none are deferred or their epoch has ended), and ends the deferral
+// for the rest of the epoch. Each segment's steps are replayed from its
+// state but its last, whose record is the state the replay has reached.
+__attribute__((noinline)) void spin_flush(Loop& L, int64_t end) {
+    if (L.lazy_end == 0) return;
+    L.lazy_end = 0;
+    const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
+    const uint64_t sum = writes + vreads + 1;
+    // An epoch that has ended: its records are never read. While it lasts,
+    // no step has made progress, so j has grown by one a step.
+    if (sum != L.lazy_sum) return;
+    const RecompCpu* cpu = L.r->cpu;
+    const uint32_t last_pc = g_interp_process.last_opcode_pc;
+    InterpSpinReplayStats& st = g_spin_replay.stats;
+    g_spin_replay.failed = false;
+    Interp65816 s = *L.r->ic;
+    for (int i = 0; i < L.segs; ++i) {
+        const int64_t from = L.seg[i].j, to = i + 1 < L.segs ? L.seg[i + 1].j : end;
+        std::memcpy(&s.a, L.seg[i].state, sizeof L.seg[i].state);
+        for (int64_t jj = from; jj < to; ++jj) {
+            BridgeSpinRecord& r = g_spin.rec[static_cast<uint32_t>(jj) & 63];
+            std::memcpy(r.state, &s.a, sizeof r.state);
+            r.writes = writes;
+            r.vreads = vreads;
+            r.j = static_cast<int32_t>(jj);
+            r.repeat = 0;
+            if (jj + 1 < to) {
+                const uint32_t pc24 = static_cast<uint32_t>(s.pb) << 16 | s.pc;
+                ReplayCpu::step_prefetched(&s, replay_read(cpu, pc24), pc24);
+                st.steps++;
+            }
+        }
+    }
+    g_interp_process.last_opcode_pc = last_pc;
+    st.flushes++;
+    if (g_spin_replay.failed) st.faults++;
+}
+
+// At a look before the step at index j, after a step that read what a
+// replay cannot read again: the deferred steps so far become a segment of
+// their own, which ends with that step, and the next one starts at j
+// (all are written when no segment is left).
+__attribute__((noinline)) void spin_cut(Loop& L, const Interp65816& c) {
+    if (L.lazy_end == 0) return;
+    if (g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 != L.lazy_sum) {
+        L.lazy_end = 0; // the epoch has ended
+        return;
+    }
+    if (L.segs == Loop::kLazySegments || L.seg[L.segs - 1].j == L.j) {
+        spin_flush(L, L.j);
+        return;
+    }
+    Loop::LazySegment& g = L.seg[L.segs++];
+    g.j = L.j;
+    std::memcpy(g.state, &c.a, sizeof g.state);
+}
 
 // The event clock: the deadline or the frame abort, and the APU batch.
 template <bool Sched, bool Lean>
@@ -828,7 +995,9 @@ __attribute__((noinline)) bool poll_wait_skip(Loop& L, uint32_t a) {
     if (static_cast<uint64_t>(k_cap) < k) k = static_cast<uint64_t>(k_cap);
     if (k == 0) return false;
     // The spin records of the last 64 steps counted: the branch of pass i
-    // (0 first) and the read after it, with the volatile reads before each.
+    // (0 first) and the read after it, with the volatile reads before each
+    // (after the deferred ones of the steps before this branch).
+    spin_flush(L, L.j);
     const uint64_t writes = b.write_count, vreads = b.volatile_reads;
     uint64_t state[3];
     std::memcpy(state, &c.a, sizeof state);
@@ -871,6 +1040,11 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     const Interp65816& c = *L.r->ic;
     const uint64_t now = cpu->master_clock;
     bool caught_up = false;
+    // The last step read something a replay cannot read again.
+    if (Sched && Lean && g_bridge_bus.offpath) {
+        g_bridge_bus.offpath = 0;
+        spin_cut(L, c);
+    }
     if (L.merged) {
         // Brought up to where the last step left the clock, as the catch-up
         // after that step would have, once the clock has reached its horizon
@@ -914,6 +1088,7 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
 
 template <bool Sched, bool Lean>
 __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
+    if (Lean && Sched) spin_flush(L, L.j + 1);
     loop_pause<Sched, Lean>(L, true);
     L.r->i = L.i_mark - 1; // the step's number (all steps are credited)
     const BeforeStep b = before_step(*L.r, a, L.j);
@@ -960,6 +1135,10 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
     if ((cls & ~(kOpAny | kOpBank)) == 0 && (cls & kOpBank) != 0 && !c.waiting && !first) {
         loop_credit<Lean>(L, false);
     } else if ((cls & ~kOpAny) != 0 || c.waiting || first) {
+        // No deferred record needs writing here: the only call-out that
+        // may change memory (a call of translated code) follows a JSR or
+        // JSL, whose pushes ended the epoch; the rest end the run or only
+        // look.
         loop_pause<Sched, Lean>(L, false);
         const AfterStep after = after_step(r, a, op, L.j);
         if (after.result != kGoOn) return after.result;
@@ -967,6 +1146,7 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
         if (!loop_resume<Sched, Lean>(L, true)) L.switch_loop = true;
     }
     if (Lean && (L.switch_loop || c.stopped)) {
+        if (Sched) spin_flush(L, L.j + 1);
         L.j++;
         loop_pause<Sched, Lean>(L, false);
         return kSwitchLoop;
@@ -1014,6 +1194,11 @@ int step_loop(Run& r) {
     // from the record where a step needs it.
     int64_t j = L.j;
     int64_t n = 0; // L.n
+    // The deferral of spin records (L.lazy_end's register copy) and the
+    // epoch's counter sum.
+    int64_t lazy_end = 0;
+    uint64_t lazy_sum = UINT64_MAX;
+    if (Lean && Sched) g_bridge_bus.offpath = 0;
     while (j < cap) {
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         if (!Lean && g_counters.page_on) g_counters.page[a >> 8]++;
@@ -1023,17 +1208,43 @@ int step_loop(Run& r) {
         if (__builtin_expect(cpu->master_clock >= g_bridge_bus.look_clock, 0)) {
             L.j = j;
             L.n = n;
+            L.lazy_end = lazy_end;
             const int res = loop_look<Sched, Lean>(L, a);
             if (res != kGoOn) return res;
             j = L.j; // a wait's counted passes
             n = L.n;
+            lazy_end = L.lazy_end;
         }
         if (Sched) {
             const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
             bool stop;
-            if (Lean)
-                stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
-            else
+            if (Lean) {
+                const uint64_t sum = writes + vreads + 1;
+                if (__builtin_expect(sum != lazy_sum, 0)) {
+                    // A new epoch: its first step's state kept.
+                    lazy_sum = sum;
+                    L.lazy_sum = sum;
+                    L.segs = 1;
+                    L.seg[0].j = j;
+                    std::memcpy(L.seg[0].state, &c.a, sizeof L.seg[0].state);
+                    lazy_end = (L.catchup & kCatchCoprocessor) || g_spin_replay.off ? 0 : j + kSpinLazySteps;
+                }
+                uint64_t* bucket = &g_spin.bucket_sum[a & 0xFF];
+                const uint64_t seen = *bucket;
+                if (__builtin_expect(j < lazy_end && seen != sum, 1)) {
+                    *bucket = sum;
+                    stop = false;
+                } else {
+                    if (lazy_end != 0) {
+                        L.lazy_end = lazy_end;
+                        spin_flush(L, j);
+                        lazy_end = 0;
+                    }
+                    const SpinState st = spin_state_words(c);
+                    stop = bridge_spin_check_rising(&g_spin, st.w0, st.w1, st.w2, writes, vreads, a,
+                                                    static_cast<int>(j));
+                }
+            } else
                 stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
             if (stop) {
                 L.j = j;
@@ -1050,9 +1261,11 @@ int step_loop(Run& r) {
         if (diag || (Hooks && __builtin_expect(g_interp_hooks.low_word_used[a & 0xFFFF] != 0, 0))) {
             L.j = j;
             L.n = n;
+            L.lazy_end = lazy_end;
             const BeforeStep b = loop_before<Sched, Lean>(L, a);
             if (b.result != kGoOn) return b.result;
             n = L.n;
+            lazy_end = L.lazy_end;
             a = b.a;
             op = b.op;
             d_before = b.d_before;
@@ -1125,10 +1338,12 @@ int step_loop(Run& r) {
                 j++;
                 continue;
             }
+            L.lazy_end = lazy_end;
             const int res = loop_after<Sched, Lean>(L, a, op, cls);
             if (res != kGoOn) return res;
             j = L.j;
             n = L.n;
+            lazy_end = L.lazy_end;
         }
         j++;
     }
@@ -1251,14 +1466,14 @@ int32_t bridge_spin_search(const BridgeSpinDetector* d, uint64_t state0, uint64_
     return 0;
 }
 
-bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, uint64_t writes, uint64_t vreads,
-                              int j) {
-    uint64_t state[3];
-    std::memcpy(state, state_bytes, sizeof state);
-    const int32_t repeat = bridge_spin_search(d, state[0], state[1], state[2], writes, vreads, j);
+bool bridge_spin_search_store(BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                              uint64_t writes, uint64_t vreads, int j) {
+    const int32_t repeat = bridge_spin_search(d, state0, state1, state2, writes, vreads, j);
     if (repeat >= 2) return true;
     BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
-    std::memcpy(r.state, state, sizeof state);
+    r.state[0] = state0;
+    r.state[1] = state1;
+    r.state[2] = state2;
     r.writes = writes;
     r.vreads = vreads;
     r.j = j;
@@ -1494,11 +1709,16 @@ void interp_bridge_set_wait_skip_for_tests(bool on) { g_poll.off = !on; }
 
 uint64_t interp_wait_passes_skipped() { return g_poll.skipped; }
 
+void interp_bridge_set_deferred_spin_for_tests(bool on) { g_spin_replay.off = !on; }
+
+InterpSpinReplayStats interp_spin_replay_stats() { return g_spin_replay.stats; }
+
 void interp_bridge_reset() {
     std::memset(&g_counters, 0, sizeof g_counters);
     const bool poll_off = g_poll.off;
     g_poll = PollWait{};
     g_poll.off = poll_off;
+    g_spin_replay.stats = InterpSpinReplayStats{};
     bridge_bus_reset();
     interp_hooks_reset();
 }

@@ -155,31 +155,45 @@ static inline __attribute__((always_inline)) bool bridge_spin_check(BridgeSpinDe
 
 // The search and the store of a check whose filter did not rule a match out
 // (bridge_spin_check_rising's rare path): true stops the run.
-bool bridge_spin_search_store(BridgeSpinDetector* d, const void* state_bytes, uint64_t writes, uint64_t vreads,
-                              int j);
+bool bridge_spin_search_store(BridgeSpinDetector* d, uint64_t state0, uint64_t state1, uint64_t state2,
+                              uint64_t writes, uint64_t vreads, int j);
 
 // The same check for a caller that guarantees that the counters have not
 // gone down since the previous check and that the detector is not in its
 // after-a-decrease state (last_sum below UINT64_MAX). It leaves last_sum
 // alone: before the next bridge_spin_check the caller stores a sum at least
 // that of its last check and at most the counters' sum then (the counters'
-// sum when it stops using this check, as they only grow until then).
-static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d,
-                                                                           const void* state_bytes, uint64_t writes,
-                                                                           uint64_t vreads, uint32_t addr, int j) {
+// sum when it stops using this check, as they only grow until then). The
+// state comes as its three words, which are stored into the record one by
+// one: a caller that builds them in registers from fresh narrow fields has
+// no wide load anywhere on the way.
+static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d, uint64_t state0,
+                                                                           uint64_t state1, uint64_t state2,
+                                                                           uint64_t writes, uint64_t vreads,
+                                                                           uint32_t addr, int j) {
     const uint64_t sum = writes + vreads + 1;
     uint64_t* bucket = &d->bucket_sum[addr & 0xFF];
     const uint64_t seen = *bucket;
     *bucket = sum;
-    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, state_bytes, writes, vreads, j);
+    if (__builtin_expect(seen == sum, 0)) return bridge_spin_search_store(d, state0, state1, state2, writes, vreads, j);
     BridgeSpinRecord& r = d->rec[static_cast<uint32_t>(j) & 63];
-    std::memcpy(r.state, state_bytes, sizeof r.state);
+    r.state[0] = state0;
+    r.state[1] = state1;
+    r.state[2] = state2;
     r.writes = writes;
     r.vreads = vreads;
     // j, and a repeat count of 0 beside it, in one store.
     const uint64_t j_repeat = static_cast<uint32_t>(j);
     std::memcpy(&r.j, &j_repeat, sizeof j_repeat);
     return false;
+}
+// The same with the state as 24 bytes.
+static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d,
+                                                                           const void* state_bytes, uint64_t writes,
+                                                                           uint64_t vreads, uint32_t addr, int j) {
+    uint64_t state[3];
+    std::memcpy(state, state_bytes, sizeof state);
+    return bridge_spin_check_rising(d, state[0], state[1], state[2], writes, vreads, addr, j);
 }
 
 // Back to the start-up state: counters, histograms, options, hooks and the
@@ -191,3 +205,17 @@ void interp_bridge_reset();
 // switch that off (every pass interpreted); the passes counted so far.
 void interp_bridge_set_wait_skip_for_tests(bool on);
 uint64_t interp_wait_passes_skipped();
+
+// The lean scheduler loop writes the spin records of the steps since the
+// counters last changed only when something is to read them, by replaying
+// those steps (the same records, the same verdicts). Tests can switch that
+// off (every check stores its record); what the replays did: the times
+// deferred records were written, the steps replayed for them, and the
+// replays that met a read or write they could not make again (none should).
+void interp_bridge_set_deferred_spin_for_tests(bool on);
+struct InterpSpinReplayStats {
+    uint64_t flushes;
+    uint64_t steps;
+    uint64_t faults;
+};
+InterpSpinReplayStats interp_spin_replay_stats();

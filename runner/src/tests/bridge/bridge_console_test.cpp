@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -235,4 +238,154 @@ TEST_F(BridgeConsoleTest, WaitsOnHvbjoyCountedGiveTheSameFrames) {
     // the short H-blank segments leave a third or so to count, the others
     // far more.
     EXPECT_GT(counted, passes / 3);
+}
+
+namespace {
+
+// What a scheduler run leaves behind: where and when it stopped.
+struct RunEnd {
+    int result;
+    uint32_t resume;
+    uint64_t clock, cycles, steps, vreads, writes;
+    uint16_t a, x, y, s;
+    uint8_t flags;
+    bool operator==(const RunEnd&) const = default;
+};
+
+// Code fragments of the random programs (8-bit A and X): register work,
+// reads of WRAM, ROM and I/O registers that are not volatile ($4214, $4210),
+// now and then a write, a count-down loop, a JSR to an RTS, a wait on a WRAM
+// byte that no step changes, and branches back.
+struct Fragment {
+    std::vector<uint8_t> bytes;
+    int weight;
+};
+
+std::vector<uint8_t> random_program(std::mt19937& rng, int fragments, std::vector<uint16_t>* starts) {
+    static const Fragment kFragments[] = {
+        {{0xEA}, 4},                   // NOP
+        {{0xE8}, 3},                   // INX
+        {{0xCA}, 2},                   // DEX
+        {{0x8A}, 2},                   // TXA
+        {{0xA8}, 2},                   // TAY
+        {{0x29, 0x03}, 2},             // AND #$03
+        {{0x69, 0x01}, 2},             // ADC #$01
+        {{0xA5, 0x12}, 3},             // LDA $12 (never written)
+        {{0xBD, 0x00, 0x80}, 3},       // LDA $8000,X (ROM)
+        {{0xAD, 0x14, 0x42}, 1},       // LDA $4214
+        {{0xAD, 0x10, 0x42}, 1},       // LDA $4210
+        {{0xE6, 0x10}, 1},             // INC $10
+        {{0xA2, 0x05, 0xCA, 0xD0, 0xFD}, 2}, // LDX #5 / DEX / BNE
+        {{0x20, 0x00, 0x84}, 1},       // JSR $8400 (RTS)
+        {{0xA5, 0x12, 0xF0, 0xFC}, 1}, // LDA $12 / BEQ back: a spin
+        {{0xC9, 0x02, 0xD0, 0x00}, 2}, // CMP #$02 / BNE (its target set below)
+    };
+    int total = 0;
+    for (const Fragment& f : kFragments) total += f.weight;
+    std::vector<uint8_t> out;
+    starts->clear();
+    for (int i = 0; i < fragments; ++i) {
+        int pick = static_cast<int>(rng() % static_cast<uint32_t>(total));
+        const Fragment* f = kFragments;
+        while (pick >= f->weight) pick -= (f++)->weight;
+        starts->push_back(static_cast<uint16_t>(0x8100 + out.size()));
+        out.insert(out.end(), f->bytes.begin(), f->bytes.end());
+        if (f->bytes[0] == 0xC9) {
+            // The branch goes back to the start of an earlier fragment.
+            const uint16_t target = (*starts)[rng() % starts->size()];
+            out.back() = static_cast<uint8_t>(target - (0x8100 + out.size()));
+        }
+    }
+    out.push_back(0x80); // BRA $8100
+    out.push_back(static_cast<uint8_t>(0x8100 - (0x8100 + out.size() + 1)));
+    return out;
+}
+
+// A hook that changes the state the steps after it start from.
+int64_t toggle_hook(RecompCpu* cpu, uint32_t) {
+    cpu->y ^= 1;
+    return 0;
+}
+
+} // namespace
+
+// The spin records that the lean loop leaves to a replay give every run the
+// same end as records stored by every check: random programs of loops that
+// spin, loops that come back to their addresses without repeating a state,
+// progress now and then, reads a replay cannot make again, calls and, in
+// some programs, a pre-opcode hook, run frame after frame both ways.
+TEST_F(BridgeConsoleTest, DeferredSpinRecordsGiveTheSameRunEnds) {
+    std::mt19937 rng(4242);
+    code(0x8400, {0x60}); // RTS
+    // Runs that reach the step cap (1000 here) say so on stderr.
+    testing::internal::CaptureStderr();
+    uint64_t runs = 0, flushes = 0, replayed = 0;
+    for (int program = 0; program < 150; ++program) {
+        std::vector<uint16_t> starts;
+        const std::vector<uint8_t> bytes = random_program(rng, 6 + static_cast<int>(rng() % 14), &starts);
+        const bool hook = rng() % 4 == 0;
+        const uint16_t hook_at = starts[rng() % starts.size()];
+        std::vector<RunEnd> ends[2];
+        for (int deferred = 0; deferred < 2; ++deferred) {
+            console_reset(console, 1);
+            scheduler_reset();
+            interp_bridge_reset();
+            recomp_stack_reset();
+            interp_bridge_set_deferred_spin_for_tests(deferred == 1);
+            if (hook) interp_add_pre_opcode_hook(hook_at, toggle_hook);
+            cpu_state_init(&g_cpu, wram.data());
+            g_cpu.flag_e = 0;
+            g_cpu.s = 0x01F0;
+            g_cpu.flag_m = g_cpu.flag_x = 1;
+            g_cpu.flag_i = 1;
+            g_cpu.master_clock = 0;
+            console->clock_anchor = 0;
+            std::fill(wram.begin(), wram.begin() + 0x20, 0);
+            uint16_t at = 0x8100;
+            for (uint8_t b : bytes) code(at++, {b});
+            uint32_t pc = 0x008100;
+            bool bailed = false; // the step cap ended a run (no resume address)
+            for (int f = 1; f <= 3 && !bailed; f++) {
+                const uint64_t deadline = static_cast<uint64_t>(f) * kFrameClocks;
+                lle_set_deadline(deadline);
+                while (g_cpu.master_clock < deadline && !bailed) {
+                    RunEnd e{};
+                    e.result = interp_run_from_host(&g_cpu, pc);
+                    ASSERT_GE(e.result, 0);
+                    pc = lle_resume_pc();
+                    e.resume = pc;
+                    e.clock = g_cpu.master_clock;
+                    e.cycles = g_cpu.cycles;
+                    e.steps = interp_step_count();
+                    e.vreads = g_bridge_bus.volatile_reads;
+                    e.writes = g_bridge_bus.write_count;
+                    e.a = g_cpu.a;
+                    e.x = g_cpu.x;
+                    e.y = g_cpu.y;
+                    e.s = g_cpu.s;
+                    e.flags = static_cast<uint8_t>(g_cpu.flag_n << 7 | g_cpu.flag_v << 6 | g_cpu.flag_z << 1 |
+                                                   g_cpu.flag_c);
+                    ends[deferred].push_back(e);
+                    bailed = e.result == 0;
+                }
+            }
+            if (deferred == 1) {
+                const InterpSpinReplayStats st = interp_spin_replay_stats();
+                EXPECT_EQ(st.faults, 0u) << "program " << program;
+                flushes += st.flushes;
+                replayed += st.steps;
+            }
+        }
+        interp_bridge_set_deferred_spin_for_tests(true);
+        ASSERT_EQ(ends[0].size(), ends[1].size()) << "program " << program;
+        for (size_t i = 0; i < ends[0].size(); ++i)
+            ASSERT_TRUE(ends[0][i] == ends[1][i]) << "program " << program << ", run " << i;
+        runs += ends[0].size();
+    }
+    testing::internal::GetCapturedStderr();
+    // Spins end many runs before their deadlines; the replays wrote records
+    // many times.
+    EXPECT_GT(runs, 300u);
+    EXPECT_GT(flushes, 1000u);
+    EXPECT_GT(replayed, flushes);
 }
