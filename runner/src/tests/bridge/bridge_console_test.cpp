@@ -69,6 +69,23 @@ protected:
     void code(uint16_t addr, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) *cart_rom_pointer(console->cart, 0x00, addr++) = b;
     }
+    // The console, the scheduler, the bridge (its test switches kept) and
+    // the CPU back at their start (native mode, 8-bit registers, I set,
+    // clock 0), with a program at $8100 to run frame after frame.
+    void restart(const uint8_t* program, size_t size) {
+        console_reset(console, 1);
+        scheduler_reset();
+        interp_bridge_reset();
+        recomp_stack_reset();
+        cpu_state_init(&g_cpu, wram.data());
+        g_cpu.flag_e = 0;
+        g_cpu.s = 0x01F0;
+        g_cpu.flag_m = g_cpu.flag_x = 1;
+        g_cpu.flag_i = 1;
+        g_cpu.master_clock = 0;
+        console->clock_anchor = 0;
+        for (size_t i = 0; i < size; ++i) code(static_cast<uint16_t>(0x8100 + i), {program[i]});
+    }
 };
 
 } // namespace
@@ -173,20 +190,8 @@ TEST_F(BridgeConsoleTest, WaitsOnHvbjoyCountedGiveTheSameFrames) {
     for (const Setup& setup : setups) {
         std::vector<WaitFrame> frames[2];
         for (int skip = 0; skip < 2; skip++) {
-            console_reset(console, 1);
-            scheduler_reset();
-            interp_bridge_reset();
-            recomp_stack_reset();
             interp_bridge_set_wait_skip_for_tests(skip == 1);
-            cpu_state_init(&g_cpu, wram.data());
-            g_cpu.flag_e = 0;
-            g_cpu.s = 0x01F0;
-            g_cpu.flag_m = g_cpu.flag_x = 1;
-            g_cpu.flag_i = 1;
-            g_cpu.master_clock = 0;
-            console->clock_anchor = 0;
-            uint16_t at = 0x8100;
-            for (uint8_t b : kProgram) code(at++, {b});
+            restart(kProgram, sizeof kProgram);
             console->htime = setup.htime;
             console->vtime = setup.vtime;
             console_write_status(console, 0x4200, setup.nmitimen);
@@ -327,22 +332,10 @@ TEST_F(BridgeConsoleTest, DeferredSpinRecordsGiveTheSameRunEnds) {
         const uint16_t hook_at = starts[rng() % starts.size()];
         std::vector<RunEnd> ends[2];
         for (int deferred = 0; deferred < 2; ++deferred) {
-            console_reset(console, 1);
-            scheduler_reset();
-            interp_bridge_reset();
-            recomp_stack_reset();
             interp_bridge_set_deferred_spin_for_tests(deferred == 1);
+            restart(bytes.data(), bytes.size());
             if (hook) interp_add_pre_opcode_hook(hook_at, toggle_hook);
-            cpu_state_init(&g_cpu, wram.data());
-            g_cpu.flag_e = 0;
-            g_cpu.s = 0x01F0;
-            g_cpu.flag_m = g_cpu.flag_x = 1;
-            g_cpu.flag_i = 1;
-            g_cpu.master_clock = 0;
-            console->clock_anchor = 0;
             std::fill(wram.begin(), wram.begin() + 0x20, 0);
-            uint16_t at = 0x8100;
-            for (uint8_t b : bytes) code(at++, {b});
             uint32_t pc = 0x008100;
             bool bailed = false; // the step cap ended a run (no resume address)
             for (int f = 1; f <= 3 && !bailed; f++) {
