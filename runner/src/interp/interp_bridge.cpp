@@ -49,36 +49,6 @@ struct HistEntry {
 static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
               offsetof(Interp65816, irq_line) - offsetof(Interp65816, a) == 23);
 
-// The spin record's state words, a .. flag_e and irq_line, read from the
-// interpreter field by field in the widths its handlers store them (the
-// rarely written d, pb and db, and i, d, x and m, in one load each), so that
-// every load takes its value from the store queue: one wide load over the
-// step's fresh narrow stores waits until they have reached the cache. Each
-// value passes through an empty asm so that the compiler does not merge the
-// loads back into wide ones.
-template <class T>
-inline uint64_t spin_field(const T& field) {
-    T v = field;
-    asm("" : "+r"(v));
-    return v;
-}
-struct SpinState {
-    uint64_t w0, w1, w2;
-};
-inline SpinState spin_state_words(const Interp65816& c) {
-    uint32_t d_pb_db, flags_idxm;
-    uint16_t e_irq;
-    std::memcpy(&d_pb_db, &c.d, sizeof d_pb_db);
-    std::memcpy(&flags_idxm, &c.flag_i, sizeof flags_idxm);
-    std::memcpy(&e_irq, &c.flag_e, sizeof e_irq);
-    return SpinState{
-        spin_field(c.a) | spin_field(c.x) << 16 | spin_field(c.y) << 32 | spin_field(c.s) << 48,
-        spin_field(c.pc) | spin_field(d_pb_db) << 16 | spin_field(c.flag_c) << 48 | spin_field(c.flag_z) << 56,
-        spin_field(c.flag_v) | spin_field(c.flag_n) << 8 | spin_field(flags_idxm) << 16 | spin_field(e_irq) << 48};
-}
-static_assert(offsetof(Interp65816, d) - offsetof(Interp65816, a) == 10 &&
-              offsetof(Interp65816, flag_i) - offsetof(Interp65816, a) == 18);
-
 // Classes of opcode bytes that need work after the step. kOpBank marks the
 // instructions that can change the program bank (long jumps, calls and
 // returns, RTI, BRK and COP): the step loop credits its steps to a bank in
@@ -1240,9 +1210,7 @@ int step_loop(Run& r) {
                         spin_flush(L, j);
                         lazy_end = 0;
                     }
-                    const SpinState st = spin_state_words(c);
-                    stop = bridge_spin_check_rising(&g_spin, st.w0, st.w1, st.w2, writes, vreads, a,
-                                                    static_cast<int>(j));
+                    stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
                 }
             } else
                 stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
