@@ -164,9 +164,7 @@ bool bridge_spin_search_store(BridgeSpinDetector* d, uint64_t state0, uint64_t s
 // alone: before the next bridge_spin_check the caller stores a sum at least
 // that of its last check and at most the counters' sum then (the counters'
 // sum when it stops using this check, as they only grow until then). The
-// state comes as its three words, which are stored into the record one by
-// one: a caller that builds them in registers from fresh narrow fields has
-// no wide load anywhere on the way.
+// state comes as its three words (the form below takes its 24 bytes).
 static inline __attribute__((always_inline)) bool bridge_spin_check_rising(BridgeSpinDetector* d, uint64_t state0,
                                                                            uint64_t state1, uint64_t state2,
                                                                            uint64_t writes, uint64_t vreads,
