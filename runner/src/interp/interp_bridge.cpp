@@ -256,6 +256,9 @@ inline int finish(Run& r, int result) {
 
 // The spin detector of scheduler runs (one: scheduler runs do not nest).
 BridgeSpinDetector g_spin;
+// The sum the detector's filter keeps of the bridge's progress counters as
+// they are now (the counters' sum + 1).
+inline uint64_t spin_sum_now() { return g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1; }
 // The ring positions the last scheduler run may have stored records at: a
 // record's step index is at most the number of steps before its check (the
 // index starts at 0 and grows by at most one a step; a wait's counted passes
@@ -670,7 +673,7 @@ struct Loop {
 // bridge is reset, which no run does. With a coprocessor running beside
 // the steps (its memory may change between them) the records are stored by
 // every check, as they are when tests switch the deferral off.
-constexpr int64_t kSpinLazySteps = 32; // at most this many steps replayed
+constexpr int64_t kSpinLazySteps = 32; // records deferred at most (one step fewer replayed)
 
 struct SpinReplay {
     bool off;    // tests: every check stores its record
@@ -750,11 +753,11 @@ __attribute__((noinline)) void spin_flush(Loop& L, int64_t end) {
 // (all are written when no segment is left).
 __attribute__((noinline)) void spin_cut(Loop& L, const Interp65816& c) {
     if (L.lazy_end == 0) return;
-    if (g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 != L.lazy_sum) {
+    if (spin_sum_now() != L.lazy_sum) {
         L.lazy_end = 0; // the epoch has ended
         return;
     }
-    if (L.segs == Loop::kLazySegments || L.seg[L.segs - 1].j == L.j) {
+    if (L.segs == Loop::kLazySegments) {
         spin_flush(L, L.j);
         return;
     }
@@ -854,7 +857,7 @@ void loop_pause(Loop& L, bool before) {
     // The detector's last sum for its own decrease test; the counters have
     // not gone down since the last check, so their sum now is at least that
     // check's sum and lower than any sum after a decrease.
-    if (Lean && Sched) g_spin.last_sum = g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1;
+    if (Lean && Sched) g_spin.last_sum = spin_sum_now();
     L.r->j = L.j;
     L.r->noted = L.noted;
 }
@@ -876,7 +879,7 @@ bool loop_resume(Loop& L, bool fresh) {
     if (gates != 0) return false;
     if (L.hookless && g_interp_hooks.count != 0) return false;
     // Counters that went down (or a detector after a decrease).
-    if (Sched && g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1 < g_spin.last_sum) return false;
+    if (Sched && spin_sum_now() < g_spin.last_sum) return false;
     return true;
 }
 
@@ -1164,8 +1167,8 @@ int step_loop(Run& r) {
     // from the record where a step needs it.
     int64_t j = L.j;
     int64_t n = 0; // L.n
-    // The deferral of spin records (L.lazy_end's register copy) and the
-    // epoch's counter sum.
+    // The deferral of spin records and the epoch's counter sum: register
+    // copies of L.lazy_end and L.lazy_sum.
     int64_t lazy_end = 0;
     uint64_t lazy_sum = UINT64_MAX;
     if (Lean && Sched) g_bridge_bus.offpath = 0;
