@@ -3,6 +3,7 @@
 // this part of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The fields the hot paths test. Negative states mean "settings not read yet",
@@ -16,6 +17,16 @@ struct WlogHot {
 };
 
 extern WlogHot g_wlog_hot;
+
+// Neither trace watches bus writes (no call scope writing lines, the
+// address-range trace off): the two side-by-side flags a write tests, as one
+// 16-bit load.
+static inline __attribute__((always_inline)) bool wlog_writes_quiet() {
+    static_assert(offsetof(WlogHot, addr_state) == offsetof(WlogHot, writes_on) + 1);
+    uint16_t flags;
+    __builtin_memcpy(&flags, reinterpret_cast<const unsigned char*>(&g_wlog_hot) + offsetof(WlogHot, writes_on), 2);
+    return flags == 0;
+}
 
 void wlog_trace_write(uint8_t bank, uint16_t addr, uint16_t value, int width);
 void wlog_addr_trace(uint8_t bank, uint16_t addr, uint16_t value, int width);

@@ -295,7 +295,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     *g_bus.bus_address_slot = addr24;
     cpu->open_bus = value;
     // Both write traces off: the two flags bus_write8 tests are 0.
-    if (__builtin_expect(g_wlog_hot.writes_on != 0 || g_wlog_hot.addr_state != 0, 0))
+    if (__builtin_expect(!wlog_writes_quiet(), 0))
         return bridge_write8_traced(cpu, addr24, off, value);
     cpu->wram[off] = value;
 }
@@ -420,13 +420,13 @@ static inline __attribute__((always_inline)) void bridge_write16_wram_next(Recom
 static inline __attribute__((always_inline)) int bridge_write16_inline(RecompCpu* cpu, uint32_t low, uint32_t high,
                                                                        uint16_t value, int high_first) {
     const int32_t off = bridge_wram_word_offset(low, high);
-    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+    if (__builtin_expect(off >= 0 && wlog_writes_quiet(), 1)) {
         bridge_write16_wram_next(cpu, low, high, off, value, high_first);
         return 1;
     }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
     // With a write trace on, the bytes go through bridge_write8 for their lines.
-    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+    if (__builtin_expect((lo_off | hi_off) >= 0 && wlog_writes_quiet(), 1)) {
         bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);
         return 1;
     }
@@ -484,12 +484,12 @@ static inline __attribute__((always_inline)) void bridge_write_word_inline(Recom
                                                                           uint32_t high, uint16_t value,
                                                                           int high_first) {
     const int32_t off = bridge_wram_word_offset(low, high);
-    if (__builtin_expect(off >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+    if (__builtin_expect(off >= 0 && wlog_writes_quiet(), 1)) {
         bridge_write16_wram_next(cpu, low, high, off, value, high_first);
         return;
     }
     const int32_t lo_off = bridge_wram_offset(low), hi_off = bridge_wram_offset(high);
-    if (__builtin_expect((lo_off | hi_off) >= 0 && g_wlog_hot.writes_on == 0 && g_wlog_hot.addr_state == 0, 1)) {
+    if (__builtin_expect((lo_off | hi_off) >= 0 && wlog_writes_quiet(), 1)) {
         bridge_write16_wram(cpu, low, high, lo_off, hi_off, value, high_first);
         return;
     }

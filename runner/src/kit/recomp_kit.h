@@ -172,7 +172,7 @@ KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 // Pushes a word as two bus_write8 would: high byte at a + 1, then low byte at a.
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
     uint32_t a32 = a;
-    if (__builtin_expect(a32 < 0x1FFF && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0, 1)) {
+    if (__builtin_expect(a32 < 0x1FFF && wlog_writes_quiet(), 1)) {
         *g_bus.bus_address_slot = a32;
         cpu->open_bus = static_cast<uint8_t>(v);
         kit_store_le16(cpu->wram + a32, v);
@@ -827,7 +827,7 @@ KIT_INLINE bool kit_block_move_byte(RecompCpu* cpu, uint8_t dst, uint8_t src, in
 // move; the steps taken, *done set when the last of them was the move's last.
 uint32_t kit_block_move_wram(RecompCpu* cpu, uint8_t dst, uint8_t src, int step, uint32_t limit, bool* done);
 KIT_INLINE bool kit_block_move_plain(uint8_t dst, uint8_t src) {
-    return (dst & 0xFE) == 0x7E && (src & 0xFE) == 0x7E && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0;
+    return (dst & 0xFE) == 0x7E && (src & 0xFE) == 0x7E && wlog_writes_quiet();
 }
 
 KIT_INLINE void kit_block_move(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint8_t src, int step) {
@@ -1058,8 +1058,7 @@ KIT_INLINE RecompVariant kit_call_target(const RecompCpu* cpu) {
 // The tests are combined without short cuts (all are plain loads), so the
 // call's fast path is one branch rather than a chain of taken ones.
 KIT_INLINE bool kit_call_plain(uint32_t a) {
-    return (a < 0x1FFD) & (g_recomp_stack.depth < g_recomp_stack.push_limit) & (g_wlog_hot.writes_on == 0) &
-           (g_wlog_hot.addr_state == 0);
+    return (a < 0x1FFD) & (g_recomp_stack.depth < g_recomp_stack.push_limit) & wlog_writes_quiet();
 }
 
 // A direct call that hands nothing over: the callee's entry reads its return

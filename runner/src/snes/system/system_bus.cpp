@@ -202,7 +202,7 @@ int bridge_io_write8(RecompCpu* cpu, uint32_t addr24, uint8_t value) {
     // A DMA register with no write trace on: it asks nothing of the step
     // loop (io_asks) and io_write8 only stores it, so it is stored here with
     // nothing to call out to (so no registers to save).
-    if ((addr & 0xFF80) == 0x4300 && !speculation_active() && !g_wlog_hot.writes_on && g_wlog_hot.addr_state == 0) {
+    if ((addr & 0xFF80) == 0x4300 && !speculation_active() && wlog_writes_quiet()) {
         note_io_write(cpu, addr24, value, 1, bridge_access_unit(6), false);
         dma_write_channel_register(&g_bus.console->dma->channels[(addr >> 4) & 7], static_cast<uint8_t>(addr),
                                    value);
