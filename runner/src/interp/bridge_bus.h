@@ -218,7 +218,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
         clocks = bridge_access_clocks(addr24);
     }
     g_bridge_bus.access_acc += bridge_access_unit(clocks);
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     const uint8_t v = *p;
     cpu->open_bus = v;
     return v;
@@ -234,7 +234,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(Recomp
     BridgeBusState& b = g_bridge_bus;
     if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
     b.access_acc += b.code_acc;
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     const uint8_t v = b.code_base[addr24 & 0x1FFF];
     cpu->open_bus = v;
     return v;
@@ -249,7 +249,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch_opcode_inline(
         return bridge_fetch8_miss(cpu, addr24);
     }
     b.access_acc = b.code_acc;
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     const uint8_t v = b.code_base[addr24 & 0x1FFF];
     cpu->open_bus = v;
     return v;
@@ -268,7 +268,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(Reco
     const uint32_t page = low >> 13;
     if (__builtin_expect(page == b.code_page && (high >> 13) == page, 1)) {
         b.access_acc += 2 * b.code_acc;
-        *g_bus.bus_address_slot = high;
+        g_bus_address = high;
         const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
         cpu->open_bus = hi;
         return static_cast<uint16_t>(lo | hi << 8);
@@ -292,7 +292,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     b.access_acc += bridge_access_unit(8);
     b.write_count++;
     b.progress++;
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     cpu->open_bus = value;
     // Both write traces off: the two flags bus_write8 tests are 0.
     if (__builtin_expect(!wlog_writes_quiet(), 0))
@@ -315,7 +315,7 @@ static inline __attribute__((always_inline)) int bridge_read16_inline(RecompCpu*
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
         g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
-        *g_bus.bus_address_slot = high;
+        g_bus_address = high;
         cpu->open_bus = hi;
         *out = static_cast<uint16_t>(lo | hi << 8);
         return 1;
@@ -355,7 +355,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(Re
     if (__builtin_expect(off >= 0, 1)) {
         g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint16_t w = bridge_wram_load16(cpu->wram, off);
-        *g_bus.bus_address_slot = high;
+        g_bus_address = high;
         cpu->open_bus = static_cast<uint8_t>(w >> 8);
         return w;
     }
@@ -363,7 +363,7 @@ static inline __attribute__((always_inline)) uint16_t bridge_read_word_inline(Re
     if (__builtin_expect((lo_off | hi_off) >= 0, 1)) {
         g_bridge_bus.access_acc += 2 * bridge_access_unit(8);
         const uint8_t lo = cpu->wram[lo_off], hi = cpu->wram[hi_off];
-        *g_bus.bus_address_slot = high;
+        g_bus_address = high;
         cpu->open_bus = hi;
         return static_cast<uint16_t>(lo | hi << 8);
     }
@@ -388,12 +388,12 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
     if (high_first) {
         cpu->wram[hi_off] = hi;
         cpu->wram[lo_off] = lo;
-        *g_bus.bus_address_slot = low;
+        g_bus_address = low;
         cpu->open_bus = lo;
     } else {
         cpu->wram[lo_off] = lo;
         cpu->wram[hi_off] = hi;
-        *g_bus.bus_address_slot = high;
+        g_bus_address = high;
         cpu->open_bus = hi;
     }
 }
@@ -410,7 +410,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram_next(Recom
     b.write_count += 2;
     b.progress += 2;
     std::memcpy(cpu->wram + off, &value, sizeof value);
-    *g_bus.bus_address_slot = high_first ? low : high;
+    g_bus_address = high_first ? low : high;
     cpu->open_bus = static_cast<uint8_t>(high_first ? value : value >> 8);
 #else
     bridge_write16_wram(cpu, low, high, off, off + 1, value, high_first);

@@ -19,7 +19,6 @@ struct CartState;
 struct BusState {
     ConsoleState* console;
     CartState* cart;
-    uint32_t* bus_address_slot; // the cartridge's last-bus-address field, or a spare word
     uint8_t map_type;           // cartridge map type (0 none)
     uint8_t* sram;
     uint32_t sram_size; // power of two, 0 = none
@@ -35,6 +34,13 @@ struct BusState {
 };
 
 extern BusState g_bus;
+
+// Bank << 16 | address of the CPU's latest bus access, as every access notes
+// it (one store to a fixed place on the hot paths). The cartridge keeps its
+// own copy for the SA-1, which watches the CPU's bus: the system bus hands it
+// over before the cartridge's chips run and around a save state
+// (bus_address_to_cart, bus_address_from_cart).
+extern uint32_t g_bus_address;
 
 // Host pointers of the 8 KiB pages (24-bit address >> 13) that read plain
 // cartridge ROM and nothing else: no WRAM, I/O, SRAM or chip window, and one
@@ -111,7 +117,7 @@ static inline __attribute__((always_inline)) uint16_t set_open_bus16(RecompCpu* 
 }
 
 static inline __attribute__((always_inline)) uint8_t bus_read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
-    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;
     if ((bank & 0xFE) == 0x7E)
         v = cpu->wram[((bank & 1) << 16) | addr];
@@ -129,7 +135,7 @@ static inline __attribute__((always_inline)) uint16_t bus_read16(RecompCpu* cpu,
     int32_t off = wram_offset(bank, addr);
     // Contiguous WRAM word: one decode.
     if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         uint16_t v = static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
         cpu->open_bus = static_cast<uint8_t>(v >> 8);
         return v;
@@ -138,7 +144,7 @@ static inline __attribute__((always_inline)) uint16_t bus_read16(RecompCpu* cpu,
 }
 
 static inline __attribute__((always_inline)) void bus_write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
-    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
     cpu->open_bus = value;
     wlog_bus_write(bank, addr, value, 1);
     if ((bank & 0xFE) == 0x7E)
@@ -154,7 +160,7 @@ static inline __attribute__((always_inline)) void bus_write8(RecompCpu* cpu, uin
 static inline __attribute__((always_inline)) uint16_t bus_write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
     int32_t off = wram_offset(bank, addr);
     if (off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         wlog_bus_write(bank, addr, value, 2);
         uint16_t old = static_cast<uint16_t>(cpu->wram[off] | cpu->wram[off + 1] << 8);
         cpu->wram[off] = static_cast<uint8_t>(value);

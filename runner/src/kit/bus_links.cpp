@@ -10,7 +10,6 @@
 
 namespace {
 
-uint32_t g_spare_bus_address;
 const uint8_t g_no_irq = 0;
 
 // Unconfigured: WRAM answers, everything else reads open bus and ignores
@@ -41,12 +40,13 @@ constexpr BusLinks kUnconfigured = {open_read8,   open_read16, ignore_write8, ig
                                     ignore_clock, ignore_clock, no_irq,       ignore_credit, nullptr};
 
 constexpr BusState unconfigured_state() {
-    return BusState{nullptr, nullptr, &g_spare_bus_address, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0, 0, &g_no_irq};
+    return BusState{nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0, 0, &g_no_irq};
 }
 
 } // namespace
 
 BusState g_bus = unconfigured_state();
+uint32_t g_bus_address;
 const uint8_t* g_bus_rom_pages[2048];
 BusLinks g_bus_links = kUnconfigured;
 IoRoutingState g_io = {0, 0, 0, 0, -1.0, 0, 0, 0, 0, 0};

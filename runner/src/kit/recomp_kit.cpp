@@ -86,7 +86,7 @@ bool kit_stub_at(uint32_t addr24) {
 static bool kit_take_handover(RecompCpu* cpu) {
     if (!g_kit.call_valid) return false;
     g_kit.call_valid = 0;
-    *g_bus.bus_address_slot = static_cast<uint16_t>(cpu->s + 1);
+    g_bus_address = static_cast<uint16_t>(cpu->s + 1);
     cpu->open_bus = static_cast<uint8_t>(g_kit.call_ret);
     return true;
 }
@@ -150,7 +150,7 @@ uint32_t kit_block_move_wram(RecompCpu* cpu, uint8_t dst, uint8_t src, int step,
     cpu->x = x;
     cpu->y = y;
     // The last step's write: the bus address and the byte on the data bus.
-    *g_bus.bus_address_slot = static_cast<uint32_t>(dst) << 16 | last_y;
+    g_bus_address = static_cast<uint32_t>(dst) << 16 | last_y;
     cpu->open_bus = v;
     *done = last;
     return n;
@@ -187,7 +187,7 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     uint16_t es = e.entry_s;
     if (handed && es < 0x1FFC) {
         e.ret = g_kit.call_ret;
-        *g_bus.bus_address_slot = static_cast<uint32_t>(es) + e.kind;
+        g_bus_address = static_cast<uint32_t>(es) + e.kind;
         cpu->open_bus = g_kit.call_last;
         return e;
     }

@@ -161,7 +161,7 @@ KIT_INLINE uint16_t kit_load_le16(const uint8_t* p) {
 
 KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
     if (__builtin_expect(a < 0x1FFF, 1)) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(a) + 1;
+        g_bus_address = static_cast<uint32_t>(a) + 1;
         uint16_t v = kit_load_le16(cpu->wram + a);
         cpu->open_bus = static_cast<uint8_t>(v >> 8);
         return v;
@@ -173,7 +173,7 @@ KIT_INLINE uint16_t kit_stack_read16(RecompCpu* cpu, uint16_t a) {
 KIT_INLINE void kit_stack_write16(RecompCpu* cpu, uint16_t a, uint16_t v) {
     uint32_t a32 = a;
     if (__builtin_expect(a32 < 0x1FFF && wlog_writes_quiet(), 1)) {
-        *g_bus.bus_address_slot = a32;
+        g_bus_address = a32;
         cpu->open_bus = static_cast<uint8_t>(v);
         kit_store_le16(cpu->wram + a32, v);
         return;
@@ -374,7 +374,7 @@ KIT_INLINE const uint8_t* kit_rom_word(uint32_t ea) {
 }
 // A word store to WRAM at the offset (kit_wram_word), as bus_write16's inline path.
 KIT_INLINE void kit_wram_store16(RecompCpu* cpu, uint32_t ea, int32_t off, uint16_t v) {
-    *g_bus.bus_address_slot = kit_bus_address(ea);
+    g_bus_address = kit_bus_address(ea);
     wlog_bus_write(static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), v, 2);
     kit_store_le16(cpu->wram + off, v);
     cpu->open_bus = static_cast<uint8_t>(v >> 8);
@@ -386,7 +386,7 @@ KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
         p = cpu->wram + off;
     else if (!(p = kit_rom_word(ea)))
         return false;
-    *g_bus.bus_address_slot = kit_bus_address(ea);
+    g_bus_address = kit_bus_address(ea);
     uint16_t v = kit_load_le16(p);
     cpu->open_bus = static_cast<uint8_t>(v >> 8);
     *out = v;
@@ -941,7 +941,7 @@ KIT_INLINE int kit_enter(RecompCpu* cpu, KitFrame* f, const char* name, uint32_t
         st.depth = d + 1;
         recomp_trace_function(name);
         tu_trace_enter(cpu, addr24, name);
-        *g_bus.bus_address_slot = es + kind;
+        g_bus_address = es + kind;
         cpu->open_bus = last;
         kit_frame_set(f, ret, static_cast<uint16_t>(es), static_cast<uint8_t>(kind));
         return kKitEnterRun;
@@ -1221,7 +1221,7 @@ KIT_INLINE int kit_return(RecompCpu* cpu, const KitFrame& f, int k, uint32_t sit
     uint32_t bank = k == kKindJsl ? last : cpu->pb;
     uint32_t pulled = bank << 16 | word;
     uint32_t s1 = s0 + k; // no wrap below $1FFC
-    *g_bus.bus_address_slot = s1;
+    g_bus_address = s1;
     cpu->open_bus = last;
     cpu->s = static_cast<uint16_t>(s1);
     // The ordinary return, with a pop the inline path can make.

@@ -14,6 +14,7 @@
 #include "snes/apu/apu.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
+#include "snes/system/system_bus.h"
 #include "snes/apu/dsp.h"
 #include "snes/ppu/ppu.h"
 #include "snes/apu/spc700.h"
@@ -107,6 +108,7 @@ void write_image(StateStream* s) {
     state_transfer(s, header, sizeof header);
     host_runtime_lock();
     savestate_set_version(kSnapshotVersion);
+    bus_address_to_cart();
     console_save_state(runtime_console(), s);
     if (hooks() && hooks()->snapshot_save) hooks()->snapshot_save(s);
     host_runtime_unlock();
@@ -121,6 +123,7 @@ bool load_image(const uint8_t* image, size_t length) {
     in.position = kSnapshotHeaderBytes;
     savestate_set_version(version);
     console_save_state(runtime_console(), &in.base);
+    bus_address_from_cart();
     if (version >= 5 && hooks() && hooks()->snapshot_load && in.position < length && !in.base.failed)
         hooks()->snapshot_load(&in.base, version);
     savestate_set_version(kSnapshotVersion);

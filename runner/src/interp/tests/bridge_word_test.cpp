@@ -19,14 +19,14 @@ struct Effects {
 class BridgeWordTest : public CoreTest {
 protected:
     Effects effects(uint16_t word) {
-        return Effects{g_bridge_bus.access_acc, g_bridge_bus.write_count, *g_bus.bus_address_slot, g_cpu.open_bus,
+        return Effects{g_bridge_bus.access_acc, g_bridge_bus.write_count, g_bus_address, g_cpu.open_bus,
                        word, wram};
     }
     void start() {
         bridge_bus_reset();
         for (size_t i = 0; i < wram.size(); ++i) wram[i] = static_cast<uint8_t>(i * 7 + 3);
         g_cpu.open_bus = 0x5A;
-        *g_bus.bus_address_slot = 0;
+        g_bus_address = 0;
     }
 };
 

@@ -25,12 +25,12 @@ protected:
         bridge_bus_reset();
         for (size_t i = 0; i < wram.size(); ++i) wram[i] = static_cast<uint8_t>(i * 5 + 1);
         g_cpu.open_bus = 0x5A;
-        *g_bus.bus_address_slot = 0;
+        g_bus_address = 0;
         g_bridge_bus.access_acc = 0;
     }
     Effects effects(uint16_t word) {
         const BridgeBusState& b = g_bridge_bus;
-        return Effects{b.access_acc, b.write_count, b.progress, b.volatile_reads, *g_bus.bus_address_slot,
+        return Effects{b.access_acc, b.write_count, b.progress, b.volatile_reads, g_bus_address,
                        g_cpu.open_bus, word, wram};
     }
 };

@@ -195,7 +195,7 @@ TEST_F(KitFramePathsTest, CalleeYieldingAtItsEntryLeavesTheBusAsThePushesDid) {
     EXPECT_EQ(g_sched.yield_pc, 0x809100u);
     // The return word $A125 went to $01EF-$01F0, the low byte last.
     EXPECT_EQ(g_cpu.open_bus, 0x25);
-    EXPECT_EQ(*g_bus.bus_address_slot, 0x0001EFu);
+    EXPECT_EQ(g_bus_address, 0x0001EFu);
     EXPECT_EQ(g_cpu.s, 0x01EE); // nothing pulled it back
     EXPECT_EQ(recomp_stack_true_depth(), 0);
     EXPECT_EQ(g_kit.call_valid, 0);

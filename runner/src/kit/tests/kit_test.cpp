@@ -84,7 +84,7 @@ int Probe_M0X0(RecompCpu* cpu);
 KIT_LABEL(Probe, 0xB89700, Probe_M0X0, nullptr, nullptr, nullptr);
 int Probe_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Probe_M0X0", 0xB89700);
-    g_probe = EntryProbe{cpu->open_bus, *g_bus.bus_address_slot, kf_.expected};
+    g_probe = EntryProbe{cpu->open_bus, g_bus_address, kf_.expected};
     KIT_BLOCK(0xB89700, 4);
     if (cpu->entry_kind == kKindJsl) KIT_RTL(0xB89700);
     KIT_RTS(0xB89700);

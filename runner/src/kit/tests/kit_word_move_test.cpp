@@ -41,7 +41,7 @@ protected:
         g_cpu.open_bus = 0x5A;
         g_cpu.cycles = 100;
         g_cpu.master_clock = 1000;
-        *g_bus.bus_address_slot = 0;
+        g_bus_address = 0;
         scheduler_reset();
         if (deadline) {
             lle_activity_enter();
@@ -50,7 +50,7 @@ protected:
         }
     }
     Seen seen(int result) {
-        return Seen{g_cpu.a, g_cpu.x, g_cpu.y, g_cpu.db, g_cpu.open_bus, *g_bus.bus_address_slot,
+        return Seen{g_cpu.a, g_cpu.x, g_cpu.y, g_cpu.db, g_cpu.open_bus, g_bus_address,
                     g_cpu.cycles, g_cpu.master_clock, result, wram};
     }
     static void expect_same(const Seen& ref, const Seen& got, const char* what) {

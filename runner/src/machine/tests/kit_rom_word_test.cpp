@@ -30,7 +30,7 @@ TEST_F(KitRomWordTest, RomPageWordsReadAsTheBusWordRead) {
                 // A data word at the end of a bank carries into the next bank;
                 // a program-bank word wraps within its bank.
                 cpu->open_bus = 0x5A;
-                *g_bus.bus_address_slot = 0;
+                g_bus_address = 0;
                 uint16_t want;
                 if (form == 0 && kit_word_splits(addr24)) {
                     const uint8_t lo = kit_rd8(cpu, addr24);
@@ -38,14 +38,14 @@ TEST_F(KitRomWordTest, RomPageWordsReadAsTheBusWordRead) {
                 } else {
                     want = bus_read16(cpu, bank, addr);
                 }
-                const uint32_t want_slot = *g_bus.bus_address_slot;
+                const uint32_t want_slot = g_bus_address;
                 const uint8_t want_open = cpu->open_bus;
                 cpu->open_bus = 0x5A;
-                *g_bus.bus_address_slot = 0;
+                g_bus_address = 0;
                 cpu->pb = bank;
                 uint16_t got = form == 0 ? kit_rd16(cpu, addr24) : kit_rd16_pb(cpu, addr);
                 EXPECT_EQ(got, want) << "form " << form;
-                EXPECT_EQ(*g_bus.bus_address_slot, want_slot) << "form " << form;
+                EXPECT_EQ(g_bus_address, want_slot) << "form " << form;
                 EXPECT_EQ(cpu->open_bus, want_open) << "form " << form;
             }
         }

@@ -258,7 +258,7 @@ TEST_F(LineIrqPathsTest, IoRegisterAccessesServedAtOnceMatchTheGeneralPath) {
                 bridge_write16(&g_cpu, a.addr, a.addr + 1, a.value, 0);
             o.access_acc = b.access_acc;
             o.code_page = b.code_page;
-            o.bus_address = *g_bus.bus_address_slot;
+            o.bus_address = g_bus_address;
             o.write_count = b.write_count;
             o.progress = b.progress;
             o.volatile_reads = b.volatile_reads;

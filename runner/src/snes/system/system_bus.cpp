@@ -19,8 +19,6 @@
 
 namespace {
 
-uint32_t g_spare_bus_address;
-
 bool system_bank(uint8_t bank) { return !(bank & 0x40); }
 bool io_window(uint8_t bank, uint16_t addr) { return system_bank(bank) && addr >= 0x2000 && addr < 0x6000; }
 bool apu_port(uint16_t addr) { return addr >= 0x2140 && addr < 0x2180; }
@@ -100,7 +98,10 @@ void advance_clock(uint64_t master_clock) {
 }
 
 void run_coprocessor(uint64_t master_clock) {
-    if (g_bus.cart) cart_run_coprocessor(g_bus.cart, master_clock);
+    if (g_bus.cart) {
+        bus_address_to_cart();
+        cart_run_coprocessor(g_bus.cart, master_clock);
+    }
 }
 
 void apu_credit(double cycles) {
@@ -179,7 +180,7 @@ inline __attribute__((always_inline)) void note_io_write(RecompCpu* cpu, uint32_
     b.access_acc += clocks;
     b.write_count++;
     b.progress++;
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     cpu->open_bus = static_cast<uint8_t>(value);
     if (traced) wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, width);
     g_bus.io_touch += 256;
@@ -241,7 +242,7 @@ int bridge_io_read8(RecompCpu* cpu, uint32_t addr24, uint8_t* out) {
     if (!io_direct() || g_bus_links.read8 != bus_read8_general) return 0;
     if (io_asks(addr24, 0, 0) & kBridgeIoBeam) bridge_beam_sync(cpu);
     g_bridge_bus.access_acc += io_access_unit(static_cast<uint16_t>(addr24));
-    *g_bus.bus_address_slot = addr24;
+    g_bus_address = addr24;
     g_bus.io_touch += 256;
     const uint8_t v = io_read8(static_cast<uint16_t>(addr24), cpu->open_bus);
     cpu->open_bus = v;
@@ -267,7 +268,9 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
     g_bus.coprocessor = cart && cart_has_coprocessor(cart);
     g_bus.sa1 = cart && cart->map_type == kMapSa1 && cart->sa1;
     g_bus.cart = cart;
-    g_bus.bus_address_slot = cart ? &cart->last_bus_address : &g_spare_bus_address;
+    // The cartridge's copy of the CPU's latest bus address goes on from where
+    // it stood.
+    if (cart) g_bus_address = cart->last_bus_address;
     g_bus.map_type = cart ? cart->map_type : 0;
     g_bus.sram = cart ? cart->sram : nullptr;
     g_bus.sram_size = cart ? cart->sram_size : 0;
@@ -322,7 +325,7 @@ bool bus_off_rails_raise() {
 }
 
 uint8_t bus_read8_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
-    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
     uint8_t v;
     int32_t off = wram_offset(bank, addr);
     if (off >= 0) {
@@ -348,7 +351,7 @@ uint16_t bus_read16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
         lo = bus_read8(cpu, bank, addr);
         hi = bus_read8(cpu, bank, next);
     } else if (io_window(bank, addr)) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         note_touch(addr);
         if (apu_port(addr)) {
             uint16_t w = io_read16(addr);
@@ -359,18 +362,18 @@ uint16_t bus_read16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
         cpu->open_bus = lo;
         hi = io_read8(next, lo);
     } else if (g_bus.map_type == kMapSuperFx || g_bus.map_type == kMapSa1) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         lo = cart_read(g_bus.cart, bank, addr);
         hi = cart_read(g_bus.cart, bank, next);
     } else if (cart_window(bank, addr)) {
-        *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+        g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         lo = cart_read(g_bus.cart, bank, addr);
         cpu->open_bus = lo;
         hi = cart_window(bank, next) ? cart_read(g_bus.cart, bank, next) : bus_read8(cpu, bank, next);
     } else {
         int32_t so = sram_offset(bank, addr);
         if (so >= 0) {
-            *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+            g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
             lo = g_bus.sram[so];
             cpu->open_bus = lo;
             int32_t so2 = sram_offset(bank, next);
@@ -418,7 +421,7 @@ uint16_t bus_write16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16
         bus_write8(cpu, bank, next, hi);
         return 0;
     }
-    *g_bus.bus_address_slot = static_cast<uint32_t>(bank) << 16 | addr;
+    g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
     cpu->open_bus = lo;
     wlog_bus_write(bank, addr, value, 2);
     if (io_window(bank, addr)) {
@@ -446,4 +449,12 @@ uint16_t bus_write16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16
     }
     cpu->open_bus = hi;
     return 0;
+}
+
+void bus_address_to_cart() {
+    if (g_bus.cart) g_bus.cart->last_bus_address = g_bus_address;
+}
+
+void bus_address_from_cart() {
+    if (g_bus.cart) g_bus_address = g_bus.cart->last_bus_address;
 }

@@ -15,6 +15,11 @@ struct CartState;
 // the ROM image used as rom_pointer's fallback; takes the SRAM from the
 // cartridge and installs the system bus's links.
 void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_base, uint32_t rom_size);
+// The configured cartridge's copy of the CPU's latest bus address
+// (g_bus_address): brought up to date before its chips run or its state is
+// saved, and taken back after its state is loaded.
+void bus_address_to_cart();
+void bus_address_from_cart();
 
 // The general paths of the four accesses (any address; the links' entries).
 uint8_t bus_read8_general(RecompCpu* cpu, uint8_t bank, uint16_t addr);

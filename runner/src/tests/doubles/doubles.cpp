@@ -107,7 +107,7 @@ bool apu_port(uint8_t bank, uint16_t addr) { return io_window(bank, addr) && add
 uint32_t addr24(uint8_t bank, uint16_t addr) { return static_cast<uint32_t>(bank) << 16 | addr; }
 
 uint8_t read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
-    *g_bus.bus_address_slot = addr24(bank, addr);
+    g_bus_address = addr24(bank, addr);
     uint8_t v = cpu->open_bus;
     const int32_t off = wram_offset(bank, addr);
     if (off >= 0) {
@@ -127,7 +127,7 @@ uint8_t read8(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
 uint16_t read16(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
     if (apu_port(bank, addr)) {
         // A word of the APU ports: one access.
-        *g_bus.bus_address_slot = addr24(bank, addr);
+        g_bus_address = addr24(bank, addr);
         log("io_read16", addr);
         const uint16_t w = static_cast<uint16_t>(g_doubles.apu_out[addr & 3] | g_doubles.apu_out[(addr + 1) & 3] << 8);
         cpu->open_bus = static_cast<uint8_t>(w >> 8);
@@ -153,7 +153,7 @@ void write8(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint8_t value) {
 
 uint16_t write16(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16_t value) {
     if (apu_port(bank, addr)) {
-        *g_bus.bus_address_slot = addr24(bank, addr);
+        g_bus_address = addr24(bank, addr);
         log("io_write16", addr, value);
         cpu->open_bus = static_cast<uint8_t>(value >> 8);
         return 0;
@@ -188,6 +188,6 @@ void doubles_bus_configure(ConsoleState* console, CartState* cart) {
     g_bus.sram_size = cart ? cart->sram_size : 0;
     g_bus.rom_base = cart ? cart->rom : nullptr;
     g_bus.rom_size = cart ? cart->rom_size : 0;
-    if (cart) g_bus.bus_address_slot = &cart->last_bus_address;
+    if (cart) g_bus_address = cart->last_bus_address;
     g_bus.irq_flag = console ? &console->irq_flag : &g_no_irq;
 }

@@ -89,6 +89,34 @@ TEST_F(CoprocessorCart, Sa1ProgramMultipliesAndSignalsTheConsole) {
     EXPECT_EQ(get(0x003000), 0x9C);
 }
 
+// The SA-1 watches the console CPU's bus: the address every access notes
+// reaches the cartridge, and the chip, when the system bus runs the chips,
+// and a cartridge state's address is where the next access's note goes on
+// from.
+TEST_F(CoprocessorCart, Sa1SeesTheCpusLatestBusAddress) {
+    TestRom spec;
+    spec.map_byte = 0x23;
+    spec.cart_type = 0x35;
+    spec.ram_byte = 0x03;
+    load_with(spec, 0x100, {0x80, 0xFE}); // BRA *
+    ASSERT_TRUE(cart_has_sa1(console->cart));
+    Sa1State* sa1 = console->cart->sa1;
+    console->cart->last_bus_address = 0;
+    RecompCpu cpu;
+    cpu_state_init(&cpu, console->wram);
+    bus_read8(&cpu, 0x7E, 0x1234);
+    EXPECT_EQ(g_bus_address, 0x7E1234u);
+    g_bus_links.run_coprocessor(sa1_clock(sa1) + 100);
+    EXPECT_EQ(console->cart->last_bus_address, 0x7E1234u);
+    EXPECT_EQ(sa1->scpu_bus_address, 0x7E1234u);
+
+    console->cart->last_bus_address = 0x00ABCD; // as a loaded state leaves it
+    bus_address_from_cart();
+    EXPECT_EQ(g_bus_address, 0x00ABCDu);
+    bus_address_to_cart();
+    EXPECT_EQ(console->cart->last_bus_address, 0x00ABCDu);
+}
+
 TEST_F(CoprocessorCart, Cx4ProgramWritesDataRamAndRaisesIrq) {
     TestRom spec;
     spec.cart_type = 0xF3;

@@ -48,7 +48,7 @@ TEST_F(BusTest, AddressClassesOfTheLoromMap) {
         uint8_t want = c.expect >= 0 ? static_cast<uint8_t>(c.expect) : rom_at(c.rom_off);
         EXPECT_EQ(v, want) << std::hex << int(c.bank) << ":" << c.addr;
         EXPECT_EQ(g_cpu.open_bus, want);
-        EXPECT_EQ(cart->last_bus_address, static_cast<uint32_t>(c.bank) << 16 | c.addr);
+        EXPECT_EQ(g_bus_address, static_cast<uint32_t>(c.bank) << 16 | c.addr);
     }
     // SRAM: $70:0000, $70:0800 and $71:0000 are all offset 0 of 2 KB; $F0 too.
     bus_write8(cpu(), 0x70, 0x0000, 0x5A);
@@ -162,10 +162,10 @@ TEST_F(BusTest, RomPagesReadAsTheGeneralPath) {
             if (!g_bus_rom_pages[a >> 13]) continue;
             const uint8_t fast = bus_read8(cpu(), bank, addr);
             const uint8_t fast_open = cpu()->open_bus;
-            const uint32_t fast_slot = *g_bus.bus_address_slot;
+            const uint32_t fast_slot = g_bus_address;
             ASSERT_EQ(fast, bus_read8_slow(cpu(), bank, addr)) << std::hex << a << " map " << int(c.map);
             ASSERT_EQ(fast_open, cpu()->open_bus);
-            ASSERT_EQ(fast_slot, *g_bus.bus_address_slot);
+            ASSERT_EQ(fast_slot, g_bus_address);
         }
         EXPECT_EQ(g_bus.off_rails, 0);
     }
