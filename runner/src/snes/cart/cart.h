@@ -33,7 +33,8 @@ struct CartState {
     uint8_t* sram;                  // owned, may be null
     uint32_t sram_size;             // 0 when there is none
     const uint64_t* clock_source;   // master clock the coprocessors run to
-    uint32_t last_bus_address;      // bank << 16 | address of the CPU's latest access
+    uint32_t last_bus_address;      // bank << 16 | address of the CPU's latest access, as the system bus
+                                    // last handed it over (for the SA-1 and its save state)
     GsuState* gsu;                  // map type 3
     Cx4State* cx4;                  // map type 4
     Dsp1State* dsp1;                // map types 5 and 6
@@ -61,10 +62,6 @@ bool cart_load(CartState* cart, uint8_t map_type, const uint8_t* rom, uint32_t r
 
 void cart_set_clock_source(CartState* cart, const uint64_t* source);
 uint64_t cart_clock_now(const CartState* cart);
-
-inline void cart_note_bus_address(CartState* cart, uint8_t bank, uint16_t addr) {
-    cart->last_bus_address = ((uint32_t)bank << 16) | addr;
-}
 
 void cart_run_coprocessor(CartState* cart, uint64_t master_clock);
 // True when the cartridge carries a chip that cart_run_coprocessor runs; without
