@@ -20,10 +20,7 @@ namespace {
 bool sa1_cart() { return g_bus.cart && g_bus.map_type == kMapSa1 && g_bus.cart->sa1; }
 bool in(uint16_t a, uint16_t lo, uint16_t hi) { return a >= lo && a <= hi; }
 
-void run_coprocessors() {
-    bus_address_to_cart();
-    cart_run_coprocessor(g_bus.cart, g_cpu.master_clock);
-}
+void run_coprocessors() { bus_run_cartridge_chips(g_cpu.master_clock); }
 
 } // namespace
 

@@ -97,12 +97,7 @@ void advance_clock(uint64_t master_clock) {
     if (g_bus.console) console_advance_clock(g_bus.console, master_clock);
 }
 
-void run_coprocessor(uint64_t master_clock) {
-    if (g_bus.cart) {
-        bus_address_to_cart();
-        cart_run_coprocessor(g_bus.cart, master_clock);
-    }
-}
+void run_coprocessor(uint64_t master_clock) { bus_run_cartridge_chips(master_clock); }
 
 void apu_credit(double cycles) {
     ConsoleState* con = g_bus.console;
@@ -453,6 +448,12 @@ uint16_t bus_write16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16
 
 void bus_address_to_cart() {
     if (g_bus.cart) g_bus.cart->last_bus_address = g_bus_address;
+}
+
+void bus_run_cartridge_chips(uint64_t master_clock) {
+    if (!g_bus.cart) return;
+    bus_address_to_cart();
+    cart_run_coprocessor(g_bus.cart, master_clock);
 }
 
 void bus_address_from_cart() {

@@ -20,6 +20,9 @@ void bus_configure(ConsoleState* console, CartState* cart, const uint8_t* rom_ba
 // saved, and taken back after its state is loaded.
 void bus_address_to_cart();
 void bus_address_from_cart();
+// The configured cartridge's chips run up to the master clock, with the
+// address handed over first (nothing without a cartridge).
+void bus_run_cartridge_chips(uint64_t master_clock);
 
 // The general paths of the four accesses (any address; the links' entries).
 uint8_t bus_read8_general(RecompCpu* cpu, uint8_t bank, uint16_t addr);
