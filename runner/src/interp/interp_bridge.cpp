@@ -715,11 +715,10 @@ using ReplayCpu = interp_core::Core<ReplayBus>;
 __attribute__((noinline)) void spin_flush(Loop& L, int64_t end) {
     if (L.lazy_end == 0) return;
     L.lazy_end = 0;
-    const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
-    const uint64_t sum = writes + vreads + 1;
     // An epoch that has ended: its records are never read. While it lasts,
     // no step has made progress, so j has grown by one a step.
-    if (sum != L.lazy_sum) return;
+    if (spin_sum_now() != L.lazy_sum) return;
+    const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
     const RecompCpu* cpu = L.r->cpu;
     const uint32_t last_pc = g_interp_process.last_opcode_pc;
     InterpSpinReplayStats& st = g_spin_replay.stats;
