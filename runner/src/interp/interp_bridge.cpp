@@ -586,9 +586,9 @@ constexpr uint64_t kApuBatch = 4096;
 // The state of a step loop that its slow paths work on. The step index lives
 // in a register of the loop and is copied here around every slow path.
 struct Loop {
-    Run* r;
-    int64_t j;
-    uint64_t noted;  // the bridge's progress count (writes + volatile changes) at the last progress
+    Run* r = nullptr;
+    int64_t j = 0;
+    uint64_t noted = 0;  // the bridge's progress count (writes + volatile changes) at the last progress
     // The run's steps so far (r.i after each step) are i_mark + n: n counts
     // the loop's steps since the last credit (a step counts as it begins;
     // the loop keeps n in a register and copies it here around every slow
@@ -598,21 +598,21 @@ struct Loop {
     // cycles_mark, and the steps counted, less the one counted step that has
     // not run yet when the credit falls before it (which is owed to the next
     // credit, exec_owed, should it run after all).
-    long i_mark;
-    int64_t n;
-    uint64_t cycles_mark;
-    uint8_t exec_owed;
-    uint8_t bank;    // program bank of the steps not yet credited
-    uint8_t classes; // opcode classes that need the slow path after the step
-    uint8_t catchup; // the work after each step (kCatch*)
-    bool switch_loop; // the lean loop hands the run over after this step
+    long i_mark = 0;
+    int64_t n = 0;
+    uint64_t cycles_mark = 0;
+    uint8_t exec_owed = 0;
+    uint8_t bank = 0;    // program bank of the steps not yet credited
+    uint8_t classes = 0; // opcode classes that need the slow path after the step
+    uint8_t catchup = 0; // the work after each step (kCatch*)
+    bool switch_loop = false; // the lean loop hands the run over after this step
     // A lean loop that leaves out the hook table's test: it started with no
     // hook registered and hands the run over should a call-out add one.
-    bool hookless;
+    bool hookless = false;
     // Master clock of the next event: the deadline (scheduler runs), 0
     // while a frame abort is raised, and the clock at which the pending APU
     // clocks reach a batch.
-    uint64_t event_clock;
+    uint64_t event_clock = 0;
     // The beam merged into the look clock (g_bridge_bus.look_clock, the one
     // compare before every step): with the console's beam left behind and
     // no coprocessor, the look clock is the earlier of the event and the
@@ -622,11 +622,11 @@ struct Loop {
     // is made there; kCatchIrqWatch keeps it for every step while the line
     // is up but masked. Without the merge the beam is caught up after every
     // step as its horizon asks and the IRQ test watched after every step.
-    bool merged;
+    bool merged = false;
     // The look clock was lowered by a refresh after which a look comes
     // before the next step has run: that look leaves the beam where it is
     // (it is caught up after the step, as at every refresh).
-    bool fresh;
+    bool fresh = false;
     // Deferred spin records (see spin_flush): while lazy_end is not 0, the
     // steps from the first segment's step index on have left their records
     // to be written when something is to read them. Each segment holds the
@@ -639,10 +639,12 @@ struct Loop {
         uint64_t state[3];
     };
     static constexpr int kLazySegments = 4;
+    // Read only below segs: left unset, so that a run (one per line interrupt)
+    // does not clear them.
     LazySegment seg[kLazySegments];
-    int segs;
-    int64_t lazy_end;
-    uint64_t lazy_sum;
+    int segs = 0;
+    int64_t lazy_end = 0;
+    uint64_t lazy_sum = 0;
 };
 
 // Deferred spin records. In a lean scheduler run every step's spin check
@@ -1146,7 +1148,7 @@ int step_loop(Run& r) {
     const bool dtrace = diag && r.opt->dtrace;
     const bool want_first = !Lean && r.first_target != nullptr;
 
-    Loop L{};
+    Loop L;
     L.r = &r;
     L.j = r.j;
     L.noted = r.noted;
