@@ -259,19 +259,26 @@ static inline __attribute__((always_inline)) uint8_t bridge_fetch_opcode_inline(
 // of line: the word's bytes lie on one cached page nearly always).
 uint16_t bridge_fetch16_split(RecompCpu* cpu, uint32_t low, uint32_t high);
 
-// Two code bytes (a word's operand at pb:pc, low then high), read as two
-// bridge_fetch8_inline calls read them; from the cached code page at once
-// when both lie there.
+// Two code bytes (a word's operand at pb:pc, low then high: high is the
+// byte after low in the bank), read as two bridge_fetch8_inline calls read
+// them; from the cached code page at once when both lie there, which is
+// when the page holds low and low is not its last byte (high is then
+// low + 1, on the same page).
 static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(RecompCpu* cpu, uint32_t low,
                                                                            uint32_t high) {
     BridgeBusState& b = g_bridge_bus;
-    const uint32_t page = low >> 13;
-    if (__builtin_expect(page == b.code_page && (high >> 13) == page, 1)) {
+    const uint32_t at = low & 0x1FFF;
+    if (__builtin_expect((low >> 13) == b.code_page && at != 0x1FFF, 1)) {
         b.access_acc += 2 * b.code_acc;
-        g_bus_address = high;
-        const uint8_t lo = b.code_base[low & 0x1FFF], hi = b.code_base[high & 0x1FFF];
-        cpu->open_bus = hi;
-        return static_cast<uint16_t>(lo | hi << 8);
+        g_bus_address = low + 1;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint16_t w;
+        std::memcpy(&w, b.code_base + at, sizeof w);
+#else
+        const uint16_t w = static_cast<uint16_t>(b.code_base[at] | b.code_base[at + 1] << 8);
+#endif
+        cpu->open_bus = static_cast<uint8_t>(w >> 8);
+        return w;
     }
     return bridge_fetch16_split(cpu, low, high);
 }

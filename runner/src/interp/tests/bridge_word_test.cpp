@@ -82,7 +82,7 @@ TEST_F(BridgeWordTest, WramWordsLeaveWhatTwoByteAccessesLeave) {
 // A code word read at once from the cached code page leaves what two code
 // byte fetches leave, with the page cached or not and across a page's end.
 TEST_F(BridgeWordTest, CodeWordsLeaveWhatTwoByteFetchesLeave) {
-    const uint32_t lows[] = {0x7E1234, 0x7E1FFF, 0x7FFFFE, 0x000010, 0x001FFF, 0x7E3FFF};
+    const uint32_t lows[] = {0x7E1234, 0x7E1FFF, 0x7FFFFE, 0x000010, 0x001FFF, 0x7E3FFF, 0x7EFFFF, 0x7EFFFE};
     for (uint32_t low : lows) {
         const uint32_t high = (low & 0xFF0000) | ((low + 1) & 0xFFFF); // pc wraps within the bank
         for (bool cached : {false, true}) {
