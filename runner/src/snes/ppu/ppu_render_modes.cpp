@@ -320,7 +320,8 @@ struct CacheLine {
     // The world position of the layer's origin, for 16-pixel tiles.
     int world_x = 0, world_y_draw = 0, world_y_alt = 0;
 
-    CacheLine() = default;
+    CacheLine() : look{} {}
+    // look is left for ws_cache_line_begin to set whole.
     CacheLine(const PpuState* ppu, int layer_, int line_, int Y)
         : layer(layer_), line(line_), y((unsigned)(Y & 0x3FF)), hofs(ppu->hofs[layer_]),
           split(ws_pixel_boundaries_on()), inset(ws_layer_left_inset(layer_)), bound(ws_layer_right_bound(layer_)),
@@ -328,7 +329,7 @@ struct CacheLine {
           world_y_alt(ws_layer_world_y_alt(layer_)) {
         ws_cache_line_begin(&look, layer_, line_, y, hofs);
     }
-    WsCacheLine look{};  // the cache's look-up for this line
+    WsCacheLine look;  // the cache's look-up for this line
 
     // The entry for n pixels from screen x whose live entry is at `index`.
     // With pixel-exact boundaries a piece inside the live window is the live
