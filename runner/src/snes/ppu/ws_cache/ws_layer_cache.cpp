@@ -652,28 +652,11 @@ uint16_t ws_cache_oob_read(int layer, int screen_x, int line, int width, unsigne
 static_assert(kWestHit == 0 && kEastHit == 2, "the line look-up counts hits at 0 and 2");
 
 void ws_cache_line_begin(WsCacheLine* l, int layer, int line, unsigned pixel_row, uint16_t scroll_x) {
-    // Every field set one by one: a whole-record clear is a string store,
-    // slow to start, and this runs for every cached layer on every line.
+    *l = WsCacheLine{};
     l->layer = layer;
     l->line = line;
     l->pixel_row = pixel_row;
     l->scroll_x = scroll_x;
-    l->fast = false;
-    l->split = false;
-    l->provenance = false;
-    l->tile_span = 0;
-    l->shift = 0;
-    l->inset = 0;
-    l->bound = 0;
-    l->world_x0 = 0;
-    l->origin_tx = 0;
-    l->row_slot = 0;
-    l->entries = nullptr;
-    l->valid = nullptr;
-    l->guess = nullptr;
-    l->decoded = nullptr;
-    l->served = nullptr;
-    l->stats = nullptr;
     WsLayerCache* c = layer_of(layer);
     if (!c || !c->active || !c->entries) return;
     const int s = shift_of(c);
