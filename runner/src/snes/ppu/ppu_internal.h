@@ -137,6 +137,9 @@ inline int tile_pixel(const uint16_t* vram, uint32_t addr, int f, int bpp) {
 // Output pixels of the 256 CGRAM colours at the current brightness (kept
 // between rows while CGRAM and the brightness stay the same).
 const uint32_t* cgram_pixels(const PpuState* ppu);
+// The same, with the colour cache's generation: it changes whenever any of
+// the output pixels returned changes.
+const uint32_t* cgram_pixels(const PpuState* ppu, uint32_t* generation);
 
 // dst[i] = max(dst[i], src[i]) for n words.
 inline void merge_max(uint16_t* dst, const uint16_t* src, int n) {
@@ -226,6 +229,10 @@ inline int mosaic_size(const PpuState* ppu) { return (ppu->mosaic >> 4) + 1; }
 void draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,
                         uint16_t prio1);
 void compose_plain_row(PpuState* ppu, int line, bool backdrop);
+// Both passes of a plain line whose 4-bit layer is drawn (draw_bg_plain_4bpp
+// into `buf`, then compose_plain_row without `backdrop`), with the same words
+// and output pixels.
+void draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t prio0, uint16_t prio1);
 
 // Bits per pixel of each BG layer in each mode (0: the mode has no such layer).
 inline constexpr uint8_t kBgDepth[8][4] = {

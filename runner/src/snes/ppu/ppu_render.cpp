@@ -678,11 +678,11 @@ void ppu_render_whole_line(PpuState* ppu, int line) {
             // The layer writes every word of the picture.
             fill_fixed<0, kPpuLineOrigin>(main);
             fill_fixed<kPpuLineOrigin + 256, kPpuLineWords>(main);
-            draw_bg_plain_4bpp(ppu, main, line, 0, 0, kMode1Bg1.p0, kMode1Bg1.p1);
+            draw_plain_4bpp_line(ppu, main, line, 0, kMode1Bg1.p0, kMode1Bg1.p1);
         } else {
             fill_words(main, kPpuEmptyWord);
+            compose_plain_row(ppu, line, true);
         }
-        compose_plain_row(ppu, line, !bg1);
         return;
     }
     if (sub_math && ppu->ts) {

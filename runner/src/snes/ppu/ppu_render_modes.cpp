@@ -1062,6 +1062,132 @@ void ppu_detail::draw_bg_plain_4bpp(PpuState* ppu, uint16_t* buf, int line, int 
     draw_full_span<4, true>(ppu, buf, line, screen, layer, prio0, prio1);
 }
 
+namespace {
+
+#if defined(PPU_SSE2)
+// A plain line's tile rows drawn before: a row's eight line-buffer words and
+// their eight output pixels, found by what they follow from (the row's four
+// bit-plane bytes and its entry's palette, priority and flip bits) and
+// stamped with the generation of the colour cache and priorities they were
+// made with. A row of the same tile data in the same setting draws the same
+// words and pixels however often and wherever it recurs, so a hit copies
+// them; the tag holds the whole key, so a hit is never another row's.
+struct PlainRowEntry {
+    uint64_t tag;  // 0: empty
+    uint64_t pad;
+    __m128i words;
+    __m128i rgb[2];
+};
+constexpr int kPlainRowBits = 12;
+struct PlainRowCache {
+    uint32_t colour_generation;  // the colour cache's, when `stamp` was taken
+    uint32_t prios;              // prio0 | prio1 << 16 then
+    uint32_t generation;         // ours: a new one whenever either changes
+    alignas(64) PlainRowEntry rows[1 << kPlainRowBits];
+};
+PlainRowCache g_plain_rows;
+// The key's bits above the row's 37 (plane bytes and entry bits 10-14).
+constexpr int kPlainRowGenerationShift = 37;
+constexpr uint32_t kPlainRowGenerations = 1u << (63 - kPlainRowGenerationShift);
+
+// The stamp of this line's rows: a new generation whenever the colours or
+// the priorities differ from the last line's (the table emptied when the
+// generations run out, so that no old tag can come back).
+inline uint64_t plain_row_stamp(uint32_t colour_generation, uint32_t prios) {
+    PlainRowCache& k = g_plain_rows;
+    if (k.generation == 0 || k.colour_generation != colour_generation || k.prios != prios) {
+        k.colour_generation = colour_generation;
+        k.prios = prios;
+        if (++k.generation >= kPlainRowGenerations) {
+            std::memset(k.rows, 0, sizeof k.rows);
+            k.generation = 1;
+        }
+    }
+    return (uint64_t)k.generation << kPlainRowGenerationShift | 1ull << 63;
+}
+#endif
+
+}  // namespace
+
+void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t prio0,
+                                      uint16_t prio1) {
+#if defined(PPU_SSE2)
+    // draw_full_span<4, true>'s run, each tile row's words and pixels taken
+    // from the row cache or made and kept there.
+    const uint16_t* vram = ppu->mem.vram;
+    const uint8_t* vram_bytes = reinterpret_cast<const uint8_t*>(vram);
+    const MapLayout map = map_layout(ppu->bgsc[layer]);
+    const int Y = (line + ppu->vofs[layer]) & 0x3FF;
+    const int hofs = ppu->hofs[layer];
+    const uint32_t row0 = layout_row(map, Y >> 3);
+    const uint32_t screens[2] = {row0, row0 + map.right};
+    alignas(16) uint16_t map_row[128];
+    run_row(vram, screens, map_row);
+    const int fine = hofs & 7;
+    const int count = fine ? 33 : 32;
+    const uint16_t* ent = map_row + ((hofs >> 3) & 63);
+    alignas(16) uint16_t a0[kRunMax];
+    run_addresses<4, false>(ent, count, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    const GroupValues* values = group_table(layer, 0, prio0, prio1, 0, 16);
+    uint32_t colour_generation = 0;
+    const uint32_t* rgb = cgram_pixels(ppu, &colour_generation);
+    const uint64_t stamp = plain_row_stamp(colour_generation, (uint32_t)prio0 | (uint32_t)prio1 << 16);
+    uint16_t* row = buf + kPpuLineOrigin - fine;
+    uint32_t* out = ppu->output + (size_t)(line - 1) * (ppu->output_pitch / 4);
+    __m128i* left = reinterpret_cast<__m128i*>(buf + kPpuLineOrigin - 8);
+    __m128i* right = reinterpret_cast<__m128i*>(buf + kPpuLineOrigin + 256);
+    const __m128i empty = _mm_set1_epi16((short)kPpuEmptyWord);
+    PlainRowEntry* const rows = g_plain_rows.rows;
+    // Tile k's entry, made where the cache does not hold it; its words
+    // written to the line.
+    auto tile = [&](int k) __attribute__((always_inline)) -> const PlainRowEntry& {
+        const uint32_t at = a0[k];
+        uint16_t p01, p23;
+        std::memcpy(&p01, vram_bytes + at, sizeof p01);
+        std::memcpy(&p23, vram_bytes + at + 16, sizeof p23);
+        const uint64_t key = (uint64_t)p01 | (uint64_t)p23 << 16 | (uint64_t)((ent[k] >> 10) & 31) << 32;
+        PlainRowEntry& e = rows[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainRowBits)];
+        if (__builtin_expect(e.tag != (key | stamp), 0)) {
+            const __m128i c = lanes_of(decode_row_at<4>(vram, at, (ent[k] & 0x4000) != 0));
+            const __m128i clear = _mm_cmpeq_epi16(c, _mm_setzero_si128());
+            const __m128i words = _mm_or_si128(
+                _mm_andnot_si128(clear, _mm_add_epi16(values[(ent[k] >> 10) & 15].base, c)), _mm_and_si128(clear, empty));
+            alignas(16) uint16_t w[8];
+            alignas(16) uint32_t px[8];
+            _mm_store_si128(reinterpret_cast<__m128i*>(w), words);
+            for (int i = 0; i < 8; i++) px[i] = rgb[w[i] & 0xFF];
+            e.words = words;
+            e.rgb[0] = _mm_load_si128(reinterpret_cast<const __m128i*>(px));
+            e.rgb[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(px + 4));
+            e.tag = key | stamp;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 8 * k), e.words);
+        return e;
+    };
+    // The tiles inside the picture put their pixels straight into the
+    // output row; with a fine scroll the first and the last one show only
+    // a part of theirs.
+    const int inner_end = fine ? count - 1 : count;
+    uint32_t* px = out - fine;
+    for (int k = fine ? 1 : 0; k < inner_end; k++) {
+        const PlainRowEntry& e = tile(k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + 8 * k), e.rgb[0]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + 8 * k + 4), e.rgb[1]);
+    }
+    if (fine) {
+        const PlainRowEntry& first = tile(0);
+        std::memcpy(out, reinterpret_cast<const uint32_t*>(first.rgb) + fine, (size_t)(8 - fine) * sizeof(uint32_t));
+        const PlainRowEntry& last = tile(count - 1);
+        std::memcpy(out + 256 - fine, last.rgb, (size_t)fine * sizeof(uint32_t));
+    }
+    _mm_storeu_si128(left, empty);
+    _mm_storeu_si128(right, empty);
+#else
+    draw_bg_plain_4bpp(ppu, buf, line, 0, layer, prio0, prio1);
+    compose_plain_row(ppu, line, false);
+#endif
+}
+
 // Mosaic layers keep to their window spans; the 4-bit ones take the margin
 // exclusions and the tile cache.
 void ppu_draw_bg_4bpp_mosaic(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0,

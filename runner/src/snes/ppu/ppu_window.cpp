@@ -19,6 +19,9 @@ namespace {
 struct PpuColourCache {
     bool valid;
     bool direct_valid;
+    // Advanced whenever an output pixel of a CGRAM colour changes, so that
+    // what is kept from them elsewhere can tell it is stale.
+    uint32_t generation;
     uint8_t add[63];
     alignas(16) uint16_t cgram[256];
     uint32_t rgb[256 + 2048];
@@ -88,11 +91,13 @@ const PpuColourCache& colour_cache(const PpuState* ppu) {
         convert_colours(k, 0, 256);
         k.valid = true;
         k.direct_valid = false;
+        k.generation++;
         return k;
     }
     // The library compare is the fastest test of the common case, nothing changed.
     if (std::memcmp(k.cgram, ppu->mem.cgram, sizeof k.cgram) == 0) return k;
     refresh_changed(k.cgram, ppu->mem.cgram, [&](int from, int to) { convert_colours(k, from, to); });
+    k.generation++;
     return k;
 }
 
@@ -129,6 +134,12 @@ const uint32_t* lane_colours(const PpuState* ppu, bool direct) {
 }  // namespace
 
 const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu) { return colour_cache(ppu).rgb; }
+
+const uint32_t* ppu_detail::cgram_pixels(const PpuState* ppu, uint32_t* generation) {
+    const PpuColourCache& k = colour_cache(ppu);
+    *generation = k.generation;
+    return k.rgb;
+}
 
 namespace {
 

@@ -134,6 +134,73 @@ TEST(PpuPlainLine, PlainLinesMatchTheGeneralPath) {
     }
 }
 
+// Plain lines keep the tile rows they draw and take them again wherever the
+// same row recurs in the same setting: a map of a few tiles, in every
+// palette, flip and priority, repeats its rows along each line, down the
+// picture and from frame to frame, while colours and the brightness change
+// between lines and two scenes take turns. Every line and picture must be
+// the general path's.
+TEST(PpuPlainLine, RecurringRowsFollowColourChanges) {
+    PpuTestRng rng{2024};
+    PpuTestFrame a[2] = {ppu_test_frame(17), ppu_test_frame(17)};
+    PpuTestFrame b[2] = {ppu_test_frame(17), ppu_test_frame(17)};
+    for (int n = 0; n < 2; n++) {
+        for (PpuState* p : {a[n].ppu, b[n].ppu}) {
+            PpuTestRng tiles{(uint32_t)(77 + n)};
+            std::memset(p->mem.vram, 0, sizeof p->mem.vram);
+            for (int i = 0; i < 4 * 16; i++) p->mem.vram[i] = (uint16_t)tiles.next();  // tiles 0-3
+            for (int i = 0; i < 0x400; i++) {
+                // Tiles 0-3, any palette, priority and flips.
+                const uint16_t bits = (uint16_t)(tiles.next() & 0xFC00);
+                p->mem.vram[0x3800 + i] = (uint16_t)(bits | pick(tiles, 4));
+            }
+            for (auto& c : p->mem.cgram) c = (uint16_t)(tiles.next() & 0x7FFF);
+            ppu_write(p, 0x05, 0x01);
+            ppu_write(p, 0x07, 0x38);
+            ppu_write(p, 0x08, 0x38);
+            ppu_write(p, 0x0B, 0x40);
+            ppu_write(p, 0x00, 0x0F);
+        }
+        ppu_write(a[n].ppu, 0x2C, 0x01);
+        ppu_write(b[n].ppu, 0x2C, 0x03);  // BG2's tiles are all colour 0
+    }
+    for (int frame = 0; frame < 6; frame++) {
+        for (int n = 0; n < 2; n++) {
+            const uint16_t scroll = (uint16_t)rng.next();
+            for (PpuState* p : {a[n].ppu, b[n].ppu}) ppu_test_write16(p, 0x0D, scroll);
+        }
+        for (int line = 0; line <= 224; line++) {
+            for (int n = 0; n < 2; n++) {
+                const uint32_t change = pick(rng, 6);
+                const uint8_t index = (uint8_t)pick(rng, 128), lo = (uint8_t)rng.next(), hi = (uint8_t)rng.next();
+                const uint8_t bright = (uint8_t)(1 + pick(rng, 15));
+                for (PpuState* p : {a[n].ppu, b[n].ppu}) {
+                    if (change == 0) {
+                        ppu_write(p, 0x21, index);
+                        ppu_write(p, 0x22, lo);
+                        ppu_write(p, 0x22, hi);
+                    } else if (change == 1) {
+                        ppu_write(p, 0x00, bright);
+                    }
+                }
+                ppu_run_line(a[n].ppu, line);
+                ppu_run_line(b[n].ppu, line);
+                if (line < 1) continue;
+                ASSERT_EQ(0, std::memcmp(a[n].ppu->line_buf[kPpuBufMain], b[n].ppu->line_buf[kPpuBufMain],
+                                         sizeof a[n].ppu->line_buf[kPpuBufMain]))
+                    << "frame " << frame << " scene " << n << " line " << line;
+            }
+        }
+        for (int n = 0; n < 2; n++)
+            ASSERT_EQ(0, std::memcmp(a[n].pixels.data(), b[n].pixels.data(), a[n].pixels.size() * 4))
+                << "frame " << frame << " scene " << n;
+    }
+    for (int n = 0; n < 2; n++) {
+        ppu_test_frame_free(&a[n]);
+        ppu_test_frame_free(&b[n]);
+    }
+}
+
 // The layers of mode 1 over the one span of the picture are drawn whole
 // tile by tile: into a line of random words of other sources (layers and
 // sprites drawn before), every word must come out as the pixel-by-pixel span renderer
