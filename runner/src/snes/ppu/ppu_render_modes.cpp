@@ -1145,7 +1145,8 @@ void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, in
         uint16_t p01, p23;
         std::memcpy(&p01, vram_bytes + at, sizeof p01);
         std::memcpy(&p23, vram_bytes + at + 16, sizeof p23);
-        const uint64_t key = (uint64_t)p01 | (uint64_t)p23 << 16 | (uint64_t)((ent[k] >> 10) & 31) << 32;
+        // The entry's bits 10-14 as the key's bits 32-36.
+        const uint64_t key = ((uint64_t)p01 | (uint64_t)p23 << 16) | (uint64_t)(ent[k] & 0x7C00u) << 22;
         PlainRowEntry& e = rows[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainRowBits)];
         if (__builtin_expect(e.tag != (key | stamp), 0)) {
             const __m128i c = lanes_of(decode_row_at<4>(vram, at, (ent[k] & 0x4000) != 0));
