@@ -240,12 +240,27 @@ void audio_stats_note_ring_samples(const int16_t (*ring)[2], uint32_t mask, uint
     if (count == 0) return;
     AudioStatsBlock& b = g_stats.b;
     end_drop_run();
-    for (uint32_t j = 0; j < count; j++) {
-        const int16_t* pair = ring[(first + j) & mask];
-        int16_t* slot = g_capture[b.produced & kCaptureMask];
-        slot[0] = pair[0];
-        slot[1] = pair[1];
-        note_produced(b, occupancy + j);
+    // As note_produced for each sample in turn, a run of samples at a time:
+    // each run ends at the next sample that makes the per-second check (or
+    // at the last one), which sees the counts as they stand after it. The
+    // occupancy grows by one a sample, so a run's last one is its highest.
+    for (uint32_t j = 0; j < count;) {
+        const uint32_t to_check = static_cast<uint32_t>((kSecondCheckSamples - b.produced) & (kSecondCheckSamples - 1));
+        const uint32_t n = std::min(count - j, to_check + 1);
+        for (uint32_t k = 0; k < n; k++) {
+            const int16_t* pair = ring[(first + j + k) & mask];
+            int16_t* slot = g_capture[(b.produced + k) & kCaptureMask];
+            slot[0] = pair[0];
+            slot[1] = pair[1];
+        }
+        b.produced += n;
+        if (g_stats.phase == 1) b.produced_phase1 += n;
+        else if (g_stats.phase == 2) b.produced_phase2 += n;
+        const uint32_t last = occupancy + j + n - 1;
+        if (last > b.occupancy_hiwater) b.occupancy_hiwater = last;
+        b.occupancy = last;
+        if (n == to_check + 1) second_tick(last);
+        j += n;
     }
 }
 
