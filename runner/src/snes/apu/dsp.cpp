@@ -720,6 +720,20 @@ DSP_INLINE float shadow_curve(const int16_t* s, unsigned counter) {
     return x;
 }
 
+// interpolate() of the four samples in the low lanes of quad at position f,
+// in the form interpolate8 takes in every lane: the products shifted by 10
+// and truncated to 16 bits, the first three summed with 16-bit wrap as the
+// sum's truncation does, the fourth (at most 370 x 32768 >> 10 in size)
+// added with 16-bit saturation, which is the clamp.
+DSP_INLINE int interpolate_quad(__m128i quad, unsigned f) {
+    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kDspGaussRows.w[f]));
+    const __m128i t = gauss_term(_mm_mullo_epi16(w, quad), _mm_mulhi_epi16(w, quad));
+    // Lane 0: t0 + t1 + t2, then t3 added.
+    const __m128i sum3 = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi64(t, 16)), _mm_srli_epi64(t, 32));
+    const __m128i sum = _mm_adds_epi16(sum3, _mm_srli_epi64(t, 48));
+    return (int16_t)_mm_cvtsi128_si32(_mm_srai_epi16(sum, 1));
+}
+
 // The four products of interpolate(), each shifted by 10.
 struct GaussTerms {
     int a[4];
@@ -763,7 +777,8 @@ DSP_INLINE int audit_ref_terms(const GaussTerms& t) {
 // Masked: zero holds the voices whose output, ENVX and OUTX are to be set to
 // 0 (the others, apart from the sounding ones, hold 0 already); otherwise
 // every voice's are set to 0 before the sounding ones are written.
-template <bool Record, bool Masked>
+// Single (with Masked): active holds one voice, and zero is then empty.
+template <bool Record, bool Masked, bool Single = false>
 DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero, int* left,
                                    int* right, int* echo_l, int* echo_r) {
     DspBlock& st = dsp->st;
@@ -787,7 +802,10 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
     int32_t diffs[8];
     // The silent voices' output, ENVX and OUTX 0; the sounding ones are
     // written below.
-    if constexpr (Masked) {
+    static_assert(Masked || !Single);
+    if constexpr (Single) {
+        (void)zero;
+    } else if constexpr (Masked) {
         for (unsigned rest = zero; rest != 0; rest &= rest - 1) voice_silence(st, __builtin_ctz(rest));
     } else {
         (void)zero;
@@ -796,40 +814,52 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
     }
     for (unsigned rest = active; rest != 0; rest &= rest - 1) {
         const int v = __builtin_ctz(rest) >> 1;
-        DspVoice& vo = st.voice[v];
+        const DspVoice& vo = st.voice[v];
+        // The voice's fields are all read before the stores below (byte
+        // stores, which the compiler takes as reaching any field).
         const int level = vo.level;
         const unsigned counter = vo.counter;
+        const int vol_l = vo.vol_l, vol_r = vo.vol_r;
+        const uint8_t noise_on = vo.noise_on, echo_on = vo.echo_on;
+        const int16_t* s = vo.samples + (counter >> 12);
         int sample;
         GaussTerms terms{};
-        if (vo.noise_on) {
+        if constexpr (Record) {
+            // The four samples, for the interpolation and the batch.
+            const __m128i quad = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
+            if (noise_on) {
+                sample = noise;
+            } else {
+                sample = interpolate_quad(quad, (counter >> 4) & 0xFF);
+                dsp->interp[v] = sample;
+            }
+            ShadowBatch& b = shadow->batch;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&b.samples[slot][at]), quad);
+            b.pos[slot][at] = (uint8_t)(counter >> 4);
+            b.level[slot][at] = (uint16_t)level;
+            b.vol[slot][at] = (uint16_t)((uint8_t)vol_l | (uint8_t)vol_r << 8);
+            b.noise_on[slot][at] = noise_on;
+            slot++;
+        } else if (noise_on) {
             sample = noise;
         } else {
             terms = gauss_terms(vo.samples, (int)(counter >> 12), (int)(counter >> 4) & 0xFF);
             sample = interpolate_terms(terms);
             dsp->interp[v] = sample;
         }
-        if constexpr (Record) {
-            ShadowBatch& b = shadow->batch;
-            std::memcpy(&b.samples[slot][at], vo.samples + (counter >> 12), 8);
-            b.pos[slot][at] = (uint8_t)(counter >> 4);
-            b.level[slot][at] = (uint16_t)level;
-            std::memcpy(&b.vol[slot][at], &vo.vol_l, 2);
-            b.noise_on[slot][at] = vo.noise_on;
-            slot++;
-        }
         const int out = (int16_t)((sample * level) >> 11);
         voice_finish(st, v, level, out);
-        const int part_l = (out * vo.vol_l) >> 6, part_r = (out * vo.vol_r) >> 6;
+        const int part_l = (out * vol_l) >> 6, part_r = (out * vol_r) >> 6;
         l = clamp16(l + part_l);
         r = clamp16(r + part_r);
-        if (vo.echo_on) {
+        if (echo_on) {
             el = clamp16(el + part_l);
             er = clamp16(er + part_r);
         }
         if (!Record && shadow) {
             float x;
-            if (!vo.noise_on) [[likely]] {
-                x = shadow_curve(vo.samples + (counter >> 12), counter);
+            if (!noise_on) [[likely]] {
+                x = shadow_curve(s, counter);
                 const int32_t d = sample - audit_ref_terms(terms);
                 const uint32_t m = (uint32_t)(d < 0 ? -d : d);
                 squares += (uint64_t)m * m;
@@ -843,6 +873,7 @@ DSP_INLINE void voices_sparse_body(DspState* dsp, unsigned active, unsigned zero
             sum_l += pl;
             sum_r += pr;
         }
+        if constexpr (Single) break;
     }
     if constexpr (Record) {
         dsp->shadow_ready = 2;
@@ -1258,7 +1289,23 @@ DSP_INLINE void echo_advance(DspBlock& st, int index) {
     }
 }
 
+// How an echo step learns whether its FIR sums are weighed by 0 (echo
+// volumes and feedback 0, or eight coefficients of 0): from the registers in
+// every step, or from a run of samples that tested them once (no register is
+// written during it).
+enum EchoWeights : int { kEchoWeightsTested = 0, kEchoUnweighed = 1, kEchoWeighed = 2 };
+
+// The echo weights of the samples to come while no register is written.
+DSP_INLINE EchoWeights echo_weights(const DspBlock& st) {
+    uint64_t coef;
+    std::memcpy(&coef, st.fir_coef, sizeof coef);
+    return ((st.evol_l | st.evol_r | st.efb) == 0 || coef == 0) && !g_dsp_module.plain_idle
+               ? kEchoUnweighed
+               : kEchoWeighed;
+}
+
 // fl and fr: the clamped sums of the echo-enabled voices' main-mix amounts.
+template <EchoWeights Weights = kEchoWeightsTested>
 DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int fr) {
     DspBlock& st = dsp->st;
     uint8_t* ram = dsp->ram;
@@ -1276,9 +1323,8 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     // slot and the positions move. Likewise with eight coefficients of 0,
     // whose sums are 0. The rotated coefficients are a cache that the next
     // FIR checks again.
-    uint64_t coef;
-    std::memcpy(&coef, st.fir_coef, sizeof coef);
-    if (((st.evol_l | st.evol_r | st.efb) == 0 || coef == 0) && !g_dsp_module.plain_idle) {
+    const EchoWeights weights = Weights == kEchoWeightsTested ? echo_weights(st) : Weights;
+    if (weights == kEchoUnweighed) {
         st.fir_hist_l[index] = new_l;
         st.fir_hist_r[index] = new_r;
         if (st.echo_write) echo_write_pair(ram, a, fl & ~1, fr & ~1);
@@ -1510,6 +1556,7 @@ DSP_INLINE void make_held_notes(DspState* dsp, HeldNotes* notes) {
 // mute, noise, the output ring and the statistics. idle: the voices took the
 // idle step. notes: where a run holds its samples' notes (null: the note is
 // made at once).
+template <EchoWeights Weights = kEchoWeightsTested>
 DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int echo_r, bool idle,
                             HeldNotes* notes = nullptr) {
     DspBlock& st = dsp->st;
@@ -1534,7 +1581,7 @@ DSP_INLINE void sample_rest(DspState* dsp, int left, int right, int echo_l, int 
     (void)idle;
 #endif
     {
-        const FirResult fir_result = echo_step(dsp, &left, &right, echo_l, echo_r);
+        const FirResult fir_result = echo_step<Weights>(dsp, &left, &right, echo_l, echo_r);
 #if !DSP_SSE2
         shadow_audit_fir(st.fir_hist_l, st.fir_hist_r, st.fir_coef, fir_result.index,
                          fir_result.sum_l, fir_result.sum_r);
@@ -1656,16 +1703,98 @@ DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, u
     make_held_notes(dsp, &notes);
 }
 
+// run_sounding_samples for a run of few live voices (at most kSparseVoices)
+// in which no sample acts on a key event or soft reset: soft reset is off and
+// no live voice has a key-on pending or a key-off held, which only register
+// writes change. Every sample then takes the few-voices step or is silent,
+// the live voices' levels from their envelope steps telling which (the other
+// voices' levels are 0), and the echo weights are those tested at the start.
+// Single: live holds one voice (one note playing), whose steps then need no
+// mask.
+template <EchoWeights Weights, bool Single>
+DSP_INLINE void run_sparse_samples(DspState* dsp, uint32_t n, unsigned live, unsigned drift) {
+    DspBlock& st = dsp->st;
+    const int first = __builtin_ctz(live);
+    bool silent = false;
+    HeldNotes notes{0, 0, 0};
+    for (uint32_t k = 0; k < n; k++) {
+        if (silent) [[unlikely]] {
+            bool idle = true;
+            for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
+                idle = voice_at_rest(st.voice[__builtin_ctz(rest)]);
+            }
+            if (idle) {
+                make_held_notes(dsp, &notes);
+                run_idle(dsp, n - k);
+                return;
+            }
+        }
+        for (unsigned m = drift; m != 0; m &= m - 1) voice_drift(dsp, __builtin_ctz(m));
+        // Bit 2v for a sounding voice v, bit v for a silent live one.
+        unsigned active = 0, zero = 0;
+        if constexpr (Single) {
+            const int level = voice_advance<false>(dsp, first, st.voice[first].pitch, false, nullptr, nullptr);
+            active = level != 0 ? 1u << 2 * first : 0;
+        } else {
+            for (unsigned m = live; m != 0; m &= m - 1) {
+                const int v = __builtin_ctz(m);
+                const int level = voice_advance<false>(dsp, v, st.voice[v].pitch, false, nullptr, nullptr);
+                if (level != 0)
+                    active |= 1u << 2 * v;
+                else
+                    zero |= 1u << v;
+            }
+        }
+        int left, right, echo_l, echo_r;
+        silent = active == 0;
+        if (silent) {
+            // The voices outside live hold their output, ENVX and OUTX 0.
+            if constexpr (Single)
+                voice_silence(st, first);
+            else
+                for (unsigned m = live; m != 0; m &= m - 1) voice_silence(st, __builtin_ctz(m));
+            shadow_silent_sample(dsp);
+            left = right = echo_l = echo_r = 0;
+        } else if (dsp->shadow != nullptr && shadow_holds_samples(dsp->shadow)) [[likely]] {
+            voices_sparse_body<true, true, Single>(dsp, active, zero, &left, &right, &echo_l, &echo_r);
+        } else {
+            voices_sparse_body<false, true, Single>(dsp, active, zero, &left, &right, &echo_l, &echo_r);
+        }
+        sample_rest<Weights>(dsp, left, right, echo_l, echo_r, false, &notes);
+    }
+    make_held_notes(dsp, &notes);
+}
+
 __attribute__((noinline)) void run_sounding(DspState* dsp, uint32_t n) {
     DspBlock& st = dsp->st;
     unsigned live = 0, drift = 0;
+    // Key-on pending and key-off held of the live voices, side by side.
+    unsigned keys = 0;
     for (int v = 0; v < 8; v++) {
         if (!voice_at_rest(st.voice[v])) {
             live |= 1u << v;
+            uint16_t both;
+            std::memcpy(&both, &st.voice[v].kon_pending, sizeof both);
+            keys |= both;
             continue;
         }
         if (st.voice[v].pitch != 0) drift |= 1u << v;
         voice_silence(st, v);
+    }
+    if (__builtin_popcount(live) <= kSparseVoices && keys == 0 && st.soft_reset == 0 &&
+        !g_dsp_module.full_lanes) {
+        const bool single = (live & (live - 1)) == 0;
+        if (echo_weights(st) == kEchoUnweighed) {
+            if (single)
+                run_sparse_samples<kEchoUnweighed, true>(dsp, n, live, drift);
+            else
+                run_sparse_samples<kEchoUnweighed, false>(dsp, n, live, drift);
+        } else if (single) {
+            run_sparse_samples<kEchoWeighed, true>(dsp, n, live, drift);
+        } else {
+            run_sparse_samples<kEchoWeighed, false>(dsp, n, live, drift);
+        }
+        return;
     }
     // With most voices live, their unrolled steps cost less than the masks.
     if (__builtin_popcount(live) <= 4)

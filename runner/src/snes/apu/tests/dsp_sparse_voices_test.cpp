@@ -285,6 +285,149 @@ TEST(DspSparseVoices, FewSoundingVoicesMatchAllEightLanes) {
     audio_stats_reset_for_tests();
 }
 
+// Runs of samples (dsp_run) against one dsp_step a sample computing all
+// eight lanes, while one to three voices play with no key-off held, so that
+// the runs take the few-voices step throughout: notes that end (a source of two blocks without a loop)
+// and fall silent, notes that loop on a block of the lowest sample value
+// (whose interpolation saturates), envelopes and GAIN falling to zero, noise,
+// echo with its FIR weighed or weighed by 0, echo writes on and off. After
+// every run: the output pairs, state block, sound RAM, statistics and
+// followers; at the end the shadow mixer record. mixer: 0 none, 1 unarmed,
+// 2 armed.
+struct FewVoiceRuns {
+    std::vector<uint64_t> views;
+    std::vector<uint8_t> shadow;
+};
+
+FewVoiceRuns few_voice_runs(const std::vector<uint8_t>& ram0, uint32_t seed, bool runs, int mixer) {
+    audio_stats_reset_for_tests();
+    dsp_use_full_lanes_for_tests(!runs);
+    std::vector<uint8_t> ram = ram0;
+    DspState* dsp = dsp_create(ram.data());
+    dsp_reset(dsp);
+    if (mixer == 0) {
+        shadow_free(dsp->shadow);
+        dsp->shadow = nullptr;
+    } else if (mixer == 2) {
+        dsp->shadow->armed = 1;
+        dsp->shadow->locked = 1;
+        dsp->shadow->calibrated = 1;
+        dsp->shadow->gain = 1.5f;
+    } else {
+        dsp->shadow->armed = 0;
+    }
+    Rng rng{seed};
+    auto w = [&](int reg, int value) { dsp_write(dsp, (uint8_t)reg, (uint8_t)value); };
+    w(0x5D, 0x02);
+    w(0x6C, 0x00);
+    w(0x0C, 0x7F);
+    w(0x1C, 0x81);
+    w(0x6D, 0xE0);
+    w(0x7D, 0x01);
+    for (int v = 0; v < 8; v++) {
+        w(v << 4 | 0, v % 2 ? 0x7F : 0x80);
+        w(v << 4 | 1, v % 2 ? 0x80 : 0x7F);
+        w(v << 4 | 2, rng.next());
+        w(v << 4 | 3, rng.range(0x04, 0x3F));
+        w(v << 4 | 4, rng.range(0, 3));
+        w(v << 4 | 0xF, rng.next());
+    }
+    FewVoiceRuns out;
+    int last = 0; // the voice keyed on last, whose envelope the writes below often change
+    for (int segment = 0; segment < 400; segment++) {
+        const int v = rng.next() % 2 ? last : rng.range(0, 7);
+        switch (rng.range(0, 11)) {
+        case 0: case 1: case 2:
+            last = rng.range(0, 7);
+            w(last << 4 | 4, rng.range(0, 3));
+            w(0x4C, (1 << last) | (rng.next() % 3 == 0 ? 1 << rng.range(0, 7) : 0));
+            break;
+        case 3: w(0x5C, rng.next() % 4 == 0 ? 1 << rng.range(0, 7) : 0); break;
+        case 4: w(v << 4 | 5, rng.next()); break;
+        case 5: w(v << 4 | 6, rng.next()); break;
+        case 6: // GAIN: direct levels (0 among them) and the decreasing curves
+            w(v << 4 | 7, rng.next() % 3 == 0 ? 0x00 : (rng.next() & 0x3F) | (rng.next() % 2 ? 0x80 : 0xA0));
+            break;
+        case 7: w(0x3D, rng.next() % 3 == 0 ? 1 << rng.range(0, 7) : 0); break;
+        case 8: w(0x4D, rng.next()); break;
+        case 9: // FLG: noise rate, echo writes, now and then soft reset
+            w(0x6C, (rng.next() & 0x3F) | (rng.next() % 12 == 0 ? 0x80 : 0));
+            break;
+        case 10: // FIR coefficients: one, or all eight to 0
+            if (rng.next() % 3 == 0) {
+                for (int k = 0; k < 8; k++) w(k << 4 | 0xF, 0);
+            } else {
+                w(rng.range(0, 7) << 4 | 0xF, rng.next());
+            }
+            break;
+        default: { // echo volumes and feedback: one, or all three to 0
+            static const int regs[] = {0x0D, 0x2C, 0x3C};
+            if (rng.next() % 3 == 0) {
+                for (int r : regs) w(r, 0);
+            } else {
+                w(regs[rng.range(0, 2)], rng.next());
+            }
+            break;
+        }
+        }
+        static constexpr uint32_t kRunLengths[5] = {2, 37, 300, 1200, 3000};
+        const uint32_t n = kRunLengths[rng.range(0, 4)];
+        if (runs) {
+            dsp_run(dsp, n);
+        } else {
+            for (uint32_t k = 0; k < n; k++) dsp_step(dsp);
+        }
+        uint64_t h = 1469598103934665603ull;
+        int16_t pair[2];
+        while (dsp_output_read(dsp, pair, 1) == 1) h = hash_bytes(pair, sizeof pair, h);
+        h = hash_bytes(&dsp->st, offsetof(DspBlock, ring), h);
+        h = hash_bytes(&dsp->st.ring_write, 8, h);
+        h = hash_bytes(ram.data(), ram.size(), h);
+        AudioStatsBlock stats;
+        audio_stats_snapshot(&stats);
+        stats.seconds_logged = 0; // follows the host's clock
+        h = hash_bytes(&stats, sizeof stats, h);
+        if (dsp->shadow) h = hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower, h);
+        out.views.push_back(h);
+    }
+    if (dsp->shadow) {
+        const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
+        out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
+    }
+    dsp_free(dsp);
+    dsp_use_full_lanes_for_tests(false);
+    return out;
+}
+
+TEST(DspSparseVoices, RunsOfFewVoicesMatchAllEightLanes) {
+    Rng rng{0x0fe3e11du};
+    for (int round = 0; round < 6; round++) {
+        std::vector<uint8_t> ram = random_ram(rng);
+        // Sources 0-3 at $0300: one block of the lowest value looping on
+        // itself (shift 12, filter 0, nibbles -8), and three of two random
+        // blocks, the second ending the sample without a loop.
+        const uint8_t dir[16] = {0x00, 0x03, 0x00, 0x03, 0x10, 0x03, 0x10, 0x03,
+                                 0x30, 0x03, 0x30, 0x03, 0x50, 0x03, 0x50, 0x03};
+        std::memcpy(&ram[0x0200], dir, sizeof dir);
+        ram[0x0300] = 0xC3;
+        std::memset(&ram[0x0301], 0x88, 8);
+        for (int s = 1; s < 4; s++) {
+            uint8_t* blocks = &ram[0x0310 + 0x20 * (s - 1)];
+            blocks[0] = (uint8_t)(rng.next() & 0xFC);
+            blocks[9] = (uint8_t)((rng.next() & 0xFC) | 1);
+        }
+        const uint32_t seed = rng.next() | 1;
+        const int mixer = round % 3;
+        const FewVoiceRuns a = few_voice_runs(ram, seed, true, mixer);
+        const FewVoiceRuns b = few_voice_runs(ram, seed, false, mixer);
+        ASSERT_EQ(a.views.size(), b.views.size());
+        for (size_t i = 0; i < a.views.size(); i++)
+            ASSERT_EQ(a.views[i], b.views[i]) << "round " << round << " run " << i;
+        EXPECT_EQ(a.shadow, b.shadow) << "round " << round;
+    }
+    audio_stats_reset_for_tests();
+}
+
 } // namespace
 
 namespace {
