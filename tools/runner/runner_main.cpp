@@ -20,6 +20,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -279,6 +280,19 @@ bool is_supported_game(const uint8_t* image, size_t size) {
 #endif
 }
 
+// The largest magnitude among n samples and `peak`, sixteen samples a block
+// (a block's loop has a fixed count, which the compiler takes side by side).
+int samples_peak(const int16_t* s, int n, int peak) {
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        int m = 0;
+        for (int k = 0; k < 16; k++) m = std::max(m, std::abs(static_cast<int>(s[i + k])));
+        peak = std::max(peak, m);
+    }
+    for (; i < n; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+    return peak;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -336,10 +350,7 @@ int main(int argc, char** argv) {
         runtime_run_frame(o.random_pads ? random_pads_next(&random) : pads_at(script, frame));
         runtime_render_frame(pixels.data(), kWidth * 4, kPpuOutWholeLine);
         const int got = dsp_output_read(con->apu->dsp, chunk.data(), static_cast<int>(kDspRingPairs));
-        for (int i = 0; i < 2 * got; ++i) {
-            const int m = chunk[i] < 0 ? -chunk[i] : chunk[i];
-            if (m > peak) peak = m;
-        }
+        peak = samples_peak(chunk.data(), 2 * got, peak);
         if (o.wav) audio.insert(audio.end(), chunk.begin(), chunk.begin() + 2 * got);
         if (o.hash)
             std::printf("frame %u fb=%08x wram=%08x\n", frame + 1, crc32(pixels.data(), pixels.size() * 4),
