@@ -308,12 +308,18 @@ void runtime_render_frame(uint32_t* pixels, uint32_t pitch, uint32_t flags) {
     // drawn, so the value shows from the next line: the first transfer
     // follows line 0 (never displayed) and lands on the first output row.
     // A channel whose table has ended (or that has none) steps no more.
+    uint32_t stepping = 0;  // the channels with a table left
+    for (int i = 0; i < 8; ++i)
+        if (replay[i].table) stepping |= 1u << i;
     for (int line = 0; line <= 224; ++line) {
         if (steps->line_begin) steps->line_begin(ppu, line);
         ppu_run_line(ppu, line);
         if (steps->line_end) steps->line_end(ppu, line);
-        for (int i = 0; i < 8; ++i)
-            if (replay[i].table) hdma_channel_step(&replay[i]);
+        for (uint32_t bits = stepping; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            hdma_channel_step(&replay[i]);
+            if (!replay[i].table) stepping &= ~(1u << i);
+        }
     }
 
     if (steps->frame_end) steps->frame_end(ppu);
