@@ -502,3 +502,52 @@ static inline __attribute__((always_inline)) void bridge_write_word_inline(Recom
     }
     bridge_write_word_other(cpu, low, high, value, high_first);
 }
+
+// A read-modify-write of a data byte: the byte read as bridge_read8_inline
+// reads it, `modify` gives the byte written as bridge_write8_inline writes
+// it. A WRAM byte with no write trace on is read and written here at once:
+// nothing between the two accesses looks at the bus address or open bus
+// that the read leaves, so only the write's are stored.
+template <typename Modify>
+static inline __attribute__((always_inline)) uint8_t bridge_rmw8_inline(RecompCpu* cpu, uint32_t addr24,
+                                                                        Modify modify) {
+    const int32_t off = bridge_wram_offset(addr24);
+    if (__builtin_expect(off >= 0 && wlog_writes_quiet(), 1)) {
+        const uint8_t value = modify(cpu->wram[off]);
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 2 * bridge_access_unit(8);
+        b.write_count++;
+        b.progress++;
+        g_bus_address = addr24;
+        cpu->open_bus = value;
+        cpu->wram[off] = value;
+        return value;
+    }
+    const uint8_t value = modify(bridge_read8_inline(cpu, addr24));
+    bridge_write8_inline(cpu, addr24, value);
+    return value;
+}
+
+// The same for a data word, written high byte first (bridge_read_word_inline,
+// then bridge_write_word_inline): a word whose high byte is the WRAM byte
+// after the low one is read and written at once.
+template <typename Modify>
+static inline __attribute__((always_inline)) void bridge_rmw_word_inline(RecompCpu* cpu, uint32_t low,
+                                                                         uint32_t high, Modify modify) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const int32_t off = bridge_wram_word_offset(low, high);
+    if (__builtin_expect(off >= 0 && wlog_writes_quiet(), 1)) {
+        const uint16_t value = modify(bridge_wram_load16(cpu->wram, off));
+        BridgeBusState& b = g_bridge_bus;
+        b.access_acc += 4 * bridge_access_unit(8);
+        b.write_count += 2;
+        b.progress += 2;
+        std::memcpy(cpu->wram + off, &value, sizeof value);
+        g_bus_address = low;
+        cpu->open_bus = static_cast<uint8_t>(value);
+        return;
+    }
+#endif
+    const uint16_t value = modify(bridge_read_word_inline(cpu, low, high));
+    bridge_write_word_inline(cpu, low, high, value, 1);
+}

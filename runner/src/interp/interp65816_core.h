@@ -457,8 +457,29 @@ struct Core {
 
     // Read-modify-write on memory; the 16-bit form costs two more cycles and
     // writes the high byte first.
+    // A bus may make the read and the write itself (Bus::rmw8 and
+    // Bus::rmw_word, given the modification), with the effects of the two
+    // accesses in order.
     static INTERP_ALWAYS_INLINE void op_rmw(Interp65816* c, Ea ea, RmwKind kind) {
         const int wide = !c->flag_m;
+        constexpr auto same = [](uint32_t v) { return v; };
+        if constexpr (requires { Bus::rmw8(c, 0u, same); Bus::rmw_word(c, 0u, 0u, same); }) {
+            AluResult r{};
+            if (wide) {
+                c->last_cycles += 2;
+                Bus::rmw_word(c, ea.lo, ea.hi, [&](uint32_t v) __attribute__((always_inline)) {
+                    r = rmw_compute(c, kind, v, 1);
+                    return (uint32_t)r.value;
+                });
+            } else {
+                Bus::rmw8(c, ea.lo, [&](uint32_t v) __attribute__((always_inline)) {
+                    r = rmw_compute(c, kind, v, 0);
+                    return (uint32_t)r.value;
+                });
+            }
+            rmw_flags(c, kind, r);
+            return;
+        }
         uint32_t v;
         if (wide) {
             c->last_cycles += 2;

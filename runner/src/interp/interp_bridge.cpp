@@ -534,6 +534,19 @@ struct BridgeBus {
         bridge_write_word_inline(static_cast<RecompCpu*>(c->user), low, high, static_cast<uint16_t>(value),
                                  high_first);
     }
+    // Read-modify-writes: both accesses at once where the data is WRAM.
+    template <typename Modify>
+    static INTERP_ALWAYS_INLINE void rmw8(Interp65816* c, uint32_t address, Modify modify) {
+        bridge_rmw8_inline(static_cast<RecompCpu*>(c->user), address,
+                           [&](uint8_t v) __attribute__((always_inline)) { return static_cast<uint8_t>(modify(v)); });
+    }
+    template <typename Modify>
+    static INTERP_ALWAYS_INLINE void rmw_word(Interp65816* c, uint32_t low, uint32_t high, Modify modify) {
+        bridge_rmw_word_inline(static_cast<RecompCpu*>(c->user), low, high,
+                               [&](uint16_t v) __attribute__((always_inline)) {
+                                   return static_cast<uint16_t>(modify(v));
+                               });
+    }
 };
 using BridgeCpu = interp_core::Core<BridgeBus>;
 

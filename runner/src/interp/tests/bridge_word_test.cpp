@@ -1,6 +1,6 @@
 // The bridge's word callbacks serve a word whose bytes are both WRAM in one
-// call; what they leave behind (bytes, access count and clocks, write count,
-// bus address, open bus) must be what the interpreter's two byte callbacks
+// call; what they leave behind (bytes, access count and clocks, write and
+// progress counts, bus address, open bus) must be what the interpreter's two byte callbacks
 // would have left, in their order, for every kind of WRAM word.
 #include "interp/bridge_bus.h"
 #include "core_fixture.h"
@@ -10,6 +10,7 @@ namespace {
 struct Effects {
     uint32_t acc;
     uint64_t writes;
+    uint64_t progress;
     uint32_t bus_address;
     uint8_t open_bus;
     uint16_t word;
@@ -19,8 +20,8 @@ struct Effects {
 class BridgeWordTest : public CoreTest {
 protected:
     Effects effects(uint16_t word) {
-        return Effects{g_bridge_bus.access_acc, g_bridge_bus.write_count, g_bus_address, g_cpu.open_bus,
-                       word, wram};
+        return Effects{g_bridge_bus.access_acc, g_bridge_bus.write_count, g_bridge_bus.progress, g_bus_address,
+                       g_cpu.open_bus, word, wram};
     }
     void start() {
         bridge_bus_reset();
@@ -33,6 +34,7 @@ protected:
 void expect_same(const Effects& a, const Effects& b, const char* what, uint32_t low) {
     EXPECT_EQ(a.acc, b.acc) << what << std::hex << " at $" << low;
     EXPECT_EQ(a.writes, b.writes) << what << std::hex << " at $" << low;
+    EXPECT_EQ(a.progress, b.progress) << what << std::hex << " at $" << low;
     EXPECT_EQ(a.bus_address, b.bus_address) << what << std::hex << " at $" << low;
     EXPECT_EQ(a.open_bus, b.open_bus) << what << std::hex << " at $" << low;
     EXPECT_EQ(a.word, b.word) << what << std::hex << " at $" << low;
@@ -98,5 +100,34 @@ TEST_F(BridgeWordTest, CodeWordsLeaveWhatTwoByteFetchesLeave) {
             const uint16_t bytes = static_cast<uint16_t>(lo | bridge_fetch8_inline(&g_cpu, high) << 8);
             expect_same(word, effects(bytes), cached ? "cached fetch" : "fetch", low);
         }
+    }
+}
+
+// A read-modify-write made at once leaves what its read and its write leave,
+// byte or word (high byte first), for WRAM words of every kind and for data
+// beyond WRAM (the byte at $2000-style addresses and a word leaving WRAM go
+// the accesses' own ways).
+TEST_F(BridgeWordTest, ReadModifyWritesLeaveWhatTheirTwoAccessesLeave) {
+    bridge_write8(&g_cpu, 0x7E0000, 0);
+    ASSERT_EQ(g_wlog_hot.addr_state, 0);
+    const auto twist = [](uint32_t v) { return (v * 5 + 0x1357) & 0xFFFF; };
+    const uint32_t lows[] = {0x7E1234, 0x7E1FFF, 0x7EFFFF, 0x7FFFFE, 0x000010, 0x001FFF, 0x801FFE, 0x3F0100};
+    for (uint32_t low : lows) {
+        const uint32_t high = (low + 1) & 0xFFFFFF;
+        start();
+        bridge_rmw_word_inline(&g_cpu, low, high, [&](uint16_t v) { return static_cast<uint16_t>(twist(v)); });
+        const Effects word = effects(0);
+        start();
+        const uint16_t v = bridge_read_word_inline(&g_cpu, low, high);
+        bridge_write_word_inline(&g_cpu, low, high, static_cast<uint16_t>(twist(v)), 1);
+        expect_same(word, effects(0), "word read-modify-write", low);
+
+        start();
+        const uint8_t got = bridge_rmw8_inline(&g_cpu, low, [&](uint8_t b) { return static_cast<uint8_t>(twist(b)); });
+        const Effects byte = effects(got);
+        start();
+        const uint8_t want = static_cast<uint8_t>(twist(bridge_read8_inline(&g_cpu, low)));
+        bridge_write8_inline(&g_cpu, low, want);
+        expect_same(byte, effects(want), "byte read-modify-write", low);
     }
 }
