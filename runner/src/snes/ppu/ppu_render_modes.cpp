@@ -949,21 +949,34 @@ namespace {
 // the picture need not be), so each is written without reading it: a layer's
 // words (priority class above the empty word's) win wherever their colour is
 // not 0.
-template <int BPP, bool FRESH>
-void draw_full_span(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
-    const uint16_t* vram = ppu->mem.vram;
+// The tiles of a layer's one span of the picture in 8x8 tiles: the map
+// entries of the line's tile row into `map_row`, each shown tile's row as a
+// VRAM byte offset into `a0`, and the fine scroll; returns the entry of the
+// first tile the scroll shows (a cut tile at each end when the fine scroll
+// is not 0: 33 tiles, else 32).
+template <int BPP>
+[[gnu::always_inline]] inline const uint16_t* full_span_run(const PpuState* ppu, int line, int layer,
+                                                            uint16_t* map_row, uint16_t* a0, int* fine) {
     const MapLayout map = map_layout(ppu->bgsc[layer]);
     const int Y = (line + ppu->vofs[layer]) & 0x3FF;
     const int hofs = ppu->hofs[layer];
     const uint32_t row0 = layout_row(map, Y >> 3);
     const uint32_t screens[2] = {row0, row0 + map.right};
-    alignas(16) uint16_t map_row[128];
-    run_row(vram, screens, map_row);
-    const int fine = hofs & 7;
-    const int count = fine ? 33 : 32;
+    run_row(ppu->mem.vram, screens, map_row);
+    *fine = hofs & 7;
     const uint16_t* ent = map_row + ((hofs >> 3) & 63);
+    run_addresses<BPP, false>(ent, *fine ? 33 : 32, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    return ent;
+}
+
+template <int BPP, bool FRESH>
+void draw_full_span(PpuState* ppu, uint16_t* buf, int line, int screen, int layer, uint16_t prio0, uint16_t prio1) {
+    const uint16_t* vram = ppu->mem.vram;
+    alignas(16) uint16_t map_row[128];
     alignas(16) uint16_t a0[kRunMax], voff[kRunMax];
-    run_addresses<BPP, false>(ent, count, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    int fine;
+    const uint16_t* const ent = full_span_run<BPP>(ppu, line, layer, map_row, a0, &fine);
+    const int count = fine ? 33 : 32;
     const GroupValues* values = group_table(layer, screen, prio0, prio1, 0, BPP == 2 ? 4 : 16);
     uint16_t* row = buf + kPpuLineOrigin - fine;
 #if defined(PPU_SSE2)
@@ -1116,18 +1129,11 @@ void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, in
     // from the row cache or made and kept there.
     const uint16_t* vram = ppu->mem.vram;
     const uint8_t* vram_bytes = reinterpret_cast<const uint8_t*>(vram);
-    const MapLayout map = map_layout(ppu->bgsc[layer]);
-    const int Y = (line + ppu->vofs[layer]) & 0x3FF;
-    const int hofs = ppu->hofs[layer];
-    const uint32_t row0 = layout_row(map, Y >> 3);
-    const uint32_t screens[2] = {row0, row0 + map.right};
     alignas(16) uint16_t map_row[128];
-    run_row(vram, screens, map_row);
-    const int fine = hofs & 7;
-    const int count = fine ? 33 : 32;
-    const uint16_t* ent = map_row + ((hofs >> 3) & 63);
     alignas(16) uint16_t a0[kRunMax];
-    run_addresses<4, false>(ent, count, tile_base(ppu, layer), Y & 7, a0, nullptr);
+    int fine;
+    const uint16_t* const ent = full_span_run<4>(ppu, line, layer, map_row, a0, &fine);
+    const int count = fine ? 33 : 32;
     const GroupValues* values = group_table(layer, 0, prio0, prio1, 0, 16);
     uint32_t colour_generation = 0;
     const uint32_t* rgb = cgram_pixels(ppu, &colour_generation);
