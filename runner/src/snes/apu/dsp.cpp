@@ -1631,17 +1631,193 @@ DSP_INLINE bool voices_side_by_side(const DspBlock& st) {
     return !modulated && !g_dsp_module.scalar_voices;
 }
 
+// Bytes a .. a + bytes - 1 of sound RAM set to 0, wrapping at its end.
+DSP_INLINE void ram_zero(uint8_t* ram, uint32_t a, uint32_t bytes) {
+    if (bytes >= 0x10000) {
+        std::memset(ram, 0, 0x10000);
+        return;
+    }
+    const uint32_t first = bytes < 0x10000 - a ? bytes : 0x10000 - a;
+    std::memset(ram + a, 0, first);
+    std::memset(ram, 0, bytes - first);
+}
+
+// The echo of m samples whose main mix and echo input are 0 and whose FIR
+// sums are weighed by 0 (echo_weights kEchoUnweighed): each takes the
+// buffer's pair into its history slot, writes 0 back if the echo writes are
+// on and moves the positions, and leaves the mix alone. The eight history
+// slots only keep what the last eight samples read, so the samples before
+// them only move the positions and write their zeros, a stretch of the
+// buffer at a time.
+DSP_INLINE void echo_unweighed_run(DspState* dsp, uint32_t m) {
+    DspBlock& st = dsp->st;
+    uint8_t* ram = dsp->ram;
+    if (m > 8) {
+        uint32_t skip = m - 8;
+        m = 8;
+        st.fir_index = (uint8_t)((st.fir_index + skip) & 7);
+        if (skip >= st.echo_left) {
+            // To the end of the current pass, then whole passes over the
+            // buffer's length from 0, then the part of one.
+            if (st.echo_write) ram_zero(ram, echo_address(st), 4u * st.echo_left);
+            skip -= st.echo_left;
+            st.echo_pos = 0;
+            st.echo_left = st.echo_length;
+            if (skip >= st.echo_length) {
+                if (st.echo_write) ram_zero(ram, st.echo_base, 4u * st.echo_length);
+                skip %= st.echo_length;
+            }
+        }
+        if (st.echo_write) ram_zero(ram, echo_address(st), 4u * skip);
+        st.echo_pos = (uint16_t)(st.echo_pos + skip);
+        st.echo_left = (uint16_t)(st.echo_left - skip);
+    }
+    for (; m != 0; m--) {
+        const uint32_t a = echo_address(st);
+        const int index = st.fir_index & 7;
+        uint16_t word_l, word_r;
+        echo_read_pair(ram, a, &word_l, &word_r);
+        st.fir_hist_l[index] = (int16_t)((int16_t)word_l >> 1);
+        st.fir_hist_r[index] = (int16_t)((int16_t)word_r >> 1);
+        if (st.echo_write) echo_write_pair(ram, a, 0, 0);
+        echo_advance(st, index);
+    }
+}
+
+// noise_step over m samples: the generator steps each time the counter
+// reaches the period.
+DSP_INLINE void noise_run(DspBlock& st, uint32_t m) {
+    const uint32_t period = st.noise_period;
+    if (period == 0 || m == 0) return;
+    if (st.noise_counter == 0xFFFF) {
+        // The 16-bit counter wraps to 0 in the first sample, below any period.
+        st.noise_counter = 0;
+        m--;
+    }
+    const uint32_t counter = st.noise_counter;
+    const uint32_t first = counter >= period ? 1 : period - counter; // samples to the next step
+    if (m < first) {
+        st.noise_counter = (uint16_t)(counter + m);
+        return;
+    }
+    uint32_t steps = 1 + (m - first) / period;
+    st.noise_counter = (uint16_t)((m - first) % period);
+    int value = st.noise;
+    for (; steps != 0; steps--) {
+        const int feedback = (value ^ (value >> 1)) & 1;
+        const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
+        value = (int16_t)(next * 2) >> 1;
+    }
+    st.noise = (int16_t)value;
+}
+
+// run_idle for echo steps whose FIR sums are weighed by 0. Every sample's
+// main mix, echo input and FIR contribution are 0, so the only value a
+// sample makes is the output pair the shadow mixer gives for a mix of 0 (0
+// when muted), and the parts of a sample depend on one another only through
+// sound RAM: a block decoded when a counter wraps reads the bytes the echo
+// writes of the samples before it have set. The samples therefore go by in
+// stretches between such blocks: the counters move by a multiple of their
+// pitches, and the echo (when it writes), noise, output ring and statistics
+// are advanced a stretch or the whole run at a time, with the same results
+// as sample by sample.
+DSP_INLINE void run_idle_unweighed(DspState* dsp, uint32_t n) {
+    DspBlock& st = dsp->st;
+    ShadowMixer* shadow = dsp->shadow;
+    // The sample index (1-based) at which each voice's counter next wraps.
+    constexpr uint64_t kNever = ~0ull;
+    uint64_t wrap_at[8];
+    for (int v = 0; v < 8; v++) {
+        const uint32_t pitch = st.voice[v].pitch;
+        wrap_at[v] = pitch == 0 ? kNever : (0xFFFFu - st.voice[v].counter) / pitch + 1;
+    }
+    uint64_t done = 0; // samples whose voices and echo are complete
+    for (;;) {
+        uint64_t next = wrap_at[0];
+        for (int v = 1; v < 8; v++) next = wrap_at[v] < next ? wrap_at[v] : next;
+        if (next > n) break;
+        // The echo of the samples before the wrapping one writes before its
+        // blocks are decoded; without echo writes the echo reads the same
+        // RAM whenever it runs.
+        if (st.echo_write) echo_unweighed_run(dsp, (uint32_t)(next - 1 - done));
+        done = next - 1;
+        for (int v = 0; v < 8; v++) {
+            if (wrap_at[v] != next) continue;
+            DspVoice& vo = st.voice[v];
+            decode_brr(dsp, v);
+            const uint32_t c = (uint32_t)((vo.counter + next * vo.pitch) & 0xFFFF);
+            wrap_at[v] = next + (0xFFFFu - c) / vo.pitch + 1;
+        }
+        if (dsp->audit_pending) run_brr_audits(dsp);
+    }
+    echo_unweighed_run(dsp, (uint32_t)(st.echo_write ? n - done : n));
+    for (int v = 0; v < 8; v++) {
+        DspVoice& vo = st.voice[v];
+        vo.counter = (uint16_t)((vo.counter + (uint64_t)n * vo.pitch) & 0xFFFF);
+    }
+    noise_run(st, n);
+    // The output ring takes the samples until it is full, and the rest are
+    // dropped, each noted on its own after the notes of those it took.
+    const uint32_t occupancy = st.ring_write - st.ring_read;
+    const uint32_t room = occupancy >= kDspRingPairs ? 0 : kDspRingPairs - occupancy;
+    const uint32_t kept = n < room ? n : room;
+    const bool mute = st.mute != 0;
+    const uint32_t first = st.ring_write;
+    if (shadow != nullptr && !mute) {
+        for (uint32_t k = 0; k < kept; k++) {
+            int left, right;
+            shadow_mix_ready(shadow, st, 0.0f, 0.0f, 0, 0, &left, &right);
+            int16_t* slot = st.ring[(first + k) & kDspRingMask];
+            slot[0] = (int16_t)left;
+            slot[1] = (int16_t)right;
+        }
+    } else {
+        // Muted (or without a mixer) every pair is 0.
+        if (shadow != nullptr) {
+            for (uint32_t k = 0; k < kept; k++) {
+                int left, right;
+                shadow_mix_ready(shadow, st, 0.0f, 0.0f, 0, 0, &left, &right);
+            }
+        }
+        const uint32_t at = first & kDspRingMask;
+        const uint32_t head = kept < kDspRingPairs - at ? kept : kDspRingPairs - at;
+        std::memset(st.ring[at], 0, head * sizeof st.ring[0]);
+        std::memset(st.ring[0], 0, (kept - head) * sizeof st.ring[0]);
+    }
+    st.ring_write = first + kept;
+    audio_stats_note_ring_samples(st.ring, kDspRingMask, first, kept, occupancy + 1);
+    for (uint32_t k = kept; k < n; k++) {
+        int left = 0, right = 0;
+        if (shadow != nullptr) shadow_mix_ready(shadow, st, 0.0f, 0.0f, 0, 0, &left, &right);
+        if (mute) left = right = 0;
+        audio_stats_note_sample(left, right, true, st.ring_write - st.ring_read);
+    }
+    if (n & 1) st.key_phase = st.key_phase ? 0 : 1;
+    // Each sample's FIR audit: equal sums on both channels (see sample_rest).
+    audio_stats_pend_echo_same(n);
+    audio_stats_pend_echo_same(n);
+    g_dsp_module.unweighed_echoes += n;
+}
+
 // n samples of idle voices (voices_idle), which stay idle through them: no
 // register is written in between, and nothing in a sample raises a level.
 // Their outputs, ENVX and OUTX are 0 in every sample, so they are stored
-// once; the eight pitch counters move side by side in one vector, a block
-// being decoded for each one that wraps (in voice order, as the idle step
-// takes them; nothing in a sample reads the counters), and are stored at
-// the end.
+// once, as are the shadow mixer's dry sums of 0 (nothing in a sample changes
+// them). With echo steps whose FIR sums are weighed by 0 the run takes
+// run_idle_unweighed. Otherwise the eight pitch counters move side by side
+// in one vector, a block being decoded for each one that wraps (in voice
+// order, as the idle step takes them; nothing in a sample reads the
+// counters), and are stored at the end.
 __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
     DspBlock& st = dsp->st;
     const DspVoice* vo = st.voice;
     for (int v = 0; v < 8; v++) voice_silence(st, v);
+    shadow_silent_sample(dsp);
+    g_dsp_module.idle_samples += n;
+    if (echo_weights(st) == kEchoUnweighed) {
+        run_idle_unweighed(dsp, n);
+        return;
+    }
     __m128i counter = lanes16(vo[0].counter, vo[1].counter, vo[2].counter, vo[3].counter,
                               vo[4].counter, vo[5].counter, vo[6].counter, vo[7].counter);
     const __m128i pitch = lanes16(vo[0].pitch, vo[1].pitch, vo[2].pitch, vo[3].pitch, vo[4].pitch,
@@ -1660,14 +1836,12 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
             decode_brr(dsp, __builtin_ctz(wrapped) >> 1);
             wrapped &= wrapped - 1;
         }
-        shadow_silent_sample(dsp);
-        sample_rest(dsp, 0, 0, 0, 0, true, &notes);
+        sample_rest<kEchoWeighed>(dsp, 0, 0, 0, 0, true, &notes);
     }
     make_held_notes(dsp, &notes);
     alignas(16) uint16_t c[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(c), counter);
     for (int v = 0; v < 8; v++) st.voice[v].counter = c[v];
-    g_dsp_module.idle_samples += n;
 }
 
 // n samples with some voice that may sound, side by side. A voice released

@@ -156,7 +156,13 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
                     case 1: w(rng.range(0, 7) << 4 | rng.range(0, 1), rng.next()); break;
                     case 2: w(0x6C, (rng.next() & 0x3F) | (rng.next() % 5 == 0 ? 0x40 : 0)); break;
                     case 3: w(0x0D, rng.next() % 2 ? 0 : rng.next()); break;
-                    case 4: w(0x6D, rng.next() % 3 ? 0x80 : 0xC0 + rng.range(0, 15)); break;
+                    case 4: {
+                        // Now and then over the samples, whose blocks the
+                        // idle voices then decode from bytes the echo wrote.
+                        const uint32_t r = rng.next() % 6;
+                        w(0x6D, r < 4 ? 0x80 : r == 4 ? 0xC0 + rng.range(0, 15) : rng.range(0x10, 0x5F));
+                        break;
+                    }
                     case 5: w(0x7D, rng.range(0, 3)); break;
                     case 6: w(rng.range(0, 7) << 4 | 0xF, rng.next()); break;
                     default: w(rng.next() % 2 ? 0x7C : 0x5C, rng.next()); break;
@@ -319,7 +325,12 @@ TEST(DspIdlePath, RunsOfSamplesSameBitsAsSingleSteps) {
         if (HasFatalFailure()) return;
         EXPECT_EQ(runs.shadow, steps.shadow) << "round " << round;
         EXPECT_EQ(runs.idle_samples, steps.idle_samples) << "round " << round;
-        EXPECT_EQ(runs.quiet_echoes, steps.quiet_echoes) << "round " << round;
+        // A run of idle samples whose FIR sums are weighed by 0 leaves out
+        // the FIR of every sample, also of those that a single step takes
+        // as quiet: the same echo steps, counted otherwise.
+        EXPECT_EQ(runs.quiet_echoes + runs.unweighed_echoes, steps.quiet_echoes + steps.unweighed_echoes)
+            << "round " << round;
+        EXPECT_LE(runs.quiet_echoes, steps.quiet_echoes) << "round " << round;
         idle += runs.idle_samples;
     }
     EXPECT_GT(idle, 4u * 600 * kSamplesPerFrame / 4);
