@@ -1844,6 +1844,14 @@ __attribute__((noinline)) void run_idle(DspState* dsp, uint32_t n) {
     for (int v = 0; v < 8; v++) st.voice[v].counter = c[v];
 }
 
+// True when every voice of `live` is at rest (released at level 0, no key-on
+// pending): the rest of a run's samples may then take the idle run.
+DSP_INLINE bool live_at_rest(const DspBlock& st, unsigned live) {
+    for (unsigned rest = live; rest != 0; rest &= rest - 1)
+        if (!voice_at_rest(st.voice[__builtin_ctz(rest)])) return false;
+    return true;
+}
+
 // n samples with some voice that may sound, side by side. A voice released
 // at level 0 with no key-on pending stays so through them (no register is
 // written in between, and a sample can only release voices): with few other
@@ -1856,16 +1864,10 @@ DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, u
     bool silent = false;
     HeldNotes notes{0, 0, 0};
     for (uint32_t k = 0; k < n; k++) {
-        if (silent) [[unlikely]] {
-            bool idle = true;
-            for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
-                idle = voice_at_rest(st.voice[__builtin_ctz(rest)]);
-            }
-            if (idle) {
-                make_held_notes(dsp, &notes);
-                run_idle(dsp, n - k);
-                return;
-            }
+        if (silent && live_at_rest(st, live)) [[unlikely]] {
+            make_held_notes(dsp, &notes);
+            run_idle(dsp, n - k);
+            return;
         }
         int left, right, echo_l, echo_r;
         if constexpr (Masked)
@@ -1892,16 +1894,10 @@ DSP_INLINE void run_sparse_samples(DspState* dsp, uint32_t n, unsigned live, uns
     bool silent = false;
     HeldNotes notes{0, 0, 0};
     for (uint32_t k = 0; k < n; k++) {
-        if (silent) [[unlikely]] {
-            bool idle = true;
-            for (unsigned rest = live; rest != 0 && idle; rest &= rest - 1) {
-                idle = voice_at_rest(st.voice[__builtin_ctz(rest)]);
-            }
-            if (idle) {
-                make_held_notes(dsp, &notes);
-                run_idle(dsp, n - k);
-                return;
-            }
+        if (silent && live_at_rest(st, live)) [[unlikely]] {
+            make_held_notes(dsp, &notes);
+            run_idle(dsp, n - k);
+            return;
         }
         for (unsigned m = drift; m != 0; m &= m - 1) voice_drift(dsp, __builtin_ctz(m));
         // Bit 2v for a sounding voice v, bit v for a silent live one.
