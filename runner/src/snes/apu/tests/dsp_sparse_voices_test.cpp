@@ -22,6 +22,13 @@
 
 namespace {
 
+// The shadow mixer's record up to its one-by-one state (empty without one).
+std::vector<uint8_t> mixer_record(const DspState* dsp) {
+    if (!dsp->shadow) return {};
+    const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
+    return std::vector<uint8_t>(b, b + offsetof(ShadowMixer, one_by_one));
+}
+
 using dsp_test::Rng;
 
 uint64_t hash_bytes(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
@@ -176,12 +183,11 @@ ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool 
         }
         out.samples.push_back(view);
     }
+    // The record up to the samples held (none after the last look).
     if (dsp->shadow) {
-        // The record up to the samples held (none after the last look).
         EXPECT_EQ(dsp->shadow->batch.count, 0u);
-        const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
-        out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
     }
+    out.shadow = mixer_record(dsp);
     dsp_free(dsp);
     dsp_use_full_lanes_for_tests(false);
     return out;
@@ -390,10 +396,7 @@ FewVoiceRuns few_voice_runs(const std::vector<uint8_t>& ram0, uint32_t seed, boo
         if (dsp->shadow) h = hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower, h);
         out.views.push_back(h);
     }
-    if (dsp->shadow) {
-        const auto* b = reinterpret_cast<const uint8_t*>(dsp->shadow);
-        out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
-    }
+    out.shadow = mixer_record(dsp);
     dsp_free(dsp);
     dsp_use_full_lanes_for_tests(false);
     return out;
