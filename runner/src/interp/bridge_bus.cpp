@@ -56,6 +56,7 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     if (uint8_t v; g_bridge_io_read8 && bridge_is_io_register(addr24) && g_bridge_io_read8(cpu, addr24, &v)) {
         if (bridge_is_volatile(addr24)) {
             b.volatile_reads++;
+            b.spin_sum++;
             note_volatile(addr24, v);
         }
         return v;
@@ -65,6 +66,7 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
         b.volatile_reads++;
+        b.spin_sum++;
         if (bridge_is_apu_port(addr24)) bridge_apu_flush(cpu);
     }
     uint8_t v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
@@ -126,6 +128,7 @@ __attribute__((noinline)) static void write8_general(RecompCpu* cpu, uint32_t ad
     if (asks & kBridgeIoCodePage) bridge_code_page_drop();
     bridge_count_access(addr24);
     b.write_count++;
+    b.spin_sum++;
     b.progress++;
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
@@ -160,7 +163,10 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
     bridge_count_access(low);
     bridge_count_access(high);
     bool vol_lo = bridge_is_volatile(low), vol_hi = bridge_is_volatile(high);
-    if (vol_lo || vol_hi) b.volatile_reads++;
+    if (vol_lo || vol_hi) {
+        b.volatile_reads++;
+        b.spin_sum++;
+    }
     if (bridge_is_apu_port(low)) bridge_apu_flush(cpu);
     uint16_t w = bus_read16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low));
     *out = w;
@@ -189,6 +195,7 @@ __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, ui
     bridge_count_access(low);
     bridge_count_access(high);
     b.write_count++;
+    b.spin_sum++;
     b.progress++;
     if (bridge_is_apu_port(low)) {
         if (port_diag() && b.diag_wordwrites < 256) {

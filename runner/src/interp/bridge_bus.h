@@ -58,6 +58,9 @@ struct BridgeBusState {
     uint64_t volatile_changes; // volatile reads that saw a new byte
     uint64_t volatile_reads;   // reads touching a volatile address
     uint64_t progress;         // write_count + volatile_changes, kept alongside them
+    // write_count + volatile_reads + 1, kept alongside them: the spin rule's
+    // counter sum, read as one word before every step of the lean loop.
+    uint64_t spin_sum = 1;
     BridgeVolatileSlot cache[64];
     // Master clocks of interpreted steps not yet handed to the APU. While
     // apu_lazy is set the clocks from apu_lazy_base up to the master clock
@@ -298,6 +301,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += bridge_access_unit(8);
     b.write_count++;
+    b.spin_sum++;
     b.progress++;
     g_bus_address = addr24;
     cpu->open_bus = value;
@@ -390,6 +394,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += 2 * bridge_access_unit(8);
     b.write_count += 2;
+    b.spin_sum += 2;
     b.progress += 2;
     const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
     if (high_first) {
@@ -415,6 +420,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram_next(Recom
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += 2 * bridge_access_unit(8);
     b.write_count += 2;
+    b.spin_sum += 2;
     b.progress += 2;
     std::memcpy(cpu->wram + off, &value, sizeof value);
     g_bus_address = high_first ? low : high;
@@ -517,6 +523,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_rmw8_inline(RecompCp
         BridgeBusState& b = g_bridge_bus;
         b.access_acc += 2 * bridge_access_unit(8);
         b.write_count++;
+        b.spin_sum++;
         b.progress++;
         g_bus_address = addr24;
         cpu->open_bus = value;
@@ -541,6 +548,7 @@ static inline __attribute__((always_inline)) void bridge_rmw_word_inline(RecompC
         BridgeBusState& b = g_bridge_bus;
         b.access_acc += 4 * bridge_access_unit(8);
         b.write_count += 2;
+        b.spin_sum += 2;
         b.progress += 2;
         std::memcpy(cpu->wram + off, &value, sizeof value);
         g_bus_address = low;

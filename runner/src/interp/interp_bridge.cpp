@@ -258,7 +258,7 @@ inline int finish(Run& r, int result) {
 BridgeSpinDetector g_spin;
 // The sum the detector's filter keeps of the bridge's progress counters as
 // they are now (the counters' sum + 1).
-inline uint64_t spin_sum_now() { return g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1; }
+inline uint64_t spin_sum_now() { return g_bridge_bus.spin_sum; }
 // The ring positions the last scheduler run may have stored records at: a
 // record's step index is at most the number of steps before its check (the
 // index starts at 0 and grows by at most one a step; a wait's counted passes
@@ -1009,6 +1009,7 @@ __attribute__((noinline)) bool poll_wait_skip(Loop& L, uint32_t a) {
     cpu->prev_master_clock = cpu->master_clock;
     cpu->cycles += k * pass_cycles;
     b.volatile_reads += k;
+    b.spin_sum += k;
     g_bus.io_touch += 256 * k;
     L.n += static_cast<int64_t>(total);
     L.j += static_cast<int64_t>(total);
@@ -1203,10 +1204,9 @@ int step_loop(Run& r) {
             lazy_end = L.lazy_end;
         }
         if (Sched) {
-            const uint64_t writes = g_bridge_bus.write_count, vreads = g_bridge_bus.volatile_reads;
             bool stop;
             if (Lean) {
-                const uint64_t sum = writes + vreads + 1;
+                const uint64_t sum = g_bridge_bus.spin_sum;
                 if (__builtin_expect(sum != lazy_sum, 0)) {
                     // A new epoch: its first step's state kept.
                     lazy_sum = sum;
@@ -1227,10 +1227,13 @@ int step_loop(Run& r) {
                         spin_flush(L, j);
                         lazy_end = 0;
                     }
-                    stop = bridge_spin_check_rising(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+                    stop = bridge_spin_check_rising(&g_spin, &c.a, g_bridge_bus.write_count,
+                                                    g_bridge_bus.volatile_reads, a, static_cast<int>(j));
                 }
-            } else
-                stop = bridge_spin_check(&g_spin, &c.a, writes, vreads, a, static_cast<int>(j));
+            } else {
+                stop = bridge_spin_check(&g_spin, &c.a, g_bridge_bus.write_count, g_bridge_bus.volatile_reads, a,
+                                         static_cast<int>(j));
+            }
             if (stop) {
                 L.j = j;
                 L.n = n;

@@ -20,6 +20,8 @@ struct Effects {
 class BridgeWordTest : public CoreTest {
 protected:
     Effects effects(uint16_t word) {
+        // The spin rule's sum is kept with the counters it adds up.
+        EXPECT_EQ(g_bridge_bus.spin_sum, g_bridge_bus.write_count + g_bridge_bus.volatile_reads + 1);
         return Effects{g_bridge_bus.access_acc, g_bridge_bus.write_count, g_bridge_bus.progress, g_bus_address,
                        g_cpu.open_bus, word, wram};
     }

@@ -174,6 +174,7 @@ inline __attribute__((always_inline)) void note_io_write(RecompCpu* cpu, uint32_
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += clocks;
     b.write_count++;
+    b.spin_sum++;
     b.progress++;
     g_bus_address = addr24;
     cpu->open_bus = static_cast<uint8_t>(value);
