@@ -1,5 +1,6 @@
 #include "dsp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -1879,6 +1880,171 @@ DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, u
     make_held_notes(dsp, &notes);
 }
 
+// The samples the counter at c with pitch p takes before it wraps.
+DSP_INLINE uint32_t samples_to_wrap(unsigned c, unsigned p) {
+    return p == 0 ? ~0u : (0xFFFFu - c) / p;
+}
+
+// Samples of a one-note run (run_sparse_samples with Single), at most n,
+// while the note holds its level: its envelope takes no step (only its
+// counter advances), its noise is off, its level is not 0, no block it
+// decodes releases it (the block before has no end without loop), the output
+// ring has room for every sample, and the shadow mixer holds samples. The
+// samples go in segments that each start with the sample in which a counter
+// wraps (the note's or a drifting voice's, whose blocks are decoded and
+// audited first, as the sample's own step does) and end before the next
+// one. Within a segment each sample is the few-voices step and sample_rest
+// on values held in registers, in chunks that end no later than the batch's
+// limit and the held notes' maximum: the voice steps and the master volume
+// recorded in the mixer's batch, the followers left to come, then the echo,
+// mute, noise and the output ring, then the flush at the limit and the held
+// notes, which thus come after the chunk's last sample as they would after
+// that sample. Without echo writes the echo only takes the buffer's pairs
+// into its history, which nothing in the run reads, so it goes by at the
+// end. The note's counter, envelope counter, output, ENVX, OUTX and
+// interpolated value and the key phase are stored once at the end (nothing
+// in the run reads them). Returns the samples taken (0: none qualify, the
+// caller takes one sample).
+template <EchoWeights Weights>
+DSP_INLINE uint32_t run_steady_stretch(DspState* dsp, uint32_t n, int v, unsigned drift,
+                                       HeldNotes* notes) {
+    DspBlock& st = dsp->st;
+    DspVoice& vo = st.voice[v];
+    ShadowMixer* const shadow = dsp->shadow;
+    if (vo.noise_on || dsp->audit_pending || shadow == nullptr || !shadow_holds_samples(shadow)) return 0;
+    const unsigned mode = vo.env_mode;
+    if (mode == kDspEnvRelease) return 0;
+    // The level voice_advance gives without events, and the envelope's
+    // period (0: it never steps).
+    int level = vo.level;
+    unsigned period = 0;
+    if (vo.gain_in_use) {
+        if (vo.gain_direct)
+            level = vo.gain_level;
+        else
+            period = vo.period[kDspPeriodGain];
+    } else if (mode <= kDspEnvSustain) {
+        period = vo.period[mode];
+    }
+    if (level == 0) return 0;
+    uint32_t m = n;
+    const unsigned env_counter = vo.env_counter;
+    if (period != 0) {
+        if (env_counter + 1 >= period) return 0;
+        m = std::min<uint32_t>(m, period - 1 - env_counter);
+    }
+    const uint32_t occupancy = st.ring_write - st.ring_read;
+    if (occupancy >= kDspRingPairs) return 0;
+    m = std::min(m, kDspRingPairs - occupancy);
+    ShadowBatch& b = shadow->batch;
+    const uint32_t active = 1u << 2 * v;
+    const unsigned pitch = vo.pitch;
+    const int vol_l = vo.vol_l, vol_r = vo.vol_r;
+    const bool echo_on = vo.echo_on != 0;
+    const int mvol_l = st.mvol_l, mvol_r = st.mvol_r;
+    const bool mute = st.mute != 0;
+    const uint16_t vol_pair = (uint16_t)((uint8_t)vol_l | (uint8_t)vol_r << 8);
+    const int16_t* const samples = vo.samples;
+    const bool echo_runs = Weights == kEchoUnweighed && !st.echo_write;
+    unsigned counter = vo.counter;
+    int sample = 0, out = 0;
+    uint32_t done = 0;
+    while (done < m) {
+        // The segment's first sample: the counters that wrap in it, in the
+        // order of its step (the drifting voices, then the note).
+        const bool wraps = counter + pitch > 0xFFFF;
+        if (wraps && vo.end_loop == 1) break;
+        uint32_t seg = m - done;
+        for (unsigned rest = drift; rest != 0; rest &= rest - 1) {
+            const int d = __builtin_ctz(rest);
+            DspVoice& dv = st.voice[d];
+            const unsigned c = dv.counter + dv.pitch;
+            if (c > 0xFFFF) decode_brr(dsp, d);
+            dv.counter = (uint16_t)c;
+            seg = std::min(seg, 1 + samples_to_wrap(c & 0xFFFF, dv.pitch));
+        }
+        if (wraps) decode_brr(dsp, v);
+        if (dsp->audit_pending) run_brr_audits(dsp);
+        seg = std::min(seg, 1 + samples_to_wrap((counter + pitch) & 0xFFFF, pitch));
+        if (b.active != active) [[unlikely]] {
+            shadow_flush(shadow); // nothing to do when no sample is held
+            b.active = active;
+        }
+        for (uint32_t left_in_seg = seg; left_in_seg != 0;) {
+            const uint32_t at = b.count;
+            if (at == 0) [[unlikely]]
+                shadow_batch_open(shadow);
+            uint32_t c = std::min(left_in_seg, b.limit - at);
+            c = std::min(c, kHeldNotesMax - notes->count);
+            // The voice step and the master volume of each sample, recorded
+            // in the batch (its noise value below, with the noise's steps).
+            alignas(16) int32_t echo_in[kShadowDecimation][2];
+            for (uint32_t k = 0; k < c; k++) {
+                const uint32_t j = at + k;
+                counter = (counter + pitch) & 0xFFFF;
+                const __m128i quad =
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + (counter >> 12)));
+                sample = interpolate_quad(quad, (counter >> 4) & 0xFF);
+                out = (int16_t)((sample * level) >> 11);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(&b.samples[0][j]), quad);
+                b.pos[0][j] = (uint8_t)(counter >> 4);
+                b.level[0][j] = (uint16_t)level;
+                b.vol[0][j] = vol_pair;
+                b.noise_on[0][j] = 0;
+                const int l = clamp16((out * vol_l) >> 6), r = clamp16((out * vol_r) >> 6);
+                b.mix[j][0] = clamp16((l * mvol_l) >> 7);
+                b.mix[j][1] = clamp16((r * mvol_r) >> 7);
+                b.mvol[j][0] = (int8_t)mvol_l;
+                b.mvol[j][1] = (int8_t)mvol_r;
+                echo_in[k][0] = echo_on ? l : 0;
+                echo_in[k][1] = echo_on ? r : 0;
+            }
+            // The followers left to come, one a sample held.
+            const uint32_t follow_end = std::min(at + c, b.follow_count);
+            for (uint32_t j = at; j < follow_end; j++) shadow_follow_held(shadow, j);
+            b.count = at + c;
+            if (notes->count == 0) {
+                notes->first = st.ring_write;
+                notes->occupancy = st.ring_write - st.ring_read + 1;
+            }
+            for (uint32_t k = 0; k < c; k++) {
+                const uint32_t j = at + k;
+                int left = b.mix[j][0], right = b.mix[j][1];
+                b.noise[j] = st.noise;
+                if (!echo_runs) echo_step<Weights>(dsp, &left, &right, echo_in[k][0], echo_in[k][1]);
+                if (mute) left = right = 0;
+                noise_step(st);
+                ring_put(st, left, right);
+            }
+            audio_stats_pend_echo_same(2 * c);
+            notes->count += c;
+            left_in_seg -= c;
+            if (b.count >= b.limit) [[unlikely]]
+                shadow_flush_at_limit(shadow);
+            if (notes->count == kHeldNotesMax) [[unlikely]]
+                make_held_notes(dsp, notes);
+        }
+        for (unsigned rest = drift; rest != 0; rest &= rest - 1) {
+            DspVoice& dv = st.voice[__builtin_ctz(rest)];
+            dv.counter = (uint16_t)(dv.counter + (seg - 1) * dv.pitch);
+        }
+        done += seg;
+    }
+    if (done == 0) return 0;
+    if (echo_runs) {
+        echo_unweighed_run(dsp, done);
+        g_dsp_module.unweighed_echoes += done;
+    }
+    vo.counter = (uint16_t)counter;
+    if (period != 0) vo.env_counter = (uint16_t)(env_counter + done);
+    vo.level = (uint16_t)level;
+    voice_finish(st, v, level, out);
+    dsp->interp[v] = sample;
+    dsp->shadow_ready = 2;
+    if (done & 1) st.key_phase = st.key_phase ? 0 : 1;
+    return done;
+}
+
 // run_sounding_samples for a run of few live voices (at most kSparseVoices)
 // in which no sample acts on a key event or soft reset: soft reset is off and
 // no live voice has a key-on pending or a key-off held, which only register
@@ -1898,6 +2064,14 @@ DSP_INLINE void run_sparse_samples(DspState* dsp, uint32_t n, unsigned live, uns
             make_held_notes(dsp, &notes);
             run_idle(dsp, n - k);
             return;
+        }
+        if constexpr (Single) {
+            const uint32_t taken = run_steady_stretch<Weights>(dsp, n - k, first, drift, &notes);
+            if (taken != 0) {
+                k += taken - 1;
+                silent = false;
+                continue;
+            }
         }
         for (unsigned m = drift; m != 0; m &= m - 1) voice_drift(dsp, __builtin_ctz(m));
         // Bit 2v for a sounding voice v, bit v for a silent live one.
