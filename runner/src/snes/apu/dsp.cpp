@@ -1712,6 +1712,14 @@ DSP_INLINE void noise_run(DspBlock& st, uint32_t m) {
     st.noise = (int16_t)value;
 }
 
+// The kept ring slots from slot first on set to 0, wrapping at the ring's end.
+DSP_INLINE void ring_zero(DspBlock& st, uint32_t first, uint32_t kept) {
+    const uint32_t at = first & kDspRingMask;
+    const uint32_t head = kept < kDspRingPairs - at ? kept : kDspRingPairs - at;
+    std::memset(st.ring[at], 0, head * sizeof st.ring[0]);
+    std::memset(st.ring[0], 0, (kept - head) * sizeof st.ring[0]);
+}
+
 // run_idle for echo steps whose FIR sums are weighed by 0. Every sample's
 // main mix, echo input and FIR contribution are 0, so the only value a
 // sample makes is the output pair the shadow mixer gives for a mix of 0 (0
@@ -1764,7 +1772,12 @@ DSP_INLINE void run_idle_unweighed(DspState* dsp, uint32_t n) {
     const uint32_t kept = n < room ? n : room;
     const bool mute = st.mute != 0;
     const uint32_t first = st.ring_write;
-    if (shadow != nullptr && !mute) {
+    if (shadow != nullptr && shadow_holds_samples(shadow)) {
+        // The mixer holds every pair as 0, 0 and gives it back so: each
+        // ring slot takes 0, muted or not.
+        shadow_hold_silent(shadow, st, kept);
+        ring_zero(st, first, kept);
+    } else if (shadow != nullptr && !mute) {
         for (uint32_t k = 0; k < kept; k++) {
             int left, right;
             shadow_mix_ready(shadow, st, 0.0f, 0.0f, 0, 0, &left, &right);
@@ -1780,10 +1793,7 @@ DSP_INLINE void run_idle_unweighed(DspState* dsp, uint32_t n) {
                 shadow_mix_ready(shadow, st, 0.0f, 0.0f, 0, 0, &left, &right);
             }
         }
-        const uint32_t at = first & kDspRingMask;
-        const uint32_t head = kept < kDspRingPairs - at ? kept : kDspRingPairs - at;
-        std::memset(st.ring[at], 0, head * sizeof st.ring[0]);
-        std::memset(st.ring[0], 0, (kept - head) * sizeof st.ring[0]);
+        ring_zero(st, first, kept);
     }
     st.ring_write = first + kept;
     audio_stats_note_ring_samples(st.ring, kDspRingMask, first, kept, occupancy + 1);

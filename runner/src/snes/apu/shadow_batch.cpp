@@ -778,6 +778,33 @@ void follow_rest(ShadowMixer*, uint32_t) {}
 
 #endif
 
+// True when the followers are +0.0, the gain is finite and the n samples
+// held have dry sums of +0.0 and integer pairs of 0, 0: measuring them then
+// leaves every follower at +0.0 (each step takes 0 + rate x (0 - 0)) and
+// notes nothing (a pair of 0, 0 is left out of the mix statistics).
+bool silent_batch(const ShadowMixer* shadow, uint32_t n) {
+    uint32_t f[4];
+    std::memcpy(f, shadow->follower, sizeof f);
+    if ((f[0] | f[1] | f[2] | f[3]) != 0 || !std::isfinite(shadow->gain)) return false;
+    const ShadowBatch& b = shadow->batch;
+    uint64_t bits = 0;
+    uint32_t j = 0;
+#if SHADOW_LANES
+    __m128i wide = _mm_setzero_si128();
+    for (; j + 2 <= n; j += 2)
+        wide = _mm_or_si128(wide, _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b.sum[j])),
+                                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.mix[j]))));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(wide, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+    for (; j < n; j++) {
+        uint64_t sum, mix;
+        std::memcpy(&sum, b.sum[j], sizeof sum);
+        std::memcpy(&mix, b.mix[j], sizeof mix);
+        bits |= sum | mix;
+    }
+    return bits == 0;
+}
+
 // The samples held measured; at_limit: a batch's end in the S-DSP's step,
 // where the followers may be left to come.
 void flush(ShadowMixer* shadow, bool at_limit) {
@@ -798,7 +825,8 @@ void flush(ShadowMixer* shadow, bool at_limit) {
         // the eight-voice step's own work already runs beside the chain.
         const bool ends_window = shadow->decimation + n >= (uint32_t)kShadowDecimation &&
                                  shadow->fill == (uint32_t)kShadowHistory - 1;
-        measure_batch(shadow, n, at_limit && !ends_window && b.active != 0);
+        if (b.active != 0 || !silent_batch(shadow, n))
+            measure_batch(shadow, n, at_limit && !ends_window && b.active != 0);
         // Only the last sample can reach the history point (the batch's limit).
         shadow->decimation += n;
         if (shadow->decimation >= (uint32_t)kShadowDecimation) {

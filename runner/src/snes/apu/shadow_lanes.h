@@ -306,6 +306,32 @@ SHADOW_LANES_INLINE void shadow_mix_ready(ShadowMixer* shadow, const DspBlock& s
     }
 }
 
+// shadow_mix_ready of n samples with dry sums of 0 and an integer pair of 0,
+// 0, for a mixer that holds samples (shadow_holds_samples): each is held
+// with the current MVOL, a batch at a time up to its limit, and the output
+// pair is 0, 0 for all of them.
+SHADOW_LANES_INLINE void shadow_hold_silent(ShadowMixer* shadow, const DspBlock& st, uint32_t n) {
+    ShadowBatch& b = shadow->batch;
+    if (n == 0) return;
+    if (b.active != 0) [[unlikely]] {
+        if (shadow_has_held(shadow)) shadow_flush(shadow);
+        b.active = 0;
+    }
+    uint16_t mvol;
+    std::memcpy(&mvol, &st.mvol_l, 2);
+    while (n != 0) {
+        const uint32_t j = b.count;
+        if (j == 0) shadow_batch_open(shadow);
+        const uint32_t c = n < b.limit - j ? n : b.limit - j;
+        std::memset(b.sum[j], 0, c * sizeof b.sum[0]);
+        std::memset(b.mix[j], 0, c * sizeof b.mix[0]);
+        for (uint32_t k = 0; k < c; k++) std::memcpy(b.mvol[j + k], &mvol, 2);
+        b.count = j + c;
+        n -= c;
+        if (b.count >= b.limit) shadow_flush_at_limit(shadow);
+    }
+}
+
 // The rest of a sample whose voices the S-DSP's voice step has recorded in
 // the batch (DspState::shadow_ready 2, which it gives only to an unarmed
 // mixer, having opened the batch at its first sample): the integer pair
