@@ -44,6 +44,12 @@ static inline uint64_t bridge_step_clocks(uint32_t acc, uint32_t cycles) {
     const uint32_t slots = cycles > accesses ? cycles : accesses;
     return static_cast<uint64_t>(acc & kBridgeAccessClockMask) + uint64_t{kBridgeAccessBaseClocks} * slots;
 }
+// The same for a step that is an instruction of the interpreter's handlers,
+// none of which makes more accesses than it has cycles: 6 for each cycle on
+// top of the accesses' clocks beyond 6.
+static inline uint64_t bridge_instruction_clocks(uint32_t acc, uint32_t cycles) {
+    return static_cast<uint64_t>(acc & kBridgeAccessClockMask) + uint64_t{kBridgeAccessBaseClocks} * cycles;
+}
 
 enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu };
 

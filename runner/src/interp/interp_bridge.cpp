@@ -1290,7 +1290,9 @@ int step_loop(Run& r) {
             const long n = loop_steps(L);
             if (n <= 8) r.head[n - 1] = HistEntry{a, op};
         }
-        const uint64_t clocks = bridge_step_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles));
+        // The lean loop's steps are instructions.
+        const uint64_t clocks = Lean ? bridge_instruction_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles))
+                                     : bridge_step_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles));
         const uint64_t now = cpu->master_clock + clocks;
         cpu->master_clock = now;
         cpu->prev_master_clock = now;

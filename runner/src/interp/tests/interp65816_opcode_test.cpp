@@ -647,3 +647,65 @@ TEST(Interp65816Opcodes, TablesCoverEveryOpcode) {
 }
 
 } // namespace
+
+// The bridge's lean step loop charges an instruction its accesses' clocks
+// beyond 6 and 6 for each of its cycles (bridge_instruction_clocks), which
+// counts on no instruction making more accesses than it has cycles. Every opcode, in emulation mode and in all four register
+// widths, with the direct page aligned and not, from random registers and
+// memory: the accesses (reads and writes through the callbacks, the opcode
+// fetch included) are at most the step's cycles.
+namespace {
+struct CountingBus {
+    uint32_t accesses = 0;
+    uint32_t seed = 0;
+    uint32_t pc24 = 0;
+    uint8_t opcode = 0;
+};
+uint8_t counting_read(void* user, uint32_t address) {
+    auto* bus = (CountingBus*)user;
+    bus->accesses++;
+    if (address == bus->pc24) return bus->opcode;
+    uint32_t h = (address ^ bus->seed) * 0x9E3779B1u;
+    return (uint8_t)(h >> 24);
+}
+void counting_write(void* user, uint32_t, uint8_t) { ((CountingBus*)user)->accesses++; }
+} // namespace
+
+TEST(Interp65816Opcodes, NoStepMakesMoreAccessesThanCycles) {
+    uint32_t rng = 12345;
+    auto next = [&] {
+        rng = rng * 1664525u + 1013904223u;
+        return rng >> 8;
+    };
+    for (int op = 0; op < 256; op++) {
+        // e, then m and x of native mode.
+        for (int mode = 0; mode < 5; mode++) {
+            for (int round = 0; round < 8; round++) {
+                CountingBus bus;
+                bus.seed = next();
+                bus.opcode = (uint8_t)op;
+                Interp65816* cpu = interp_create(&bus, counting_read, counting_write);
+                cpu->brk_ignored = 1;
+                cpu->a = (uint16_t)next();
+                cpu->x = (uint16_t)next();
+                cpu->y = (uint16_t)next();
+                cpu->d = (uint16_t)(round & 1 ? next() : next() & 0xFF00);
+                cpu->db = (uint8_t)next();
+                cpu->pb = (uint8_t)next();
+                cpu->pc = (uint16_t)next();
+                cpu->s = (uint16_t)next();
+                interp_set_p(cpu, (uint8_t)(next() & 0xCF) | (mode == 0 ? 0x30 : (uint8_t)(((mode - 1) & 3) << 4)));
+                if (mode == 0) {
+                    cpu->flag_e = 1;
+                    interp_set_p(cpu, (uint8_t)(interp_get_p(cpu) | 0x30));
+                    cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
+                }
+                bus.pc24 = (uint32_t)cpu->pb << 16 | cpu->pc;
+                const int cycles = interp_step(cpu);
+                EXPECT_LE(bus.accesses, (uint32_t)cycles)
+                    << std::hex << "opcode $" << op << " mode " << mode << " round " << round;
+                interp_free(cpu);
+            }
+        }
+    }
+}
