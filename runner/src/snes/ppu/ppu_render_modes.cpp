@@ -1176,6 +1176,7 @@ void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, in
     // a part of theirs.
     const int inner_end = fine ? count - 1 : count;
     uint32_t* px = out - fine;
+#pragma GCC unroll 2
     for (int k = fine ? 1 : 0; k < inner_end; k++) {
         const PlainRowEntry& e = tile(k);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(px + 8 * k), e.rgb[0]);
