@@ -81,6 +81,7 @@ struct PpuSpriteAttrs {
 struct PpuSpriteLines {
     uint64_t hits[256][2];  // line y: bit n of word n / 64 set when sprite n covers it
     uint64_t moved[2];      // sprites whose Y or size OAM writes changed, not yet moved in it
+    uint64_t large[2];      // sprites of the large size (their OAM size bit), with the table
     uint8_t top[128];       // each sprite's first line in the table
     uint8_t height[128];    // and its height there
     int32_t last_y;         // the last line evaluated from the table

@@ -1,5 +1,6 @@
 // Sprite evaluation and drawing into the sprite line buffer, and its merge
 // into the screen buffers.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -167,14 +168,17 @@ void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
     const uint8_t* sizes = kSpriteSizes[size_select];
     const int heights[2] = {sizes[0] >> interlace, sizes[1] >> interlace};
     const uint16_t* oam = ppu->mem.oam;
+    t.large[0] = t.large[1] = 0;
     for (int n = 0; n < 128; n++) {
         int sy = oam[n * 2] >> 8;
-        int h = heights[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+        const int big = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+        int h = heights[big];
         t.top[n] = (uint8_t)sy;
         t.height[n] = (uint8_t)h;
         int end = sy + h;
         uint64_t bit = 1ull << (n & 63);
         int w = n >> 6;
+        t.large[w] |= (uint64_t)big << (n & 63);
         t.hits[sy][w] ^= bit;
         if (end < 256) {
             t.hits[end][w] ^= bit;
@@ -225,7 +229,9 @@ void update_moved_sprites(PpuState* ppu, int size_select, int interlace) {
         for (uint64_t bits = t.moved[w]; bits; bits &= bits - 1) {
             int n = w * 64 + std::countr_zero(bits);
             int sy = ppu->mem.oam[n * 2] >> 8;
-            int h = sizes[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1] >> interlace;
+            const int big = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+            int h = sizes[big] >> interlace;
+            t.large[w] = (t.large[w] & ~(1ull << (n & 63))) | (uint64_t)big << (n & 63);
             if (sy == t.top[n] && h == t.height[n]) continue;
             toggle_lines(t, n, t.top[n], t.height[n]);
             toggle_lines(t, n, sy, h);
@@ -460,8 +466,14 @@ bool ppu_evaluate_sprites(PpuState* ppu, int y) {
         // ends: a line changes one only with more sprites than the limit in
         // range, or with more tiles than the limit even if every sprite in
         // range were large and whole on the line.
+        // At most the sprite limit's worth of them count their columns, at
+        // most a whole sprite's each: the large ones first at worst.
+        const PpuSpriteLines& t = ppu->sprite_lines;
         int in_range = std::popcount(hits[0]) + std::popcount(hits[1]);
-        int most_tiles = in_range * (sizes[1] >> 3);
+        const int large = std::popcount(hits[0] & t.large[0]) + std::popcount(hits[1] & t.large[1]);
+        const int counted_large = std::min(large, sprite_limit);
+        const int counted_small = std::min(in_range - large, sprite_limit - counted_large);
+        int most_tiles = counted_large * (sizes[1] >> 3) + counted_small * (sizes[0] >> 3);
         if ((ppu->range_over || in_range <= sprite_limit) && (ppu->time_over || most_tiles <= tile_limit))
             return false;
     }

@@ -377,17 +377,19 @@ TEST(PpuSpriteLines, PortChangesOfEachAttributeWithinAFrameAreSeen) {
 }
 
 // The flags at the edges of the limits on line 20, with sprites on and off:
-// `count` sprites of 8 pixels (or 16, `large`) in range, side by side from X
+// `count` sprites of 8 pixels or 16 (the OAM high table's bytes `high`: all
+// small, all large, or every other one large) in range, side by side from X
 // 0, the others below the picture.
 TEST(PpuSpriteLines, FlagsAtTheEdgesOfTheLimits) {
     struct Case {
         int count;
-        bool large;
+        uint8_t high;
         uint32_t flags;
         uint8_t range_over, time_over;
     } cases[] = {
-        {32, false, 0, 0, 0}, {33, false, 0, 1, 0}, {17, true, 0, 0, 0}, {18, true, 0, 0, 1},
-        {33, true, 0, 1, 1},  {33, false, kPpuOutNoSpriteLimits, 0, 0}, {18, true, kPpuOutNoSpriteLimits, 0, 0},
+        {32, 0x00, 0, 0, 0}, {33, 0x00, 0, 1, 0}, {17, 0xAA, 0, 0, 0}, {18, 0xAA, 0, 0, 1},
+        {33, 0xAA, 0, 1, 1}, {33, 0x00, kPpuOutNoSpriteLimits, 0, 0}, {18, 0xAA, kPpuOutNoSpriteLimits, 0, 0},
+        {22, 0x88, 0, 0, 0}, {24, 0x88, 0, 0, 1}, {40, 0x88, 0, 1, 1}, {40, 0x80, 0, 1, 1},
     };
     for (const Case& c : cases) {
         for (uint8_t tm : {0x10, 0x00}) {
@@ -403,12 +405,12 @@ TEST(PpuSpriteLines, FlagsAtTheEdgesOfTheLimits) {
                 p.write(0x04, (uint8_t)s);
                 p.write(0x04, 0x30);
             }
-            for (int i = 0; i < 32; i++) p.write(0x04, c.large ? 0xAA : 0x00);
+            for (int i = 0; i < 32; i++) p.write(0x04, c.high);
             p.both([](PpuState* s) { ppu_run_line(s, 0); });
             for (int y = 0; y <= 20; y++) expect_line(p, y, tm ? "limits, sprites on" : "limits, sprites off", c.count);
             ASSERT_FALSE(testing::Test::HasFatalFailure());
-            EXPECT_EQ(c.range_over, p.fast->range_over) << c.count << " sprites, large " << c.large;
-            EXPECT_EQ(c.time_over, p.fast->time_over) << c.count << " sprites, large " << c.large;
+            EXPECT_EQ(c.range_over, p.fast->range_over) << c.count << " sprites, high table " << (int)c.high;
+            EXPECT_EQ(c.time_over, p.fast->time_over) << c.count << " sprites, high table " << (int)c.high;
         }
     }
 }
