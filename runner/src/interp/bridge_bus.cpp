@@ -55,8 +55,7 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     b.look_clock = 0;
     if (uint8_t v; g_bridge_io_read8 && bridge_is_io_register(addr24) && g_bridge_io_read8(cpu, addr24, &v)) {
         if (bridge_is_volatile(addr24)) {
-            b.volatile_reads++;
-            b.spin_sum++;
+            bridge_count_volatile_reads(b, 1);
             note_volatile(addr24, v);
         }
         return v;
@@ -65,8 +64,7 @@ uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24) {
     bridge_count_access(addr24);
     bool vol = bridge_is_volatile(addr24);
     if (vol) {
-        b.volatile_reads++;
-        b.spin_sum++;
+        bridge_count_volatile_reads(b, 1);
         if (bridge_is_apu_port(addr24)) bridge_apu_flush(cpu);
     }
     uint8_t v = bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
@@ -127,9 +125,7 @@ __attribute__((noinline)) static void write8_general(RecompCpu* cpu, uint32_t ad
     if (asks & kBridgeIoBeam) bridge_beam_sync(cpu);
     if (asks & kBridgeIoCodePage) bridge_code_page_drop();
     bridge_count_access(addr24);
-    b.write_count++;
-    b.spin_sum++;
-    b.progress++;
+    bridge_count_writes(b, 1);
     if (bridge_is_apu_port(addr24)) {
         if (port_diag() && b.diag_writes < 256) {
             b.diag_writes++;
@@ -164,8 +160,7 @@ __attribute__((noinline)) static int read16_io(RecompCpu* cpu, uint32_t low, uin
     bridge_count_access(high);
     bool vol_lo = bridge_is_volatile(low), vol_hi = bridge_is_volatile(high);
     if (vol_lo || vol_hi) {
-        b.volatile_reads++;
-        b.spin_sum++;
+        bridge_count_volatile_reads(b, 1);
     }
     if (bridge_is_apu_port(low)) bridge_apu_flush(cpu);
     uint16_t w = bus_read16(cpu, static_cast<uint8_t>(low >> 16), static_cast<uint16_t>(low));
@@ -194,9 +189,7 @@ __attribute__((noinline)) static int write16_io(RecompCpu* cpu, uint32_t low, ui
     if (asks & kBridgeIoCodePage) bridge_code_page_drop();
     bridge_count_access(low);
     bridge_count_access(high);
-    b.write_count++;
-    b.spin_sum++;
-    b.progress++;
+    bridge_count_writes(b, 1);
     if (bridge_is_apu_port(low)) {
         if (port_diag() && b.diag_wordwrites < 256) {
             b.diag_wordwrites++;

@@ -114,6 +114,18 @@ struct BridgeBusState {
 
 extern BridgeBusState g_bridge_bus;
 
+// Counts n writes through the bridge (each one progress) and n volatile
+// reads, with the spin rule's sum kept beside them.
+static inline __attribute__((always_inline)) void bridge_count_writes(BridgeBusState& b, uint64_t n) {
+    b.write_count += n;
+    b.spin_sum += n;
+    b.progress += n;
+}
+static inline __attribute__((always_inline)) void bridge_count_volatile_reads(BridgeBusState& b, uint64_t n) {
+    b.volatile_reads += n;
+    b.spin_sum += n;
+}
+
 // With the console's beam at its clock: the master clock before which a read
 // of HVBJOY ($4212) gives the byte it gives now (the next H-blank edge or
 // line start); the beam's own clock, or 0, when that cannot be told. Set by
@@ -306,9 +318,7 @@ static inline __attribute__((always_inline)) void bridge_write8_inline(RecompCpu
     if (__builtin_expect(off < 0, 0)) return bridge_write8_slow(cpu, addr24, value);
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += bridge_access_unit(8);
-    b.write_count++;
-    b.spin_sum++;
-    b.progress++;
+    bridge_count_writes(b, 1);
     g_bus_address = addr24;
     cpu->open_bus = value;
     // Both write traces off: the two flags bus_write8 tests are 0.
@@ -399,9 +409,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram(RecompCpu*
                                                                      int high_first) {
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += 2 * bridge_access_unit(8);
-    b.write_count += 2;
-    b.spin_sum += 2;
-    b.progress += 2;
+    bridge_count_writes(b, 2);
     const uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
     if (high_first) {
         cpu->wram[hi_off] = hi;
@@ -425,9 +433,7 @@ static inline __attribute__((always_inline)) void bridge_write16_wram_next(Recom
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += 2 * bridge_access_unit(8);
-    b.write_count += 2;
-    b.spin_sum += 2;
-    b.progress += 2;
+    bridge_count_writes(b, 2);
     std::memcpy(cpu->wram + off, &value, sizeof value);
     g_bus_address = high_first ? low : high;
     cpu->open_bus = static_cast<uint8_t>(high_first ? value : value >> 8);
@@ -528,9 +534,7 @@ static inline __attribute__((always_inline)) uint8_t bridge_rmw8_inline(RecompCp
         const uint8_t value = modify(cpu->wram[off]);
         BridgeBusState& b = g_bridge_bus;
         b.access_acc += 2 * bridge_access_unit(8);
-        b.write_count++;
-        b.spin_sum++;
-        b.progress++;
+        bridge_count_writes(b, 1);
         g_bus_address = addr24;
         cpu->open_bus = value;
         cpu->wram[off] = value;
@@ -553,9 +557,7 @@ static inline __attribute__((always_inline)) void bridge_rmw_word_inline(RecompC
         const uint16_t value = modify(bridge_wram_load16(cpu->wram, off));
         BridgeBusState& b = g_bridge_bus;
         b.access_acc += 4 * bridge_access_unit(8);
-        b.write_count += 2;
-        b.spin_sum += 2;
-        b.progress += 2;
+        bridge_count_writes(b, 2);
         std::memcpy(cpu->wram + off, &value, sizeof value);
         g_bus_address = low;
         cpu->open_bus = static_cast<uint8_t>(value);

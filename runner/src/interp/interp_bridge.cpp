@@ -1008,8 +1008,7 @@ __attribute__((noinline)) bool poll_wait_skip(Loop& L, uint32_t a) {
     cpu->master_clock = now + k * pass;
     cpu->prev_master_clock = cpu->master_clock;
     cpu->cycles += k * pass_cycles;
-    b.volatile_reads += k;
-    b.spin_sum += k;
+    bridge_count_volatile_reads(b, k);
     g_bus.io_touch += 256 * k;
     L.n += static_cast<int64_t>(total);
     L.j += static_cast<int64_t>(total);

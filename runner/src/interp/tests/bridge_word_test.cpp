@@ -1,7 +1,7 @@
 // The bridge's word callbacks serve a word whose bytes are both WRAM in one
 // call; what they leave behind (bytes, access count and clocks, write and
-// progress counts, bus address, open bus) must be what the interpreter's two byte callbacks
-// would have left, in their order, for every kind of WRAM word.
+// progress counts, bus address, open bus) must be what the interpreter's two
+// byte callbacks would have left, in their order, for every kind of WRAM word.
 #include "interp/bridge_bus.h"
 #include "core_fixture.h"
 

@@ -650,10 +650,11 @@ TEST(Interp65816Opcodes, TablesCoverEveryOpcode) {
 
 // The bridge's lean step loop charges an instruction its accesses' clocks
 // beyond 6 and 6 for each of its cycles (bridge_instruction_clocks), which
-// counts on no instruction making more accesses than it has cycles. Every opcode, in emulation mode and in all four register
-// widths, with the direct page aligned and not, from random registers and
-// memory: the accesses (reads and writes through the callbacks, the opcode
-// fetch included) are at most the step's cycles.
+// counts on no instruction making more accesses than it has cycles. Every
+// opcode, in emulation mode and in all four register widths, with the direct
+// page aligned and not, from random registers and memory: the accesses (reads
+// and writes through the callbacks, the opcode fetch included) are at most
+// the step's cycles.
 namespace {
 struct CountingBus {
     uint32_t accesses = 0;

@@ -173,9 +173,7 @@ inline __attribute__((always_inline)) void note_io_write(RecompCpu* cpu, uint32_
                                                          int width, uint32_t clocks, bool traced) {
     BridgeBusState& b = g_bridge_bus;
     b.access_acc += clocks;
-    b.write_count++;
-    b.spin_sum++;
-    b.progress++;
+    bridge_count_writes(b, 1);
     g_bus_address = addr24;
     cpu->open_bus = static_cast<uint8_t>(value);
     if (traced) wlog_bus_write(static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24), value, width);
