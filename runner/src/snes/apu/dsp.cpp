@@ -1360,14 +1360,18 @@ DSP_INLINE FirResult echo_step(DspState* dsp, int* left, int* right, int fl, int
     return FirResult{index, sum_l, sum_r};
 }
 
+// The noise generator's next value after `value`.
+DSP_INLINE int16_t noise_next(int value) {
+    const int feedback = (value ^ (value >> 1)) & 1;
+    const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
+    return (int16_t)((int16_t)(next * 2) >> 1);
+}
+
 DSP_INLINE void noise_step(DspBlock& st) {
     if (st.noise_period == 0) return;
     st.noise_counter++;
     if (st.noise_counter >= st.noise_period) {
-        const int value = st.noise;
-        const int feedback = (value ^ (value >> 1)) & 1;
-        const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
-        st.noise = (int16_t)(next * 2) >> 1;
+        st.noise = noise_next(st.noise);
         st.noise_counter = 0;
     }
 }
@@ -1703,13 +1707,9 @@ DSP_INLINE void noise_run(DspBlock& st, uint32_t m) {
     }
     uint32_t steps = 1 + (m - first) / period;
     st.noise_counter = (uint16_t)((m - first) % period);
-    int value = st.noise;
-    for (; steps != 0; steps--) {
-        const int feedback = (value ^ (value >> 1)) & 1;
-        const int next = ((value >> 1) & 0x3FFF) | (feedback << 14);
-        value = (int16_t)(next * 2) >> 1;
-    }
-    st.noise = (int16_t)value;
+    int16_t value = st.noise;
+    for (; steps != 0; steps--) value = noise_next(value);
+    st.noise = value;
 }
 
 // The kept ring slots from slot first on set to 0, wrapping at the ring's end.
@@ -1718,6 +1718,11 @@ DSP_INLINE void ring_zero(DspBlock& st, uint32_t first, uint32_t kept) {
     const uint32_t head = kept < kDspRingPairs - at ? kept : kDspRingPairs - at;
     std::memset(st.ring[at], 0, head * sizeof st.ring[0]);
     std::memset(st.ring[0], 0, (kept - head) * sizeof st.ring[0]);
+}
+
+// The samples the counter at c with pitch p takes before it wraps.
+DSP_INLINE uint32_t samples_to_wrap(unsigned c, unsigned p) {
+    return p == 0 ? ~0u : (0xFFFFu - c) / p;
 }
 
 // run_idle for echo steps whose FIR sums are weighed by 0. Every sample's
@@ -1738,7 +1743,7 @@ DSP_INLINE void run_idle_unweighed(DspState* dsp, uint32_t n) {
     uint64_t wrap_at[8];
     for (int v = 0; v < 8; v++) {
         const uint32_t pitch = st.voice[v].pitch;
-        wrap_at[v] = pitch == 0 ? kNever : (0xFFFFu - st.voice[v].counter) / pitch + 1;
+        wrap_at[v] = pitch == 0 ? kNever : samples_to_wrap(st.voice[v].counter, pitch) + 1;
     }
     uint64_t done = 0; // samples whose voices and echo are complete
     for (;;) {
@@ -1755,7 +1760,7 @@ DSP_INLINE void run_idle_unweighed(DspState* dsp, uint32_t n) {
             DspVoice& vo = st.voice[v];
             decode_brr(dsp, v);
             const uint32_t c = (uint32_t)((vo.counter + next * vo.pitch) & 0xFFFF);
-            wrap_at[v] = next + (0xFFFFu - c) / vo.pitch + 1;
+            wrap_at[v] = next + samples_to_wrap(c, vo.pitch) + 1;
         }
         if (dsp->audit_pending) run_brr_audits(dsp);
     }
@@ -1888,11 +1893,6 @@ DSP_INLINE void run_sounding_samples(DspState* dsp, uint32_t n, unsigned live, u
         sample_rest(dsp, left, right, echo_l, echo_r, false, &notes);
     }
     make_held_notes(dsp, &notes);
-}
-
-// The samples the counter at c with pitch p takes before it wraps.
-DSP_INLINE uint32_t samples_to_wrap(unsigned c, unsigned p) {
-    return p == 0 ? ~0u : (0xFFFFu - c) / p;
 }
 
 // Samples of a one-note run (run_sparse_samples with Single), at most n,
