@@ -206,6 +206,12 @@ inline void put_max_lanes(uint16_t* dst, __m128i c, __m128i base) {
     __m128i v = _mm_andnot_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()), _mm_add_epi16(base, c));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi16(_mm_subs_epu16(v, d), d));
 }
+// The words a layer leaves in a line whose words are all empty: base +
+// colour where the colour is not 0, the empty word elsewhere.
+inline __m128i fresh_words(__m128i c, __m128i base, __m128i empty) {
+    const __m128i clear = _mm_cmpeq_epi16(c, _mm_setzero_si128());
+    return _mm_or_si128(_mm_andnot_si128(clear, _mm_add_epi16(base, c)), _mm_and_si128(clear, empty));
+}
 // The colour bytes of a tile row as 16-bit lanes.
 inline __m128i lanes_of(uint64_t c) { return _mm_unpacklo_epi8(_mm_cvtsi64_si128((long long)c), _mm_setzero_si128()); }
 // Every other byte of two tile rows (16 pixels, from the second byte when
@@ -987,15 +993,13 @@ void draw_full_span(PpuState* ppu, uint16_t* buf, int line, int screen, int laye
     const __m128i kept_right = FRESH ? empty : _mm_loadu_si128(right);
     run_value_offsets(ent, count, voff);
     const char* bases = reinterpret_cast<const char*>(&values[0].base);
-    const __m128i zero = _mm_setzero_si128();
 #pragma GCC unroll 2
     for (int k = 0; k < count; k++) {
         const __m128i c = lanes_of(decode_row_at<BPP>(vram, a0[k], (ent[k] & 0x4000) != 0));
         const __m128i base = _mm_load_si128(reinterpret_cast<const __m128i*>(bases + voff[k]));
         __m128i* dst = reinterpret_cast<__m128i*>(row + 8 * k);
         if constexpr (FRESH) {
-            const __m128i clear = _mm_cmpeq_epi16(c, zero);
-            _mm_storeu_si128(dst, _mm_or_si128(_mm_andnot_si128(clear, _mm_add_epi16(base, c)), _mm_and_si128(clear, empty)));
+            _mm_storeu_si128(dst, fresh_words(c, base, empty));
         } else {
             put_max_lanes(reinterpret_cast<uint16_t*>(dst), c, base);
         }
@@ -1156,9 +1160,7 @@ void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, in
         PlainRowEntry& e = rows[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainRowBits)];
         if (__builtin_expect(e.tag != (key | stamp), 0)) {
             const __m128i c = lanes_of(decode_row_at<4>(vram, at, (ent[k] & 0x4000) != 0));
-            const __m128i clear = _mm_cmpeq_epi16(c, _mm_setzero_si128());
-            const __m128i words = _mm_or_si128(
-                _mm_andnot_si128(clear, _mm_add_epi16(values[(ent[k] >> 10) & 15].base, c)), _mm_and_si128(clear, empty));
+            const __m128i words = fresh_words(c, values[(ent[k] >> 10) & 15].base, empty);
             alignas(16) uint16_t w[8];
             alignas(16) uint32_t px[8];
             _mm_store_si128(reinterpret_cast<__m128i*>(w), words);

@@ -21,6 +21,11 @@ inline int sprite_x_bits(const PpuState* ppu, int n) {
     return (ppu->mem.oam[n * 2] & 0xFF) | (((ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2)) & 1) << 8);
 }
 
+// Sprite n's size bit in OAM: 1 for the large size of the selection.
+inline int sprite_size_bit(const PpuState* ppu, int n) {
+    return (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+}
+
 // Sprite X from OAM: nine bits, wrapped to negative past the right margin,
 // and past the picture's right edge unless the keep mask holds the sprite.
 inline int sprite_x(const PpuState* ppu, int index) {
@@ -171,7 +176,7 @@ void build_sprite_lines(PpuState* ppu, int size_select, int interlace) {
     t.large[0] = t.large[1] = 0;
     for (int n = 0; n < 128; n++) {
         int sy = oam[n * 2] >> 8;
-        const int big = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+        const int big = sprite_size_bit(ppu, n);
         int h = heights[big];
         t.top[n] = (uint8_t)sy;
         t.height[n] = (uint8_t)h;
@@ -229,7 +234,7 @@ void update_moved_sprites(PpuState* ppu, int size_select, int interlace) {
         for (uint64_t bits = t.moved[w]; bits; bits &= bits - 1) {
             int n = w * 64 + std::countr_zero(bits);
             int sy = ppu->mem.oam[n * 2] >> 8;
-            const int big = (ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1;
+            const int big = sprite_size_bit(ppu, n);
             int h = sizes[big] >> interlace;
             t.large[w] = (t.large[w] & ~(1ull << (n & 63))) | (uint64_t)big << (n & 63);
             if (sy == t.top[n] && h == t.height[n]) continue;
@@ -382,7 +387,7 @@ int list_sprites(PpuState* ppu, const RangeLine& line, SpriteColumn* cols, int* 
             if constexpr (kDraw) {
                 size = attrs[n].size;
             } else {
-                size = line.sizes[(ppu->mem.oam_high[n >> 2] >> ((n & 3) * 2 + 1)) & 1];
+                size = line.sizes[sprite_size_bit(ppu, n)];
             }
             if constexpr (kPlain) {
                 if constexpr (kDraw) {
