@@ -53,8 +53,11 @@ static_assert(offsetof(Interp65816, flag_e) - offsetof(Interp65816, a) == 22 &&
 // instructions that can change the program bank (long jumps, calls and
 // returns, RTI, BRK and COP): the step loop credits its steps to a bank in
 // runs of steps that share one, and closes a run there. kOpWait is WAI, the
-// only instruction that sets the interpreter's waiting flag.
-enum : uint8_t {
+// only instruction that sets the interpreter's waiting flag. kOpCatch is on
+// every opcode as well: a loop whose steps need the catch-up work after them
+// (kCatch*) sets it in its classes, so that the one class test also sends
+// those steps to the slow path.
+enum : uint16_t {
     kOpCall = 1,
     kOpReturn = 2,
     kOpJumpIndirect = 4,
@@ -63,10 +66,11 @@ enum : uint8_t {
     kOpBank = 32,
     kOpStop = 64, // STP
     kOpAny = 128, // every opcode: lets a loop send steps to its slow path
+    kOpCatch = 256, // every opcode: the catch-up after the step
 };
 constexpr auto kOpClass = [] {
     struct Table {
-        uint8_t v[256];
+        uint16_t v[256];
     } t{};
     t.v[0x20] = t.v[0xFC] = kOpCall;
     t.v[0x22] = kOpCall | kOpBank;
@@ -78,7 +82,7 @@ constexpr auto kOpClass = [] {
     t.v[0xCB] = kOpWait;
     t.v[0x00] = t.v[0x02] = t.v[0x5C] = kOpBank;
     t.v[0xDB] = kOpStop;
-    for (uint8_t& v : t.v) v |= kOpAny;
+    for (uint16_t& v : t.v) v |= kOpAny | kOpCatch;
     return t;
 }();
 
@@ -616,7 +620,8 @@ struct Loop {
     uint64_t cycles_mark = 0;
     uint8_t exec_owed = 0;
     uint8_t bank = 0;    // program bank of the steps not yet credited
-    uint8_t classes = 0; // opcode classes that need the slow path after the step
+    uint16_t classes = 0; // opcode classes that need the slow path after the step
+    uint32_t a = 0;       // the lean loop's step: its address
     uint8_t catchup = 0; // the work after each step (kCatch*)
     bool switch_loop = false; // the lean loop hands the run over after this step
     // A lean loop that leaves out the hook table's test: it started with no
@@ -659,6 +664,32 @@ struct Loop {
     int64_t lazy_end = 0;
     uint64_t lazy_sum = 0;
 };
+
+// kOpCatch in the loop's classes while its steps need the catch-up after them.
+inline void loop_catch_class(Loop& L) {
+    if (L.catchup & (kCatchConsole | kCatchCoprocessor | kCatchIrqWatch))
+        L.classes |= kOpCatch;
+    else
+        L.classes &= static_cast<uint16_t>(~kOpCatch);
+}
+
+// Progress (a write through the bridge or a volatile read that saw a new
+// byte) resets the step index. The general loop tests for it after every
+// step. The lean scheduler loop tests for it only where the index is read
+// next: before the look, when the spin rule's counter sum has changed (every
+// progress changes it), in the slow path after a step and at the cap; j
+// there is the index it would have had (0 after the step that made the
+// progress, 1 before the step after it). Nothing between a step's end and
+// those places makes progress.
+template <bool Sched, bool Lean>
+inline __attribute__((always_inline)) void loop_fold_progress(Loop& L, int64_t& j, int64_t reset) {
+    if (!(Sched && Lean)) return;
+    const uint64_t progress = g_bridge_bus.progress;
+    if (__builtin_expect(progress != L.noted, 0)) {
+        L.noted = progress;
+        j = reset;
+    }
+}
 
 // Deferred spin records. In a lean scheduler run every step's spin check
 // needs its record stored only for a later check of the same counters to
@@ -815,6 +846,7 @@ void loop_refresh(Loop& L, bool fresh) {
         L.catchup &= static_cast<uint8_t>(~kCatchConsole);
     else if (Sched && g_bus.console)
         L.catchup |= kCatchIrqWatch; // no console, no IRQ line
+    loop_catch_class(L);
     // The next step looks closer: the IRQ test, and the beam where merged.
     g_bridge_bus.look_clock = 0;
     loop_event_clock<Sched, Lean>(L);
@@ -1055,6 +1087,7 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
                 L.catchup |= kCatchIrqWatch;
             else
                 L.catchup &= static_cast<uint8_t>(~kCatchIrqWatch);
+            loop_catch_class(L);
         }
     }
     const uint64_t beam = g_bridge_bus.beam_horizon;
@@ -1094,7 +1127,7 @@ __attribute__((noinline)) BeforeStep loop_before(Loop& L, uint32_t a) {
 // being handed over.
 inline void loop_note_head(Loop& L, long n, uint32_t a, uint8_t op) {
     if (n <= 8) L.r->head[n - 1] = HistEntry{a, op};
-    if (n >= 8 && !L.switch_loop) L.classes &= static_cast<uint8_t>(~kOpAny);
+    if (n >= 8 && !L.switch_loop) L.classes &= static_cast<uint16_t>(~kOpAny);
 }
 
 // A lean loop's step of the first 8 whose opcode has no class of its own
@@ -1141,6 +1174,13 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
     return kGoOn;
 }
 
+template <bool Sched>
+__attribute__((noinline)) void step_catch_up(const Loop& L, const Interp65816& c, uint64_t now) {
+    if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
+    if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
+    if (Sched && (L.catchup & kCatchIrqWatch) && !c.flag_i && irq_pending_line()) g_bridge_bus.look_clock = 0;
+}
+
 template <bool Sched, bool Lean>
 __attribute__((noinline)) int loop_cap(Loop& L) {
     Run& r = *L.r;
@@ -1169,7 +1209,7 @@ int step_loop(Run& r) {
     L.bank = c.pb;
     L.hookless = Lean && !Hooks;
     // kOpAny sends every step to the slow path (the lean loop's first 8).
-    L.classes = static_cast<uint8_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
+    L.classes = static_cast<uint16_t>(kOpCall | kOpJumpIndirect | kOpWait | kOpBank | kOpStop |
                                      (r.mode0_returns ? kOpReturn : 0) | (r.stop_at_rti ? kOpRti : 0));
     if (Lean && L.i_mark < 8) L.classes |= kOpAny;
     if (!loop_resume<Sched, Lean>(L, true)) {
@@ -1186,13 +1226,18 @@ int step_loop(Run& r) {
     int64_t lazy_end = 0;
     uint64_t lazy_sum = UINT64_MAX;
     if (Lean && Sched) g_bridge_bus.offpath = 0;
-    while (j < cap) {
+    for (;;) {
+        if (__builtin_expect(j >= cap, 0)) {
+            loop_fold_progress<Sched, Lean>(L, j, 1);
+            if (j >= cap) break;
+        }
         uint32_t a = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         if (!Lean && g_counters.page_on) g_counters.page[a >> 8]++;
         n++;
 
         // The event, the beam and the IRQ test, at the look clock.
         if (__builtin_expect(cpu->master_clock >= g_bridge_bus.look_clock, 0)) {
+            loop_fold_progress<Sched, Lean>(L, j, 1);
             L.j = j;
             L.n = n;
             L.lazy_end = lazy_end;
@@ -1207,6 +1252,7 @@ int step_loop(Run& r) {
             if (Lean) {
                 const uint64_t sum = g_bridge_bus.spin_sum;
                 if (__builtin_expect(sum != lazy_sum, 0)) {
+                    loop_fold_progress<Sched, Lean>(L, j, 1);
                     // A new epoch: its first step's state kept.
                     lazy_sum = sum;
                     L.lazy_sum = sum;
@@ -1259,21 +1305,25 @@ int step_loop(Run& r) {
             s_before = b.s_before;
             fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         }
-        int cycles;
+        uint32_t cycles;
+        uint16_t cls = 0;
         if (Lean) {
             op = bridge_fetch_opcode_inline(cpu, fetch);
-            cycles = BridgeCpu::step_prefetched(&c, op, fetch);
-            // The opcode again from the record, where the step left it (no
-            // handler changes it): kept in a register across the handler's
-            // call it would be saved to the stack and loaded back.
-            op = c.opcode;
+            // The step's classes before it runs (nothing it does changes the
+            // loop's), its address in the record: the class is what the
+            // loop keeps in a register across the handler's call; the
+            // address and the opcode (which no handler changes) are read
+            // again on the slow path only.
+            cls = static_cast<uint16_t>(kOpClass.v[op] & L.classes);
+            L.a = a;
+            cycles = static_cast<uint32_t>(BridgeCpu::step_prefetched(&c, op, fetch));
         } else {
             bridge_accounting_start();
             uint32_t gates;
             std::memcpy(&gates, &c.irq_line, sizeof gates);
             if (!pre_op && __builtin_expect(gates == 0, 1)) {
                 op = bridge_fetch8_inline(cpu, fetch);
-                cycles = BridgeCpu::step_prefetched(&c, op, fetch);
+                cycles = static_cast<uint32_t>(BridgeCpu::step_prefetched(&c, op, fetch));
                 // This loop counts the instruction in the process-wide totals itself.
                 g_interp_process.total_steps++;
                 g_interp_process.total_cycles += static_cast<uint64_t>(cycles);
@@ -1282,16 +1332,17 @@ int step_loop(Run& r) {
                 // accesses the bus is an instruction (nothing in a run raises
                 // the record's interrupt lines) whose first access is the
                 // opcode fetch; an idle step accesses nothing.
-                cycles = interp_step(&c);
+                const int idle = interp_step(&c);
                 if (!pre_op) op = bridge_access_count() != 0 ? c.opcode : peek_cold(cpu, a);
-                if (cycles < 1) cycles = 1;
+                cycles = idle < 1 ? 1 : static_cast<uint32_t>(idle);
             }
-            const long n = loop_steps(L);
-            if (n <= 8) r.head[n - 1] = HistEntry{a, op};
+            // The step's number in the run (counted from 1).
+            const long step = L.i_mark + static_cast<long>(n);
+            if (step <= 8) r.head[step - 1] = HistEntry{a, op};
         }
         // The lean loop's steps are instructions.
-        const uint64_t clocks = Lean ? bridge_instruction_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles))
-                                     : bridge_step_clocks(g_bridge_bus.access_acc, static_cast<uint32_t>(cycles));
+        const uint64_t clocks = Lean ? bridge_instruction_clocks(g_bridge_bus.access_acc, cycles)
+                                     : bridge_step_clocks(g_bridge_bus.access_acc, cycles);
         const uint64_t now = cpu->master_clock + clocks;
         cpu->master_clock = now;
         cpu->prev_master_clock = now;
@@ -1300,16 +1351,8 @@ int step_loop(Run& r) {
             std::fprintf(stderr, "[interp_d] f=%d pc=$%06X op=$%02X D=$%04X->$%04X S=$%04X->$%04X\n",
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
-        if (__builtin_expect(L.catchup & (kCatchConsole | kCatchCoprocessor | kCatchIrqWatch), 0)) {
-            // The beam is left behind while it only moves along.
-            if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
-            if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
-            // An IRQ the next step must take: its test is made at the look.
-            if (Sched && (L.catchup & kCatchIrqWatch) && !c.flag_i && irq_pending_line())
-                g_bridge_bus.look_clock = 0;
-        }
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
-        if (Sched) {
+        if (Sched && !Lean) {
             // Progress: a write through the bridge or a changed volatile read.
             const uint64_t progress = g_bridge_bus.progress;
             if (progress != L.noted) {
@@ -1317,22 +1360,34 @@ int step_loop(Run& r) {
                 j = 0;
             }
         }
-        const uint8_t cls = static_cast<uint8_t>(kOpClass.v[op] & L.classes);
-        if (__builtin_expect(cls | (Lean ? 0 : c.waiting | (want_first && j == 0)), 0)) {
-            L.j = j;
-            L.n = n;
-            // One of the lean loop's first 8 steps that only needs its
-            // place in the history.
-            if (Lean && cls == kOpAny && loop_head(L, a, op)) {
-                j++;
-                continue;
+        if (!Lean) cls = static_cast<uint16_t>(kOpClass.v[op] & L.classes);
+        if (__builtin_expect(cls != 0 || (!Lean && (c.waiting | (want_first && j == 0))), 0)) {
+            if (Lean) {
+                a = L.a;
+                op = c.opcode;
             }
-            L.lazy_end = lazy_end;
-            const int res = loop_after<Sched, Lean>(L, a, op, cls);
-            if (res != kGoOn) return res;
-            j = L.j;
-            n = L.n;
-            lazy_end = L.lazy_end;
+            // The catch-up after the step: the beam is left behind while it
+            // only moves along; an IRQ the next step must take has its test
+            // made at the look.
+            if (cls & kOpCatch) step_catch_up<Sched>(L, c, now);
+            loop_fold_progress<Sched, Lean>(L, j, 0);
+            const uint8_t rest = static_cast<uint8_t>(cls);
+            if (rest != 0 || (!Lean && (c.waiting | (want_first && j == 0)))) {
+                L.j = j;
+                L.n = n;
+                // One of the lean loop's first 8 steps that only needs its
+                // place in the history.
+                if (Lean && rest == kOpAny && loop_head(L, a, op)) {
+                    j++;
+                    continue;
+                }
+                L.lazy_end = lazy_end;
+                const int res = loop_after<Sched, Lean>(L, a, op, rest);
+                if (res != kGoOn) return res;
+                j = L.j;
+                n = L.n;
+                lazy_end = L.lazy_end;
+            }
         }
         j++;
     }

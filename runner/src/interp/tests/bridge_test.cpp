@@ -282,6 +282,22 @@ TEST_F(BridgeTest, EntryPointsRepairTheStackAfterABail) {
     EXPECT_EQ(bridge_test_record(0x00F000, 0x00C000, kTier2IndirectDispatch)->bail_hits, 4u);
 }
 
+// The history of a run's first steps follows the run across the hand-over
+// from the lean step loop to the general one (here at STP, the third step,
+// after which the general loop's idle steps run to the cap).
+TEST_F(BridgeTest, CapHistoryKeepsItsStepsAcrossTheLoopHandOver) {
+    code(0x80C100, {0xEA, 0xEA, 0xDB, 0x42}); // NOP, NOP, STP; the byte after it
+    recomp_stack_reset();
+    g_cpu.s = 0x01F0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(interp_bounce(cpu(), 0x80C100), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[interp_cap] head: $80C100/EA $80C101/EA $80C102/DB $80C103/42 $80C103/42 $80C103/42 "
+                       "$80C103/42 $80C103/42\n"),
+              std::string::npos)
+        << err;
+}
+
 TEST_F(BridgeTest, CleanRunsReturnTheUnwindCountOfTheFrameTheyReached) {
     code(0x80C000, {0x60});                   // RTS
     code(0x80C100, {0x68, 0x68, 0x68, 0x60}); // PLA x3, RTS: returns for two frames above
