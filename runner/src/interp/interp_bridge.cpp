@@ -13,6 +13,7 @@
 #include "scheduler.h"
 #include "diag/tier2_journal.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -553,6 +554,34 @@ struct BridgeBus {
     }
 };
 using BridgeCpu = interp_core::Core<BridgeBus>;
+
+// What the lean loop reads of an opcode for its step, from one entry: the
+// handler, the interpreter record's last_cycles and opcode bytes as they are
+// before the handler runs (base cycles, the opcode), stored as one word, and
+// the opcode's classes. The step is BridgeCpu::step_prefetched's.
+struct LeanStep {
+    interp_core::OpHandler handler;
+    uint16_t cycles_op;
+    uint16_t classes;
+    uint32_t unused;
+};
+static_assert(sizeof(LeanStep) == 16);
+static_assert(offsetof(Interp65816, opcode) == offsetof(Interp65816, last_cycles) + 1);
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+constexpr auto kLeanSteps = [] {
+    std::array<LeanStep, 256> t{};
+    for (int op = 0; op < 256; ++op)
+        t[op] = LeanStep{interp_core::kHandlers<BridgeBus>[op],
+                         static_cast<uint16_t>(interp_core::kBaseCycles[op] | op << 8), kOpClass.v[op], 0};
+    return t;
+}();
+
+INTERP_ALWAYS_INLINE int lean_step(Interp65816& c, const LeanStep& st, uint32_t pc24) {
+    g_interp_process.last_opcode_pc = pc24;
+    c.pc = static_cast<uint16_t>(pc24 + 1);
+    std::memcpy(&c.last_cycles, &st.cycles_op, sizeof st.cycles_op);
+    return st.handler(&c);
+}
 
 // ---------------------------------------------------------------------------
 // The step loops. Sched: a scheduler run (stop tests, spin detector,
@@ -1314,9 +1343,10 @@ int step_loop(Run& r) {
             // loop keeps in a register across the handler's call; the
             // address and the opcode (which no handler changes) are read
             // again on the slow path only.
-            cls = static_cast<uint16_t>(kOpClass.v[op] & L.classes);
+            const LeanStep& st = kLeanSteps[op];
+            cls = static_cast<uint16_t>(st.classes & L.classes);
             L.a = a;
-            cycles = static_cast<uint32_t>(BridgeCpu::step_prefetched(&c, op, fetch));
+            cycles = static_cast<uint32_t>(lean_step(c, st, fetch));
         } else {
             bridge_accounting_start();
             uint32_t gates;
