@@ -1204,7 +1204,7 @@ __attribute__((noinline)) int loop_after(Loop& L, uint32_t a, uint8_t op, uint8_
 }
 
 template <bool Sched>
-__attribute__((noinline)) void step_catch_up(const Loop& L, const Interp65816& c, uint64_t now) {
+inline __attribute__((always_inline)) void step_catch_up(const Loop& L, const Interp65816& c, uint64_t now) {
     if ((L.catchup & kCatchConsole) && now >= g_bridge_bus.beam_horizon) beam_catch_up(now);
     if (L.catchup & kCatchCoprocessor) g_bus_links.run_coprocessor(now);
     if (Sched && (L.catchup & kCatchIrqWatch) && !c.flag_i && irq_pending_line()) g_bridge_bus.look_clock = 0;
