@@ -112,6 +112,7 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24) {
     }
     if (!base) return bridge_read8_inline(cpu, addr24);
     b.code_page = addr24 >> 13;
+    b.code_start = addr24 & ~0x1FFFu;
     b.code_base = base;
     b.code_acc = bridge_access_unit(clocks);
     return bridge_fetch8_inline(cpu, addr24);

@@ -51,7 +51,7 @@ static inline uint64_t bridge_instruction_clocks(uint32_t acc, uint32_t cycles) 
     return static_cast<uint64_t>(acc & kBridgeAccessClockMask) + uint64_t{kBridgeAccessBaseClocks} * cycles;
 }
 
-enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu };
+enum : uint32_t { kBridgeNoCodePage = 0xFFFFFFFFu, kBridgeNoCodeStart = 0xFFFFE000u };
 
 struct BridgeBusState {
     // Access accounting of the current interpreter step (count and clocks).
@@ -102,6 +102,10 @@ struct BridgeBusState {
     uint32_t code_page = kBridgeNoCodePage;
     uint32_t code_acc;
     const uint8_t* code_base;
+    // The page's first address (code_page << 13; kBridgeNoCodeStart = none):
+    // an address's offset in the page is address ^ code_start, below $2000
+    // exactly when the page holds it.
+    uint32_t code_start = kBridgeNoCodeStart;
     // Options, read once (-1 = not read yet).
     int64_t flush_threshold;
     int8_t port_diag;
@@ -251,14 +255,35 @@ uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
 
 // A code byte (opcode or operand at pb:pc), read as bridge_read8 reads it;
 // from the cached code page when it lies there.
+// A code byte or word that the cached code page holds, at offset `at` there.
+static inline __attribute__((always_inline)) uint8_t bridge_fetch8_cached(RecompCpu* cpu, uint32_t addr24,
+                                                                         uint32_t at) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += b.code_acc;
+    g_bus_address = addr24;
+    const uint8_t v = b.code_base[at];
+    cpu->open_bus = v;
+    return v;
+}
+static inline __attribute__((always_inline)) uint16_t bridge_fetch16_cached(RecompCpu* cpu, uint32_t low,
+                                                                           uint32_t at) {
+    BridgeBusState& b = g_bridge_bus;
+    b.access_acc += 2 * b.code_acc;
+    g_bus_address = low + 1;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint16_t w;
+    std::memcpy(&w, b.code_base + at, sizeof w);
+#else
+    const uint16_t w = static_cast<uint16_t>(b.code_base[at] | b.code_base[at + 1] << 8);
+#endif
+    cpu->open_bus = static_cast<uint8_t>(w >> 8);
+    return w;
+}
+
 static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
-    b.access_acc += b.code_acc;
-    g_bus_address = addr24;
-    const uint8_t v = b.code_base[addr24 & 0x1FFF];
-    cpu->open_bus = v;
-    return v;
+    return bridge_fetch8_cached(cpu, addr24, addr24 & 0x1FFF);
 }
 // An instruction's opcode byte, the first access of its step: the step's
 // accounting starts with it (bridge_accounting_start, then
@@ -289,21 +314,13 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_inline(Reco
                                                                            uint32_t high) {
     BridgeBusState& b = g_bridge_bus;
     const uint32_t at = low & 0x1FFF;
-    if (__builtin_expect((low >> 13) == b.code_page && at != 0x1FFF, 1)) {
-        b.access_acc += 2 * b.code_acc;
-        g_bus_address = low + 1;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        uint16_t w;
-        std::memcpy(&w, b.code_base + at, sizeof w);
-#else
-        const uint16_t w = static_cast<uint16_t>(b.code_base[at] | b.code_base[at + 1] << 8);
-#endif
-        cpu->open_bus = static_cast<uint8_t>(w >> 8);
-        return w;
-    }
+    if (__builtin_expect((low >> 13) == b.code_page && at != 0x1FFF, 1)) return bridge_fetch16_cached(cpu, low, at);
     return bridge_fetch16_split(cpu, low, high);
 }
-static inline void bridge_code_page_drop() { g_bridge_bus.code_page = kBridgeNoCodePage; }
+static inline void bridge_code_page_drop() {
+    g_bridge_bus.code_page = kBridgeNoCodePage;
+    g_bridge_bus.code_start = kBridgeNoCodeStart;
+}
 
 // bridge_write8 for the addresses that are not WRAM, and for WRAM while a
 // write trace is on (after the access is counted and the bus noted).

@@ -555,6 +555,21 @@ struct BridgeBus {
 };
 using BridgeCpu = interp_core::Core<BridgeBus>;
 
+// BridgeBus for an instruction whose opcode the lean loop has fetched from
+// the cached code page at an offset that leaves room for three more bytes
+// (kLeanCodeRoom): its operand bytes, which every handler fetches before it
+// makes any other access (so before anything can drop the page), lie on the
+// same page, and are read from it without the page's tests.
+constexpr uint32_t kLeanCodeRoom = 0x1FFF - 3;
+struct BridgeCodeBus : BridgeBus {
+    static INTERP_ALWAYS_INLINE uint8_t fetch8(Interp65816* c, uint32_t address) {
+        return bridge_fetch8_cached(static_cast<RecompCpu*>(c->user), address, address & 0x1FFF);
+    }
+    static INTERP_ALWAYS_INLINE uint16_t fetch16(Interp65816* c, uint32_t low, uint32_t) {
+        return bridge_fetch16_cached(static_cast<RecompCpu*>(c->user), low, low & 0x1FFF);
+    }
+};
+
 // What the lean loop reads of an opcode for its step, from one entry: the
 // handler, the interpreter record's last_cycles and opcode bytes as they are
 // before the handler runs (base cycles, the opcode), stored as one word, and
@@ -568,13 +583,16 @@ struct LeanStep {
 static_assert(sizeof(LeanStep) == 16);
 static_assert(offsetof(Interp65816, opcode) == offsetof(Interp65816, last_cycles) + 1);
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
-constexpr auto kLeanSteps = [] {
+template <class Bus>
+constexpr std::array<LeanStep, 256> lean_steps() {
     std::array<LeanStep, 256> t{};
     for (int op = 0; op < 256; ++op)
-        t[op] = LeanStep{interp_core::kHandlers<BridgeBus>[op],
+        t[op] = LeanStep{interp_core::kHandlers<Bus>[op],
                          static_cast<uint16_t>(interp_core::kBaseCycles[op] | op << 8), kOpClass.v[op], 0};
     return t;
-}();
+}
+constexpr auto kLeanSteps = lean_steps<BridgeBus>();
+constexpr auto kLeanCodeSteps = lean_steps<BridgeCodeBus>();
 
 INTERP_ALWAYS_INLINE int lean_step(Interp65816& c, const LeanStep& st, uint32_t pc24) {
     g_interp_process.last_opcode_pc = pc24;
@@ -1337,16 +1355,26 @@ int step_loop(Run& r) {
         uint32_t cycles;
         uint16_t cls = 0;
         if (Lean) {
-            op = bridge_fetch_opcode_inline(cpu, fetch);
+            // The opcode from the cached code page, with room for the
+            // operand bytes there, or through the general fetch.
+            const LeanStep* st;
+            const uint32_t at = fetch ^ g_bridge_bus.code_start;
+            if (__builtin_expect(at <= kLeanCodeRoom, 1)) {
+                g_bridge_bus.access_acc = 0;
+                op = bridge_fetch8_cached(cpu, fetch, at);
+                st = &kLeanCodeSteps[op];
+            } else {
+                op = bridge_fetch_opcode_inline(cpu, fetch);
+                st = &kLeanSteps[op];
+            }
             // The step's classes before it runs (nothing it does changes the
             // loop's), its address in the record: the class is what the
             // loop keeps in a register across the handler's call; the
             // address and the opcode (which no handler changes) are read
             // again on the slow path only.
-            const LeanStep& st = kLeanSteps[op];
-            cls = static_cast<uint16_t>(st.classes & L.classes);
+            cls = static_cast<uint16_t>(st->classes & L.classes);
             L.a = a;
-            cycles = static_cast<uint32_t>(lean_step(c, st, fetch));
+            cycles = static_cast<uint32_t>(lean_step(c, *st, fetch));
         } else {
             bridge_accounting_start();
             uint32_t gates;

@@ -684,6 +684,34 @@ TEST_F(BridgeTest, FastRomSwitchReachesTheNextCodeFetch) {
     EXPECT_EQ(g_cpu.master_clock, 16u + (24 + 6) + 2 * (6 + 6) + (6 + 16 + 18));
 }
 
+// An instruction near the end of a cached code page (WRAM here): its operand
+// bytes are read from that page where they all lie on it, and through the
+// page's tests where they run onto the next page, here where pc wraps in the
+// bank (to $7E:0000, while the page's first byte, $7E:E000, holds another
+// bank). A NOP before it caches the page.
+TEST_F(BridgeTest, OperandsAtTheEndOfACodePage) {
+    const uint8_t program[] = {0xEA, 0xAF, 0x00, 0x01, 0x7F, 0x60}; // NOP, LDA $7F0100 (16-bit), RTS
+    for (const uint32_t start : {0x7E1FF0u, 0x7E1FFCu, 0x7E1FFDu, 0x7E1FFFu, 0x7EFFFCu, 0x7EFFFDu, 0x7EFFFFu}) {
+        std::memset(g_cpu.wram, 0, 0x20000);
+        for (uint32_t i = 0; i < sizeof program; ++i) g_cpu.wram[(start - 1 + i) & 0xFFFF] = program[i];
+        g_cpu.wram[0x10100] = 0x78;
+        g_cpu.wram[0x10101] = 0x56;
+        g_cpu.a = 0;
+        g_cpu.flag_m = 0;
+        g_cpu.cycles = 0;
+        g_cpu.master_clock = 0;
+        g_cpu.s = 0x01F0;
+        recomp_stack_reset();
+        push_return();
+        EXPECT_EQ(interp_call(cpu(), start - 1, 0x80F000, 2, nullptr), 0) << std::hex << start;
+        EXPECT_EQ(g_cpu.a, 0x5678) << std::hex << start;
+        EXPECT_EQ(g_cpu.cycles, 2u + 6 + 6) << std::hex << start;
+        // NOP: a fetch and an internal cycle. LDA long: four fetches and two
+        // reads. RTS: a fetch, two reads and three internal cycles.
+        EXPECT_EQ(g_cpu.master_clock, (8u + 6) + (4 * 8 + 16) + (8 + 16 + 18)) << std::hex << start;
+    }
+}
+
 // Code in SRAM, which is neither WRAM nor plain ROM, is fetched through the
 // bus like any other read.
 TEST_F(BridgeTest, CodeOutsideWramAndRomIsFetchedThroughTheBus) {

@@ -8,6 +8,7 @@
 // not name must keep their initial values (pc: advance past the code), and
 // every byte the case writes must be named in the expectation.
 #include "interp/interp65816.h"
+#include "interp/interp65816_core.h"
 
 #include <gtest/gtest.h>
 
@@ -706,6 +707,69 @@ TEST(Interp65816Opcodes, NoStepMakesMoreAccessesThanCycles) {
                 EXPECT_LE(bus.accesses, (uint32_t)cycles)
                     << std::hex << "opcode $" << op << " mode " << mode << " round " << round;
                 interp_free(cpu);
+            }
+        }
+    }
+}
+
+// The bridge reads the operand bytes of an instruction whose opcode lies well
+// inside a cached code page straight from that page, which counts on every
+// handler fetching all its operand bytes before it makes any other access
+// (a data access may drop the page). Every opcode, in emulation mode and in
+// all four widths, from random state: no fetch after a read or a write.
+namespace {
+struct OrderBus {
+    static inline bool data_seen = false;
+    static inline bool late_fetch = false;
+    static inline uint32_t seed = 0;
+    static uint8_t byte(uint32_t address) { return (uint8_t)(((address ^ seed) * 0x9E3779B1u) >> 24); }
+    static uint8_t read8(Interp65816*, uint32_t address) {
+        data_seen = true;
+        return byte(address);
+    }
+    static uint8_t fetch8(Interp65816*, uint32_t address) {
+        late_fetch |= data_seen;
+        return byte(address);
+    }
+    static uint16_t fetch16(Interp65816*, uint32_t low, uint32_t high) {
+        late_fetch |= data_seen;
+        return (uint16_t)(byte(low) | byte(high) << 8);
+    }
+    static void write8(Interp65816*, uint32_t, uint8_t) { data_seen = true; }
+    static int read16(Interp65816*, uint32_t, uint32_t, uint16_t*) { return 0; }
+    static int write16(Interp65816*, uint32_t, uint32_t, uint16_t, int) { return 0; }
+};
+} // namespace
+
+TEST(Interp65816Opcodes, EveryOperandByteIsFetchedBeforeAnyOtherAccess) {
+    uint32_t rng = 777;
+    auto next = [&] {
+        rng = rng * 1664525u + 1013904223u;
+        return rng >> 8;
+    };
+    for (int op = 0; op < 256; op++) {
+        for (int mode = 0; mode < 5; mode++) {
+            for (int round = 0; round < 8; round++) {
+                Interp65816 cpu{};
+                cpu.brk_ignored = (uint8_t)(round & 1);
+                cpu.a = (uint16_t)next();
+                cpu.x = (uint16_t)next();
+                cpu.y = (uint16_t)next();
+                cpu.d = (uint16_t)(round & 2 ? next() : next() & 0xFF00);
+                cpu.db = (uint8_t)next();
+                cpu.pb = (uint8_t)next();
+                cpu.pc = (uint16_t)next();
+                cpu.s = (uint16_t)next();
+                interp_set_p(&cpu, (uint8_t)(next() & 0xCF) | (mode == 0 ? 0x30 : (uint8_t)(((mode - 1) & 3) << 4)));
+                if (mode == 0) {
+                    cpu.flag_e = 1;
+                    interp_set_p(&cpu, (uint8_t)(interp_get_p(&cpu) | 0x30));
+                    cpu.s = (uint16_t)(0x0100 | (cpu.s & 0xFF));
+                }
+                OrderBus::seed = next();
+                OrderBus::data_seen = OrderBus::late_fetch = false;
+                interp_core::Core<OrderBus>::step_prefetched(&cpu, (uint8_t)op, (uint32_t)cpu.pb << 16 | cpu.pc);
+                EXPECT_FALSE(OrderBus::late_fetch) << std::hex << "opcode $" << op << " mode " << mode;
             }
         }
     }
