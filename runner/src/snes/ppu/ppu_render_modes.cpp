@@ -1126,6 +1126,26 @@ inline uint64_t plain_row_stamp(uint32_t colour_generation, uint32_t prios) {
 
 }  // namespace
 
+#if defined(PPU_SSE2)
+namespace {
+// A tile row's cache entry made (out of the drawing loop, which then keeps
+// its few values in registers).
+__attribute__((noinline)) void plain_row_make(PlainRowEntry& e, uint64_t tag, const uint16_t* vram, uint32_t at,
+                                              uint16_t entry, const GroupValues* values, const uint32_t* rgb) {
+    const __m128i c = lanes_of(decode_row_at<4>(vram, at, (entry & 0x4000) != 0));
+    const __m128i words = fresh_words(c, values[(entry >> 10) & 15].base, _mm_set1_epi16((short)kPpuEmptyWord));
+    alignas(16) uint16_t w[8];
+    alignas(16) uint32_t px[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(w), words);
+    for (int i = 0; i < 8; i++) px[i] = rgb[w[i] & 0xFF];
+    e.words = words;
+    e.rgb[0] = _mm_load_si128(reinterpret_cast<const __m128i*>(px));
+    e.rgb[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(px + 4));
+    e.tag = tag;
+}
+}  // namespace
+#endif
+
 void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t prio0,
                                       uint16_t prio1) {
 #if defined(PPU_SSE2)
@@ -1158,18 +1178,7 @@ void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, in
         // The entry's bits 10-14 as the key's bits 32-36.
         const uint64_t key = ((uint64_t)p01 | (uint64_t)p23 << 16) | (uint64_t)(ent[k] & 0x7C00u) << 22;
         PlainRowEntry& e = rows[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPlainRowBits)];
-        if (__builtin_expect(e.tag != (key | stamp), 0)) {
-            const __m128i c = lanes_of(decode_row_at<4>(vram, at, (ent[k] & 0x4000) != 0));
-            const __m128i words = fresh_words(c, values[(ent[k] >> 10) & 15].base, empty);
-            alignas(16) uint16_t w[8];
-            alignas(16) uint32_t px[8];
-            _mm_store_si128(reinterpret_cast<__m128i*>(w), words);
-            for (int i = 0; i < 8; i++) px[i] = rgb[w[i] & 0xFF];
-            e.words = words;
-            e.rgb[0] = _mm_load_si128(reinterpret_cast<const __m128i*>(px));
-            e.rgb[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(px + 4));
-            e.tag = key | stamp;
-        }
+        if (__builtin_expect(e.tag != (key | stamp), 0)) plain_row_make(e, key | stamp, vram, at, ent[k], values, rgb);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 8 * k), e.words);
         return e;
     };
