@@ -253,8 +253,6 @@ static inline __attribute__((always_inline)) uint8_t bridge_read8_inline(RecompC
 // bridge_read8 reads it, and the page cached when it is WRAM or plain ROM.
 uint8_t bridge_fetch8_miss(RecompCpu* cpu, uint32_t addr24);
 
-// A code byte (opcode or operand at pb:pc), read as bridge_read8 reads it;
-// from the cached code page when it lies there.
 // A code byte or word that the cached code page holds, at offset `at` there.
 static inline __attribute__((always_inline)) uint8_t bridge_fetch8_cached(RecompCpu* cpu, uint32_t addr24,
                                                                          uint32_t at) {
@@ -280,6 +278,8 @@ static inline __attribute__((always_inline)) uint16_t bridge_fetch16_cached(Reco
     return w;
 }
 
+// A code byte (opcode or operand at pb:pc), read as bridge_read8 reads it;
+// from the cached code page when it lies there.
 static inline __attribute__((always_inline)) uint8_t bridge_fetch8_inline(RecompCpu* cpu, uint32_t addr24) {
     BridgeBusState& b = g_bridge_bus;
     if (__builtin_expect((addr24 >> 13) != b.code_page, 0)) return bridge_fetch8_miss(cpu, addr24);
