@@ -671,6 +671,26 @@ uint8_t counting_read(void* user, uint32_t address) {
     return (uint8_t)(h >> 24);
 }
 void counting_write(void* user, uint32_t, uint8_t) { ((CountingBus*)user)->accesses++; }
+
+// Random registers in mode 0 (emulation) or 1-4 (native, m and x from
+// mode - 1), the direct page aligned or not.
+template <typename Next>
+void random_state(Interp65816* cpu, int mode, bool dp_unaligned, Next& next) {
+    cpu->a = (uint16_t)next();
+    cpu->x = (uint16_t)next();
+    cpu->y = (uint16_t)next();
+    cpu->d = (uint16_t)(dp_unaligned ? next() : next() & 0xFF00);
+    cpu->db = (uint8_t)next();
+    cpu->pb = (uint8_t)next();
+    cpu->pc = (uint16_t)next();
+    cpu->s = (uint16_t)next();
+    interp_set_p(cpu, (uint8_t)(next() & 0xCF) | (mode == 0 ? 0x30 : (uint8_t)(((mode - 1) & 3) << 4)));
+    if (mode == 0) {
+        cpu->flag_e = 1;
+        interp_set_p(cpu, (uint8_t)(interp_get_p(cpu) | 0x30));
+        cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
+    }
+}
 } // namespace
 
 TEST(Interp65816Opcodes, NoStepMakesMoreAccessesThanCycles) {
@@ -688,20 +708,7 @@ TEST(Interp65816Opcodes, NoStepMakesMoreAccessesThanCycles) {
                 bus.opcode = (uint8_t)op;
                 Interp65816* cpu = interp_create(&bus, counting_read, counting_write);
                 cpu->brk_ignored = 1;
-                cpu->a = (uint16_t)next();
-                cpu->x = (uint16_t)next();
-                cpu->y = (uint16_t)next();
-                cpu->d = (uint16_t)(round & 1 ? next() : next() & 0xFF00);
-                cpu->db = (uint8_t)next();
-                cpu->pb = (uint8_t)next();
-                cpu->pc = (uint16_t)next();
-                cpu->s = (uint16_t)next();
-                interp_set_p(cpu, (uint8_t)(next() & 0xCF) | (mode == 0 ? 0x30 : (uint8_t)(((mode - 1) & 3) << 4)));
-                if (mode == 0) {
-                    cpu->flag_e = 1;
-                    interp_set_p(cpu, (uint8_t)(interp_get_p(cpu) | 0x30));
-                    cpu->s = (uint16_t)(0x0100 | (cpu->s & 0xFF));
-                }
+                random_state(cpu, mode, round & 1, next);
                 bus.pc24 = (uint32_t)cpu->pb << 16 | cpu->pc;
                 const int cycles = interp_step(cpu);
                 EXPECT_LE(bus.accesses, (uint32_t)cycles)
@@ -752,20 +759,7 @@ TEST(Interp65816Opcodes, EveryOperandByteIsFetchedBeforeAnyOtherAccess) {
             for (int round = 0; round < 8; round++) {
                 Interp65816 cpu{};
                 cpu.brk_ignored = (uint8_t)(round & 1);
-                cpu.a = (uint16_t)next();
-                cpu.x = (uint16_t)next();
-                cpu.y = (uint16_t)next();
-                cpu.d = (uint16_t)(round & 2 ? next() : next() & 0xFF00);
-                cpu.db = (uint8_t)next();
-                cpu.pb = (uint8_t)next();
-                cpu.pc = (uint16_t)next();
-                cpu.s = (uint16_t)next();
-                interp_set_p(&cpu, (uint8_t)(next() & 0xCF) | (mode == 0 ? 0x30 : (uint8_t)(((mode - 1) & 3) << 4)));
-                if (mode == 0) {
-                    cpu.flag_e = 1;
-                    interp_set_p(&cpu, (uint8_t)(interp_get_p(&cpu) | 0x30));
-                    cpu.s = (uint16_t)(0x0100 | (cpu.s & 0xFF));
-                }
+                random_state(&cpu, mode, round & 2, next);
                 OrderBus::seed = next();
                 OrderBus::data_seen = OrderBus::late_fetch = false;
                 interp_core::Core<OrderBus>::step_prefetched(&cpu, (uint8_t)op, (uint32_t)cpu.pb << 16 | cpu.pc);
