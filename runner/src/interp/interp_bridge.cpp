@@ -721,21 +721,26 @@ inline void loop_catch_class(Loop& L) {
 }
 
 // Progress (a write through the bridge or a volatile read that saw a new
-// byte) resets the step index. The general loop tests for it after every
-// step. The lean scheduler loop tests for it only where the index is read
-// next: before the look, when the spin rule's counter sum has changed (every
-// progress changes it), in the slow path after a step and at the cap; j
-// there is the index it would have had (0 after the step that made the
-// progress, 1 before the step after it). Nothing between a step's end and
-// those places makes progress.
-template <bool Sched, bool Lean>
-inline __attribute__((always_inline)) void loop_fold_progress(Loop& L, int64_t& j, int64_t reset) {
-    if (!(Sched && Lean)) return;
+// byte) resets a scheduler run's step index, to `reset`.
+template <bool Sched>
+inline __attribute__((always_inline)) void loop_progress(Loop& L, int64_t& j, int64_t reset) {
+    if (!Sched) return;
     const uint64_t progress = g_bridge_bus.progress;
     if (__builtin_expect(progress != L.noted, 0)) {
         L.noted = progress;
         j = reset;
     }
+}
+
+// The general loop tests for progress after every step. The lean scheduler
+// loop tests for it only where the index is read next: before the look, when
+// the spin rule's counter sum has changed (every progress changes it), in the
+// slow path after a step and at the cap; j there is the index it would have
+// had (0 after the step that made the progress, 1 before the step after it).
+// Nothing between a step's end and those places makes progress.
+template <bool Sched, bool Lean>
+inline __attribute__((always_inline)) void loop_fold_progress(Loop& L, int64_t& j, int64_t reset) {
+    if (Lean) loop_progress<Sched>(L, j, reset);
 }
 
 // Deferred spin records. In a lean scheduler run every step's spin check
@@ -1410,16 +1415,14 @@ int step_loop(Run& r) {
                          static_cast<int>(runtime_frame_counter()), a, op, d_before, c.d, s_before, c.s);
 
         if (!Lean && (L.catchup & kCatchApu)) g_bridge_bus.apu_pending_clocks += clocks;
-        if (Sched && !Lean) {
-            // Progress: a write through the bridge or a changed volatile read.
-            const uint64_t progress = g_bridge_bus.progress;
-            if (progress != L.noted) {
-                L.noted = progress;
-                j = 0;
-            }
+        if (!Lean) {
+            loop_progress<Sched>(L, j, 0);
+            cls = static_cast<uint16_t>(kOpClass.v[op] & L.classes);
         }
-        if (!Lean) cls = static_cast<uint16_t>(kOpClass.v[op] & L.classes);
-        if (__builtin_expect(cls != 0 || (!Lean && (c.waiting | (want_first && j == 0))), 0)) {
+        // The general loop's own work after a step (the lean loop sees WAI
+        // through its class and has no first-target output).
+        const bool general_after = !Lean && (c.waiting || (want_first && j == 0));
+        if (__builtin_expect(cls != 0 || general_after, 0)) {
             if (Lean) {
                 a = L.a;
                 op = c.opcode;
@@ -1429,8 +1432,8 @@ int step_loop(Run& r) {
             // made at the look.
             if (cls & kOpCatch) step_catch_up<Sched>(L, c, now);
             loop_fold_progress<Sched, Lean>(L, j, 0);
-            const uint8_t rest = static_cast<uint8_t>(cls);
-            if (rest != 0 || (!Lean && (c.waiting | (want_first && j == 0)))) {
+            const uint8_t rest = static_cast<uint8_t>(cls & ~kOpCatch);
+            if (rest != 0 || general_after) {
                 L.j = j;
                 L.n = n;
                 // One of the lean loop's first 8 steps that only needs its

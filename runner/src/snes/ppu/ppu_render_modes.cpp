@@ -1122,12 +1122,7 @@ inline uint64_t plain_row_stamp(uint32_t colour_generation, uint32_t prios) {
     }
     return (uint64_t)k.generation << kPlainRowGenerationShift | 1ull << 63;
 }
-#endif
 
-}  // namespace
-
-#if defined(PPU_SSE2)
-namespace {
 // A tile row's cache entry made (out of the drawing loop, which then keeps
 // its few values in registers).
 __attribute__((noinline)) void plain_row_make(PlainRowEntry& e, uint64_t tag, const uint16_t* vram, uint32_t at,
@@ -1143,8 +1138,9 @@ __attribute__((noinline)) void plain_row_make(PlainRowEntry& e, uint64_t tag, co
     e.rgb[1] = _mm_load_si128(reinterpret_cast<const __m128i*>(px + 4));
     e.tag = tag;
 }
-}  // namespace
 #endif
+
+}  // namespace
 
 void ppu_detail::draw_plain_4bpp_line(PpuState* ppu, uint16_t* buf, int line, int layer, uint16_t prio0,
                                       uint16_t prio1) {
