@@ -189,7 +189,7 @@ TEST_F(SnapshotHooksTest, MemoryAndFileLoadsShareOneSizeLimit) {
         image.resize(size, 0);
         const char* why = nullptr;
         EXPECT_FALSE(savestate_validate(image.data(), image.size(), &why));
-        EXPECT_STREQ(why, fits ? "trailing bytes" : "image too large");
+        EXPECT_STREQ(why, fits ? "damaged: bytes follow its last section" : "too large for a state");
         EXPECT_FALSE(savestate_read_mem(image.data(), image.size()));
         FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -198,7 +198,11 @@ TEST_F(SnapshotHooksTest, MemoryAndFileLoadsShareOneSizeLimit) {
         testing::internal::CaptureStdout();
         EXPECT_FALSE(savestate_read_file(path.c_str()));
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find(fits ? "Save read error" : "too large"), std::string::npos) << out;
+        EXPECT_NE(out.find(fits ? "Save read error: " + path + "\nState file " + path +
+                                      " is damaged: bytes follow its last section; not loaded\n"
+                                : "too large"),
+                  std::string::npos)
+            << out;
     }
 }
 

@@ -42,8 +42,31 @@ constexpr size_t kSavesDirMax = 96;
 
 struct SavesState {
     char dir[kSavesDirMax + 1];
+    uint32_t unchecked_loads; // images without a digest loaded in this run
 };
-SavesState g_saves = {"saves"};
+SavesState g_saves = {"saves", 0};
+
+// Why an image is refused, in words that follow "is" in a user's message.
+constexpr const char* kWhyShortHeader = "cut short before the end of its header";
+constexpr const char* kWhyTooLarge = "too large for a state";
+constexpr const char* kWhyDigest = "damaged: its digest does not match";
+constexpr const char* kWhyMagic = "not a state of this program";
+constexpr const char* kWhyVersion = "of a layout version this program does not read";
+constexpr const char* kWhyNoMachine = "not loadable: no game is running";
+constexpr const char* kWhyNoMemory = "not loadable: out of memory";
+constexpr const char* kWhyCutConsole = "cut short";
+constexpr const char* kWhyCutHost = "cut short in its host section";
+constexpr const char* kWhyCutWidescreen = "cut short in its widescreen section";
+constexpr const char* kWhyPpuHeader = "damaged: its picture unit section header is wrong";
+constexpr const char* kWhyLatchHeader = "damaged: its picture unit latch section header is wrong";
+constexpr const char* kWhyVersionWord = "damaged: its version word does not match its layout";
+constexpr const char* kWhyWramPort = "damaged: its work RAM port address is out of range";
+constexpr const char* kWhyJoypad = "damaged: its controller state is out of range";
+constexpr const char* kWhyWsHeader = "damaged: its widescreen section header is wrong";
+constexpr const char* kWhyWsSize = "damaged: its widescreen section sizes are out of range";
+constexpr const char* kWhyTrailing = "damaged: bytes follow its last section";
+constexpr const char* kWhyLength = "damaged: its length does not match its layout version";
+constexpr const char* kWhySectionValues = "damaged: a section holds values out of range";
 
 
 const GameHooks* hooks() { return runtime_game_hooks(); }
@@ -91,12 +114,16 @@ void put_trailer(uint8_t* buffer, size_t body) {
 
 bool validate_layout(const uint8_t* image, size_t length, const char** why);
 
-// The whole check of savestate_validate; *body: the bytes before the trailer.
-bool validate_image(const uint8_t* image, size_t length, const char** why, size_t* body) {
+// The whole check of savestate_validate; *body: the bytes before the
+// trailer, *checked: whether the image had a trailer that matched.
+bool validate_image(const uint8_t* image, size_t length, const char** why, size_t* body, bool* checked) {
     *body = length;
-    if (!image || length < kSnapshotHeaderBytes) return fail(why, "short header");
-    if (length > kSnapshotMaxBytes) return fail(why, "image too large");
-    if (image_trailer(image, length, body) == Trailer::kBad) return fail(why, "digest");
+    *checked = false;
+    if (!image || length < kSnapshotHeaderBytes) return fail(why, kWhyShortHeader);
+    if (length > kSnapshotMaxBytes) return fail(why, kWhyTooLarge);
+    const Trailer trailer = image_trailer(image, length, body);
+    if (trailer == Trailer::kBad) return fail(why, kWhyDigest);
+    *checked = trailer == Trailer::kGood;
     return validate_layout(image, *body, why);
 }
 
@@ -164,13 +191,20 @@ enum class ReadResult { kOk, kBadHeader, kFailed };
 
 // The shared load path of memory and files: validates the whole image, keeps
 // a copy of the running machine, loads, and on any failure puts the copy
-// back, so a refused image changes nothing.
-ReadResult read_image(const uint8_t* image, size_t length) {
+// back, so a refused image changes nothing. *why: the reason of a failure;
+// *checked: whether a loaded image had its digest.
+ReadResult read_image(const uint8_t* image, size_t length, const char** why, bool* checked) {
+    *why = nullptr;
+    *checked = false;
     if (!image || length < kSnapshotHeaderBytes || get_u32(image) != kSnapshotMagic) return ReadResult::kBadHeader;
     const uint32_t version = get_u32(image + 4);
     if (version < kSnapshotMinVersion || version > kSnapshotVersion) return ReadResult::kBadHeader;
     ConsoleState* con = runtime_console();
-    if (!con || !validate_image(image, length, nullptr, &length)) return ReadResult::kFailed;
+    if (!con) {
+        *why = kWhyNoMachine;
+        return ReadResult::kFailed;
+    }
+    if (!validate_image(image, length, why, &length, checked)) return ReadResult::kFailed;
 
     // The copy is written like any save; writing clears E of the core CPU
     // record, which the running machine keeps as it was.
@@ -178,7 +212,10 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     size_t backup_size = 0;
     uint8_t* backup = snapshot_image(&backup_size, false);
     con->cpu->flag_e = e;
-    if (!backup) return ReadResult::kFailed;
+    if (!backup) {
+        *why = kWhyNoMemory;
+        return ReadResult::kFailed;
+    }
 
     host_runtime_lock();
     bool ok = load_image(image, length);
@@ -190,7 +227,11 @@ ReadResult read_image(const uint8_t* image, size_t length) {
     }
     host_runtime_unlock();
     std::free(backup);
-    if (!ok) return ReadResult::kFailed;
+    if (!ok) {
+        *why = kWhySectionValues;
+        return ReadResult::kFailed;
+    }
+    if (!*checked) g_saves.unchecked_loads += 1;
     con->clock_anchor = g_cpu.master_clock;
     if (hooks() && hooks()->after_state_load) hooks()->after_state_load(version);
     return ReadResult::kOk;
@@ -201,37 +242,6 @@ ReadResult read_image(const uint8_t* image, size_t length) {
 // be created.
 bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened) {
     return replace_file_bytes(path, bytes, n, opened);
-}
-
-// Makes the old content of path also reachable as backup (replacing an
-// older backup in one step) without ever removing path. The staged name is
-// unique, so two writers never share it.
-void keep_backup(const char* path, const char* backup) {
-    char staged[300];
-    int fd = temp_file_beside(backup, staged, sizeof staged);
-    if (fd < 0) return;
-    // A hard link needs the name free: the reserved file gives way to it.
-    ::close(fd);
-    fd = -1;
-    const bool linked = ::unlink(staged) == 0 && ::link(path, staged) == 0;
-    if (!linked) {
-        // No hard links here: copy the bytes instead.
-        FILE* in = std::fopen(path, "rb");
-        if (!in) return;
-        fd = ::open(staged, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        bool ok = fd >= 0;
-        uint8_t chunk[4096];
-        size_t n;
-        while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = fd_write_all(fd, chunk, n);
-        ok = !std::ferror(in) && ok;
-        std::fclose(in);
-        if (fd >= 0) ok = ::close(fd) == 0 && ok;
-        if (!ok) {
-            if (fd >= 0) std::remove(staged);
-            return;
-        }
-    }
-    if (std::rename(staged, backup) != 0) std::remove(staged);
 }
 
 // Reads a whole state file of at most max bytes. *opened: whether the path
@@ -281,54 +291,63 @@ size_t savestate_console_bytes(uint32_t version) {
 
 bool savestate_validate(const uint8_t* image, size_t length, const char** why) {
     size_t body = 0;
-    return validate_image(image, length, why, &body);
+    bool checked = false;
+    return validate_image(image, length, why, &body, &checked);
 }
+
+uint32_t savestate_unchecked_loads() { return g_saves.unchecked_loads; }
 
 namespace {
 
 // The layout checks of an image without its trailer.
 bool validate_layout(const uint8_t* image, size_t length, const char** why) {
-    if (get_u32(image) != kSnapshotMagic) return fail(why, "magic");
+    if (get_u32(image) != kSnapshotMagic) return fail(why, kWhyMagic);
     const uint32_t version = get_u32(image + 4);
-    if (version < kSnapshotMinVersion || version > kSnapshotVersion) return fail(why, "version");
+    if (version < kSnapshotMinVersion || version > kSnapshotVersion) return fail(why, kWhyVersion);
     const size_t console_end = savestate_console_bytes(version);
-    if (console_end == 0) return fail(why, "no machine");
-    if (length < console_end) return fail(why, "truncated console part");
+    if (console_end == 0) return fail(why, kWhyNoMachine);
+    if (length < console_end) return fail(why, kWhyCutConsole);
 
     const size_t ppu = kSnapshotHeaderBytes + kSnapCoreCpuBytes + kSnapApuBytes + kSnapDmaBytes;
     if (get_u32(image + ppu) != kPpuStateTag || get_u32(image + ppu + 4) != kSnapPpuBytes - 8)
-        return fail(why, "PPU section header");
-    if (version >= 9) {
-        const size_t latches = ppu + kSnapPpuBytes;
-        if (get_u32(image + latches) != kPpuLatchesTag || get_u32(image + latches + 4) != kSnapPpuLatchBytes - 8)
-            return fail(why, "PPU latch section header");
-    }
+        return fail(why, kWhyPpuHeader);
+    const size_t latches = ppu + kSnapPpuBytes;
+    const bool latch_header =
+        get_u32(image + latches) == kPpuLatchesTag && get_u32(image + latches + 4) == kSnapPpuLatchBytes - 8;
+    if (version >= 9 && !latch_header) return fail(why, kWhyLatchHeader);
+    // Layouts before 9 have no latch section there: an image that holds one
+    // is a newer image whose version word was damaged, and read as the older
+    // layout every later section would come from the wrong place.
+    if (version < 9 && latch_header) return fail(why, kWhyVersionWord);
     // The WRAM port address addresses WRAM.
     const size_t port = console_end - (version >= 7 ? kSnapJoypadBytes : 0) - 4;
-    if (get_u32(image + port) >= kWramSize) return fail(why, "WRAM port address");
+    if (get_u32(image + port) >= kWramSize) return fail(why, kWhyWramPort);
     if (version >= 7) {
         const uint8_t* pads = image + port + 4;
-        if (pads[1] > 16 || pads[2] > 16) return fail(why, "joypad serial index");
+        if (pads[1] > 16 || pads[2] > 16) return fail(why, kWhyJoypad);
     }
 
     // Version 4 has no host section; whatever follows is ignored.
     if (version < 5 || !(hooks() && hooks()->snapshot_load)) return true;
     const size_t rest = length - console_end;
     if (rest == 0 && version < kSnapshotVersion) return true; // absent host sections of versions 5-8
-    if (rest < kHostBlockBytes) return fail(why, "truncated host block");
-    if (version >= 8) {
-        if (rest < kHostBlockBytes + kWsHeaderBytes) return fail(why, "truncated widescreen header");
-        const uint8_t* h = image + console_end + kHostBlockBytes;
-        const uint32_t tile = get_u32(h + 8), stream = get_u32(h + 12);
-        if (get_u32(h) != kWsMagic || get_u32(h + 4) != 1) return fail(why, "widescreen section header");
-        if (tile > kWsTileBlobMax || stream > kWsStreamBlobMax) return fail(why, "widescreen blob size");
-        if (rest - kHostBlockBytes - kWsHeaderBytes < static_cast<size_t>(tile) + stream)
-            return fail(why, "truncated widescreen blobs");
-        // The current layout ends with its blobs: a writer of it never
-        // leaves bytes after them.
-        if (version == kSnapshotVersion && rest - kHostBlockBytes - kWsHeaderBytes > static_cast<size_t>(tile) + stream)
-            return fail(why, "trailing bytes");
+    if (rest < kHostBlockBytes) return fail(why, kWhyCutHost);
+    if (version < 8) {
+        // Versions 5 to 7 end with the host block.
+        if (rest > kHostBlockBytes) return fail(why, kWhyLength);
+        return true;
     }
+    if (rest < kHostBlockBytes + kWsHeaderBytes) return fail(why, kWhyCutWidescreen);
+    const uint8_t* h = image + console_end + kHostBlockBytes;
+    const uint32_t tile = get_u32(h + 8), stream = get_u32(h + 12);
+    if (get_u32(h) != kWsMagic || get_u32(h + 4) != 1) return fail(why, kWhyWsHeader);
+    if (tile > kWsTileBlobMax || stream > kWsStreamBlobMax) return fail(why, kWhyWsSize);
+    if (rest - kHostBlockBytes - kWsHeaderBytes < static_cast<size_t>(tile) + stream)
+        return fail(why, kWhyCutWidescreen);
+    // Versions 8 and 9 end with their blobs: a writer of them never leaves
+    // bytes after them.
+    if (rest - kHostBlockBytes - kWsHeaderBytes > static_cast<size_t>(tile) + stream)
+        return fail(why, version == kSnapshotVersion ? kWhyTrailing : kWhyLength);
     return true;
 }
 
@@ -336,7 +355,11 @@ bool validate_layout(const uint8_t* image, size_t length, const char** why) {
 
 size_t savestate_write_mem(uint8_t* buffer, size_t capacity) { return write_mem(buffer, capacity, true); }
 
-bool savestate_read_mem(const uint8_t* buffer, size_t length) { return read_image(buffer, length) == ReadResult::kOk; }
+bool savestate_read_mem(const uint8_t* buffer, size_t length) {
+    const char* why = nullptr;
+    bool checked = false;
+    return read_image(buffer, length, &why, &checked) == ReadResult::kOk;
+}
 
 bool savestate_write_file(const char* path) {
     size_t size = 0;
@@ -362,7 +385,12 @@ bool savestate_read_file(const char* path) {
         std::printf("State file %s %s; not loaded\n", path, why);
         return false;
     }
-    ReadResult r = image ? read_image(image, length) : ReadResult::kFailed;
+    bool checked = false;
+    ReadResult r = ReadResult::kFailed;
+    if (image)
+        r = read_image(image, length, &why, &checked);
+    else
+        why = "not loadable: it could not be read whole";
     std::free(image);
     if (r == ReadResult::kBadHeader) {
         std::printf("Save file %s: bad magic/version (legacy ZeridOvezarod format no longer supported)\n", path);
@@ -370,8 +398,10 @@ bool savestate_read_file(const char* path) {
     }
     if (r == ReadResult::kFailed) {
         std::printf("Save read error: %s\n", path);
+        std::printf("State file %s is %s; not loaded\n", path, why ? why : "not loadable");
         return false;
     }
+    if (!checked) std::printf("State file %s: state from an earlier build: not checked\n", path);
     return true;
 }
 
@@ -472,7 +502,7 @@ void runtime_sram_save() {
         ok = ::close(fd) == 0 && ok;
     }
     if (ok) {
-        keep_backup(path, backup);
+        keep_file_copy(path, backup);
         ok = std::rename(tmp, path) == 0;
         if (ok) fsync_parent_directory(path);
     }

@@ -28,7 +28,9 @@ constexpr size_t kSnapshotMaxBytes = (size_t{96} << 20);
 // Every image this program writes ends with a digest trailer, found from
 // the image's end: the SHA-256 of every byte before it, that byte count
 // (u64) and the magic "SLTD". Readers refuse an image whose trailer does not
-// match; an image without one (written before trailers) is read as it is.
+// match; an image without one (written before trailers) is read after the
+// layout checks alone, and a file load says on standard output that it was
+// not checked.
 constexpr uint32_t kSnapshotTrailerMagic = 0x44544C53; // "SLTD"
 constexpr size_t kSnapshotTrailerBytes = 32 + 8 + 4;
 
@@ -37,9 +39,14 @@ constexpr size_t kSnapshotTrailerBytes = 32 + 8 + 4;
 size_t savestate_console_bytes(uint32_t version);
 // Checks a whole image against its digest trailer when it has one and
 // against the layout its version and its own section headers give: false
-// (with the reason in *why when given) for anything a load would have to
-// refuse. Touches no state.
+// (with the reason in *why when given: words that follow "is", such as
+// "damaged: its digest does not match" or "cut short") for anything a load
+// would have to refuse. Touches no state.
 bool savestate_validate(const uint8_t* image, size_t length, const char** why);
+// How many images without a digest trailer were loaded in this run (any
+// entry point); the front end then keeps a copy of the save file before the
+// loaded SRAM replaces it.
+uint32_t savestate_unchecked_loads();
 
 // Whole images. write_mem with a null buffer returns the image size; 0 on
 // failure. A failed read leaves the machine unchanged.

@@ -129,6 +129,40 @@ bool replace_file_bytes(const char* path, const void* bytes, size_t n, bool* cre
     return true;
 }
 
+bool keep_file_copy(const char* path, const char* backup) {
+    char staged[4200];
+    int fd = temp_file_beside(backup, staged, sizeof staged);
+    if (fd < 0) return false;
+    // A hard link needs the name free: the reserved file gives way to it.
+    ::close(fd);
+    fd = -1;
+    const bool linked = ::unlink(staged) == 0 && ::link(path, staged) == 0;
+    if (!linked) {
+        // No hard links here: copy the bytes instead.
+        FILE* in = std::fopen(path, "rb");
+        if (!in) return false;
+        fd = ::open(staged, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        bool ok = fd >= 0;
+        uint8_t chunk[4096];
+        size_t n;
+        while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = fd_write_all(fd, chunk, n);
+        ok = !std::ferror(in) && ok;
+        std::fclose(in);
+        if (fd >= 0) ok = ::fsync(fd) == 0 && ok;
+        if (fd >= 0) ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            if (fd >= 0) std::remove(staged);
+            return false;
+        }
+    }
+    if (std::rename(staged, backup) != 0) {
+        std::remove(staged);
+        return false;
+    }
+    fsync_parent_directory(backup);
+    return true;
+}
+
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
     FileOpenStatus dummy;
     if (!status) status = &dummy;

@@ -46,6 +46,12 @@ int remove_stale_temp_files_ending(const char* dir, const char* const* endings, 
 // *created (optional) tells whether the temporary file could be created.
 bool replace_file_bytes(const char* path, const void* bytes, size_t n, bool* created);
 
+// Makes the content of path also reachable as backup, replacing an older
+// backup in one step and never removing path: a hard link, or a copy flushed
+// to the disk where links are not available. False (backup as it was) when
+// path cannot be read or the backup cannot be made.
+bool keep_file_copy(const char* path, const char* backup);
+
 // What a user-named path turned out to be when opened for reading.
 enum class FileOpenStatus { kOk, kMissing, kDirectory, kFifo, kDevice, kNotRegular, kTooLarge, kError };
 

@@ -147,6 +147,12 @@ TEST_F(SnapshotTest, OlderLayoutsAreRead) {
         if (version >= 5 && version <= 8) {
             std::vector<uint8_t> bare(image.begin(), image.end() - (version >= 8 ? 120 + 104 : 120));
             EXPECT_TRUE(savestate_read_mem(bare.data(), bare.size()));
+            // Their layouts end with their last section: one more byte is damage.
+            std::vector<uint8_t> longer = image;
+            longer.push_back(0);
+            const char* why = nullptr;
+            EXPECT_FALSE(savestate_validate(longer.data(), longer.size(), &why));
+            EXPECT_STREQ(why, "damaged: its length does not match its layout version");
         }
     }
 }
@@ -159,27 +165,56 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
     const std::vector<uint8_t> before = save();
     const RecompCpu cpu = g_cpu;
 
+    // Each refusal with the words a user reads after "is" (null: the
+    // header is refused before any of them, with the message of its own).
     struct Case {
         const char* name;
         void (*spoil)(std::vector<uint8_t>&);
+        const char* why;
     } cases[] = {
-        {"magic", [](std::vector<uint8_t>& v) { v[0] = 'X'; }},
-        {"version 10", [](std::vector<uint8_t>& v) { v[4] = 10; }},
-        {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }},
-        {"header only", [](std::vector<uint8_t>& v) { v.resize(8); }},
-        {"cut in WRAM", [](std::vector<uint8_t>& v) { v.resize(kWramAt + 1000); }},
-        {"cut in host block", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd + 60); }},
-        {"version 9 without host section", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd); }},
-        {"cut in widescreen header", [](std::vector<uint8_t>& v) { v.resize(v.size() - 1); }},
-        {"PPU magic", [](std::vector<uint8_t>& v) { v[kPpuAt] ^= 1; }},
-        {"PPU size", [](std::vector<uint8_t>& v) { v[kPpuAt + 4] ^= 1; }},
-        {"latch magic", [](std::vector<uint8_t>& v) { v[kLatchAt + 3] ^= 1; }},
-        {"WRAM port", [](std::vector<uint8_t>& v) { put_u32(v, kPortAt, 0x20000); }},
-        {"serial index", [](std::vector<uint8_t>& v) { v[kPadsAt + 1] = 17; }},
-        {"APU instruction cycles", [](std::vector<uint8_t>& v) { v[8 + 24 + 65536 + 33] = 0xFF; }},
-        {"widescreen magic", [](std::vector<uint8_t>& v) { v[kConsoleEnd + 120] ^= 1; }},
-        {"widescreen blob size", [](std::vector<uint8_t>& v) { put_u32(v, kConsoleEnd + 120 + 12, 16); }},
+        {"magic", [](std::vector<uint8_t>& v) { v[0] = 'X'; }, nullptr},
+        {"version 10", [](std::vector<uint8_t>& v) { v[4] = 10; }, nullptr},
+        {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }, nullptr},
+        {"header only", [](std::vector<uint8_t>& v) { v.resize(8); }, "cut short"},
+        {"cut in WRAM", [](std::vector<uint8_t>& v) { v.resize(kWramAt + 1000); }, "cut short"},
+        {"cut in host block", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd + 60); },
+         "cut short in its host section"},
+        {"version 9 without host section", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd); },
+         "cut short in its host section"},
+        {"cut in widescreen header", [](std::vector<uint8_t>& v) { v.resize(v.size() - 1); },
+         "cut short in its widescreen section"},
+        {"PPU magic", [](std::vector<uint8_t>& v) { v[kPpuAt] ^= 1; },
+         "damaged: its picture unit section header is wrong"},
+        {"PPU size", [](std::vector<uint8_t>& v) { v[kPpuAt + 4] ^= 1; },
+         "damaged: its picture unit section header is wrong"},
+        {"latch magic", [](std::vector<uint8_t>& v) { v[kLatchAt + 3] ^= 1; },
+         "damaged: its picture unit latch section header is wrong"},
+        {"WRAM port", [](std::vector<uint8_t>& v) { put_u32(v, kPortAt, 0x20000); },
+         "damaged: its work RAM port address is out of range"},
+        {"serial index", [](std::vector<uint8_t>& v) { v[kPadsAt + 1] = 17; },
+         "damaged: its controller state is out of range"},
+        {"APU instruction cycles", [](std::vector<uint8_t>& v) { v[8 + 24 + 65536 + 33] = 0xFF; },
+         "damaged: a section holds values out of range"},
+        {"widescreen magic", [](std::vector<uint8_t>& v) { v[kConsoleEnd + 120] ^= 1; },
+         "damaged: its widescreen section header is wrong"},
+        {"widescreen blob size", [](std::vector<uint8_t>& v) { put_u32(v, kConsoleEnd + 120 + 12, 16); },
+         "cut short in its widescreen section"},
+        {"widescreen blob size above its bound", [](std::vector<uint8_t>& v) { put_u32(v, kConsoleEnd + 120 + 12, 1u << 30); },
+         "damaged: its widescreen section sizes are out of range"},
+        {"bytes after the last section", [](std::vector<uint8_t>& v) { v.push_back(0); },
+         "damaged: bytes follow its last section"},
+        // A current image whose version word was damaged to an older layout
+        // would read every later section from the wrong place.
+        {"version 9 relabelled 4", [](std::vector<uint8_t>& v) { v[4] = 4; },
+         "damaged: its version word does not match its layout"},
+        {"version 9 relabelled 7", [](std::vector<uint8_t>& v) { v[4] = 7; },
+         "damaged: its version word does not match its layout"},
+        {"version 9 relabelled 8", [](std::vector<uint8_t>& v) { v[4] = 8; },
+         "damaged: its version word does not match its layout"},
     };
+    char dir[] = "/tmp/qvr1_reasons_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/bad.state";
     // The layout checks, on an image without a trailer (as written before
     // trailers), and with the trailer found again after the spoiling.
     for (const Case& c : cases) {
@@ -197,8 +232,31 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
             EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << c.name << " trailer " << trailer;
             EXPECT_EQ(save(), before) << c.name;
             EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << c.name;
+            // Values only the section itself checks pass the validator.
+            if (std::strcmp(c.name, "APU instruction cycles") != 0) {
+                const char* why = nullptr;
+                EXPECT_FALSE(savestate_validate(bad.data(), bad.size(), &why)) << c.name;
+                if (c.why) {
+                    EXPECT_STREQ(why, c.why) << c.name << " trailer " << trailer;
+                }
+            }
+            // A file load says why after the read error.
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(bad.data(), 1, bad.size(), f);
+            std::fclose(f);
+            testing::internal::CaptureStdout();
+            EXPECT_FALSE(savestate_read_file(path.c_str()));
+            const std::string out = testing::internal::GetCapturedStdout();
+            const std::string expected = c.why ? "Save read error: " + path + "\nState file " + path + " is " +
+                                                     c.why + "; not loaded\n"
+                                               : "bad magic/version";
+            EXPECT_NE(out.find(expected), std::string::npos) << c.name << " trailer " << trailer << ": " << out;
+            EXPECT_EQ(save(), before) << c.name;
         }
     }
+    std::remove(path.c_str());
+    rmdir(dir);
     // The digest: any changed byte of the body or the trailer, a relabelled
     // version and bytes after the trailer are refused, and nothing changes.
     const size_t body = good.size() - kSnapshotTrailerBytes;
@@ -219,7 +277,7 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         bad[f.at] ^= f.flip;
         const char* why = nullptr;
         EXPECT_FALSE(savestate_validate(bad.data(), bad.size(), &why)) << f.name;
-        EXPECT_STREQ(why, "digest") << f.name;
+        EXPECT_STREQ(why, "damaged: its digest does not match") << f.name;
         EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << f.name;
         EXPECT_EQ(save(), before) << f.name;
         EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << f.name;
@@ -335,4 +393,43 @@ TEST_F(SnapshotTest, SramFileKeepsABackupAndLoadsBack) {
     std::remove((path + ".bak").c_str());
     rmdir(dir);
     saves_set_dir(nullptr);
+}
+
+TEST_F(SnapshotTest, StatesWithoutDigestLoadWithAWarning) {
+    save();
+    const std::vector<uint8_t> good = save();
+    char dir[] = "/tmp/qvr1_unchecked_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/old.state";
+    auto load = [&](const std::vector<uint8_t>& image, std::string* out) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(image.data(), 1, image.size(), f);
+        std::fclose(f);
+        testing::internal::CaptureStdout();
+        const bool ok = savestate_read_file(path.c_str());
+        *out = testing::internal::GetCapturedStdout();
+        return ok;
+    };
+    const std::string warning = "State file " + path + ": state from an earlier build: not checked\n";
+    std::string out;
+    uint32_t unchecked = savestate_unchecked_loads();
+    ASSERT_TRUE(load(good, &out));
+    EXPECT_EQ(out.find("not checked"), std::string::npos) << out;
+    EXPECT_EQ(savestate_unchecked_loads(), unchecked);
+
+    // Written before the digest, with two bits of its save RAM flipped: it
+    // still loads (nothing can tell), says so, and is counted so that the
+    // save file is kept before that RAM replaces it.
+    std::vector<uint8_t> old = untrailered(good);
+    old[kCartAt + 100] ^= 0x11;
+    ASSERT_TRUE(load(old, &out));
+    EXPECT_NE(out.find(warning), std::string::npos) << out;
+    EXPECT_EQ(savestate_unchecked_loads(), unchecked + 1);
+    EXPECT_EQ(runtime_console()->cart->sram[100], old[kCartAt + 100]);
+    // An older layout has no digest either.
+    ASSERT_TRUE(load(downgrade(good, 7), &out));
+    EXPECT_NE(out.find(warning), std::string::npos) << out;
+    EXPECT_EQ(savestate_unchecked_loads(), unchecked + 2);
+    std::remove(path.c_str());
+    rmdir(dir);
 }
