@@ -64,6 +64,36 @@ bool sram_load(SramTracker* t, uint8_t* sram, size_t sram_size, char* error, siz
     return true;
 }
 
+void sram_keep_backup_once(SramTracker* t) {
+    if (!t->backup_kept) t->keep_backup = 1;
+}
+
+namespace {
+
+// Keeps the save file about to be replaced as the backup, once. False when
+// there is a file and it could not be kept: the save must not replace it.
+bool keep_backup_before_replace(SramTracker* t) {
+    if (!t->keep_backup) return true;
+    struct stat st;
+    if (::stat(kSavePath, &st) != 0) {
+        // Nothing to keep: the file the loaded state's RAM goes into is new.
+        t->keep_backup = 0;
+        t->backup_kept = 1;
+        return true;
+    }
+    if (!keep_file_copy(kSavePath, kSramBackupPath)) {
+        std::fprintf(stderr, "[sram] unable to keep %s as %s\n", kSavePath, kSramBackupPath);
+        return false;
+    }
+    t->keep_backup = 0;
+    t->backup_kept = 1;
+    std::fprintf(stderr, "[sram] kept the previous %s as %s (a state without a digest was loaded)\n", kSavePath,
+                 kSramBackupPath);
+    return true;
+}
+
+} // namespace
+
 bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force, char* error, size_t capacity) {
     if (!t->valid) return true;
     if (!sram || sram_size != kSramFileBytes)
@@ -84,6 +114,7 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
             created = true;
             good = fd_write_all(fd, sram, kSramFileBytes) && ::fsync(fd) == 0;
             good = ::close(fd) == 0 && good;
+            if (good) good = keep_backup_before_replace(t);
             if (good) {
                 good = std::rename(temp, kSavePath) == 0;
                 if (good) {

@@ -18,7 +18,12 @@ struct SramTracker {
     uint8_t last_saved[kSramFileBytes]; // the file content as last read or written
     uint8_t valid;                      // a load succeeded (also: no file)
     uint32_t retry_countdown;
+    uint8_t keep_backup; // the next save that replaces the file first keeps it as the backup
+    uint8_t backup_kept; // that happened in this run: the backup is not replaced again
 };
+
+// The copy of the save file kept when a state without a digest was loaded.
+constexpr const char* kSramBackupPath = "saves/save.srm.bak";
 
 // Loads the file into the SRAM and the tracker. No file: the current SRAM
 // becomes the baseline. False with the error text for a wrong SRAM size, an
@@ -27,10 +32,17 @@ bool sram_load(SramTracker* tracker, uint8_t* sram, size_t sram_size, char* erro
 
 // Writes the SRAM when it differs from the last saved copy; true also when
 // nothing had to be written (not loaded, unchanged, or waiting out the retry
-// countdown when not forced). False with the error text when the write failed;
-// the previous file is then left as it was.
+// countdown when not forced). False with the error text when the write failed
+// (or the backup asked for could not be kept); the previous file is then left
+// as it was.
 bool sram_save(SramTracker* tracker, const uint8_t* sram, size_t sram_size, bool force, char* error,
                size_t capacity);
+
+// After a state without a digest was loaded (its SRAM unchecked): the next
+// save that replaces saves/save.srm first keeps the file it replaces as
+// saves/save.srm.bak. Only once per run, so a later such load does not
+// replace that copy.
+void sram_keep_backup_once(SramTracker* tracker);
 
 // "Cannot <word> saves/save.srm. Check the save folder and available disk
 // space. Your previous file has not been replaced."; returns false.

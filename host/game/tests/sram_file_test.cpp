@@ -64,7 +64,8 @@ struct SramFileTest : ::testing::Test {
         int n = 0;
         if (DIR* d = opendir("saves")) {
             while (dirent* e = readdir(d))
-                if (std::strncmp(e->d_name, "save.srm.", 9) == 0 && std::strcmp(e->d_name, "save.srm.1.tmp") != 0)
+                if (std::strncmp(e->d_name, "save.srm.", 9) == 0 && std::strcmp(e->d_name, "save.srm.1.tmp") != 0 &&
+                    std::strcmp(e->d_name, "save.srm.bak") != 0)
                     ++n;
             closedir(d);
         }
@@ -191,6 +192,50 @@ TEST_F(SramFileTest, ForcedSaveIgnoresTheCountdownAndAFailedMoveRemovesTheTempor
     EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
     EXPECT_EQ(read_file("saves/save.srm")[1], 0xAB);
     EXPECT_EQ(t.retry_countdown, 0u);
+}
+
+TEST_F(SramFileTest, AfterAnUncheckedStateTheReplacedFileIsKeptOnce) {
+    write_file("saves/save.srm", kSramFileBytes, 0x5A);
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    const std::vector<uint8_t> first = read_file("saves/save.srm");
+    // Asked for, but nothing changed: nothing is written or kept.
+    sram_keep_backup_once(&t);
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_FALSE(exists(kSramBackupPath));
+
+    // The backup cannot be made (a folder holds its name): the save fails
+    // and the file stays as it was.
+    ASSERT_EQ(mkdir(kSramBackupPath, 0777), 0);
+    sram[7] ^= 0x11;
+    EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_STREQ(err, kWriteError);
+    EXPECT_EQ(read_file("saves/save.srm"), first);
+    EXPECT_EQ(temp_files(), 0);
+    ASSERT_EQ(rmdir(kSramBackupPath), 0);
+
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_EQ(read_file(kSramBackupPath), first);
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    // Later saves, and a later unchecked load of the same run, leave the copy.
+    sram[8] ^= 0x22;
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    sram_keep_backup_once(&t);
+    sram[9] ^= 0x44;
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_EQ(read_file(kSramBackupPath), first);
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    EXPECT_EQ(temp_files(), 0);
+}
+
+TEST_F(SramFileTest, WithoutAFileThereIsNothingToKeep) {
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    sram_keep_backup_once(&t);
+    sram[1] ^= 1;
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    sram[2] ^= 1;
+    EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    // The first file was the loaded state's own RAM: no copy of it is made.
+    EXPECT_FALSE(exists(kSramBackupPath));
 }
 
 TEST(SramScene, MirrorSceneNeedsEveryValue) {
