@@ -26,6 +26,7 @@ struct ModState {
     std::string key_file;
     char rom[4096];
     std::string self_path;
+    bool refusal_reported; // the key file's refusal was written to the log
 };
 
 ModState g_mod;
@@ -64,6 +65,16 @@ std::vector<std::string> read_key_lines(bool* refused = nullptr) {
     FILE* f = fopen_regular_file(g_mod.key_file.c_str(), kModKeyFileMaxBytes, &size, &status);
     if (!f) {
         if (refused) *refused = status != FileOpenStatus::kMissing;
+        // Once per key file: the defaults apply because of it, not by chance.
+        if (status != FileOpenStatus::kMissing && !g_mod.refusal_reported) {
+            g_mod.refusal_reported = true;
+            if (status == FileOpenStatus::kTooLarge)
+                std::fprintf(stderr, "[mod] %s is too large (over %zu bytes); it is ignored and the defaults apply\n",
+                             g_mod.key_file.c_str(), kModKeyFileMaxBytes);
+            else
+                std::fprintf(stderr, "[mod] %s %s; it is ignored and the defaults apply\n", g_mod.key_file.c_str(),
+                             file_open_status_text(status));
+        }
         return {};
     }
     std::string text(static_cast<size_t>(size), '\0');
@@ -108,7 +119,10 @@ std::string self_path() {
 
 } // namespace
 
-void mod_registry_set_file(const char* path) { g_mod.key_file = path ? path : ""; }
+void mod_registry_set_file(const char* path) {
+    g_mod.key_file = path ? path : "";
+    g_mod.refusal_reported = false;
+}
 void mod_set_self_path(const char* path) { g_mod.self_path = path ? path : ""; }
 
 uint32_t mod_registry_get_dword(const char* name, uint32_t fallback) {

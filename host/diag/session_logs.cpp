@@ -475,14 +475,16 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     if (!w || !safe_file_name(name)) return false;
     if (!ensure_directory(g_logs.session_dir)) return false;
     sweep_checkpoint_temps(g_logs.session_dir);
-    if (!g_logs.checkpoints) {
-        g_logs.checkpoints = std::fopen((g_logs.session_dir + "/checkpoints.jsonl").c_str(), "ab");
-        if (!g_logs.checkpoints) return false;
-    }
     // A temporary file renamed over the old one: a kill leaves the old
-    // checkpoint or the new one, never a torn one.
+    // checkpoint or the new one, never a torn one. The index is opened only
+    // once the checkpoint is there, so a full disk leaves no empty index.
     std::string path = g_logs.session_dir + "/" + name + ".wram.bin";
     if (!replace_file_bytes(path.c_str(), w, kWramBytes, nullptr)) return false;
+    const std::string index = g_logs.session_dir + "/checkpoints.jsonl";
+    if (!g_logs.checkpoints) {
+        g_logs.checkpoints = std::fopen(index.c_str(), "ab");
+        if (!g_logs.checkpoints) return false;
+    }
     const PpuState* p = ppu();
     uint8_t vram[65536] = {};
     if (p)
@@ -506,7 +508,17 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     r["oam_ppu"] = oam_hex;
     r["obj_range_over"] = p ? p->range_over != 0 : false;
     r["obj_time_over"] = p ? p->time_over != 0 : false;
+    // A line that does not reach the disk whole is taken back: the index
+    // stays as it was (and a new, still empty one goes).
+    struct stat before;
+    const off_t kept = ::fstat(::fileno(g_logs.checkpoints), &before) == 0 ? before.st_size : -1;
     write_json(g_logs.checkpoints, r);
-    std::fflush(g_logs.checkpoints);
-    return true;
+    if (std::fflush(g_logs.checkpoints) == 0 && !std::ferror(g_logs.checkpoints)) return true;
+    std::fclose(g_logs.checkpoints);
+    g_logs.checkpoints = nullptr;
+    if (kept == 0)
+        std::remove(index.c_str());
+    else if (kept > 0 && ::truncate(index.c_str(), kept) != 0)
+        std::fprintf(stderr, "[session] could not take back a torn line of %s\n", index.c_str());
+    return false;
 }

@@ -31,14 +31,31 @@ uint32_t* read_texture_file(void*, const char* key, int32_t* w, int32_t* h) {
 
 HdPack* hd_pack() { return &g_pack; }
 
-uint64_t hd_preload_budget() {
-    if (g_budget_override) return g_budget_override;
-    static const uint64_t half_of_memory = [] {
+namespace {
+
+// Half of physical memory, or 2 GiB where its size cannot be read.
+struct DefaultBudget {
+    uint64_t bytes;
+    const char* source;
+};
+
+const DefaultBudget& default_budget() {
+    static const DefaultBudget budget = [] {
         const long pages = ::sysconf(_SC_PHYS_PAGES), page = ::sysconf(_SC_PAGESIZE);
-        if (pages <= 0 || page <= 0) return uint64_t{1} << 31;
-        return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page) / 2;
+        if (pages <= 0 || page <= 0)
+            return DefaultBudget{uint64_t{1} << 31, "2 GiB, as the size of physical memory is unknown"};
+        return DefaultBudget{static_cast<uint64_t>(pages) * static_cast<uint64_t>(page) / 2,
+                             "half of physical memory"};
     }();
-    return half_of_memory;
+    return budget;
+}
+
+} // namespace
+
+uint64_t hd_preload_budget() { return g_budget_override ? g_budget_override : default_budget().bytes; }
+
+const char* hd_preload_budget_source() {
+    return g_budget_override ? "the budget set by the program" : default_budget().source;
 }
 
 void hd_preload_set_budget(uint64_t bytes) { g_budget_override = bytes; }
@@ -135,8 +152,8 @@ bool hd_preload_parse(const uint8_t* data, size_t size, HdTextureLoader loader, 
         m.native_height = h;
         g_pack.resident_bytes += (uint64_t)w * (uint64_t)h * 64;
         if (g_pack.resident_bytes >= hd_preload_budget()) {
-            std::fprintf(stderr, "[hd-scene] preload reached its memory budget of %llu bytes (half of physical memory)\n",
-                         (unsigned long long)hd_preload_budget());
+            std::fprintf(stderr, "[hd-scene] preload reached its memory budget of %llu bytes (%s)\n",
+                         (unsigned long long)hd_preload_budget(), hd_preload_budget_source());
             ok = false;
             break;
         }

@@ -65,11 +65,14 @@ bool hd_list_header_parse(const uint8_t* data, size_t size, size_t buffer, const
 // null), so that the preload parser can be driven without files.
 using HdTextureLoader = uint32_t* (*)(void* context, const char* key, int32_t* native_w, int32_t* native_h);
 
-// The preload's limit on resident texture bytes: half of physical memory.
-// Reaching it ends the preload as a failure. A test can set another one
-// (0 restores the default).
+// The preload's limit on resident texture bytes: half of physical memory
+// (2 GiB where that cannot be read). Reaching it ends the preload as a
+// failure. A test can set another one (0 restores the default).
 uint64_t hd_preload_budget();
 void hd_preload_set_budget(uint64_t bytes);
+// Which budget applies, in words for the message: "half of physical
+// memory", the 2 GiB fallback, or "the budget set by the program".
+const char* hd_preload_budget_source();
 
 // Builds the material table from a preload list image. On failure the pack
 // is freed (hd_pack_free) and false returned.

@@ -84,12 +84,25 @@ TEST_F(ModEditionTest, KeyFileIsASmallRegularFileOrTheDefaults) {
     ASSERT_EQ(0, mkfifo((dir + "/pipe.cfg").c_str(), 0644));
     ASSERT_EQ(0, mkdir((dir + "/folder.cfg").c_str(), 0755));
     diag_write_file(dir + "/big.cfg", "Wren=1\n" + big);
-    for (const std::string& path : {dir + "/pipe.cfg", std::string("/dev/zero"), dir + "/folder.cfg", dir + "/big.cfg"}) {
-        SCOPED_TRACE(path);
-        mod_registry_set_file(path.c_str());
+    // The log says once which file was ignored and why.
+    const struct {
+        std::string path;
+        std::string why;
+    } refused[] = {
+        {dir + "/pipe.cfg", "is a named pipe"},
+        {"/dev/zero", "is a device"},
+        {dir + "/folder.cfg", "is a directory"},
+        {dir + "/big.cfg", "is too large (over 16384 bytes)"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path);
+        mod_registry_set_file(r.path.c_str());
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(mod_enabled_in_registry());
         EXPECT_EQ(mod_registry_get_dword("Wren", 7), 7u);
         EXPECT_FALSE(mod_set_registry(false));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[mod] " + r.path + " " + r.why + "; it is ignored and the defaults apply\n");
     }
     struct stat st{};
     ASSERT_EQ(0, lstat((dir + "/pipe.cfg").c_str(), &st));

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -226,6 +230,41 @@ TEST_F(SessionLogsTest, FirstCheckpointRemovesStaleTemporaryFiles) {
     diag_write_file(session + "/level_3.wram.bin.Qq1Qq1", "busy");
     EXPECT_TRUE(session_checkpoint_write("level_2", 8));
     EXPECT_TRUE(std::filesystem::exists(session + "/level_3.wram.bin.Qq1Qq1"));
+}
+
+// On a full disk (a file-size limit makes every write past it stop short)
+// a checkpoint fails and leaves the index as it was: none at first, then
+// the previous one.
+TEST_F(SessionLogsTest, CheckpointOnAFullDiskLeavesTheIndexAsItWas) {
+    const std::string session = dir + "/session";
+    env_set("QVR1_SESSION_DIR", session.c_str());
+    auto full_disk = [](const std::function<bool()>& write) {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit low = old;
+        low.rlim_cur = 4096;
+        const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &low);
+        const bool ok = write();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, handler);
+        return ok;
+    };
+    EXPECT_FALSE(full_disk([] { return session_checkpoint_write("level_1", 3); }));
+    EXPECT_FALSE(std::filesystem::exists(session + "/checkpoints.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(session + "/level_1.wram.bin"));
+
+    ASSERT_TRUE(session_checkpoint_write("level_1", 4));
+    const std::string index = diag_read_file(session + "/checkpoints.jsonl");
+    wram[5] = 1;
+    EXPECT_FALSE(full_disk([] { return session_checkpoint_write("level_1", 5); }));
+    EXPECT_EQ(diag_read_file(session + "/checkpoints.jsonl"), index);
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(session)) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2u);
+    // The next checkpoint appends to it as before.
+    ASSERT_TRUE(session_checkpoint_write("level_1", 6));
+    EXPECT_EQ(parse_lines(diag_read_file(session + "/checkpoints.jsonl")).size(), 2u);
 }
 
 } // namespace

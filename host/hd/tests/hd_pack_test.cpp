@@ -226,7 +226,9 @@ TEST_F(HdPackTest, PreloadStopsAtItsResidentBudget) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(hd_preload_load());
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("memory budget of 4096 bytes"), std::string::npos) << err;
+    EXPECT_NE(err.find("memory budget of 4096 bytes (the budget set by the program)"), std::string::npos) << err;
+    hd_preload_set_budget(0);
+    EXPECT_STREQ(hd_preload_budget_source(), "half of physical memory");
     EXPECT_EQ(0u, hd_pack()->material_count);
     EXPECT_EQ(nullptr, hd_pack()->materials);
 }

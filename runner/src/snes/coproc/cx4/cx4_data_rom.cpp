@@ -71,9 +71,9 @@ int cx4_cross_check_data_rom(Cx4State* cx4, const char* path) {
     std::fprintf(stderr,
                  "\n[cx4] ***  SYNTHESIS MISMATCH  ***\n[cx4] %u of 1024 synthesized entries differ from %s "
                  "(first at %u:\n[cx4] synth=%#08x file=%#08x). Trusting the FILE and continuing.\n"
-                 "[cx4] This means the closed-form model is wrong on this platform's\n"
-                 "[cx4] libm — please report it; see tests/test_cx4_datarom.\n\n",
-                 differing, path, first, cx4->data_rom[first], file_value);
+                 "[cx4] %s and the synthesized table differ; the file's table is used.\n"
+                 "[cx4] If %s is not a CX4 data ROM, remove it (or point KESTRUN_CX4_ROM elsewhere).\n\n",
+                 differing, path, first, cx4->data_rom[first], file_value, path, path);
     for (uint32_t i = 0; i < kCx4DataRomEntries; ++i)
         cx4->data_rom[i] = bytes[3 * i] | (bytes[3 * i + 1] << 8) | ((uint32_t)bytes[3 * i + 2] << 16);
     return 1;

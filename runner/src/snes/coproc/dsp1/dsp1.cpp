@@ -62,7 +62,13 @@ bool try_firmware(Dsp1State* d, const char* path) {
     uint64_t size = 0;
     FileOpenStatus status;
     FILE* f = fopen_regular_file(path, UINT64_MAX, &size, &status);
-    if (!f) return false;  // missing or unreadable: skipped without a message
+    if (!f) {
+        // A missing file is skipped without a word; anything else in the
+        // firmware's place (a folder, a named pipe, a device) is named.
+        if (status != FileOpenStatus::kMissing)
+            std::fprintf(stderr, "[dsp1] %s %s, not a firmware file - ignoring\n", path, file_open_status_text(status));
+        return false;
+    }
     static uint8_t img[kDsp1FirmwareSize];
     const size_t got = size == sizeof img ? std::fread(img, 1, sizeof img, f) : 0;
     std::fclose(f);

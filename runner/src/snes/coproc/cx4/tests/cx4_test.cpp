@@ -419,9 +419,10 @@ TEST(Cx4DataRom, CrossCheckFilesAndMessages) {
     std::snprintf(expect, sizeof expect,
                   "\n[cx4] ***  SYNTHESIS MISMATCH  ***\n[cx4] 2 of 1024 synthesized entries differ from "
                   "changed.rom (first at 10:\n[cx4] synth=%#08x file=%#08x). Trusting the FILE and "
-                  "continuing.\n",
+                  "continuing.\n[cx4] changed.rom and the synthesized table differ; the file's table is used.\n"
+                  "[cx4] If changed.rom is not a CX4 data ROM, remove it (or point KESTRUN_CX4_ROM elsewhere).\n\n",
                   synth, synth ^ 1);
-    EXPECT_EQ(err.rfind(expect, 0), 0u) << err;
+    EXPECT_EQ(err, expect);
     EXPECT_EQ(cx4_data_rom_entry(chip.cx4, 10), synth ^ 1);
     EXPECT_EQ(cx4_data_rom_ready(chip.cx4), 1u);
 }

@@ -189,16 +189,35 @@ TEST_F(Dsp1Dir, WrongSizesAreReportedAndIgnored) {
     dsp1_free(d);
 }
 
-// A named pipe under a firmware name is skipped at once, without a message,
-// as an unreadable file is; the search goes on to the next name.
+// A named pipe under a firmware name is skipped at once, with a line that
+// names it; the search goes on to the next name.
 TEST_F(Dsp1Dir, PipesAreSkippedAtOnce) {
     ASSERT_EQ(0, mkfifo("dsp1b.rom", 0644));
     write_file("dsp1.rom", image({0x97C000}, {0x1234}));
     Dsp1State* d = dsp1_create();
     testing::internal::CaptureStderr();
     EXPECT_EQ(dsp1_load_firmware(d, nullptr), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[dsp1] loaded dsp1.rom (ares firmware byte order)\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[dsp1] dsp1b.rom is a named pipe, not a firmware file - ignoring\n"
+              "[dsp1] loaded dsp1.rom (ares firmware byte order)\n");
     EXPECT_EQ(d->drom[0], 0x1234);
+    dsp1_free(d);
+}
+
+// A folder or a device under a firmware name: each is named with the
+// reason, and without any firmware the firmware-free line still follows.
+TEST_F(Dsp1Dir, RefusedFilesAreNamed) {
+    ASSERT_EQ(0, mkdir("dsp1.rom", 0755));
+    env_set("KESTRUN_DSP1_ROM", "/dev/null");
+    Dsp1State* d = dsp1_create();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dsp1_load_firmware(d, nullptr), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    env_set("KESTRUN_DSP1_ROM", nullptr);
+    EXPECT_NE(err.find("[dsp1] /dev/null is a device, not a firmware file - ignoring\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[dsp1] dsp1.rom is a directory, not a firmware file - ignoring\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[dsp1] no firmware found; using firmware-free HLE."), std::string::npos) << err;
+    EXPECT_TRUE(dsp1_is_firmware_free(d));
     dsp1_free(d);
 }
 
