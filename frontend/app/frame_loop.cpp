@@ -476,10 +476,8 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
 
     if (game_stopped()) return false;
 
-    size_t sram_size = 0;
-    uint8_t* sram = host_sram(&sram_size);
     char error[256] = "";
-    if (!sram_save(&g_host_services.sram, sram, sram_size, false, error, sizeof error) &&
+    if (!host_sram_save(false, error, sizeof error) &&
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;
         g_host.paused = 1;

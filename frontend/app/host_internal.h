@@ -37,6 +37,10 @@ extern ComposedFrame g_composed;
 
 // The cartridge RAM of the running machine (null, 0 before the machine exists).
 uint8_t* host_sram(size_t* size);
+// sram_save of the running machine's cartridge RAM into the save tracker;
+// once a state without a digest has been loaded, the save file it replaces
+// is first kept as saves/save.srm.bak (once per run).
+bool host_sram_save(bool force, char* error, size_t capacity);
 
 // This platform's executable names: the modified edition's sibling, and this
 // program's own file name as /proc/self/exe gives it (restarts start it again).

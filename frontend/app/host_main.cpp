@@ -72,6 +72,8 @@ constexpr const char* kBuildVersion = "windows-0.0.17";
 constexpr long kStartupRouteFrameLimit = 30000;
 // Start-up failure: another running copy holds the user folder.
 constexpr int kExitUserDirInUse = 5;
+// End of a run: QVR1_SAVESTATE_OUTPUT was asked for and could not be written.
+constexpr int kExitFinalSnapshotFailed = 22;
 constexpr const char* kOtherImageNotice =
     "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
 
@@ -360,12 +362,18 @@ void host_teardown() {
     user_dir_unlock();
 }
 
+bool host_sram_save(bool force, char* error, size_t capacity) {
+    size_t size = 0;
+    uint8_t* sram = host_sram(&size);
+    if (savestate_unchecked_loads() > 0) sram_keep_backup_once(&g_host_services.sram);
+    return sram_save(&g_host_services.sram, sram, size, force, error, capacity);
+}
+
 void host_final_sram_save() {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
     char error[256] = "";
-    if (sram && !g_bus.off_rails && game_is_running() != 0)
-        sram_save(&g_host_services.sram, sram, size, true, error, sizeof error);
+    if (sram && !g_bus.off_rails && game_is_running() != 0) host_sram_save(true, error, sizeof error);
 }
 
 namespace {
@@ -690,15 +698,13 @@ int host_main(int argc, char** argv) {
 
     // The end of the run.
     const char* state_output = env_value("QVR1_SAVESTATE_OUTPUT");
-    if (state_output && state_output[0] && !savestate_write_file(state_output))
-        std::fprintf(stderr, "final snapshot failed: %s\n", state_output);
+    const bool snapshot_failed = state_output && state_output[0] && !savestate_write_file(state_output);
+    if (snapshot_failed) std::fprintf(stderr, "final snapshot failed: %s\n", state_output);
     frame_clock_summary(&g_frame_clock);
     bool saved = g_bus.off_rails || game_is_running() == 0;
     if (!saved) {
-        size_t sram_size = 0;
-        uint8_t* sram = host_sram(&sram_size);
         error[0] = '\0';
-        saved = sram_save(&g_host_services.sram, sram, sram_size, true, error, 256);
+        saved = host_sram_save(true, error, 256);
         if (!saved) host_error_box_code("Unable to write in-game saves", error, 13);
     }
     host_teardown();
@@ -710,5 +716,8 @@ int host_main(int argc, char** argv) {
             return 0;
         if (message[0]) std::fprintf(stderr, "change rom: %s\n", message);
     }
-    return saved ? 0 : 13;
+    // A snapshot asked for and not written is a failure of the run, though
+    // a lost in-game save weighs more.
+    if (!saved) return 13;
+    return snapshot_failed ? kExitFinalSnapshotFailed : 0;
 }

@@ -13,7 +13,7 @@ file(MAKE_DIRECTORY "${dir}/user")
 
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
-foreach(var QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT KESTRUN_INPUT_PLAY
+foreach(var QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT KESTRUN_INPUT_PLAY
             QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES)
   unset(ENV{${var}})
 endforeach()
@@ -82,6 +82,47 @@ elseif(CASE STREQUAL "short_save")
   file(WRITE "${dir}/user/saves/save.srm" "${zeros}")
   set(expect_code 13)
   set(expect_text "expected exactly 2048 bytes")
+elseif(CASE STREQUAL "final_snapshot_missing_folder")
+  # A final snapshot that cannot be written ends the run with a code of its own.
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/absent/final.state")
+  set(expect_code 22)
+  set(expect_text "final snapshot failed: [^\n]*/absent/final.state")
+elseif(CASE STREQUAL "unchecked_state_input")
+  # A state without its digest (as earlier builds wrote them), two bits of its
+  # save RAM flipped: it loads with a warning, and the save file it replaces
+  # is kept as saves/save.srm.bak.
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/good.state")
+  run_program(code text ${args})
+  unset(ENV{QVR1_SAVESTATE_OUTPUT})
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/user/saves/save.srm")
+    message(FATAL_ERROR "${CASE}: the first run ended with ${code} and no save file\n${text}")
+  endif()
+  file(SHA256 "${dir}/user/saves/save.srm" first_sha256)
+  # The save RAM begins after the header, the CPU, APU, DMA and picture unit
+  # sections (8 + 24 + 99255 + 216 + 66664 + 46 bytes).
+  execute_process(
+    COMMAND sh -c "head -c -44 \"$0/good.state\" >\"$0/old.state\" && at=$((166213 + 100)) && \
+b=$(od -An -tu1 -j$at -N1 \"$0/old.state\" | tr -d ' ') && \
+printf \"\\\\$(printf %o $((b ^ 0x11)))\" | dd of=\"$0/old.state\" bs=1 seek=$at conv=notrunc status=none"
+            "${dir}" RESULT_VARIABLE cut_code)
+  if(NOT cut_code EQUAL 0)
+    message(FATAL_ERROR "${CASE}: could not make the damaged state")
+  endif()
+  set(ENV{QVR1_SAVESTATE_INPUT} "${dir}/old.state")
+  run_program(code text ${args})
+  if(NOT code EQUAL 0 OR NOT text MATCHES "old.state: state from an earlier build: not checked")
+    message(FATAL_ERROR "${CASE}: exit code ${code} (expected 0 and the warning)\n${text}")
+  endif()
+  if(NOT EXISTS "${dir}/user/saves/save.srm.bak")
+    message(FATAL_ERROR "${CASE}: saves/save.srm.bak was not kept\n${text}")
+  endif()
+  file(SHA256 "${dir}/user/saves/save.srm.bak" backup_sha256)
+  file(SHA256 "${dir}/user/saves/save.srm" second_sha256)
+  if(NOT backup_sha256 STREQUAL first_sha256 OR second_sha256 STREQUAL first_sha256)
+    message(FATAL_ERROR "${CASE}: the backup is not the file the loaded state replaced\n${text}")
+  endif()
+  message(STATUS "${CASE}: exit code 0, warning printed, save.srm.bak kept")
+  return()
 elseif(CASE STREQUAL "missing_state_input")
   set(ENV{QVR1_SAVESTATE_INPUT} "${dir}/missing.state")
   set(expect_code 20)
