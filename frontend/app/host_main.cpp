@@ -461,7 +461,7 @@ int host_main(int argc, char** argv) {
     }
     mod_remember_rom_path(rom_path);
     // Change ROM opens its picker beside the running cartridge.
-    picker_start_in_folder_of(rom_path);
+    picker_start_in_folder_of(kRomDialogTitle, rom_path);
     message[0] = '\0';
     const char* const no_args[] = {argv[0], nullptr};
     if (wren_mod_relaunch_check(1, no_args, kSiblingExe, message, sizeof message)) {
