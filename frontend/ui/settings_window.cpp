@@ -757,7 +757,12 @@ void settings_window_draw() {
         ImGui::End();
         return;
     }
-    const ImVec2 origin = ImGui::GetCursorStartPos();
+    // The page's top-left corner on the screen, where it is scrolled to now
+    // (the window's own cursor positions already count the scrolling, so
+    // the controls are placed in screen positions from here: placing them in
+    // window positions from a scrolled start would count it twice, and the
+    // page would run past its end into blank space).
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImU32 focus_colour = IM_COL32(235, 235, 240, 255);
     const ImVec4 pressed = ImGui::GetStyle().Colors[ImGuiCol_ButtonActive];
@@ -767,7 +772,7 @@ void settings_window_draw() {
     int chosen_combo = 0, chosen_value = 0;
     for (const SettingsControl& c : s_win.list) {
         const SettingsPlaced& at = placed[static_cast<size_t>(&c - s_win.list.data())];
-        ImGui::SetCursorPos(ImVec2(origin.x + at.x * s, origin.y + at.y * s));
+        ImGui::SetCursorScreenPos(ImVec2(origin.x + at.x * s, origin.y + at.y * s));
         ImGui::PushID(c.id ? c.id : static_cast<int>(&c - s_win.list.data()) + 100000);
         switch (c.kind) {
         case kSettingsLabel:
