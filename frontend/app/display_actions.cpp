@@ -1,5 +1,6 @@
 // Window title, status line and the display actions (aspect, fullscreen,
 // fullscreen scaling, level edge) with their name tables.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -46,6 +47,23 @@ void window_apply_size() {
     int w = 0, h = 0;
     window_size_for_scale(window_fitting_scale(g_host.window, g_host_settings.window_scale), &w, &h);
     SDL_SetWindowSize(g_host.window, w, h);
+    // A window that grows keeps inside the display's usable area: without a
+    // window manager to move it, it would otherwise reach past the screen's
+    // edge. Moved left or up to fit, never before the area's top-left.
+    const int display = SDL_GetWindowDisplayIndex(g_host.window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(g_host.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    SDL_GetWindowSize(g_host.window, &w, &h);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(g_host.window, &x, &y);
+    int nx = x, ny = y;
+    if (nx + w + right > usable.x + usable.w) nx = usable.x + usable.w - w - right;
+    if (ny + h + bottom > usable.y + usable.h) ny = usable.y + usable.h - h - bottom;
+    nx = std::max(nx, usable.x + left);
+    ny = std::max(ny, usable.y + top);
+    if (nx != x || ny != y) SDL_SetWindowPosition(g_host.window, nx, ny);
 }
 
 void window_title_update() {

@@ -469,7 +469,7 @@ int host_main(int argc, char** argv) {
     }
     mod_remember_rom_path(rom_path);
     // Change ROM opens its picker beside the running cartridge.
-    picker_start_in_folder_of(rom_path);
+    picker_start_in_folder_of(kRomDialogTitle, rom_path);
     message[0] = '\0';
     const char* const no_args[] = {argv[0], nullptr};
     if (wren_mod_relaunch_check(1, no_args, kSiblingExe, message, sizeof message)) {
@@ -688,6 +688,10 @@ int host_main(int argc, char** argv) {
     // reports it; it still sleeps only once, in the frame statistics.
     pacing_test_stall_init(&g_pacing_stall);
     pacing_start();
+    // Pacing decides whether frame generation runs (the settings file and
+    // QVR1_FRAMEGEN): the smooth-animation mark and its greying follow what
+    // runs, so the first F10 turns it off only when it was on.
+    host_ui_refresh();
     host_show_frame();
     frame_clock_init(&g_frame_clock);
     // A state jump (rewind, quick load) ends input playback.

@@ -67,7 +67,7 @@ struct PacingState {
     uint32_t overruns;
     uint32_t mid_skips;
     const char* clock_source;     // "hardware", "override", "dwm" or "display"
-    const char* thread_priority;  // "mmcss-games" or "above-normal"
+    const char* thread_priority;  // "mmcss-games", "above-normal" or "normal"
     void* task;
     FILE* log_file;
     PacingLogRing* log;
@@ -103,8 +103,19 @@ double pacing_ticks_to_ms(double ticks);
 // Sync interval of a present at a divisor; halve: one frame of a pair.
 int sync_interval_for(int divisor, int halve);
 
-// Thread priority: no multimedia scheduler here, so the text is always the
-// neutral "above-normal" and the handle stays null.
+// Thread priority: no multimedia scheduler here; the calling thread runs at
+// a lower nice value (a few steps, as far as the user's limit allows). The
+// text is "above-normal" only when the raise took effect, else "normal"
+// (and the handle stays null); reverting restores the former value and is
+// called on the thread that was raised.
 const char* thread_boost_priority(void** task);
 void thread_revert_priority(void* task);
+// The system calls behind it, for tests: the calling thread's nice value
+// (0 and the value, or -1) and setting it (0, or -1 when refused). Null
+// gives the system's own back.
+struct ThreadNiceCalls {
+    int (*get)(int* nice);
+    int (*set)(int nice);
+};
+void thread_priority_set_calls(const ThreadNiceCalls* calls);
 void process_disable_power_throttling();

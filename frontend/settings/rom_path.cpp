@@ -41,11 +41,13 @@ std::string rom_expected_text() {
     return text;
 }
 
+const char kRomDialogTitle[] = "Choose your QVR1 USA v1.0 ROM";
+
 char* rom_path_choose_dialog() {
     // Label/pattern pairs, each text ending in a NUL, the list in a second one.
     static const char kFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
     for (;;) {
-        char* path = open_file_dialog("Choose your QVR1 USA v1.0 ROM", kFilter);
+        char* path = open_file_dialog(kRomDialogTitle, kFilter);
         if (!path) return nullptr;
         char error[kRomMessageBytes] = "";
         if (rom_path_verifies(path, error)) {

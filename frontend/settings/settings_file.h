@@ -52,6 +52,8 @@ using FileDialogFn = char* (*)(const char* title, const char* filter);
 void settings_set_file_dialog(FileDialogFn fn);
 char* open_file_dialog(const char* title, const char* filter);
 char* rom_path_choose_dialog();
+// The title of the cartridge picker (each picker remembers its own folder).
+extern const char kRomDialogTitle[];
 // What the program admits (size, digest, the switch for another image), as
 // the paragraph a box that refuses an image ends with.
 std::string rom_expected_text();

@@ -62,6 +62,36 @@ TEST_F(PacingRuntime, StartUpChoosesFromTheDisplay) {
     }
 }
 
+// The main thread runs a few nice steps higher while pacing runs, as far as
+// the user's limit allows, and the text says what took effect; shutdown
+// gives the thread its former value back.
+TEST_F(PacingRuntime, ThreadPriorityTextIsWhatTookEffect) {
+    const struct {
+        int floor;
+        const char* text;
+        int nice;
+    } cases[] = {{-20, "above-normal", -5}, {-2, "above-normal", -2}, {0, "normal", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        g_fake_nice_floor = c.floor;
+        t_fake_nice = 0;
+        pacing_init();
+        EXPECT_STREQ(g_pacing.thread_priority, c.text);
+        EXPECT_EQ(t_fake_nice, c.nice);
+        EXPECT_EQ(g_pacing.task != nullptr, c.nice != 0);
+        pacing_shutdown();
+        EXPECT_EQ(t_fake_nice, 0);
+    }
+    // A thread already at the lowest value is not raised further.
+    g_fake_nice_floor = -20;
+    t_fake_nice = -20;
+    void* task = nullptr;
+    EXPECT_STREQ(thread_boost_priority(&task), "normal");
+    EXPECT_EQ(task, nullptr);
+    EXPECT_EQ(t_fake_nice, -20);
+    t_fake_nice = 0;
+}
+
 TEST_F(PacingRuntime, FramegenVariableOverridesTheSavedSwitch) {
     framegen_set_enabled(1);
     env_set("QVR1_FRAMEGEN", "0");

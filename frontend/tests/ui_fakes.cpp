@@ -27,11 +27,15 @@ namespace {
 void fake_command(void*, int command) { g_ui_fake_commands.push_back({command, ui_host_drawing()}); }
 const char* fake_status_text(void*) { return g_host.status_text; }
 [[maybe_unused]] const bool g_fake_app_installed = [] {
-    const UiAppLink link = {nullptr, fake_command, nullptr, nullptr, nullptr, fake_status_text};
-    ui_app_set(&link);
+    ui_fake_app_install();
     return true;
 }();
 }  // namespace
+
+void ui_fake_app_install() {
+    const UiAppLink link = {nullptr, fake_command, nullptr, nullptr, nullptr, fake_status_text};
+    ui_app_set(&link);
+}
 
 // Input and presenter.
 uint32_t controller_buttons_now() { return 0; }

@@ -83,7 +83,7 @@ TEST_F(UiPickers, ListsDirectoriesFirstAndHonoursTheFilter) {
 }
 
 TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {
-    EXPECT_EQ(picker_last_directory(), nullptr);
+    EXPECT_EQ(picker_last_directory("Choose"), nullptr);
     PickerModel m;
     picker_model_begin(&m, "Choose", kRomFilter, 0);
     ASSERT_TRUE(picker_model_enter(&m, root_.string()));
@@ -93,23 +93,40 @@ TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {
     EXPECT_EQ(picker_model_activate(&m, 0), 1);
     EXPECT_EQ(m.done, 1);
     EXPECT_EQ(m.result, (root_ / "b_dir" / "inner.sfc").string());
-    ASSERT_NE(picker_last_directory(), nullptr);
-    EXPECT_EQ(std::string(picker_last_directory()), (root_ / "b_dir").string());
+    ASSERT_NE(picker_last_directory("Choose"), nullptr);
+    EXPECT_EQ(std::string(picker_last_directory("Choose")), (root_ / "b_dir").string());
 
     PickerModel next;
-    picker_model_begin(&next, "Again", kRomFilter, 0);
+    picker_model_begin(&next, "Choose", kRomFilter, 0);
     EXPECT_EQ(next.dir, (root_ / "b_dir").string());
     picker_model_up(&next);
     EXPECT_EQ(next.dir, root_.string());
 }
 
+// Each picker starts in its own last folder: a folder chosen in the music
+// picker does not move the cartridge picker, which stays beside the running
+// cartridge.
+TEST_F(UiPickers, EachPickerKeepsItsOwnFolder) {
+    picker_start_in_folder_of("Cartridge", (root_ / "z.sfc").string().c_str());
+    PickerModel music;
+    picker_model_begin(&music, "Music folder", nullptr, 1);
+    ASSERT_TRUE(picker_model_enter(&music, (root_ / "A_dir").string()));
+    ASSERT_EQ(picker_model_accept(&music), 1);
+    PickerModel rom;
+    picker_model_begin(&rom, "Cartridge", kRomFilter, 0);
+    EXPECT_EQ(rom.dir, root_.string());
+    PickerModel again;
+    picker_model_begin(&again, "Music folder", nullptr, 1);
+    EXPECT_EQ(again.dir, (root_ / "A_dir").string());
+}
+
 TEST_F(UiPickers, OpensInTheFolderOfTheRunningCartridge) {
-    picker_start_in_folder_of((root_ / "b_dir" / "inner.sfc").string().c_str());
+    picker_start_in_folder_of("Change", (root_ / "b_dir" / "inner.sfc").string().c_str());
     PickerModel m;
     picker_model_begin(&m, "Change", kRomFilter, 0);
     EXPECT_EQ(m.dir, (root_ / "b_dir").string());
     // A folder that went away: the picker falls back to the working folder.
-    picker_start_in_folder_of((root_ / "gone" / "x.sfc").string().c_str());
+    picker_start_in_folder_of("Change", (root_ / "gone" / "x.sfc").string().c_str());
     picker_model_begin(&m, "Change", kRomFilter, 0);
     EXPECT_EQ(m.dir, std::filesystem::current_path().string());
 }
@@ -128,7 +145,7 @@ TEST_F(UiPickers, TypedNamesMustExist) {
     std::snprintf(m.name, sizeof m.name, "%s", "../readme.txt");
     EXPECT_EQ(picker_model_accept(&m), 1);
     EXPECT_EQ(m.result, (root_ / "readme.txt").string());
-    EXPECT_EQ(std::string(picker_last_directory()), root_.string());
+    EXPECT_EQ(std::string(picker_last_directory("Choose")), root_.string());
 }
 
 TEST_F(UiPickers, FolderPickerChoosesAndRemembersTheFolder) {
@@ -138,12 +155,34 @@ TEST_F(UiPickers, FolderPickerChoosesAndRemembersTheFolder) {
     std::snprintf(m.name, sizeof m.name, "%s", "A_dir");
     EXPECT_EQ(picker_model_accept(&m), 1);
     EXPECT_EQ(m.result, (root_ / "A_dir").string());
-    EXPECT_EQ(std::string(picker_last_directory()), (root_ / "A_dir").string());
+    EXPECT_EQ(std::string(picker_last_directory("Folder")), (root_ / "A_dir").string());
     PickerModel cancelled;
     picker_model_begin(&cancelled, "Folder", nullptr, 1);
     picker_model_cancel(&cancelled);
     EXPECT_EQ(cancelled.done, -1);
     EXPECT_TRUE(cancelled.result.empty());
+}
+
+// A double click on a folder first selects it (its name goes to the field)
+// and then enters it: the field is emptied, so "Choose folder" takes the
+// folder entered rather than a folder of that name inside it.
+TEST_F(UiPickers, EnteringAFolderEmptiesTheNameField) {
+    PickerModel m;
+    picker_model_begin(&m, "Folder", nullptr, 1);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    std::snprintf(m.name, sizeof m.name, "%s", "b_dir");   // the first click
+    EXPECT_EQ(picker_model_activate(&m, 1), 0);             // the double click
+    EXPECT_EQ(m.dir, (root_ / "b_dir").string());
+    EXPECT_STREQ(m.name, "");
+    EXPECT_EQ(picker_model_accept(&m), 1) << m.error;
+    EXPECT_EQ(m.result, (root_ / "b_dir").string());
+    // The same through Up: the field does not keep a name from below.
+    PickerModel up;
+    picker_model_begin(&up, "Folder", nullptr, 1);
+    ASSERT_TRUE(picker_model_enter(&up, (root_ / "b_dir").string()));
+    std::snprintf(up.name, sizeof up.name, "%s", "b_dir");
+    picker_model_up(&up);
+    EXPECT_STREQ(up.name, "");
 }
 
 TEST(UiPickersHeadless, ReportCancelledAtOnce) {

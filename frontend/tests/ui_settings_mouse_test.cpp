@@ -200,6 +200,42 @@ TEST_F(UiSettingsMouse, EveryDropDownOpensAndTakesAValue) {
     EXPECT_GT(combos_seen, 0);
 }
 
+// A page taller than a small window scrolls to its end and no further: at
+// the end its bottom buttons sit just above the window's lower edge, where a
+// click reaches them.
+TEST_F(UiSettingsMouse, AScrolledPageEndsAtItsLastControl) {
+    SDL_SetWindowSize(window_, 400, 246);
+    open(0);
+    ImGuiWindow* page = ImGui::FindWindowByName("QVR1Recomp - Settings");
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->ScrollMax.y, 0.0f) << "the page fits; the test needs one that scrolls";
+    page->Scroll.y = page->ScrollMax.y;
+    draw();
+    draw();
+    ASSERT_FLOAT_EQ(page->Scroll.y, page->ScrollMax.y);
+    const int id = 1100;
+    const ImGuiID resume = ImHashStr("Resume Game", 0, ImHashData(&id, sizeof id, page->ID));
+    // The button's bottom edge lies the page's bottom margin (24 units) above
+    // the window's; look for it from the edge upward.
+    const float s = ui_host_scale();
+    float found = -1.0f;
+    for (float y = page->InnerRect.Max.y - 1.0f; y > page->InnerRect.Max.y - 40.0f * s; y -= 2.0f) {
+        ui_host_set_pointer(1, page->InnerRect.Min.x + 30.0f, y, 0);
+        draw();
+        if (GImGui->HoveredId == resume) {
+            found = y;
+            break;
+        }
+    }
+    ASSERT_GE(found, 0.0f) << "the bottom buttons are not at the scrolled page's end";
+    click_at(page->InnerRect.Min.x + 30.0f, found - 4.0f);
+    ASSERT_EQ(settings_window_has_pending(), 1);
+    settings_window_run_pending();
+    EXPECT_EQ(settings_window_is_open(), 0);
+    EXPECT_EQ(settings_window_result(), 1);
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
 // The same controls by key: Return on a button and the arrows on a
 // drop-down act at once (keys are handled before the frame is drawn).
 TEST_F(UiSettingsMouse, EveryControlByKey) {

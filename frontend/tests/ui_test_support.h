@@ -13,6 +13,8 @@ struct UiFakeCommand {
     int while_drawing;
 };
 extern std::vector<UiFakeCommand> g_ui_fake_commands;
+// Installs the app's stand-in again (after a test that installed its own).
+void ui_fake_app_install();
 
 inline bool ui_test_sdl_video() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -1,6 +1,6 @@
 // The file and folder browser behind the pickers, apart from its drawing:
 // filter pairs, the directory listing, navigation and the remembered
-// directory (kept in memory for the life of the process).
+// directory of each picker (kept in memory for the life of the process).
 #pragma once
 
 #include <string>
@@ -34,14 +34,15 @@ struct PickerModel {
 std::vector<PickerFilter> picker_filter_parse(const char* filter);
 // '*' and '?' wildcards, letters compared without regard to case.
 int picker_pattern_match(const char* pattern, const char* name);
-// Starts a browser in the remembered directory (else the working directory).
+// Starts a browser in its title's remembered directory (else the working
+// directory).
 void picker_model_begin(PickerModel* m, const char* title, const char* filter, int folder_mode);
 // Lists dir: directories first, then the files that match the current
 // filter (none in folder mode), each group sorted by name; hidden entries
 // (a leading '.') are left out.
 void picker_model_list(PickerModel* m);
-// Shows another directory (relative names are taken from the shown one);
-// 0 when it is not a readable directory.
+// Shows another directory (relative names are taken from the shown one)
+// and empties the name field; 0 when it is not a readable directory.
 int picker_model_enter(PickerModel* m, const std::string& dir);
 void picker_model_up(PickerModel* m);
 // Double click: a directory is entered (0), a file is accepted (1).
@@ -50,5 +51,7 @@ int picker_model_activate(PickerModel* m, int index);
 int picker_model_accept(PickerModel* m);
 void picker_model_cancel(PickerModel* m);
 
-const char* picker_last_directory();   // null before anything was chosen
+// The remembered directory of the picker of that title; null before
+// anything was chosen there.
+const char* picker_last_directory(const char* title);
 void picker_reset_for_test();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "ui/picker_model.h"
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string s_last_dir;   // the remembered directory
+// The remembered directory of each picker, by its title: the cartridge
+// picker and the music pickers each start where they were last used.
+std::map<std::string, std::string> s_last_dirs;
 int s_focus_name;         // give the name field the keyboard on the next frame
 
 enum ModalKind { kModalNone, kModalPicker, kModalQuestion, kModalInfo };
@@ -35,8 +38,9 @@ struct ModalState {
     int answer;        // question: kQuestion*; set when done
     int done;
     int quit_seen;
+    int focus;         // box: the button with the keyboard focus (0 the first)
 };
-ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 
 bool less_nocase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -62,7 +66,7 @@ void accept_path(PickerModel* m, const fs::path& path, const fs::path& remember)
     m->result = path.string();
     m->done = 1;
     m->error.clear();
-    s_last_dir = remember.string();
+    s_last_dirs[m->title] = remember.string();
 }
 
 char* copy_text(const std::string& text) {
@@ -72,6 +76,14 @@ char* copy_text(const std::string& text) {
 }
 
 // ---- Modal loop ----
+
+// Button i of the box is pressed: Yes, No, Cancel of a question, OK of the
+// other boxes.
+void box_press(int i) {
+    static const int kAnswers[3] = {kQuestionYes, kQuestionNo, kQuestionCancel};
+    if (s_modal.kind == kModalQuestion) s_modal.answer = kAnswers[std::clamp(i, 0, 2)];
+    s_modal.done = 1;
+}
 
 void on_event(const SDL_Event* event, void*) {
     if (s_modal.done) return;
@@ -84,6 +96,30 @@ void on_event(const SDL_Event* event, void*) {
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
+    } else if (event->type == SDL_KEYDOWN && s_modal.kind != kModalPicker) {
+        // The boxes take their keys from the events themselves, so a key
+        // pressed and released between two frames still counts: Return or
+        // Space presses the focused button, Tab and the arrows move the focus.
+        const int buttons = s_modal.kind == kModalQuestion ? 3 : 1;
+        switch (event->key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            // Not the repeats of a key held since before the box opened.
+            if (!event->key.repeat) box_press(s_modal.focus);
+            break;
+        case SDLK_TAB:
+            s_modal.focus = (s_modal.focus + ((event->key.keysym.mod & KMOD_SHIFT) ? buttons - 1 : 1)) % buttons;
+            break;
+        case SDLK_RIGHT:
+            s_modal.focus = std::min(s_modal.focus + 1, buttons - 1);
+            break;
+        case SDLK_LEFT:
+            s_modal.focus = std::max(s_modal.focus - 1, 0);
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -106,13 +142,17 @@ int run_modal(const char* window_title) {
     return 1;
 }
 
+// Places the dialog in the middle of the window. A dialog owns the focus
+// until it closes (over the settings window too, which gives it up while a
+// dialog is open), but not while one of its own lists is open: taking the
+// focus then would close the list.
 void centre_next_window(float width, float height) {
     const ImGuiIO& io = ImGui::GetIO();
     width = std::min(width, io.DisplaySize.x - 20.0f);
     height = std::min(height, io.DisplaySize.y - 20.0f);
     ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
     ImGui::SetNextWindowSize(ImVec2(std::max(width, 200.0f), std::max(height, 120.0f)));
-    ImGui::SetNextWindowFocus();
+    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -202,23 +242,20 @@ void draw_box() {
     ImGui::PopTextWrapPos();
     ImGui::Separator();
     const ImVec2 size(110.0f * s, 0);
-    if (s_modal.kind == kModalQuestion) {
-        if (ImGui::Button("Yes", size) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
-            s_modal.answer = kQuestionYes;
-            s_modal.done = 1;
+    static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
+    static const char* const kInfoButtons[1] = {"OK"};
+    const bool question = s_modal.kind == kModalQuestion;
+    const char* const* labels = question ? kQuestionButtons : kInfoButtons;
+    const int buttons = question ? 3 : 1;
+    for (int i = 0; i < buttons; ++i) {
+        if (i) ImGui::SameLine();
+        if (ImGui::Button(labels[i], size)) box_press(i);
+        if (i == s_modal.focus) {
+            const ImVec2 a = ImGui::GetItemRectMin();
+            const ImVec2 b = ImGui::GetItemRectMax();
+            ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x + 3.0f, a.y + 3.0f), ImVec2(b.x - 3.0f, b.y - 3.0f),
+                                                IM_COL32(235, 235, 240, 255), 0.0f, 0, 1.0f);
         }
-        ImGui::SameLine();
-        if (ImGui::Button("No", size)) {
-            s_modal.answer = kQuestionNo;
-            s_modal.done = 1;
-        }
-        ImGui::SameLine();
-        if (ImGui::Button("Cancel", size)) {
-            s_modal.answer = kQuestionCancel;
-            s_modal.done = 1;
-        }
-    } else if (ImGui::Button("OK", size) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
-        s_modal.done = 1;
     }
     ImGui::End();
 }
@@ -228,10 +265,10 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     if (s_modal.kind != kModalNone) return nullptr;   // one dialog at a time
     PickerModel model;
     picker_model_begin(&model, title, filter, folder_mode);
-    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0};
+    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
     s_focus_name = 1;
     const int shown = run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     if (!shown || model.done != 1) return nullptr;
     return copy_text(model.result);
 }
@@ -303,7 +340,8 @@ void picker_model_begin(PickerModel* m, const char* title, const char* filter, i
     m->result.clear();
     m->error.clear();
     std::error_code ec;
-    if (s_last_dir.empty() || !picker_model_enter(m, s_last_dir)) {
+    const auto last = s_last_dirs.find(m->title);
+    if (last == s_last_dirs.end() || !picker_model_enter(m, last->second)) {
         const fs::path cwd = fs::current_path(ec);
         if (ec || !picker_model_enter(m, cwd.string())) {
             m->dir = "/";
@@ -350,6 +388,10 @@ int picker_model_enter(PickerModel* m, const std::string& dir) {
     if (ec) return 0;
     m->dir = path.string();
     m->error.clear();
+    // A name chosen in the folder left behind means nothing here: entering
+    // a folder (a double click on "[msu]" first puts "msu" in the field)
+    // empties the field, so "Choose folder" takes the folder entered.
+    m->name[0] = 0;
     picker_model_list(m);
     return 1;
 }
@@ -417,17 +459,20 @@ void picker_model_cancel(PickerModel* m) {
     m->result.clear();
 }
 
-const char* picker_last_directory() { return s_last_dir.empty() ? nullptr : s_last_dir.c_str(); }
+const char* picker_last_directory(const char* title) {
+    const auto last = s_last_dirs.find(title ? title : "");
+    return last == s_last_dirs.end() ? nullptr : last->second.c_str();
+}
 
-void picker_start_in_folder_of(const char* path) {
-    if (!path || !path[0]) return;
+void picker_start_in_folder_of(const char* title, const char* path) {
+    if (!title || !path || !path[0]) return;
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) s_last_dir = parent.string();
+    if (!parent.empty()) s_last_dirs[title] = parent.string();
 }
 
 void picker_reset_for_test() {
-    s_last_dir.clear();
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    s_last_dirs.clear();
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 }
 
 // ---- Dialogs ----
@@ -438,10 +483,10 @@ char* picker_choose_folder(const char* title) { return run_picker(title, nullptr
 
 int ui_question_box(const char* title, const char* text) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return kQuestionCancel;
-    s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0};
+    s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0};
     const int shown = run_modal(title);
     const int answer = shown ? s_modal.answer : kQuestionCancel;
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     return answer;
 }
 
@@ -450,16 +495,16 @@ void ui_info_box(const char* title, const char* text) {
         std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
         return;
     }
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
     run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 }
 
 int ui_error_box(const char* title, const char* text) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
     const int shown = run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     return shown;
 }
 

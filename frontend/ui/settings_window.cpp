@@ -90,8 +90,13 @@ struct SettingsWindowState {
     int pending_click;
     int pending_combo;
     int pending_value;
+    // Where the window was placed when it opened (it keeps its place while
+    // open, whatever the page), and the display size it was placed for.
+    int placed;
+    float place_x, place_y;
+    float placed_display_w, placed_display_h;
 };
-SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0, 0, 0, 0};
+SettingsWindowState s_win = {0, {}, nullptr, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 SettingsControl& add_control(int id, int kind, const char* text, int x, int y, int w, int h) {
     SettingsControl c;
@@ -258,6 +263,7 @@ int settings_window_begin(const HostSettings* settings, ControlsConfig* controls
     s_win.result = 0;
     s_win.open = 1;
     s_win.focus_id = 0;
+    s_win.placed = 0;
     page_set(page);
     focus_first();
     return 1;
@@ -696,42 +702,67 @@ void settings_window_draw() {
         menu_bar_window_units(static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y)));
     const float w = std::min(kWindowWidth * s, io.DisplaySize.x);
     const float room = std::max(io.DisplaySize.y - top, title * 2.0f);
-    // The page flows to the window's width; where it is then taller than
-    // the room below the bar, it flows again beside a vertical scroll bar.
+    // The page flows to the window's width.
     static std::vector<SettingsPlaced> placed;
     int width_units = static_cast<int>(w / s);
     int page_height = settings_window_layout(width_units, measure_text, &placed);
-    if (page_height * s + title > room) {
+    // Placed once when it opens (again only when the game window's size
+    // changes), for the full page's height: the tab row stays in its place
+    // from page to page.
+    if (!s_win.placed || s_win.placed_display_w != io.DisplaySize.x || s_win.placed_display_h != io.DisplaySize.y) {
+        const float full = std::min(std::max(static_cast<float>(settings_window_page_height(width_units)),
+                                             static_cast<float>(page_height)) * s + title,
+                                    room);
+        float px = 30.0f * s;
+        float py = std::max(65.0f * s, top);
+        // Fit inside the game window: left or up first, then never before
+        // its top-left corner or over the bar.
+        if (px + w > io.DisplaySize.x) px = io.DisplaySize.x - w;
+        if (py + full > io.DisplaySize.y) py = io.DisplaySize.y - full;
+        s_win.place_x = std::max(0.0f, px);
+        s_win.place_y = std::max(top, py);
+        s_win.placed = 1;
+        s_win.placed_display_w = io.DisplaySize.x;
+        s_win.placed_display_h = io.DisplaySize.y;
+    }
+    const float x = s_win.place_x;
+    const float y = s_win.place_y;
+    const float below = std::max(io.DisplaySize.y - y, title * 2.0f);
+    // A page taller than the room below its place flows again beside a
+    // vertical scroll bar.
+    if (page_height * s + title > below) {
         width_units = static_cast<int>((w - ImGui::GetStyle().ScrollbarSize) / s);
         page_height = settings_window_layout(width_units, measure_text, &placed);
     }
-    const float h = std::min(page_height * s + title, room);
-    float x = 30.0f * s;
-    float y = std::max(65.0f * s, top);
-    // Fit inside the game window: left or up first, then never before its
-    // top-left corner or over the bar.
-    if (x + w > io.DisplaySize.x) x = io.DisplaySize.x - w;
-    if (y + h > io.DisplaySize.y) y = io.DisplaySize.y - h;
-    x = std::max(0.0f, x);
-    y = std::max(top, y);
+    const float h = std::min(page_height * s + title, below);
     ImGui::SetNextWindowPos(ImVec2(x, y));
     ImGui::SetNextWindowSize(ImVec2(w, h));
     ImGui::SetNextWindowContentSize(ImVec2(std::min(static_cast<float>(kWindowWidth), static_cast<float>(width_units)) * s,
                                            page_height * s));
     // The window keeps the focus over the game picture, but not while one of
     // its lists (a popup) is open: taking the focus then closes the list.
-    if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
+    // A dialog opened over it (a picker, a question box) owns the focus and
+    // the mouse until it closes: the window neither takes the focus back
+    // (which would drop the dialog's pressed button) nor takes clicks
+    // (which would raise it over the dialog).
+    const bool dialog_over = pickers_active() != 0;
+    if (!dialog_over && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_HorizontalScrollbar;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_HorizontalScrollbar;
+    if (dialog_over) flags |= ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBringToFrontOnFocus;
     const bool visible = ImGui::Begin("QVR1Recomp - Settings", nullptr, flags);
     ImGui::PopStyleVar();
     if (!visible) {
         ImGui::End();
         return;
     }
-    const ImVec2 origin = ImGui::GetCursorStartPos();
+    // The page's top-left corner on the screen, where it is scrolled to now
+    // (the window's own cursor positions already count the scrolling, so
+    // the controls are placed in screen positions from here: placing them in
+    // window positions from a scrolled start would count it twice, and the
+    // page would run past its end into blank space).
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImU32 focus_colour = IM_COL32(235, 235, 240, 255);
     const ImVec4 pressed = ImGui::GetStyle().Colors[ImGuiCol_ButtonActive];
@@ -741,7 +772,7 @@ void settings_window_draw() {
     int chosen_combo = 0, chosen_value = 0;
     for (const SettingsControl& c : s_win.list) {
         const SettingsPlaced& at = placed[static_cast<size_t>(&c - s_win.list.data())];
-        ImGui::SetCursorPos(ImVec2(origin.x + at.x * s, origin.y + at.y * s));
+        ImGui::SetCursorScreenPos(ImVec2(origin.x + at.x * s, origin.y + at.y * s));
         ImGui::PushID(c.id ? c.id : static_cast<int>(&c - s_win.list.data()) + 100000);
         switch (c.kind) {
         case kSettingsLabel:

@@ -36,6 +36,7 @@ struct UiHostState {
     int pointer_set;
     float pointer_x, pointer_y;
     int pointer_down;
+    int dialogs_forced;          // tests: dialogs shown on any video driver
 };
 UiHostState s_host;
 
@@ -251,8 +252,10 @@ int ui_host_menu_bar_rows(int window_width, int window_height, float pixels_per_
     return static_cast<int>(std::ceil(units * (pixels_per_unit > 0.0f ? pixels_per_unit : 1.0f) - 0.01f));
 }
 
+void ui_host_force_dialogs_for_test(int on) { s_host.dialogs_forced = on; }
+
 int ui_host_can_show_dialog() {
-    if (!driver_is_real()) return 0;
+    if (!driver_is_real() && !(s_host.dialogs_forced && s_host.window)) return 0;
     if (s_host.dialog_window) return 1;
     if (s_host.window) {
         // The game window draws dialogs through the presenter's overlay.

@@ -24,6 +24,9 @@ void ui_host_set_pointer(int set, float x, float y, int left_down);
 // "offscreen", "dummy" or none) and either the game window with a current GL
 // context or no game window at all (a dialog window of its own is made).
 int ui_host_can_show_dialog();
+// Tests on a headless driver: dialogs over the game window are shown and
+// run their modal loops (driven by the pointer above), as on a display.
+void ui_host_force_dialogs_for_test(int on);
 
 // What the presenter's overlay runs: one ImGui frame of the menu bar, the
 // settings window and any dialog, with the GL context current.

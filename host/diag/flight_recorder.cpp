@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -36,9 +37,12 @@ struct Recorder {
     FlightAnchor anchors[kFlightAnchorSlots];
     int next_slot;
     FlightSnapshotWriter writer;
+    FlightAllocFn alloc;   // the export's buffers (null: malloc)
 };
 
-Recorder g_rec = {false, false, "flight-recorder", "unset", {}, {}, 0, nullptr};
+Recorder g_rec = {false, false, "flight-recorder", "unset", {}, {}, 0, nullptr, nullptr};
+
+void* export_alloc(size_t size) { return g_rec.alloc ? g_rec.alloc(size) : std::malloc(size); }
 
 size_t take_snapshot(uint8_t* buffer, size_t capacity) {
     return g_rec.writer ? g_rec.writer(buffer, capacity) : savestate_write_mem(buffer, capacity);
@@ -84,6 +88,8 @@ bool write_whole_file(const char* path, const uint8_t* bytes, size_t length) {
 }
 
 void flight_recorder_set_snapshot_writer(FlightSnapshotWriter writer) { g_rec.writer = writer; }
+
+void flight_recorder_set_allocator(FlightAllocFn alloc) { g_rec.alloc = alloc; }
 
 void flight_recorder_set_build(const char* text) {
     if (text && text[0]) std::snprintf(g_rec.build, sizeof g_rec.build, "%s", text);
@@ -236,17 +242,22 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         return fail(error, capacity, message);
     };
 
-    std::string inputs;
-    inputs.reserve(static_cast<size_t>(f - anchor->frame) * 8 + 1);
+    // The input text: seven bytes a frame, in a buffer of eight a frame and
+    // one more. A buffer that cannot be had fails the export (the program
+    // goes on).
+    const size_t input_capacity = static_cast<size_t>(f - anchor->frame) * 8 + 1;
+    std::unique_ptr<char, void (*)(void*)> inputs(static_cast<char*>(export_alloc(input_capacity)), std::free);
+    if (!inputs) return abandon("out of memory exporting input history");
+    size_t input_length = 0;
     for (int32_t k = anchor->frame + 1; k <= f; ++k) {
         const InputRingEntry& e = g_rec.ring[k % kFlightRingFrames];
         if (e.frame != k) return abandon("rolling input history has a gap");
-        char line[16];
-        std::snprintf(line, sizeof line, "%06X\n", e.mask & 0xFFFFFFu);
-        inputs += line;
+        const int n = std::snprintf(inputs.get() + input_length, input_capacity - input_length, "%06X\n",
+                                    e.mask & 0xFFFFFFu);
+        input_length += static_cast<size_t>(n);
     }
     size_t size = take_snapshot(nullptr, 0);
-    uint8_t* current = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
+    uint8_t* current = size ? static_cast<uint8_t*>(export_alloc(size)) : nullptr;
     if (!current || take_snapshot(current, size) != size) {
         std::free(current);
         return abandon("unable to capture final native snapshot");
@@ -275,7 +286,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     } parts[] = {
         {"anchor.snapshot", anchor->bytes, static_cast<size_t>(anchor->size)},
         {"current.snapshot", current, size},
-        {"inputs.txt", reinterpret_cast<const uint8_t*>(inputs.data()), inputs.size()},
+        {"inputs.txt", reinterpret_cast<const uint8_t*>(inputs.get()), input_length},
         {"final.wram.bin", wram, 0x20000},
         {"final.vram.bin", vram, sizeof vram},
         {"final.cgram.bin", cgram, sizeof cgram},

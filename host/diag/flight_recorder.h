@@ -47,3 +47,7 @@ void recorder_error_text(char* error, size_t capacity, const char* message);
 // The snapshot source (default: the runtime's savestate_write_mem); null
 // restores the default. For tests and tools.
 void flight_recorder_set_snapshot_writer(FlightSnapshotWriter writer);
+// The allocator of the export's buffers (default: malloc, freed with free);
+// null restores the default. For tests of a failed allocation.
+using FlightAllocFn = void* (*)(size_t size);
+void flight_recorder_set_allocator(FlightAllocFn alloc);

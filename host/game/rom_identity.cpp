@@ -79,6 +79,10 @@ void rom_unsupported_text(char* error, size_t capacity, size_t length, const uin
     }
 }
 
+namespace {
+bool s_pinned_warned;   // the hash-pinned warning was printed
+}  // namespace
+
 bool rom_verify_image(const uint8_t* image, size_t length, const uint8_t supported[32], char* error,
                       size_t capacity) {
     uint8_t digest[32];
@@ -90,11 +94,17 @@ bool rom_verify_image(const uint8_t* image, size_t length, const uint8_t support
         rom_unsupported_text(error, capacity, length, digest);
         return false;
     }
-    if (pinned && !builtin)
+    // Said once per process: the picker and the start-up both verify the
+    // image a Change ROM restart runs.
+    if (pinned && !builtin && !s_pinned_warned) {
+        s_pinned_warned = true;
         std::fprintf(stderr, "warning: loading an explicitly hash-pinned modified QVR1 ROM; generated code "
                              "compatibility is the caller's responsibility\n");
+    }
     return true;
 }
+
+void rom_identity_reset_for_test() { s_pinned_warned = false; }
 
 uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, size_t capacity) {
     if (out_length) *out_length = 0;

@@ -23,12 +23,15 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
 
 // The admission test of an image already stripped of its header, against a
 // given supported digest. Writes the rejection text on failure and the
-// explicit-pin warning to stderr when only the environment digest matches.
+// explicit-pin warning to stderr (once per process) when only the
+// environment digest matches.
 bool rom_verify_image(const uint8_t* image, size_t length, const uint8_t supported[32], char* error,
                       size_t capacity);
 
 // True when QVR1_ALLOW_ROM_SHA256 parses as a digest equal to the given one.
 bool rom_digest_allowed_by_env(const uint8_t digest[32]);
+// Forgets that the hash-pinned warning (printed once per process) was given.
+void rom_identity_reset_for_test();
 
 // Exactly 64 hexadecimal digits (either case), high nibble first; false for
 // null, any other length or a non-hex character.

@@ -155,6 +155,37 @@ TEST_F(FlightRecorderTest, PartialBundlesNeverStay) {
     EXPECT_EQ(entries_in(root), entries);
 }
 
+// An allocator that refuses one size (the input text's buffer of the export
+// at frame 20 is 20 * 8 + 1 bytes, the stand-in snapshot 40).
+size_t g_refused_size;
+void* refusing_alloc(size_t size) { return size == g_refused_size ? nullptr : std::malloc(size); }
+
+// A buffer the export cannot have fails it with its message, leaves no
+// folder behind and keeps the recorder going: the next export works.
+TEST_F(FlightRecorderTest, AFailedAllocationFailsOnlyThatExport) {
+    char error[256] = "";
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    play(1, 20);
+    const struct {
+        size_t refused;
+        const char* message;
+    } cases[] = {{20 * 8 + 1, "out of memory exporting input history"},
+                 {40, "unable to capture final native snapshot"}};
+    for (const auto& c : cases) {
+        g_refused_size = c.refused;
+        flight_recorder_set_allocator(refusing_alloc);
+        const size_t entries = entries_in(root);
+        std::string message;
+        EXPECT_TRUE(export_at(20, &message).empty());
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(entries_in(root), entries);
+        flight_recorder_set_allocator(nullptr);
+    }
+    const std::string folder = export_at(20);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(lines(diag_read_file(folder + "/inputs.txt")), 20u);
+}
+
 TEST_F(FlightRecorderTest, SwitchAndSetupErrors) {
     char error[256] = "";
     for (const char* off : {"0", ""}) {

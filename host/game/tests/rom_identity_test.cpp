@@ -179,10 +179,15 @@ TEST_F(RomIdentityTest, WarningOnlyWhenTheEnvironmentAloneMatches) {
     EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), d, err, sizeof err));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
+    rom_identity_reset_for_test();
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), other, err, sizeof err));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("explicitly hash-pinned modified QVR1 ROM"),
               std::string::npos);
+    // Once per process: the second check of the same image is quiet.
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(rom_verify_image(rom.data(), rom.size(), other, err, sizeof err));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     // The built-in digest alone admits, quietly.
     env_set("QVR1_ALLOW_ROM_SHA256", nullptr);

@@ -1,0 +1,372 @@
+// The question box and the file picker by mouse and by key, run through
+// their own modal loops over the game window as the program runs them: the
+// music question opened from the settings window's "Mods / Music" page is
+// answered by a click on each of its buttons and by key, a click on the
+// settings window behind it leaves the box in front, and the cartridge
+// picker's file-type list opens, stays open and takes a choice by click.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "input/controls_config.h"
+#include "settings/host_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "ui/menu.h"
+#include "ui/picker_model.h"
+#include "ui/pickers.h"
+#include "ui/settings_window.h"
+#include "ui/ui_app.h"
+#include "ui/ui_host.h"
+#include "ui_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1760, kHeight = 1520;
+constexpr char kMusicTitle[] = "Choose MSU-1 music pack";
+constexpr char kMusicText[] = "Choose an extracted folder?\n\nYes: folder\nNo: .msu1 or .zip archive";
+constexpr char kRomTitle[] = "Choose your QVR1 USA v1.0 ROM";
+const char kRomFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
+constexpr int kFrameLimit = 400;   // a dialog not answered by then is quit
+
+// The frames the modal loops draw, and what the test does after each one:
+// a queue of steps, the first of which runs after every frame until it
+// reports that it is done.
+struct Driver {
+    std::deque<std::function<bool()>> steps;
+    int frames = 0;
+    int quit_pushed = 0;
+    int question_answer = -1;
+    std::vector<std::string> failures;
+};
+Driver g_driver;
+
+void draw() { ui_host_draw_overlay(kWidth, kHeight); }
+
+void show_frame(void*) {
+    draw();
+    ++g_driver.frames;
+    if (!g_driver.steps.empty() && g_driver.steps.front()()) g_driver.steps.pop_front();
+    if (g_driver.frames > kFrameLimit && !g_driver.quit_pushed) {
+        // Not answered: the quit request ends the dialog as cancelled.
+        g_driver.quit_pushed = 1;
+        g_driver.failures.push_back("the dialog was still open after its script");
+        SDL_Event quit;
+        std::memset(&quit, 0, sizeof quit);
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+// The music command as the frame loop runs it: the question box first.
+void command(void*, int number) {
+    if (number == kMenuMusicPackChoose) g_driver.question_answer = ui_question_box(kMusicTitle, kMusicText);
+}
+
+const char* status_text(void*) { return ""; }
+
+ImGuiWindow* window_named(const char* name) { return ImGui::FindWindowByName(name); }
+
+ImGuiID item_id(ImGuiWindow* window, const char* label) { return ImHashStr(label, 0, window->ID); }
+
+// Steps of one click at the point a locator gives (computed after the frame
+// before the click): move there and check that the expected item is under
+// the pointer, press, release.
+void add_click(std::function<bool(float*, float*, ImGuiID*)> locate, const std::string& what) {
+    auto point = std::make_shared<ImVec2>();
+    auto expect = std::make_shared<ImGuiID>(0);
+    g_driver.steps.push_back([=] {
+        float x = 0, y = 0;
+        ImGuiID id = 0;
+        if (!locate(&x, &y, &id)) return false;   // not drawn yet: try after the next frame
+        *point = ImVec2(x, y);
+        *expect = id;
+        ui_host_set_pointer(1, x, y, 0);
+        return true;
+    });
+    g_driver.steps.push_back([=] {
+        if (*expect && GImGui->HoveredId != *expect) g_driver.failures.push_back(what + ": not under the pointer");
+        ui_host_set_pointer(1, point->x, point->y, 1);
+        return true;
+    });
+    g_driver.steps.push_back([=] {
+        ui_host_set_pointer(1, point->x, point->y, 0);
+        return true;
+    });
+}
+
+void add_wait(int frames) {
+    auto left = std::make_shared<int>(frames);
+    g_driver.steps.push_back([=] { return --*left <= 0; });
+}
+
+void add_key(SDL_Keycode key) {
+    g_driver.steps.push_back([=] {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.state = SDL_PRESSED;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;   // released before the next frame
+        e.key.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+        return true;
+    });
+}
+
+// Button i of the row of buttons that ends a dialog (each width_units wide).
+std::function<bool(float*, float*, ImGuiID*)> box_button(const char* title, const char* label, int i,
+                                                         float width_units = 110.0f) {
+    return [=](float* x, float* y, ImGuiID* id) {
+        ImGuiWindow* box = window_named(title);
+        if (!box || !box->Active) return false;
+        const float s = ui_host_scale();
+        const float width = width_units * s;
+        *x = box->DC.CursorStartPos.x + i * (width + GImGui->Style.ItemSpacing.x) + width * 0.5f;
+        *y = box->DC.CursorMaxPos.y - ImGui::GetFrameHeight() * 0.5f;
+        *id = item_id(box, label);
+        return true;
+    };
+}
+
+class UiDialogMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+        GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
+#endif
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        window_ = SDL_CreateWindow("dialog mouse test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
+        SDL_GL_MakeCurrent(window_, context_);
+        ui_test_drain_events();
+        menu_reset_for_test();
+        menu_platform_init(window_);
+        menu_bar_create();
+        settings_window_reset_for_test();
+        picker_reset_for_test();
+        settings_defaults(&settings_);
+        controls_defaults(&controls_);
+        const UiAppLink link = {nullptr, command, nullptr, nullptr, show_frame, status_text};
+        ui_app_set(&link);
+        ui_host_force_dialogs_for_test(1);
+        g_driver = Driver();
+        draw();
+        ASSERT_EQ(ui_host_can_show_dialog(), 1);
+    }
+    void TearDown() override {
+        ui_fake_app_install();
+        ui_host_force_dialogs_for_test(0);
+        ui_host_set_pointer(0, 0, 0, 0);
+        settings_window_end();
+        settings_window_reset_for_test();
+        picker_reset_for_test();
+        if (window_) {
+            menu_platform_shutdown();
+            menu_reset_for_test();
+        }
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        ui_test_drain_events();
+        g_driver = Driver();
+    }
+
+    // Opens the settings window on the music page and clicks its "Choose
+    // MSU-1 music folder or archive" button; the question box runs its loop
+    // with the steps queued so far, and its answer is returned.
+    int music_question_from_settings() {
+        settings_window_end();
+        EXPECT_EQ(settings_window_begin(&settings_, &controls_, 6), 1);
+        draw();
+        draw();
+        const SettingsControl* button = settings_window_control(3402);
+        EXPECT_NE(button, nullptr);
+        if (!button) return -1;
+        ImGuiWindow* page = window_named("QVR1Recomp - Settings");
+        EXPECT_NE(page, nullptr);
+        if (!page) return -1;
+        const float s = ui_host_scale();
+        const float x = page->DC.CursorStartPos.x + (button->x + 20) * s;
+        const float y = page->DC.CursorStartPos.y + (button->y + button->h / 2) * s;
+        ui_host_set_pointer(1, x, y, 0);
+        draw();
+        ui_host_set_pointer(1, x, y, 1);
+        draw();
+        ui_host_set_pointer(1, x, y, 0);
+        draw();
+        EXPECT_EQ(settings_window_has_pending(), 1);
+        g_driver.question_answer = -1;
+        settings_window_run_pending();   // after the frame, as the window's loop does
+        EXPECT_EQ(settings_window_is_open(), 1);
+        return g_driver.question_answer;
+    }
+
+    HostSettings settings_;
+    ControlsConfig controls_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+TEST_F(UiDialogMouse, QuestionOverTheSettingsWindowTakesEveryButtonByClick) {
+    struct Case {
+        const char* label;
+        int index;
+        int answer;
+    };
+    const Case cases[] = {{"Yes", 0, kQuestionYes}, {"No", 1, kQuestionNo}, {"Cancel", 2, kQuestionCancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        g_driver = Driver();
+        add_wait(2);
+        add_click(box_button(kMusicTitle, c.label, c.index), c.label);
+        EXPECT_EQ(music_question_from_settings(), c.answer);
+        EXPECT_TRUE(g_driver.failures.empty()) << g_driver.failures.front();
+        EXPECT_EQ(g_driver.quit_pushed, 0);
+        ui_test_drain_events();
+    }
+}
+
+// A click on the settings window behind the box neither raises it over the
+// box nor reaches its buttons; the box then still takes its own click.
+TEST_F(UiDialogMouse, SettingsWindowBehindTheQuestionTakesNoClick) {
+    add_wait(2);
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* page = window_named("QVR1Recomp - Settings");
+            if (!page) return false;
+            *x = page->DC.CursorStartPos.x + 40.0f;   // the "Game" tab
+            *y = page->DC.CursorStartPos.y + 20.0f * ui_host_scale();
+            *id = 0;
+            return true;
+        },
+        "the Game tab");
+    g_driver.steps.push_back([] {
+        ImGuiWindow* box = window_named(kMusicTitle);
+        if (!box || GImGui->NavWindow != box) g_driver.failures.push_back("the box lost the focus");
+        if (GImGui->Windows.back() != box) g_driver.failures.push_back("the settings window came to the front");
+        return true;
+    });
+    add_click(box_button(kMusicTitle, "No", 1), "No");
+    EXPECT_EQ(music_question_from_settings(), kQuestionNo);
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(settings_window_has_pending(), 0) << "the click behind the box reached the settings window";
+    EXPECT_EQ(settings_window_page(), 6);
+}
+
+// By key, with each key pressed and released between two frames: Return
+// answers the focused button (Yes at first), Tab and the arrows move the
+// focus, Escape cancels.
+TEST_F(UiDialogMouse, QuestionOverTheSettingsWindowByKey) {
+    struct Case {
+        std::vector<SDL_Keycode> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{SDLK_RETURN}, kQuestionYes},
+        {{SDLK_TAB, SDLK_RETURN}, kQuestionNo},
+        {{SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_SPACE}, kQuestionCancel},
+        {{SDLK_TAB, SDLK_LEFT, SDLK_KP_ENTER}, kQuestionYes},
+        {{SDLK_ESCAPE}, kQuestionCancel},
+    };
+    for (const Case& c : cases) {
+        g_driver = Driver();
+        add_wait(2);
+        for (SDL_Keycode k : c.keys) add_key(k);
+        EXPECT_EQ(music_question_from_settings(), c.answer) << "keys " << c.keys.size();
+        EXPECT_EQ(g_driver.quit_pushed, 0);
+        ui_test_drain_events();
+    }
+}
+
+// The cartridge picker's file-type list: a click opens it, it stays open
+// over later frames, and a click on "All files" lists the files of every
+// type, one of which is then chosen by click and opened.
+TEST_F(UiDialogMouse, PickerFileTypeListByClick) {
+    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = fs::canonical(pattern);
+    fs::create_directory(root / "A_dir");
+    for (const char* name : {"readme.txt", "z.sfc"}) std::ofstream(root / name) << "x";
+    picker_start_in_folder_of(kRomTitle, (root / "z.sfc").string().c_str());
+
+    auto list_open = std::make_shared<int>(0);
+    add_wait(2);
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* picker = window_named(kRomTitle);
+            if (!picker || !picker->Active) return false;
+            // The drop-down ends the name field's row, above the buttons.
+            const float frame = ImGui::GetFrameHeight();
+            *x = picker->InnerRect.Max.x - GImGui->Style.WindowPadding.x - 30.0f;
+            *y = picker->DC.CursorMaxPos.y - frame - GImGui->Style.ItemSpacing.y - frame * 0.5f;
+            *id = item_id(picker, "##filter");
+            return true;
+        },
+        "the file-type drop-down");
+    add_wait(3);
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* list = window_named("##Combo_00");
+        *list_open = list && list->Active && GImGui->OpenPopupStack.Size > 0;
+        return true;
+    });
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* list = window_named("##Combo_00");
+            if (!list || !list->Active) return false;
+            const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
+            *x = list->InnerRect.Min.x + 20.0f;
+            *y = list->DC.CursorStartPos.y + line + GImGui->FontSize * 0.5f;   // the second choice
+            *id = 0;
+            return true;
+        },
+        "All files");
+    add_wait(2);
+    // The entries now: [A_dir], readme.txt, z.sfc; a click on readme.txt
+    // puts it in the name field, and Open opens it.
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* picker = window_named(kRomTitle);
+            if (!picker) return false;
+            for (ImGuiWindow* w : GImGui->Windows) {
+                if (w->ParentWindow != picker || !(w->Flags & ImGuiWindowFlags_ChildWindow)) continue;
+                const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
+                *x = w->DC.CursorStartPos.x + 30.0f;
+                *y = w->DC.CursorStartPos.y + 1 * line + GImGui->FontSize * 0.5f;
+                *id = 0;
+                return true;
+            }
+            return false;
+        },
+        "readme.txt");
+    add_click(box_button(kRomTitle, "Open", 0, 140.0f), "Open");
+    char* chosen = picker_open_file(kRomTitle, kRomFilter);
+    EXPECT_EQ(*list_open, 1) << "the file-type list did not stay open";
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(std::string(chosen), (root / "readme.txt").string());
+    std::free(chosen);
+    ui_test_drain_events();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace
