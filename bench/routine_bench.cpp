@@ -626,7 +626,71 @@ void BM_Routine_CODE_80E37B(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Routine_CODE_80E37B);
+
+// The set-up's entry CODE_80E225 on its two roads that run the body inside the
+// entry: the full build with bit 1 of ScreenFlags set (no song; the RAM clear
+// CODE_B88261 runs, then slot 0, the shared tail and the body), and the
+// re-entry (bit 2: the four words moved, then the body). On a cartridge double
+// (4 MiB HiROM) with every listed byte and, in the three bytes after the RAM
+// clear's return ($80:E2B9-$E2BB) that no listing holds, three NOPs standing
+// in for the cartridge's own.
+void map_entry_machine() {
+    std::vector<uint8_t> rom(0x400000);
+    for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+        const ListingChunk& c = g_listing_chunks[i];
+        for (uint32_t k = 0; k < c.len; ++k)
+            rom[rom_offset((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF))] = c.bytes[k];
+    }
+    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) rom[rom_offset(a)] = 0xEA;
+    for (uint32_t a = 0x80AEEA; a <= 0x80AEF7; ++a) rom[rom_offset(a)] = 0xEA;
+    CartState* cart = doubles_make_cart(2, rom.data(), static_cast<uint32_t>(rom.size()), 0x800);
+    doubles_bus_configure(doubles_make_console(g_bench_wram.data(), cart), cart);
+}
+void map_entry(benchmark::State& state, uint16_t screen_flags) {
+    map_entry_machine();
+    std::memset(g_bench_wram.data(), 0, 0x2000);
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        wram16(0x057D, screen_flags); // ScreenFlags (the re-entry clears bit 2)
+        wram16(0x003E, 0x0021);       // EntranceNumber
+        cpu->x = cpu->y = 0;
+        cpu->a = 0x0001; // the map number
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x80;
+        cpu->d = 0;
+        cpu->s = 0x01F0;
+        int r = kit_jsr<lbl::CODE_80E225>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+void BM_Routine_CODE_80E225(benchmark::State& s) { map_entry(s, 0x0002); }
+void BM_Routine_CODE_80E225_ReEntry(benchmark::State& s) { map_entry(s, 0x0004); }
+BENCHMARK(BM_Routine_CODE_80E225);
+BENCHMARK(BM_Routine_CODE_80E225_ReEntry);
 // ---- end of the map screen's set-up body -------------------------------------
+
+// ---- the colour-table loader of two flash entrances -------------------------
+// CODE_80ADA2 by JSL: the four passes over the palette and the two band
+// tables, then the fade core CODE_80AEF8 over all 372 entries. On the map
+// entry's cartridge double; the 14 bytes before the fade core that no listing
+// holds ($80:AEEA-$AEF7) stand as NOPs for the cartridge's own there.
+void BM_Routine_CODE_80ADA2(benchmark::State& state) {
+    map_entry_machine();
+    RecompCpu* cpu = bench_cpu();
+    for (auto _ : state) {
+        cpu->x = cpu->y = cpu->a = 0;
+        cpu->flag_m = cpu->flag_x = 0;
+        cpu->db = 0x80;
+        cpu->d = 0;
+        cpu->s = 0x01F0;
+        int r = kit_jsl<lbl::CODE_80ADA2>(cpu, 0x80FF00);
+        benchmark::DoNotOptimize(r);
+        g_doubles.log.clear();
+    }
+}
+BENCHMARK(BM_Routine_CODE_80ADA2);
+// ---- end of the colour-table loader -------------------------------------------
 
 } // namespace
 

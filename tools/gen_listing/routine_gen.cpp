@@ -303,6 +303,7 @@ struct Gen {
         int taken = -1;  // the node its branch or jump goes to, or -1
         int mend = -1;   // the node its mend goes to, or -1
         int call_ret = -1; // a long_call's return node, or -1
+        int handback = -1; // the node the interpreter hands the frame back at after a gap ("interpret $AAAA"), or -1
         bool apart = false; // its fall-through is a goto (the next node of the body is another)
     };
 
@@ -491,6 +492,26 @@ struct Gen {
                 wk.nodes[static_cast<size_t>(n)].fall = id;
                 if (id >= 0 && fl != Flow::kNext) wk.starts.insert(id);
             }
+            // A gap that the flow runs through: "interpret $AAAA" on the line
+            // before it names where the interpreter hands the frame back, a
+            // listed instruction (reached with the widths after the line) or
+            // a label (a tail jump there).
+            if ((fl == Flow::kCall || fl == Flow::kNext) && wk.nodes[static_cast<size_t>(n)].fall < 0)
+                if (const Note* ip = find_note(in, "interpret"); ip && !ip->args.empty()) {
+                    uint32_t t = 0;
+                    if (ip->args.size() != 1 || !mend_target(ip->args[0], in.addr24, t) || data.count(t) ||
+                        (!at.count(t) && !label_at(t))) {
+                        error(ip->line, "the interpret annotation reads \"interpret\" or \"interpret $AAAA\", $AAAA a "
+                                        "listed instruction of the routine or a label, where the interpreter hands back");
+                    } else if (at.count(t)) {
+                        const int id = reach(wk, t, s, false);
+                        wk.nodes[static_cast<size_t>(n)].handback = id;
+                        if (id >= 0) {
+                            wk.starts.insert(id);
+                            wk.gotos.insert(id);
+                        }
+                    }
+                }
             // A mend: its target is reached from the site with the state
             // before the site's instruction. The site starts a block only
             // where one starts anyway (a host branch's always does): inside a
@@ -1298,7 +1319,20 @@ struct Gen {
         // routine takes as its operand).
         if (data.count(nx) && !label_at(nx))
             error(in.line, "the code after it runs into the data line at " + addr_text(nx) + " (\".db\")");
-        else if (note(in, "interpret"))
+        else if (const Note* ip = note(in, "interpret"); ip && ip->args.size() == 1) {
+            // The gap's bytes run in the interpreter, which hands the frame
+            // back where the annotation says.
+            uint32_t t = 0;
+            mend_target(ip->args[0], in.addr24, t);
+            const std::string what = "// the interpreter runs " + addr_text(nx) + " on and hands back at " + addr_text(t);
+            if (nd.handback >= 0)
+                o.add("    KIT_INTERPRET_GAP(" + hx(nx, 6) + ", " + hx(t, 6) + ", " +
+                          std::to_string(wcode(wk.nodes[static_cast<size_t>(nd.handback)].s.w)) + ", " +
+                          name(wk, nd.handback) + ");",
+                      what);
+            else
+                o.add("    KIT_INTERPRET_GAP_INTO(" + hx(nx, 6) + ", " + lbl(in, t, "the hand-back label") + ");", what);
+        } else if (note(in, "interpret"))
             o.add("    KIT_JMP_OTHER(" + hx(nx, 6) + ", " + hx(nx, 6) + ");",
                   "// the interpreter runs on from " + addr_text(nx));
         else if (label_at(nx))

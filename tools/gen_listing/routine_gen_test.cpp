@@ -144,6 +144,14 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  A5 10        LDA $10\n//   $80:A102  F0 04        BEQ $A108  // interpret\n"
          "//   $80:A104  60           RTS\n//\n//   $80:A10C  60           RTS\n",
          {"if (kit_branch(cpu, 0x80A100, cpu->flag_z)) KIT_JMP_OTHER(0x80A108, 0x80A102);", "KIT_RTS(0x80A104);"}},
+        {"a gap the flow runs through: the interpreter hands back at a listed block, or runs into a label",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  22 20 80 80  JSL $80:8020  // interpret $A107\n//\n"
+         "//   $80:A107  E2 20        SEP #$20\n//   $80:A109  20 20 80     JSR $8020  // interpret $A130\n",
+         {"KIT_INTERPRET_GAP(0x80A104, 0x80A107, 0, block_A107); // the interpreter runs $80:A104 on and hands back at "
+          "$80:A107",
+          "block_A107:\n    KIT_BLOCK(0x80A107, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0x20}));",
+          "KIT_INTERPRET_GAP_INTO(0x80A10C, lbl::CODE_80A130);"}},
         {"a routine that leaves its work to the interpreter under the scheduler stops at its entry",
          "game/80/CODE_80A100.cpp", "//   $80:A100  A5 10        LDA $10  // yield_at_entry\n//   $80:A102  60           RTS\n",
          {"KIT_PROLOGUE(\"CODE_80A100_M0X0\", 0x80A100);\n    KIT_YIELD_AT_ENTRY_IF_SCHEDULED();\n"}},
@@ -388,6 +396,9 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         {"a long call whose return is not listed",
          "//   $80:A100  DC 7A 00     JML [$007A]  // long_call $A300\n",
          "game/80/CODE_80A100.cpp:5: the long_call annotation reads \"long_call $AAAA\", a listed instruction of the routine"},
+        {"a hand-back after a gap to an address that is neither listed nor a label",
+         "//   $80:A100  20 20 80     JSR $8020  // interpret $A300\n",
+         "game/80/CODE_80A100.cpp:5: the interpret annotation reads \"interpret\" or \"interpret $AAAA\""},
         {"a mend without its target", "//   $80:A100  A9 01 00     LDA #$0001  // mend spawn_failed\n//   $80:A103  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: the mend annotation reads \"mend NAME $AAAA\""},
         {"an immediate of the wrong width", "//   $80:A100  A9 01        LDA #$01\n//   $80:A102  60           RTS\n",

@@ -125,6 +125,7 @@ struct Run {
     int reset_cap;
     const uint32_t* stops;
     int stop_count;
+    int* stopped;       // set where the run stopped at a stop, which then hands back (no body called)
     int stop_at_rti;
     bool mode0_returns; // mode 0 without stop-at-RTI: returns past the exit S end the run
     bool diag;          // work before every step is switched on for this run
@@ -376,7 +377,10 @@ __attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) 
         if (((r.stops[k] ^ a) & 0x7FFFFF) == 0) {
             interp_to_recomp_state(&c, cpu);
             bridge_apu_flush(cpu);
-            if (recomp_has_body(cpu, a)) recomp_call_vector(cpu, a, 0);
+            if (r.stopped)
+                *r.stopped = 1;
+            else if (recomp_has_body(cpu, a))
+                recomp_call_vector(cpu, a, 0);
             out.result = 1;
             return out;
         }
@@ -1470,7 +1474,7 @@ int run_loops(Run& r) {
 
 int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
                int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
-               int stop_at_rti) {
+               int stop_at_rti, int* stopped) {
     Run r;
     Interp65816 c;
     std::memset(&c, 0, sizeof c);
@@ -1490,6 +1494,7 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.reset_cap = reset_cap;
     r.stops = stops;
     r.stop_count = stop_count;
+    r.stopped = stopped;
     r.stop_at_rti = stop_at_rti;
     r.mode0_returns = mode == 0 && !stop_at_rti;
     c.user = cpu;
@@ -1629,7 +1634,8 @@ void interp_to_recomp_state(const Interp65816* c, RecompCpu* cpu) {
 
 int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target,
                         uint32_t* return_target, int mode, uint16_t watch_addr, uint8_t wanted,
-                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti) {
+                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti,
+                        int* stopped) {
     SchedulerState& s = g_sched;
     int saved_active = s.bridge_active;
     s.bridge_active = 1;
@@ -1640,7 +1646,7 @@ int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_
     s.bridge_running = 1;
     s.nesting_depth++;
     int r = bridge_run(cpu, start, exit_s, first_target, return_target, mode, watch_addr, wanted,
-                       reset_cap_after_calls, stops, stop_count, stop_at_rti);
+                       reset_cap_after_calls, stops, stop_count, stop_at_rti, stopped);
     s.nesting_depth--;
     s.bridge_exit_s = saved_exit;
     s.bridge_running = saved_running;
@@ -1701,6 +1707,29 @@ int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t e
         tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
     int out;
     if (pass_through(r, &out)) return out;
+    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
+    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 0;
+}
+
+int interp_call_until(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv, uint32_t stop24,
+                      int* stopped) {
+    pc24 &= 0xFFFFFF;
+    site &= 0xFFFFFF;
+    *stopped = 0;
+    g_counters.bounces++;
+    int fi = interp_flag_index(cpu);
+    tier2_site(site, pc24, fi, kTier2IndirectDispatch, -1);
+    const uint32_t stop = stop24 & 0xFFFFFF;
+    int r = interp_bridge_enter(cpu, pc24, entry_s, nullptr, nullptr, 0, 0, 0, 0, &stop, 1, 0, stopped);
+    tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
+    int out;
+    if (pass_through(r, &out)) {
+        *stopped = 0;
+        return out;
+    }
+    if (*stopped) return 0;
     if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
     if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
     int n = recomp_unwind_depth_for_return_s(cpu->s);

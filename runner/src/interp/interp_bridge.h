@@ -28,6 +28,13 @@ int interp_bounce_nested(RecompCpu* cpu, uint32_t pc24);
 int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t* out);
 int interp_jsr(RecompCpu* cpu, uint32_t pc24, uint32_t site);
 int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv);
+// The interpreter runs from pc24 on behalf of a translated frame (entry S
+// and kind, as interp_call_checked) until it reaches stop24, where it hands
+// the frame back: *stopped is then 1 and the result 0, with the state at
+// stop24 in the CPU record. Where the run ends otherwise, *stopped is 0 and
+// the result is interp_call_checked's.
+int interp_call_until(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv, uint32_t stop24,
+                      int* stopped);
 // Interpreter hand-off by a jump from translated code.
 int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after);
@@ -48,7 +55,8 @@ int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target
 // The run itself.
 int interp_bridge_enter(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target,
                         uint32_t* return_target, int mode, uint16_t watch_addr, uint8_t wanted,
-                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti);
+                        int reset_cap_after_calls, const uint32_t* stops, int stop_count, int stop_at_rti,
+                        int* stopped = nullptr);
 
 // State copies between the CPU record and the interpreter.
 void recomp_to_interp_state(const RecompCpu* cpu, Interp65816* interp);

@@ -54,6 +54,19 @@ int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t e
 
 int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site) { return recomp_jsr(cpu, target24, site); }
 
+int kit_interpret_gap(RecompCpu* cpu, const KitFrame& f, uint32_t from24, uint32_t to24, uint8_t widths) {
+    const uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
+    const uint16_t es = static_cast<uint16_t>(f.sk);
+    int back = 0;
+    int r = interp_call_until(cpu, from24, from24, es, kind, to24, &back);
+    if (!back) return r;
+    // The translation goes on only with the widths its code there was made
+    // for; else the interpreter goes on from there, as a tail jump hands on.
+    if (widths == kKitGapAnyWidths || (!cpu->flag_e && interp_flag_index(cpu) == widths)) return kKitGapHandBack;
+    cpu->entry_kind = kind;
+    return kit_jump_interp(cpu, to24 & 0xFFFFFF, to24 & 0xFFFFFF, es, kind);
+}
+
 void kit_reset() {
     g_kit.call_ret = 0;
     g_kit.call_last = 0;

@@ -988,6 +988,18 @@ int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t e
 // JSR to a target the translator did not know: pushes the return address and
 // calls the variant the dispatch table has there, else the interpreter.
 int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site);
+// A gap of a partial listing that the flow runs through: the interpreter
+// runs the cartridge's bytes from `from24` on behalf of the frame and hands
+// the frame back when it reaches `to24` (a listed instruction of the routine,
+// or a label) with the widths `widths` ((M 8 bits ? 2 : 0) | (X 8 bits ? 1 :
+// 0), kKitGapAnyWidths for a label): the result is then kKitGapHandBack and
+// the translation goes on there. Where the run ends otherwise (the routine
+// returned, a yield, a non-local return) or reaches `to24` with other widths
+// (the interpreter then goes on from there, as a tail jump hands it on), the
+// result is the routine's, as a tail jump's. Out of line.
+enum : int { kKitGapHandBack = -1 };
+enum : uint8_t { kKitGapAnyWidths = 0xFF };
+int kit_interpret_gap(RecompCpu* cpu, const KitFrame& f, uint32_t from24, uint32_t to24, uint8_t widths);
 
 template <const KitLabel& L>
 static inline RecompVariant kit_variant(int index) {
@@ -1436,6 +1448,26 @@ KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_
 #define KIT_JMP_OTHER(target24, site)                                                                       \
     do {                                                                                                    \
         int r_ = kit_jump_other(cpu, kf_, (target24), (site));                                              \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+
+// A gap that the flow runs through (kit_interpret_gap): the interpreter runs
+// it from `from24`; back at the listed instruction `to24` with `widths` the
+// body goes on at its `label`, else the routine ends with the run's result.
+#define KIT_INTERPRET_GAP(from24, to24, widths, label)                                                      \
+    do {                                                                                                    \
+        int r_ = kit_interpret_gap(cpu, kf_, (from24), (to24), (widths));                                   \
+        if (r_ == kKitGapHandBack) goto label;                                                              \
+        recomp_stack_pop();                                                                                 \
+        return r_;                                                                                          \
+    } while (0)
+// The same for a gap that runs on into the label L: back at L's address, a
+// tail jump hands the frame to L.
+#define KIT_INTERPRET_GAP_INTO(from24, L)                                                                   \
+    do {                                                                                                    \
+        int r_ = kit_interpret_gap(cpu, kf_, (from24), (L).addr, kKitGapAnyWidths);                         \
+        if (r_ == kKitGapHandBack) r_ = kit_jump<L>(cpu, kf_, (L).addr, false);                             \
         recomp_stack_pop();                                                                                 \
         return r_;                                                                                          \
     } while (0)

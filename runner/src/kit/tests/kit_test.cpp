@@ -980,3 +980,107 @@ TEST_F(KitTest, HandedReturnAddressMatchesTheStackReadAndNeverOutlivesTheEntry) 
     EXPECT_EQ(kit_jsr<Probe>(cpu(), 0x80A123), kRecompYield);
     EXPECT_EQ(g_kit.call_valid, 0);
 }
+
+namespace {
+
+// A partial listing whose flow runs through a gap: STZ $20 at $80:A700, the
+// three bytes $A702-$A704 that it does not list, then its block at $A705
+// (INC $22, RTS). A second routine at $A740 runs on through its gap into the
+// label GapEnd at $A780, which counts its runs.
+int Gapped_M0X0(RecompCpu* cpu);
+int GappedInto_M0X0(RecompCpu* cpu);
+int GapEnd_M0X0(RecompCpu* cpu);
+KIT_LABEL(Gapped, 0x80A700, Gapped_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(GappedInto, 0x80A740, GappedInto_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(GapEnd, 0x80A780, GapEnd_M0X0, nullptr, nullptr, nullptr);
+
+int Gapped_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("Gapped_M0X0", 0x80A700);
+    KIT_BLOCK(0x80A700, kit_cycles(kW16, kW16, {0x64}));
+    kit_wr16(cpu, kit_dp(cpu, 0x20), 0);
+    KIT_INTERPRET_GAP(0x80A702, 0x80A705, 0, block_A705);
+block_A705:
+    KIT_BLOCK(0x80A705, kit_cycles(kW16, kW16, {0xE6, 0x60}));
+    g_marks.after_call++;
+    kit_inc16(cpu, kit_dp(cpu, 0x22));
+    KIT_RTS(0x80A707);
+}
+
+int GappedInto_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("GappedInto_M0X0", 0x80A740);
+    KIT_BLOCK(0x80A740, kit_cycles(kW16, kW16, {0x64}));
+    kit_wr16(cpu, kit_dp(cpu, 0x20), 0);
+    KIT_INTERPRET_GAP_INTO(0x80A742, GapEnd);
+}
+
+int GapEnd_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("GapEnd_M0X0", 0x80A780);
+    KIT_BLOCK(0x80A780, kit_cycles(kW16, kW16, {0x60}));
+    g_marks.leaf_runs++;
+    KIT_RTS(0x80A780);
+}
+
+} // namespace
+
+// The interpreter runs the gap's bytes and hands the frame back at the listed
+// block when it arrives there with the widths the block was made for; a gap
+// that leaves the widths changed, or returns itself, ends the routine in the
+// interpreter.
+TEST_F(KitTest, AGapRunsInTheInterpreterAndHandsTheFrameBack) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> gap;
+        bool back;       // the translation went on at $A705
+        uint8_t w22, w24; // the low bytes of $22 and $24 after
+        bool m8;
+    } cases[] = {
+        {"hands back", {0xE6, 0x24, 0xEA}, true, 1, 1, false},                 // INC $24, NOP
+        {"other widths: the interpreter goes on", {0xE2, 0x20, 0xEA}, false, 1, 0, true}, // SEP #$20, NOP
+        {"returns from the gap", {0x60, 0xEA, 0xEA}, false, 0, 0, false},        // RTS
+    };
+    code(0x80A705, {0xE6, 0x22, 0x60}); // the listed block's bytes: INC $22, RTS
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (uint32_t k = 0; k < 3; ++k) code(0x80A702 + k, {c.gap[k]});
+        g_marks = Marks{};
+        wram[0x20] = 0x55;
+        wram[0x22] = wram[0x24] = 0;
+        g_cpu.s = 0x01F0;
+        g_cpu.flag_m = g_cpu.flag_x = 0;
+        tu_pack_p(cpu());
+        EXPECT_EQ(kit_jsr<Gapped>(cpu(), 0x80F000), 0);
+        EXPECT_EQ(wram[0x20], 0);
+        EXPECT_EQ(g_marks.after_call, c.back ? 1 : 0);
+        EXPECT_EQ(wram[0x22], c.w22);
+        EXPECT_EQ(wram[0x24], c.w24);
+        EXPECT_EQ(g_cpu.flag_m != 0, c.m8);
+        EXPECT_EQ(g_cpu.s, 0x01F0);
+        EXPECT_EQ(recomp_stack_true_depth(), 0);
+    }
+}
+
+// Under the scheduler the gap runs to the hand-back without a yield; the
+// block after it is the next yield point. A gap that runs on into a label
+// hands the frame to it by a tail jump.
+TEST_F(KitTest, AGapYieldsAtTheBlockItHandsBackToAndRunsOnIntoALabel) {
+    code(0x80A702, {0xE6, 0x24, 0xEA});
+    code(0x80A705, {0xE6, 0x22, 0x60});
+    g_cpu.master_clock = 0;
+    under_scheduler(1); // passed once the entry block is charged
+    EXPECT_EQ(kit_jsr<Gapped>(cpu(), 0x80F000), kRecompYield);
+    EXPECT_EQ(g_sched.yield_pc, 0x80A705u);
+    EXPECT_EQ(wram[0x24], 1) << "the gap ran before the yield";
+    EXPECT_EQ(wram[0x22], 0);
+    EXPECT_EQ(g_marks.after_call, 0);
+    g_sched.yield_flag = 0;
+    lle_set_deadline(0);
+
+    code(0x80A742, {0xE6, 0x26, 0xEA, 0xEA}); // INC $26, then NOPs up to $A746 ...
+    code(0x80A746, {0x4C, 0x80, 0xA7});       // ... and JMP $A780
+    g_cpu.s = 0x01F0;
+    EXPECT_EQ(kit_jsr<GappedInto>(cpu(), 0x80F000), 0);
+    EXPECT_EQ(wram[0x26], 1);
+    EXPECT_EQ(g_marks.leaf_runs, 1) << "the label's translation took the frame";
+    EXPECT_EQ(g_cpu.s, 0x01F0);
+    EXPECT_EQ(recomp_stack_true_depth(), 0);
+}
