@@ -13,29 +13,31 @@
 // runs on into CODE_80D592 with X = 0 and Y = $00E0. The word writes to
 // VMDATA rely on VMAIN = $80 left by earlier code, as the game does.
 //
-// Blocks at the described addresses, calls at their sites; the listing
-// holds the bytes that the block addresses fix (the calls, the two VRAM
-// clears, the VMADD and counter loads around the loop, the DMA arguments
-// and the fade word). Not listed, since the description fixes no bytes:
-// the register writes of $80:D4CC-$80:D509 (62 bytes; which word stores
-// use STZ is open), the loop $80:D523-$80:D53D (27 bytes, more than a loop
-// of the described steps needs; the word $EF:0000 + Y cannot be read with
-// Y as index and a data bank of $80 without bytes the description does not
-// give) and the HDMA set-up $80:D564-$80:D591 (a word store of 0 can be two
-// STZ or LDX/STX). Those blocks charge the cycles of the plainest form of
-// their steps.
-//
-// gap: $80:D4CC-$D509: 62 bytes of register writes whose forms (which
-// word stores are STZ) the steps leave open, up to the stated call at $80:D50A
+// Bytes reconstructed from the routine's steps; its block addresses and call
+// sites fix the instruction lengths. The HDMA set-up $80:D564-$D591 is its
+// steps in their plain forms, which fill the 46 bytes up to CODE_80D592
+// exactly; of the two 6-byte forms of the word 0 to $4330/$4331 (two STZ or
+// LDX #$0000 / STX) the word store is the one the step names.
+// The listing is partial: two stretches have no known bytes, and the
+// interpreter runs them as the cartridge's own code. The first follows the
+// work RAM clear, so the translated body runs the two calls and hands the
+// frame on at $80:D4CC; the stretches after it are listed for the load-time
+// check.
+// gap: $80:D4CC-$D509: 62 bytes of register writes whose forms (which word
+// stores are STZ) the steps leave open, up to the stated call at $80:D50A
 // gap: $80:D523-$D53D: 27 bytes for the reversed map copy, more than the
 // described steps need, up to the stated block at $80:D53E
-// gap: $80:D564-$D591: the HDMA set-up, whose zero stores (STZ or LDX/STX)
-// the steps leave open, up to CODE_80D592
+// free bytes: $80:D50E-$D516 $80:D53E-$D55D the arguments as immediate loads into the named registers (shortest)
+// free bytes: $80:D51A-$D51F $80:D53E-$D543 VMADD by LDA # / STA $2116 (bank form: CODE_80BA2C)
+// free bytes: $80:D55E-$D563 the word $0200 by LDA # / STA $051A (shortest)
+// free bytes: $80:D566-$D571 $80:D57E-$D583 the channel words by LDX # / STX (bank form: CODE_80BA2C)
+// free bytes: $80:D572-$D577 $80:D584-$D589 the zero bytes by STZ (bank form: CODE_80BA2C)
+// free bytes: $80:D578-$D57D the word $0000 to $4330/$4331 by LDX #$0000 / STX $4330, the word store the step names (stated)
 //
-// precision: effect
+// precision: reconstructed
 //
 //   $80:D4C5  20 55 C9     JSR $C955
-//   $80:D4C8  22 61 82 B8  JSL $B8:8261
+//   $80:D4C8  22 61 82 B8  JSL $B8:8261  // interpret
 //
 //   $80:D50A  22 AD 99 B9  JSL $B9:99AD
 //   $80:D50E  A9 00 74     LDA #$7400
@@ -58,119 +60,34 @@
 //   $80:D55A  22 F1 99 B9  JSL $B9:99F1
 //   $80:D55E  A9 00 02     LDA #$0200
 //   $80:D561  8D 1A 05     STA $051A
+//   $80:D564  E2 20        SEP #$20
+//   $80:D566  A2 02 0E     LDX #$0E02
+//   $80:D569  8E 10 43     STX $4310
+//   $80:D56C  A2 87 06     LDX #$0687
+//   $80:D56F  8E 12 43     STX $4312
+//   $80:D572  9C 14 43     STZ $4314
+//   $80:D575  9C 17 43     STZ $4317
+//   $80:D578  A2 00 00     LDX #$0000
+//   $80:D57B  8E 30 43     STX $4330
+//   $80:D57E  A2 C1 D5     LDX #$D5C1
+//   $80:D581  8E 32 43     STX $4332
+//   $80:D584  9C 34 43     STZ $4334
+//   $80:D587  9C 37 43     STZ $4337
+//   $80:D58A  C2 20        REP #$20
+//   $80:D58C  A2 00 00     LDX #$0000
+//   $80:D58F  A0 E0 00     LDY #$00E0
 #include "recomp_labels.h"
 
-namespace CODE_80D4C5_ns {
-
-// The unlisted stretches, charged as their plainest form.
-constexpr int kRegisters = kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0x9C, 0x9C, 0xC2}) +
-                           kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D,
-                                                   0x9C, 0xA2, 0xA9, 0xA0});
-constexpr int kFlipPass = kit_cycles(kW16, kW16, {0xBB, 0xBF, 0x49, 0x8D, 0x88, 0x88, 0x10});
-constexpr int kHdma = kit_cycles(kW8, kW16, {0xA2, 0x8E, 0xA2, 0x8E, 0x9C, 0x9C, 0xA2, 0x8E, 0xA2, 0x8E, 0x9C, 0x9C, 0xC2}) +
-                      kit_cycles(kW16, kW16, {0xA2, 0xA0});
-
-} // namespace CODE_80D4C5_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_80D4C5_M0X0(RecompCpu* cpu) {
-    using namespace CODE_80D4C5_ns;
     KIT_PROLOGUE("CODE_80D4C5_M0X0", 0x80D4C5);
 
     KIT_BLOCK(0x80D4C5, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_80C955, 0x80D4C5);                        // JSR $C955: screen off
+    KIT_JSR(lbl::CODE_80C955, 0x80D4C5); // $80:D4C5  JSR $C955
 
     KIT_BLOCK(0x80D4C8, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B88261, 0x80D4C8);                        // JSL $B8:8261: work RAM clear
-
-    // The display registers, then the arguments of the character upload.
-    KIT_BLOCK(0x80D4CC, kRegisters);
-    kit_sep(cpu, 0x20);
-    kit_lda8(cpu, 0x01);
-    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);                 // NMITIMEN = $01
-    kit_lda8(cpu, 0x8F);
-    kit_wr8(cpu, kit_abs(cpu, 0x2100), cpu->a);                 // INIDISP = $8F
-    kit_wr8(cpu, kit_abs(cpu, 0x2101), 0);                      // OBSEL = 0
-    kit_wr8(cpu, kit_abs(cpu, 0x2133), 0);                      // SETINI = 0
-    kit_rep(cpu, 0x20);
-    kit_lda16(cpu, 0x0001);
-    kit_wr16(cpu, kit_abs(cpu, 0x2105), cpu->a);                // BGMODE/MOSAIC = $01/$00
-    kit_lda16(cpu, 0x0001);
-    kit_wr16(cpu, kit_abs(cpu, 0x212C), cpu->a);                // TM/TS = $01/$00
-    kit_lda16(cpu, 0x0000);
-    kit_wr16(cpu, kit_abs(cpu, 0x210B), cpu->a);                // BG12NBA/BG34NBA = 0
-    kit_lda16(cpu, 0x0074);
-    kit_wr16(cpu, kit_abs(cpu, 0x2107), cpu->a);                // BG1SC/BG2SC = $74/$00
-    kit_lda16(cpu, 0x007C);
-    kit_wr16(cpu, kit_abs(cpu, 0x2109), cpu->a);                // BG3SC/BG4SC = $7C/$00
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), 0);                     // VMADD = 0
-    kit_ldx16(cpu, 0x00EF);
-    kit_lda16(cpu, 0x0700);
-    kit_ldy16(cpu, 0x7000);
-
-    KIT_BLOCK(0x80D50A, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x80D50A);               // JSL $B9:99AD: $7000 bytes to VRAM 0
-
-    KIT_BLOCK(0x80D50E, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    kit_lda16(cpu, 0x7400);                                     // LDA #$7400
-    KIT_JSR(lbl::CODE_80C1E4, 0x80D511);                        // JSR $C1E4
-
-    KIT_BLOCK(0x80D514, kit_cycles(kW16, kW16, {0xA9, 0x20}));
-    kit_lda16(cpu, 0x7800);                                     // LDA #$7800
-    KIT_JSR(lbl::CODE_80C1E4, 0x80D517);                        // JSR $C1E4
-
-    KIT_BLOCK(0x80D51A, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA0}));
-    kit_lda16(cpu, 0x7800);                                     // LDA #$7800
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                // STA $2116
-    kit_ldy16(cpu, 0x06FE);                                     // LDY #$06FE
-
-    // The half-turned copy: the map from its last word to its first, both
-    // flip bits inverted, written forwards from VRAM $7800.
-    for (;;) {
-        KIT_BLOCK(0x80D523, kFlipPass);
-        kit_tyx16(cpu);
-        kit_lda16(cpu, kit_rd16(cpu, kit_long_x(cpu, 0xEF0000)));
-        kit_eor16(cpu, 0xC000);
-        kit_wr16(cpu, kit_abs(cpu, 0x2118), cpu->a);            // VMDATA
-        kit_dey16(cpu);
-        kit_dey16(cpu);
-        if (cpu->flag_n) break;
-        kit_charge_branch(cpu, 0x80D523);
-    }
-
-    KIT_BLOCK(0x80D53E, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2, 0xA9, 0xA0, 0x22}));
-    kit_lda16(cpu, 0x7400);                                     // LDA #$7400
-    kit_wr16(cpu, kit_abs(cpu, 0x2116), cpu->a);                // STA $2116
-    kit_ldx16(cpu, 0x00EF);                                     // LDX #$00EF
-    kit_lda16(cpu, 0x0000);                                     // LDA #$0000
-    kit_ldy16(cpu, 0x0700);                                     // LDY #$0700
-    KIT_JSL(lbl::DMA_UploadToVRAM_Far, 0x80D54D);               // JSL $B9:99AD: the map to VRAM $7400
-
-    KIT_BLOCK(0x80D551, kit_cycles(kW16, kW16, {0xA0, 0xA2, 0xA9, 0x22}));
-    kit_ldy16(cpu, 0x0000);                                     // LDY #$0000
-    kit_ldx16(cpu, 0x0040);                                     // LDX #$0040
-    kit_lda16(cpu, 0xB4A3);                                     // LDA #$B4A3
-    KIT_JSL(lbl::Palette_DMAUploadFromBankB9, 0x80D55A);        // JSL $B9:99F1: 256 colours
-
-    KIT_BLOCK(0x80D55E, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
-    kit_lda16(cpu, 0x0200);                                     // LDA #$0200
-    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                // STA $051A: brightness 0, fade $02
-    // HDMA channels 1 and 3, prepared but not enabled.
-    kit_charge(cpu, 0x80D55E, kHdma);
-    kit_sep(cpu, 0x20);
-    kit_ldx16(cpu, 0x0E02);
-    kit_wr16(cpu, kit_abs(cpu, 0x4310), cpu->x);                // DMAP1/BBAD1 = $02/$0E
-    kit_ldx16(cpu, 0x0687);
-    kit_wr16(cpu, kit_abs(cpu, 0x4312), cpu->x);                // A1T1 = $0687
-    kit_wr8(cpu, kit_abs(cpu, 0x4314), 0);                      // A1B1 = 0
-    kit_wr8(cpu, kit_abs(cpu, 0x4317), 0);                      // DASB1 = 0
-    kit_ldx16(cpu, 0x0000);
-    kit_wr16(cpu, kit_abs(cpu, 0x4330), cpu->x);                // DMAP3/BBAD3 = 0
-    kit_ldx16(cpu, 0xD5C1);
-    kit_wr16(cpu, kit_abs(cpu, 0x4332), cpu->x);                // A1T3 = $D5C1
-    kit_wr8(cpu, kit_abs(cpu, 0x4334), 0);                      // A1B3 = 0
-    kit_wr8(cpu, kit_abs(cpu, 0x4337), 0);                      // DASB3 = 0
-    kit_rep(cpu, 0x20);
-    kit_ldx16(cpu, 0x0000);
-    kit_ldy16(cpu, 0x00E0);
-    KIT_JMP(lbl::CODE_80D592, 0x80D58F);                        // runs on into CODE_80D592
+    KIT_JSL(lbl::CODE_B88261, 0x80D4C8); // $80:D4C8  JSL $B8:8261
+    KIT_JMP_OTHER(0x80D4CC, 0x80D4CC);   // the interpreter runs on from $80:D4CC
 }

@@ -4,7 +4,7 @@
 // and BuddyTokenDisplaySlot = 0; DB = $B8 (not restored); LevelNumber =
 // the byte of $B8:B41D for EntranceNumber; ElementGroupMask byte = 1,
 // ElementCursor = 0. Then ElementArray (layout and links:
-// element_array.h) is built from the level's list at $B8:C0E1 + the
+// wram/element_array.h) is built from the level's list at $B8:C0E1 + the
 // level's offset, 4 bytes per element (bit 0 group, bits 1-9 shape, 10-20
 // PosY / 8, 21-31 PosX / 8; a zero low word ends it): each element's
 // record, a strip start's links, and its column words decoded from its
@@ -330,7 +330,7 @@
 //   $B8:B7AE  6B           RTL
 #include "recomp_labels.h"
 #include "mends.h"
-#include "b8/element_array.h"
+#include "wram/element_array.h"
 #include "wram/camera_zones.h"
 
 namespace CODE_B8B580_ns {

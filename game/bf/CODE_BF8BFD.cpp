@@ -10,72 +10,44 @@
 // (CODE_BCB82A). Entered by the hero state dispatcher's tail jump; its RTL
 // returns into the sprite pass.
 //
-// Described by its steps and the return address $BF:8C50: the instructions
-// the steps name come to 49 bytes before the hold jump, the RTL lies 25
-// bytes farther on, and what fills them is not known. The routine is
-// written by its effect: it yields only at its entry, its calls push the
-// kit's rule return addresses, and the cycles are those of the named
-// instructions (three LSR A for the distance test, LDA $1927 and CMP $1813
-// with BEQ for the trail test).
+// Bytes reconstructed from the routine's steps. The extent $BF:8BFD-$8C50
+// (its RTL stated at $BF:8C50) is 84 bytes, and the instructions the steps
+// name come to 59 of them, by their encodings:
+//   step 1, LDA $1271,Y / ORA #$8000 / STA $1271,Y: 3 + 3 + 3 = 9
+//   steps 2 and 3, JSR $AF38 and JSR $8C67: 3 + 3 = 6 (15)
+//   step 4, LDA $4E, three LSR A, BNE over JSR $8C8E: 2 + 3 + 2 + 3 = 10 (25)
+//   steps 5 and 6, JSR $8CB0 and JSR $FB7F: 3 + 3 = 6 (31)
+//   step 7, JSL $BE:80E1: 4 (35)
+//   step 8, LDX $82 / LDA $1927 / CMP $1813 and a branch: 2 + 3 + 3 + 2 = 10
+//     (45, the bytes before the hold jump), JMP $8AA8: 3 (48)
+//   step 9, LDA #$0006 / STA $1029,X / JSL $BC:B82A / RTL: 3 + 3 + 4 + 1 = 11
+//     (59)
+// so 84 - 59 = 25 bytes are no described step, and where they lie, and so the
+// address of every step after the first, is not known. The listing is
+// partial: it holds step 1 at the entry and the stated RTL, and the
+// interpreter runs the rest through the cartridge's own bytes.
+// gap: $BF:8C06-$8C4F: steps 2 to 9 before the stated RTL (49 bytes of
+// instructions) and 25 bytes that no step names
+// free bytes: $BF:8BFD-$8C05 the OR of bit 15 by LDA / ORA # / STA (shortest)
 //
-// gap: the steps fill 57 bytes from $BF:8BFD, and the final RTL is stated at
-// $BF:8C50: 27 bytes before it are covered by no step
+// precision: reconstructed
 //
-// precision: effect
+//   $BF:8BFD  B9 71 12     LDA $1271,Y
+//   $BF:8C00  09 00 80     ORA #$8000
+//   $BF:8C03  99 71 12     STA $1271,Y  // interpret
+//
+//   $BF:8C50  6B           RTL
 #include "recomp_labels.h"
-#include "wram/shared.h"
-#include "wram/sprite_support.h"
-#include "wram/sprite_tables.h"
 
-namespace CODE_BF8BFD_ns {
-
-using namespace wram;
-
-KIT_EFFECT_BODY(placement_approach) {
-    const uint32_t at = kf_.entry_addr;
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99, 0x20}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, at, SpriteControl)));  // LDA $1271,Y
-    kit_ora16(cpu, 0x8000);                                               // ORA #$8000
-    kit_wr16(cpu, kit_abs_y(cpu, SpriteControl), cpu->a);                 // STA $1271,Y
-    KIT_EFFECT_JSR(lbl::CODE_BFAF38);                                     // JSR $AF38
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF8C67);                                     // JSR $8C67
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA5, 0x4A, 0x4A, 0x4A, 0xD0}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, 0x4E)));              // LDA $4E
-    kit_lsr_a16(cpu);                                                     // LSR A
-    kit_lsr_a16(cpu);                                                     // LSR A
-    kit_lsr_a16(cpu);                                                     // LSR A
-    if (cpu->flag_z) {                                                    // BNE over the facing test
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-        KIT_EFFECT_JSR(lbl::CODE_BF8C8E);                                 // JSR $8C8E
-    } else {
-        kit_charge_branch(cpu, at);
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::CODE_BF8CB0);                                     // JSR $8CB0
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x20}));
-    KIT_EFFECT_JSR(lbl::Sprite_TerrainCollisionB);                        // JSR $FB7F
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x22}));
-    KIT_EFFECT_JSL(lbl::Anim_Advance);                                    // JSL $BE:80E1
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA6, 0xAD, 0xCD, 0xF0}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, at, CurrentSpriteSlot)));  // LDX $82
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, FollowSpotIndex)));         // LDA $1927
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs(cpu, FollowPathWriteIndex)));    // CMP $1813
-    if (cpu->flag_z) {                                                    // BEQ: no new trail point
-        kit_charge_branch(cpu, at);
-        kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x4C}));
-        KIT_JMP(lbl::CODE_BF8AA8, at);                                    // JMP $8AA8
-    }
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0xA9, 0x9D, 0x22}));
-    kit_lda16(cpu, 0x0006);                                               // LDA #$0006
-    kit_wr16(cpu, kit_abs_x(cpu, SpriteState), cpu->a);                   // STA $1029,X
-    KIT_EFFECT_JSL(lbl::CODE_BCB82A);                                     // JSL $BC:B82A
-    kit_charge(cpu, at, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(at);                                                          // RTL
-}
-
-} // namespace CODE_BF8BFD_ns
+// ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
+// Regenerate: cmake --build build --target game_regen
 
 int CODE_BF8BFD_M0X0(RecompCpu* cpu) {
-    return kit_run_effect(cpu, "CODE_BF8BFD_M0X0", 0xBF8BFD, CODE_BF8BFD_ns::placement_approach);
+    KIT_PROLOGUE("CODE_BF8BFD_M0X0", 0xBF8BFD);
+
+    KIT_BLOCK(0xBF8BFD, kit_cycles(kW16, kW16, {0xB9, 0x09, 0x99}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8BFD, 0x1271))); // $BF:8BFD  LDA $1271,Y
+    kit_ora16(cpu, 0x8000);                                              // $BF:8C00  ORA #$8000
+    kit_wr16(cpu, kit_abs_y(cpu, 0x1271), cpu->a);                       // $BF:8C03  STA $1271,Y
+    KIT_JMP_OTHER(0xBF8C06, 0xBF8C06);                                   // the interpreter runs on from $BF:8C06
 }

@@ -10,6 +10,7 @@
 //
 // gap: $BF:C03A-$C045 covered by no block (the entry block runs to the JSR at
 // $C049, and its one step, X = 2, fills only $C046-$C048)
+// Effect form: the gap holds the entry itself, and a partial listing starts at its listed entry.
 //
 // precision: effect
 #include "recomp_labels.h"

@@ -1,8 +1,10 @@
-// The picture screen's set-up: CODE_80D4C5 (blocks at its described
-// addresses, three stretches without listed bytes) running on into
-// CODE_80D592 (reconstructed), which builds the line table and jumps to the
-// screen starter. The fixture fills the unlisted stretches with the plain
-// form of their steps, so that the interpreter runs the same work.
+// The picture screen's set-up: CODE_80D4C5 (a partial listing: two
+// stretches without listed bytes, which the interpreter runs from the
+// cartridge) running on into CODE_80D592 (reconstructed), which builds the
+// line table and jumps to the screen starter. The fixture fills the unlisted
+// stretches with the plain form of their steps (picture_screen_gaps.h), so
+// that the interpreter runs the described work.
+#include "picture_screen_gaps.h"
 #include "routine_harness.h"
 #include "wram/raster_effects.h"
 #include "wram/shared.h"
@@ -28,21 +30,7 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         rom_listings({lbl::CODE_80D4C5, lbl::CODE_80D592});
-        // $80:D4CC-$80:D509: the display registers and the upload's arguments.
-        rom(0x80D4CC, {0xE2, 0x20, 0xA9, 0x01, 0x8D, 0x00, 0x42, 0xA9, 0x8F, 0x8D, 0x00, 0x21, 0x9C, 0x01, 0x21,
-                       0x9C, 0x33, 0x21, 0xC2, 0x20, 0xA9, 0x01, 0x00, 0x8D, 0x05, 0x21, 0xA9, 0x01, 0x00, 0x8D,
-                       0x2C, 0x21, 0xA9, 0x00, 0x00, 0x8D, 0x0B, 0x21, 0xA9, 0x74, 0x00, 0x8D, 0x07, 0x21, 0xA9,
-                       0x7C, 0x00, 0x8D, 0x09, 0x21, 0x9C, 0x16, 0x21, 0xA2, 0xEF, 0x00, 0xA9, 0x00, 0x07, 0xA0,
-                       0x00, 0x70});
-        // $80:D523: TYX, LDA $EF:0000,X, EOR #$C000, STA $2118, DEY, DEY,
-        // BPL $D523, BRA $D53E.
-        rom(0x80D523, {0xBB, 0xBF, 0x00, 0x00, 0xEF, 0x49, 0x00, 0xC0, 0x8D, 0x18, 0x21, 0x88, 0x88, 0x10, 0xF1,
-                       0x80, 0x0A});
-        // $80:D564-$80:D591: the two HDMA channels, then X and Y.
-        rom(0x80D564, {0xE2, 0x20, 0xA2, 0x02, 0x0E, 0x8E, 0x10, 0x43, 0xA2, 0x87, 0x06, 0x8E, 0x12, 0x43,
-                       0x9C, 0x14, 0x43, 0x9C, 0x17, 0x43, 0xA2, 0x00, 0x00, 0x8E, 0x30, 0x43, 0xA2, 0xC1,
-                       0xD5, 0x8E, 0x32, 0x43, 0x9C, 0x34, 0x43, 0x9C, 0x37, 0x43, 0xC2, 0x20, 0xA2, 0x00,
-                       0x00, 0xA0, 0xE0, 0x00});
+        for (const auto& [at, bytes] : picture_screen_gaps::chunks()) rom(at, bytes);
         std::vector<uint8_t> map;
         for (int i = 0; i < 0x380; ++i) {
             map.push_back(static_cast<uint8_t>(map_word(i)));
@@ -127,16 +115,24 @@ TEST_F(PictureScreenSetupTest, BuildsTheHalfTurnedMapTheLineTableAndTheRegisters
                         {0x4334, 0x00}, {0x4337, 0x00}, {0x2103, 0x80}, {0x420D, 0x01}}));
     EXPECT_EQ(std::count_if(o.io.begin(), o.io.end(), [](const IoWrite& w) { return w.addr == 0x2118; }), 0x380);
 
-    // Forced yields: every block outside the two loops, and a spread of their
-    // 896 and 224 passes.
-    const std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_80D4C5, entry());
+    // Forced yields: the translated blocks and the hand-over to the
+    // interpreter at $80:D4CC (the first stops), then a spread over the
+    // interpreted rest, its two loops among them.
     std::vector<uint64_t> deadlines;
-    for (size_t i = 0; i < points.size(); ++i)
-        if ((points[i].block != 0x80D523 && points[i].block != 0x80D592) || i % 97 == 0)
-            deadlines.push_back(points[i].deadline);
+    uint64_t deadline = 1;
+    for (int k = 0; k < 4; ++k) {
+        Outcome stop = run_translated(lbl::CODE_80D4C5, entry(), deadline);
+        ASSERT_FALSE(stop.wai_stop);
+        deadlines.push_back(deadline);
+        deadline = stop.cpu.master_clock + 1;
+    }
+    for (int k = 1; k < 40; ++k) deadlines.push_back(deadline + (o.clocks - deadline) * k / 40);
     const std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80D4C5, entry(), deadlines);
-    for (uint32_t block : {0x80D4C5u, 0x80D4CCu, 0x80D51Au, 0x80D523u, 0x80D53Eu, 0x80D55Eu, 0x80D592u, 0x80D5A5u})
+    for (uint32_t block : {0x80D4C5u, 0x80D4C8u, 0x80D4CCu})
         EXPECT_NE(std::find(stops.begin(), stops.end(), block), stops.end()) << std::hex << block;
+    EXPECT_NE(std::find_if(stops.begin(), stops.end(), [](uint32_t a) { return a >= 0x80D523 && a < 0x80D53E; }),
+              stops.end())
+        << "a stop in the half-turned copy";
 }
 
 TEST_F(PictureScreenSetupTest, TheLineTableAloneFromAnyTableState) {

@@ -4,6 +4,7 @@
 // INIDISP store and the return to 16-bit A for the second), so that the
 // interpreter runs the same steps for the differential run and the yields.
 #include "routine_harness.h"
+#include "screen_initialiser_gaps.h"
 #include "wram/shared.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ protected:
                       lbl::DMA_UploadToVRAM_Far, lbl::Palette_DMAUploadFromBankB9, lbl::CODE_B88261});
         stub(lbl::CODE_80CC94, StubReturn::kRts);
         rom(0x80C1E2, {0x80, 0xFD}); // the idle loop after the screen start's WAI: BRA $C1E1
+        for (const auto& [at, bytes] : screen_initialiser_gaps::chunks()) rom(at, bytes);
         io_init(0x2115, 0x80);
     }
 };
@@ -150,9 +152,9 @@ TEST_F(RasterFrameTest, WaitReturnsZeroOutsideTheSchedulerAndYieldsResume) {
 
 TEST_F(RasterFrameTest, ButtonExitDelaysWithTheDisplayOff) {
     wram_word(wram::FrameCounter, 0x0010);
-    const uint64_t stay = run_direct(CODE_80DAE5_M0X0, lbl::CODE_80DAE5, entry).clocks;
+    const uint64_t stay = run_translated(lbl::CODE_80DAE5, entry).clocks;
     press = 0x1000;
-    const uint64_t leave = run_direct(CODE_80DAE5_M0X0, lbl::CODE_80DAE5, entry).clocks;
+    const uint64_t leave = run_translated(lbl::CODE_80DAE5, entry).clocks;
     // The 65,536 rounds of DEX/BNE take 327,679 cycles; the rest of the exit
     // path (the call, two short blocks, the jump) is a few dozen more.
     EXPECT_GE(leave - stay, 327679u * 6);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "routine_harness.h"
+#include "speed_split_gap.h"
 #include "wram/line_platform.h"
 #include "wram/shared.h"
 #include "wram/sprite_physics.h"
@@ -41,6 +42,9 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         using namespace wram;
+        // The speed split's listing is partial: its steps in a plain form where
+        // the listing leaves the cartridge's bytes.
+        rom(speed_split_gap::kAt, speed_split_gap::kBytes);
         stub(lbl::Player_GetIndexOffset_Far, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->y = kHero; });
         stub(lbl::CODE_BFEAA8, StubReturn::kRtl, [this](RecompCpu* cpu) {
             const uint16_t x = rd16(cpu, CurrentSpriteSlot);

@@ -1,8 +1,7 @@
 // The path follower CODE_B6AAB7 with its speed split CODE_B6ABB1: the
 // arrival test, the path records (points, jumps, mode records, the end),
 // the worked speed examples with the multiplier and divider writes, the
-// overshoot, the guard of a cyclic path, and the effect form's entry-only
-// yield and call site.
+// overshoot, the guard of a cyclic path and the split's call sites.
 #include "line_platform_fixture.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
@@ -172,10 +171,11 @@ TEST_F(MoveToTargetTest, SpeedSplitScales) {
         e.a = c.m;
         e.y = c.big_m;
         e.db = 0xB6;
-        Outcome o = run_translated(lbl::CODE_B6ABB1, e);
+        Outcome o = run_differential(lbl::CODE_B6ABB1, e);
         EXPECT_EQ(o.cpu.a, c.result);
         EXPECT_EQ(o.cpu.y, c.y);
         EXPECT_EQ(o.cpu.s, 0x01FF);
+        expect_every_yield_resumes(lbl::CODE_B6ABB1, e);
     }
 }
 
@@ -203,8 +203,8 @@ TEST_F(MoveToTargetTest, ACyclicPathEndsInTheWatchdogAbort) {
 }
 
 TEST_F(MoveToTargetTest, ResumesFromEveryBlockAndCallsFromItsSites) {
-    // The split answers as a stub (the fixture holds no bytes of it for the interpreter) and sees
-    // the return addresses of the JSRs at $B6:ABA2 and $B6:AB5A.
+    // The split answers as a stub that sees the return addresses of the JSRs at $B6:ABA2 and
+    // $B6:AB5A.
     uint32_t ret = 0;
     stub(lbl::CODE_B6ABB1, StubReturn::kRts, [&ret, this](RecompCpu* cpu) {
         ret = pushed_return(cpu, false);

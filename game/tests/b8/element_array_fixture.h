@@ -9,7 +9,6 @@
 #pragma once
 
 #include "routine_harness.h"
-#include "b8/element_array.h"
 #include "wram/camera_zones.h"
 #include "wram/element_array.h"
 #include "wram/shared.h"

@@ -185,6 +185,11 @@ protected:
             cpu->wram[0x9E] = 0x55, cpu->wram[0x9F] = 0x00;
             cpu->db = 0x81;
         });
+        // Readout A's further numbers, which the listing leaves to the
+        // cartridge ($B8:9DE7-$9E16): the two numbers in a plain form.
+        rom(0xB89DE7, {0xAD, 0x16, 0x05, 0xA2, 0x10, 0x20, 0x20, 0x7C, 0x9E,  // LDA $0516; LDX #$2010; JSR $9E7C
+                       0xAD, 0x18, 0x05, 0xA2, 0x38, 0x20, 0x20, 0x7C, 0x9E,  // LDA $0518; LDX #$2038; JSR $9E7C
+                       0x60});                                                // RTS
         wram_word(wram::sprite_slots::PaletteFailTimer, 0);
         wram_word(wram::SpritePassCountdown, 1); // readout B
         wram_word(wram::SelectedSpriteSlot, kSlot);
@@ -226,7 +231,7 @@ TEST_F(StatusReadoutTest, ReadoutA) {
     for (uint16_t delay : {0x0000, 0x0005}) {
         SCOPED_TRACE(delay);
         wram_word(wram::ScannerDelay, delay);
-        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
         uint32_t at = 0x03C0;
         if (delay) {
             expect_number(o, at, delay, 0xD0C0);
@@ -238,6 +243,7 @@ TEST_F(StatusReadoutTest, ReadoutA) {
         EXPECT_EQ(o.cpu.a, at + 32);
         EXPECT_EQ(word(o, wram::OamWritePointer), 0x0250); // not advanced
         EXPECT_EQ(word(o, at + 32), 0);
+        expect_every_yield_resumes(lbl::CODE_B89DC6, near_entry());
     }
 }
 
@@ -279,7 +285,7 @@ TEST_F(StatusReadoutTest, ReadoutBStopsAtTheEndOfTheTable) {
     {
         SCOPED_TRACE("no room for the count");
         wram_word(wram::OamWritePointer, 0x03F8);
-        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
         EXPECT_EQ(word(o, wram::OamWritePointer), 0x03F8);
         for (uint32_t a = 0x03F8; a < 0x0410; ++a) EXPECT_EQ(o.wram[a], 0) << std::hex << a;
     }
@@ -287,7 +293,7 @@ TEST_F(StatusReadoutTest, ReadoutBStopsAtTheEndOfTheTable) {
         SCOPED_TRACE("the sixth number skipped");
         wram_word(wram::OamWritePointer, 0x03B0);
         wram_word(0x0400, 0xA5A5);
-        Outcome o = run_translated(lbl::CODE_B89DC6, near_entry());
+        Outcome o = run_differential(lbl::CODE_B89DC6, near_entry());
         expect_number(o, 0x03B0, 0x0003, 0xD810);
         expect_number(o, 0x03F0, 0x0044, 0xD8B8);
         EXPECT_EQ(word(o, wram::OamWritePointer), 0x0400);

@@ -42,28 +42,6 @@ protected:
         wram_word(wram::SpriteType + slot, type);
     }
     static uint16_t at(const Outcome& o, uint16_t base, uint16_t slot) { return word(o, base + slot); }
-
-    // The yield policy of an effect-form callback on the path the fixture
-    // takes: the walk finds the entry alone, and deadlines spread over the
-    // run (callees with blocks among them) stop it only back in the caller,
-    // in the state of the uninterrupted run.
-    void expect_yields_only_at_entry(const KitLabel& routine, Entry entry) {
-        std::vector<uint32_t> stops;
-        for (const routine_test::YieldPoint& p : yield_points(routine, entry)) stops.push_back(p.block);
-        EXPECT_EQ(stops, std::vector<uint32_t>{routine.addr}) << routine.name;
-        Outcome whole = run_translated(routine, entry);
-        clear_dead_stack(whole);
-        Outcome first = run_translated(routine, entry, 1);
-        EXPECT_EQ(first.stop_pc, routine.addr) << routine.name;
-        const uint64_t from = first.cpu.master_clock, to = whole.cpu.master_clock;
-        const uint32_t wait = routine_test::caller_address(routine.addr) + (entry.jsl ? 4 : 3);
-        for (int k = 0; k <= 8; ++k) {
-            Outcome o = run_translated(routine, entry, from + 1 + (to - from) * k / 9);
-            EXPECT_TRUE(o.stop_pc == wait || o.wai_stop) << routine.name << std::hex << ": stopped at $" << o.stop_pc;
-            clear_dead_stack(o);
-            expect_same_state(whole, o, routine.name, false);
-        }
-    }
 };
 
 } // namespace anim_callback_test

@@ -18,6 +18,16 @@ using namespace wram::sprite_states;
 
 class FlipLivesCallbackTest : public Callbacks3Test {
 protected:
+    void SetUp() override {
+        Callbacks3Test::SetUp();
+        // What bank_BE_DFD9's listing leaves to the cartridge ($BE:DFDC on):
+        // its steps in the bank's forms (BIT / BVC and BIT / BPL, EOR #$FFFF
+        // and INC A), the window test and the sound.
+        rom(0xBEDFDC, {0xBD, 0x75, 0x13, 0x3C, 0x69, 0x0C, 0x50, 0x04, 0x49, 0xFF, 0xFF, 0x1A,   // x speed
+                       0x9D, 0x89, 0x0E, 0xBD, 0x75, 0x13, 0x3C, 0x69, 0x0C, 0x10, 0x04, 0x49,   // y speed
+                       0xFF, 0xFF, 0x1A, 0x9D, 0xF1, 0x0E, 0x22, 0xD0, 0xF7, 0xBD, 0xB0, 0x07,   // JSL $BD:F7D0
+                       0xA9, 0x57, 0x00, 0x22, 0x09, 0xFB, 0xBF, 0x6B});                       // the sound; RTL
+    }
     Outcome again(const KitLabel& l, const Outcome& prev) {
         Entry e = routine_test::continuing(prev);
         e.jsl = true;
@@ -41,7 +51,8 @@ TEST_F(FlipLivesCallbackTest, DiagonalSpeedsFromTheFlipBits) {
         slot_word(TypeParam1375, c.size);
         slot_word(wram::SpriteAttributes, c.attr);
         slot_word(wram::SpriteState, 5);
-        Outcome o = call(lbl::bank_BE_DFD9);
+        Outcome o = run_differential(lbl::bank_BE_DFD9, script_call(kSlot));
+        expect_every_yield_resumes(lbl::bank_BE_DFD9, script_call(kSlot));
         EXPECT_EQ(slot(o, wram::SpriteXSpeed), c.xspeed);
         EXPECT_EQ(slot(o, wram::SpriteYSpeed), c.yspeed);
         EXPECT_EQ(slot(o, wram::SpriteState), 0);

@@ -2,6 +2,7 @@
 // Sprite_Despawn answers as a stub) and the hero contact callback (the
 // contact test answers as a stub that reports the active hero).
 #include "anim_callbacks_fixture.h"
+#include "hero_contact_gap.h"
 #include "wram/effects_records.h"
 #include "wram/hero.h"
 #include "wram/hitbox.h"
@@ -97,6 +98,7 @@ protected:
     void SetUp() override {
         AnimCallbackTest::SetUp();
         for (unsigned n = 0; n < 40; ++n) rom_word(0xBE0000 | (kTable + 2 * n), static_cast<uint16_t>(0x0100 + n));
+        rom(hero_contact_gap::kAt, hero_contact_gap::kBytes); // the steps the listing leaves to the cartridge
         stub(lbl::CODE_BFDC04, StubReturn::kRtl, [this](RecompCpu* cpu) {
             seen_y_ = static_cast<uint16_t>(cpu->wram[wram::SpriteYPos + kSlot] | cpu->wram[wram::SpriteYPos + kSlot + 1] << 8);
             const uint16_t hero = cpu->wram[wram::ActiveHeroSelector] == 2 ? 4 : 2;
@@ -120,7 +122,7 @@ protected:
     }
     Outcome call() {
         Entry e = script_call();
-        return run_translated(lbl::bank_BE_D1D2, e);
+        return run_differential(lbl::bank_BE_D1D2, e);
     }
     bool touching_ = true;
     uint16_t seen_y_ = 0;
@@ -155,6 +157,7 @@ TEST_F(HeroBounceContactTest, ContactBouncesTheActiveHero) {
         EXPECT_EQ(word(o, wram::HeroFlags + other - 2), 0xFFFF);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
+    expect_every_yield_resumes(lbl::bank_BE_D1D2, script_call());
 }
 
 TEST_F(HeroBounceContactTest, NoContactStateFourAndTheTypeLeftAlone) {
@@ -185,10 +188,7 @@ TEST_F(HeroBounceContactTest, NoContactStateFourAndTheTypeLeftAlone) {
         EXPECT_EQ(word(o, wram::SpriteYSpeed + 2), c.bounced ? 0x0600 : 0x1111);
         EXPECT_EQ(word(o, wram::ScratchPosition), c.bounced ? 0x0600 : 0x7777);
     }
-    expect_yields_only_at_entry(lbl::bank_BE_D1D2, [] {
-        Entry e = script_call();
-        return e;
-    }());
+    expect_every_yield_resumes(lbl::bank_BE_D1D2, script_call());
 }
 
 } // namespace

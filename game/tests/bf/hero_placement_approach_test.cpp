@@ -2,11 +2,13 @@
 // speeds by distance (5 left, $20 right, at the target, the 16-bit
 // truncation beyond $0800 pixels), the facing test only within 8 pixels,
 // the turn step every frame, the hold check while the trail is unchanged
-// and state 6 with the trail rebuilt once it has advanced, and the yield
-// policy of the state, which is written by its effect. Its callees are
-// recording stubs.
+// and state 6 with the trail rebuilt once it has advanced. The state's
+// listing is partial: the fixture puts its steps in a plain form where the
+// listing leaves the cartridge's bytes (placement_approach_gap.h). Its
+// callees are recording stubs.
 #include "hero_effect_state_fixture.h"
 #include "listing_check.h"
+#include "placement_approach_gap.h"
 #include "wram/hero.h"
 #include "wram/shared.h"
 #include "wram/sprite_support.h"
@@ -23,7 +25,8 @@ class HeroPlacementApproachTest : public HeroEffectStateTest {
 protected:
     void SetUp() override {
         HeroEffectStateTest::SetUp();
-        rom_listing(lbl::CODE_BF8C67);
+        rom_listings({lbl::CODE_BF8BFD, lbl::CODE_BF8C67});
+        rom(placement_approach_gap::kAt, placement_approach_gap::bytes());
         // The gravity step leaves X = the slot and Y = HeroIndex for the approach.
         callee(lbl::CODE_BFAF38, StubReturn::kRts, [](RecompCpu* cpu) {
             cpu->x = dp(cpu, CurrentSpriteSlot);
@@ -60,7 +63,7 @@ protected:
 };
 
 TEST_F(HeroPlacementApproachTest, FixtureHoldsTheListedBytes) {
-    routine_test::expect_rom_holds_listings({"CODE_BF8C67"}, [this](uint32_t a) { return rom_byte(a); });
+    routine_test::expect_rom_holds_listings({"CODE_BF8BFD", "CODE_BF8C67"}, [this](uint32_t a) { return rom_byte(a); });
 }
 
 TEST_F(HeroPlacementApproachTest, ApproachSpeedByDistance) {
@@ -107,7 +110,8 @@ TEST_F(HeroPlacementApproachTest, FacingTestWithin8PixelsAndTheHoldCheckWhileThe
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     wram_word(HeroTargetX + 2, 0x0420);
-    expect_yields_only_at_entry(lbl::CODE_BF8BFD, state_entry_at(kSlot));
+    run_differential(lbl::CODE_BF8BFD, state_entry_at(kSlot));
+    expect_every_yield_resumes(lbl::CODE_BF8BFD, state_entry_at(kSlot));
 }
 
 TEST_F(HeroPlacementApproachTest, AdvancedTrailGivesState6AndRebuildsIt) {
@@ -120,7 +124,8 @@ TEST_F(HeroPlacementApproachTest, AdvancedTrailGivesState6AndRebuildsIt) {
     EXPECT_EQ(word(o, SpriteXSpeed + kSlot), 0x0200); // this frame's approach still ran
     EXPECT_EQ(word(o, SpriteControl + kSlot), 0x8010);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-    expect_yields_only_at_entry(lbl::CODE_BF8BFD, state_entry_at(kSlot));
+    run_differential(lbl::CODE_BF8BFD, state_entry_at(kSlot));
+    expect_every_yield_resumes(lbl::CODE_BF8BFD, state_entry_at(kSlot));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // NOPs in the unknown stretch (after the load of X its steps name), so that
 // both runs go on into the listed instructions after it.
 #include "input_step_stub.h"
+#include "placement_approach_gap.h"
 
 namespace routine_sweep {
 namespace {
@@ -31,6 +32,19 @@ const RuleFile kRules{
          nops(t, 0xBF9569, 0xBF956C);
          nops(t, 0xBF9573, 0xBF957B);
          input_step_stub(t);
+     }},
+    {.label = "CODE_BF8BFD",
+     .why = "steps 2 to 9 in a plain form and NOPs at the unknown $BF:8C06-$8C4F, up to the listed RTL; the "
+            "callees (the hero's world) answer as stubs",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) {
+         const std::vector<uint8_t> b = placement_approach_gap::bytes();
+         for (size_t i = 0; i < b.size(); ++i) t.fix_rom_byte(placement_approach_gap::kAt + static_cast<uint32_t>(i), b[i]);
+         for (const KitLabel* l : {&lbl::CODE_BFAF38, &lbl::CODE_BF8C67, &lbl::CODE_BF8C8E, &lbl::CODE_BF8CB0,
+                                   &lbl::Sprite_TerrainCollisionB})
+             t.fix_stub(*l, StubReturn::kRts);
+         for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BF8AA8, &lbl::CODE_BCB82A})
+             t.fix_stub(*l, StubReturn::kRtl);
      }},
     {.label = "CODE_BFCEDD",
      .why = "NOPs at the unknown $BF:CEF2-$CEFA",

@@ -5,10 +5,12 @@
 // launches the hero still touching the tyre and sets state 2 with 8 frames
 // on its countdown; the eighth frame of rest sets state 3. The contact tests,
 // the hero placement and the physics, terrain and off-screen services answer
-// as stubs. The callback is written by its effect and has no listing, so
-// the runs are translated ones (the routines' own tests compare them with
-// the interpreter).
+// as stubs. The callback's listing is partial: the fixture puts its steps
+// where the listing leaves the cartridge's bytes (hero_contact_gap.h). The
+// runs are translated ones (the routines' own tests compare them with the
+// interpreter).
 #include "../be/animation_engine_fixture.h"
+#include "../be/hero_contact_gap.h"
 #include "wram/animation.h"
 #include "wram/hitbox.h"
 #include "wram/sprite_tables.h"
@@ -42,6 +44,7 @@ protected:
         rom_word(0xBE8572 + 2 * 0x0118, kBounceScript);
         rom(0xBE0000 | kBounceScript, {0x06, 0x31, 0x00, 0x81, 0xD2, 0xD1, 0xBE, 0x40, 0x32, 0x00, 0x80});
         for (unsigned n = 0; n < 40; ++n) rom_word(0xBED28E + 2 * n, static_cast<uint16_t>(0x0100 + n));
+        rom(hero_contact_gap::kAt, hero_contact_gap::kBytes);
         auto contact = [this](RecompCpu* cpu) {
             cpu->flag_c = touching_ ? 1 : 0;
             cpu->wram[hitbox::OtherSpriteSlot] = touching_ ? kHero : 0x30;

@@ -1,0 +1,30 @@
+// Sweep rules of bank $B6: the speed split, whose listing leaves
+// $B6:ABBE-$ABF7 to the cartridge, where the interpreter runs on from the
+// scale loop, and the path follower that calls it. The fixture's cartridge
+// holds no bytes there: the rules put the split's steps in a plain form
+// there (speed_split_gap.h), so that both runs go on into the listed tail.
+#include "speed_split_gap.h"
+#include "sweep.h"
+
+namespace routine_sweep {
+namespace {
+
+void speed_split(RoutineSweep& t) {
+    for (size_t i = 0; i < speed_split_gap::kBytes.size(); ++i)
+        t.fix_rom_byte(speed_split_gap::kAt + static_cast<uint32_t>(i), speed_split_gap::kBytes[i]);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_B6ABB1",
+     .why = "the steps of the unknown $B6:ABBE-$ABF7 in a plain form, up to the listed tail",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         speed_split(t);
+         e.db = 0xB6; // as the path follower leaves it: the speed word read through the data bank
+     }},
+    {.label = "CODE_B6AAB7",
+     .why = "its speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
+     .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
+};
+
+} // namespace
+} // namespace routine_sweep
