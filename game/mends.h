@@ -108,4 +108,7 @@ namespace mend {
 bool spawn_failed(RecompCpu* cpu);
 // The last load gave zero (a link word that names no sprite).
 bool zero_link(RecompCpu* cpu);
+// LivesDisplaySlot is 0: the lives display's spawn failed, and X names no
+// display.
+bool no_lives_display(RecompCpu* cpu);
 } // namespace mend

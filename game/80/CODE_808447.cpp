@@ -5,9 +5,11 @@
 //   - bits 2 and 8 set: a sprite is spawned from the script at $B5:8817 and
 //     placed at the active hero's x, at y $0200, with state 2.
 // Arming: the palette made resident (CODE_BDF1F0, result unused), the light
-// countdown $1E21 = 5, GameStateFlags bit 8 set. The spawn's carry is not
-// tested: with no free slot SpawnedSpriteSlot is 0 and the three words land
-// in slot 0, the scratch entry of the slot table (game behaviour, kept).
+// countdown $1E21 = 5, GameStateFlags bit 8 set. A failed spawn (carry set)
+// writes none of the three words (mend spawn_failed at $80:8495, on to the
+// RTS), so nothing lands in slot 0 or in a slot still free; the console's
+// bytes write them whatever the carry says (a deliberate departure of the
+// translation).
 //
 // Bytes reconstructed from the routine's steps; they end with the RTS, 14
 // bytes before CODE_8084BC.
@@ -46,7 +48,7 @@
 //   $80:848D  60           RTS
 //   $80:848E  A0 17 88     LDY #$8817
 //   $80:8491  22 4C 80 B5  JSL $B5:804C
-//   $80:8495  22 9C 9B 80  JSL $80:9B9C
+//   $80:8495  22 9C 9B 80  JSL $80:9B9C  // mend spawn_failed $84AD
 //   $80:8499  A6 86        LDX $86
 //   $80:849B  B9 19 0B     LDA $0B19,Y
 //   $80:849E  9D 19 0B     STA $0B19,X
@@ -56,6 +58,7 @@
 //   $80:84AA  9D C1 0B     STA $0BC1,X
 //   $80:84AD  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -120,10 +123,11 @@ block_848E:
     kit_ldy16(cpu, 0x8817);                                              // $80:848E  LDY #$8817
     KIT_JSL(lbl::CODE_B5804C, 0x808491);                                 // $80:8491  JSL $B5:804C
 
+    if (mend::spawn_failed(cpu)) goto block_84AD;                        // mend spawn_failed
     KIT_BLOCK(0x808495, kit_cycles(kW16, kW16, {0x22}));
     KIT_JSL(lbl::Player_GetIndexOffset_Far, 0x808495);                   // $80:8495  JSL $80:9B9C
 
-    KIT_BLOCK(0x808499, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D, 0x60}));
+    KIT_BLOCK(0x808499, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x9D, 0xA9, 0x9D, 0xA9, 0x9D}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808499, 0x86))); // $80:8499  LDX $86
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0x808499, 0x0B19))); // $80:849B  LDA $0B19,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $80:849E  STA $0B19,X
@@ -131,5 +135,8 @@ block_848E:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $80:84A4  STA $1029,X
     kit_lda16(cpu, 0x0200);                                              // $80:84A7  LDA #$0200
     kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $80:84AA  STA $0BC1,X
+
+block_84AD:
+    KIT_BLOCK(0x8084AD, kit_cycles(kW16, kW16, {0x60}));
     KIT_RTS(0x8084AD);                                                   // $80:84AD  RTS
 }

@@ -1,12 +1,17 @@
 // Creates the mount of the hero in X (slot) and Y (index) and binds it: the
-// script for the type in $0516 (CODE_808686), the spawn (CODE_B5804C; its
-// carry is not tested, so with no free slot DP $86 = 0 and the words below
-// land in slot 0, the scratch entry of the slot table: game behaviour,
-// kept), the hero's mount word = the mount's slot, the mount's link $1375 =
+// script for the type in $0516 (CODE_808686), the spawn (CODE_B5804C), the
+// hero's mount word = the mount's slot, the mount's link $1375 =
 // the hero's slot, hero and mount exchange their palette numbers (bits 9-11
 // of $0C69; DP $76 holds the hero's word meanwhile), the mount takes the
 // hero's position, display words $DC (hero) and $E4 (mount), and the
 // riding animation 30 + the mount's type - 9 (CODE_BE8092).
+//
+// A failed spawn (carry set) leaves the hero without a mount: its mount word
+// = 0 and nothing else written (mend mount_spawn_failed_862B at $80:8636, on
+// to the RTS), so no word lands in slot 0 or in a slot still free. The
+// console's bytes store DP $86 as the mount word and write the mount's words
+// in that slot whatever the carry says (a deliberate departure of the
+// translation).
 //
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // CODE_808686 exactly.
@@ -20,7 +25,7 @@
 //   $80:8630  22 4C 80 B5  JSL $B5:804C
 //   $80:8634  FA           PLX
 //   $80:8635  7A           PLY
-//   $80:8636  A5 86        LDA $86
+//   $80:8636  A5 86        LDA $86  // mend mount_spawn_failed_862B $8685
 //   $80:8638  99 12 05     STA $0512,Y
 //   $80:863B  A6 86        LDX $86
 //   $80:863D  A4 82        LDY $82
@@ -50,6 +55,15 @@
 //   $80:8681  22 92 80 BE  JSL $BE:8092
 //   $80:8685  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+#include "wram/hero.h"
+
+// The spawn failed: the hero's mount word (Y = the hero's index) names no mount.
+GAME_MEND(mount_spawn_failed_862B) {
+    if (!cpu->flag_c) return false;
+    mend_ram_wr16(cpu, static_cast<uint16_t>(wram::HeroInputWords + cpu->y), 0);
+    return true;
+}
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -65,9 +79,11 @@ int CODE_80862B_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0x808630, kit_cycles(kW16, kW16, {0x22}));
     KIT_JSL(lbl::CODE_B5804C, 0x808630);                                 // $80:8630  JSL $B5:804C
 
-    KIT_BLOCK(0x808634, kit_cycles(kW16, kW16, {0xFA, 0x7A, 0xA5, 0x99, 0xA6, 0xA4, 0xA5, 0x9D, 0xB9, 0x85, 0xBD, 0x59, 0x29, 0x59, 0x99, 0xB9, 0x9D, 0xB9, 0x9D, 0xA5, 0x5D, 0x29, 0x5D, 0x9D, 0xA9, 0x99, 0xA9, 0x9D, 0xA9, 0x22}));
+    KIT_BLOCK(0x808634, kit_cycles(kW16, kW16, {0xFA, 0x7A}));
     kit_plx16<kNoFlags>(cpu);                                            // $80:8634  PLX
-    kit_ply16<kNoFlags>(cpu);                                            // $80:8635  PLY
+    kit_ply16(cpu);                                                      // $80:8635  PLY
+    if (mend::mount_spawn_failed_862B(cpu)) goto block_8685;             // mend mount_spawn_failed_862B
+    kit_charge(cpu, 0x808634, kit_cycles(kW16, kW16, {0xA5, 0x99, 0xA6, 0xA4, 0xA5, 0x9D, 0xB9, 0x85, 0xBD, 0x59, 0x29, 0x59, 0x99, 0xB9, 0x9D, 0xB9, 0x9D, 0xA5, 0x5D, 0x29, 0x5D, 0x9D, 0xA9, 0x99, 0xA9, 0x9D, 0xA9, 0x22}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x86))); // $80:8636  LDA $86
     kit_wr16(cpu, kit_abs_y(cpu, 0x0512), cpu->a);                       // $80:8638  STA $0512,Y
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808634, 0x86))); // $80:863B  LDX $86
@@ -97,6 +113,7 @@ int CODE_80862B_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, 0x001E);                                              // $80:867E  LDA #$001E
     KIT_JSL(lbl::CODE_BE8092, 0x808681);                                 // $80:8681  JSL $BE:8092
 
+block_8685:
     KIT_BLOCK(0x808685, kit_cycles(kW16, kW16, {0x60}));
     KIT_RTS(0x808685);                                                   // $80:8685  RTS
 }

@@ -11,7 +11,11 @@
 // in bits 9-11 of $0C69 with priority 3, and the script started by
 // `CODE_81D8BA`. A caption record sets the caption line to the word it
 // points to, level and step 0. Then $116D moves 18 on and $1375 back to 0.
-// The spawn's carry is not tested: a failed spawn fills the slot it left.
+// A failed spawn (carry set) fills no slot and requests no palette (mend
+// spawn_failed at $81:D50B, on to the caption test): the record is consumed
+// and a caption still shown. The console's bytes fill the slot the spawn
+// left (0, or one still free) whatever the carry says (a deliberate
+// departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix the instruction lengths (the record index steps by INY
@@ -56,7 +60,7 @@
 //   $81:D505  8B           PHB
 //   $81:D506  22 4C 80 B5  JSL $B5:804C
 //   $81:D50A  AB           PLB
-//   $81:D50B  A9 00 00     LDA #$0000
+//   $81:D50B  A9 00 00     LDA #$0000  // mend spawn_failed $D57C
 //   $81:D50E  5B           TCD
 //   $81:D50F  A6 86        LDX $86
 //   $81:D511  A0 02 00     LDY #$0002
@@ -130,6 +134,7 @@
 //   $81:D5A9  9E 75 13     STZ $1375,X
 //   $81:D5AC  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -185,9 +190,10 @@ block_D502:
     KIT_JSL(lbl::CODE_B5804C, 0x81D506);                                 // $81:D506  JSL $B5:804C
 
     KIT_BLOCK(0x81D50A, kit_cycles(kW16, kW16, {0xAB}));
-    kit_plb<kNoFlags>(cpu);                                              // $81:D50A  PLB
+    kit_plb(cpu);                                                        // $81:D50A  PLB
 
 block_D50B:
+    if (mend::spawn_failed(cpu)) goto block_D57C;                        // mend spawn_failed
     KIT_BLOCK(0x81D50B, kit_cycles(kW16, kW16, {0xA9, 0x5B, 0xA6, 0xA0, 0xB1, 0x9D, 0x9E, 0x9E, 0xC8, 0xC8, 0x18, 0xA9, 0x71, 0x9D, 0xC8, 0xC8, 0x18, 0xA9, 0x71, 0x9D, 0xC8, 0xC8, 0xB1, 0x9D, 0x4A, 0x5D, 0x29, 0x5D, 0x9D, 0xC8, 0xC8, 0xB1, 0x9D, 0x9D, 0xC8, 0xC8, 0xB1, 0x85, 0x22}));
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:D50B  LDA #$0000
     kit_tcd<kNoFlags>(cpu);                                              // $81:D50E  TCD
@@ -244,13 +250,16 @@ block_D50B:
     kit_phb(cpu);                                                        // $81:D576  PHB
     KIT_JSL(lbl::CODE_81D8BA, 0x81D577);                                 // $81:D577  JSL $81:D8BA
 
-    KIT_BLOCK(0x81D57B, kit_cycles(kW16, kW16, {0xAB, 0xA0, 0xA9, 0x5B, 0xB1, 0xF0}));
+    KIT_BLOCK(0x81D57B, kit_cycles(kW16, kW16, {0xAB}));
     kit_plb<kNoFlags>(cpu);                                              // $81:D57B  PLB
+
+block_D57C:
+    KIT_BLOCK(0x81D57C, kit_cycles(kW16, kW16, {0xA0, 0xA9, 0x5B, 0xB1, 0xF0}));
     kit_ldy16<kNoFlags>(cpu, 0x0010);                                    // $81:D57C  LDY #$0010
     kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $81:D57F  LDA #$0000
     kit_tcd<kNoFlags>(cpu);                                              // $81:D582  TCD
-    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D57B, 0xBE))); // $81:D583  LDA ($BE),Y
-    if (kit_branch(cpu, 0x81D57B, cpu->flag_z)) goto block_D59E;         // $81:D585  BEQ $D59E
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_ind_y_rd(cpu, 0x81D57C, 0xBE))); // $81:D583  LDA ($BE),Y
+    if (kit_branch(cpu, 0x81D57C, cpu->flag_z)) goto block_D59E;         // $81:D585  BEQ $D59E
 
     KIT_BLOCK(0x81D587, kit_cycles(kW16, kW16, {0x85, 0xB2, 0x8F, 0xA9, 0x8F, 0xA9, 0x8F, 0xA8}));
     kit_wr16(cpu, kit_dp_c(cpu, 0x81D587, 0xC0), cpu->a);                // $81:D587  STA $C0

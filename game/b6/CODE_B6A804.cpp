@@ -1,10 +1,15 @@
 // Lives display, show: when LivesDisplaySlot is 0, makes room for a sprite (CODE_BF8148), spawns
 // the display with the initialisation script at $B5:E62B (CODE_B5804C), keeps SpawnedSpriteSlot in
-// LivesDisplaySlot (the spawn's carry is not tested: a failed spawn leaves the stale slot there,
-// as the console does), gives the display the palette field of the first hero's attribute word, or
+// LivesDisplaySlot, gives the display the palette field of the first hero's attribute word, or
 // palette 1 while sprite palette slot 1 holds an id from $849A to $8511, sets LivesShown =
 // LivesCounter and clears the display's count, loss mark and link. Any other LivesDisplaySlot (a
 // negative one included) is returned at once. Returns X = LivesDisplaySlot.
+//
+// A failed spawn (carry set) writes nothing (mend spawn_failed at $B6:A817, on to the RTL):
+// LivesDisplaySlot stays 0, so the next call tries again, and X = SpawnedSpriteSlot as the spawn
+// left it (0, or a slot still free), on which the callers test LivesDisplaySlot. The console's
+// bytes keep that slot as the display and write its fields whatever the carry says (a deliberate
+// departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:A84B),
 // which stay unlisted.
@@ -21,7 +26,7 @@
 //   $B6:A80E  A0 2B E6     LDY #$E62B
 //   $B6:A811  22 4C 80 B5  JSL $B5:804C
 //   $B6:A815  A6 86        LDX $86
-//   $B6:A817  8E 25 1E     STX $1E25
+//   $B6:A817  8E 25 1E     STX $1E25  // mend spawn_failed $A848
 //   $B6:A81A  AD 6B 0C     LDA $0C6B
 //   $B6:A81D  AC D5 1A     LDY $1AD5
 //   $B6:A820  C0 9A 84     CPY #$849A
@@ -40,6 +45,7 @@
 //   $B6:A845  9E F9 14     STZ $14F9,X
 //   $B6:A848  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -62,8 +68,10 @@ block_A80A:
     kit_ldy16(cpu, 0xE62B);                                              // $B6:A80E  LDY #$E62B
     KIT_JSL(lbl::CODE_B5804C, 0xB6A811);                                 // $B6:A811  JSL $B5:804C
 
-    KIT_BLOCK(0xB6A815, kit_cycles(kW16, kW16, {0xA6, 0x8E, 0xAD, 0xAC, 0xC0, 0x90}));
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A815, 0x86))); // $B6:A815  LDX $86
+    KIT_BLOCK(0xB6A815, kit_cycles(kW16, kW16, {0xA6}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A815, 0x86)));        // $B6:A815  LDX $86
+    if (mend::spawn_failed(cpu)) goto block_A848;                        // mend spawn_failed
+    kit_charge(cpu, 0xB6A815, kit_cycles(kW16, kW16, {0x8E, 0xAD, 0xAC, 0xC0, 0x90}));
     kit_wr16(cpu, kit_abs(cpu, 0x1E25), cpu->x);                         // $B6:A817  STX $1E25
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0C6B)));       // $B6:A81A  LDA $0C6B
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1AD5)));       // $B6:A81D  LDY $1AD5
@@ -78,7 +86,7 @@ block_A80A:
     kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $B6:A82A  LDA #$0200
 
 block_A82D:
-    KIT_BLOCK(0xB6A82D, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D, 0xAD, 0x8D, 0x9E, 0x9E, 0x9E, 0x6B}));
+    KIT_BLOCK(0xB6A82D, kit_cycles(kW16, kW16, {0x5D, 0x29, 0x5D, 0x9D, 0xAD, 0x8D, 0x9E, 0x9E, 0x9E}));
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A82D, 0x0C69))); // $B6:A82D  EOR $0C69,X
     kit_and16<kNoFlags>(cpu, 0x0E00);                                    // $B6:A830  AND #$0E00
     kit_eor16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A82D, 0x0C69))); // $B6:A833  EOR $0C69,X
@@ -88,5 +96,8 @@ block_A82D:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), 0);                            // $B6:A83F  STZ $1375,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:A842  STZ $13E9,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $B6:A845  STZ $14F9,X
+
+block_A848:
+    KIT_BLOCK(0xB6A848, kit_cycles(kW16, kW16, {0x6B}));
     KIT_RTL(0xB6A848);                                                   // $B6:A848  RTL
 }

@@ -3,10 +3,15 @@
 // point (x + (byte $0DB9 - byte $0DBA, 8-bit) / 2, y + $60), an effect sprite ($B5:F63F,
 // CODE_B5802F) is spawned there, and the code in MinigameItemList decides the outcome: codes 5-7
 // spawn the template sprite of CODE_B6CD69 (DP $4C = the controller) with sound $31; every other
-// code spawns an item sprite ($B5:F463, CODE_B5804C, carry not tested) with ItemCode = the code,
-// its frame set by CODE_B6D466, its state + 1, y speed $0500, x speed 0, linked in ChildLink1 with
-// ChildLink2 = 0. MinigameState = 1; own RTL at $B6:CE99. The accumulator is 8 bits wide for the
-// byte difference only.
+// code spawns an item sprite ($B5:F463, CODE_B5804C) with ItemCode = the code, its frame set by
+// CODE_B6D466, its state + 1, y speed $0500, x speed 0, linked in ChildLink1 with ChildLink2 = 0.
+// MinigameState = 1; own RTL at $B6:CE99. The accumulator is 8 bits wide for the byte difference
+// only.
+//
+// A failed item spawn (carry set) leaves the item's words and its frame out (mend spawn_failed at
+// $B6:CE6E, on to the controller's stores), so nothing is written in the name of slot 0 or of a
+// slot still free; ChildLink1 takes what SpawnedSpriteSlot holds. The console's bytes write the
+// item's words whatever the carry says (a deliberate departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; the branch into $B6:CE00 and the RTL at $B6:CE99
 // fix their length; the template road storing the state itself and branching to that RTL is a
@@ -60,7 +65,7 @@
 //   $B6:CE65  80 32        BRA $CE99
 //   $B6:CE67  A0 63 F4     LDY #$F463
 //   $B6:CE6A  22 4C 80 B5  JSL $B5:804C
-//   $B6:CE6E  A4 82        LDY $82
+//   $B6:CE6E  A4 82        LDY $82  // mend spawn_failed $CE89
 //   $B6:CE70  A6 86        LDX $86
 //   $B6:CE72  B9 D1 10     LDA $10D1,Y
 //   $B6:CE75  9D C5 14     STA $14C5,X
@@ -78,6 +83,7 @@
 //   $B6:CE96  9D 29 10     STA $1029,X
 //   $B6:CE99  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -138,6 +144,7 @@ block_CE67:
     kit_ldy16(cpu, 0xF463);                                              // $B6:CE67  LDY #$F463
     KIT_JSL(lbl::CODE_B5804C, 0xB6CE6A);                                 // $B6:CE6A  JSL $B5:804C
 
+    if (mend::spawn_failed(cpu)) goto block_CE89;                        // mend spawn_failed
     KIT_BLOCK(0xB6CE6E, kit_cycles(kW16, kW16, {0xA4, 0xA6, 0xB9, 0x9D, 0x20}));
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE6E, 0x82))); // $B6:CE6E  LDY $82
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE6E, 0x86))); // $B6:CE70  LDX $86
@@ -145,14 +152,17 @@ block_CE67:
     kit_wr16(cpu, kit_abs_x(cpu, 0x14C5), cpu->a);                       // $B6:CE75  STA $14C5,X
     KIT_JSR(lbl::CODE_B6D466, 0xB6CE78);                                 // $B6:CE78  JSR $D466
 
-    KIT_BLOCK(0xB6CE7B, kit_cycles(kW16, kW16, {0xA6, 0xFE, 0xA9, 0x9D, 0x9E, 0xA6, 0xA5, 0x9D, 0x9E, 0xA9, 0x9D}));
+    KIT_BLOCK(0xB6CE7B, kit_cycles(kW16, kW16, {0xA6, 0xFE, 0xA9, 0x9D, 0x9E}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x86))); // $B6:CE7B  LDX $86
     kit_inc16<kNoFlags>(cpu, kit_abs_x(cpu, 0x1029));                    // $B6:CE7D  INC $1029,X
     kit_lda16<kNoFlags>(cpu, 0x0500);                                    // $B6:CE80  LDA #$0500
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:CE83  STA $0EF1,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), 0);                            // $B6:CE86  STZ $0E89,X
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x82))); // $B6:CE89  LDX $82
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE7B, 0x86))); // $B6:CE8B  LDA $86
+
+block_CE89:
+    KIT_BLOCK(0xB6CE89, kit_cycles(kW16, kW16, {0xA6, 0xA5, 0x9D, 0x9E, 0xA9, 0x9D}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE89, 0x82))); // $B6:CE89  LDX $82
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CE89, 0x86))); // $B6:CE8B  LDA $86
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $B6:CE8D  STA $1375,X
     kit_wr16(cpu, kit_abs_x(cpu, 0x13E9), 0);                            // $B6:CE90  STZ $13E9,X
     kit_lda16(cpu, 0x0001);                                              // $B6:CE93  LDA #$0001

@@ -1,6 +1,10 @@
 // Reward release state: waits while the slot in ChildLink1 holds a sprite (its type word not 0).
 // Then the controller frees its own slot (CODE_BDF488) and the reward sprite of the init script in
-// ChildLink3 is spawned (CODE_B58000, carry not tested) with its frame cleared. RTL.
+// ChildLink3 is spawned (CODE_B58000) with its frame cleared. RTL.
+//
+// A failed spawn (carry set, SpawnedSpriteSlot 0) clears no frame (mend spawn_failed at $B6:CFD8,
+// on to the RTL), so slot 0's word stays; the console's bytes clear it whatever the carry says (a
+// deliberate departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:CFDE) fixes their length.
 // free bytes: $B6:CFC1-$CFC2 LDX $82 direct page (shortest)
@@ -17,10 +21,11 @@
 //   $B6:CFCF  22 88 F4 BD  JSL $BD:F488
 //   $B6:CFD3  7A           PLY
 //   $B6:CFD4  22 00 80 B5  JSL $B5:8000
-//   $B6:CFD8  A6 86        LDX $86
+//   $B6:CFD8  A6 86        LDX $86  // mend spawn_failed $CFDD
 //   $B6:CFDA  9E 11 0D     STZ $0D11,X
 //   $B6:CFDD  6B           RTL
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -43,6 +48,7 @@ int CODE_B6CFC1_M0X0(RecompCpu* cpu) {
     kit_ply16(cpu);                                                      // $B6:CFD3  PLY
     KIT_JSL(lbl::CODE_B58000, 0xB6CFD4);                                 // $B6:CFD4  JSL $B5:8000
 
+    if (mend::spawn_failed(cpu)) goto block_CFDD;                        // mend spawn_failed
     KIT_BLOCK(0xB6CFD8, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
     kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6CFD8, 0x86)));        // $B6:CFD8  LDX $86
     kit_wr16(cpu, kit_abs_x(cpu, 0x0D11), 0);                            // $B6:CFDA  STZ $0D11,X

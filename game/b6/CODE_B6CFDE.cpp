@@ -1,8 +1,13 @@
 // Reward display (JSR, A = an item code, the zero flag from its load): nothing for 0. Otherwise an
-// item display of the init script $B5:F4AF is spawned (CODE_B5804C, carry not tested), sound $31
-// is requested (Sound_QueueSFX_Far), the display's ItemCode = the code and CODE_B6D466 sets its
-// frame; codes 5-7 also start it in state $0B with the controller's $0EF1 and $0F8D and, in its
-// $14F9, the controller's MinigameTimer. RTS.
+// item display of the init script $B5:F4AF is spawned (CODE_B5804C), sound $31 is requested
+// (Sound_QueueSFX_Far), the display's ItemCode = the code and CODE_B6D466 sets its frame; codes
+// 5-7 also start it in state $0B with the controller's $0EF1 and $0F8D and, in its $14F9, the
+// controller's MinigameTimer. RTS.
+//
+// A failed spawn (carry set) shows nothing: the code is pulled and the routine returns without
+// the sound (mend reward_spawn_failed_CFDE at $B6:CFE8, on to the last RTS), so no display word
+// goes into slot 0 or into a slot still free and no frame is drawn for it. The console's bytes
+// write them whatever the carry says (a deliberate departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:D023) fixes their length.
 // free bytes: $B6:CFEF-$CFF0 LDX $86 direct page (shortest)
@@ -15,7 +20,7 @@
 //   $B6:CFE0  48           PHA
 //   $B6:CFE1  A0 AF F4     LDY #$F4AF
 //   $B6:CFE4  22 4C 80 B5  JSL $B5:804C
-//   $B6:CFE8  A9 31 00     LDA #$0031
+//   $B6:CFE8  A9 31 00     LDA #$0031  // mend reward_spawn_failed_CFDE $D022
 //   $B6:CFEB  22 09 FB BF  JSL $BF:FB09
 //   $B6:CFEF  A6 86        LDX $86
 //   $B6:CFF1  68           PLA
@@ -39,6 +44,18 @@
 //   $B6:D01F  20 66 D4     JSR $D466
 //   $B6:D022  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+
+// The spawn failed: the item code pushed before the spawn is pulled (A, N and Z as PLA leaves
+// them) and the routine returns.
+GAME_MEND(reward_spawn_failed_CFDE) {
+    if (!cpu->flag_c) return false;
+    cpu->a = mend_ram16(cpu, static_cast<uint16_t>(cpu->s + 1));
+    cpu->s = static_cast<uint16_t>(cpu->s + 2);
+    cpu->flag_n = (cpu->a & 0x8000) != 0;
+    cpu->flag_z = cpu->a == 0;
+    return true;
+}
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -54,6 +71,7 @@ int CODE_B6CFDE_M0X0(RecompCpu* cpu) {
     kit_ldy16(cpu, 0xF4AF);                                              // $B6:CFE1  LDY #$F4AF
     KIT_JSL(lbl::CODE_B5804C, 0xB6CFE4);                                 // $B6:CFE4  JSL $B5:804C
 
+    if (mend::reward_spawn_failed_CFDE(cpu)) goto block_D022;            // mend reward_spawn_failed_CFDE
     KIT_BLOCK(0xB6CFE8, kit_cycles(kW16, kW16, {0xA9, 0x22}));
     kit_lda16(cpu, 0x0031);                                              // $B6:CFE8  LDA #$0031
     KIT_JSL(lbl::Sound_QueueSFX_Far, 0xB6CFEB);                          // $B6:CFEB  JSL $BF:FB09

@@ -2,9 +2,15 @@
 // the sprite of init script $B5:8B83, then the wave's enemy, whose init
 // script is the word at (the wave list $B6:CCBA + 2 x wave counter $14F9)
 // + the boss's list offset $0DED. The enemy (the slot SpawnedSpriteSlot
-// names, whatever the spawn's outcome) is put on the boss's position; with
-// bit 15 of the parameter (A) set its target x speed is negated and its
-// flip bit toggled. Returns with X = the boss, Y = SpawnedSpriteSlot.
+// names) is put on the boss's position; with bit 15 of the parameter (A)
+// set its target x speed is negated and its flip bit toggled. Returns with
+// X = the boss, Y = SpawnedSpriteSlot.
+//
+// A failed enemy spawn (carry set) writes none of the enemy's words: the
+// parameter is pulled and the routine returns with the same X and Y (mend
+// enemy_spawn_failed_DE12 at $B6:DE33, on to the RTS), so slot 0 or a slot
+// still free takes no position, speed or flip. The console's bytes write
+// them whatever the carry says (a deliberate departure of the translation).
 //
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
@@ -30,7 +36,7 @@
 //   $B6:DE2B  B9 00 00     LDA $0000,Y
 //   $B6:DE2E  A8           TAY
 //   $B6:DE2F  22 4C 80 B5  JSL $B5:804C
-//   $B6:DE33  A6 82        LDX $82
+//   $B6:DE33  A6 82        LDX $82  // mend enemy_spawn_failed_DE12 $DE59
 //   $B6:DE35  A4 86        LDY $86
 //   $B6:DE37  BD 19 0B     LDA $0B19,X
 //   $B6:DE3A  99 19 0B     STA $0B19,Y
@@ -47,6 +53,22 @@
 //   $B6:DE56  99 69 0C     STA $0C69,Y
 //   $B6:DE59  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
+#include "wram/shared.h"
+
+// The enemy's spawn failed: the parameter pushed at the entry is pulled (A, N and Z as PLA
+// leaves them), X = the boss and Y = SpawnedSpriteSlot as the stretch would leave them, and the
+// routine returns.
+GAME_MEND(enemy_spawn_failed_DE12) {
+    if (!cpu->flag_c) return false;
+    cpu->x = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + wram::CurrentSpriteSlot));
+    cpu->y = mend_ram16(cpu, static_cast<uint16_t>(cpu->d + wram::SpawnedSpriteSlot));
+    cpu->a = mend_ram16(cpu, static_cast<uint16_t>(cpu->s + 1));
+    cpu->s = static_cast<uint16_t>(cpu->s + 2);
+    cpu->flag_n = (cpu->a & 0x8000) != 0;
+    cpu->flag_z = cpu->a == 0;
+    return true;
+}
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -74,6 +96,7 @@ int CODE_B6DE12_M0X0(RecompCpu* cpu) {
     kit_tay16(cpu);                                                      // $B6:DE2E  TAY
     KIT_JSL(lbl::CODE_B5804C, 0xB6DE2F);                                 // $B6:DE2F  JSL $B5:804C
 
+    if (mend::enemy_spawn_failed_DE12(cpu)) goto block_DE59;             // mend enemy_spawn_failed_DE12
     KIT_BLOCK(0xB6DE33, kit_cycles(kW16, kW16, {0xA6, 0xA4, 0xBD, 0x99, 0xBD, 0x99, 0x68, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DE33, 0x82))); // $B6:DE33  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6DE33, 0x86))); // $B6:DE35  LDY $86

@@ -1,11 +1,16 @@
 // Step-script boss, spawn run: the contact test CODE_BFC6EE (carry not used); the boss's $1375
 // counts down, and when it goes negative it is reloaded from the controller's interval $11D5 and a
-// sprite of template $FCE3 is spawned (CODE_B5804C, carry not tested: a failed spawn writes the
-// words of SpawnedSpriteSlot's offset all the same). The new sprite gets the boss's controller, x
+// sprite of template $FCE3 is spawned (CODE_B5804C). The new sprite gets the boss's controller, x
 // = the controller's x + the next word of the controller's list ($145D advanced by 2; bank in the
 // low byte of $1491; dp $4C-$4E) and the controller's y speed $0EF1. When the controller's count
 // $14F9 reaches 0 its $11D5 takes the delay $1631 and the sub-state moves on by one. The long jump
 // to Anim_Advance ends the frame.
+//
+// A failed spawn (carry set) writes none of the new sprite's words: the list entry is passed over
+// as after a spawn and the count goes on (mend spawn_run_failed_EA0A at $B6:EA2C, on to the TYX),
+// so slot 0 or a slot still free takes nothing. The console's bytes write the three words into
+// the slot SpawnedSpriteSlot names whatever the carry says (a deliberate departure of the
+// translation).
 //
 // Bytes reconstructed from the routine's steps; they reach CODE_B6EA63 exactly.
 // free bytes: $B6:EA0E-$EA0F LDX $82 direct page (shortest)
@@ -31,7 +36,7 @@
 //   $B6:EA25  A6 82        LDX $82
 //   $B6:EA27  BC ED 0D     LDY $0DED,X
 //   $B6:EA2A  A6 86        LDX $86
-//   $B6:EA2C  98           TYA
+//   $B6:EA2C  98           TYA  // mend spawn_run_failed_EA0A $EA4E
 //   $B6:EA2D  9D ED 0D     STA $0DED,X
 //   $B6:EA30  B9 5D 14     LDA $145D,Y
 //   $B6:EA33  85 4C        STA $4C
@@ -55,6 +60,16 @@
 //   $B6:EA5C  FE 2D 15     INC $152D,X
 //   $B6:EA5F  5C E1 80 BE  JML $BE:80E1
 #include "recomp_labels.h"
+#include "mends.h"
+
+// The spawn failed: the controller's list (Y = the controller) moves on by its entry, as the
+// stretch's own write does; the new sprite's words are left out.
+GAME_MEND(spawn_run_failed_EA0A) {
+    if (!cpu->flag_c) return false;
+    const uint16_t list = static_cast<uint16_t>(0x145D + cpu->y);
+    mend_ram_wr16(cpu, list, static_cast<uint16_t>(mend_ram16(cpu, list) + 2));
+    return true;
+}
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -77,10 +92,12 @@ int CODE_B6EA0A_M0X0(RecompCpu* cpu) {
     kit_ldy16(cpu, 0xFCE3);                                              // $B6:EA1E  LDY #$FCE3
     KIT_JSL(lbl::CODE_B5804C, 0xB6EA21);                                 // $B6:EA21  JSL $B5:804C
 
-    KIT_BLOCK(0xB6EA25, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xA6, 0x98, 0x9D, 0xB9, 0x85, 0x1A, 0x1A, 0x99, 0xB9, 0x85, 0xA7, 0x18, 0x79, 0x9D, 0xB9, 0x9D, 0xBB, 0xDE, 0xD0}));
+    KIT_BLOCK(0xB6EA25, kit_cycles(kW16, kW16, {0xA6, 0xBC, 0xA6}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x82))); // $B6:EA25  LDX $82
     kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6EA25, 0x0DED))); // $B6:EA27  LDY $0DED,X
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x86))); // $B6:EA2A  LDX $86
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA25, 0x86)));        // $B6:EA2A  LDX $86
+    if (mend::spawn_run_failed_EA0A(cpu)) goto block_EA4E;               // mend spawn_run_failed_EA0A
+    kit_charge(cpu, 0xB6EA25, kit_cycles(kW16, kW16, {0x98, 0x9D, 0xB9, 0x85, 0x1A, 0x1A, 0x99, 0xB9, 0x85, 0xA7, 0x18, 0x79, 0x9D, 0xB9, 0x9D}));
     kit_tya16<kNoFlags>(cpu);                                            // $B6:EA2C  TYA
     kit_wr16(cpu, kit_abs_x(cpu, 0x0DED), cpu->a);                       // $B6:EA2D  STA $0DED,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x145D))); // $B6:EA30  LDA $145D,Y
@@ -96,9 +113,12 @@ int CODE_B6EA0A_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $B6:EA45  STA $0B19,X
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6EA25, 0x0EF1))); // $B6:EA48  LDA $0EF1,Y
     kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:EA4B  STA $0EF1,X
+
+block_EA4E:
+    KIT_BLOCK(0xB6EA4E, kit_cycles(kW16, kW16, {0xBB, 0xDE, 0xD0}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:EA4E  TYX
     kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $B6:EA4F  DEC $14F9,X
-    if (kit_branch(cpu, 0xB6EA25, !cpu->flag_z)) goto block_EA5F;        // $B6:EA52  BNE $EA5F
+    if (kit_branch(cpu, 0xB6EA4E, !cpu->flag_z)) goto block_EA5F;        // $B6:EA52  BNE $EA5F
 
     KIT_BLOCK(0xB6EA54, kit_cycles(kW16, kW16, {0xA6, 0xB9, 0x99, 0xFE}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6EA54, 0x82))); // $B6:EA54  LDX $82

@@ -7,9 +7,12 @@
 // parameter into the $1375 of the slot in SpawnedSpriteSlot and spawns the
 // companion template $8985 through CODE_B5802F; RTS.
 //
-// The spawn results are not tested, as the console does it: with no free
-// slot the copy goes to slot offset 0. A parameter above 21 reads the word
-// past the table as its template, as the console code does.
+// A failed item spawn (carry set) copies no parameter (mend spawn_failed at
+// $BF:E1ED, on to the companion's spawn), so slot offset 0 or a slot still
+// free takes nothing; the console's bytes make the copy whatever the carry
+// says (a deliberate departure of the translation). The companion is
+// spawned in every case, and its result is not needed. A parameter above 21
+// reads the word past the table as its template, as the console code does.
 //
 // Bytes reconstructed from the routine's steps; its calls and the stated table
 // address fix the lengths. The steps take 46 of the 50 bytes before the
@@ -32,11 +35,12 @@
 //   $BF:E1E6  A6 82        LDX $82
 //   $BF:E1E8  BD 75 13     LDA $1375,X
 //   $BF:E1EB  A6 86        LDX $86
-//   $BF:E1ED  9D 75 13     STA $1375,X
+//   $BF:E1ED  9D 75 13     STA $1375,X  // mend spawn_failed $E1F0
 //   $BF:E1F0  A0 85 89     LDY #$8985
 //   $BF:E1F3  22 2F 80 B5  JSL $B5:802F
 //   $BF:E1F7  60           RTS
 #include "recomp_labels.h"
+#include "mends.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
 // Regenerate: cmake --build build --target game_regen
@@ -60,11 +64,16 @@ int CODE_BFE1CA_M0X0(RecompCpu* cpu) {
     kit_tay16(cpu);                                                      // $BF:E1E1  TAY
     KIT_JSL(lbl::CODE_B5804C, 0xBFE1E2);                                 // $BF:E1E2  JSL $B5:804C
 
-    KIT_BLOCK(0xBFE1E6, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xA6, 0x9D, 0xA0, 0x22}));
+    KIT_BLOCK(0xBFE1E6, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0xA6}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE1E6, 0x82))); // $BF:E1E6  LDX $82
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFE1E6, 0x1375))); // $BF:E1E8  LDA $1375,X
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE1E6, 0x86))); // $BF:E1EB  LDX $86
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFE1E6, 0x86)));        // $BF:E1EB  LDX $86
+    if (mend::spawn_failed(cpu)) goto block_E1F0;                        // mend spawn_failed
+    kit_charge(cpu, 0xBFE1E6, kit_cycles(kW16, kW16, {0x9D}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1375), cpu->a);                       // $BF:E1ED  STA $1375,X
+
+block_E1F0:
+    KIT_BLOCK(0xBFE1F0, kit_cycles(kW16, kW16, {0xA0, 0x22}));
     kit_ldy16(cpu, 0x8985);                                              // $BF:E1F0  LDY #$8985
     KIT_JSL(lbl::CODE_B5802F, 0xBFE1F3);                                 // $BF:E1F3  JSL $B5:802F
 

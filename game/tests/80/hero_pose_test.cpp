@@ -106,25 +106,33 @@ TEST_F(HeroPoseTest, WithAMountTheRidingStateAndTheMount) {
     }
 }
 
-TEST_F(HeroPoseTest, NoFreeSlotWritesTheScratchSlotOnly) {
+// A failed spawn (no free slot) leaves the hero without a mount: the mount
+// word 0, no riding animation, and no word of slot 0 or of a free slot
+// written. Interpreted too: the mend acts on the cartridge's bytes.
+TEST_F(HeroPoseTest, NoFreeSlotLeavesTheHeroWithoutAMount) {
     spawn(0);
     wram_word(HeroInputWords, 2);
     wram_word(HeroInputWords + 4, 9);
     wram_word(SpriteAttributes, 0x0400);
     wram_word(SpriteAttributes + 2, 0x2A40);
     wram_word(SpriteXPos + 2, 0x0123);
+    wram_word(kDisplayWord + 2, 0x0055);
     Outcome o = pose(2, 0);
+    EXPECT_EQ(seen_names(), (Names{"CODE_808686", "CODE_B5804C"}));
     EXPECT_EQ(word(o, HeroInputWords), 0);
-    EXPECT_EQ(word(o, kMountLink), 2);
-    EXPECT_EQ(word(o, SpriteXPos), 0x0123);
-    EXPECT_EQ(word(o, kDisplayWord), 0x00E4);
-    EXPECT_EQ(word(o, SpriteAttributes), 0x0A00);
-    EXPECT_EQ(word(o, SpriteAttributes + 2), 0x2440);
-    for (uint16_t slot = 6; slot <= 28; slot += 2) {
+    EXPECT_EQ(word(o, SpriteState + 2), 0x14);
+    EXPECT_EQ(word(o, SpriteAttributes + 2), 0x2A40);
+    EXPECT_EQ(word(o, kDisplayWord + 2), 0x0055);
+    EXPECT_EQ(o.cpu.s, 0x01FF);
+    for (uint16_t slot = 0; slot <= 28; slot += 2) {
+        if (slot == 2 || slot == 4) continue;
         EXPECT_EQ(word(o, kMountLink + slot), 0) << slot;
         EXPECT_EQ(word(o, SpriteXPos + slot), 0) << slot;
         EXPECT_EQ(word(o, kDisplayWord + slot), 0) << slot;
+        EXPECT_EQ(word(o, SpriteAttributes + slot), slot == 0 ? 0x0400 : 0) << slot;
     }
+    wram_word(CurrentSpriteSlot, 2);
+    run_differential(lbl::CODE_8085B7, near_entry());
 }
 
 TEST_F(HeroPoseTest, EveryBlockResumes) {

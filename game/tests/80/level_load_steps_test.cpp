@@ -164,7 +164,7 @@ TEST_F(LevelLoadStepsTest, LightGimmickArmsOrSpawns) {
     }
 }
 
-TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrInSlotZero) {
+TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrNoneWhenTheSpawnFails) {
     const struct {
         const char* what;
         Spawn how;
@@ -172,8 +172,8 @@ TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrInSlotZero) {
     } cases[] = {
         {"spawned, first hero", Spawn::kOk, 1, 10},
         {"spawned, second hero", Spawn::kOk, 2, 10},
-        {"no VRAM block: the slot found", Spawn::kNoVram, 1, 10},
-        {"no slot: the scratch slot 0", Spawn::kNoSlot, 2, 0},
+        {"no VRAM block: nothing written", Spawn::kNoVram, 1, 0xFFFF},
+        {"no slot: nothing written, slot 0 neither", Spawn::kNoSlot, 2, 0xFFFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +183,9 @@ TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrInSlotZero) {
         wram_word(SpriteXPos + 2, 0x0120);
         wram_word(SpriteXPos + 4, 0x0340);
         Outcome o = run(lbl::CODE_808447, near_entry());
-        ASSERT_EQ(seen_names(), (Names{"CODE_B5804C", "Player_GetIndexOffset_Far"}));
+        // A failed spawn returns at once: no hero lookup either.
+        ASSERT_EQ(seen_names(), c.how == Spawn::kOk ? (Names{"CODE_B5804C", "Player_GetIndexOffset_Far"})
+                                                    : Names{"CODE_B5804C"});
         EXPECT_EQ(seen_[0].y, 0x8817);
         const uint16_t x = c.selector == 2 ? 0x0340 : 0x0120;
         for (uint16_t slot = 0; slot <= 28; slot += 2) {
@@ -194,6 +196,9 @@ TEST_F(LevelLoadStepsTest, ExtraSpriteAtTheActiveHeroOrInSlotZero) {
             EXPECT_EQ(word(o, SpriteState + slot), written ? 2 : 0) << slot;
         }
     }
+    // The mend acts on the cartridge's bytes as on the translation.
+    spawn_stub(Spawn::kNoSlot, 10);
+    run_differential(lbl::CODE_808447, near_entry());
 }
 
 TEST_F(LevelLoadStepsTest, EveryBlockResumes) {

@@ -37,7 +37,7 @@ protected:
         cpu->wram[0x87] = 0;
         cpu->db = 0xB5;
         cpu->a = 0;
-        cpu->flag_c = spawned_ == 0 ? 1 : 0;
+        cpu->flag_c = spawned_ == 0 || fails_ ? 1 : 0;
     }
     // Record i of the spawn list (18 bytes).
     void record(int i, std::initializer_list<uint16_t> words) {
@@ -49,6 +49,7 @@ protected:
     }
     uint16_t palette_ = 0x0600;
     uint16_t spawned_ = kNewSlot;
+    bool fails_ = false; // a failed spawn that leaves spawned_ in SpawnedSpriteSlot
 };
 
 TEST_F(CreditsControllerTest, FixtureHoldsTheListedBytes) {
@@ -169,15 +170,27 @@ TEST_F(CreditsControllerTest, DueRecordFillsTheNewObject) {
     }
 }
 
-TEST_F(CreditsControllerTest, FailedSpawnFillsTheSlotItLeft) {
-    record(0, {0x0000, 0x0004, 0, 0, 0, 0x0001, 0x849C, 0xE300, 0});
-    slot_word(kRecordPointer, 0xD9FA);
-    spawned_ = 0; // no slot was free: SpawnedSpriteSlot = 0
-    palette_ = 0;
-    Outcome o = run_differential(lbl::CODE_81D4CE, state_entry(1));
-    EXPECT_EQ(slot(o, wram::SpriteState, 0), 4);
-    EXPECT_EQ(slot(o, wram::SpriteAttributes, 0), 0x3000);
-    EXPECT_EQ(slot(o, kRecordPointer), 0xD9FA + 18); // consumed all the same
+// A failed spawn (SpawnedSpriteSlot 0 or a slot still free, carry set) fills
+// no slot, requests no palette and starts no script; the record is consumed
+// and its caption shown all the same. Interpreted too: the mend acts on the
+// cartridge's bytes.
+TEST_F(CreditsControllerTest, FailedSpawnFillsNoSlot) {
+    rom_word(0x81E100, 0xE200); // the caption address holds the line pointer
+    for (uint16_t caption : {uint16_t{0}, uint16_t{0xE100}}) {
+        for (uint16_t left : {uint16_t{0}, kNewSlot}) {
+            SCOPED_TRACE(testing::Message() << caption << " " << left);
+            record(0, {0x0000, 0x0004, 0, 0, 0, 0x0001, 0x849C, 0xE300, caption});
+            slot_word(kRecordPointer, 0xD9FA);
+            spawned_ = left;
+            fails_ = true;
+            Outcome o = run_differential(lbl::CODE_81D4CE, state_entry(1));
+            EXPECT_EQ(call_names(o), std::vector<std::string>{caption ? "CODE_B58041" : "CODE_B5804C"});
+            EXPECT_EQ(slot(o, wram::SpriteState, left), 0);
+            EXPECT_EQ(slot(o, wram::SpriteAttributes, left), 0);
+            EXPECT_EQ(slot(o, kRecordPointer), 0xD9FA + 18); // consumed all the same
+            EXPECT_EQ(word(o, wram::CaptionLine), caption ? 0xE200 : 0);
+        }
+    }
 }
 
 TEST_F(CreditsControllerTest, CountdownStartsTheClosingRoll) {

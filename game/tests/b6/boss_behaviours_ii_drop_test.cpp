@@ -393,9 +393,10 @@ TEST_F(BossDropTest, FailedEnemySpawnEndsTheWaitAtOnce) {
     for (uint16_t s = 2; s <= 0x34; s += 2)
         if (s != kBoss && s != kFirst) wram_word(kType + s, 0); // free watched slots
     Outcome spawn = run_differential(lbl::CODE_B6DBFC, from_boss_dispatcher());
-    // The spawn's writes go to the slot SpawnedSpriteSlot names, as the console makes them.
-    EXPECT_EQ(word(spawn, kX + 0x0022), 0x0200);
-    EXPECT_EQ(word(spawn, kAttr + 0x0022), 0x4400);
+    // No word of the slot SpawnedSpriteSlot names (still free) is written, translated and
+    // interpreted (the mend's hook); the type recorded is that slot's, 0.
+    EXPECT_EQ(word(spawn, kX + 0x0022), 0);
+    EXPECT_EQ(word(spawn, kAttr + 0x0022), 0x0400);
     EXPECT_EQ(word(spawn, kWaveType + kBoss), 0);
     // The recorded type 0 waits for nothing, translated and interpreted (the mend's hook): without it
     // every free watched slot would match type 0 and the wait would go on.

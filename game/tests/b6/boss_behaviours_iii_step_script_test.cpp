@@ -442,6 +442,34 @@ TEST_F(MoveRecordTest, SpawnRunIntervalsAndCounts) {
     EXPECT_EQ(word(o, kSub + kBoss), 13);
 }
 
+// A failed spawn (SpawnedSpriteSlot 0 or a slot still free, carry set): no
+// word of that slot is written, the list entry is passed over and the count
+// goes on. Interpreted too: the mend acts on the cartridge's bytes.
+TEST_F(MoveRecordTest, AFailedSpawnOfTheRunWritesNoSlot) {
+    for (uint16_t left : {uint16_t{0}, kNew}) {
+        SCOPED_TRACE(left);
+        stub(lbl::CODE_B5804C, StubReturn::kRtl, [left](RecompCpu* cpu) {
+            wr(cpu, wram::SpawnedSpriteSlot, left);
+            cpu->flag_c = 1;
+            cpu->a = 0;
+        });
+        record(0xC11000, {0x0010, 0xFFF0, 0x0020});
+        wram_word(kX + kCtrl, 0x0100);
+        wram_word(kYSpeed + kCtrl, 0x0345);
+        wram_word(kSub + kBoss, 12);
+        wram_word(kW11D5 + kCtrl, 0);
+        wram_word(kW14F9 + kCtrl, 2);
+        wram_word(kW1375 + kBoss, 0);
+        Outcome o = run_differential(lbl::CODE_B6EA0A, state_entry(12));
+        EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "CODE_B5804C", "Anim_Advance"}));
+        EXPECT_EQ(word(o, kX + left), 0);
+        EXPECT_EQ(word(o, kYSpeed + left), 0);
+        EXPECT_EQ(word(o, kCtrlSlot + left), 0);
+        EXPECT_EQ(word(o, kList + kCtrl), 0x1002);
+        EXPECT_EQ(word(o, kW14F9 + kCtrl), 1);
+    }
+}
+
 TEST_F(StepScriptBossTest, DelaysAndAnimationRequests) {
     for (const KitLabel* delay : {&lbl::CODE_B6EA63, &lbl::CODE_B6EB31}) {
         SCOPED_TRACE(delay->name);

@@ -169,6 +169,24 @@ TEST_F(LifeBalloonTest, TouchCollectsTheBalloon) {
     }
 }
 
+// The display's spawn fails (no free slot: SpawnedSpriteSlot 0): the lives
+// are added and the balloon flies, but nothing goes into slot 0, and
+// LivesDisplaySlot stays 0. Interpreted too.
+TEST_F(LifeBalloonTest, AFailedDisplaySpawnLeavesSlot0Alone) {
+    touching_ = true;
+    spawn_fails_ = true;
+    wram_word(TypeParam1375, 0x0055);
+    wram_word(TypeParam14F9, 0x0066);
+    balloon(0, 3, 9);
+    Outcome o = run_differential(lbl::CODE_B6A6F0, main_entry());
+    EXPECT_EQ(word(o, LivesCounter), 7);
+    EXPECT_EQ(word(o, LivesDisplaySlot), 0);
+    EXPECT_EQ(word(o, TypeParam1375), 0x0055);
+    EXPECT_EQ(word(o, TypeParam14F9), 0x0066);
+    EXPECT_EQ(word(o, TypeParam1375 + kBalloon), 0x1480);
+    EXPECT_EQ(word(o, SpriteState + kBalloon), 2);
+}
+
 TEST_F(LifeBalloonTest, StartRoutines) {
     wram_word(LivesDisplaySlot, kDisplay);
     const struct {

@@ -87,16 +87,40 @@ TEST_F(LivesCounterTest, AnExistingOrOwedDisplayIsReturnedAsItIs) {
     }
 }
 
-TEST_F(LivesCounterTest, AFailedSpawnLeavesTheStaleSlotInUse) {
-    spawn_fails_ = true;
-    wram_word(SpawnedSpriteSlot, 0x001C);
-    wram_word(TypeParam1375 + 0x001C, 0x0009);
-    wram_word(SpriteAttributes + 0x001C, 0xFFFF);
-    Outcome o = run_translated(lbl::CODE_B6A804, far_entry());
-    EXPECT_EQ(word(o, LivesDisplaySlot), 0x001C);
-    EXPECT_EQ(word(o, TypeParam1375 + 0x001C), 0);
-    EXPECT_EQ(word(o, SpriteAttributes + 0x001C), 0xF1FF | (kHeroAttr & 0x0E00));
-    EXPECT_EQ(word(o, LivesShown), 4);
+// A failed spawn leaves SpawnedSpriteSlot 0 (no free slot) or at a slot
+// still free (no VRAM block): the show writes nothing and keeps
+// LivesDisplaySlot 0, the add and the take change only the count, and the
+// next call spawns the display. Interpreted too: the mends act on the
+// cartridge's bytes as on the translation.
+TEST_F(LivesCounterTest, AFailedSpawnWritesNothingAndTheNextCallTriesAgain) {
+    const struct {
+        const KitLabel* routine;
+        uint16_t lives; // LivesCounter afterwards
+    } routines[] = {{&lbl::CODE_B6A804, 4}, {&lbl::CODE_B6A84B, 5}, {&lbl::CODE_B6A856, 3}};
+    for (uint16_t left : {uint16_t{0x001C}, uint16_t{0x0000}}) {
+        for (const auto& r : routines) {
+            SCOPED_TRACE(testing::Message() << r.routine->name << " " << left);
+            spawn_fails_ = true;
+            wram_word(SpawnedSpriteSlot, left);
+            wram_word(TypeParam1375 + left, 0x0009);
+            wram_word(TypeParam13E9 + left, 0x0000);
+            wram_word(TypeParam14F9 + left, 0x0007);
+            wram_word(SpriteAttributes + left, 0xFFFF);
+            Outcome o = run_differential(*r.routine, far_entry());
+            EXPECT_EQ(word(o, LivesDisplaySlot), 0);
+            EXPECT_EQ(word(o, TypeParam1375 + left), 0x0009);
+            EXPECT_EQ(word(o, TypeParam13E9 + left), 0x0000);
+            EXPECT_EQ(word(o, TypeParam14F9 + left), 0x0007);
+            EXPECT_EQ(word(o, SpriteAttributes + left), 0xFFFF);
+            EXPECT_EQ(word(o, LivesShown), 0);
+            EXPECT_EQ(word(o, LivesCounter), r.lives);
+            EXPECT_EQ(o.cpu.x, left);
+            spawn_fails_ = false;
+            Outcome next = run_translated(*r.routine, again(o));
+            EXPECT_EQ(word(next, LivesDisplaySlot), kDisplay);
+            EXPECT_EQ(word(next, LivesShown), r.lives);
+        }
+    }
 }
 
 TEST_F(LivesCounterTest, AddsAndTakes) {

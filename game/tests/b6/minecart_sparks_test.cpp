@@ -36,8 +36,8 @@ protected:
         stub(lbl::Sound_QueueSFX_Alt2_Far, StubReturn::kRtl);
         stub(lbl::CODE_B5802F, StubReturn::kRtl, [this](RecompCpu* cpu) {
             cpu->wram[SpawnedSpriteSlot] = static_cast<uint8_t>(spawned_);
-            cpu->flag_c = spawned_ ? 0 : 1;
-            if (spawned_) cpu->db = 0xB5;
+            cpu->flag_c = spawned_ && !fails_ ? 0 : 1;
+            if (!cpu->flag_c) cpu->db = 0xB5;
         });
         stub(lbl::Anim_Advance, StubReturn::kRtl);
         stub(lbl::CODE_BDF4EE, StubReturn::kRtl);
@@ -71,6 +71,7 @@ protected:
     }
     uint16_t random_ = 0;
     uint16_t spawned_ = kSpark;
+    bool fails_ = false; // the spawn fails with spawned_ left in dp $86
 };
 
 TEST_F(MinecartSparksTest, Trigger) {
@@ -172,12 +173,24 @@ TEST_F(MinecartSparksTest, PlacementByPoseHalfAndDirection) {
     expect_every_yield_resumes(lbl::CODE_B6A59E, near(0, kCart, kSpark));
 }
 
-TEST_F(MinecartSparksTest, AFailedSpawnWritesIntoSlotZero) {
-    spawned_ = 0;
-    wram_word(0x145D + kCart, 1);
-    Outcome o = run_differential(lbl::CODE_B6A56A, near());
-    EXPECT_EQ(word(o, FirstLink), kCart);
-    EXPECT_EQ(word(o, SecondRider), 0x0011);
+// A failed spawn (no free slot: dp $86 = 0; no VRAM block: dp $86 a slot
+// still free) writes no link and no placement, and the countdown's caller
+// goes on as after a success.
+TEST_F(MinecartSparksTest, AFailedSpawnWritesNothing) {
+    for (uint16_t left : {uint16_t{0}, kSpark}) {
+        SCOPED_TRACE(left);
+        spawned_ = left;
+        fails_ = true;
+        wram_word(0x145D + kCart, 1);
+        wram_word(0x1341 + kCart, 3);
+        Outcome o = run_differential(lbl::CODE_B6A56A, near());
+        EXPECT_EQ(word(o, FirstLink + left), 0);
+        EXPECT_EQ(word(o, SecondRider + left), 0);
+        EXPECT_EQ(word(o, SpriteXPos + left), 0);
+        EXPECT_EQ(word(o, 0x1341 + kCart), 0);
+        EXPECT_EQ(o.cpu.x, kCart);
+        EXPECT_EQ(o.cpu.s, 0x01FF);
+    }
 }
 
 TEST_F(MinecartSparksTest, BodyFollowsTheCartOrVanishes) {

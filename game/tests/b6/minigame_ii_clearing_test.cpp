@@ -200,15 +200,20 @@ TEST_F(MinigameClearingTest, ReleaseOutcomeByTheCode) {
     }
 }
 
-TEST_F(MinigameClearingTest, FailedReleaseSpawnsWriteIntoWhatTheSpawnLeft) {
-    // No main slot free: SpawnedSpriteSlot is 0 and the item's words land in slot 0.
+TEST_F(MinigameClearingTest, FailedReleaseSpawnsWriteNoSlotAndLinkWhatTheSpawnLeft) {
+    // No main slot free: SpawnedSpriteSlot is 0; no word of slot 0 is written and no frame drawn
+    // (translated, and interpreted through the mend's hook), the controller links 0.
     releasing(3);
     free_only({});
+    field(ChildLink2, 0x2222);
+    field(wram::SpriteState, 0x0033, 0);
     Outcome o = diff(lbl::CODE_B6CE13, phase_entry(1));
+    EXPECT_EQ(call_names(o), (Names{"CODE_B5802F", "CODE_B5804C"}));
     EXPECT_EQ(field(o, ChildLink1), 0);
-    EXPECT_EQ(field(o, ItemCode, 0), 3);
-    EXPECT_EQ(field(o, wram::SpriteState, 0), 1);
-    EXPECT_EQ(field(o, wram::SpriteYSpeed, 0), 0x0500);
+    EXPECT_EQ(field(o, ChildLink2), 0);
+    EXPECT_EQ(field(o, ItemCode, 0), 0);
+    EXPECT_EQ(field(o, wram::SpriteState, 0), 0x0033);
+    EXPECT_EQ(field(o, wram::SpriteYSpeed, 0), 0);
     EXPECT_EQ(field(o, MinigameState), 1);
     // The template road links what the spawn left as well.
     releasing(6);

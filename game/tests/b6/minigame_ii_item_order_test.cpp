@@ -205,12 +205,13 @@ TEST_F(MinigameItemOrderTest, RewardStateShowsTheReward) {
         EXPECT_EQ(field(o, ChildLink3), c.link3);
         EXPECT_EQ(field(o, ChildLink2), c.state ? 0 : 0x2222);
     }
-    // The display's spawn fails: SpawnedSpriteSlot is 0 and that is what is linked.
+    // The display's spawn fails: SpawnedSpriteSlot is 0 and that is what is linked; slot 0 takes
+    // no item code.
     free_only({});
     field(MinigameRewardWord, 3);
     Outcome o = diff(lbl::CODE_B6CF7B, state_entry(2));
     EXPECT_EQ(field(o, ChildLink1), 0);
-    EXPECT_EQ(field(o, ItemCode, 0), 3);
+    EXPECT_EQ(field(o, ItemCode, 0), 0);
     EXPECT_EQ(field(o, MinigameState), 1);
 }
 
@@ -242,14 +243,17 @@ TEST_F(MinigameItemOrderTest, RewardDisplayByTheItemCode) {
         EXPECT_EQ(field(o, wram::SpriteYTargetSpeed, 2), special ? 0x0222 : 0);
         EXPECT_EQ(field(o, SavedItemFrame, 2), special ? 0x0333 : 0);
     }
-    // A failed spawn leaves SpawnedSpriteSlot 0: the display's words go to slot 0.
+    // A failed spawn leaves SpawnedSpriteSlot 0: nothing is shown, no word of slot 0 written.
     free_only({});
     Entry e = jsr_entry();
     e.a = 6;
     e.x = kC;
     Outcome o = diff(lbl::CODE_B6CFDE, e);
-    EXPECT_EQ(field(o, ItemCode, 0), 6);
-    EXPECT_EQ(field(o, wram::SpriteState, 0), 0x000B);
+    EXPECT_EQ(call_names(o), Names{"CODE_B5804C"});
+    EXPECT_EQ(field(o, ItemCode, 0), 0);
+    EXPECT_EQ(field(o, wram::SpriteState, 0), 0);
+    EXPECT_EQ(o.cpu.a, 6);
+    EXPECT_EQ(o.cpu.s, e.s);
 }
 
 TEST_F(MinigameItemOrderTest, RewardReleaseWaitsForTheLinkedSlot) {
@@ -276,7 +280,7 @@ TEST_F(MinigameItemOrderTest, RewardReleaseWaitsForTheLinkedSlot) {
     EXPECT_TRUE(o.calls.empty());
 }
 
-TEST_F(MinigameItemOrderTest, ReleaseWithNoSlotLeftClearsSlotZerosFrame) {
+TEST_F(MinigameItemOrderTest, ReleaseWithNoSlotLeftLeavesSlotZeroAlone) {
     // A controller outside the slots 2-28: nothing is free for the reward sprite.
     constexpr uint16_t kHigh = 0x20;
     wram_word(wram::CurrentSpriteSlot, kHigh);
@@ -288,7 +292,7 @@ TEST_F(MinigameItemOrderTest, ReleaseWithNoSlotLeftClearsSlotZerosFrame) {
     Outcome o = diff(lbl::CODE_B6CFC1, state_entry(3));
     EXPECT_EQ(field(o, wram::SpriteType, kHigh), 0);
     EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 0);
-    EXPECT_EQ(field(o, wram::SpriteFrame, 0), 0);
+    EXPECT_EQ(field(o, wram::SpriteFrame, 0), 0x5555);
 }
 
 TEST_F(MinigameItemOrderTest, AnOrderedGameOverFrames) {

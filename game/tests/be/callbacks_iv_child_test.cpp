@@ -110,9 +110,9 @@ TEST_F(LinkedChildTest, SpawnLinksTheChildAndItsPartner) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
-TEST_F(LinkedChildTest, FailedSpawnLinksWhateverSpawnedSpriteSlotHolds) {
-    // No free slot: slot 0 is linked and its partner word written. No
-    // graphics block: the free slot the search found, still free.
+TEST_F(LinkedChildTest, FailedSpawnLinksWhateverSpawnedSpriteSlotHoldsAndWritesNoPartner) {
+    // No free slot: slot 0 is linked. No graphics block: the free slot the
+    // search found, still free. Neither takes the partner word.
     struct Case {
         Spawn spawn;
         uint16_t linked;
@@ -123,10 +123,16 @@ TEST_F(LinkedChildTest, FailedSpawnLinksWhateverSpawnedSpriteSlotHolds) {
         Outcome o = call(lbl::bank_BE_EE66);
         EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "Sound_QueueSFX_Alt_Far"}));
         EXPECT_EQ(slot(o, TypeParam14F9), c.linked);
-        EXPECT_EQ(word(o, wram::SpritePartnerSlot + c.linked), kPartner);
+        EXPECT_EQ(word(o, wram::SpritePartnerSlot + c.linked), 0);
         EXPECT_EQ(word(o, wram::SpriteType + c.linked), 0);
         EXPECT_EQ(slot(o, wram::hitbox::CollisionClass), 3);
         EXPECT_EQ(slot(o, wram::SpriteFlagWord), 2);
+        // The mend acts on the cartridge's bytes as on the translation.
+        Entry e = script_call();
+        e.jsl = true;
+        e.db = 0xBE;
+        e.x = kSlot;
+        run_differential(lbl::bank_BE_EE66, e);
     }
 }
 

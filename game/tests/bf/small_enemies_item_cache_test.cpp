@@ -198,7 +198,7 @@ TEST_F(ItemCacheTest, ContentChoice) {
     }
 }
 
-TEST_F(ItemCacheTest, SpawnResultsAreNotTested) {
+TEST_F(ItemCacheTest, AFailedItemSpawnCopiesNothing) {
     slot_word(SpriteEvent, 1);
     slot_word(TypeParam1375, 9);
     {
@@ -208,12 +208,15 @@ TEST_F(ItemCacheTest, SpawnResultsAreNotTested) {
         EXPECT_EQ(slot(o, TypeParam1375), 0x0077);
     }
     {
-        SCOPED_TRACE("no free slot: the copy goes to slot offset 0, the companion is still tried");
+        SCOPED_TRACE("no free slot: no copy, slot offset 0 keeps its word, the companion is still tried");
         item_spawn(0, 0);
         wram_word(TypeParam1375 + 0, 0x4444);
         Outcome o = frame(0);
-        EXPECT_EQ(word(o, TypeParam1375 + 0), 9);
+        EXPECT_EQ(word(o, TypeParam1375 + 0), 0x4444);
         EXPECT_EQ(spawned(o), (std::vector<uint16_t>{item_template(9), 0x8985, 0x8B59, 0x8B6F}));
+        // The mend acts on the cartridge's bytes as on the translation.
+        slot_word(SpriteState, 0);
+        run_differential(lbl::QVR1_NorSpr2C_ItemCache_Main, main_entry(0x2C));
     }
     {
         SCOPED_TRACE("a parameter above 21 reads the word past the table");
