@@ -7,6 +7,7 @@
 // on bytes whose calls push other return addresses than the bodies' rule:
 // the dead stack is left out.
 #include "input_step_stub.h"
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
 #include "wram/sprite_tables.h"
 
@@ -16,21 +17,12 @@ namespace {
 // The current sprite's world (support_world) with the animation, movement
 // and terrain services answering as stubs: the animation step runs the
 // slot's script, the movement routine and the terrain query jump through
-// image tables that the fixture holds as zero bytes.
-// The far speed approach's rate table at $BF:B255 and its shift chain at
-// $BF:B273-$BF:B27B, which no routine file lists, placed as the game has
-// them (the rolling tyre's states reach the approach; with the table left
-// zero its JSR ($B255,X) runs from $BF:0000).
-void speed_approach_tables(RoutineSweep& t) {
-    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
-    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
-    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
-    t.fix_rom_byte(0xBFB27B, 0x60);
-}
-
+// image tables that the fixture holds as zero bytes. The speed approach's
+// rate table is placed (with it left zero, its JSR ($B255,X) runs from
+// $BF:0000).
 uint16_t tyre_world(RoutineSweep& t, Entry& e) {
     const uint16_t slot = support_world(t, e);
-    speed_approach_tables(t);
+    place_rate_table(t); // the rolling tyre's states reach the speed approach
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
@@ -58,14 +50,18 @@ void solid_sprite(RoutineSweep& t, Entry& e) { state_table(t, e, 0xBFDDC4, {&lbl
 void solid_sprite_state(RoutineSweep& t, Entry& e) { tyre_world(t, e); }
 
 // The slow-fall hero state's run reaches the far speed approach through the
-// hero physics step (both written, run for real): its rate table and shift
-// chain (speed_approach_tables) are placed as for its sibling CODE_BF97D6, with the physics step's body
+// hero physics step (both written, run for real): its rate table at $BF:B255
+// and its shift chain at $BF:B273-$BF:B27B, which no routine file lists,
+// are placed as for its sibling CODE_BF97D6, with the physics step's body
 // answering as a stub. From seeded slots two seeds in three strayed through
 // the bank's code and never ended; with the tyre routines written the third
 // did not end either.
 void slow_fall_state(RoutineSweep& t, Entry& e) {
     support_world(t, e);
-    speed_approach_tables(t);
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
+    t.fix_rom_byte(0xBFB27B, 0x60);
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
     input_step_stub(t);
 }
