@@ -85,6 +85,12 @@ const RuleFile kRules{
      .jsl = true,
      .dead_stack = true,
      .fix = solid_sprite},
+    {.label = "CODE_BFDD94",
+     .why = "the half tyre's holding state: the animation step stubbed and the tyre contact test in the sprite "
+            "code's world (from a seeded slot the script and the box walk read anywhere)",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = [](RoutineSweep& t, Entry& e) { tyre_world(t, e); }},
     {.label = "CODE_BFDDC6",
      .why = "moves by Player_CallStateRoutine, whose table at $BF:F180 is image data, and queries the terrain "
             "through $1B0F: both stubbed, with the animation step, in the sprite code's world",
