@@ -19,14 +19,22 @@ void set_up_services(RoutineSweep& t, Entry&) {
 }
 
 // A graphics set-up handler: entered by JSL as the dispatcher's jump hands it
-// the level load chain's frame (its last callee returns by RTL).
+// the level load chain's frame (its last callee returns by RTL), with D = 0
+// as the chain runs: the callees keep their words in the direct page, which
+// a seeded D puts over the stack's return addresses.
+void handler_entry(RoutineSweep& t, Entry& e) {
+    set_up_services(t, e);
+    e.d = 0;
+}
+
 Rule handler(const char* label) {
     return Rule{.label = label,
                 .why = "a graphics set-up handler: entered by JSL as the level load chain's frame (it ends in a "
-                       "routine that returns by RTL); the column builders, the decompressor and the object "
+                       "routine that returns by RTL), D = 0 (the callees' direct-page words would lie over the "
+                       "stack's return addresses); the column builders, the decompressor and the object "
                        "sequencer's entry are stubs (seeded states send their accesses anywhere)",
                 .jsl = true,
-                .fix = set_up_services};
+                .fix = handler_entry};
 }
 
 // A shared sequence whose initial tilemap builder runs for real.
@@ -45,7 +53,7 @@ Rule handler_without_layout(const char* label) {
     r.why = "a graphics set-up handler (as above) whose layout's tables are cartridge data: "
             "Level_SetTilemapPointers is a stub too";
     r.fix = [](RoutineSweep& t, Entry& e) {
-        set_up_services(t, e);
+        handler_entry(t, e);
         t.fix_stub(lbl::Level_SetTilemapPointers, StubReturn::kRtl);
     };
     return r;

@@ -2,6 +2,9 @@
 // the song and sound-effect selection) and the hitbox corner overlay.
 #include "sweep.h"
 
+#include "wram/level_flow.h"
+#include "wram/level_setup.h"
+
 namespace routine_sweep {
 namespace {
 
@@ -22,6 +25,15 @@ const RuleFile kRules{
     {.label = "CODE_BCAD76",
      .why = "the sound-effect request Sound_QueueSFX_Far waits on the sound CPU: stubbed (RTL)",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl); }},
+    {.label = "CODE_BCB4A6",
+     .why = "the game-flow sequence as it runs: step table $80:81E3 and a step index 0-3, since Start's road "
+            "fetches the next step word at $00:table + 2 x index; seeded words read it from the I/O area, where "
+            "the two runs' open bus differs",
+     .fix =
+         [](RoutineSweep& t, Entry&) {
+             t.fix_wram_word(wram::SequenceStepTable, 0x81E3);
+             t.fix_wram_word(wram::SequenceStepIndex, static_cast<uint16_t>(t.rng_() % 4));
+         }},
     {.label = "CODE_BCB76F",
      .why = "X a direct-page offset of a position pair (0-$FE); seeded X reads the I/O area, where the two runs' open bus differs",
      .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 128)); }},

@@ -82,6 +82,10 @@ const RuleFile kRules{
      .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); }},
+    {.label = "CODE_BDFE7F",
+     .why = "the cursor advance, with X = 0 (CurrentCursor) or 2 (PendingCursor), as its callers enter it: a seeded "
+            "X sends its direct-page cursor reads into unmapped I/O, where the value read is open bus",
+     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 2)); }},
     {.label = "CODE_BDFB76",
      .why = "placement command 5: a group of valid data at $BD:A000, so that the walks meet the list's end "
             "(the mends bound them at 256 members, which seeded data would reach only after many frames)",

@@ -89,6 +89,25 @@ const RuleFile kRules{
              e.flags &= static_cast<uint8_t>(~0x08);
              e.a = static_cast<uint16_t>(t.rng_() % 8 + 9 - type);
          }},
+    {.label = "CODE_BE8092",
+     .why = "A (the base) plus the sprite type $0D45,Y of the hero's mount (the slot in $0512 + DP $84) less 9 "
+            "is an animation number 0-7, whose script is a small looping script; the mount a slot offset 0-$72 "
+            "(a seeded one reaches the I/O area, where the two runs' open bus differs), DP $82 too "
+            "(anim_world); binary mode; entered by JSL as Player_SetAnimation, which it runs into (its RTL "
+            "returns)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             const uint16_t hero = t.rng_() % 2 ? 2 : 0;
+             t.fix_wram_word(wram::HeroIndex, hero);
+             const uint16_t mount = anim_slot(t);
+             t.fix_wram_word(wram::HeroInputWords + hero, mount);
+             const uint16_t type = t.rand16();
+             t.fix_wram_word(wram::SpriteType + mount, type);
+             e.flags &= static_cast<uint8_t>(~0x08);
+             e.a = static_cast<uint16_t>(t.rng_() % 8 + 9 - type);
+         }},
     {.label = "CODE_BE80F6",
      .why = "the stepper's entry: X the slot offset, Y an entry of a small looping script, DB = $BE; the step "
             "ends in the RTL of the per-frame routine runner, so entered by JSL (anim_world)",

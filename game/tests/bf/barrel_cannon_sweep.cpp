@@ -2,7 +2,9 @@
 // the state table at $BF:E34D, which is cartridge data: filled here with the
 // twelve state routines, the state word in range; the state routines are
 // swept on their own and answer here as stubs.
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 #include <cstdint>
 
@@ -21,7 +23,29 @@ void barrel_main(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), static_cast<uint16_t>(t.rng_() % 12));
 }
 
+// A state routine's world: the sprite code's (support_world), the speed
+// approach's rate table (the travel step's approach jumps through it: left
+// zero, its JSR ($B255,X) runs from $BF:0000 and never ends), the active hero
+// selector 0-2 (the entry test's hitbox walk starts at a hero's slot; from a
+// seeded one it walks the bus through the I/O area, where the two runs' open
+// bus differs); the init-script spawn answers as a stub (it runs the script
+// of the image at $B5:884B, zero bytes here).
+void barrel_state(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    place_rate_table(t);
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+}
+
+constexpr const char* kStateWhy =
+    "a barrel cannon state (or a step of one) in the sprite code's world with the speed approach's rate table "
+    "and a hero's slot for the entry test's walk (barrel_state); the init-script spawn as a stub";
+
 const RuleFile kRules{
+    {.label = "CODE_BFE3DA", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE8F1", .why = kStateWhy, .fix = barrel_state},
+    {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",
      .why = "the barrel's state table ($BF:E34D) filled, the state 0 to 11, in the sprite code's world "
             "(support_world); the state routines, swept on their own, as stubs",

@@ -5,6 +5,7 @@
 // the test.
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ namespace {
 // binary mode; CurrentSpriteSlot, SpawnedSpriteSlot, the lives display's
 // slot ($1E25) and a grouped bunch's group slot ($14F9) slot offsets
 // $02-$72 (seeded ones index the I/O area, where the two runs' open bus
-// differs). The services they
+// differs), the active hero selector 0-2. The services they
 // call that have sweeps of their own answer as stubs: the animation engine
 // (script pointers seeded in WRAM send it anywhere), the spawn entries (they
 // run initialisation scripts from the image), the sound requests (the port
@@ -31,6 +32,9 @@ void collectible(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x86, any_slot(t));
     t.fix_wram_word(0x1E25, any_slot(t));
     t.fix_wram_word(0x14F9 + slot, any_slot(t));
+    // The active hero selector 0-2, so that the hitbox tests' walk starts at a
+    // hero's slot (from a seeded one it walks the bus through the I/O area).
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);

@@ -7,6 +7,7 @@
 #include "wram/hero.h"
 #include "wram/shared.h"
 
+#include <cstring>
 #include <vector>
 
 namespace routine_sweep {
@@ -25,6 +26,17 @@ void flying_rock_main(RoutineSweep& t, Entry& e);
 void timer_main(RoutineSweep& t, Entry& e);
 void large_token_main(RoutineSweep& t, Entry& e);
 void giant_banana_main(RoutineSweep& t, Entry& e);
+
+// A sprite main routine that jumps to its behaviour in bank $B6 takes the
+// behaviour's own rule's fixed fields: the behaviour runs for real on the
+// sprite pass's frame, and from a seeded slot it reads the slot arrays on the
+// I/O area (where the two runs' open bus differs) or follows seeded pointers.
+// (game/tests/bf/sprite_type_b6_stub_sweep.cpp uses it too.)
+void behaviour_rule(RoutineSweep& t, Entry& e, const char* behaviour) {
+    for (const RegisteredRule& r : rules())
+        if (std::strcmp(r.rule.label, behaviour) == 0 && r.rule.fix) return r.rule.fix(t, e);
+    ADD_FAILURE() << behaviour << " has no rule with fixed fields";
+}
 
 namespace {
 
@@ -97,10 +109,17 @@ void carrier(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
 }
 
+template <const KitLabel& Behaviour>
+void as_behaviour(RoutineSweep& t, Entry& e) {
+    behaviour_rule(t, e, Behaviour.name);
+}
+
 constexpr const char* kWhy = "a hero input action: the hero, its ridden and held slots and the tables as the game "
                              "has them, the written callees stubbed (hero_world)";
 constexpr const char* kJml = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps to "
                              "returns by RTL";
+constexpr const char* kJmlOwn = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps to "
+                                "returns by RTL; the fixed fields of the behaviour's own rule (as_behaviour)";
 constexpr const char* kJmlTable = "a sprite main routine reached from the sprite pass's JSL: the behaviour it jumps "
                                   "to returns by RTL; its state table placed as the behaviour's own rule places it";
 
@@ -158,7 +177,11 @@ const RuleFile kRules{
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6C6E8, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr6D_MinigameBarrel_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6D_MinigameBarrel_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the minigame barrel's state dispatcher it "
+            "jumps to takes a seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6D29A, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr6E_MinigameItemDisplay_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the item display's state dispatcher it "
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
@@ -176,7 +199,7 @@ const RuleFile kRules{
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6C2D4, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr25_OilDrum_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr25_OilDrum_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6C299>},
     {.label = "QVR1_NorSpr68_Boulderback_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the Boulderback's state dispatcher it "
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
@@ -194,7 +217,7 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr65_CheckpointStarSpawner_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr64_LightGimmickController_Main", .why = kJmlTable, .jsl = true, .fix = light_gimmick_controller_main},
     {.label = "QVR1_NorSpr63_LightSwitchBarrel_Main", .why = kJmlTable, .jsl = true, .fix = light_switch_barrel_main},
-    {.label = "QVR1_NorSpr62_ShellspitPearl_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr62_ShellspitPearl_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6B087>},
     {.label = "QVR1_NorSpr61_Shellspit_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr3F_FishInQVHousePicture_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the fish's behaviour it jumps to runs "

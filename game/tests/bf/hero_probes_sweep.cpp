@@ -20,6 +20,12 @@ const RuleFile kRules{
             "open bus differs); its two terrain queries jump through $1B0F: a handler's address there, the "
             "handlers stubbed",
      .fix = hero_probe_entry},
+    {.label = "CODE_BF8CB0",
+     .why = "the turn step starts hero animation 6 through CODE_BFA9B3 and Player_SetAnimation, or flips the "
+            "sprite in DP $82: DP $82 a slot offset 0-$72, DP $84 0 or 2, the world's small looping scripts "
+            "(anim_world; seeded script pointers send the start into any listed code, a seeded slot reaches "
+            "the I/O area, where the two runs' open bus differs)",
+     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BFA9B3",
      .why = "it starts hero animation A through Player_SetAnimation: A a hero animation number 0-7 or $48, whose "
             "script is a small looping script, DP $82 a slot offset 0-$72, DP $84 0 or 2 (anim_world; seeded "

@@ -1,6 +1,7 @@
 // Sweep rules of bank $BF: the hero's input step, whose button handlers
 // dispatch through the input-set tables of the cartridge image.
 #include "input_step_stub.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -23,7 +24,18 @@ constexpr const char* kState =
 
 const RuleFile kRules{
     {.label = "CODE_BF8D50", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
-    {.label = "CODE_BF9606", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF9606",
+     .why = "a hero state that calls the input step (as kState) and the hero physics step, which meets it as a "
+            "stub as in the states that end in it (its speed approach and services walk what seeded WRAM "
+            "does not hold), in the sprite code's world (physics_entry: a seeded slot reads the slot arrays "
+            "on the I/O area, where the two runs' open bus differs); the animation start as a stub",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             input_step_stub(t);
+             t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+             t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+         }},
     {.label = "CODE_BF96D3", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
     {.label = "CODE_BF9FEE", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
     {.label = "Player_ProcessInput",

@@ -1,14 +1,31 @@
-// Sweep rules of bank $BF: the main routines of sprite types $44, $57, $58,
-// $59, $71, $73 and $75, entered from the sprite pass's JSL and left by RTL
-// (their own or that of the routine they jump to).
-#include "sweep.h"
+// Sweep rules of bank $BF: the main routines of sprite types $2C, $44, $57,
+// $58, $59, $71, $73 and $75, entered from the sprite pass's JSL and left by
+// RTL (their own or that of the routine they jump to).
+#include "sweep_fixers.h"
+#include "wram/sprite_tables.h"
 
 namespace routine_sweep {
 namespace {
 
 constexpr const char* kWhy = "a sprite main routine reached from the sprite pass's JSL: it or the routine it jumps to returns by RTL";
 
+// The item cache's main: the current sprite's world (support_world), the
+// three-word state table at $BF:E129 (image data) naming its three states
+// and a state 0-2.
+void item_cache_main(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = support_world(t, e);
+    const KitLabel* states[3] = {&lbl::CODE_BFE12F, &lbl::CODE_BFE141, &lbl::CODE_BFE159};
+    for (uint32_t i = 0; i < 3; ++i) t.fix_rom_word(0xBFE129u + 2u * i, static_cast<uint16_t>(states[i]->addr));
+    t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 3));
+}
+
 const RuleFile kRules{
+    {.label = "QVR1_NorSpr2C_ItemCache_Main",
+     .why = "a sprite main reached from the sprite pass's JSL: it jumps through the state table at $BF:E129 "
+            "(image data), placed with its three words, and a state 0-2 in the current sprite's world "
+            "(item_cache_main); from a seeded state word the jump lands anywhere",
+     .jsl = true,
+     .fix = item_cache_main},
     {.label = "QVR1_NorSpr44_UnknownSprite_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr57_Eightarm_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the octopus's state dispatcher it jumps to "

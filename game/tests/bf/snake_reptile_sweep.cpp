@@ -1,5 +1,6 @@
 // Sweep rules of bank $BF: the snake, the helmeted reptile, the rhinoceros
-// buddy, the barrel letters, the checkpoint stars and type $08. They run on
+// buddy, the barrel letters, the checkpoint stars, type $08 and the
+// knocked-out states of the small crocodile and the grunt. They run on
 // the sprite pass's JSL frame with the animation engine's world (their
 // Anim_Advance ticks run for real on a small looping script); the state
 // tables come with the cartridge, so the sweep's image has none: the fixers
@@ -69,6 +70,9 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr09_Hornback_Main", .why = kTable, .jsl = true,
      .fix = state_machine<0xBFCACA, 0xCB0C, 0xCB18, 0xCB2A, 0xCB5D, 0xCB88, 0xCB9A, 0xCB9B, 0xCBDC>},
     {.label = "CODE_BFC7A3", .why = kFrame, .jsl = true, .fix = frame},
+    // The knocked-out states of the small crocodile and the basic reptile grunt.
+    {.label = "CODE_BFE0BE", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_BFF12C", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_BFC7BB", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_BFC7CA", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_BFC821", .why = kFrame, .jsl = true, .fix = frame},

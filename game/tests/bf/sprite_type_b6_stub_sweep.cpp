@@ -5,7 +5,18 @@
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
+// The fixed fields of a behaviour's own rule (game/tests/bf/hero_input_actions_sweep.cpp).
+void behaviour_rule(RoutineSweep& t, Entry& e, const char* behaviour);
+
 namespace {
+
+template <const KitLabel& Behaviour>
+void as_behaviour(RoutineSweep& t, Entry& e) {
+    behaviour_rule(t, e, Behaviour.name);
+}
+
+constexpr const char* kOwnWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns "
+                                "by RTL; the fixed fields of the body's own rule (as_behaviour)";
 
 constexpr const char* kWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL";
 constexpr const char* kSeaWhy = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by "
@@ -31,7 +42,7 @@ const RuleFile kRules{
             "it jumps to the Bruiser's state dispatcher, whose world is set up",
      .jsl = true,
      .fix = bruiser_world},
-    {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr48_ElevatorLiftSpawner_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6879F>},
     {.label = "QVR1_NorSpr49_UnknownSprite_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
             "that body's animation step and view check answer as stubs (with seeded WRAM the script runs off)",
@@ -60,7 +71,11 @@ const RuleFile kRules{
             "body jumps through a ROM state table the image leaves empty, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B686CD, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr50_TossmonkSimia_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr50_TossmonkSimia_Main",
+     .why = "a sprite main reached from the sprite pass's JSL: the ape's state dispatcher it jumps to takes a "
+            "seeded state word as its table index, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B69B3E, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr51_Minecart_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the minecart's state dispatcher it jumps to "
             "takes a seeded state word as its table index, so it answers as a stub",

@@ -7,6 +7,7 @@
 // on bytes whose calls push other return addresses than the bodies' rule:
 // the dead stack is left out.
 #include "input_step_stub.h"
+#include "speed_approach_world.h"
 #include "sweep_fixers.h"
 #include "wram/sprite_tables.h"
 
@@ -16,9 +17,12 @@ namespace {
 // The current sprite's world (support_world) with the animation, movement
 // and terrain services answering as stubs: the animation step runs the
 // slot's script, the movement routine and the terrain query jump through
-// image tables that the fixture holds as zero bytes.
+// image tables that the fixture holds as zero bytes. The speed approach's
+// rate table is placed (with it left zero, its JSR ($B255,X) runs from
+// $BF:0000).
 uint16_t tyre_world(RoutineSweep& t, Entry& e) {
     const uint16_t slot = support_world(t, e);
+    place_rate_table(t); // the rolling tyre's states reach the speed approach
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
     t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
@@ -81,6 +85,12 @@ const RuleFile kRules{
      .jsl = true,
      .dead_stack = true,
      .fix = solid_sprite},
+    {.label = "CODE_BFDD94",
+     .why = "the half tyre's holding state: the animation step stubbed and the tyre contact test in the sprite "
+            "code's world (from a seeded slot the script and the box walk read anywhere)",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = [](RoutineSweep& t, Entry& e) { tyre_world(t, e); }},
     {.label = "CODE_BFDDC6",
      .why = "moves by Player_CallStateRoutine, whose table at $BF:F180 is image data, and queries the terrain "
             "through $1B0F: both stubbed, with the animation step, in the sprite code's world",
