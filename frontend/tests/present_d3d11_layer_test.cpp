@@ -364,6 +364,9 @@ TEST(D3dLayerLoading, AMissingLoaderIsNamed) {
 // Selection on a system without the loader: the Direct3D attempt names the
 // missing library and OpenGL takes over.
 TEST(D3dLayerLoading, SelectionWithoutTheLoaderUsesOpenGl) {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+    GTEST_SKIP() << "OpenGL is not used under the sanitizers";
+#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
     gl_request_core_context();
