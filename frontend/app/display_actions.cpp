@@ -1,6 +1,5 @@
 // Window title, status line and the display actions (aspect, fullscreen,
 // fullscreen scaling, level edge) with their name tables.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -53,16 +52,14 @@ void window_apply_size() {
     const int display = SDL_GetWindowDisplayIndex(g_host.window);
     SDL_Rect usable;
     if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(g_host.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    int borders[4] = {0, 0, 0, 0};   // top, left, bottom, right
+    if (SDL_GetWindowBordersSize(g_host.window, &borders[0], &borders[1], &borders[2], &borders[3]) != 0)
+        borders[0] = borders[1] = borders[2] = borders[3] = 0;
     SDL_GetWindowSize(g_host.window, &w, &h);
     int x = 0, y = 0;
     SDL_GetWindowPosition(g_host.window, &x, &y);
     int nx = x, ny = y;
-    if (nx + w + right > usable.x + usable.w) nx = usable.x + usable.w - w - right;
-    if (ny + h + bottom > usable.y + usable.h) ny = usable.y + usable.h - h - bottom;
-    nx = std::max(nx, usable.x + left);
-    ny = std::max(ny, usable.y + top);
+    window_position_fitting(&nx, &ny, w, h, borders, usable);
     if (nx != x || ny != y) SDL_SetWindowPosition(g_host.window, nx, ny);
 }
 

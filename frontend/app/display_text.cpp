@@ -71,6 +71,14 @@ int window_scale_fitting(int wanted, int usable_width, int usable_height, Window
     return scale;
 }
 
+void window_position_fitting(int* x, int* y, int w, int h, const int borders[4], const SDL_Rect& usable) {
+    const int top = borders[0], left = borders[1], bottom = borders[2], right = borders[3];
+    if (*x + w + right > usable.x + usable.w) *x = usable.x + usable.w - w - right;
+    if (*y + h + bottom > usable.y + usable.h) *y = usable.y + usable.h - h - bottom;
+    if (*x < usable.x + left) *x = usable.x + left;
+    if (*y < usable.y + top) *y = usable.y + top;
+}
+
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width) {
     std::vector<uint32_t> scratch(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0);
     const int count = old_width < new_width ? old_width : new_width;

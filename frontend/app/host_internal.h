@@ -102,6 +102,11 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity);
 // 0 by 0, takes wanted as it is).
 using WindowSizeFn = void (*)(int scale, int* width, int* height);
 int window_scale_fitting(int wanted, int usable_width, int usable_height, WindowSizeFn size_at);
+// Where a window of size w x h at (x, y), with frame borders of the given
+// widths around it, keeps inside a usable area: moved left or up to fit,
+// then never before the area's top-left corner (position of the client
+// area, as SDL gives it).
+void window_position_fitting(int* x, int* y, int w, int h, const int borders[4], const SDL_Rect& usable);
 // Upscaler of a fullscreen scaling mode (0 smooth, 1 sharp bilinear, 2 pixel sharp).
 int scaling_upscaler(int mode);
 const char* scaling_mode_name(int mode);

@@ -164,6 +164,30 @@ TEST(AppWindowScale, LargestScaleThatFitsTheUsableArea) {
             << c.wanted << " in " << c.usable_w << "x" << c.usable_h;
 }
 
+// A window grown to 3x where it was at 1x keeps inside the usable area
+// (no window manager moves it there).
+TEST(AppWindowScale, GrownWindowKeepsInsideTheUsableArea) {
+    const SDL_Rect usable = {0, 30, 1600, 970};   // a panel of 30 rows on top
+    const int none[4] = {0, 0, 0, 0}, framed[4] = {24, 2, 2, 2};
+    struct Case {
+        int x, y, w, h;
+        const int* borders;
+        int want_x, want_y;
+    } cases[] = {
+        {900, 500, 1197, 697, none, 403, 303},     // past the right and bottom edges
+        {100, 100, 1197, 697, none, 100, 100},     // fits: stays
+        {900, 500, 1197, 697, framed, 401, 301},   // with its frame inside too
+        {-50, 0, 800, 600, none, 0, 30},           // before the top-left corner
+        {500, 500, 2000, 1200, none, 0, 30},       // larger than the area: its top-left
+    };
+    for (const Case& c : cases) {
+        int x = c.x, y = c.y;
+        window_position_fitting(&x, &y, c.w, c.h, c.borders, usable);
+        EXPECT_EQ(x, c.want_x) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        EXPECT_EQ(y, c.want_y) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
 TEST(AppFrameBuffer, RecentreKeepsMiddleColumnsAndBlackMargins) {
     std::vector<uint32_t> fb(static_cast<size_t>(kFrameMaxWidth) * kFrameHeight, 0xDEADBEEF);
     for (int y = 0; y < kFrameHeight; ++y)

@@ -5,6 +5,7 @@
 // present. Drop-down lists stay open until a choice is clicked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -233,6 +234,29 @@ TEST_F(UiSettingsMouse, AScrolledPageEndsAtItsLastControl) {
     settings_window_run_pending();
     EXPECT_EQ(settings_window_is_open(), 0);
     EXPECT_EQ(settings_window_result(), 1);
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
+// The window is placed when it opens and keeps its place from page to page
+// (pages of a narrow window differ in height), so the tab row stays under
+// the pointer.
+TEST_F(UiSettingsMouse, KeepsItsPlaceFromPageToPage) {
+    SDL_SetWindowSize(window_, 500, 700);
+    open(0);
+    ImGuiWindow* page = ImGui::FindWindowByName("QVR1Recomp - Settings");
+    ASSERT_NE(page, nullptr);
+    const ImVec2 first = page->Pos;
+    float lowest = page->Size.y, highest = page->Size.y;
+    for (int i = 1; i < kSettingsPageCount; ++i) {
+        settings_window_click(1000 + i);
+        draw();
+        draw();
+        EXPECT_EQ(page->Pos.x, first.x) << "page " << i;
+        EXPECT_EQ(page->Pos.y, first.y) << "page " << i;
+        lowest = std::min(lowest, page->Size.y);
+        highest = std::max(highest, page->Size.y);
+    }
+    EXPECT_LT(lowest, highest) << "the pages should differ in height here";
     SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
