@@ -8,8 +8,8 @@
 // Bytes reconstructed from the routine's steps; the block addresses and the
 // block cycle counts fix every instruction length and addressing mode.
 //
-// free bytes: $80:E2E7 AND #$0001 for the bit test: A is loaded again before it is read (mnemonic)
-// free bytes: $80:E33B AND #$0010 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:E2E7 $80:E33B BIT #$0001 and BIT #$0010, the bit tests the steps name (only Z
+//             changes, A keeps the whole word) (stated)
 // free bytes: $80:E320 $02 direct page, not absolute $0002 (shortest)
 // free bytes: $80:E354 $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:E312 BRA, not JMP (shortest)
@@ -17,7 +17,7 @@
 // precision: reconstructed
 //
 //   $80:E2E4  AD 79 05     LDA $0579  // cycles 10
-//   $80:E2E7  29 01 00     AND #$0001
+//   $80:E2E7  89 01 00     BIT #$0001
 //   $80:E2EA  F0 12        BEQ $E2FE
 //   $80:E2EC  A9 12 00     LDA #$0012  // cycles 24
 //   $80:E2EF  8D 47 0D     STA $0D47
@@ -48,7 +48,7 @@
 //   $80:E332  E9 04 00     SBC #$0004
 //   $80:E335  8D 07 11     STA $1107
 //   $80:E338  AD 7D 05     LDA $057D  // cycles 10
-//   $80:E33B  29 10 00     AND #$0010
+//   $80:E33B  89 10 00     BIT #$0010
 //   $80:E33E  F0 14        BEQ $E354
 //   $80:E340  AD 05 11     LDA $1105  // cycles 30
 //   $80:E343  18           CLC
@@ -80,9 +80,9 @@
 int CODE_80E2E4_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_80E2E4_M0X0", 0x80E2E4);
 
-    KIT_BLOCK(0x80E2E4, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    KIT_BLOCK(0x80E2E4, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $80:E2E4  LDA $0579
-    kit_and16<kFlagZ>(cpu, 0x0001);                                      // $80:E2E7  AND #$0001
+    kit_bit_imm16(cpu, 0x0001);                                          // $80:E2E7  BIT #$0001
     if (kit_branch(cpu, 0x80E2E4, cpu->flag_z)) goto block_E2FE;         // $80:E2EA  BEQ $E2FE
 
     KIT_BLOCK(0x80E2EC, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D}));
@@ -129,9 +129,9 @@ block_E320:
     kit_wr16(cpu, kit_abs(cpu, 0x1107), cpu->a);                         // $80:E335  STA $1107
 
 block_E338:
-    KIT_BLOCK(0x80E338, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    KIT_BLOCK(0x80E338, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:E338  LDA $057D
-    kit_and16<kFlagZ>(cpu, 0x0010);                                      // $80:E33B  AND #$0010
+    kit_bit_imm16(cpu, 0x0010);                                          // $80:E33B  BIT #$0010
     if (kit_branch(cpu, 0x80E338, cpu->flag_z)) goto block_E354;         // $80:E33E  BEQ $E354
 
     KIT_BLOCK(0x80E340, kit_cycles(kW16, kW16, {0xAD, 0x18, 0x69, 0x8D, 0xAD, 0x18, 0x69, 0x8D}));

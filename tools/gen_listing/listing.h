@@ -117,6 +117,9 @@ enum class Precision { kNone, kInstruction, kReconstructed, kEffect };
 //                  kit_host_value(cpu, host_call::NAME, immediate)
 //   interpret      the code after this line (not listed, no label) runs in
 //                  the interpreter: the frame is handed over there
+//   interpret $AAAA  the same for a gap the flow runs through: the
+//                  interpreter hands the frame back at $AAAA, a listed
+//                  instruction of the routine (a block start) or a label
 //   mend NAME $AAAA  before the instruction, when the game's mend::NAME(cpu)
 //                  holds, the flow goes on at $AAAA instead (a listed
 //                  instruction of the routine, a block start): a test that

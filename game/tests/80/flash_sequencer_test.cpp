@@ -12,7 +12,10 @@
 #include "wram/sprite_slots.h"
 #include "wram/vblank_hud.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <vector>
 
 namespace {
@@ -267,13 +270,16 @@ protected:
         entry_in(112, 0xAAAA, 0xBBBB, 0xCCCC);
         entry_in(239, 0xAAAA, 0xBBBB, 0xCCCC);
         wram_word(wram::FadeChannelTargets + 6 * 200, 0xDDDD);
+        // The 14 bytes before the fade core that no listing holds, which the
+        // brighter loader runs on through in the interpreter: NOPs stand in
+        // for the cartridge's own.
+        for (uint32_t a = 0x80AEEA; a <= 0x80AEF7; ++a) rom(a, {0xEA});
     }
     Outcome load(const KitLabel& loader) {
         Entry e;
         e.jsl = true;
         e.db = 0x7E;
-        e.dead_stack = true;
-        return run_translated(loader, e); // described by their effect
+        return run_translated(loader, e);
     }
 };
 
@@ -316,15 +322,35 @@ TEST_F(FlashLoaderTest, TargetRulesOfBothLoaders) {
     EXPECT_EQ(value(d, 112, 1), 0xBBBB);
     EXPECT_EQ(word(d, 0x4C), 0x05A0);
     EXPECT_EQ(d.cpu.db, 0x80);
-    // The darker loader is a listing: the interpreter on its bytes agrees,
-    // and forced yields resume.
+    // Both loaders are listings (the brighter one partial, its last bytes
+    // before the fade core run in the interpreter): the interpreter on their
+    // bytes agrees, and forced yields resume.
     Entry e;
     e.jsl = true;
     e.db = 0x7E;
-    run_differential(lbl::CODE_80AC8B, e);
-    std::vector<uint64_t> deadlines;
-    for (uint64_t i = 1; i <= 12; ++i) deadlines.push_back(d.cpu.master_clock * i / 13);
-    expect_yields_resume_at(lbl::CODE_80AC8B, e, deadlines);
+    for (const KitLabel* l : {&lbl::CODE_80AC8B, &lbl::CODE_80ADA2}) {
+        SCOPED_TRACE(l->name);
+        const Outcome o = run_differential(*l, e);
+        std::vector<uint64_t> deadlines;
+        for (uint64_t i = 1; i <= 12; ++i) deadlines.push_back(o.cpu.master_clock * i / 13);
+        const std::vector<uint32_t> at = expect_yields_resume_at(*l, e, deadlines);
+        EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 3u) << "stops in the passes and the fade core";
+        // No stretch between two yield points is longer than a frame: each of
+        // deadlines an eighth of a frame apart stops the run at the first
+        // point at or after it, so the stretch holding it is at most the
+        // clocks to that stop plus the step.
+        constexpr uint64_t kFrame = 357368, kStep = kFrame / 8;
+        const uint64_t end = o.cpu.master_clock, start = end - o.clocks;
+        uint64_t seen = 0;
+        for (uint64_t dl = start + kStep; dl < end; dl += kStep) {
+            const Outcome y = run_translated(*l, e, dl);
+            seen = std::max(seen, (y.wai_stop ? end : y.cpu.master_clock) - dl);
+        }
+        std::printf("[loader] %s: run %llu clocks, a deadline's stop at most %llu after it (step %llu)\n", l->name,
+                    static_cast<unsigned long long>(o.clocks), static_cast<unsigned long long>(seen),
+                    static_cast<unsigned long long>(kStep));
+        EXPECT_LE(seen + kStep, kFrame);
+    }
 }
 
 // A flash level's start (the display set-up CODE_B985F0): the loader, the

@@ -1,11 +1,16 @@
 // The map screen's set-up: the body CODE_80E37B (a listing with two mends)
-// and the entry CODE_80E225, which runs its own copy of the body (effect
-// form, from map_screen_body.h). The callees are stubbed except the free slot search
+// and the entry CODE_80E225, a partial listing that holds its own copy of the
+// body (its three unlisted bytes after the RAM clear's return run in the
+// interpreter, which hands the frame back at its block $80:E2BC; the fixture
+// puts three NOPs there in place of the cartridge's own bytes). The callees
+// are stubbed except the free slot search
 // CODE_80E695, which runs for real; the two-player exchange's stand-in swaps
 // in the other player's entrance, flags and hero selector and toggles DP $44.
 #include "routine_harness.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -27,10 +32,10 @@ protected:
         RoutineTest::SetUp();
         for (const KitLabel* l : {&lbl::CODE_80A8AD, &lbl::CODE_80A1F4, &lbl::CODE_80CC94, &lbl::CODE_80C1C9,
                                   &lbl::CODE_80E2E4})
-            stub(*l, StubReturn::kRts);
+            if (!real_callees_ || l == &lbl::CODE_80C1C9 || l == &lbl::CODE_80E2E4) stub(*l, StubReturn::kRts);
         for (const KitLabel* l : {&lbl::DMA_UploadToVRAM_Far, &lbl::Palette_DMAUploadFromBankB9,
                                   &lbl::CODE_B99049, &lbl::CODE_B88261})
-            stub(*l, StubReturn::kRtl);
+            if (!real_callees_ || l == &lbl::CODE_B99049) stub(*l, StubReturn::kRtl);
         stub(lbl::CODE_B89256, StubReturn::kRtl, [this](RecompCpu* cpu) {
             for (uint16_t a : {uint16_t{0x003E}, uint16_t{0x0579}, uint16_t{0x056F}}) {
                 const uint16_t mine = static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8);
@@ -41,6 +46,7 @@ protected:
             }
         });
         io_init(0x2115, 0x80);
+        rom(0x80E2B9, {0xEA, 0xEA, 0xEA}); // the entry's gap: no listing holds these bytes
         // Map 1's sources: tilemap $D1:2340, graphics $D2:4560, palette $B9:A000,
         // entrance list $BC:9000.
         for (uint16_t n : {0, 1}) {
@@ -84,6 +90,9 @@ protected:
     Outcome diff_body() { return run_differential(lbl::CODE_80E37B, entry); }
     std::map<uint16_t, uint16_t> other_;
     Entry entry;
+    // The set-up's callees run for real, but for the song start (which waits
+    // for the sound CPU) and the screen start (which ends the run there).
+    bool real_callees_ = false;
 };
 
 TEST_F(MapScreenBodyTest, OnePlayerDisplayUploadsAndHandOver) {
@@ -393,8 +402,11 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
 namespace {
 
 // The listed body resumes from its block heads (spread deadlines: its loops
-// make the full walk long); the effect-form entry's only resume point is its
-// entry, on both roads into the body and through its loops.
+// make the full walk long). The entry stops at its own blocks on its road
+// (the resume points its description gives: $E225, $E296, $E2B3, $E2BC,
+// $E2D6, $E338, $E354 on the full build with bit 1 set; $E225, $E22F, $E26B
+// on the re-entry), then at the body's blocks in the body's own order, and
+// resumes from them.
 TEST_F(MapScreenBodyTest, YieldsResume) {
     std::vector<uint8_t> entrances;
     for (uint8_t n = 1; n <= 3; ++n) {
@@ -408,13 +420,42 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
     for (uint64_t k = 1; k <= 40; ++k) deadlines.push_back(end * k / 41);
     const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
     EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 1u) << "stops inside the body, not only at its entry";
-    std::vector<uint32_t> stops;
-    wram_word(kScreenFlags, 0x0002);
-    Entry e = entry;
-    e.a = 0x0001;
-    stops.clear();
-    for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80E225, e)) stops.push_back(p.block);
-    EXPECT_EQ(stops, std::vector<uint32_t>{0x80E225});
+    // The first stops of a walk over the yield points (the whole walk is long).
+    auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n) {
+        std::vector<uint32_t> v;
+        uint64_t d = 1;
+        while (v.size() < n) {
+            Outcome o = run_translated(l, e, d);
+            if (o.wai_stop || o.stop_pc == routine_test::caller_address(l.addr) + 3) break;
+            v.push_back(o.stop_pc);
+            d = o.cpu.master_clock + 1;
+        }
+        return v;
+    };
+    const struct {
+        uint16_t flags, body_flags;
+        std::vector<uint32_t> own;
+    } roads[] = {
+        {0x0002, 0x0002, {0x80E225, 0x80E296, 0x80E2B3, 0x80E2BC, 0x80E2D6, 0x80E338, 0x80E354}},
+        {0x0004, 0x0000, {0x80E225, 0x80E22F, 0x80E26B}},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.flags);
+        constexpr size_t kBodyStops = 24;
+        wram_word(kScreenFlags, r.body_flags);
+        std::vector<uint32_t> want = r.own;
+        for (uint32_t b : first_stops(lbl::CODE_80E37B, entry, kBodyStops)) want.push_back(b);
+        wram_word(kScreenFlags, r.flags);
+        Entry e = entry;
+        e.a = 0x0001;
+        EXPECT_EQ(first_stops(lbl::CODE_80E225, e, want.size()), want);
+        const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
+        std::vector<uint64_t> spread;
+        for (uint64_t k = 1; k <= 16; ++k) spread.push_back(entry_end * k / 17);
+        const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E225, e, spread);
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [](uint32_t a) { return a >= 0x80E37B; }))
+            << "stops inside the entry's copy of the body";
+    }
 }
 
 } // namespace
@@ -431,6 +472,106 @@ TEST_F(MapScreenBodyTest, ReEntryBlockCycles) {
     Entry e = entry;
     e.a = 0x0001;
     EXPECT_EQ(run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e).clocks, body_clocks + (14 + 28 + 1 + 63) * 6u);
+}
+
+} // namespace
+
+namespace {
+
+constexpr uint64_t kFrameClocks = 357368; // one frame of master clocks
+
+// The longest stretch of master clocks between two points at which the frame
+// deadline stops the translated run (its entry, each block head, its end):
+// deadlines `step` clocks apart each stop the run at the first point at or
+// after them, so the stretch that holds a deadline is at least the clocks
+// from it to that stop and at most that plus `step`.
+struct Stretch {
+    uint64_t seen = 0;  // the most clocks from a deadline to the stop it made
+    uint64_t total = 0; // the clocks of the whole run
+};
+
+class MapScreenRoadsTest : public MapScreenBodyTest {
+protected:
+    MapScreenRoadsTest() { real_callees_ = true; }
+    Stretch stretch(const KitLabel& l, const Entry& e, uint64_t step) {
+        Outcome whole = run_translated(l, e);
+        const uint64_t end = whole.cpu.master_clock, start = end - whole.clocks;
+        const uint32_t wait = routine_test::caller_address(l.addr) + 3;
+        Stretch s{0, whole.clocks};
+        for (uint64_t d = start + step; d < end; d += step) {
+            Outcome o = run_translated(l, e, d);
+            const uint64_t stop = (o.wai_stop || o.stop_pc == wait) ? end : o.cpu.master_clock;
+            s.seen = std::max(s.seen, stop - d);
+        }
+        return s;
+    }
+    // The same, exactly: every stop in turn (QVR1_MAP_ROADS_EXACT=1 prints it;
+    // the walk makes a run per stop).
+    uint64_t exact(const KitLabel& l, const Entry& e) {
+        Outcome whole = run_translated(l, e);
+        const uint64_t end = whole.cpu.master_clock;
+        const uint32_t wait = routine_test::caller_address(l.addr) + 3;
+        uint64_t prev = end - whole.clocks, longest = 0, d = 1;
+        for (int guard = 0; guard < 20000; ++guard) {
+            Outcome o = run_translated(l, e, d);
+            const bool ended = o.wai_stop || o.stop_pc == wait;
+            const uint64_t stop = ended ? end : o.cpu.master_clock;
+            longest = std::max(longest, stop - prev);
+            if (ended) return longest;
+            prev = stop;
+            d = stop + 1;
+        }
+        ADD_FAILURE() << "too many stops for the exact walk";
+        return longest;
+    }
+};
+
+// The three roads of the entry that run the body inside it: the ordinary
+// entry ($0002 and $0012: no song, the RAM clear's stand-in, the shared tail,
+// the body with three markers), the re-entry ($0004) and the guarded worst
+// case (map 0 with the gate set, no entrance of the search list with a
+// record: the extra-sprite search covers all 65,536 positions).
+TEST_F(MapScreenRoadsTest, EveryRoadYieldsWithinAFrame) {
+    std::vector<uint8_t> entrances;
+    for (uint8_t n = 1; n <= 3; ++n) {
+        entrance(n, 1, n, n);
+        record(n, 0x0001, n);
+        entrances.push_back(n);
+    }
+    list(kListAddr + 0x100, entrances);
+    std::vector<uint8_t> search{5, 6, 7};
+    search.resize(0x10000 - 0xE6AA, 9);
+    rom(0x80E6AA, search);
+    const struct {
+        const char* road;
+        uint16_t flags, map, gate;
+        bool exact;
+    } roads[] = {
+        {"ordinary entry $0002", 0x0002, 1, 0, true},
+        {"ordinary entry $0012", 0x0012, 1, 0, true},
+        {"re-entry $0004", 0x0004, 1, 0, true},
+        {"guarded worst case", 0x0002, 0, 0x0100, false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        wram_word(kScreenFlags, r.flags);
+        wram_word(0x7EFFB1, r.gate);
+        for (uint8_t n : {5, 6, 7, 9}) record(n, 0, 0);
+        Entry e = entry;
+        e.a = r.map;
+        const uint64_t step = kFrameClocks / 8;
+        const Stretch s = stretch(lbl::CODE_80E225, e, step);
+        const bool exact_walk = r.exact && std::getenv("QVR1_MAP_ROADS_EXACT") != nullptr;
+        const uint64_t x = exact_walk ? exact(lbl::CODE_80E225, e) : 0;
+        std::printf("[roads] %s: run %llu clocks, stretch from a deadline to its stop up to %llu (step %llu)%s%llu\n",
+                    r.road, static_cast<unsigned long long>(s.total), static_cast<unsigned long long>(s.seen),
+                    static_cast<unsigned long long>(step), exact_walk ? ", longest stretch exactly " : "",
+                    static_cast<unsigned long long>(x));
+        EXPECT_LE(s.seen + step, kFrameClocks);
+        if (exact_walk) {
+            EXPECT_LE(x, kFrameClocks);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Sweep rules of bank $80: the map screen's set-up body and the entry that
-// runs on into it.
+// Sweep rules of bank $80: the map screen's set-up body, the second entry
+// that runs on into it and the first entry that holds its own copy of it.
 #include "sweep.h"
 
 #include <cstdint>
@@ -26,12 +26,27 @@ void map_world(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The entry CODE_80E225: A is the map number it stores in MapNumber, one of
+// the four maps; the song start waits for a sound CPU the fixture does not
+// have, so it answers as a stub; NOPs stand in the three bytes after the RAM
+// clear's return that no listing holds (the interpreter runs them).
+void map_entry(RoutineSweep& t, Entry& e) {
+    map_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
+    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+}
+
 constexpr const char* kWhy = "D = 0, MapNumber one of four maps, whose source tables (cartridge data) name sources in "
                              "cartridge ROM (map_world)";
 
 const RuleFile kRules{
     {.label = "CODE_80E37B", .why = kWhy, .fix = map_world},
     {.label = "CODE_80E2E4", .why = kWhy, .fix = map_world},
+    {.label = "CODE_80E225",
+     .why = "A one of four maps, whose source tables name sources in cartridge ROM (map_world); the song start "
+            "stubbed (it waits for the sound CPU); NOPs in the gap after the RAM clear's return",
+     .fix = map_entry},
 };
 
 } // namespace
