@@ -81,6 +81,7 @@
 //   $80:DB7B  22 36 90 B9  JSL $B9:9036
 //   $80:DB7F  4C B4 C9     JMP $C9B4
 //   $80:DB82  CB           WAI
+//   $80:DB83  80 FD        BRA $DB82
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

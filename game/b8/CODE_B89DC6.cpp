@@ -19,7 +19,7 @@
 // table has room.
 //
 // Bytes reconstructed from the routine's steps; they fit its block addresses
-// and block cycle counts. The listing is partial: readout A's two further
+// and block cycle counts (each listed block's count on its first line). The listing is partial: readout A's two further
 // numbers lie in blocks ($B8:9DE7, $B8:9DEC, $B8:9DFD, $B8:9E02) that hold
 // instructions without effect besides the steps, whose bytes are not known,
 // so from its first number on (the branch to $B8:9DE7 and the call's return)
@@ -32,60 +32,60 @@
 //
 // precision: reconstructed
 //
-//   $B8:9DC6  AD 3D 1E     LDA $1E3D
+//   $B8:9DC6  AD 3D 1E     LDA $1E3D  // cycles 7
 //   $B8:9DC9  F0 09        BEQ $9DD4
-//   $B8:9DCB  CE 3D 1E     DEC $1E3D
+//   $B8:9DCB  CE 3D 1E     DEC $1E3D  // cycles 16
 //   $B8:9DCE  A5 28        LDA $28
 //   $B8:9DD0  4A           LSR A
 //   $B8:9DD1  B0 01        BCS $9DD4
-//   $B8:9DD3  60           RTS
-//   $B8:9DD4  AD 35 05     LDA $0535
+//   $B8:9DD3  60           RTS  // cycles 6
+//   $B8:9DD4  AD 35 05     LDA $0535  // cycles 7
 //   $B8:9DD7  D0 3E        BNE $9E17
-//   $B8:9DD9  A0 C0 03     LDY #$03C0
+//   $B8:9DD9  A0 C0 03     LDY #$03C0  // cycles 10
 //   $B8:9DDC  AD 13 1E     LDA $1E13
 //   $B8:9DDF  F0 06        BEQ $9DE7  // interpret
-//   $B8:9DE1  A2 C0 D0     LDX #$D0C0
+//   $B8:9DE1  A2 C0 D0     LDX #$D0C0  // cycles 9
 //   $B8:9DE4  20 7C 9E     JSR $9E7C  // interpret
 //
-//   $B8:9E17  A4 8E        LDY $8E
+//   $B8:9E17  A4 8E        LDY $8E  // cycles 11
 //   $B8:9E19  64 76        STZ $76
 //   $B8:9E1B  A2 10 00     LDX #$0010
-//   $B8:9E1E  BD D3 1A     LDA $1AD3,X
+//   $B8:9E1E  BD D3 1A     LDA $1AD3,X  // cycles 7
 //   $B8:9E21  F0 02        BEQ $9E25
-//   $B8:9E23  E6 76        INC $76
-//   $B8:9E25  CA           DEX
+//   $B8:9E23  E6 76        INC $76  // cycles 7
+//   $B8:9E25  CA           DEX  // cycles 6
 //   $B8:9E26  CA           DEX
 //   $B8:9E27  D0 F5        BNE $9E1E
-//   $B8:9E29  A5 76        LDA $76
+//   $B8:9E29  A5 76        LDA $76  // cycles 13
 //   $B8:9E2B  A2 10 D8     LDX #$D810
 //   $B8:9E2E  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E31  84 8E        STY $8E
+//   $B8:9E31  84 8E        STY $8E  // cycles 19
 //   $B8:9E33  AE 45 1E     LDX $1E45
 //   $B8:9E36  BD 45 0D     LDA $0D45,X
 //   $B8:9E39  C9 03 00     CMP #$0003
 //   $B8:9E3C  D0 39        BNE $9E77
-//   $B8:9E3E  AE 45 1E     LDX $1E45
+//   $B8:9E3E  AE 45 1E     LDX $1E45  // cycles 19
 //   $B8:9E41  BD 19 0B     LDA $0B19,X
 //   $B8:9E44  A2 10 10     LDX #$1010
 //   $B8:9E47  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E4A  AE 45 1E     LDX $1E45
+//   $B8:9E4A  AE 45 1E     LDX $1E45  // cycles 19
 //   $B8:9E4D  BD C1 0B     LDA $0BC1,X
 //   $B8:9E50  A2 40 10     LDX #$1040
 //   $B8:9E53  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E56  5A           PHY
+//   $B8:9E56  5A           PHY  // cycles 17
 //   $B8:9E57  AE 45 1E     LDX $1E45
 //   $B8:9E5A  22 00 80 81  JSL $81:8000
-//   $B8:9E5E  7A           PLY
+//   $B8:9E5E  7A           PLY  // cycles 14
 //   $B8:9E5F  A2 40 D8     LDX #$D840
 //   $B8:9E62  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E65  A2 B8 D8     LDX #$D8B8
+//   $B8:9E65  A2 B8 D8     LDX #$D8B8  // cycles 13
 //   $B8:9E68  A5 9C        LDA $9C
 //   $B8:9E6A  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E6D  A2 E0 D8     LDX #$D8E0
+//   $B8:9E6D  A2 E0 D8     LDX #$D8E0  // cycles 13
 //   $B8:9E70  A5 9E        LDA $9E
 //   $B8:9E72  20 7C 9E     JSR $9E7C  // mend oam_room_B89DC6 $9E75
-//   $B8:9E75  84 8E        STY $8E
-//   $B8:9E77  60           RTS
+//   $B8:9E75  84 8E        STY $8E  // cycles 4
+//   $B8:9E77  60           RTS  // cycles 6
 #include "recomp_labels.h"
 #include "mends.h"
 

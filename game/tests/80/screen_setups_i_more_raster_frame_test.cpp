@@ -36,7 +36,6 @@ protected:
         rom_listings({lbl::CODE_80DAE5});
         rom(0x80DB01, {0x4C, 0x0B, 0xDB});                                     // JMP $DB0B
         rom(0x80DB0B, {0xA9, 0x0F, 0x8D, 0x00, 0x21, 0xC2, 0x20, 0x4C, 0x18, 0xDB}); // LDA #$0F; STA $2100; REP #$20; JMP $DB18
-        rom(0x80DB83, {0x80, 0xFD}); // after the WAI: BRA back to it (not listed)
         stub(lbl::CODE_80C157, StubReturn::kRts, [this](RecompCpu* cpu) { put16(cpu, kNewPress, press); });
         stub(lbl::CODE_80DB85, StubReturn::kRts);
         stub(lbl::CODE_80DC94, StubReturn::kRts);

@@ -2,6 +2,7 @@
 // bosses and the animal-buddy token whose seeded states need a fixed entry or a stand-in. The
 // sprite routines among them run on the sprite pass's frame, where their callees in other banks
 // (animation, contact and sprite-pass steps) run for real.
+#include "speed_split_gap.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"
@@ -31,6 +32,13 @@ uint16_t pass_frame(RoutineSweep& t, Entry& e) {
 }
 
 void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
+
+// The same for a caller of the path follower, whose speed split runs for real
+// with the stretch its listing leaves to the cartridge in a plain form.
+void path_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    speed_split_gap::place(t);
+}
 
 // The sprite pass's frame with the sound CPU stand-in answering the command submission.
 void sound_frame(RoutineSweep& t, Entry& e) {
@@ -133,6 +141,9 @@ constexpr const char* kFrame =
     "two): its callees in other banks run for real, and seeded slots, selectors or script pointers send them "
     "over the I/O area; entered by JSL (where it ends in the long return), as the pass enters the type body "
     "whose frame it takes over";
+constexpr const char* kPathFrame =
+    "a sprite routine on the sprite pass's long-call frame, as for the others, whose path follower's speed "
+    "split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form";
 constexpr const char* kSound =
     "as kFrame; the run reaches a sound request, which the sound CPU stand-in answers (SoundPortToggle $AA)";
 constexpr const char* kSpawn =
@@ -160,9 +171,9 @@ constexpr const char* kColourRamp =
     "names";
 
 const RuleFile kRules{
-    {.label = "CODE_B6AD8B", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AD8B", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6AA4F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AA4F", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A77F", .why = kFrame, .jsl = true, .fix = frame},
@@ -197,7 +208,7 @@ const RuleFile kRules{
     {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6F4F2", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F489", .why = kTable, .jsl = true, .fix = table(0xB6F493, 0x1029, {&lbl::CODE_B6F4D3, &lbl::CODE_B6F4E0, &lbl::CODE_B6F4F2, &lbl::CODE_B6F51A, &lbl::CODE_B6F521})},

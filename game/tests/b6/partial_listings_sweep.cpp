@@ -1,6 +1,6 @@
 // Sweep rules of bank $B6: the speed split, whose listing leaves
 // $B6:ABBE-$ABF7 to the cartridge, where the interpreter runs on from the
-// scale loop, and the path follower that calls it. The fixture's cartridge
+// scale loop, and the path follower that calls it and a caller of that. The fixture's cartridge
 // holds no bytes there: the rules put the split's steps in a plain form
 // there (speed_split_gap.h), so that both runs go on into the listed tail.
 #include "speed_split_gap.h"
@@ -9,10 +9,7 @@
 namespace routine_sweep {
 namespace {
 
-void speed_split(RoutineSweep& t) {
-    for (size_t i = 0; i < speed_split_gap::kBytes.size(); ++i)
-        t.fix_rom_byte(speed_split_gap::kAt + static_cast<uint32_t>(i), speed_split_gap::kBytes[i]);
-}
+void speed_split(RoutineSweep& t) { speed_split_gap::place(t); }
 
 const RuleFile kRules{
     {.label = "CODE_B6ABB1",
@@ -23,6 +20,9 @@ const RuleFile kRules{
      }},
     {.label = "CODE_B6AAB7",
      .why = "its speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
+     .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
+    {.label = "CODE_B6ACBC",
+     .why = "its path follower's speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
      .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
 };
 

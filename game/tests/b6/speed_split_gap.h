@@ -6,6 +6,7 @@
 // described work.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,5 +27,11 @@ inline const std::vector<uint8_t> kBytes = {
     0xE2, 0x20, 0x8D, 0x06, 0x42, 0xC2, 0x20, // $ABED: SEP #$20; STA $4206; REP #$20
     0xEA, 0xEA, 0xEA, 0xEA,                   // the divider's time, up to $ABF8
 };
+
+// Places the bytes through a sweep's fixed fields (anything with fix_rom_byte).
+template <class Sweep>
+void place(Sweep& t) {
+    for (size_t i = 0; i < kBytes.size(); ++i) t.fix_rom_byte(kAt + static_cast<uint32_t>(i), kBytes[i]);
+}
 
 } // namespace speed_split_gap
