@@ -56,7 +56,8 @@ void palette_queue(RoutineSweep& t, Entry&) {
 // A level VBlank handler's inputs: the sprite-graphics queue and the palette
 // queue as the game fills them.
 void level_vblank(RoutineSweep& t, Entry& e) {
-    e.d = 0; // as the NMI enters every handler
+    e.d = 0;             // as the NMI enters every handler
+    e.flags &= ~0x08u;   // binary mode: the interrupt entry clears the decimal flag
     sprite_gfx_queue(t, e);
     palette_queue(t, e);
     // No general DMA from the shadow's low byte (a seeded one runs channels

@@ -61,6 +61,20 @@ void state_dispatch(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
 }
 
+// A credits object's state routine with the shared frame step (CODE_81D680):
+// D = 0 and X the main slot in CurrentSpriteSlot (DP $82), as the state
+// dispatcher enters it, without a per-frame routine ($130D,X = 0), since the
+// step's call of it (CODE_81D931) jumps through the slot's seeded long
+// pointer into any bank (its own sweep covers that jump); the sprite state
+// dispatcher stubbed.
+void object_state(RoutineSweep& t, Entry& e) {
+    state_dispatch(t, e);
+    e.d = 0;
+    e.x = static_cast<uint16_t>(2 * (t.rng_() % 26));
+    t.fix_wram_word(0x82, e.x);
+    t.fix_wram_word(static_cast<uint16_t>(0x130D + e.x), 0);
+}
+
 const RuleFile kRules{
     {.label = "CODE_81D302", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
      .fix = service_table},
@@ -91,8 +105,15 @@ const RuleFile kRules{
      .jsl = true, .fix = state_16},
     {.label = "CODE_81D605", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
-    {.label = "CODE_81D623", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D623",
+     .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
+            "step would jump through; calls the sprite state dispatcher, whose table comes with the cartridge: "
+            "stubbed",
+     .fix = object_state},
+    {.label = "CODE_81D692",
+     .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
+            "step would jump through; the sprite state dispatcher stubbed",
+     .fix = object_state},
     {.label = "CODE_81D657", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
     {.label = "CODE_81D6C7", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",

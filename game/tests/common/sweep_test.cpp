@@ -25,12 +25,16 @@
 
 #include "snes/system/console.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace routine_sweep {
@@ -203,6 +207,17 @@ bool returns_long(const RoutineListing& l) {
         rts |= i.bytes[0] == 0x60;
     }
     return rtl && !rts;
+}
+
+// Two outcomes alike in everything expect_same_state compares.
+bool same_state(const Outcome& e, const Outcome& a) {
+    const RecompCpu& x = e.cpu;
+    const RecompCpu& y = a.cpu;
+    const uint8_t fx[] = {x.flag_n, x.flag_v, x.flag_m, x.flag_x, x.flag_d, x.flag_i, x.flag_z, x.flag_c, x.flag_e};
+    const uint8_t fy[] = {y.flag_n, y.flag_v, y.flag_m, y.flag_x, y.flag_d, y.flag_i, y.flag_z, y.flag_c, y.flag_e};
+    return x.a == y.a && x.x == y.x && x.y == y.y && x.s == y.s && x.d == y.d && x.db == y.db && x.pb == y.pb &&
+           x.p == y.p && std::memcmp(fx, fy, sizeof fx) == 0 && e.stop_pc == a.stop_pc && e.wai_stop == a.wai_stop &&
+           e.wram == a.wram && e.vram == a.vram && e.sram == a.sram && e.io == a.io && e.calls == a.calls;
 }
 
 } // namespace
@@ -419,9 +434,62 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             clear_dead_stack(whole);
         }
         expect_same_state(i, whole, "translated against interpreted");
-        if (HasFailure()) break; // one failing seed is enough to read
-        // The yield walk: every point while there are few, else spread deadlines.
+        // The translated run stopped by a deadline and the interpreter going
+        // on from there; no value where the run ended before the deadline.
         const uint32_t wait = routine_test::caller_address(c.addr) + (e.jsl ? 4 : 3);
+        auto resumed_at = [&](uint64_t deadline, uint32_t* stop) -> std::optional<Outcome> {
+            Outcome first = run_translated(label, e, deadline);
+            if (first.wai_stop || first.stop_pc == wait) return std::nullopt;
+            *stop = first.stop_pc;
+            Outcome rest = run_with_yield(label, e, {first.stop_pc, deadline});
+            if (e.dead_stack) clear_dead_stack(rest);
+            return rest;
+        };
+        // Where a failing seed's runs part, printed: the deadlines are halved
+        // between one whose resumed run ends as `reference` and one whose run
+        // does not, down to two neighbouring stops; the block between them
+        // is where the translation and the interpreter differ.
+        auto report_parting = [&](const Outcome& reference, uint64_t failing, uint32_t failing_pc) {
+            // The search's own runs fail as the seed did; their failures are
+            // not reported again.
+            ::testing::TestPartResultArray quiet;
+            ::testing::ScopedFakeTestPartResultReporter hush(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &quiet);
+            uint64_t lo = 1, hi = failing;
+            uint32_t lo_pc = 0, hi_pc = failing_pc, stop = 0;
+            if (std::optional<Outcome> r = resumed_at(lo, &stop); !r || !same_state(reference, *r)) {
+                std::printf("[sweep] %s seed %d: the runs part at the routine's entry\n", c.name.c_str(), s);
+                return;
+            }
+            lo_pc = stop;
+            while (hi - lo > 1) {
+                const uint64_t mid = lo + (hi - lo) / 2;
+                std::optional<Outcome> r = resumed_at(mid, &stop);
+                if (r && same_state(reference, *r)) {
+                    lo = mid;
+                    lo_pc = stop;
+                } else {
+                    hi = mid;
+                    hi_pc = r ? stop : 0;
+                }
+            }
+            char to[120] = "the end of the run";
+            if (hi_pc != 0) {
+                const Outcome f = run_translated(label, e, hi);
+                std::snprintf(to, sizeof to,
+                              "the stop at $%06X (A=$%04X X=$%04X Y=$%04X D=$%04X DB=$%02X S=$%04X P=$%02X)", hi_pc,
+                              f.cpu.a, f.cpu.x, f.cpu.y, f.cpu.d, f.cpu.db, f.cpu.s, f.cpu.p);
+            }
+            std::printf("[sweep] %s seed %d: the runs part between the stop at $%06X (clock %llu, ending alike) "
+                        "and %s (clock %llu)\n",
+                        c.name.c_str(), s, lo_pc, static_cast<unsigned long long>(lo), to,
+                        static_cast<unsigned long long>(hi));
+        };
+        if (HasFailure()) {
+            report_parting(i, whole.clocks + 1, 0);
+            break; // one failing seed is enough to read
+        }
+        // The yield walk: every point while there are few, else spread deadlines.
         std::vector<routine_test::YieldPoint> points;
         bool complete = false;
         if (!(rule && rule->yield_deadlines > 0)) {
@@ -436,6 +504,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 deadline = o.cpu.master_clock + 1;
             }
         }
+        std::vector<uint64_t> deadlines;
         if (complete) {
             for (const routine_test::YieldPoint& p : points) {
                 char what[96];
@@ -443,14 +512,25 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 Outcome resumed = run_with_yield(label, e, p);
                 if (e.dead_stack) clear_dead_stack(resumed);
                 expect_same_state(whole, resumed, what);
+                deadlines.push_back(p.deadline);
+                if (HasFailure()) break;
             }
         } else {
             const int n = rule && rule->yield_deadlines > 0 ? rule->yield_deadlines : yield_cap;
-            std::vector<uint64_t> deadlines;
             for (int k = 0; k < n; ++k) deadlines.push_back(1 + whole.clocks * k / n + rng_() % 64);
             expect_yields_resume_at(label, e, deadlines);
         }
-        if (HasFailure()) break;
+        if (HasFailure()) {
+            // The first deadline whose resumed run fails bounds the search.
+            for (uint64_t d : deadlines) {
+                uint32_t stop = 0;
+                if (std::optional<Outcome> r = resumed_at(d, &stop); r && !same_state(whole, *r)) {
+                    report_parting(whole, d, stop);
+                    break;
+                }
+            }
+            break;
+        }
     }
     EXPECT_LT(unfinished, seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

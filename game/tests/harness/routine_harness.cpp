@@ -126,6 +126,13 @@ int tail_jumper_variant(RecompCpu* cpu) {
     return r;
 }
 
+// The runtime's millisecond clock in the fixture's runs: it stands still, so
+// no run depends on how long the host took (the sound CPU's pacing gives it
+// wall-clock time while its output makes no progress, and the frame
+// watchdog measures the frame's wall-clock time). A test that needs the
+// clock to move sets its own in a console_init callback.
+uint64_t still_clock() { return 0; }
+
 // The address of the dispatcher stand-in of a tail-jump entry.
 uint32_t jumper_address(const KitLabel& routine) { return caller_address(routine.addr) + 0x10; }
 
@@ -165,9 +172,14 @@ std::vector<IoWrite> read_io_log(const std::string& path) {
         unsigned bank = 0, addr = 0, value = 0;
         int width = 0;
         if (std::sscanf(line, "f%*d %x:%x=%x w%d", &bank, &addr, &value, &width) != 4) continue;
-        if ((bank & 0x40) || addr < 0x2000 || addr >= 0x6000) continue; // WRAM and ROM banks
-        out.push_back({static_cast<uint16_t>(addr), static_cast<uint8_t>(value)});
-        if (width == 2) out.push_back({static_cast<uint16_t>(addr + 1), static_cast<uint8_t>(value >> 8)});
+        if (bank & 0x40) continue; // WRAM and ROM banks
+        // A word is its two bytes, each kept where it lands in the window: a
+        // word at $1FFF or $5FFF writes one byte inside, as two byte writes do.
+        for (int k = 0; k < (width == 2 ? 2 : 1); ++k) {
+            const uint32_t at = addr + static_cast<uint32_t>(k);
+            if (at >= 0x2000 && at < 0x6000)
+                out.push_back({static_cast<uint16_t>(at), static_cast<uint8_t>(value >> (8 * k))});
+        }
     }
     std::fclose(f);
     return out;
@@ -227,6 +239,7 @@ void RoutineTest::TearDown() {
         kit_host_value_set(*it->first, it->second);
     saved_host_values_.clear();
     lle_set_deadline(0);
+    recomp_set_clock(nullptr);
     call_trace_reset();
     interp_bridge_reset();
     scheduler_reset();
@@ -399,10 +412,17 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     recomp_stack_reset();
     kit_reset();
     io_routing_reset();
+    recomp_set_clock(still_clock);
     console_reset(console, 1);
     if (entry.previous) restore_previous(*entry.previous);
     console->clock_anchor = 0;
     install_run_table(routine, entry, translated);
+    // The bus from its unconfigured state: bus_configure keeps the counts of
+    // I/O and APU-port accesses, against which the sound CPU is paced
+    // (io_routing_reset starts the pacing from 0), so a run after one that
+    // touched the ports would run the sound CPU on by the earlier run's
+    // accesses.
+    bus_reset();
     bus_configure(console, console->cart, console->cart->rom, console->cart->rom_size);
     // The game's mends act on interpreted code as on translated code (the
     // cartridge here is the listing, so every site stands as listed); a
@@ -652,9 +672,17 @@ Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry,
     uint32_t stop = lle_resume_pc();
     EXPECT_EQ(stop, at.block) << std::hex << "stopped at $" << stop << " instead of $" << at.block;
     EXPECT_FALSE(interp_take_wai_stop());
+    // The interpreter goes on up to the clock cap, as an interpreted run: a
+    // run that does not end there fails the test instead of hanging it.
+    lle_set_deadline(clock_cap_);
     int r = interp_run_from_host(&g_cpu, stop);
+    lle_set_deadline(0);
     Outcome o = finish_run(0);
     o.result = r;
+    if (clock_cap_ != 0 && g_cpu.master_clock >= clock_cap_ && !o.wai_stop)
+        ADD_FAILURE() << routine.name << ": the interpreter, resumed at $" << std::hex << stop
+                      << ", did not end within " << std::dec << clock_cap_ << " master clocks (stopped at $"
+                      << std::hex << o.stop_pc << ")";
     return o;
 }
 

@@ -291,8 +291,9 @@ protected:
     // deadline that stops the run there.
     std::vector<YieldPoint> yield_points(const KitLabel& routine, const Entry& entry);
     // The translated run stopped at the point; it must stop there, and the
-    // interpreter, continued from there, finishes the run. The outcome holds
-    // the final state, with the calls and I/O writes of both parts.
+    // interpreter, continued from there, finishes the run within the clock
+    // cap (else the test fails). The outcome holds the final state, with the
+    // calls and I/O writes of both parts.
     Outcome run_with_yield(const KitLabel& routine, const Entry& entry, const YieldPoint& at);
     // For every yield point: stopped there and continued in the interpreter,
     // the run ends in the state of the uninterrupted translated run.
