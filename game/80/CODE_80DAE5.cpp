@@ -20,6 +20,7 @@
 // that ends a block (a branch or a call, which no step names) can bring about
 // gap: $80:DB12-$DB17 covered by no described step, between the REP #$20 of
 // the block $80:DB0B and the stated call block $80:DB18
+// gap: $80:DB0B-$DB11 the block $80:DB0B (the second INIDISP store, REP #$20), written from its effect
 //
 // precision: effect
 //
