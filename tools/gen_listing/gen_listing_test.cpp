@@ -279,6 +279,10 @@ TEST(GenListing, AChoiceThatAHigherRuleDecidesFails) {
     EXPECT_NE(e.find("CODE_BF9000.cpp:10: \"JMP $900E\", a (shortest) choice of line 3: BRA $900E reaches the target in two bytes"),
               std::string::npos)
         << e;
+    EXPECT_NE(e.find("CODE_BF9000.cpp:8: \"BIT #$1000\", a (shortest) choice of line 3: a bit test after which A is "
+                     "loaded again before it is read is AND by the mnemonic rule"),
+              std::string::npos)
+        << e;
     // The same choices named (stated) pass: a stated address decides them.
     EXPECT_EQ(errors_of({{"game/bf/CODE_BF9000.cpp",
                           replaced(kReconstructed, "// FREE\n", "// free bytes: $BF:9000-$9010 all of it (stated)\n")}}),

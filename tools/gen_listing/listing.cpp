@@ -1041,6 +1041,11 @@ void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, 
                                                    "target in two bytes" + post);
                 }
             }
+            if (m == "BIT" && md == IMM_M && dead_after(g, k, reads_a, writes_a) && dead_after(g, k, reads_n, writes_n))
+                ctx.error(f.path, in.line, "\"" + in.text + "\", a (shortest) choice of " + at +
+                                               ": a bit test after which A is loaded again before it is read is AND "
+                                               "by the mnemonic rule, which ranks above the shortest rule (BIT where "
+                                               "the description names BIT: (mnemonic))" + std::string(rules));
             if (md == LONG && m == "JML" && (in.bytes[3] == (in.addr24 >> 16 & 0xFF) ||
                                              canonical(static_cast<uint32_t>(in.bytes[3]) << 16 | 0x8000) ==
                                                  canonical((in.addr24 & 0xFF0000) | 0x8000)))
