@@ -73,6 +73,22 @@
 //   // block values: block = $BB18 $BB2B
 //       a KIT_BLOCK whose address is the expression "block" stands for these
 //       addresses ($AAAA: in the bank of a bank template, $BB:AAAA: as given).
+//   // extent: $BC:AF8C-$AFBA ...
+//       the routine's stated first and last byte: every byte of it is listed
+//       or named (below), and the listing does not end before it.
+//   // gap: $80:E2B9-$E2BB ...   (or several addresses and ranges, then words)
+//       bytes that no line lists, named: what lies there is said in words.
+//       Between the first and the last byte a file lists in one bank, and in
+//       a stated extent, every byte is listed, named by a gap line or reached
+//       by the flow of an "interpret" line (up to the next listed byte);
+//       between two runs, bytes from an address where a label starts are
+//       that label's (check_extents).
+//
+// FREE-BYTE CHOICES (check_free_bytes): a (shortest) choice where a shorter
+// form meets the same addresses, and a (mnemonic) or (shortest) choice where
+// an instruction-level file of the same bank reads the same operand in
+// another form, fail with the convention that decides (the bank form ranks
+// above the mnemonic rule, which ranks above the shortest).
 //
 // THE BLOCK CHECK
 //
