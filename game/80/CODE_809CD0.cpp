@@ -13,6 +13,7 @@
 // instructions whose results nothing uses (AND #$FFFF before a load; three
 // NOP and an XBA before the return).
 //
+// gap: $80:9D38-$9D68 after the JMP at $80:9D35, reached by no path; the steps do not fix these bytes
 // free bytes: $80:9D35 JMP $9D69, not BRA: the stated addresses fix its length (stated)
 // free bytes: $80:9CD3 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:9CD8 $4E direct page, not absolute $004E (shortest)

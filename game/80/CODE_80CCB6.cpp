@@ -25,10 +25,11 @@
 //
 // Bytes reconstructed from the routine's steps, in the order the steps give
 // them; the steps fix the stack reset at the entry and the wait at $80:CF2A,
-// to which the frame's end jumps. The five bytes $80:CF25-$CF29, which no
+// to which the frame's end jumps. The six bytes $80:CF24-$CF29, which no
 // path runs through, are not fixed by the steps and are left unlisted.
-// free bytes: $80:CCBA-$CF24 the steps' instructions in their order, each 8-bit register write between SEP #$20 and REP #$20 (shortest)
-// free bytes: $80:CF22 JMP $CF2A to the wait (shortest)
+// gap: $80:CF24-$CF29 reached by no path; the steps do not fix these bytes
+// free bytes: $80:CCBA-$CF23 the steps' instructions in their order, each 8-bit register write between SEP #$20 and REP #$20 (shortest)
+// free bytes: $80:CF22 BRA $CF2A to the wait, within a BRA's reach (shortest)
 //
 // precision: reconstructed
 //
@@ -292,7 +293,7 @@
 //   $80:CF19  20 2D CF     JSR $CF2D
 //   $80:CF1C  20 6F C9     JSR $C96F
 //   $80:CF1F  20 94 CC     JSR $CC94
-//   $80:CF22  4C 2A CF     JMP $CF2A
+//   $80:CF22  80 06        BRA $CF2A
 //
 //   $80:CF2A  CB           WAI
 #include "recomp_labels.h"
@@ -705,8 +706,8 @@ block_CF19:
     KIT_BLOCK(0x80CF1F, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_80CC94, 0x80CF1F);                                 // $80:CF1F  JSR $CC94
 
-    KIT_BLOCK(0x80CF22, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_CF2A;                                                     // $80:CF22  JMP $CF2A
+    KIT_BLOCK(0x80CF22, kit_cycles(kW16, kW16, {0x80}));
+    goto block_CF2A;                                                     // $80:CF22  BRA $CF2A
 
 block_CF2A:
     KIT_BLOCK(0x80CF2A, kit_cycles(kW16, kW16, {0xCB}));

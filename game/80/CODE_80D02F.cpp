@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps, which name every instruction
 // but the sign test; they end with the RTS, three bytes before the next
 // label.
+// extent: $80:D02F-$D05D, up to the next label QVR1_OWSpr16_AirplaneBarrel_Main
+// gap: $80:D05B-$D05D before the next label: bytes the steps' forms leave over, not known
 // free bytes: $80:D035-$D039 BPL over LDY #$FFFF for the sign extension (shortest)
 //
 // precision: reconstructed

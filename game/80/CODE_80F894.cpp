@@ -29,6 +29,8 @@
 // frame at the WAI; the three bytes $80:FB8C-$FB8E after exit 1's tail jump
 // are reached by no flow and are not listed either.
 //
+// gap: $80:FB8C-$FB8E after exit 1's tail jump, reached by no flow
+// gap: $80:FBBD-$FBBE the branch back to the wait, which the generated body does not run (it ends the frame at the WAI)
 // free bytes: $80:F8C0-$F8CF the highlight of entries 3 and up as SBC #$0003, three ASL A, ADC #$0060, TAY, after a BRA over it (shortest)
 // free bytes: $80:F8F9-$F938 the redraw's address arithmetic in ASL A and ADC, CLC before each added constant (shortest)
 // free bytes: $80:F969-$F98E one EventFlags test for the idle timer and a second, BEQ over JMP $FAB3, for the rest (stated)

@@ -18,11 +18,12 @@
 //
 // Bytes reconstructed from the routine's steps, in the order the steps give
 // them; the steps fix the final jump at $80:D39D, which every exit reaches
-// (the decisions' exits through the jump at $80:D359). The 65 bytes
-// $80:D35C-$D39C, which no path runs through, are not fixed by the steps and
+// (the decisions' exits through the jump at $80:D359). The 66 bytes
+// $80:D35B-$D39C, which no path runs through, are not fixed by the steps and
 // are left unlisted.
-// free bytes: $80:D199-$D35B the steps' instructions in their order, compares by CMP and CPX, tests of the direction bits by BIT # with A kept for the next test (shortest)
-// free bytes: $80:D359 JMP $D39D for the exits of the decisions (shortest)
+// gap: $80:D35B-$D39C reached by no path; the steps do not fix these bytes
+// free bytes: $80:D199-$D35A the steps' instructions in their order, compares by CMP and CPX, tests of the direction bits by BIT # with A kept for the next test (shortest)
+// free bytes: $80:D359 BRA $D39D for the exits of the decisions, within a BRA's reach (shortest)
 //
 // precision: reconstructed
 //
@@ -209,7 +210,7 @@
 //   $80:D350  8D 69 0C     STA $0C69
 //   $80:D353  0E 89 0E     ASL $0E89
 //   $80:D356  0E F1 0E     ASL $0EF1
-//   $80:D359  4C 9D D3     JMP $D39D
+//   $80:D359  80 42        BRA $D39D
 //
 //   $80:D39D  4C 18 D4     JMP $D418
 #include "recomp_labels.h"
@@ -535,8 +536,8 @@ block_D30E:
     kit_asl16(cpu, kit_abs(cpu, 0x0EF1));                                // $80:D356  ASL $0EF1
 
 block_D359:
-    KIT_BLOCK(0x80D359, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_D39D;                                                     // $80:D359  JMP $D39D
+    KIT_BLOCK(0x80D359, kit_cycles(kW16, kW16, {0x80}));
+    goto block_D39D;                                                     // $80:D359  BRA $D39D
 
 block_D39D:
     KIT_BLOCK(0x80D39D, kit_cycles(kW16, kW16, {0x4C}));

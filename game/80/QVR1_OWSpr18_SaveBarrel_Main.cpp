@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps (the compare takes the new y
 // from the vertical step's A); the two bytes before the next label are not
 // fixed by the steps and are left unlisted.
+// extent: $80:CFBE-$CFE6, up to the next label QVR1_OWSpr14_JumpingSimia_Main
+// gap: $80:CFE5-$CFE6 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $80:CFC5-$CFE4 CMP #$017C/BCC and CMP #$0178/BCS, each step ending in its own RTS (shortest)
 //
 // precision: reconstructed

@@ -13,6 +13,7 @@
 // branch to $81:929E; the bytes behind each branch ($81:9295-$9297 and
 // $81:929D) are not known and are left out of the listing.
 //
+// gap: $81:9295-$9297 $81:929D behind the end-offset blocks' branches; not known
 // free bytes: $81:9280 BIT #$0001 as the steps name it (mnemonic)
 // free bytes: $81:927E $28 direct page, not absolute $0028 (shortest)
 // free bytes: $81:929E $81:92E2 $81:931D $4C direct page, not absolute $004C (shortest)

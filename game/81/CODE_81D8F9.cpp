@@ -9,6 +9,7 @@
 // each frame and a frame abort ends it.
 //
 // The bytes are reconstructed from the routine's steps.
+// gap: $81:D911-$D922 after the BRA at $81:D90F, reached by no path; the steps do not fix these bytes
 // free bytes: $81:D8F9-$D930 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -4,7 +4,8 @@
 // routine's.
 //
 // The bytes are reconstructed from the routine's steps.
-// free bytes: $81:EBA5-$EBAB the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $81:EBA5-$EBA7 the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $81:EBA8 JML as the step names it, which also ends the routine before the script at $81:EBAC (mnemonic)
 //
 // precision: reconstructed
 //

@@ -4,7 +4,8 @@
 // `CODE_81D8BA`, whose return is this routine's; CurrentSpriteSlot stays.
 //
 // The bytes are reconstructed from the routine's steps.
-// free bytes: $81:ED81-$ED8D the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $81:ED81-$ED89 the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $81:ED8A JML as the step names it, not JMP (mnemonic)
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // instruction lengths. The four bytes from $B6:8067, after the rising case's branch to $B6:808B,
 // are not fixed by the steps (no path runs them) and are left out.
 //
+// gap: $B6:8067-$806A after the rising case's branch, reached by no path; the steps do not fix these bytes
 // free bytes: $B6:8006 $B6:809D $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B6:8008 $B6:808B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:8018 $B6:8058 $B6:8073 $4C direct page, not absolute $004C (shortest)

@@ -8,6 +8,7 @@
 // is known (RTS at $97F9; the three bytes after it are not listed), and the
 // two bytes $9808-$9809 after the negation's return.
 //
+// gap: $B6:97FA-$97FC after the RTS of codes 0, 2 and 3; not known
 // free bytes: none
 //
 // precision: reconstructed

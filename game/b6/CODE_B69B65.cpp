@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 7 bytes before the next label ($B6:9B79),
 // which stay unlisted.
+// extent: $B6:9B65-$9B78, up to the next label CODE_B69B79
+// gap: $B6:9B72-$9B78 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

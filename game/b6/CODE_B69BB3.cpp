@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:9BDB),
 // which stays unlisted.
+// extent: $B6:9BB3-$9BDA, up to the next label CODE_B69BDB
+// gap: $B6:9BDA before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:9BB3-$9BB4 LDX $82 direct page (shortest)
 // free bytes: $B6:9BCC INC A for the step's +1/-1 within the extent (shortest)
 //

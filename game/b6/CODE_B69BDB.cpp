@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:9C02),
 // which stays unlisted.
+// extent: $B6:9BDB-$9C01, up to the next label CODE_B69C02
+// gap: $B6:9C01 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:9BDD-$9BDE LDX $82 direct page (shortest)
 // free bytes: $B6:9BF8 INY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:9BF9 INY for the step's +1/-1 within the extent (shortest)

@@ -13,6 +13,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:A84B),
 // which stay unlisted.
+// extent: $B6:A804-$A84A, up to the next label CODE_B6A84B
+// gap: $B6:A849-$A84A after the RTL of step 9: bytes that no step names
 // free bytes: $B6:A815-$A816 LDX $86 direct page (shortest)
 // free bytes: $B6:A830-$A832 AND #$0E00 for the step's bit test (mnemonic)
 // free bytes: $B6:A82D-$A835 EOR $0C69,X, AND #$0E00, EOR $0C69,X for the palette field merge: the AND, ORA form through a scratch word would run past the next label (shortest)

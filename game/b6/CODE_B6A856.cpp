@@ -10,6 +10,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:A868),
 // which stay unlisted.
+// extent: $B6:A856-$A867, up to the next label CODE_B6A868
+// gap: $B6:A866-$A867 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

@@ -10,6 +10,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 4 bytes before the next label ($B6:C212),
 // which stay unlisted.
+// extent: $B6:C12D-$C211, up to the next label CODE_B6C212
+// gap: $B6:C20E-$C211 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C12D-$C12E LDX $82 direct page (shortest)
 // free bytes: $B6:C15F-$C160 STA $4C direct page (shortest)
 // free bytes: $B6:C196-$C198 AND #$4000 for the step's bit test (mnemonic)

@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:C395),
 // which stay unlisted.
+// extent: $B6:C361-$C394, up to the next label CODE_B6C395
+// gap: $B6:C393-$C394 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C361-$C362 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

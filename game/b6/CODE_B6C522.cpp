@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 6 bytes before the next label ($B6:C562),
 // which stay unlisted.
+// extent: $B6:C522-$C561, up to the next label CODE_B6C562
+// gap: $B6:C55C-$C561 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C526-$C527 LDX $82 direct page (shortest)
 // free bytes: $B6:C535-$C536 BRA $C53E over JMP (shortest)
 //

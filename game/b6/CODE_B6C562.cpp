@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:C573),
 // which stays unlisted.
+// extent: $B6:C562-$C572, up to the next label CODE_B6C573
+// gap: $B6:C572 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C565-$C567 AND #$000F for the step's bit test (mnemonic)
 //
 // precision: reconstructed

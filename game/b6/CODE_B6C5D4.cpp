@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 5 bytes before the next label ($B6:C614),
 // which stay unlisted.
+// extent: $B6:C5D4-$C613, up to the next label CODE_B6C614
+// gap: $B6:C60F-$C613 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C5D4-$C5D5 LDY $88 direct page (shortest)
 // free bytes: $B6:C5DC-$C5DD LDX $82 direct page (shortest)
 // free bytes: $B6:C5ED DEC A for the step's +1/-1 within the extent (shortest)

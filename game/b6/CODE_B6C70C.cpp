@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 6 bytes before the next label ($B6:C73F), which stay unlisted.
+// extent: $B6:C70C-$C73E, up to the next label CODE_B6C73F
+// gap: $B6:C739-$C73E before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C70C-$C70D LDX $82 direct page (shortest)
 // free bytes: $B6:C734 DEC A for the step's +1/-1 within the extent (shortest)
 //

@@ -9,6 +9,8 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 1 byte before the next label ($B6:C90B), which stay unlisted.
+// extent: $B6:C8AC-$C90A, up to the next label CODE_B6C90B
+// gap: $B6:C90A before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C8AE-$C8AF LDX $82 direct page (shortest)
 // free bytes: $B6:C8C2-$C8C4 AND #$00FF for the step's bit test (mnemonic)
 // free bytes: $B6:C8CC DEC A for the step's +1/-1 within the extent (shortest)

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 1 byte before the next label ($B6:C97B), which stay unlisted.
+// extent: $B6:C960-$C97A, up to the next label CODE_B6C97B
+// gap: $B6:C97A before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C960-$C961 LDX $82 direct page (shortest)
 // free bytes: $B6:C968-$C969 LDX $82 direct page (shortest)
 //

@@ -15,6 +15,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label
 // ($B6:CC20), which stay unlisted.
+// extent: $B6:CBAA-$CC1F, up to the next label CODE_B6CC20
+// gap: $B6:CC1E-$CC1F before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:CBAA-$CC1D the forms of the steps: the shortest that spell them, ADC $82 direct page (shortest)
 //
 // precision: reconstructed

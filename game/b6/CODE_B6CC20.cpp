@@ -7,6 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 2 bytes before the next label ($B6:CC53), which stay unlisted.
+// extent: $B6:CC20-$CC52, up to the next label CODE_B6CC53
+// gap: $B6:CC51-$CC52 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:CC25-$CC26 STA $82 direct page (shortest)
 // free bytes: $B6:CC39-$CC3A CPY $82 direct page (shortest)
 // free bytes: $B6:CC3D DEC A for the step's +1/-1 within the extent (shortest)

@@ -20,6 +20,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the next label
 // ($B6:CD51), which stays unlisted.
+// extent: $B6:CCC6-$CD50, up to the next label CODE_B6CD51
+// gap: $B6:CD50 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:CCC6-$CD4F the forms of the steps: the shortest that spell them, direct page for $82 and $4C (shortest)
 //
 // precision: reconstructed

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 1 byte before the next label ($B6:DA26), which stays unlisted.
+// extent: $B6:D9FF-$DA25, up to the next label CODE_B6DA26
+// gap: $B6:DA25 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:DA0A-$DA0B LDX $82 direct page (shortest)
 //
 // precision: reconstructed

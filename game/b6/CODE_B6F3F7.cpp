@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:F46B),
 // which stays unlisted.
+// extent: $B6:F3F7-$F46A, up to the next label CODE_B6F46B
+// gap: $B6:F46A before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:F3FC DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:F3FD DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:F3FE-$F3FF STY $84 direct page (shortest)

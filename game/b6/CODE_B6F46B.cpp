@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 2 bytes before the next label ($B6:F489),
 // which stay unlisted.
+// extent: $B6:F46B-$F488, up to the next label CODE_B6F489
+// gap: $B6:F487-$F488 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:F46B-$F46C STA $4C direct page (shortest)
 // free bytes: $B6:F46F-$F470 STX $82 direct page (shortest)
 // free bytes: $B6:F471 DEX for the step's +1/-1 within the extent (shortest)

@@ -15,6 +15,8 @@
 //
 // Bytes reconstructed from the routine's steps; they end 1 byte before the
 // next label ($B6:DAC8), which stays unlisted.
+// extent: $B6:DA8D-$DAC7, up to the next label bank_B6_DAC8
+// gap: $B6:DAC7 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:DA94-$DA95 LDX $86 direct page (shortest)
 // free bytes: $B6:DAA0-$DAA1 LDX $82 direct page (shortest)
 // free bytes: $B6:DAB4 LSR A for $0300 from $0600 (shortest)

@@ -34,6 +34,7 @@
 // Bytes reconstructed from the routine's steps; the loop end $BA4E, its RTS
 // $BA51, the loop head $BA58, the per-item code $BA67 and $BACA, the
 // full-shadow returns $BAAE and $BB12 and the next label fix their lengths.
+// gap: $B8:BA52-$BA53 $B8:BAAF-$BAB9 $B8:BB13-$BB1E bytes no step names and no path runs
 // free bytes: $B8:B9B5 $B8:B9DF $B8:B9EF $B8:B9F9 $B8:BA03 $B8:BA1D $B8:BA23 $B8:BA29 $B8:BA37 $B8:BA3C
 // record fields read long indexed, the data bank being $B8 (shortest)
 // free bytes: $B8:B9C0 $B8:B9CD the row-mask offsets' "+ $8F" and "- 96" without CLC or SEC: the

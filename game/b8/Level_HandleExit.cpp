@@ -31,6 +31,7 @@
 // the paths. No path runs through $B8:8403-$8407 or $B8:850F-$8519 (after
 // a JML each), which are not listed.
 //
+// gap: $B8:8403-$8407 after a JML, reached by no path
 // free bytes: $B8:83A6-$B8:83A7 $B8:83DD-$B8:83DE $B8:840C-$B8:840D $B8:842D-$B8:842E $B8:8450-$B8:8451 DEY,
 // DEY for the hero words at $0512/$1705 + (Y - 2), as the block addresses need (stated)
 // free bytes: $B8:83CA JMP to the level exit, out of a BRA's reach (stated)

@@ -16,6 +16,8 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $BB:A849-$AA2C the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $BB:A929 $BB:A96D AND #$4000 for the test of bit 14 (horizontal flip): A is loaded
+// again before it is read (mnemonic)
 //
 // precision: reconstructed
 //
@@ -117,7 +119,7 @@
 //   $BB:A923  85 4C        STA $4C
 //   $BB:A925  85 4E        STA $4E
 //   $BB:A927  30 44        BMI $A96D
-//   $BB:A929  89 00 40     BIT #$4000
+//   $BB:A929  29 00 40     AND #$4000
 //   $BB:A92C  D0 1F        BNE $A94D
 //   $BB:A92E  A5 90        LDA $90
 //   $BB:A930  38           SEC
@@ -147,7 +149,7 @@
 //   $BB:A965  4C DF A8     JMP $A8DF
 //   $BB:A968  20 7E AC     JSR $AC7E
 //   $BB:A96B  80 21        BRA $A98E
-//   $BB:A96D  89 00 40     BIT #$4000
+//   $BB:A96D  29 00 40     AND #$4000
 //   $BB:A970  D0 0F        BNE $A981
 //   $BB:A972  A5 90        LDA $90
 //   $BB:A974  38           SEC
@@ -395,8 +397,8 @@ block_A920:
     kit_wr16(cpu, kit_dp_c(cpu, 0xBBA920, 0x4E), cpu->a);                // $BB:A925  STA $4E
     if (kit_branch(cpu, 0xBBA920, cpu->flag_n)) goto block_A96D;         // $BB:A927  BMI $A96D
 
-    KIT_BLOCK(0xBBA929, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                          // $BB:A929  BIT #$4000
+    KIT_BLOCK(0xBBA929, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BB:A929  AND #$4000
     if (kit_branch(cpu, 0xBBA929, !cpu->flag_z)) goto block_A94D;        // $BB:A92C  BNE $A94D
 
     KIT_BLOCK(0xBBA92E, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xA5, 0x18, 0x69, 0x85, 0xE0, 0xB0}));
@@ -451,8 +453,8 @@ block_A968:
     goto block_A98E;                                                     // $BB:A96B  BRA $A98E
 
 block_A96D:
-    KIT_BLOCK(0xBBA96D, kit_cycles(kW16, kW16, {0x89, 0xD0}));
-    kit_bit_imm16(cpu, 0x4000);                                          // $BB:A96D  BIT #$4000
+    KIT_BLOCK(0xBBA96D, kit_cycles(kW16, kW16, {0x29, 0xD0}));
+    kit_and16<kFlagZ>(cpu, 0x4000);                                      // $BB:A96D  AND #$4000
     if (kit_branch(cpu, 0xBBA96D, !cpu->flag_z)) goto block_A981;        // $BB:A970  BNE $A981
 
     KIT_BLOCK(0xBBA972, kit_cycles(kW16, kW16, {0xA5, 0x38, 0xE9, 0x85, 0xE6, 0x20}));

@@ -5,6 +5,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B321), which stay unlisted.
+// extent: $BC:B2FC-$B320, up to the next label CODE_BCB321
+// gap: $BC:B31E-$B320 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B2FC-$B31D the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -16,6 +16,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B38E), which stay unlisted.
+// extent: $BC:B321-$B38D, up to the next label CODE_BCB38E
+// gap: $BC:B38B-$B38D before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B321-$B38A the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -7,6 +7,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B5D7), which stay unlisted.
+// extent: $BC:B5B8-$B5D6, up to the next label CODE_BCB5D7
+// gap: $BC:B5D4-$B5D6 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B5B8-$B5D3 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -7,6 +7,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B5F6), which stay unlisted.
+// extent: $BC:B5D7-$B5F5, up to the next label CODE_BCB5F6
+// gap: $BC:B5F3-$B5F5 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B5D7-$B5F2 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

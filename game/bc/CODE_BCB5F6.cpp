@@ -7,6 +7,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B615), which stay unlisted.
+// extent: $BC:B5F6-$B614, up to the next label CODE_BCB615
+// gap: $BC:B612-$B614 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B5F6-$B611 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

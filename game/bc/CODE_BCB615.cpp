@@ -7,6 +7,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 3 bytes
 // before the next label ($BC:B634), which stay unlisted.
+// extent: $BC:B615-$B633, up to the next label CODE_BCB634
+// gap: $BC:B631-$B633 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B615-$B630 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -6,6 +6,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 2 bytes
 // before the next label ($BC:B6A9), which stay unlisted.
+// extent: $BC:B674-$B6A8, up to the next label CODE_BCB6A9
+// gap: $BC:B6A7-$B6A8 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B674-$B6A6 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

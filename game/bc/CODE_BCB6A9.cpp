@@ -6,6 +6,8 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 6 bytes
 // before the next label ($BC:B6E4), which stay unlisted.
+// extent: $BC:B6A9-$B6E3, up to the next label CODE_BCB6E4
+// gap: $BC:B6DE-$B6E3 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B6A9-$B6DD the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -2,7 +2,8 @@
 // placement entry marked used for good (CODE_BCBC37), then is despawned.
 //
 // The bytes are reconstructed from the routine's steps.
-// free bytes: $BD:F427-$F434 the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $BD:F427-$F430 the forms of the steps: the shortest that spell them (shortest)
+// free bytes: $BD:F431 JML to Sprite_Despawn as the step names it, not JMP (mnemonic)
 //
 // precision: reconstructed
 //

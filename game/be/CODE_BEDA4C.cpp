@@ -4,7 +4,10 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:DA50-$DA51 BCC to the last RTL for "carry clear: return" (shortest)
+// free bytes: $BE:DA50-$DA51 BCC to the last RTL for "when the carry is clear, return"; the other
+// layout, BCS over an RTL of its own before the LDA, is the same 14 bytes: of two layouts of one length
+// the shortest rule takes the one that spells the step, and the step's condition is the carry clear,
+// a BCC to the return (shortest)
 // free bytes: $BE:DA55-$DA58 JML $BE:80AF for the tail jump to Anim_Start, as in CODE_BED1BC, whose extent only the long jump fills (stated)
 //
 // precision: reconstructed

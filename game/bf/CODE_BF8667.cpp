@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:8667-$866F, up to the next label CODE_BF8670
 // free bytes: none
 //
 // precision: reconstructed

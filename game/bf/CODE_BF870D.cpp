@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:870D-$8710, up to the next label CODE_BF8711
 // free bytes: none
 //
 // precision: reconstructed

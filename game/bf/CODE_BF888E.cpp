@@ -20,6 +20,9 @@
 // free bytes: $BF:88AD $BF:88F1 $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:88B4 $BF:88C5 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:8917 $BF:8931 $76 direct page, not absolute $0076 (shortest)
+// free bytes: $BF:891C-$8924 $BF:8933-$893B the palette exchanges as EOR, AND #$0E00, EOR, where the
+// steps name AND NOT M and OR: the AND, ORA forms need a scratch word each and would run past the
+// next label that the forms here fill exactly (stated)
 //
 // precision: reconstructed
 //

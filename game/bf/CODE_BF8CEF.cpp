@@ -12,6 +12,8 @@
 // not fixed by it. The listing ends at $BF:8D3E; the two bytes before the
 // next label ($BF:8D41) are not known and not listed.
 //
+// extent: $BF:8CEF-$8D40, up to the next label CODE_BF8D41
+// gap: $BF:8D3F-$8D40 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:8CFB $BF:8D14 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:8D12 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8D1D $BF:8D26 $76 direct page, not absolute $0076 (shortest)

@@ -9,6 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9C4F-$9C85, up to the next label CODE_BF9C86
 // free bytes: $BF:9C64 BPL over an RTL to the JSR, for the second "not yet at the middle" test, which puts the JSR at its stated site $9C67 (stated)
 // free bytes: $BF:9C7D BEQ to the routine's final RTL (shortest)
 //

@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9CA2-$9CA6, up to the next label CODE_BF9CA7
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9CA7-$9CB4, up to the next label CODE_BF9CB5
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9CB5-$9CBC, up to the next label CODE_BF9CBD
 // free bytes: none
 //
 // precision: reconstructed

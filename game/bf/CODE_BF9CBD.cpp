@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9CBD-$9CD9, up to the next label CODE_BF9CDA
 // free bytes: none
 //
 // precision: reconstructed

@@ -9,6 +9,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its extent up
 // to the next label ($BF:9D30, 86 bytes) fix the lengths.
+// extent: $BF:9CDA-$9D2F, up to the next label CODE_BF9D30
+// gap: $BF:9D2F before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:9D18 $BF:9D26 the arrival difference by CMP $1375,X: the extent
 // has no room for SEC and SBC in both tests (stated)
 // free bytes: $BF:9CE0 the shifted speed kept by PHA for the other hero (shortest)

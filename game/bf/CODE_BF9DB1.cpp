@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9DB1-$9DB7, up to the next label CODE_BF9DB8
 // free bytes: none
 //
 // precision: reconstructed

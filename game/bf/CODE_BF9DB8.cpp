@@ -9,6 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its extent up
 // to the next label ($BF:9DE6, 46 bytes) fix the lengths.
+// extent: $BF:9DB8-$9DE5, up to the next label CODE_BF9DE6
 // free bytes: $BF:9DBB-$9DBD the handled event's return as a branch over an RTL
 // of its own: the extent leaves no byte to spare (stated)
 // free bytes: $BF:9DC1-$9DC2 DEC A twice for "- 2" (shortest)

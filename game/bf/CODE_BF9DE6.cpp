@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9DE6-$9DFF, up to the next label CODE_BF9E00
 // free bytes: $BF:9DF6 AND #$000F for "the low four bits of InidispShadow" with A not read again (mnemonic)
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9E09-$9E2A, up to the next label CODE_BF9E2B
 // free bytes: none
 //
 // precision: reconstructed

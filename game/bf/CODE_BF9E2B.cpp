@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9E2B-$9E46, up to the next label CODE_BF9E47
 // free bytes: $BF:9E2E BCS to the routine's final RTL for "RTL when the event check sets the carry"; by the extent (stated)
 //
 // precision: reconstructed

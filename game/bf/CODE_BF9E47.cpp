@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9E47-$9E65, up to the next label CODE_BF9E66
 // free bytes: $BF:9E4A BCS to the routine's final RTL for "RTL when the event check sets the carry"; by the extent (stated)
 //
 // precision: reconstructed

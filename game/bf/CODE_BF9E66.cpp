@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9E66-$9EAB, up to the next label CODE_BF9EAC
 // free bytes: $BF:9E74 BCC to the routine's one RTS at $9EAB; the hero and own-mount exits branch there too; by the extent (stated)
 //
 // precision: reconstructed

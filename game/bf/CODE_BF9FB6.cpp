@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9FB6-$9FBD, up to the next label CODE_BF9FBE
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:9FE9-$9FED, up to the next label CODE_BF9FEE
 // free bytes: none
 //
 // precision: reconstructed

@@ -23,6 +23,7 @@
 // in its long form; which instructions the cartridge has there is not fixed
 // by the steps.
 //
+// gap: $BF:A1F0 between the return at $BF:A1EF and the block at $BF:A1F1, reached by no step
 // free bytes: $BF:A204 JMP $A191, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:A187 $BF:A202 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A191 $BF:A22B $84 direct page, not absolute $0084 (shortest)

@@ -17,6 +17,7 @@
 // return at $A40D and the block at $A40F, is reached by no step and left
 // unlisted.
 //
+// gap: $BF:A40E between the return at $BF:A40D and the block at $BF:A40F, reached by no step
 // free bytes: $BF:A3B4 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A3BE $84 direct page, not absolute $0084 (shortest)
 //

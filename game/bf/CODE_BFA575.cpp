@@ -13,6 +13,7 @@
 // word at $1208). The fifteen bytes $A5CF-$A5DD are not described and not
 // listed; the table at $A5FE is the cartridge's.
 //
+// gap: $BF:A5CF-$A5DD not described
 // free bytes: $BF:A575 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A587 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:A599 $BF:A5E4 $F3 direct page, not absolute $00F3 (shortest)

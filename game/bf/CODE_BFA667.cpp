@@ -10,6 +10,7 @@
 // points here at the clear-carry exit. The eighteen bytes $A683-$A694 are
 // not described and not listed.
 //
+// gap: $BF:A683-$A694 not described
 // free bytes: none
 //
 // precision: reconstructed

@@ -16,6 +16,7 @@
 // $A71F passes over, are not described and not listed. The branch closing
 // $A74D is taken whenever it is reached (the value compared is 1).
 //
+// gap: $BF:A722-$A72A passed over by the jump at $BF:A71F; not described
 // free bytes: $BF:A71F JMP $A72C, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:A715 $BF:A84B $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A732 $BF:A73E $BF:A761 $BF:A79C $BF:A7E8 $82 direct page, not absolute $0082 (shortest)

@@ -14,6 +14,7 @@
 // cycle counts fix them. The three cycles that close $A8FB are a jump to
 // $A903; the byte at $A902 is not described and not listed.
 //
+// gap: $BF:A902 before the jump target $BF:A903; not described
 // free bytes: $BF:A8FF JMP $A903, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:A8B5 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A8C8 $BF:A90D $BF:A937 $76 direct page, not absolute $0076 (shortest)

@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B38A-$B39F, up to the next label CODE_BFB3A0
+// gap: $BF:B39F before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B3A0-$B3BA, up to the next label CODE_BFB3BB
 // free bytes: $BF:B3AB AND #$0400 for "LevelFlags AND $0400" (mnemonic)
 //
 // precision: reconstructed

@@ -2,6 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B3BB-$B3C3, up to the next label CODE_BFB3C4
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B3C4-$B3E4, up to the next label CODE_BFB3E5
 // free bytes: $BF:B3C7 LDA $14C5,Y then BEQ, BPL for "non-zero and bit 15 clear" (shortest)
 // free bytes: $BF:B3CC BPL to the RTS at $B3DD, the nearer return (shortest)
 // free bytes: $BF:B3D2 AND #$4000 for "HeroHeldButtons AND $4000" (mnemonic)

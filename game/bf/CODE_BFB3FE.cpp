@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B3FE-$B412, up to the next label CODE_BFB413
 // free bytes: none
 //
 // precision: reconstructed

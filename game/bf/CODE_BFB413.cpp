@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B413-$B42D, up to the next label CODE_BFB42E
 // free bytes: $BF:B41E AND #$0400 for "LevelFlags AND $0400" (mnemonic)
 //
 // precision: reconstructed

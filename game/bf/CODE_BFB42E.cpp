@@ -2,6 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B42E-$B436, up to the next label CODE_BFB437
 // free bytes: none
 //
 // precision: reconstructed

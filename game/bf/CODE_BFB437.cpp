@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B437-$B455, up to the next label CODE_BFB456
 // free bytes: $BF:B43D BMI to the RTS at $B44E, the nearer return (shortest)
 // free bytes: $BF:B443 AND #$4000 for "HeroHeldButtons AND $4000" (mnemonic)
 //

@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:B5B6-$B5D0, up to the next label CODE_BFB5D1
 // free bytes: $BF:B5C1 AND #$0400 for "LevelFlags AND $0400" (mnemonic)
 //
 // precision: reconstructed

@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:C075-$C0CF, up to the next label CODE_BFC0D0
+// gap: $BF:C0AB-$C0CF before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:C075-$C0AA each of the four cases ends in its own LDA, JSL and RTS at the stated call sites (stated)
 //
 // precision: reconstructed

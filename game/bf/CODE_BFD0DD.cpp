@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D0DD-$D10B, up to the next label CODE_BFD10C
 // free bytes: none
 //
 // precision: reconstructed

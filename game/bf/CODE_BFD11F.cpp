@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D11F-$D14D, up to the next label CODE_BFD14E
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D161-$D163, up to the next label CODE_BFD164
 // free bytes: none
 //
 // precision: reconstructed

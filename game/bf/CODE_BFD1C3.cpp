@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D1C3-$D1E9, up to the next label CODE_BFD1EA
 // free bytes: none
 //
 // precision: reconstructed

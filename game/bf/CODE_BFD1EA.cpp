@@ -9,6 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D1EA-$D20F, up to the next label CODE_BFD210
 // free bytes: none
 //
 // precision: reconstructed

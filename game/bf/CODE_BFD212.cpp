@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D212-$D220, up to the next label CODE_BFD221
 // free bytes: none
 //
 // precision: reconstructed

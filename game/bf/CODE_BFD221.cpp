@@ -11,6 +11,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D221-$D27E, up to the next label CODE_BFD27F
 // free bytes: none
 //
 // precision: reconstructed

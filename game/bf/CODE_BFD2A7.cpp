@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D2A7-$D2AA, up to the next label CODE_BFD2AB
 // free bytes: none
 //
 // precision: reconstructed

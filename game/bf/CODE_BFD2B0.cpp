@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D2B0-$D2B2, up to the next label CODE_BFD2B3
 // free bytes: none
 //
 // precision: reconstructed

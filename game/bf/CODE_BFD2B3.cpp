@@ -9,6 +9,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D2B3-$D30C, up to the next label CODE_BFD30D
+// gap: $BF:D305-$D30C before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:D2C9-$D2D5 each failed test with its own CLC, RTS after the branch over it (shortest)
 //
 // precision: reconstructed

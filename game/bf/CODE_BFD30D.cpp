@@ -10,6 +10,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D30D-$D33E, up to the next label CODE_BFD33F
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D33F-$D356, up to the next label CODE_BFD357
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D357-$D367, up to the next label QVR1_NorSpr18_AnimalBuddyBox_Main
 // free bytes: none
 //
 // precision: reconstructed

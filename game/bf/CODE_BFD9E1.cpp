@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:D9E1-$DA11, up to the next label CODE_BFDA12
+// gap: $BF:D9F4-$DA11 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DA31-$DA4C, up to the next label CODE_BFDA4D
 // free bytes: none
 //
 // precision: reconstructed

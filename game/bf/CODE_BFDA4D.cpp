@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DA4D-$DA6E, up to the next label CODE_BFDA6F
 // free bytes: none
 //
 // precision: reconstructed

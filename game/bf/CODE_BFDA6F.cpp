@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DA6F-$DA84, up to the next label CODE_BFDA85
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DA8A-$DAB6, up to the next label CODE_BFDAB7
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DAB7-$DAC4, up to the next label CODE_BFDAC5
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DAC5-$DAE7, up to the next label CODE_BFDAE8
+// gap: $BF:DAD0-$DAE7 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

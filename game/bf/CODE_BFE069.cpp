@@ -10,6 +10,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E069-$E0BD, up to the next label CODE_BFE0BE
 // free bytes: $BF:E09C-$E0BD the defeat's stores and long jump first, then the long jump into the off-screen check (shortest)
 //
 // precision: reconstructed

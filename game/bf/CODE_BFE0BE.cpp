@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E0BE-$E0CB, up to the next label QVR1_NorSpr19_Stingfly_Main
 // free bytes: none
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E0DB-$E110, up to the next label CODE_BFE111
 // free bytes: none
 //
 // precision: reconstructed

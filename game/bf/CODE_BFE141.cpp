@@ -7,6 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E141-$E158, up to the next label CODE_BFE159
+// gap: $BF:E158 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E159-$E15D, up to the next label CODE_BFE15E
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E18F-$E1A8, up to the next label CODE_BFE1A9
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its extent up
 // to the next label ($BF:E1CA, 33 bytes) fix the lengths.
+// extent: $BF:E1A9-$E1C9, up to the next label CODE_BFE1CA
 // free bytes: $BF:E1B1 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

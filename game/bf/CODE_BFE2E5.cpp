@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E2E5-$E310, up to the next label CODE_BFE311
 // free bytes: $BF:E2F3 BCC to the RTS of the hero case's CLC, RTS at $E310 (shortest)
 //
 // precision: reconstructed

@@ -11,6 +11,7 @@
 //
 // Bytes reconstructed from the routine's steps; its extent up to the next
 // label ($BF:E9BC, 203 bytes) fixes the lengths.
+// extent: $BF:E8F1-$E9BB, up to the next label CODE_BFE9BC
 // free bytes: $BF:E91D $BF:E932 $BF:E97B $BF:E990 each limit test by CMP, and
 // the upper limit R stored from A as the compare left it: the extent has no
 // room for SEC, SBC and R computed again (stated)

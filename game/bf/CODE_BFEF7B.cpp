@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EF7B-$EF86, up to the next label CODE_BFEF87
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EF87-$EF95, up to the next label CODE_BFEF96
 // free bytes: none
 //
 // precision: reconstructed

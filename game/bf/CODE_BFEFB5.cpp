@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EFB5-$EFBD, up to the next label QVR1_NorSpr2F_Rollshell_Main
 // free bytes: none
 //
 // precision: reconstructed

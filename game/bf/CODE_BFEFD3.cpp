@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EFD3-$EFE5, up to the next label CODE_BFEFE6
 // free bytes: none
 //
 // precision: reconstructed

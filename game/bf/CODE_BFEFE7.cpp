@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EFE7-$EFF5, up to the next label CODE_BFEFF6
 // free bytes: none
 //
 // precision: reconstructed

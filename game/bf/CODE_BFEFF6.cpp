@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EFF6-$F004, up to the next label CODE_BFF005
 // free bytes: none
 //
 // precision: reconstructed

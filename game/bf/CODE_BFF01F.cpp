@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F01F-$F03B, up to the next label CODE_BFF03C
 // free bytes: none
 //
 // precision: reconstructed

@@ -11,6 +11,8 @@
 // Bytes reconstructed from the routine's steps; its calls and its extent up
 // to the next label ($BF:F0BA) fix the lengths: the code ends at $BF:F0B8,
 // and the byte at $F0B9 before the next label is not known.
+// extent: $BF:F03C-$F0B9, up to the next label CODE_BFF0BA
+// gap: $BF:F0B9 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:F0B7 the knock-back's end by a BRA into the defeat's last
 // call and return, with no copy of its own: the extent has no room for one
 // (stated)

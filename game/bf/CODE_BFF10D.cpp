@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F10D-$F12B, up to the next label CODE_BFF12C
 // free bytes: none
 //
 // precision: reconstructed

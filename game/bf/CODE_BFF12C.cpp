@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F12C-$F13A, up to the next label CODE_BFF13B
 // free bytes: none
 //
 // precision: reconstructed

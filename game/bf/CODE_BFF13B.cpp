@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F13B-$F14F, up to the next label CODE_BFF150
 // free bytes: none
 //
 // precision: reconstructed

@@ -10,6 +10,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F280-$F2C4, up to the next label CODE_BFF2C5
 // free bytes: $BF:F285-$F2C4 the rightward test first with the negation after it, the leftward test after the tail, ending in a BRA to the tail; by the extent (stated)
 //
 // precision: reconstructed

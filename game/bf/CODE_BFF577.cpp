@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F577-$F5CE, up to the next label CODE_BFF5CF
 // free bytes: $BF:F592 CMP $76 for "the 16-bit difference $0BC1,Y - L" and CMP $0BC1,Y for "U - $0BC1,Y", bit 15 tested by BPL (mnemonic)
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F5CF-$F629, up to the next label CODE_BFF62A
 // free bytes: $BF:F5EA CMP $76 for "the 16-bit difference $0B19,Y - L" and CMP $0B19,Y for "R - $0B19,Y", bit 15 tested by BPL (mnemonic)
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F6A6-$F6AC, up to the next label CODE_BFF6AD
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F6B9-$F6CF, up to the next label CODE_BFF6D0
 // free bytes: none
 //
 // precision: reconstructed

@@ -10,6 +10,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F6D0-$F718, up to the next label CODE_BFF719
 // free bytes: none
 //
 // precision: reconstructed

@@ -11,6 +11,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F719-$F761, up to the next label CODE_BFF762
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F762-$F78B, up to the next label CODE_BFF78C
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F7D8-$F813, up to the next label CODE_BFF814
+// gap: $BF:F7E0-$F813 the table that JMP ($F7E0,X) at $BF:F7DD reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

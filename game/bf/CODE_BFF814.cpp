@@ -9,6 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F814-$F845, up to the next label CODE_BFF846
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F846-$F846, up to the next label CODE_BFF847
 // free bytes: none
 //
 // precision: reconstructed

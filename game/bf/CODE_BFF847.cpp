@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F847-$F850, up to the next label CODE_BFF851
 // free bytes: none
 //
 // precision: reconstructed

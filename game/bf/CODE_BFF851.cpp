@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F851-$F861, up to the next label CODE_BFF862
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F862-$F86B, up to the next label CODE_BFF86C
 // free bytes: none
 //
 // precision: reconstructed

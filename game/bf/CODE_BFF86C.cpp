@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F86C-$F87C, up to the next label CODE_BFF87D
 // free bytes: none
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F88E-$F8A2, up to the next label CODE_BFF8A3
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F8A3-$F8C4, up to the next label CODE_BFF8C5
 // free bytes: none
 //
 // precision: reconstructed

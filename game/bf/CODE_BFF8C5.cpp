@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F8C5-$F8F8, up to the next label CODE_BFF8F9
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F900-$F918, up to the next label CODE_BFF919
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F919-$F936, up to the next label CODE_BFF937
 // free bytes: none
 //
 // precision: reconstructed

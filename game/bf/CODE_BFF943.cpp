@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F943-$F95C, up to the next label CODE_BFF95D
 // free bytes: none
 //
 // precision: reconstructed

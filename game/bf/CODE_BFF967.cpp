@@ -10,6 +10,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F967-$F9A7, up to the next label CODE_BFF9A8
 // free bytes: none
 //
 // precision: reconstructed

@@ -11,6 +11,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
+// extent: $BF:F9C5-$FA1F, up to the next label CODE_BFFA20
 // free bytes: none
 //
 // precision: reconstructed

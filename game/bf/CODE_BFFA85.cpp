@@ -5,6 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:FA85-$FAE6, up to the next label CODE_BFFAE7
+// gap: $BF:FADD-$FAE6 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:FA8A-$FAB2 the compare chain in the order of the steps, each CMP with a BEQ to its load (shortest)
 // free bytes: $BF:FAB3-$FAD8 each effect's LDA followed by a BRA to the shared JSR (shortest)
 //

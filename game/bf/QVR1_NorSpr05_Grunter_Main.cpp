@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:F0E3-$F0F5, up to the next label CODE_BFF0F6
+// gap: $BF:F0EE-$F0F5 the table that JMP ($F0EE,X) at $BF:F0EB reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

@@ -7,6 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EF6A-$EF7A, up to the next label CODE_BFEF7B
+// gap: $BF:EF75-$EF7A the table that JMP ($EF75,X) at $BF:EF72 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

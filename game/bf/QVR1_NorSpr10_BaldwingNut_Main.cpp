@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:DA20-$DA30, up to the next label CODE_BFDA31
+// gap: $BF:DA2B-$DA30 the table that JMP ($DA2B,X) at $BF:DA28 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E0CC-$E0DA, up to the next label CODE_BFE0DB
+// gap: $BF:E0D7-$E0DA the table that JMP ($E0D7,X) at $BF:E0D4 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

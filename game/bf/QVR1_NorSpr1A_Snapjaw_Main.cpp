@@ -6,6 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E05A-$E068, up to the next label CODE_BFE069
+// gap: $BF:E065-$E068 the table that JMP ($E065,X) at $BF:E062 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

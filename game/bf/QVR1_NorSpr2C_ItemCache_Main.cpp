@@ -7,6 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E11F-$E12E, up to the next label CODE_BFE12F
+// gap: $BF:E129-$E12E the table that JMP ($E129,X) at $BF:E126 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

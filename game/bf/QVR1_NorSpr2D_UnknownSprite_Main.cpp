@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:E228-$E22C, up to the next label QVR1_NorSpr35_ExplosionSpawner_Main
 // free bytes: none
 //
 // precision: reconstructed

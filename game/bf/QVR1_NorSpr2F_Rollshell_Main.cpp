@@ -8,6 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:EFBE-$EFD2, up to the next label CODE_BFEFD3
+// gap: $BF:EFC9-$EFD2 the table that JMP ($EFC9,X) at $BF:EFC6 reads (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

@@ -13,6 +13,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instructions.
 //
+// gap: $BF:AD98-$AD99 reached by no path; not known
 // free bytes: $BF:ACE2 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:ACEB $BF:AD6E $9E direct page, not absolute $009E (shortest)
 // free bytes: $BF:AD17 $BF:AD52 $BF:AD92 $BF:ADB7 $9C direct page, not absolute $009C (shortest)

@@ -12,6 +12,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
+// extent: $BF:FB7F-$FCEB, up to the next label QVR1_NorSpr66_PipsStars_Main
+// gap: $BF:FCE5-$FCEB before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
 //
 // precision: reconstructed

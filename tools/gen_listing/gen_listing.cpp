@@ -17,7 +17,9 @@
 // only when its content changed and one summary line is printed.
 #include "listing.h"
 
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -122,5 +124,31 @@ int main(int argc, char** argv) {
     std::printf("qvr1_gen_listing: free bytes of %d reconstructed routines: %d none; choices named: %d stated, %d bank "
                 "form, %d mnemonic, %d shortest\n",
                 r.reconstructed, r.free_none, tag("stated"), tag("bank form"), tag("mnemonic"), tag("shortest"));
+    std::printf("qvr1_gen_listing: %d stated extents met; unlisted stretches inside listings named: %d by gap lines, %d "
+                "by an interpret flow\n",
+                r.extents, r.named_gaps, r.named_interpret);
+    // Routine files per precision word, by bank (instruction/reconstructed/effect).
+    int total[3] = {0, 0, 0};
+    std::string banks;
+    for (const auto& [bank, n] : r.precision_by_bank) {
+        for (int k = 0; k < 3; ++k) total[k] += n[k];
+        std::string b = bank;
+        for (char& c : b) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        banks += (banks.empty() ? "$" : ", $") + b + " " + std::to_string(n[0]) + "/" + std::to_string(n[1]) + "/" +
+                 std::to_string(n[2]);
+    }
+    std::printf("qvr1_gen_listing: routine files per precision: %d instruction, %d reconstructed, %d effect; by bank "
+                "(instruction/reconstructed/effect): %s\n",
+                total[0], total[1], total[2], banks.c_str());
+    // The host-call sites the listings name, by call (mends apart).
+    std::map<std::string, int> calls;
+    int mends = 0, sites = 0;
+    for (const listing::HostSite& h : r.host_sites) {
+        if (h.kind == 'm') ++mends;
+        else ++calls[h.call], ++sites;
+    }
+    std::string by_call;
+    for (const auto& [call, n] : calls) by_call += (by_call.empty() ? "" : ", ") + call + " " + std::to_string(n);
+    std::printf("qvr1_gen_listing: %d host-call sites in the listings (%s); %d mend sites\n", sites, by_call.c_str(), mends);
     return 0;
 }

@@ -263,6 +263,140 @@ TEST(GenListing, TheFreeByteConventions) {
     EXPECT_EQ(all_errors(check({{"game/bf/CODE_BF9000.cpp", live}})), "");
 }
 
+// A free-byte choice that a higher rule decides fails, naming that rule: a
+// (shortest) choice where a shorter form meets the same addresses, and a
+// (mnemonic) or (shortest) choice where the bank's instruction-level
+// listings read the same operand in another form.
+TEST(GenListing, AChoiceThatAHigherRuleDecidesFails) {
+    auto errors_of = [](const std::vector<SourceFile>& files) { return all_errors(check(files)); };
+    // Named (shortest) as a whole, the long forms of kReconstructed are refused.
+    std::string e = errors_of({{"game/bf/CODE_BF9000.cpp",
+                                replaced(kReconstructed, "// FREE\n", "// free bytes: $BF:9000-$9010 all of it (shortest)\n")}});
+    EXPECT_NE(e.find("CODE_BF9000.cpp:7: \"LDA $0082\", a (shortest) choice of line 3: the direct-page form LDA $82 is a "
+                     "byte shorter: the shortest rule takes it"),
+              std::string::npos)
+        << e;
+    EXPECT_NE(e.find("CODE_BF9000.cpp:10: \"JMP $900E\", a (shortest) choice of line 3: BRA $900E reaches the target in two bytes"),
+              std::string::npos)
+        << e;
+    EXPECT_NE(e.find("CODE_BF9000.cpp:8: \"BIT #$1000\", a (shortest) choice of line 3: a bit test after which A is "
+                     "loaded again before it is read is AND by the mnemonic rule"),
+              std::string::npos)
+        << e;
+    // The same choices named (stated) pass: a stated address decides them.
+    EXPECT_EQ(errors_of({{"game/bf/CODE_BF9000.cpp",
+                          replaced(kReconstructed, "// FREE\n", "// free bytes: $BF:9000-$9010 all of it (stated)\n")}}),
+              "");
+    // A long jump within the bank is a byte longer than JMP.
+    const std::string jml = "// Jump.\n//\n// free bytes: $BF:9100-$9103 x (shortest)\n//\n// precision: reconstructed\n//\n"
+                            "//   $BF:9100  5C 00 A0 BF  JML $BF:A000\n";
+    EXPECT_NE(errors_of({{"game/bf/CODE_BF9100.cpp", jml}}).find("JMP $A000 reaches the target in the same bank in three bytes"),
+              std::string::npos);
+    EXPECT_EQ(errors_of({{"game/bf/CODE_BF9100.cpp", replaced(jml, "(shortest)", "(mnemonic)")}}), "");
+    // The bank form: an instruction-level file of the bank tests the bit by BIT.
+    const std::string facing = "// Facing.\n//\n// free bytes: $BF:9200-$9205 the bit test by LDA, AND (TAG)\n"
+                               "// free bytes: $BF:9208 $82 direct page (shortest)\n//\n// precision: reconstructed\n//\n"
+                               "//   $BF:9200  BD 69 0C     LDA $0C69,X\n"
+                               "//   $BF:9203  29 00 40     AND #$4000\n"
+                               "//   $BF:9206  D0 02        BNE $920A\n"
+                               "//   $BF:9208  A5 82        LDA $82\n"
+                               "//   $BF:920A  6B           RTL\n";
+    const std::string bank_file = "// Instructions.\n//\n// precision: instruction\n//\n"
+                                  "//   $BF:9300  3C 69 0C     BIT $0C69,X\n"
+                                  "//   $BF:9303  AD 82 00     LDA $0082\n"
+                                  "//   $BF:9306  6B           RTL\n";
+    for (const char* tag : {"mnemonic", "shortest"}) {
+        SCOPED_TRACE(tag);
+        e = errors_of({{"game/bf/CODE_BF9200.cpp", replaced(facing, "TAG", tag)}, {"game/bf/CODE_BF9300.cpp", bank_file}});
+        EXPECT_NE(e.find(std::string("CODE_BF9200.cpp:8: \"LDA $0C69,X\", a (") + tag +
+                         ") choice of line 3: with \"AND #$4000\" a bit test that the bank's instructions make by "
+                         "\"BIT $0C69,X\" (game/bf/CODE_BF9300.cpp:5): the bank form rule ranks above the " + tag +
+                         " rule; take that form and name it (bank form: CODE_BF9300)"),
+                  std::string::npos)
+            << e;
+        // The other addressing form of one mnemonic: the bank reads $0082 absolute.
+        EXPECT_NE(e.find("CODE_BF9200.cpp:11: \"LDA $82\", a (shortest) choice of line 4: the bank's instructions read "
+                         "$0082 as \"LDA $0082\" (game/bf/CODE_BF9300.cpp:6)"),
+                  std::string::npos)
+            << e;
+    }
+    // Another bank's instructions are no bank form; the bank's own use of the same form clears it.
+    EXPECT_EQ(errors_of({{"game/bf/CODE_BF9200.cpp", replaced(facing, "TAG", "mnemonic")},
+                         {"game/80/CODE_809300.cpp", replaced(replaced(replaced(bank_file, "$BF:9300", "$80:9300"),
+                                                                           "$BF:9303", "$80:9303"),
+                                                                  "$BF:9306", "$80:9306")}}),
+              "");
+    const std::string both = replaced(bank_file, "//   $BF:9306  6B           RTL\n",
+                                      "//   $BF:9306  BD 69 0C     LDA $0C69,X\n//   $BF:9309  A5 82        LDA $82\n"
+                                      "//   $BF:930B  6B           RTL\n");
+    EXPECT_EQ(errors_of({{"game/bf/CODE_BF9200.cpp", replaced(facing, "TAG", "mnemonic")}, {"game/bf/CODE_BF9300.cpp", both}}),
+              "");
+}
+
+// A listing meets its stated extent, and every byte between its first and
+// last listed byte is listed or named (a gap line, an interpret flow).
+TEST(GenListing, ExtentsAndGaps) {
+    // $80:9000-$9005 and $80:9008-$9009: two runs, $80:9006-$9007 between them.
+    const std::string two_runs = "// Two runs.\n//\n// precision: instruction\n// EXTRA\n//\n"
+                                 "//   $80:9000  A5 10        LDA $10\n"
+                                 "//   $80:9002  F0 04        BEQ $9008\n"
+                                 "//   $80:9004  A5 12        LDA $12  // NOTE\n"
+                                 "//\n"
+                                 "//   $80:9008  A5 14        LDA $14\n"
+                                 "//   $80:900A  60           RTS\n"
+                                 "#include \"recomp_labels.h\"\n" +
+                                 std::string(listing::kGeneratedMarker) + "\n";
+    auto errors_with = [&](const std::string& extra, const std::string& note) {
+        return all_errors(check({{"game/80/CODE_809000.cpp",
+                                  replaced(replaced(two_runs, "// EXTRA\n", extra), "  // NOTE", note)}}));
+    };
+    struct Case {
+        const char* extra;
+        const char* note;
+        const char* error; // "" passes
+    };
+    const Case cases[] = {
+        // The bytes between the runs, unnamed: the line before them is named.
+        {"", "", "CODE_809000.cpp:7: $80:9006-$9007 (2 bytes), between listed bytes of the routine "
+                 "($80:9000-$900A), is listed by nothing and named nowhere"},
+        // Named by a gap line (a range, or single addresses), or by an interpret flow into them.
+        {"// gap: $80:9006-$9007 not known\n", "", ""},
+        {"// gap: $80:9006 $80:9007: two bytes not known\n", "", ""},
+        {"", "  // interpret", ""},
+        // A gap line that names only one of them leaves the other.
+        {"// gap: $80:9006 not known\n", "", "$80:9007 (1 byte), between listed bytes"},
+        // A stated extent past the last listed byte: the listing ends short of it.
+        {"// gap: $80:9006-$9007 x\n// extent: $80:9000-$900C\n", "",
+         "CODE_809000.cpp:5: the listing ends at $80:900A, before the stated end $80:900C of the extent "
+         "$80:9000-$900C: $80:900B-$900C (2 bytes) is listed by nothing and named nowhere"},
+        // A stated extent that starts before the listing.
+        {"// gap: $80:9006-$9007 x\n// extent: $80:8FFF-$900A\n", "",
+         "$80:8FFF (1 byte), inside the stated extent $80:8FFF-$900A, is listed by nothing"},
+        {"// gap: $80:9006-$9007 x\n// extent: $80:9000-$900A\n", "", ""},
+        {"// gap: $80:9006-$900C x\n// extent: $80:9000-$900C\n", "", ""},
+        // The format.
+        {"// extent: $80:9000\n// gap: $80:9006-$9007 x\n", "", ""},
+        {"// extent: $80:9000-$900A $80:9010\n// gap: $80:9006-$9007 x\n", "", "extent line does not parse: it names one range"},
+        {"// extent: to the next label\n// gap: $80:9006-$9007 x\n", "", "extent line does not parse"},
+        {"// gap: $80:9007-$9006 x\n", "", "gap line does not parse: the range $80:9007-$9006 ends before it starts"},
+    };
+    for (const Case& c : cases) {
+        std::string e = errors_with(c.extra, c.note);
+        SCOPED_TRACE(std::string(c.extra) + c.note);
+        if (*c.error == 0) EXPECT_EQ(e, "");
+        else EXPECT_NE(e.find(c.error), std::string::npos) << e;
+    }
+    // Where a label starts between the runs, the bytes there are that label's.
+    Result r;
+    std::string text = replaced(replaced(two_runs, "// EXTRA\n", ""), "  // NOTE", "");
+    listing::check_extents(listing::parse_file({"game/80/CODE_809000.cpp", text}, r.errors), {0x809006}, r);
+    EXPECT_EQ(all_errors(r), "");
+    // An extent line in a file without a listing.
+    EXPECT_NE(all_errors(check({{"game/80/CODE_809000.cpp", "// Effect.\n//\n// extent: $80:9000-$9005\n// precision: effect\n"}}))
+                  .find("an extent line in a file without a listing"),
+              std::string::npos);
+}
+
 TEST(GenListing, DisassemblesEveryOperandForm) {
     struct Case {
         uint32_t at;

@@ -253,15 +253,18 @@ bool parse_listing_line(const std::string& content, bool& is_listing, Instr& in,
 
 // "none", or addresses ($BB:AAAA or $BB:AAAA-$AAAA), the choice in words and
 // the tag at the end.
-bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) {
-    const char* const form = " (the line reads \"free bytes: none\" or \"free bytes: $BB:AAAA[-$AAAA] ... what was chosen "
-                             "(stated|bank form: LABEL|mnemonic|shortest)\")";
-    if (rest == "none") return fb.none = true, true;
-    size_t p = 0;
+// The leading words of a line shaped $BB:AAAA or $BB:AAAA-$AAAA (a range in
+// one bank), read into ranges; p ends at the first other word. False with a
+// reason (form: how the line reads) on a malformed address.
+bool parse_leading_ranges(const std::string& rest, size_t& p, std::vector<std::pair<uint32_t, uint32_t>>& ranges,
+                          const char* form, std::string& why) {
+    p = 0;
     // The addresses: the leading words shaped $BB:AAAA (the words are text after them).
     while (p + 4 < rest.size() && rest[p] == '$' && rest[p + 3] == ':') {
         size_t e = rest.find(' ', p);
         std::string tok = rest.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        // Punctuation after the address ends it ("gap: $80:CA8A-$CC85: ...").
+        while (!tok.empty() && (tok.back() == ':' || tok.back() == ',' || tok.back() == ';')) tok.pop_back();
         std::string first = tok.substr(0, 8), last = tok.size() > 8 ? tok.substr(8) : "";
         uint32_t a = 0, b = 0;
         bool t1 = false, t2 = false;
@@ -275,10 +278,19 @@ bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) 
             if (std::islower(static_cast<unsigned char>(c))) return why = "addresses are upper-case hex" + std::string(form), false;
         b = last.empty() ? a : (a & 0xFF0000) | b;
         if (b < a) return why = "the range " + tok + " ends before it starts", false;
-        fb.ranges.push_back({a, b});
+        ranges.push_back({a, b});
         p = e == std::string::npos ? rest.size() : e + 1;
         while (p < rest.size() && rest[p] == ' ') ++p;
     }
+    return true;
+}
+
+bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) {
+    const char* const form = " (the line reads \"free bytes: none\" or \"free bytes: $BB:AAAA[-$AAAA] ... what was chosen "
+                             "(stated|bank form: LABEL|mnemonic|shortest)\")";
+    if (rest == "none") return fb.none = true, true;
+    size_t p = 0;
+    if (!parse_leading_ranges(rest, p, fb.ranges, form, why)) return false;
     if (fb.ranges.empty()) return why = "no address" + std::string(form), false;
     size_t open = rest.rfind('(');
     if (open == std::string::npos || rest.back() != ')' || open <= p)
@@ -378,6 +390,23 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                 ctx.error(f.path, line, "free-bytes line does not parse: " + why);
             fb.line = line;
             f.free_bytes.push_back(fb);
+        } else if (starts_with(body, "extent:") || starts_with(body, "gap:")) {
+            // "extent: $BB:AAAA-$AAAA ..." states the routine's first and last
+            // byte; "gap: $BB:AAAA[-$AAAA] ..." names bytes that no line lists.
+            bool extent = starts_with(body, "extent:");
+            std::string rest = trim(body.substr(extent ? 7 : 4)), why;
+            const char* form = extent ? " (the line reads \"extent: $BB:AAAA-$AAAA\", the routine's first and last byte)"
+                                      : " (the line reads \"gap: $BB:AAAA[-$AAAA] what lies there\")";
+            std::vector<std::pair<uint32_t, uint32_t>> ranges;
+            size_t p = 0;
+            if (!parse_leading_ranges(rest, p, ranges, form, why)) {
+                ctx.error(f.path, line, std::string(extent ? "extent" : "gap") + " line does not parse: " + why);
+            } else if (extent && ranges.size() != 1) {
+                ctx.error(f.path, line, std::string("extent line does not parse: it names one range") + form);
+            } else {
+                // A gap line without an address is prose: it names no bytes.
+                for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b});
+            }
         } else if (starts_with(body, "precision:")) {
             ++precision_lines;
             f.precision_line = line;
@@ -862,9 +891,62 @@ bool has_mode(const char* mn, Mode m) {
     return false;
 }
 
+// The memory operand of a data access (not a jump, call, branch, push of a
+// word or block move): its address as the bank's code sees it with D = 0 (a
+// direct-page $NN is $00NN) and its index ("", "X", "Y"); false for any other.
+bool data_operand(const Instr& in, uint16_t& addr, std::string& index) {
+    const Op& op = kOps[in.bytes[0]];
+    const std::string mn = op.mn;
+    if (mn == "JMP" || mn == "JSR" || mn == "PEA" || mn == "PEI") return false;
+    switch (op.mode) {
+    case DP: case DPX: case DPY:
+        addr = in.bytes[1];
+        index = op.mode == DPX ? "X" : op.mode == DPY ? "Y" : "";
+        return true;
+    case ABS: case ABSX: case ABSY:
+        addr = static_cast<uint16_t>(in.bytes[1] | in.bytes[2] << 8);
+        index = op.mode == ABSX ? "X" : op.mode == ABSY ? "Y" : "";
+        return true;
+    default: return false;
+    }
+}
+
+// The instructions of the instruction-level files (the description's own
+// instructions), by canonical bank and data operand: the bank forms.
+struct BankUse {
+    const Instr* in;
+    const FileInfo* file;
+};
+using BankForms = std::map<std::pair<uint32_t, std::string>, std::vector<BankUse>>; // (bank << 16 | addr, index)
+
+BankForms bank_forms(const std::vector<FileInfo>& all) {
+    BankForms forms;
+    for (const FileInfo& o : all) {
+        if (o.precision != Precision::kInstruction) continue;
+        for (const Run& run : o.runs)
+            for (const Instr& in : run.instrs) {
+                uint16_t a;
+                std::string ix;
+                if (in.data || !data_operand(in, a, ix)) continue;
+                forms[{(canonical(in.addr24) & 0xFF0000) | a, ix}].push_back({&in, &o});
+            }
+    }
+    return forms;
+}
+
+} // namespace
+
+namespace {
+void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, const BankForms* forms, Result& r);
 } // namespace
 
 void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Result& r) {
+    BankForms forms = bank_forms(all);
+    check_free_bytes_with(f, all, &forms, r);
+}
+
+namespace {
+void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, const BankForms* forms, Result& r) {
     Ctx ctx{&r.errors};
     for (const FreeBytes& fb : f.free_bytes) {
         if (fb.tag.empty() && !fb.none) continue; // reported by the parser
@@ -911,13 +993,99 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
             if (!in_listing) ctx.error(f.path, fb.line, "the free bytes at " + addr_text(a) + " are not in the file's listing");
             (void)b;
         }
-    auto named = [&](const Instr& in) {
+    // The free-bytes line that names an instruction, and the convention that
+    // decided it: a stated or bank-form line over any other that names it too.
+    auto naming = [&](const Instr& in) -> const FreeBytes* {
         uint32_t a = canonical(in.addr24);
+        const FreeBytes* found = nullptr;
         for (const FreeBytes& fb : f.free_bytes)
             for (auto [s, e] : fb.ranges)
-                if (a >= canonical(s) && a <= canonical(e)) return true;
-        return false;
+                if (a >= canonical(s) && a <= canonical(e) &&
+                    (!found || ((fb.tag == "stated" || fb.tag == "bank form") && found->tag != "stated" &&
+                                found->tag != "bank form")))
+                    found = &fb;
+        return found;
     };
+    auto named = [&](const Instr& in) { return naming(in) != nullptr; };
+    const char* const rules = " (runner/src/kit/recomp_kit.md, \"Free bytes\")";
+    // A choice the shortest rule names where a shorter form meets the same
+    // addresses, and a mnemonic or shortest choice where the bank's own
+    // instructions read the same operand in another form: the rule that
+    // decides ranks above the named one.
+    for (size_t k = 0; k < g.order.size(); ++k) {
+        const Instr& in = *g.order[k];
+        const FreeBytes* fb = naming(in);
+        if (!fb || (fb->tag != "shortest" && fb->tag != "mnemonic")) continue;
+        const std::string at = "line " + std::to_string(fb->line);
+        const std::string m = kOps[in.bytes[0]].mn;
+        Mode md = kOps[in.bytes[0]].mode;
+        if (fb->tag == "shortest") {
+            const std::string pre = "\"" + in.text + "\", a (shortest) choice of " + at + ": ";
+            const std::string post = ": the shortest rule takes it (a stated address that needs this form makes the "
+                                     "choice (stated), and the line says which)" + std::string(rules);
+            if (md == ABS && m != "JMP" && m != "JSR" && m != "PEA" && in.bytes[2] == 0 && has_mode(m.c_str(), DP))
+                ctx.error(f.path, in.line, pre + "the direct-page form " + m + " $" + hex(in.bytes[1], 2) +
+                                               " is a byte shorter" + post);
+            if ((m == "JMP" && md == ABS) || m == "BRL") {
+                uint32_t t = branch_target(in);
+                int d = static_cast<int>(t & 0xFFFF) - static_cast<int>((in.addr24 + 2) & 0xFFFF);
+                if (g.at.count(canonical(t)) && d >= -128 && d <= 127)
+                    ctx.error(f.path, in.line, pre + "BRA $" + hex(t & 0xFFFF, 4) + " reaches the target in two bytes" + post);
+                if (k > 0) {
+                    const Instr& b = *g.order[k - 1];
+                    int db = static_cast<int>(t & 0xFFFF) - static_cast<int>((b.addr24 + 2) & 0xFFFF);
+                    if (kOps[b.bytes[0]].mode == REL8 && std::string(kOps[b.bytes[0]].mn) != "BRA" &&
+                        advance(b.addr24, 2) == in.addr24 && branch_target(b) == advance(in.addr24, in.bytes.size()) &&
+                        db >= -128 && db <= 127)
+                        ctx.error(f.path, in.line, pre + "\"" + b.text + "\" over it: one conditional branch reaches the "
+                                                   "target in two bytes" + post);
+                }
+            }
+            if (m == "BIT" && md == IMM_M && dead_after(g, k, reads_a, writes_a) && dead_after(g, k, reads_n, writes_n))
+                ctx.error(f.path, in.line, "\"" + in.text + "\", a (shortest) choice of " + at +
+                                               ": a bit test after which A is loaded again before it is read is AND "
+                                               "by the mnemonic rule, which ranks above the shortest rule (BIT where "
+                                               "the description names BIT: (mnemonic))" + std::string(rules));
+            if (md == LONG && m == "JML" && (in.bytes[3] == (in.addr24 >> 16 & 0xFF) ||
+                                             canonical(static_cast<uint32_t>(in.bytes[3]) << 16 | 0x8000) ==
+                                                 canonical((in.addr24 & 0xFF0000) | 0x8000)))
+                ctx.error(f.path, in.line, pre + "JMP $" + hex(static_cast<unsigned>(in.bytes[1] | in.bytes[2] << 8), 4) +
+                                               " reaches the target in the same bank in three bytes" + post);
+        }
+        // The bank form: an instruction-level file of the bank reads the same
+        // operand in another form, and none reads it in this one.
+        uint16_t a;
+        std::string ix;
+        if (!data_operand(in, a, ix)) continue;
+        auto it = forms->find({(canonical(in.addr24) & 0xFF0000) | a, ix});
+        if (it == forms->end()) continue;
+        const std::vector<BankUse>& uses = it->second;
+        auto same = [&](const BankUse& u) { return u.in->bytes[0] == in.bytes[0]; };
+        if (std::any_of(uses.begin(), uses.end(), same)) continue;
+        const std::string opnd = (ix.empty() ? "$" + hex(a, 4) : "$" + hex(a, 4) + "," + ix);
+        // The same mnemonic in another addressing form (direct page or absolute).
+        const BankUse* other = nullptr;
+        for (const BankUse& u : uses)
+            if (std::string(kOps[u.in->bytes[0]].mn) == m) other = other ? other : &u;
+        std::string what;
+        if (other) {
+            what = "the bank's instructions read " + opnd + " as \"" + other->in->text + "\"";
+        } else if (m == "LDA" && k + 1 < g.order.size() && std::string(kOps[g.order[k + 1]->bytes[0]].mn) == "AND" &&
+                   kOps[g.order[k + 1]->bytes[0]].mode == IMM_M) {
+            // A bit test by LDA and AND where the bank tests the operand by BIT.
+            for (const BankUse& u : uses)
+                if (std::string(kOps[u.in->bytes[0]].mn) == "BIT") other = other ? other : &u;
+            if (other)
+                what = "with \"" + g.order[k + 1]->text + "\" a bit test that the bank's instructions make by \"" +
+                       other->in->text + "\"";
+        }
+        if (!other) continue;
+        ctx.error(f.path, in.line, "\"" + in.text + "\", a (" + fb->tag + ") choice of " + at + ": " + what + " (" +
+                                       other->file->path + ":" + std::to_string(other->in->line) +
+                                       "): the bank form rule ranks above the " + fb->tag +
+                                       " rule; take that form and name it (bank form: " + other->file->label +
+                                       "), or say why it stands (stated)" + rules);
+    }
     const char* const hint = ": name it with a free-bytes line (its address and the convention that chose it) or "
                              "change the bytes (runner/src/kit/recomp_kit.md, \"Free bytes\")";
     for (size_t k = 0; k < g.order.size(); ++k) {
@@ -950,6 +1118,132 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
         if (m == "BIT" && md == IMM_M && dead_after(g, k, reads_a, writes_a) && dead_after(g, k, reads_n, writes_n))
             ctx.error(f.path, in.line, "\"" + in.text + "\": a bit test after which A is loaded again before it is read "
                                            "is AND by the mnemonic rule (BIT where the description names BIT)" + hint);
+    }
+}
+
+} // namespace
+
+// ---- Extents and gaps ------------------------------------------------------------------
+
+void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r) {
+    Ctx ctx{&r.errors};
+    if (f.runs.empty()) {
+        for (const Stretch& x : f.extents)
+            ctx.error(f.path, x.line, "an extent line in a file without a listing: there is nothing to meet it");
+        return;
+    }
+    // The listed bytes, by canonical address.
+    std::set<uint32_t> listed;
+    for (const Run& run : f.runs)
+        for (const Instr& in : run.instrs)
+            for (size_t j = 0; j < in.bytes.size(); ++j) listed.insert(canonical(advance(in.addr24, j)));
+    // Where the flow of an "interpret" line enters unlisted bytes: the
+    // interpreter runs the cartridge's code from there up to the next listed byte.
+    std::map<uint32_t, int> interpret_entries; // canonical address -> line
+    for (const Run& run : f.runs)
+        for (const Instr& in : run.instrs) {
+            if (in.data) continue;
+            bool interp = false;
+            for (const Note& n : in.notes) interp = interp || n.word == "interpret";
+            if (!interp) continue;
+            const std::string mn = kOps[in.bytes[0]].mn;
+            Mode md = kOps[in.bytes[0]].mode;
+            uint32_t nx = canonical(advance(in.addr24, in.bytes.size()));
+            bool ends = mn == "RTS" || mn == "RTL" || mn == "RTI" || mn == "BRA" || mn == "BRL" || mn == "JMP" ||
+                        mn == "JML" || mn == "STP";
+            if (!ends && !listed.count(nx)) interpret_entries.emplace(nx, in.line);
+            if (md == REL8 || md == REL16 || (mn == "JMP" && md == ABS)) {
+                uint32_t t = canonical(branch_target(in));
+                if (!listed.count(t)) interpret_entries.emplace(t, in.line);
+            }
+        }
+    auto in_gap = [&](uint32_t a) -> const Stretch* {
+        for (const Stretch& g : f.gaps)
+            if (a >= canonical(g.first) && a <= canonical(g.last)) return &g;
+        return nullptr;
+    };
+    // The ranges to meet: each stated extent, and from the first to the last
+    // listed byte of each bank.
+    struct Range {
+        uint32_t first, last;
+        const Stretch* extent;
+    };
+    std::vector<Range> ranges;
+    for (const Stretch& x : f.extents) {
+        if (x.last < x.first) continue;
+        ranges.push_back({canonical(x.first), canonical(x.last), &x});
+        ++r.extents;
+    }
+    for (auto it = listed.begin(); it != listed.end();) {
+        uint32_t bank = *it & 0xFF0000, first = *it, last = *it;
+        for (; it != listed.end() && (*it & 0xFF0000) == bank; ++it) last = *it;
+        ranges.push_back({first, last, nullptr});
+    }
+    const char* const hint =
+        ": list it, or name it: \"// interpret\" on the line whose flow enters it (the interpreter runs the "
+        "cartridge's code there), or \"// gap: $BB:AAAA-$AAAA what lies there\" (runner/src/kit/recomp_kit.md, "
+        "\"Partial listings\")";
+    std::set<uint32_t> reported, counted;
+    for (const Range& g : ranges) {
+        uint32_t a = g.first;
+        while (a <= g.last) {
+            if (listed.count(a)) {
+                ++a;
+                continue;
+            }
+            // A stretch of unlisted bytes: [a, e] up to the next listed byte or the range's end.
+            uint32_t e = a;
+            while (e < g.last && !listed.count(e + 1)) ++e;
+            // Between two runs: where a label starts inside the stretch, the
+            // bytes there are that label's (a routine whose runs lie apart),
+            // not this one's; a stated extent keeps them.
+            if (!g.extent) {
+                auto l = label_addrs.lower_bound(a);
+                if (l != label_addrs.end() && *l <= e) {
+                    a = e + 1;
+                    continue;
+                }
+            }
+            // The bytes of it that nothing names.
+            std::vector<std::pair<uint32_t, uint32_t>> unnamed;
+            bool by_interpret = false;
+            for (uint32_t b = a; b <= e; ++b) {
+                if (interpret_entries.count(b)) by_interpret = true;
+                if (by_interpret || in_gap(b)) continue;
+                if (!unnamed.empty() && unnamed.back().second + 1 == b) unnamed.back().second = b;
+                else unnamed.push_back({b, b});
+            }
+            if (counted.insert(a).second) {
+                if (by_interpret) ++r.named_interpret;
+                else if (unnamed.empty()) ++r.named_gaps;
+            }
+            for (auto [u, v] : unnamed) {
+                if (!reported.insert(u).second) continue;
+                std::string what = addr_text(u) + (v > u ? "-$" + hex(v & 0xFFFF, 4) : "") + " (" +
+                                   std::to_string(v - u + 1) + (v > u ? " bytes)" : " byte)");
+                int line = g.extent ? g.extent->line : 1;
+                if (g.extent && u > *listed.rbegin())
+                    ctx.error(f.path, line, "the listing ends at " + addr_text(*listed.rbegin()) +
+                                                ", before the stated end " + addr_text(g.extent->last) +
+                                                " of the extent " + addr_text(g.extent->first) + "-$" +
+                                                hex(g.extent->last & 0xFFFF, 4) + ": " + what +
+                                                " is listed by nothing and named nowhere" + hint);
+                else if (g.extent)
+                    ctx.error(f.path, line, what + ", inside the stated extent " + addr_text(g.extent->first) + "-$" +
+                                                hex(g.extent->last & 0xFFFF, 4) +
+                                                ", is listed by nothing and named nowhere" + hint);
+                else {
+                    // The line of the listed instruction before it.
+                    for (const Run& run : f.runs)
+                        for (const Instr& in : run.instrs)
+                            if (canonical(in.addr24) < u) line = in.line;
+                    ctx.error(f.path, line, what + ", between listed bytes of the routine (" + addr_text(g.first) +
+                                                "-$" + hex(g.last & 0xFFFF, 4) +
+                                                "), is listed by nothing and named nowhere" + hint);
+                }
+            }
+            a = e + 1;
+        }
     }
 }
 
@@ -1027,7 +1321,24 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         blocks[i] = find_blocks(files[i].text);
         for (const Run& run : infos[i].runs) r.instructions += static_cast<int>(run.instrs.size());
     }
-    for (const FileInfo& f : infos) check_free_bytes(f, infos, r);
+    std::set<uint32_t> label_addrs;
+    if (labels)
+        for (const LabelRow& row : *labels) label_addrs.insert(canonical(row.addr24));
+    for (const FileInfo& f : infos) {
+        // A routine file: game/<bank>/LABEL.cpp (shared bodies are headers).
+        const std::string& p = f.path;
+        size_t slash = p.find_last_of('/');
+        if (slash == std::string::npos || slash < 3 || p.size() < 4 || p.compare(p.size() - 4, 4, ".cpp") != 0) continue;
+        std::string bank = p.substr(slash - 2, 2);
+        int k = f.precision == Precision::kInstruction ? 0 : f.precision == Precision::kReconstructed ? 1
+                : f.precision == Precision::kEffect ? 2 : -1;
+        if (k >= 0) ++r.precision_by_bank[bank][k];
+    }
+    const BankForms forms = bank_forms(infos);
+    for (const FileInfo& f : infos) {
+        check_free_bytes_with(f, infos, &forms, r);
+        check_extents(f, label_addrs, r);
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         const FileInfo& f = infos[i];
         bool annotated = false;

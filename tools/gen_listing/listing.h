@@ -73,6 +73,22 @@
 //   // block values: block = $BB18 $BB2B
 //       a KIT_BLOCK whose address is the expression "block" stands for these
 //       addresses ($AAAA: in the bank of a bank template, $BB:AAAA: as given).
+//   // extent: $BC:AF8C-$AFBA ...
+//       the routine's stated first and last byte: every byte of it is listed
+//       or named (below), and the listing does not end before it.
+//   // gap: $80:E2B9-$E2BB ...   (or several addresses and ranges, then words)
+//       bytes that no line lists, named: what lies there is said in words.
+//       Between the first and the last byte a file lists in one bank, and in
+//       a stated extent, every byte is listed, named by a gap line or reached
+//       by the flow of an "interpret" line (up to the next listed byte);
+//       between two runs, bytes from an address where a label starts are
+//       that label's (check_extents).
+//
+// FREE-BYTE CHOICES (check_free_bytes): a (shortest) choice where a shorter
+// form meets the same addresses, and a (mnemonic) or (shortest) choice where
+// an instruction-level file of the same bank reads the same operand in
+// another form, fail with the convention that decides (the bank form ranks
+// above the mnemonic rule, which ranks above the shortest).
 //
 // THE BLOCK CHECK
 //
@@ -90,8 +106,10 @@
 // with each opcode's widths.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,11 +218,29 @@ struct FreeBytes {
     std::string label; // the bank form's label
 };
 
+// A stretch of the routine's address space that the opening comment names:
+//
+//   // extent: $BC:AF8C-$AFBA (the routine's stated first and last byte)
+//   // gap: $80:E2B9-$E2BB covered by no block: ... (bytes no listing line gives)
+//
+// One address ($BB:AAAA) or a range ($BB:AAAA-$AAAA, also $BB:AAAA-$BB:AAAA
+// in one bank), then words. Every byte of a stated extent, and every byte
+// between the first and the last byte a file lists in one bank, is listed,
+// lies in a gap line's range, or is code the interpreter runs from an
+// "interpret" line (from where that line's flow enters it up to the next
+// listed byte): check_extents refuses any other.
+struct Stretch {
+    int line = 0;
+    uint32_t first = 0, last = 0;
+};
+
 struct FileInfo {
     std::string path, label;
     Precision precision = Precision::kNone;
     int precision_line = 0;
     std::vector<FreeBytes> free_bytes;
+    std::vector<Stretch> extents; // "extent:" lines
+    std::vector<Stretch> gaps;    // the ranges of "gap:" lines
     std::vector<Run> runs;
     std::vector<Entry> entries;
     std::map<std::string, BlockValues> block_values;
@@ -308,6 +344,12 @@ struct Result {
     // their free-bytes lines by tag.
     int reconstructed = 0, free_none = 0;
     std::map<std::string, int> free_tags; // stated, bank form, mnemonic, shortest
+    // check_extents: stated extents met, and unlisted stretches named (by a
+    // gap line or an interpret flow).
+    int extents = 0, named_gaps = 0, named_interpret = 0;
+    // Routine files (game/<bank>/LABEL.cpp) per precision word, by bank
+    // folder: instruction, reconstructed, effect.
+    std::map<std::string, std::array<int, 3>> precision_by_bank;
 };
 
 // The free-byte conventions of a reconstructed file (runner/src/kit/recomp_kit.md,
@@ -316,9 +358,21 @@ struct Result {
 // instruction that a BRA reaches, and a BIT #imm after which A is loaded
 // again before it is read (and N set before it is read), where the
 // convention takes AND, each need a free-bytes line that names their
-// address. A bank form names an instruction-level file. Faults go to errors
-// as "path:line: message".
+// address. A bank form names an instruction-level file. A named choice that a
+// higher convention decides fails with that convention: a (shortest) choice
+// where a shorter form meets the same addresses (those forms, and a JML to
+// its own bank), and a (mnemonic) or (shortest) choice where an
+// instruction-level listing of the same bank reads the same operand in
+// another form (direct page against absolute; BIT against LDA and AND #) and
+// none in this one. Faults go to errors as "path:line: message".
 void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Result& r);
+
+// The extents of a file with a listing (struct Stretch): a byte inside a
+// stated extent or between the first and last listed byte of a bank that no
+// line lists, no gap line names and no "interpret" flow reaches is an
+// error, as is a listing that ends before its stated end. Between two runs
+// a stretch in which a label (label_addrs, canonical) starts is that label's.
+void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r);
 
 // Reads the listings of the files and checks every translated block.
 void check_files(const std::vector<SourceFile>& files, Result& r);
