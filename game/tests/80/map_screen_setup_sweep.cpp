@@ -37,6 +37,18 @@ void map_entry(RoutineSweep& t, Entry& e) {
     for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
 }
 
+// The screen changes that jump to the entry: CODE_80E165 passes map 0;
+// CODE_80E1F8 the map byte of $BC:F44B for EntranceNumber, here one of eight
+// entrances whose byte is a map of the four or 0 (its other road).
+void map_entry_caller(RoutineSweep& t, Entry& e) {
+    map_world(t, e);
+    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
+    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+    const uint16_t n = static_cast<uint16_t>(t.rng_() % 8);
+    t.fix_wram_word(0x003E, n);
+    t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));
+}
+
 constexpr const char* kWhy = "D = 0, MapNumber one of four maps, whose source tables (cartridge data) name sources in "
                              "cartridge ROM (map_world)";
 
@@ -47,6 +59,13 @@ const RuleFile kRules{
      .why = "A one of four maps, whose source tables name sources in cartridge ROM (map_world); the song start "
             "stubbed (it waits for the sound CPU); NOPs in the gap after the RAM clear's return",
      .fix = map_entry},
+    {.label = "CODE_80E165",
+     .why = "it jumps to the map set-up CODE_80E225 with map 0: its world as the entry's (map_entry_caller)",
+     .fix = map_entry_caller},
+    {.label = "CODE_80E1F8",
+     .why = "it jumps to the map set-up CODE_80E225 with the map byte of EntranceNumber: one of eight entrances whose "
+            "byte is one of the four maps or 0, and the entry's world (map_entry_caller)",
+     .fix = map_entry_caller},
 };
 
 } // namespace

@@ -171,7 +171,11 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJmlTable, .jsl = true, .fix = checkpoint_barrel_main},
     {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJmlTable, .jsl = true, .fix = parrot_buddy_main},
     {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr6F_UnknownSprite_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr6F_UnknownSprite_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL: the launcher's state dispatcher it jumps to "
+            "takes a seeded state word as the index of a table the image does not hold, so it answers as a stub",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6F340, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr6C_MinigameController_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the minigame controller's state dispatcher it "
             "jumps to takes a seeded state word as its table index, so it answers as a stub",
