@@ -211,7 +211,16 @@ const RuleFile kRules{
     {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F489", .why = kTable, .jsl = true, .fix = table(0xB6F493, 0x1029, {&lbl::CODE_B6F4D3, &lbl::CODE_B6F4E0, &lbl::CODE_B6F4F2, &lbl::CODE_B6F51A, &lbl::CODE_B6F521})},
+    {.label = "CODE_B6F489",
+     .why = "as kTable; the path follower's speed split CODE_B6ABB1 answers as a stub: an effect body that "
+            "yields at its entry, whose listing leaves $B6:ABBE-$ABF7 to the player's cartridge, so a run "
+            "resumed there would interpret the fixture's zero bytes",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         table(0xB6F493, 0x1029,
+               {&lbl::CODE_B6F4D3, &lbl::CODE_B6F4E0, &lbl::CODE_B6F4F2, &lbl::CODE_B6F51A, &lbl::CODE_B6F521})(t, e);
+         t.fix_stub(lbl::CODE_B6ABB1, StubReturn::kRts);
+     }},
     {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
     {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
@@ -222,7 +231,9 @@ const RuleFile kRules{
     {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},
-    {.label = "CODE_B6836E", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6836E", .why = kTable, .jsl = true,
+     .fix = table(0xB68378, 0x1029, {&lbl::CODE_B68384, &lbl::CODE_B6846C, &lbl::CODE_B684E6, &lbl::CODE_B6851C,
+                                     &lbl::CODE_B6856D, &lbl::CODE_B68574})},
     {.label = "CODE_B68384", .why = kSpawn, .jsl = true, .fix = frame},
     {.label = "CODE_B683D2", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6856D", .why = kSound, .jsl = true, .fix = sound_frame},

@@ -199,6 +199,24 @@ bool listed(uint32_t addr24) {
     return false;
 }
 
+// The WAIs of every listing in the game (the files whose listed bytes hold
+// a $CB at all are read), read once per process: a run reaches a wait
+// through any path, not only through the calls the routine's listing names.
+const std::set<uint32_t>& every_wait() {
+    static const std::set<uint32_t> all = [] {
+        std::set<uint32_t> out;
+        std::set<std::string> read;
+        for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+            const ListingChunk& c = g_listing_chunks[i];
+            if (!std::memchr(c.bytes, 0xCB, c.len) || !read.insert(c.label).second) continue;
+            for (const Instruction& ins : read_listing(c.label).instructions)
+                if (ins.bytes[0] == 0xCB) out.insert(ins.addr24);
+        }
+        return out;
+    }();
+    return all;
+}
+
 // A routine whose listing returns only by RTL is entered by JSL.
 bool returns_long(const RoutineListing& l) {
     bool rtl = false, rts = false;
@@ -352,7 +370,9 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // A translated WAI yields with the next address, where a scheduler run
     // goes on interpreting; the game's idle loop there branches back to the
     // wait, which then stops the run as the interpreted one stopped. Where no
-    // listing gives the bytes after a wait, the sweep puts that branch.
+    // listing gives the bytes after a wait, the sweep puts that branch, after
+    // every listed wait of the game (a seeded run reaches one by any path).
+    waits_.insert(every_wait().begin(), every_wait().end());
     for (uint32_t w : waits_) {
         const uint32_t next = (w & 0xFF0000) | ((w + 1) & 0xFFFF);
         if (!listed(next)) rom(next, {0x80, 0xFD}); // BRA to the wait
