@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets, all made here from our own
 // synthetic data: `qvr1_fuzz_seeds DIR` fills DIR/<target>/ with snapshot
-// images of every readable layout version, cartridge images with and
+// images of every readable layout version (the current one with its digest
+// trailer and without), cartridge images with and
 // without a copier header, SRAM files, a BPS patch and a past finding, and
 // settings files (every key, duplicate keys and sections, long comments,
 // other line ends).
@@ -379,6 +380,10 @@ int main(int argc, char** argv) {
             std::snprintf(name, sizeof name, "version%u.sav", v);
             ok = !image.empty() && write_seed(snap, name, image) && ok;
         }
+        // The current layout as builds before the digest trailer wrote it.
+        std::vector<uint8_t> untrailered = synthetic_snapshot(kSnapshotVersion);
+        if (untrailered.size() > kSnapshotTrailerBytes) untrailered.resize(untrailered.size() - kSnapshotTrailerBytes);
+        ok = write_seed(snap, "version9_untrailered.sav", untrailered) && ok;
         ok = write_seed(snap, "header_only.sav", {'S', 'L', 'T', 'R', 9, 0, 0, 0}) && ok;
     }
     runtime_shutdown();
