@@ -314,14 +314,25 @@ KIT_INLINE void kit_xce(RecompCpu* cpu) {
 // 16-bit wrap of D + offset (and of their second byte); absolute operands lie
 // in DB, and an index carries into the next bank; long operands name their bank.
 
-KIT_INLINE uint32_t kit_dp(const RecompCpu* cpu, uint8_t off) { return static_cast<uint16_t>(cpu->d + off); }
-KIT_INLINE uint32_t kit_dp_x(const RecompCpu* cpu, uint8_t off) {
+// A direct-page or stack-relative operand is the last byte the CPU fetched
+// before the access, so it stays on the data bus: an unmapped address reads
+// it back (open bus), as the interpreter sees it after fetching the operand.
+KIT_INLINE uint32_t kit_dp(RecompCpu* cpu, uint8_t off) {
+    cpu->open_bus = off;
+    return static_cast<uint16_t>(cpu->d + off);
+}
+KIT_INLINE uint32_t kit_dp_x(RecompCpu* cpu, uint8_t off) {
+    cpu->open_bus = off;
     return static_cast<uint16_t>(cpu->d + off + cpu->x);
 }
-KIT_INLINE uint32_t kit_dp_y(const RecompCpu* cpu, uint8_t off) {
+KIT_INLINE uint32_t kit_dp_y(RecompCpu* cpu, uint8_t off) {
+    cpu->open_bus = off;
     return static_cast<uint16_t>(cpu->d + off + cpu->y);
 }
-KIT_INLINE uint32_t kit_sr(const RecompCpu* cpu, uint8_t off) { return static_cast<uint16_t>(cpu->s + off); }
+KIT_INLINE uint32_t kit_sr(RecompCpu* cpu, uint8_t off) {
+    cpu->open_bus = off;
+    return static_cast<uint16_t>(cpu->s + off);
+}
 // An absolute operand's high byte is the last byte the CPU fetched before the
 // access, so it is what a register's undriven bits read back (open bus), as
 // the interpreter sees it after fetching the operand.

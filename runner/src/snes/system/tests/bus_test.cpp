@@ -7,6 +7,8 @@
 #include "snes/apu/apu.h"
 #include "snes/cart/cart.h"
 
+#include "recomp_kit.h"
+
 #include <string>
 
 namespace {
@@ -107,6 +109,34 @@ TEST_F(BusTest, OpenBusAndIoTouches) {
     EXPECT_EQ(g_bus.io_touch, 512u); // the pair counts once
     EXPECT_EQ(g_bus.apu_touch, 256u);
     EXPECT_EQ(doubles_count("console_apu_catch_up"), 1); // the APU caught up outside a frame
+}
+
+// A direct-page or stack-relative operand is the last byte fetched before the
+// access, so an address that nothing answers reads it back in translated code
+// as in the interpreter: LDA $A0,X aimed at $25A3 reads $A0A0.
+TEST_F(BusTest, DirectPageOperandStaysOnTheBus) {
+    make_cart(kMapLorom, 0x10000, 0);
+    RecompCpu* c = cpu();
+    c->d = 0x0000;
+    c->x = 0x2503;
+    c->y = 0x2503;
+    c->s = 0x2503;
+    const struct {
+        const char* form;
+        uint32_t (*address)(RecompCpu*, uint8_t);
+    } forms[] = {
+        {"dp,X", kit_dp_x},
+        {"dp,Y", kit_dp_y},
+        {"sr,S", kit_sr},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        c->open_bus = 0x00;
+        EXPECT_EQ(kit_rd16(c, f.address(c, 0xA0)), 0xA0A0);
+    }
+    c->d = 0x2500;
+    c->open_bus = 0x00;
+    EXPECT_EQ(kit_rd8(c, kit_dp(c, 0xA3)), 0xA3);
 }
 
 TEST_F(BusTest, OffRailsReportedOnce) {
