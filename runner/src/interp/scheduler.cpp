@@ -35,10 +35,20 @@ void lle_set_deadline(uint64_t master_clock) {
     refresh_yield_clock();
 }
 
-int lle_yield(RecompCpu*, uint32_t pc24) {
+// A translated block names its own bank, but the code may run from the
+// ROM's mirror in the other half of the map (entered through bank $00, say):
+// the interpreter resumes in the bank the CPU is in, so PB stays as it was.
+static uint32_t resume_bank_of(const RecompCpu* cpu, uint32_t pc24) {
+    const uint8_t bank = static_cast<uint8_t>(pc24 >> 16);
+    if (!cpu || cpu->pb == bank || (cpu->pb ^ bank) != 0x80) return pc24;
+    if ((pc24 & 0xFFFF) < 0x8000 || (bank & 0x7F) >= 0x7E) return pc24;
+    return static_cast<uint32_t>(cpu->pb) << 16 | (pc24 & 0xFFFF);
+}
+
+int lle_yield(RecompCpu* cpu, uint32_t pc24) {
     recomp_take_pending_entry(nullptr, nullptr);
     g_sched.yield_flag = 1;
-    g_sched.yield_pc = pc24 & 0xFFFFFF;
+    g_sched.yield_pc = resume_bank_of(cpu, pc24 & 0xFFFFFF);
     g_sched.yield_level = g_sched.anchor_level;
     return kRecompYield;
 }

@@ -532,6 +532,27 @@ TEST_F(KitTest, ReturnCrossingTheAnchorYields) {
     EXPECT_EQ(g_sched.yield_pc, 0x808042u);
 }
 
+// A block names its own bank; code that runs from the ROM's mirror (entered
+// through bank $00) resumes there, so the interpreter keeps the CPU's PB.
+TEST_F(KitTest, YieldResumesInTheMirrorBankTheCodeRunsIn) {
+    const struct {
+        uint8_t pb;
+        uint32_t pc24, resume;
+    } cases[] = {
+        {0x00, 0x80DC94, 0x00DC94}, // the mirror of a bank-$80 block
+        {0x80, 0x80DC94, 0x80DC94}, // its own bank
+        {0x01, 0x80DC94, 0x80DC94}, // another bank altogether: the block's
+        {0x00, 0x801234, 0x801234}, // below $8000 no ROM is mirrored
+        {0x40, 0xC08000, 0x408000},
+        {0x7E, 0xFE8000, 0xFE8000}, // WRAM's banks mirror nothing
+    };
+    for (const auto& c : cases) {
+        g_cpu.pb = c.pb;
+        EXPECT_EQ(lle_yield(cpu(), c.pc24), kRecompYield);
+        EXPECT_EQ(g_sched.yield_pc, c.resume) << std::hex << "PB $" << int(c.pb) << " block $" << c.pc24;
+    }
+}
+
 TEST_F(KitTest, YieldShrinksByOnePerFrameAndSkipsTheBlocksCycles) {
     under_scheduler(200); // passed inside Inner's first block (clock 96 to 256)
     g_cpu.cycles = 0;
