@@ -36,7 +36,7 @@ inline constexpr uint16_t kScript6 = 0xC060;   // jump to a waiting routine, 2 x
 inline constexpr uint16_t kScript7 = 0xC070;   // 2 x $81, restart
 inline constexpr uint16_t kScript8 = 0xC080;   // 0 x $91, 1 x $92, restart
 inline constexpr uint16_t kScript9 = 0xC090;   // set the state-writing routine, 2 x $A1, restart
-inline constexpr uint16_t kScript10 = 0xE000;  // 3000 fixture commands, then 1 x $B1
+inline constexpr uint16_t kScript10 = 0xF000;  // 3000 fixture commands, then 1 x $B1 (ROM that no listing holds)
 inline constexpr uint16_t kScript11 = 0xC0A0;  // set routine, 3 x $C1, 2 x $C2, command, 4 x $C3, restart
 inline constexpr int kLongCommandRun = 3000;
 
@@ -59,24 +59,8 @@ protected:
         rom_word(0xBE83D3, 0x8197);
         rom_word(0xBE83D5, 0xA000);
 
-        // Command handlers of other families (bytes reconstructed from their
-        // steps).
-        rom(0xBE8186, {0xA6, 0x82,         // LDX $82
-                       0x98,               // TYA
-                       0x9D, 0x6D, 0x11,   // STA $116D,X
-                       0xB9, 0x01, 0x00,   // LDA $0001,Y
-                       0x85, 0x7A,         // STA $7A
-                       0xC8, 0xC8, 0xC8,   // INY x3
-                       0x6C, 0x7A, 0x00}); // JMP ($007A)
-        rom(0xBE8197, {0xA6, 0x82,             // LDX $82
-                       0xB9, 0x01, 0x00,       // LDA $0001,Y
-                       0x9D, 0x41, 0x13,       // STA $1341,X
-                       0xB9, 0x03, 0x00,       // LDA $0003,Y
-                       0x29, 0xFF, 0x00,       // AND #$00FF
-                       0x9D, 0x0D, 0x13,       // STA $130D,X
-                       0xC8, 0xC8, 0xC8, 0xC8, // INY x4
-                       0x4C, 0xF6, 0x80});     // JMP $80F6
-        rom(0xBE84D7, {0x4C, 0xF6, 0x80});     // JMP $80F6
+        // Command handlers of other families, as listed.
+        rom_listings({lbl::CODE_BE8186, lbl::CODE_BE8197, lbl::CODE_BE84D7});
         // A one-byte command at an address the dispatcher does not list:
         // records X and Y, then goes on with the next entry.
         rom(0xBEA000, {0x8E, 0x10, 0x1F, // STX $1F10
