@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         SmallObjectsIITest::SetUp();
         rom_listings({lbl::CODE_B6C395, lbl::CODE_B6C408, lbl::CODE_B6C4B2, lbl::CODE_B6C425});
-        table(0xB6A000, {0x0003, 0x8000, 0xA010});
-        table(0xB6A010, {0x0002, 0x0000});
+        table(0xB6FD40, {0x0003, 0x8000, 0xFD50});
+        table(0xB6FD50, {0x0002, 0x0000});
         wram_word(AreaReturnEntrance, 0x0077);
     }
 };
@@ -38,7 +38,7 @@ protected:
 TEST_F(SmallObjectsBytesTest, PhaseTimerMatchesTheInterpreter) {
     const struct {
         uint16_t countdown, pointer;
-    } cases[] = {{0, 0xA000}, {2, 0xA000}, {1, 0xA000}, {1, 0xA002}, {1, 0xA012}};
+    } cases[] = {{0, 0xFD40}, {2, 0xFD40}, {1, 0xFD40}, {1, 0xFD42}, {1, 0xFD52}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.countdown << " " << c.pointer);
         slot_word(TypeParam145D, c.countdown);
@@ -162,7 +162,7 @@ protected:
         stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
         stub(lbl::CODE_B696D2, StubReturn::kRts);
         stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl, [](RecompCpu* cpu) { kit_ldx16(cpu, 0x0F0E); });
-        slot_word(TypeParam13E9, 0xA000);
+        slot_word(TypeParam13E9, 0xFD40);
     }
     void differential(const KitLabel& main, uint16_t type) {
         Entry e = main_entry(type);
