@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 
 constexpr uint16_t kApe = 0x0012;
 constexpr uint16_t kBarrel = 0x0016;
-constexpr uint16_t kList = 0xE900; // the throw list in bank $B6
+constexpr uint16_t kList = 0xED00; // the throw list in bank $B6, in ROM no listing holds
 
 uint16_t wram16(RecompCpu* cpu, uint32_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
 void set_wram16(RecompCpu* cpu, uint32_t a, uint16_t v) {
