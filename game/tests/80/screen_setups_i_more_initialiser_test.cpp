@@ -2,8 +2,9 @@
 // picture sources hold recognisable words. The three stretches of the
 // routine whose bytes are not known get bytes of the test's own in the
 // fixture (no-ops, a jump over the second stretch, and the stores of the
-// third assembled at $80:F000), so that the interpreter runs the same steps
-// and the differential run and the yield walk can compare against it.
+// third assembled at $80:BC80, ROM that no listing holds), so that the
+// interpreter runs the same steps and the differential run and the yield
+// walk can compare against it.
 #include "routine_harness.h"
 #include "wram/shared.h"
 
@@ -57,7 +58,7 @@ protected:
         // The stretches whose bytes are not known.
         rom(0x80C9B7, {0xEA, 0xEA, 0xEA});
         rom(0x80CA39, {0x4C, 0x4B, 0xCA});
-        rom(0x80CA8A, {0xA9, 0x00, 0x03, 0x8D, 0x1A, 0x05, 0x4C, 0x00, 0xF0}); // LDA #$0300; STA $051A; JMP $F000
+        rom(0x80CA8A, {0xA9, 0x00, 0x03, 0x8D, 0x1A, 0x05, 0x4C, 0x80, 0xBC}); // LDA #$0300; STA $051A; JMP $BC80
         std::vector<uint8_t> b;
         for (int slot = 0; slot < 9; ++slot)
             for (const Column& c : kSlots)
@@ -82,7 +83,7 @@ protected:
                            0xEE, 0xFD, 0x1D,                              // INC $1DFD
                            0xA9, 0xFF, 0x7F, 0x8D, 0x7B, 0x0A,            // LDA #$7FFF; STA $0A7B
                            0x4C, 0x86, 0xCC});                            // JMP $CC86
-        rom(0x80F000, b);
+        rom(0x80BC80, b); // ROM that no listing holds
         io_init(0x2115, 0x80);
         console_init([](ConsoleState* c) { c->nmi_flag = 0; });
         // Marks at the ends of the picture sources.
