@@ -71,10 +71,11 @@ TEST_F(DispatcherTest, TheIndexPushedBeforeTheHandlerChoosesTheFrameRoutine) {
 }
 
 TEST_F(DispatcherTest, UnknownTargetsRunInTheInterpreter) {
-    // Entrance 7: a handler and a frame routine the case lists do not know.
-    entrance(7, 0xF000, 0xF010);
-    rom(0x80F000, {0xEE, 0x00, 0x06, 0x60}); // INC $0600; RTS
-    rom(0x80F010, {0xEE, 0x02, 0x06, 0x60}); // INC $0602; RTS
+    // Entrance 7: a handler and a frame routine the case lists do not know,
+    // in ROM that no listing holds.
+    entrance(7, 0xC000, 0xC010);
+    rom(0x80C000, {0xEE, 0x00, 0x06, 0x60}); // INC $0600; RTS
+    rom(0x80C010, {0xEE, 0x02, 0x06, 0x60}); // INC $0602; RTS
     wram_word(wram::EntranceNumber, 7);
     Outcome o = run_differential(lbl::CODE_809713, entry);
     EXPECT_EQ(o.wram[0x0600], 1) << "the unknown handler was skipped";

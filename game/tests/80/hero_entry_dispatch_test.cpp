@@ -72,10 +72,10 @@ TEST_F(HeroEntryDispatchTest, TableFromBankC0AndTheFirstHero) {
 }
 
 TEST_F(HeroEntryDispatchTest, UnknownTargetRunsInTheInterpreterAndReturns) {
-    // $80:9F00: LDA #$1234; STA $1E00; RTS.
-    rom(0x809F00, {0xA9, 0x34, 0x12, 0x8D, 0x00, 0x1E, 0x60});
+    // $80:C020, ROM that no listing holds: LDA #$1234; STA $1E00; RTS.
+    rom(0x80C020, {0xA9, 0x34, 0x12, 0x8D, 0x00, 0x1E, 0x60});
     wram_word(EntranceNumber, 0x05);
-    rom_word(kHeroEntryTable + 0x0A, 0x9F00);
+    rom_word(kHeroEntryTable + 0x0A, 0xC020);
     Outcome o = run(lbl::CODE_8086B1, near_entry());
     EXPECT_EQ(word(o, 0x1E00), 0x1234);
     EXPECT_EQ(o.cpu.s, 0x01FF);

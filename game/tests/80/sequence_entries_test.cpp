@@ -11,16 +11,7 @@ class SequenceEntriesTest : public tilemap_test::TilemapTest {
 protected:
     void SetUp() override {
         TilemapTest::SetUp();
-        place_listings({"CODE_8081C1", "CODE_8081C5", "CODE_8081C9"});
-        rom(0x8081D1, {0xEE, 0x0C, 0x05,   // INC $050C
-                       0xAD, 0x0C, 0x05,   // LDA $050C
-                       0x0A,               // ASL A
-                       0x18,               // CLC
-                       0x6D, 0x0A, 0x05,   // ADC $050A
-                       0xAA,               // TAX
-                       0xB5, 0x00,         // LDA $00,X
-                       0x8D, 0x08, 0x05,   // STA $0508
-                       0x60});             // RTS
+        place_listings({"CODE_8081C1", "CODE_8081C5", "CODE_8081C9", "CODE_8081D1", "CODE_8081D4"});
         for (int i = 0; i < 8; ++i) rom_word(0x8081E3 + 2 * i, static_cast<uint16_t>(0x8200 + 0x11 * i));
     }
     static Entry entry(bool jsl, uint16_t a = 0) {

@@ -62,9 +62,10 @@ protected:
         for (int i = 0; i < 61; ++i)
             stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
         // Code the handler pointer or a shape word may name besides the known
-        // routines: a marker in A, then the caller's return.
-        rom(0x819000, {0xA9, 0x77, 0x00, 0x6B}); // LDA #$0077; RTL
-        rom(0x819100, {0xA9, 0x66, 0x00, 0x60}); // LDA #$0066; RTS
+        // routines, in ROM that no listing holds: a marker in A, then the
+        // caller's return.
+        rom(0x81F000, {0xA9, 0x77, 0x00, 0x6B}); // LDA #$0077; RTL
+        rom(0x81F100, {0xA9, 0x66, 0x00, 0x60}); // LDA #$0066; RTS
     }
 
 };
@@ -121,7 +122,7 @@ TEST_F(TerrainQueryTest, SlotXIsReadThroughTheCallersDataBank) {
 }
 
 TEST_F(TerrainQueryTest, OtherHandlerPointersContinueInBank81) {
-    for (uint16_t pointer : {0x9000, 0x800E}) {
+    for (uint16_t pointer : {0xF000, 0x800E}) {
         SCOPED_TRACE(pointer);
         wram_word(0x1B0F, pointer);
         if (pointer == 0x800E) rom(0x81800E, {0xA9, 0x77, 0x00, 0x6B});
@@ -171,9 +172,9 @@ TEST_F(TerrainQueryTest, ShapeDispatchReachesEveryShapeRoutineWithoutAFrameOfIts
 }
 
 TEST_F(TerrainQueryTest, ShapeDispatchSendsOtherWordsToBank81) {
-    // $9100 names no shape routine; $8549 lies inside the first one (the
+    // $F100 names no shape routine; $8549 lies inside the first one (the
     // word shape number 63 reads after a table need not name a routine).
-    for (uint16_t w : {0x9100, 0x8549}) {
+    for (uint16_t w : {0xF100, 0x8549}) {
         SCOPED_TRACE(w);
         if (w == 0x8549) rom(0x818549, {0xA9, 0x66, 0x00, 0x60});
         wram_word(0x9A, w);

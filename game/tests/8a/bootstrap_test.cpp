@@ -145,7 +145,8 @@ TEST_F(RealSoundCpuTest, BootstrapAgainstTheBootProgram) {
 // Two sound commands, then a song start: the song's sample set, its data set,
 // the start message and the command $00FE once the driver is ready.
 TEST_F(BootstrapTest, TwoCommandsThenASongStart) {
-    const KitLabel& scratch = lbl::CODE_80FE83; // a caller of our own at its address
+    // A caller of our own, in ROM that no listing holds.
+    const KitLabel scratch{0x80C040, "scratch", nullptr, nullptr, nullptr, nullptr};
     rom(scratch.addr, {0xA2, 0x05, 0x06,       // LDX #$0605
                        0x22, 0xAA, 0xB1, 0x8A, // JSL $8A:B1AA
                        0xA2, 0x07, 0x04,       // LDX #$0407

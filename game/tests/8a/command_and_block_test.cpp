@@ -96,7 +96,8 @@ TEST_F(SoundTransferTest, CommandWaitsAtItsLoopForASilentSoundCpu) {
 // Two identical commands in one frame: both reach the sound CPU, each with a
 // stamp of its own, and the second only once the first is echoed.
 TEST_F(SoundTransferTest, TwoIdenticalCommandsAreBothDelivered) {
-    const KitLabel& scratch = lbl::CODE_80FE83; // bytes of our own at its address
+    // A caller of our own, in ROM that no listing holds.
+    const KitLabel scratch{0x80C040, "scratch", nullptr, nullptr, nullptr, nullptr};
     rom(scratch.addr, {0xA2, 0x23, 0x05,       // LDX #$0523
                        0x22, 0xAA, 0xB1, 0x8A, // JSL $8A:B1AA
                        0xA2, 0x23, 0x05,       // LDX #$0523

@@ -159,8 +159,8 @@ TEST_F(SharkTest, DyingNeitherReactsNorHurts) {
     EXPECT_EQ(o.cpu.s, 0x01FF);
     expect_every_yield_resumes(lbl::CODE_B6A93B, main_entry(0x54));
     // A table word that names neither state goes to the interpreter.
-    rom_word(0xB6A948, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6A948, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     Outcome other = run_differential(lbl::CODE_B6A93B, main_entry(0x54));
     EXPECT_EQ(other.cpu.a, 0x1234);
     EXPECT_TRUE(other.calls.empty());
@@ -423,8 +423,8 @@ TEST_F(OctopusTest, StateOutsideTheTableAndYields) {
     }
     // State 3 reads the word after the table, the first bytes of CODE_B6AA34: placed over them
     // only now, after the walks that run that routine's listed bytes.
-    rom_word(0xB6AA34, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6AA34, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     slot(3);
     Outcome o = run_translated(lbl::CODE_B6AA1E, octopus_entry());
     EXPECT_EQ(o.cpu.a, 0x1234);

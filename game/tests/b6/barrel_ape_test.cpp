@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 
 constexpr uint16_t kApe = 0x0012;
 constexpr uint16_t kBarrel = 0x0016;
-constexpr uint16_t kList = 0xE900; // the throw list in bank $B6
+constexpr uint16_t kList = 0xED00; // the throw list in bank $B6, in ROM no listing holds
 
 uint16_t wram16(RecompCpu* cpu, uint32_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
 void set_wram16(RecompCpu* cpu, uint32_t a, uint16_t v) {
@@ -157,8 +157,8 @@ TEST_F(BarrelApeTest, ThrowingAndKnockedOutStates) {
 TEST_F(BarrelApeTest, StateOutsideTheTableRunsInTheInterpreter) {
     // State 3 reads the word at $9B4F, the first bytes of CODE_B69B4F's code
     // as this image holds them; a stand-in there returns.
-    rom_word(0xB69B4F, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB69B4F, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     ape(3, 0);
     Outcome o = run_translated(lbl::CODE_B69B3E, main_entry());
     EXPECT_EQ(o.cpu.a, 0x1234);

@@ -100,8 +100,8 @@ TEST_F(PlacementBossTest, DispatcherJumpsToTheSubStatesRoutine) {
     }
     // A sub-state above the table reads the next word: it runs in the interpreter.
     sub_state(10);
-    rom_word(0xB6E2DD, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6E2DD, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     Outcome o = run_translated(lbl::CODE_B6E2C1, state_entry(0));
     EXPECT_EQ(o.cpu.a, 0x1234);
     EXPECT_EQ(o.cpu.s, 0x01FF);

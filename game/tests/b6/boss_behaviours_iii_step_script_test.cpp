@@ -145,8 +145,8 @@ TEST_F(StepScriptBossTest, DispatcherLeansTheCameraWhileTheControllerAllows) {
         EXPECT_EQ(o.cpu.y, kBoss);
     }
     // A word that names none of the states runs in the interpreter.
-    rom_word(0xB6E7EC + 2 * 17, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6E7EC + 2 * 17, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     Outcome o = run_translated(lbl::CODE_B6E7D9, state_entry(0));
     EXPECT_EQ(o.cpu.a, 0x1234);
     const auto points = yield_points(lbl::CODE_B6E7D9, state_entry(0));

@@ -277,8 +277,8 @@ TEST_F(LifeBalloonTest, StateOutsideTheTableAndYields) {
     // only now, after the walks that run that routine's listed bytes.
     touching_ = false;
     wram_word(LivesDisplaySlot, 0);
-    rom_word(0xB6A70E, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6A70E, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     balloon(10, 1);
     Outcome o = run_translated(lbl::CODE_B6A6F0, main_entry());
     EXPECT_EQ(o.cpu.a, 0x1234);

@@ -80,16 +80,17 @@ protected:
     }
 };
 
+// The spawn lists lie at $B6:FE80 on, ROM that no listing holds.
 TEST_F(LiftSpawnerTest, DelaysAndEndMarkers) {
-    record(0xA000, 0x9000, 0x0080, 0x0010, 0x0004, 0x0200);
-    marker(0xA00A, 0xA000);
-    slot(kList, 0xA000);
+    record(0xFE80, 0x9000, 0x0080, 0x0010, 0x0004, 0x0200);
+    marker(0xFE8A, 0xFE80);
+    slot(kList, 0xFE80);
     // Delay 0: the spawn in the first frame; the routine is called with the
     // record in X and Y and clobbers them; the list wraps at the marker.
     slot(kDelay, 0);
     Outcome o = run_differential(lbl::CODE_B6879F, from_sprite_pass());
     EXPECT_EQ(word(o, 0x1F42), 1);
-    EXPECT_EQ(s(o, kList), 0xA000);
+    EXPECT_EQ(s(o, kList), 0xFE80);
     EXPECT_EQ(s(o, kDelay), 0x0010);
     EXPECT_EQ(s(o, 0x0EF1), 0x0080);
     EXPECT_EQ(s(o, 0x0E89), 0x0004);
@@ -116,9 +117,9 @@ TEST_F(LiftSpawnerTest, DelaysAndEndMarkers) {
 }
 
 TEST_F(LiftSpawnerTest, WaitingFramesTestTheWindow) {
-    record(0xA000, 0x9000, 0, 0, 0, 0);
-    marker(0xA00A, 0xA000);
-    slot(kList, 0xA000);
+    record(0xFE80, 0x9000, 0, 0, 0, 0);
+    marker(0xFE8A, 0xFE80);
+    slot(kList, 0xFE80);
     slot(kDelay, 5);
     for (bool outside : {false, true}) {
         wram_word(0x90, outside);
@@ -144,7 +145,7 @@ TEST_F(LiftSpawnerTest, LiftSpawnRoutine) {
         slot(0x0F25, 0x0222);
         slot(0x0E89, c.dx);
         Entry e;
-        e.x = e.y = 0xA000;
+        e.x = e.y = 0xFE80;
         e.db = 0xB6;
         Outcome o = run_differential(lbl::CODE_B687ED, e);
         EXPECT_EQ(word(o, wram::SpriteXPos + kLift), c.x);
@@ -165,10 +166,10 @@ TEST_F(LiftSpawnerTest, LiftSpawnRoutine) {
 // A looping list of two records whose routine is the lift spawn routine,
 // reached through the indirect call as translated code.
 TEST_F(LiftSpawnerTest, WalksALoopingListCreatingLifts) {
-    record(0xA000, 0x87ED, 0x0100, 0x0001, 0x0010, 0x0300);
-    record(0xA00A, 0x87ED, 0xFF00, 0x0002, 0xFFF0, 0x0400);
-    marker(0xA014, 0xA000);
-    slot(kList, 0xA000);
+    record(0xFE80, 0x87ED, 0x0100, 0x0001, 0x0010, 0x0300);
+    record(0xFE8A, 0x87ED, 0xFF00, 0x0002, 0xFFF0, 0x0400);
+    marker(0xFE94, 0xFE80);
+    slot(kList, 0xFE80);
     slot(kDelay, 0);
     Outcome o = run_translated(lbl::CODE_B6879F, from_sprite_pass());
     std::vector<uint16_t> spawned_at;
@@ -187,7 +188,7 @@ TEST_F(LiftSpawnerTest, WalksALoopingListCreatingLifts) {
     EXPECT_EQ(word(o, wram::SpriteXPos + second), 0x00F0);
     EXPECT_EQ(word(o, wram::SpriteYPos + second), 0x0400);
     EXPECT_EQ(word(o, 0x0EF1 + second), 0xFF00);
-    EXPECT_EQ(s(o, kList), 0xA00A); // the second record comes next
+    EXPECT_EQ(s(o, kList), 0xFE8A); // the second record comes next
 }
 
 } // namespace

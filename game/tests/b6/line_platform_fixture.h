@@ -27,7 +27,7 @@ using Names = std::vector<std::string>;
 
 inline constexpr uint16_t kSlot = 0x0010;   // the platform (or can, or sprite on a path)
 inline constexpr uint16_t kHero = 0x0002;   // the active hero
-inline constexpr uint32_t kPaths = 0xB6FC00;
+inline constexpr uint32_t kPaths = 0xB6FE40;  // ROM that no listing holds
 
 inline uint16_t rd16(const RecompCpu* cpu, uint32_t a) {
     return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8);

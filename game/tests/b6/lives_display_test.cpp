@@ -363,8 +363,8 @@ TEST_F(LivesDisplayTest, StateOutsideTheTableAndYields) {
     }
     // State 3 reads the word at $A890, the first bytes of CODE_B6A890: a stand-in placed there
     // only now, after the walks that run that routine's listed bytes, returns.
-    rom_word(0xB6A890, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6A890, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     display(3, 0x0AC0, 0);
     Outcome o = run_translated(lbl::CODE_B6A880, main_entry());
     EXPECT_EQ(o.cpu.a, 0x1234);

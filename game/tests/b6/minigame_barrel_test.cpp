@@ -26,7 +26,7 @@ constexpr uint16_t kC = 0x10;  // its controller
 constexpr uint16_t kD = 0x14;  // its item display
 constexpr uint32_t kLists = 0xB6F1E6;
 constexpr uint32_t kTable = 0xB6F0C8;  // ItemDisplayTable
-constexpr uint32_t kList3 = 0xB6FA00;
+constexpr uint32_t kList3 = 0xB6FE00;  // ROM that no listing holds
 
 uint16_t w16(const RecompCpu* cpu, uint16_t a) { return static_cast<uint16_t>(cpu->wram[a] | cpu->wram[a + 1] << 8); }
 void w16(RecompCpu* cpu, uint16_t a, uint16_t v) {

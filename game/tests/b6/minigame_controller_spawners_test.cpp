@@ -13,7 +13,7 @@ using routine_test::IoWrite;
 namespace ss = wram::sprite_slots;
 
 constexpr uint32_t kListTable = 0xB6F276;
-constexpr uint16_t kList = 0xE001;  // the item list's address in bank $B6
+constexpr uint16_t kList = 0xFEC1;  // the item list's address in bank $B6, in ROM no listing holds
 
 class MinigameSpawnersTest : public MinigameTest {
 protected:

@@ -11,7 +11,7 @@ namespace {
 // A movement script in bank $B6 where no listing lies: speed $0100, move by $20, wait 5, the
 // animation, then a jump back to its start. Command bytes: 0 jump, 1 speed, 2 move, 3 wait,
 // 4 animation (the order of the command table's routines).
-constexpr uint16_t kScript = 0xEA00;
+constexpr uint16_t kScript = 0xEC00;  // ROM that no listing holds
 constexpr uint16_t kCommands[5] = {0, 3, 5, 7, 8};  // the offsets of its command bytes
 
 // The services of other subsystems answer as stubs: the animation engine, the speed
@@ -28,7 +28,7 @@ void flier_world(RoutineSweep& t, Entry& e) {
     for (int i = 0; i < 6; ++i) t.fix_rom_word(0xB693F7 + 2 * i, states[i]);
     const uint16_t commands[5] = {0x9559, 0x95BE, 0x9574, 0x95AA, 0x955F};
     for (int i = 0; i < 5; ++i) t.fix_rom_word(0xB69548 + 2 * i, commands[i]);
-    const uint8_t script[11] = {0x01, 0x00, 0x01, 0x02, 0x20, 0x03, 0x05, 0x04, 0x00, 0x00, 0xEA};
+    const uint8_t script[11] = {0x01, 0x00, 0x01, 0x02, 0x20, 0x03, 0x05, 0x04, 0x00, 0x00, 0xEC};
     for (int i = 0; i < 11; ++i) t.fix_rom_byte(0xB60000u | static_cast<uint16_t>(kScript + i), script[i]);
     const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);

@@ -30,7 +30,7 @@ void w16(RecompCpu* cpu, uint16_t a, uint16_t v) {
 constexpr uint16_t kS = 0x10;  // the rope or the flier
 constexpr uint16_t kScriptPtr = 0x13E9, kAnchor = 0x145D, kBaseY = 0x1491, kTargetY = 0x14C5, kVSpeed = 0x14F9,
                    kWait = 0x152D, kTargetYSpeed = 0x0F8D, kHit = 0x1595, kClass = 0x11A1;
-constexpr uint32_t kScript = 0xB6EA00;
+constexpr uint32_t kScript = 0xB6EC00;  // ROM that no listing holds
 
 class SmallFlierTest : public routine_test::RoutineTest {
 protected:
@@ -201,7 +201,7 @@ TEST_F(SmallFlierTest, StateZeroTakesItsAnchorsAndRunsTheScript) {
     EXPECT_EQ(field(o, wram::SpriteXSpeed), 0x0040);
     EXPECT_EQ(field(o, wram::SpriteState), 2);
     EXPECT_EQ(field(o, kWait), 4);
-    EXPECT_EQ(field(o, kScriptPtr), 0xEA02);
+    EXPECT_EQ(field(o, kScriptPtr), 0xEC02);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9"}));  // no movement step
     EXPECT_EQ(o.cpu.db, 0xB6);
 }
@@ -348,20 +348,20 @@ TEST_F(SmallFlierTest, ScriptCommands) {
     };
     // Base y $0100, y $0120, vertical speed $0100.
     const Case cases[] = {
-        {"move to an equal y", {0x02, 0x20, 0x99}, 1, 0xEA02, 0x0120, 0x0100, 0x5555, 0},
-        {"move to a smaller y", {0x02, 0x10}, 1, 0xEA02, 0x0110, 0xFF00, 0x5555, 0},
-        {"move by $FF", {0x02, 0xFF}, 1, 0xEA02, 0x01FF, 0x0100, 0x5555, 0},
-        {"speed, then move", {0x01, 0x80, 0x02, 0x02, 0x40}, 1, 0xEA05, 0x0140, 0x0280, 0x5555, 0},
-        {"jump to a jump", {0x00, 0x03, 0xEA, 0x00, 0x10, 0xEA, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                            0x00, 0x03, 0x06}, 2, 0xEA12, 0x7777, 0x0000, 6, 0},
-        {"wait 0, high byte ignored", {0x03, 0x00, 0xFF}, 2, 0xEA02, 0x7777, 0x0000, 0, 0},
-        {"animation", {0x04, 0x02}, 3, 0xEA01, 0x7777, 0x0000, 0x5555, 0x00FF},
-        {"command byte's high byte ignored", {0x03, 0x05, 0x04}, 2, 0xEA02, 0x7777, 0x0000, 5, 0},
+        {"move to an equal y", {0x02, 0x20, 0x99}, 1, 0xEC02, 0x0120, 0x0100, 0x5555, 0},
+        {"move to a smaller y", {0x02, 0x10}, 1, 0xEC02, 0x0110, 0xFF00, 0x5555, 0},
+        {"move by $FF", {0x02, 0xFF}, 1, 0xEC02, 0x01FF, 0x0100, 0x5555, 0},
+        {"speed, then move", {0x01, 0x80, 0x02, 0x02, 0x40}, 1, 0xEC05, 0x0140, 0x0280, 0x5555, 0},
+        {"jump to a jump", {0x00, 0x03, 0xEC, 0x00, 0x10, 0xEC, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                            0x00, 0x03, 0x06}, 2, 0xEC12, 0x7777, 0x0000, 6, 0},
+        {"wait 0, high byte ignored", {0x03, 0x00, 0xFF}, 2, 0xEC02, 0x7777, 0x0000, 0, 0},
+        {"animation", {0x04, 0x02}, 3, 0xEC01, 0x7777, 0x0000, 0x5555, 0x00FF},
+        {"command byte's high byte ignored", {0x03, 0x05, 0x04}, 2, 0xEC02, 0x7777, 0x0000, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rom(kScript, c.bytes);
-        field(kScriptPtr, 0xEA00);
+        field(kScriptPtr, 0xEC00);
         field(kBaseY, 0x0100);
         field(wram::SpriteYPos, 0x0120);
         field(kVSpeed, 0x0100);
@@ -398,14 +398,14 @@ TEST_F(SmallFlierTest, ScriptCommands) {
     Outcome o = run_translated(lbl::CODE_B69534, near());
     EXPECT_EQ(o.cpu.a, 0x4321);
     EXPECT_EQ(o.cpu.s, 0x01FF);
-    EXPECT_EQ(field(o, kScriptPtr), 0xEA00);
+    EXPECT_EQ(field(o, kScriptPtr), 0xEC00);
 }
 
 // ---- A flier over a hundred frames ---------------------------------------------------------
 
 TEST_F(SmallFlierTest, AFlierOnItsScript) {
     // Speed $0100, move up by $10, wait 20, the animation, jump back to the move.
-    script({0x01, 0x00, 0x01, 0x02, 0x10, 0x03, 0x14, 0x04, 0x00, 0x03, 0xEA});
+    script({0x01, 0x00, 0x01, 0x02, 0x10, 0x03, 0x14, 0x04, 0x00, 0x03, 0xEC});
     field(wram::SpriteXPos, 0x0200);
     field(wram::SpriteYPos, 0x0100);
     wram_word(wram::SpriteXPos + 2, 0x0400);
@@ -453,12 +453,12 @@ TEST_F(SmallFlierTest, ASelfJumpPassesTheNestingCapIntoTheInterpreter) {
     // A jump to itself: every pass is a tail jump that nests one native frame; at the kit's cap
     // the chain is handed to the interpreter (a yield at the chain's next routine), with no
     // translated frame left behind and the step never ended.
-    script({0x00, 0x00, 0xEA});
+    script({0x00, 0x00, 0xEC});
     Outcome o = run_translated(lbl::CODE_B69534, near());
     EXPECT_TRUE(o.stop_pc == lbl::CODE_B69559.addr || o.stop_pc == lbl::CODE_B6953C.addr) << std::hex << o.stop_pc;
     EXPECT_FALSE(o.wai_stop);
-    EXPECT_EQ(field(o, kScriptPtr), 0xEA00);
-    EXPECT_TRUE(o.cpu.y == 0xEA00 || o.cpu.y == 0xEA01);
+    EXPECT_EQ(field(o, kScriptPtr), 0xEC00);
+    EXPECT_TRUE(o.cpu.y == 0xEC00 || o.cpu.y == 0xEC01);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
 }
 

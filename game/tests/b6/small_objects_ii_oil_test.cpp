@@ -84,7 +84,7 @@ TEST_F(OilDrumTest, ResumesFromEveryBlock) {
 // ---------------------------------------------------------------------------
 // Oil fire (the fire in kSlot, its drum in kPartner).
 
-constexpr uint32_t kPhases = 0xB6A000;
+constexpr uint32_t kPhases = 0xB6FD40;  // ROM that no listing holds
 
 class OilFireTest : public SmallObjectsIITest {
 protected:
@@ -94,8 +94,8 @@ protected:
         table(kDrumTable, {0xC2A8, 0xC2C4}); // for the drum's frame in the scenario
         callee(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
         callee(lbl::CODE_BDF421, StubReturn::kRtl);
-        // Phase list: 3, a loop marker to $A010; at $A010: 2, 0.
-        table(kPhases, {0x0003, 0x8000, 0xA010});
+        // Phase list: 3, a loop marker to $FD50; at $FD50: 2, 0.
+        table(kPhases, {0x0003, 0x8000, 0xFD50});
         table(kPhases + 0x10, {0x0002, 0x0000});
         spawn_succeeds(true);
         callee(lbl::CODE_BDF4DF, StubReturn::kRtl);
@@ -111,7 +111,7 @@ protected:
         });
         wram_word(SpriteType + kSlot, 0x0028);
         wram_word(SpriteType + kPartner, 0x0025);
-        slot_word(TypeParam13E9, 0xA000);
+        slot_word(TypeParam13E9, 0xFD40);
     }
     void spawn_succeeds(bool ok) {
         callee(lbl::CODE_B5804C, StubReturn::kRtl, [ok](RecompCpu* cpu) {
@@ -154,7 +154,7 @@ TEST_F(OilFireTest, CreationLinksBothSlotsAndStartsTheSchedule) {
     EXPECT_EQ(slot(o, TypeParam1375), kPartner);
     EXPECT_EQ(word(o, TypeParam1375 + kPartner), kSlot);
     EXPECT_EQ(slot(o, TypeParam145D), 3);      // the first phase length, loaded at once
-    EXPECT_EQ(slot(o, TypeParam13E9), 0xA002); // one word on
+    EXPECT_EQ(slot(o, TypeParam13E9), 0xFD42); // one word on
     EXPECT_EQ(o.cpu.s, 0x01FF);
 }
 
@@ -165,11 +165,11 @@ TEST_F(OilFireTest, PhaseTimer) {
         bool carry;
         uint16_t countdown_after, pointer_after;
     } cases[] = {
-        {"stopped", 0, 0xA000, false, 0, 0xA000},
-        {"counting", 2, 0xA000, false, 1, 0xA000},
-        {"expired: a length", 1, 0xA000, true, 3, 0xA002},
-        {"expired: a loop marker", 1, 0xA002, true, 2, 0xA012},
-        {"expired: a length of 0 stops it", 1, 0xA012, true, 0, 0xA014},
+        {"stopped", 0, 0xFD40, false, 0, 0xFD40},
+        {"counting", 2, 0xFD40, false, 1, 0xFD40},
+        {"expired: a length", 1, 0xFD40, true, 3, 0xFD42},
+        {"expired: a loop marker", 1, 0xFD42, true, 2, 0xFD52},
+        {"expired: a length of 0 stops it", 1, 0xFD52, true, 0, 0xFD54},
     };
     Entry e;
     e.jsl = true;

@@ -277,8 +277,8 @@ TEST_F(LauncherTest, LaunchesVanishesOrContinues) {
 }
 
 TEST_F(LauncherTest, StateOutsideTheTableAndYields) {
-    rom_word(0xB6F354, 0xE980); // state 5 reads the word after the table
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6F354, 0xFD00); // state 5 reads the word after the table
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     launcher(5);
     Outcome o = run_translated(lbl::CODE_B6F340, main_entry());
     EXPECT_EQ(o.cpu.a, 0x1234);

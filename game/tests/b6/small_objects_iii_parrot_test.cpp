@@ -45,10 +45,11 @@ protected:
                       lbl::CODE_BFB21B, lbl::CODE_BFB1CD});
         table(0xF591, 0xF5B1, 0xF5B2);
         rom(0xB60000 | kStandIn, {0xA9, 0x55, 0x55, 0x6B});
-        // The easings' rate table and the shift chain it names (cartridge
-        // data and code without a listing): index 0 shifts three times.
+        // The easings' rate table (cartridge data) and the listed shift
+        // chain it names: index 0 shifts three times.
         rom_word(0xBFB255, 0xB278);
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
+        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB274, lbl::CODE_BFB275, lbl::CODE_BFB276, lbl::CODE_BFB277,
+                      lbl::CODE_BFB278, lbl::CODE_BFB279, lbl::CODE_BFB27A});
         stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts, [](RecompCpu* cpu) { cpu->x = kSlot; });
         stub(lbl::Anim_Advance, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->x = 0x6666; });
         wram_word(wram::CurrentSpriteSlot, kSlot);

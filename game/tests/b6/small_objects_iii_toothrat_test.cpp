@@ -137,8 +137,8 @@ TEST_F(ToothratTest, DefeatedIgnoresHitsAndUnknownStatesGoToTheInterpreter) {
     EXPECT_EQ(call_names(d), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
     EXPECT_EQ(d.calls[0].a, 0x0064);
     EXPECT_EQ(word(d, SpriteEvent + kSlot), 0x0001);
-    rom_word(0xB68744, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB68744, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     Outcome o = run_translated(lbl::CODE_B68738, main_entry(0x4D));
     EXPECT_EQ(o.cpu.a, 0x1234);
     EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -338,8 +338,8 @@ TEST_F(MillstoneTest, StateOutsideTheTableAndYields) {
     }
     // State 5 reads the word after the table, the first bytes of CODE_B6F49D: placed over them
     // only now, after the walks that run that routine's listed bytes.
-    rom_word(0xB6F49D, 0xE980);
-    rom(0xB6E980, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL
+    rom_word(0xB6F49D, 0xFD00);
+    rom(0xB6FD00, {0xA9, 0x34, 0x12, 0x6B}); // LDA #$1234; RTL, in ROM no listing holds
     wram_word(SpriteState + kSlot, 5);
     Outcome o = run_translated(lbl::CODE_B6F489, main_entry(0x71));
     EXPECT_EQ(o.cpu.a, 0x1234);

@@ -1,10 +1,8 @@
 // The contact reaction of a hero's attack: the exits (no overlap, a hero,
 // the excluded entrances, effects off), a strike on a listed and an
-// unlisted enemy type, a failed effect spawn, the type test, and the effect
-// form's single stop at its entry. The overlap search, the spawns and the
-// animation start are stand-ins; the hit chain runs for real up to the sound
-// CPU interface.
-#include "../bf/effect_form_bytes.h"
+// unlisted enemy type, a failed effect spawn, the type test, and a stop at
+// every block. The overlap search, the spawns and the animation start are
+// stand-ins; the hit chain runs for real up to the sound CPU interface.
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/effects_records.h"
@@ -35,7 +33,7 @@ class ContactReactionTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom_listings({lbl::CODE_B88001, lbl::CODE_B8808E, lbl::CODE_B880D2});
         stub(lbl::CODE_BBA58D, StubReturn::kRtl, [this](RecompCpu* cpu) {
             kit_wr16(cpu, kit_dp(cpu, wram::hitbox::ClassMask), cpu->a);
             kit_wr16(cpu, kit_dp(cpu, wram::hitbox::OtherSpriteSlot), found_);

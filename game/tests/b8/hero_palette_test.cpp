@@ -1,8 +1,7 @@
 // The hero palettes: which palette goes to which slot for every combination
 // of the active hero, the player mode and the current player, the carrier
-// slot of a riding hero, and the effect form's single stop at its entry.
+// slot of a riding hero, and a stop at every block.
 // The palette loader is a stand-in that records the palette (A) and slot (X).
-#include "../bf/effect_form_bytes.h"
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/animation.h"
@@ -25,7 +24,7 @@ class HeroPaletteTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        for (const effect_form::EffectFormBytes* b : effect_form::kAll) rom(b->addr24, b->bytes);
+        rom_listings({lbl::CODE_B88001, lbl::CODE_B8808E, lbl::CODE_B880D2});
         stub(lbl::CODE_BDF254, StubReturn::kRtl, [](RecompCpu* cpu) { kit_ldx16(cpu, 0x000E); });
     }
     static std::vector<Load> loads(const Outcome& o) {

@@ -19,9 +19,8 @@ protected:
         for (uint32_t n = 0; n < 256; ++n) rom_word(kPeriodicTable + 2 * n, static_cast<uint16_t>(0x1000 + n));
         rom_word(kPeriodicTable, 0x0000);
         rom_word(kPeriodicTable + 2 * 0x80, 0xF000);
-        // The cosine step of the animation-script interpreter (not written
-        // here): CLC; ADC #$0040; AND #$00FF; ASL A; TAX; LDA $BC:BCF0,X; RTS.
-        rom(0xBCBCE2, {0x18, 0x69, 0x40, 0x00, 0x29, 0xFF, 0x00, 0x0A, 0xAA, 0xBF, 0xF0, 0xBC, 0xBC, 0x60});
+        // The cosine step, as listed.
+        rom_listing(lbl::CODE_BCBCE2);
     }
     static Entry angle(uint16_t a) {
         Entry e;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "animation_engine_fixture.h"
-#include "listing_image.h"
 #include "wram/animation.h"
 #include "wram/hero.h"
 #include "wram/sprite_tables.h"
@@ -22,13 +21,6 @@ class AnimCallbackTest : public anim_test::AnimationTest {
 protected:
     void SetUp() override {
         AnimationTest::SetUp();
-        // The engine fixture's long script lies over the callbacks listed from
-        // $BE:E000 on; the callback tests run those, so their bytes go back.
-        const uint32_t lo = 0xBE0000 | anim_test::kScript10, hi = lo + anim_test::kLongCommandRun + 4;
-        for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
-            const ListingChunk& c = g_listing_chunks[i];
-            if (c.addr24 < hi && c.addr24 + c.len > lo) rom_listing(c.label);
-        }
         for (unsigned n = 12; n < 0x100; ++n) rom_word(0xBE8572 + 2 * n, anim_test::kScript2);
         hero(0);
         wram_word(wram::HeroAnimation, 0xFFFF);

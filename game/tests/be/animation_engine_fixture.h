@@ -36,9 +36,15 @@ inline constexpr uint16_t kScript6 = 0xC060;   // jump to a waiting routine, 2 x
 inline constexpr uint16_t kScript7 = 0xC070;   // 2 x $81, restart
 inline constexpr uint16_t kScript8 = 0xC080;   // 0 x $91, 1 x $92, restart
 inline constexpr uint16_t kScript9 = 0xC090;   // set the state-writing routine, 2 x $A1, restart
-inline constexpr uint16_t kScript10 = 0xE000;  // 3000 fixture commands, then 1 x $B1
+inline constexpr uint16_t kScript10 = 0xF000;  // 3000 fixture commands, then 1 x $B1 (ROM that no listing holds)
 inline constexpr uint16_t kScript11 = 0xC0A0;  // set routine, 3 x $C1, 2 x $C2, command, 4 x $C3, restart
 inline constexpr int kLongCommandRun = 3000;
+// The fixture's own routines, in ROM of bank $BE that no listing holds.
+inline constexpr uint16_t kUnknownCommand = 0xEF40;  // a command the dispatcher does not list
+inline constexpr uint16_t kWaitRoutine = 0xEF60;     // the jump-to-routine command's waiting routine
+inline constexpr uint16_t kCounterRoutine = 0xEF80;  // per-frame: INC $1F00
+inline constexpr uint16_t kStateRoutine = 0xEF90;    // per-frame: state word 7
+inline constexpr uint16_t kAnimTwoRoutine = 0xEFA0;  // long call: starts animation 2
 
 class AnimationTest : public routine_test::RoutineTest {
 protected:
@@ -57,43 +63,27 @@ protected:
         rom_word(0xBE83CF, 0x815F);
         rom_word(0xBE83D1, 0x8186);
         rom_word(0xBE83D3, 0x8197);
-        rom_word(0xBE83D5, 0xA000);
+        rom_word(0xBE83D5, kUnknownCommand);
 
-        // Command handlers of other families (bytes reconstructed from their
-        // steps).
-        rom(0xBE8186, {0xA6, 0x82,         // LDX $82
-                       0x98,               // TYA
-                       0x9D, 0x6D, 0x11,   // STA $116D,X
-                       0xB9, 0x01, 0x00,   // LDA $0001,Y
-                       0x85, 0x7A,         // STA $7A
-                       0xC8, 0xC8, 0xC8,   // INY x3
-                       0x6C, 0x7A, 0x00}); // JMP ($007A)
-        rom(0xBE8197, {0xA6, 0x82,             // LDX $82
-                       0xB9, 0x01, 0x00,       // LDA $0001,Y
-                       0x9D, 0x41, 0x13,       // STA $1341,X
-                       0xB9, 0x03, 0x00,       // LDA $0003,Y
-                       0x29, 0xFF, 0x00,       // AND #$00FF
-                       0x9D, 0x0D, 0x13,       // STA $130D,X
-                       0xC8, 0xC8, 0xC8, 0xC8, // INY x4
-                       0x4C, 0xF6, 0x80});     // JMP $80F6
-        rom(0xBE84D7, {0x4C, 0xF6, 0x80});     // JMP $80F6
+        // Command handlers of other families, as listed.
+        rom_listings({lbl::CODE_BE8186, lbl::CODE_BE8197, lbl::CODE_BE84D7});
         // A one-byte command at an address the dispatcher does not list:
         // records X and Y, then goes on with the next entry.
-        rom(0xBEA000, {0x8E, 0x10, 0x1F, // STX $1F10
+        rom(0xBE0000 | kUnknownCommand, {0x8E, 0x10, 0x1F, // STX $1F10
                        0x8C, 0x12, 0x1F, // STY $1F12
                        0xC8,             // INY
                        0xA6, 0x82,       // LDX $82
                        0x4C, 0xF6, 0x80}); // JMP $80F6
         // Waiting routine of the jump-to-routine command.
-        rom(0xBEA100, {0xAD, 0x20, 0x1F,   // LDA $1F20
-                       0xD0, 0x03,         // BNE $A108
+        rom(0xBE0000 | kWaitRoutine, {0xAD, 0x20, 0x1F,   // LDA $1F20
+                       0xD0, 0x03,         // BNE +3
                        0x4C, 0x1B, 0x81,   // JMP $811B
                        0x4C, 0xD7, 0x84}); // JMP $84D7
         // Per-frame routines: a counter, and one writing the state word.
-        rom(0xBEA200, {0xEE, 0x00, 0x1F, 0x6B});               // INC $1F00; RTL
-        rom(0xBEA210, {0xA9, 0x07, 0x00, 0x9D, 0x29, 0x10, 0x6B}); // LDA #$0007; STA $1029,X; RTL
+        rom(0xBE0000 | kCounterRoutine, {0xEE, 0x00, 0x1F, 0x6B});               // INC $1F00; RTL
+        rom(0xBE0000 | kStateRoutine, {0xA9, 0x07, 0x00, 0x9D, 0x29, 0x10, 0x6B}); // LDA #$0007; STA $1029,X; RTL
         // Long-call routine starting animation 2 on the same sprite.
-        rom(0xBEA300, {0xA9, 0x02, 0x00,        // LDA #$0002
+        rom(0xBE0000 | kAnimTwoRoutine, {0xA9, 0x02, 0x00,        // LDA #$0002
                        0x22, 0xAF, 0x80, 0xBE,  // JSL $BE:80AF
                        0x6B});                  // RTL
 
@@ -101,17 +91,17 @@ protected:
         rom(0xBE0000 | kScript0, {0x04, 0x11, 0x00, 0x02, 0x12, 0x00, 0x80});
         rom(0xBE0000 | kScript1, {0x01, 0x21, 0x00, 0x01, 0x22, 0x00, 0x03, 0x23, 0x00, 0x80});
         rom(0xBE0000 | kScript2, {0x05, 0x31, 0x00, 0x80});
-        rom(0xBE0000 | kScript3, {0x84, 0x83, 0x00, 0xA2, 0xBE, 0x02, 0x41, 0x00, 0x80});
+        rom(0xBE0000 | kScript3, {0x84, 0x83, 0x80, 0xEF, 0xBE, 0x02, 0x41, 0x00, 0x80});
         rom(0xBE0000 | kScript4, {0x81, 0xAD, 0x92, 0xBE, 0x03, 0x51, 0x00, 0x80});
-        rom(0xBE0000 | kScript5, {0x81, 0x00, 0xA3, 0xBE, 0x03, 0x61, 0x00, 0x80});
-        rom(0xBE0000 | kScript6, {0x82, 0x00, 0xA1, 0x02, 0x71, 0x00, 0x80});
+        rom(0xBE0000 | kScript5, {0x81, 0xA0, 0xEF, 0xBE, 0x03, 0x61, 0x00, 0x80});
+        rom(0xBE0000 | kScript6, {0x82, 0x60, 0xEF, 0x02, 0x71, 0x00, 0x80});
         rom(0xBE0000 | kScript7, {0x02, 0x81, 0x00, 0x80});
         rom(0xBE0000 | kScript8, {0x00, 0x91, 0x00, 0x01, 0x92, 0x00, 0x80});
-        rom(0xBE0000 | kScript9, {0x83, 0x10, 0xA2, 0xBE, 0x02, 0xA1, 0x00, 0x80});
+        rom(0xBE0000 | kScript9, {0x83, 0x90, 0xEF, 0xBE, 0x02, 0xA1, 0x00, 0x80});
         std::vector<uint8_t> many(kLongCommandRun, 0x84);
         for (uint8_t b : {0x01, 0xB1, 0x00, 0x80}) many.push_back(b);
         rom(0xBE0000 | kScript10, many);
-        rom(0xBE0000 | kScript11, {0x83, 0x00, 0xA2, 0xBE, 0x03, 0xC1, 0x00, 0x02, 0xC2, 0x00, 0x84, 0x04, 0xC3,
+        rom(0xBE0000 | kScript11, {0x83, 0x80, 0xEF, 0xBE, 0x03, 0xC1, 0x00, 0x02, 0xC2, 0x00, 0x84, 0x04, 0xC3,
                                    0x00, 0x80});
 
         // PoseCycleTable ($BE:D826): entry n = ($1000 + n, $2000 + n).

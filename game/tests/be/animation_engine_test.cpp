@@ -77,7 +77,7 @@ TEST_F(AnimEngineTest, TickCountsDownAndStepsWhenTheTimerRunsOut) {
         slot_word(wram::SpriteFrame, 0x0011);
         // Per-frame routine: the counter, at every tick, stepping or not.
         slot_word(wram::AnimRoutineBank, 0x00BE);
-        slot_word(wram::AnimRoutineAddress, 0xA200);
+        slot_word(wram::AnimRoutineAddress, anim_test::kCounterRoutine);
         Outcome o = run_differential(lbl::Anim_Advance, far_call());
         EXPECT_EQ(slot(o, wram::AnimTimer), c.timer_after);
         EXPECT_EQ(slot(o, wram::SpriteFrame), c.frame_after);
@@ -107,7 +107,7 @@ TEST_F(AnimEngineTest, HeroTickRestoresTheStateWord) {
     Outcome o = run_differential(lbl::CODE_BE80D2, far_call());
     EXPECT_EQ(slot(o, wram::SpriteState), 0x0003);
     EXPECT_EQ(slot(o, wram::SpriteFrame), 0x00A1);
-    EXPECT_EQ(slot(o, wram::AnimRoutineAddress), 0xA210);
+    EXPECT_EQ(slot(o, wram::AnimRoutineAddress), anim_test::kStateRoutine);
     std::vector<uint32_t> stops;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_BE80D2, far_call())) stops.push_back(p.block);
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0xBE80DCu), stops.end());
@@ -153,11 +153,11 @@ TEST_F(AnimEngineTest, CommandBetweenFramesRunsInTheSameStepAndSetsTheRoutine) {
     EXPECT_EQ(word(o, kSeenY), kScript3);
     EXPECT_EQ(word(o, kSeenX), 0x0008);
     EXPECT_EQ(slot(o, wram::AnimRoutineBank), 0x00BE);
-    EXPECT_EQ(slot(o, wram::AnimRoutineAddress), 0xA200);
+    EXPECT_EQ(slot(o, wram::AnimRoutineAddress), anim_test::kCounterRoutine);
     EXPECT_EQ(slot(o, wram::SpriteFrame), 0x0041);
     EXPECT_EQ(slot(o, wram::AnimScriptPointer), kScript3 + 8);
     EXPECT_EQ(word(o, kCounter), 1); // right after the frame, in the same tick
-    EXPECT_EQ(word(o, wram::RoutinePointer), 0xA200);
+    EXPECT_EQ(word(o, wram::RoutinePointer), anim_test::kCounterRoutine);
     expect_every_yield_resumes(lbl::Anim_Start, far_call(3));
 }
 
@@ -203,7 +203,7 @@ TEST_F(AnimEngineTest, LongCallGoesOnOrEndsTheStep) {
 
 TEST_F(AnimEngineTest, WaitingJumpToRoutineRunsTheCommandAgainNextTick) {
     slot_word(wram::AnimRoutineBank, 0x00BE);
-    slot_word(wram::AnimRoutineAddress, 0xA200);
+    slot_word(wram::AnimRoutineAddress, anim_test::kCounterRoutine);
     slot_word(wram::AnimTimer, 0x0100);
     slot_word(wram::AnimRate, 0x0100);
     slot_word(wram::AnimScriptPointer, kScript6);

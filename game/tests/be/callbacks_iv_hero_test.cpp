@@ -338,10 +338,10 @@ TEST_F(HeroCallbackTest, TheCallCommandGoesOnOrEndsTheScript) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     // The command's yield walk stops at the callback's entry, where the
-    // interpreter resumes on the callback's bytes (assembled here from its
-    // steps: LDA #$0017; STA $1029,X; RTL) and the command goes on.
+    // interpreter resumes on the callback's listed bytes (LDA #$0017;
+    // STA $1029,X; RTL) and the command goes on.
     rom(0xBE0000 | kCommand, {0x81, 0x91, 0x8E, 0xBE, 0x02, 0x99, 0x00, 0x80});
-    rom(lbl::bank_BE_8E91.addr, {0xA9, 0x17, 0x00, 0x9D, 0x29, 0x10, 0x6B});
+    rom_listing(lbl::bank_BE_8E91);
     Entry e;
     e.jsl = true;
     e.db = 0xBE;

@@ -114,7 +114,7 @@ TEST_F(ScriptWaitTest, MarkWaitThroughTheLongCallStepsOn) {
         slot_word(wram::AnimTimer, 0);
         slot_word(wram::AnimRate, 0x0100);
         slot_word(wram::AnimRoutineBank, 0x00BE);
-        slot_word(wram::AnimRoutineAddress, 0xA200);  // counts its runs in $1F00
+        slot_word(wram::AnimRoutineAddress, anim_test::kCounterRoutine);  // counts its runs in $1F00
         Entry e = far_call();
         Outcome o = run_translated(lbl::Anim_Advance, e);
         const bool marked = link & 0x8000;
@@ -165,7 +165,7 @@ TEST_F(ScriptWaitTest, HeldTickByTickUntilTheSpriteLands) {
         slot_word(wram::AnimTimer, 0);
         slot_word(wram::AnimRate, rate);
         slot_word(wram::AnimRoutineBank, 0x00BE);
-        slot_word(wram::AnimRoutineAddress, 0xA200);  // counts its runs in $1F00
+        slot_word(wram::AnimRoutineAddress, anim_test::kCounterRoutine);  // counts its runs in $1F00
         slot_word(wram::SpriteCollisionFlags, 0);
         wram_word(anim_test::kCounter, 0);
         Entry e = far_call();

@@ -29,7 +29,8 @@ class Callbacks3Test : public anim_callback_test::AnimCallbackTest {
 protected:
     void SetUp() override {
         AnimCallbackTest::SetUp();
-        for (unsigned n = 0x100; n < 0x200; ++n) rom_word(0xBE8572 + 2 * n, anim_test::kScript7);
+        // Animations $100-$1C3: the table's words up to the listed code at $BE:88FA.
+        for (unsigned n = 0x100; n < 0x1C4; ++n) rom_word(0xBE8572 + 2 * n, anim_test::kScript7);
         wram_word(wram::ActiveHeroSelector, 0);
         wram_word(wram::SpriteType + kSlot, 0x0026);
         stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);

@@ -78,9 +78,9 @@ TEST_F(TurnStartCallbackTest, StateWritesAndClearsLeaveTheScriptRunning) {
     e.a = 0x1234;
     EXPECT_EQ(run_translated(lbl::CODE_BEDCA1, e).cpu.a, 0x1234);  // a store of zero
     // The engine's yield walk stops at the callback's entry (and at its own
-    // blocks); resumed there, the interpreter runs the callback's bytes
-    // (assembled from its steps: STZ $1029,X; RTL).
-    rom(0xBEDCA1, {0x9E, 0x29, 0x10, 0x6B});
+    // blocks); resumed there, the interpreter runs the callback's listed
+    // bytes (STZ $1029,X; RTL).
+    rom_listing(lbl::CODE_BEDCA1);
     rom(0xBE0000 | kCallScript, {0x81, 0xA1, 0xDC, 0xBE, 0x02, 0x55, 0x00, 0x80});
     slot_word(wram::AnimScriptPointer, kCallScript);
     std::vector<uint32_t> stops;

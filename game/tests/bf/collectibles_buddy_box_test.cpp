@@ -87,8 +87,8 @@ TEST_F(BuddyBoxTest, StateDispatch) {
         EXPECT_EQ(o.calls[0].x, 2 * n);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
-    rom(0xBFE000, {0x6B});
-    rom_word(kTable + 8, 0xE000);
+    rom(0xBFFD90, {0x6B});
+    rom_word(kTable + 8, 0xFD90);
     slot_word(wram::SpriteState, kBox, 4);
     Outcome o = run_differential(lbl::QVR1_NorSpr18_AnimalBuddyBox_Main, from_sprite_pass());
     EXPECT_TRUE(o.calls.empty());

@@ -91,8 +91,8 @@ TEST_F(BananaBunchTest, StateDispatchReachesEveryTargetAndHandsOtherWordsToTheIn
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }
     // State 9: the word after the table, here an RTL placed at $BF:E000.
-    rom(0xBFE000, {0x6B});
-    rom_word(kTable + 18, 0xE000);
+    rom(0xBFFD90, {0x6B});
+    rom_word(kTable + 18, 0xFD90);
     slot_word(wram::SpriteState, kSlot, 9);
     Outcome o = run_differential(lbl::QVR1_NorSpr15_BananaBunch_Main, from_sprite_pass());
     EXPECT_TRUE(o.calls.empty());

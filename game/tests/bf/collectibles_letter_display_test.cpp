@@ -85,8 +85,8 @@ TEST_F(LetterDisplayTest, StateDispatch) {
         EXPECT_EQ(o.calls[0].y, kSlot);
         EXPECT_EQ(o.calls[0].x, 2 * n);
     }
-    rom(0xBFE000, {0x6B});
-    rom_word(kTable + 18, 0xE000);
+    rom(0xBFFD90, {0x6B});
+    rom_word(kTable + 18, 0xFD90);
     slot_word(wram::SpriteState, kSlot, 9);
     Outcome o = run_differential(lbl::QVR1_NorSpr41_UnknownSprite_Main, from_sprite_pass());
     EXPECT_TRUE(o.calls.empty());

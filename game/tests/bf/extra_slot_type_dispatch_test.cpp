@@ -211,11 +211,11 @@ TEST_F(ExtraSlotTypeDispatchTest, HighTypesWrapAndCarryBit14) {
 }
 
 TEST_F(ExtraSlotTypeDispatchTest, WordsOutsideTheListRunInTheInterpreter) {
-    // $9000: bytes of no label; $8000: a translated label that is none of the
+    // $FD80: bytes of no label; $8000: a translated label that is none of the
     // mains, reached through the interpreter's call.
-    rom(0xBF9000, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B}); // LDA #$BEEF; STA $1F00; RTL
+    rom(0xBFFD80, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B}); // LDA #$BEEF; STA $1F00; RTL
     stub(lbl::CODE_BF8000, StubReturn::kRtl);
-    entry(0x0A, 0x9000);
+    entry(0x0A, 0xFD80);
     entry(0x0B, 0x8000);
     Outcome o = run_differential(lbl::CODE_BF8171, pass(0x0A));
     EXPECT_EQ(o.wram[0x1F00] | o.wram[0x1F01] << 8, 0xBEEF);

@@ -53,11 +53,8 @@ class HeroRopeStatesTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
         RoutineTest::SetUp();
-        rom_listings({lbl::CODE_BF94B3, lbl::CODE_BF952B, lbl::CODE_BF9538});
-        // Stand-in of the lower-end check: LDY $82; LDX $1B01; LDA $0BC1,Y;
-        // SEC; SBC $0BC1,X; CLC; ADC #$0018; BMI; RTS; JSR $952B; RTS.
-        rom(0xBFA0BE, {0xA4, 0x82, 0xAE, 0x01, 0x1B, 0xB9, 0xC1, 0x0B, 0x38, 0xFD, 0xC1, 0x0B, 0x18, 0x69,
-                       0x18, 0x00, 0x30, 0x01, 0x60, 0x20, 0x2B, 0x95, 0x60});
+        // The lower-end check CODE_BFA0BE too, as listed.
+        rom_listings({lbl::CODE_BF94B3, lbl::CODE_BF952B, lbl::CODE_BF9538, lbl::CODE_BFA0BE});
         // The unknown bytes of the swinging-rope state.
         rom(0xBF9567, {0xA6, 0x82, 0xA6, 0x82, 0xA6, 0x82});
         rom(0xBF9571, {0xA6, 0x82, 0xA6, 0x82, 0xA6, 0x82, 0xA6, 0x82, 0xA6, 0x82, 0xEA});

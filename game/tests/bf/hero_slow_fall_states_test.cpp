@@ -33,7 +33,8 @@ protected:
         // two LSR A, RTS).
         const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
         for (uint32_t i = 0; i < 9; ++i) rom_word(0xBFB255u + 2u * i, rates[i]);
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
+        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB274, lbl::CODE_BFB275, lbl::CODE_BFB276, lbl::CODE_BFB277,
+                      lbl::CODE_BFB278, lbl::CODE_BFB279, lbl::CODE_BFB27A});
         entry.tail_jump = true;
         entry.jsl = true;
         entry.a = 0x5555; // nothing at entry is relied on

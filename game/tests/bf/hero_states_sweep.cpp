@@ -17,15 +17,13 @@ constexpr const char* kWhy =
 void hero_anim(RoutineSweep& t, Entry& e) { anim_world(t, e); }
 
 // The far speed approach (written, runs for real) reads its rate table at
-// $BF:B255 and enters the shift chain at $BF:B273-$BF:B27B, which no
-// routine file lists; the current sprite as the sprite code has it.
+// $BF:B255, cartridge data, and enters the listed shift chain at
+// $BF:B273-$BF:B27B; the current sprite as the sprite code has it.
 void eased_state(RoutineSweep& t, Entry& e) {
     support_world(t, e);
     input_step_stub(t);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
-    for (uint32_t i = 0; i < 8; ++i) t.fix_rom_byte(0xBFB273u + i, 0x4A);
-    t.fix_rom_byte(0xBFB27B, 0x60);
 }
 
 // The partner states are entered with Y = CurrentSpriteSlot; their

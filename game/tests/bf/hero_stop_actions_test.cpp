@@ -29,11 +29,11 @@ protected:
         // Input set 0: the empty action; 1: the stop action; 2: a word no dispatcher knows.
         for (uint32_t table : {0xBFC2F5u, 0xBFC31Bu}) {
             rom_word(table, 0xBA39);
-            rom_word(table + 4, 0xE000);
+            rom_word(table + 4, 0xFD90);
         }
         rom_word(0xBFC2F7, 0xC192);
         rom_word(0xBFC31D, 0xC1B3);
-        rom(0xBFE000, {0xA9, 0x34, 0x12, 0x60}); // LDA #$1234; RTS
+        rom(0xBFFD90, {0xA9, 0x34, 0x12, 0x60}); // LDA #$1234; RTS
         stub(lbl::CODE_BFBA39, StubReturn::kRts);
         wram_word(wram::CurrentSpriteSlot, 4);
         wram_word(wram::HeroIndex, 2);

@@ -24,7 +24,7 @@ constexpr uint16_t kSwitchLatch = 0x0040;
 constexpr uint16_t kInputResult = 0x1E19;
 constexpr uint16_t kHeld = 0x7E, kNew = 0x80;
 constexpr uint16_t kSelect = 0x2000, kA = 0x0080;
-constexpr uint32_t kOtherAction = 0xBFE000; // an action the dispatcher does not know
+constexpr uint32_t kOtherAction = 0xBFFD90; // an action the dispatcher does not know, in ROM no listing holds
 
 class HeroSwitchTest : public routine_test::RoutineTest {
 protected:
@@ -33,9 +33,9 @@ protected:
         rom_listings({lbl::CODE_BFBF86, lbl::CODE_BFBF8E});
         rom_word(0xBFC2CF, 0xBA39);
         rom_word(0xBFC2D1, 0xBF8E);
-        rom_word(0xBFC2D3, 0xE000);
+        rom_word(0xBFC2D3, 0xFD90);
         rom_word(0xBFC2F5, 0xBA39); // the next table's first word, read by input set 19
-        rom_word(0xBFC2CD, 0xE000); // read by input set $7FFF: the address wraps in the bank
+        rom_word(0xBFC2CD, 0xFD90); // read by input set $7FFF: the address wraps in the bank
         rom(kOtherAction, {0xA9, 0x34, 0x12, 0x60}); // LDA #$1234; RTS
         stub(lbl::CODE_BFBA39, StubReturn::kRts);
         stub(lbl::Player_SetAnimation, StubReturn::kRtl);

@@ -221,7 +221,7 @@ TEST_F(WalkHopTest, AirborneRows) {
 
 class HopSequenceTest : public HopStatesTest {
 protected:
-    static constexpr uint16_t kList = 0xE000;
+    static constexpr uint16_t kList = 0xFE00;  // ROM that no listing holds
     void SetUp() override {
         HopStatesTest::SetUp();
         rom_listings({lbl::CODE_BFF43A, lbl::CODE_BFF446, lbl::CODE_BFF463});
@@ -287,8 +287,8 @@ TEST_F(HopSequenceTest, WallAndGroundRows) {
         {"wall with $145D $8000", 0x0002, 0x0005, 0x8000, 0x0005, 0x8000, false, 0x8000},
         {"ground, counter 5", 0x0001, 0x0005, 0x0100, 0x0004, 0x0100, false, 0x0001},
         {"ground, counter $8000", 0x0001, 0x8000, 0x0100, 0x7FFF, 0x0100, false, 0x0001},
-        {"ground, counter 0", 0x0001, 0x0000, 0x0100, 0x0003, 0x0100, true, 0xE008},
-        {"ground, counter $FFFF", 0x0001, 0xFFFF, 0x0100, 0x0003, 0x0100, true, 0xE008},
+        {"ground, counter 0", 0x0001, 0x0000, 0x0100, 0x0003, 0x0100, true, kList + 8},
+        {"ground, counter $FFFF", 0x0001, 0xFFFF, 0x0100, 0x0003, 0x0100, true, kList + 8},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -309,8 +309,8 @@ TEST_F(HopSequenceTest, WallAndGroundRows) {
         if (r.takes_off) {
             EXPECT_EQ(slot(o, wram::SpriteYSpeed), 0x0400); // stored after the collision
             EXPECT_EQ(slot(o, kP14C5), 0xFFC0);
-            EXPECT_EQ(slot(o, kP1491), 0xE008);
-            EXPECT_EQ(o.cpu.y, 0xE008);
+            EXPECT_EQ(slot(o, kP1491), kList + 8);
+            EXPECT_EQ(o.cpu.y, kList + 8);
             EXPECT_EQ(o.cpu.db, 0xBF);
         } else {
             EXPECT_EQ(o.cpu.y, r.flags);
@@ -327,7 +327,7 @@ TEST_F(HopSequenceTest, TakeOffAnimationAndListWrap) {
         bool started;
         uint16_t next;
     } rows[] = {
-        {"same animation, not $E9: restarted", kList, 0x0050, true, 0xE008},
+        {"same animation, not $E9: restarted", kList, 0x0050, true, kList + 8},
         {"$E9 while playing $E9: not restarted", kList + 8, 0x00E9, false, kList},
         {"$E9 while playing another: started", kList + 8, 0x0050, true, kList},
     };

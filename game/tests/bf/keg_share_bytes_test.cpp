@@ -1,9 +1,7 @@
-// The keg's later routines against bytes assembled from their steps: the
-// listed bytes of their files and, for the sprite hit test whose steps fix
-// no layout, bytes placed here. Each case runs the interpreter on the
-// bytes and the translation, compared (registers, flags, carry, WRAM, the
-// stub calls) with the dead stack below S left out, since the translation
-// pushes the kit's rule return addresses; then the yield walk.
+// The keg's later routines on their listed bytes: each case runs the
+// interpreter on the bytes and the translation, compared (registers, flags,
+// carry, WRAM, the stub calls) with the dead stack below S left out; then
+// the yield walk.
 #include "keg_share_fixture.h"
 
 #include <functional>
@@ -12,19 +10,11 @@ namespace {
 
 using namespace keg_share;
 
-// CODE_BFD2B3 as its steps give it (82 bytes; the label's range is 90).
-const std::vector<uint8_t> kSpriteHitTest{
-    0x22, 0xC8, 0xA4, 0xBB, 0xA9, 0x21, 0x00, 0xBC, 0x45, 0x0D, 0xC0, 0x27, 0x00, 0xD0, 0x03, 0x09, 0x00, 0x02,
-    0x22, 0x8D, 0xA5, 0xBB, 0xB0, 0x02, 0x18, 0x60, 0xA5, 0x88, 0xC9, 0x06, 0x00, 0x10, 0x02, 0x18, 0x60, 0xA6,
-    0x88, 0xA9, 0x20, 0x00, 0x9D, 0x95, 0x15, 0xA5, 0x82, 0x9D, 0xC9, 0x15, 0xA4, 0x82, 0xB9, 0x89, 0x0E, 0x10,
-    0x05, 0xA9, 0x00, 0x04, 0x80, 0x03, 0xA9, 0x00, 0xFC, 0x9D, 0x89, 0x0E, 0xC9, 0x00, 0x80, 0x6A, 0x9D, 0x25,
-    0x0F, 0xA0, 0x4B, 0x88, 0x22, 0x2F, 0x80, 0xB5, 0x38, 0x60};
-
 class KegShareBytesTest : public KegShareTest {
 protected:
     void SetUp() override {
         KegShareTest::SetUp();
-        rom(0xBFD2B3, kSpriteHitTest);
+        rom_listing(lbl::CODE_BFD2B3);
     }
     void compare(const KitLabel& routine, Entry e, const char* what) {
         SCOPED_TRACE(testing::Message() << routine.name << ": " << what);

@@ -290,11 +290,10 @@ TEST_F(ExplosionTest, MinimalTypesRunTheirOffScreenCheck) {
 
 TEST_F(ExplosionTest, TheTypeDispatchStopsAtAMainsEntryAndResumesOnItsSteps) {
     // The extra-slot dispatch reaching the type-$2D main: a yield at the
-    // main's entry resumes in the interpreter on the main's assembled steps
+    // main's entry resumes in the interpreter on the main's listed bytes
     // (JSL $BD:F4DF; RTL), which push the same return address.
-    rom_listings({lbl::CODE_BF8171, lbl::CODE_BF808A});
+    rom_listings({lbl::CODE_BF8171, lbl::CODE_BF808A, lbl::QVR1_NorSpr2D_UnknownSprite_Main});
     rom_word(0xBF8177 + 4 * 0x2D, 0xE228);
-    rom(0xBFE228, {0x22, 0xDF, 0xF4, 0xBD, 0x6B});
     wram_word(SpriteType + kSlot, 0x002D);
     Entry pass;
     pass.jsl = true;

@@ -83,8 +83,8 @@ protected:
     // A table word naming no routine: bytes the interpreter runs (LDA
     // #$BEEF; STA $1F00; RTL), found by the mark they leave.
     void unknown_target(uint32_t table24) {
-        rom(0xBF9000, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B});
-        rom_word(table24, 0x9000);
+        rom(0xBFFD80, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B});
+        rom_word(table24, 0xFD80);
     }
     static bool ran_unknown_target(const Outcome& o) { return word(o, 0x1F00) == 0xBEEF; }
 

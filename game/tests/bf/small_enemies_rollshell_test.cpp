@@ -30,7 +30,9 @@ protected:
         // The speed approach's rate table (cartridge data) and the shift
         // chain it enters (rate index 1: four LSR A, RTS).
         table(0xBFB255, {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267});
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
+        // The shift chain as listed.
+        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB274, lbl::CODE_BFB275, lbl::CODE_BFB276, lbl::CODE_BFB277,
+                      lbl::CODE_BFB278, lbl::CODE_BFB279, lbl::CODE_BFB27A});
         callee(lbl::Player_CallStateRoutine, StubReturn::kRts);
         callee(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
         callee(lbl::Anim_Advance, StubReturn::kRtl);

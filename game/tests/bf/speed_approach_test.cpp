@@ -28,7 +28,8 @@ protected:
         // The rate table and the shift chain it names (eight LSR A, RTS).
         const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
         for (uint32_t i = 0; i < 9; ++i) rom_word(kRateTable + 2 * i, rates[i]);
-        rom(0xBFB273, {0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x4A, 0x60});
+        rom_listings({lbl::CODE_BFB273, lbl::CODE_BFB274, lbl::CODE_BFB275, lbl::CODE_BFB276, lbl::CODE_BFB277,
+                      lbl::CODE_BFB278, lbl::CODE_BFB279, lbl::CODE_BFB27A});
         wram_word(wram::CurrentSpriteSlot, kSlot);
     }
 

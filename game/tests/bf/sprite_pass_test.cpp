@@ -43,13 +43,13 @@ protected:
     void SetUp() override {
         RoutineTest::SetUp();
         for (const char* label : kPassLabels) rom_listing(label);
-        for (int t = 0; t <= 0x78; ++t) entry(t, 0x9000, 0);
+        for (int t = 0; t <= 0x78; ++t) entry(t, 0xFD80, 0);
         // Main routines placed as bytes: an address the dispatch does not
         // know, one that moves CurrentSpriteSlot to $20, one that spawns a
         // type-$43 sprite into slot $24.
-        rom(0xBF9000, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B}); // LDA #$BEEF; STA $1F00; RTL
-        rom(0xBF9100, {0xA9, 0x20, 0x00, 0x85, 0x82, 0x6B});       // LDA #$0020; STA $82; RTL
-        rom(0xBF9200, {0xA9, 0x43, 0x00, 0x8D, 0x69, 0x0D, 0x6B}); // LDA #$0043; STA $0D69; RTL
+        rom(0xBFFD80, {0xA9, 0xEF, 0xBE, 0x8D, 0x00, 0x1F, 0x6B}); // LDA #$BEEF; STA $1F00; RTL
+        rom(0xBFFDA0, {0xA9, 0x20, 0x00, 0x85, 0x82, 0x6B});       // LDA #$0020; STA $82; RTL
+        rom(0xBFFDC0, {0xA9, 0x43, 0x00, 0x8D, 0x69, 0x0D, 0x6B}); // LDA #$0043; STA $0D69; RTL
         main(0x01, lbl::QVR1_NorSpr01_BurlySimia_Main);
         main(0x02, lbl::QVR1_NorSpr02_PipSimia_Main);
         main(0x10, lbl::QVR1_NorSpr10_BaldwingNut_Main);
@@ -57,9 +57,9 @@ protected:
         main(0x26, lbl::QVR1_NorSpr0D_Lanternbird_Main); // no labelled routine of its own
         main(0x43, lbl::QVR1_NorSpr43_Butterfly_Main);
         main(0x45, lbl::QVR1_NorSpr45_AnimalBuddyToken_Main);
-        entry(0x0A, 0x9000, 0);
-        entry(0x0B, 0x9100, 0);
-        entry(0x0C, 0x9200, 0);
+        entry(0x0A, 0xFD80, 0);
+        entry(0x0B, 0xFDA0, 0);
+        entry(0x0C, 0xFDC0, 0);
         stub(lbl::CODE_BDF886, StubReturn::kRtl);
         stub(lbl::CODE_BF8159, StubReturn::kRtl);
         stub(lbl::CODE_BFC341, StubReturn::kRts);

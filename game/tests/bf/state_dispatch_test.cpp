@@ -108,8 +108,8 @@ TEST_F(StateDispatchTest, StateZeroAndTheHighBit) {
 }
 
 TEST_F(StateDispatchTest, UnknownWordRunsInTheInterpreter) {
-    state(2, 0xF000);
-    rom(0xBFF000, {0xA9, 0x34, 0x12, 0x60}); // LDA #$1234; RTS
+    state(2, 0xFDE0);
+    rom(0xBFFDE0, {0xA9, 0x34, 0x12, 0x60}); // LDA #$1234; RTS, in ROM no listing holds
     for (bool far : {false, true}) {
         SCOPED_TRACE(far ? "far" : "near");
         const KitLabel& entry_label = far ? lbl::Player_CallStateRoutine_Far : lbl::Player_CallStateRoutine;
