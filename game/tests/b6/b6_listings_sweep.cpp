@@ -33,6 +33,13 @@ uint16_t pass_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
+// The sprite pass's frame with the terrain handler that the level set-up stores, which the
+// terrain collision's surface query reaches (JMP ($1B0F) in bank $81).
+void terrain_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    terrain_handler(t, e);
+}
+
 // The same for a caller of the path follower, whose speed split runs for real
 // with the stretch its listing leaves to the cartridge in a plain form.
 void path_frame(RoutineSweep& t, Entry& e) {
@@ -160,6 +167,9 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
+constexpr const char* kTerrain =
+    "as kFrame; its terrain collision's surface query jumps through the terrain handler that the level "
+    "set-up stores (a seeded handler word sends it into arbitrary bytes of bank $81)";
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
 constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
@@ -200,7 +210,7 @@ const RuleFile kRules{
     {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69DBB", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69DBB", .why = kTerrain, .jsl = true, .fix = terrain_frame},
     {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
