@@ -152,23 +152,17 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // the lives display and its pass walks the element array of a level
     // (it has its own sweep and tests).
     t.fix_stub(lbl::CODE_B8B503, StubReturn::kRtl);
-    // MapNumber (DP $02) one of the four maps and the map set-up's world
-    // (map_set_up_entry), as the game has them when a frame's road reaches
-    // the map screen's set-up body; a level's end that leaves by the
-    // entrance's map (CODE_80E1F8) finds the entrance (DP $3E) one of eight
-    // whose byte in the map-screen table ($BC:F44B, cartridge data) is one of
-    // the four maps or 0 (its other road). A seeded number reads source tables past
-    // the four maps, which the image leaves zero: the uploads then read bank
-    // $00 from offset 0 on, through the I/O area, where the blank flags of
-    // $4212 follow the clock. The translated code and the interpreter count
-    // indexed cycles by different rules (the translated code charges a page
-    // crossing to loads, the interpreter the indexed cycle to stores and
-    // read-modify-writes), so such a read parts them.
-    t.fix_wram_word(static_cast<uint16_t>(e.d + 2), static_cast<uint16_t>(t.rng_() % 4));
-    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 8);
-    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
-    t.fix_rom_byte(0xBCF44B + entrance, static_cast<uint8_t>(t.rng_() % 4));
-    map_set_up_entry(t);
+    // A level's end or a screen switch can reach the map screen's set-up,
+    // whose uploads read their sources from cartridge tables indexed by the
+    // map: MapNumber one of the four maps and the road's entrance one of
+    // eight (map_screen_road). A seeded map reads table words the image
+    // leaves zero, and the uploads then read bank $00 from offset 0 on,
+    // through the I/O area, where the blank flags of $4212 follow the clock.
+    // The translated code and the interpreter count indexed cycles by
+    // different rules (the translated code charges a page crossing to loads,
+    // the interpreter the indexed cycle to stores and read-modify-writes), so
+    // such a read parts them.
+    map_screen_road(t, e);
 }
 
 constexpr const char* kLevelFrame =

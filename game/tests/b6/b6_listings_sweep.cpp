@@ -33,6 +33,14 @@ uint16_t pass_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
+// The sprite pass's frame with the shared state routines (Player_CallStateRoutine_Far, numbered
+// by $152D through a cartridge table) as a stub: the image leaves the table zero, so a real
+// dispatch would jump to $BF:0000 and run seeded work RAM as code. Their own sweeps cover them.
+void state_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+}
+
 // The sprite pass's frame with the terrain handler that the level set-up stores, which the
 // terrain collision's surface query reaches (JMP ($1B0F) in bank $81).
 void terrain_frame(RoutineSweep& t, Entry& e) {
@@ -167,6 +175,9 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
+constexpr const char* kState =
+    "as kFrame; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
+    "table the image leaves zero, so a dispatch jumps to $BF:0000 into seeded work RAM) answers as a stub";
 constexpr const char* kTerrain =
     "as kFrame; its terrain collision's surface query jumps through the terrain handler that the level "
     "set-up stores (a seeded handler word sends it into arbitrary bytes of bank $81)";
@@ -211,6 +222,11 @@ const RuleFile kRules{
     {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69DBB", .why = kTerrain, .jsl = true, .fix = terrain_frame},
+    {.label = "CODE_B68746", .why = kState, .jsl = true, .fix = state_frame},
+    {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
+    {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CEAE", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},

@@ -102,6 +102,14 @@ void map_set_up_entry(RoutineSweep& t) {
     for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
 }
 
+void map_screen_road(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 2), static_cast<uint16_t>(t.rng_() % 4));
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 8);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
+    t.fix_rom_byte(0xBCF44B + entrance, static_cast<uint8_t>(t.rng_() % 4));
+    map_set_up_entry(t);
+}
+
 void terrain_handler(RoutineSweep& t, Entry&) {
     const KitLabel* handlers[3] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
     for (const KitLabel* h : handlers) t.fix_stub(*h, StubReturn::kRtl);

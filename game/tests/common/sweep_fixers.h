@@ -89,6 +89,15 @@ void map_source_tables(RoutineSweep& t);
 // them).
 void map_set_up_entry(RoutineSweep& t);
 
+// A run whose road can reach the map screen's set-up (a level's end, a
+// screen switch): MapNumber (DP $02) one of the four maps; the entrance
+// (DP $3E) one of eight whose byte in the map-screen table ($BC:F44B,
+// cartridge data) is one of the four maps or 0, which CODE_80E1F8 passes to
+// the set-up; and the set-up's entry world (map_set_up_entry). A seeded map
+// reads source tables past the four maps, which the image leaves zero, and
+// the uploads read the I/O area (see map_source_tables).
+void map_screen_road(RoutineSweep& t, Entry& e);
+
 // A query for a sprite slot: X and CurrentSpriteSlot (dp $82) a main slot
 // offset (a seeded one reaches the I/O area with the slot reads, where the
 // two runs' open bus differs).
