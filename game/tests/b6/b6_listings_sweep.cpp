@@ -41,6 +41,17 @@ void state_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
 }
 
+// The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
+// or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
+// binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
+// table, into the next bank's I/O area, whose values follow the clock.
+void palette_slots(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    for (uint32_t k = 0; k < 8; ++k)
+        t.fix_wram_word(0x1AD3 + 2 * k, (t.rng_() % 3) ? static_cast<uint16_t>(0x81CC + 30 * (t.rng_() % 32)) : 0);
+}
+
 // The sprite pass's frame with the terrain handler that the level set-up stores, which the
 // terrain collision's surface query reaches (JMP ($1B0F) in bank $81).
 void terrain_frame(RoutineSweep& t, Entry& e) {
@@ -223,6 +234,10 @@ const RuleFile kRules{
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69DBB", .why = kTerrain, .jsl = true, .fix = terrain_frame},
     {.label = "CODE_B68746", .why = kState, .jsl = true, .fix = state_frame},
+    {.label = "CODE_B6B324",
+     .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
+            "(palette_slots): a seeded id reads past the table into the I/O area",
+     .jsl = true, .fix = palette_slots},
     {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
     {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
