@@ -34,6 +34,12 @@ const RuleFile kRules{
              e.y = (t.rng_() & 1) ? 4 : 2;
              t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
          }},
+    {.label = "CODE_80C501",
+     .why = "the level entry's camera walk builds the view's columns and the next row and column: the map bank "
+            "[$D5] is $7E or $7F and the bank at [$D6] $7E or $7F (the row builder CODE_818CEF reads its "
+            "metatile words through it; a seeded bank reads I/O registers and open bus, whose values follow "
+            "the clock), the section offset 0 or $C0, binary mode",
+     .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 // registers and open bus, so the rules keep both inside the table. The load
 // chain's callees set up the entrance from cartridge tables the sweep's
 // image does not have: they answer as stubs.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -55,6 +55,17 @@ const RuleFile kRules{
      .why = "the per-entrance set-ups, palette reservations, hero scripts and element list read cartridge tables: "
             "they answer as stubs, and the WRAM clear list is given (load_chain)",
      .fix = load_chain},
+    {.label = "CODE_808159",
+     .why = "the level exit runs on into CODE_80817B, which leaves by the entrance's map (CODE_80E1F8) or map 0 "
+            "(CODE_80E165) into the map set-up: MapNumber one of the four maps, the entrance one of eight whose "
+            "map byte is one of the four or 0, the set-up's source tables in cartridge ROM (map_screen_road; a "
+            "seeded map sends the uploads through $4212, whose blank flags follow the clock, which the two sides "
+            "count by their own indexed-cycle rules)",
+     .fix = map_screen_road},
+    {.label = "CODE_80817B",
+     .why = "it leaves by the entrance's map (CODE_80E1F8) or map 0 (CODE_80E165) into the map set-up: as "
+            "CODE_808159 (map_screen_road)",
+     .fix = map_screen_road},
 };
 
 } // namespace

@@ -1,40 +1,32 @@
 // Sweep rules of bank $80: the map screen's set-up body, the second entry
 // that runs on into it and the first entry that holds its own copy of it.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 #include <cstdint>
 
 namespace routine_sweep {
 namespace {
 
-// The map's world: D = 0 as the screen code has it, MapNumber (DP $02) one of four maps, and the cartridge
-// tables it indexes (tilemap and graphics sources at $80:E1AA and $80:E176,
-// palette at $80:E1DE) naming sources in cartridge ROM. Without it the
-// seeded number reads table words the image leaves zero, so the uploads read
-// bank $00 from offset 0 on, through WRAM into the I/O area, where reads of
-// the blank and counter registers depend on the clock.
+// The map's world: D = 0 as the screen code has it, MapNumber (DP $02) one of
+// four maps, and the cartridge tables it indexes naming sources in cartridge
+// ROM (map_source_tables). Without it the seeded number reads table words the
+// image leaves zero, so the uploads read bank $00 from offset 0 on, through
+// WRAM into the I/O area, where reads of the blank and counter registers
+// depend on the clock.
 void map_world(RoutineSweep& t, Entry& e) {
     e.d = 0;
     const uint16_t map = static_cast<uint16_t>(t.rng_() % 4);
     t.fix_wram_word(0x0002, map);
-    for (uint32_t n = 0; n < 4; ++n) {
-        t.fix_rom_word(0x80E1AA + 4 * n, static_cast<uint16_t>(0x8000 + 0x0800 * n));
-        t.fix_rom_word(0x80E1AC + 4 * n, 0x00D1);
-        t.fix_rom_word(0x80E176 + 4 * n, static_cast<uint16_t>(0x8000 + 0x0100 * n));
-        t.fix_rom_word(0x80E178 + 4 * n, 0x00D2);
-        t.fix_rom_word(0x80E1DE + 2 * n, static_cast<uint16_t>(0xA000 + 0x0100 * n));
-    }
+    map_source_tables(t);
 }
 
 // The entry CODE_80E225: A is the map number it stores in MapNumber, one of
-// the four maps; the song start waits for a sound CPU the fixture does not
-// have, so it answers as a stub; NOPs stand in the three bytes after the RAM
-// clear's return that no listing holds (the interpreter runs them).
+// the four maps; the song start stubbed and NOPs after the RAM clear's return
+// (map_set_up_entry).
 void map_entry(RoutineSweep& t, Entry& e) {
     map_world(t, e);
     e.a = static_cast<uint16_t>(t.rng_() % 4);
-    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
-    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+    map_set_up_entry(t);
 }
 
 // The screen changes that jump to the entry: CODE_80E165 passes map 0;
@@ -42,8 +34,7 @@ void map_entry(RoutineSweep& t, Entry& e) {
 // entrances whose byte is a map of the four or 0 (its other road).
 void map_entry_caller(RoutineSweep& t, Entry& e) {
     map_world(t, e);
-    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
-    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+    map_set_up_entry(t);
     const uint16_t n = static_cast<uint16_t>(t.rng_() % 8);
     t.fix_wram_word(0x003E, n);
     t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));

@@ -67,12 +67,23 @@ void state_dispatch(RoutineSweep& t, Entry&) {
 // step's call of it (CODE_81D931) jumps through the slot's seeded long
 // pointer into any bank (its own sweep covers that jump); the sprite state
 // dispatcher stubbed.
+// The slot's script pointer $116D,X names an entry of a small script in free
+// ROM of bank $81 ($81:FE00: 32 entries of a duration byte $40-$7F and a
+// frame word, no command): from a seeded pointer the script tick reads its
+// entries anywhere in the bank, the I/O area among it, and a command byte
+// jumps through the command table, which the image leaves zero.
 void object_state(RoutineSweep& t, Entry& e) {
     state_dispatch(t, e);
     e.d = 0;
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 26));
     t.fix_wram_word(0x82, e.x);
     t.fix_wram_word(static_cast<uint16_t>(0x130D + e.x), 0);
+    constexpr uint32_t kScript = 0x81FE00;
+    for (uint32_t n = 0; n < 32; ++n) {
+        t.fix_rom_byte(kScript + 3 * n, static_cast<uint8_t>(0x40 + t.rng_() % 0x40));
+        t.fix_rom_word(kScript + 3 * n + 1, t.rand16());
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x116D + e.x), static_cast<uint16_t>((kScript & 0xFFFF) + 3 * (t.rng_() % 8)));
 }
 
 const RuleFile kRules{
@@ -107,12 +118,15 @@ const RuleFile kRules{
      .fix = state_dispatch},
     {.label = "CODE_81D623",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
-            "step would jump through; calls the sprite state dispatcher, whose table comes with the cartridge: "
-            "stubbed",
+            "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
+            "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = object_state},
     {.label = "CODE_81D692",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
-            "step would jump through; the sprite state dispatcher stubbed",
+            "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
+            "one reads the I/O area and jumps through the command table the image leaves zero); the sprite "
+            "state dispatcher stubbed",
      .fix = object_state},
     {.label = "CODE_81D657", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},

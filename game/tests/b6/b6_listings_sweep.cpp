@@ -33,6 +33,32 @@ uint16_t pass_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
+// The sprite pass's frame with the shared state routines (Player_CallStateRoutine_Far, numbered
+// by $152D through a cartridge table) as a stub: the image leaves the table zero, so a real
+// dispatch would jump to $BF:0000 and run seeded work RAM as code. Their own sweeps cover them.
+void state_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+}
+
+// The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
+// or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
+// binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
+// table, into the next bank's I/O area, whose values follow the clock.
+void palette_slots(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    for (uint32_t k = 0; k < 8; ++k)
+        t.fix_wram_word(0x1AD3 + 2 * k, (t.rng_() % 3) ? static_cast<uint16_t>(0x81CC + 30 * (t.rng_() % 32)) : 0);
+}
+
+// The sprite pass's frame with the terrain handler that the level set-up stores, which the
+// terrain collision's surface query reaches (JMP ($1B0F) in bank $81).
+void terrain_frame(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    terrain_handler(t, e);
+}
+
 // The same for a caller of the path follower, whose speed split runs for real
 // with the stretch its listing leaves to the cartridge in a plain form.
 void path_frame(RoutineSweep& t, Entry& e) {
@@ -160,6 +186,12 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
+constexpr const char* kState =
+    "as kFrame; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
+    "table the image leaves zero, so a dispatch jumps to $BF:0000 into seeded work RAM) answers as a stub";
+constexpr const char* kTerrain =
+    "as kFrame; its terrain collision's surface query jumps through the terrain handler that the level "
+    "set-up stores (a seeded handler word sends it into arbitrary bytes of bank $81)";
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
 constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
@@ -200,7 +232,16 @@ const RuleFile kRules{
     {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69DBB", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69DBB", .why = kTerrain, .jsl = true, .fix = terrain_frame},
+    {.label = "CODE_B68746", .why = kState, .jsl = true, .fix = state_frame},
+    {.label = "CODE_B6B324",
+     .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
+            "(palette_slots): a seeded id reads past the table into the I/O area",
+     .jsl = true, .fix = palette_slots},
+    {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
+    {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CEAE", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},

@@ -40,6 +40,13 @@ const RuleFile kRules{
              anim_world(t, e);
              e.a = t.rng_() % 3 == 0 ? 0x48 : static_cast<uint16_t>(t.rng_() % 8);
          }},
+    {.label = "CODE_BE812E",
+     .why = "X is the slot in DP $82, a slot offset 0-$72 whose per-frame routine is none or an RTL "
+            "(anim_world): from a seeded slot the long jump through RoutinePointer goes wherever the "
+            "seeded bank and address words point; entered by JSL as the tick's end is (the routine's RTL "
+            "ends the tick)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { e.x = anim_world(t, e); }},
     {.label = "CODE_BE8000",
      .why = "DP $82 is a slot offset 0-$72: a seeded one reaches the I/O area with its indexed reads, where "
             "the two runs' open bus differs (anim_world)",

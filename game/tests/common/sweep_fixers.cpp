@@ -86,6 +86,30 @@ void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered) {
     e.flags &= static_cast<uint8_t>(~0x08);
 }
 
+void map_source_tables(RoutineSweep& t) {
+    for (uint32_t n = 0; n < 4; ++n) {
+        t.fix_rom_word(0x80E1AA + 4 * n, static_cast<uint16_t>(0x8000 + 0x0800 * n));
+        t.fix_rom_word(0x80E1AC + 4 * n, 0x00D1);
+        t.fix_rom_word(0x80E176 + 4 * n, static_cast<uint16_t>(0x8000 + 0x0100 * n));
+        t.fix_rom_word(0x80E178 + 4 * n, 0x00D2);
+        t.fix_rom_word(0x80E1DE + 2 * n, static_cast<uint16_t>(0xA000 + 0x0100 * n));
+    }
+}
+
+void map_set_up_entry(RoutineSweep& t) {
+    map_source_tables(t);
+    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
+    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+}
+
+void map_screen_road(RoutineSweep& t, Entry& e) {
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 2), static_cast<uint16_t>(t.rng_() % 4));
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 8);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
+    t.fix_rom_byte(0xBCF44B + entrance, static_cast<uint8_t>(t.rng_() % 4));
+    map_set_up_entry(t);
+}
+
 void terrain_handler(RoutineSweep& t, Entry&) {
     const KitLabel* handlers[3] = {&lbl::CODE_81800D, &lbl::CODE_818168, &lbl::CODE_81831B};
     for (const KitLabel* h : handlers) t.fix_stub(*h, StubReturn::kRtl);

@@ -73,6 +73,31 @@ void tilemap_banks(RoutineSweep& t, Entry& e, bool row_ordered);
 // effect) answer as stubs, so a query ends at its handler's RTL.
 void terrain_handler(RoutineSweep& t, Entry&);
 
+// The map screen set-up's source tables (cartridge data) for the four maps:
+// tilemap and graphics sources at $80:E1AA and $80:E176, palette at $80:E1DE,
+// each naming a source in cartridge ROM. The image leaves them zero, so
+// without them the uploads read bank $00 from offset 0 on, through WRAM into
+// the I/O area, where the blank and counter registers read what the clock
+// says; the translated code and the interpreter count indexed cycles by
+// different rules, so those reads part the runs.
+void map_source_tables(RoutineSweep& t);
+
+// A run that reaches the map set-up's entry CODE_80E225: its source tables
+// (map_source_tables); the song start, which waits for a sound CPU the
+// fixture does not have, as a stub; NOPs in the three bytes after the RAM
+// clear's return ($80:E2B9-$E2BB) that no listing holds (the interpreter runs
+// them).
+void map_set_up_entry(RoutineSweep& t);
+
+// A run whose road can reach the map screen's set-up (a level's end, a
+// screen switch): MapNumber (DP $02) one of the four maps; the entrance
+// (DP $3E) one of eight whose byte in the map-screen table ($BC:F44B,
+// cartridge data) is one of the four maps or 0, which CODE_80E1F8 passes to
+// the set-up; and the set-up's entry world (map_set_up_entry). A seeded map
+// reads source tables past the four maps, which the image leaves zero, and
+// the uploads read the I/O area (see map_source_tables).
+void map_screen_road(RoutineSweep& t, Entry& e);
+
 // A query for a sprite slot: X and CurrentSpriteSlot (dp $82) a main slot
 // offset (a seeded one reaches the I/O area with the slot reads, where the
 // two runs' open bus differs).
