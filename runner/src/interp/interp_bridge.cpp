@@ -1689,6 +1689,17 @@ int interp_bounce_nested(RecompCpu* cpu, uint32_t pc24) {
     return g_sched.yield_flag ? kRecompYield : 0;
 }
 
+// The end of a checked call whose run neither passed through nor stopped: a
+// run that ended without its return is abandoned with a balanced stack; a
+// return that the caller's frame expects is 0; a return past it unwinds the
+// native frames down to the one it belongs to.
+static int settle_checked_call(RecompCpu* cpu, int r, uint32_t site, uint16_t entry_s, uint8_t hrv) {
+    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
+    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
+    int n = recomp_unwind_depth_for_return_s(cpu->s);
+    return n > 0 ? n : 0;
+}
+
 int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
     pc24 &= 0xFFFFFF;
     site &= 0xFFFFFF;
@@ -1707,10 +1718,7 @@ int interp_call_checked(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t e
         tier2_outcome(site, pc24, fi, kTier2IndirectDispatch, r);
     int out;
     if (pass_through(r, &out)) return out;
-    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
-    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
-    int n = recomp_unwind_depth_for_return_s(cpu->s);
-    return n > 0 ? n : 0;
+    return settle_checked_call(cpu, r, site, entry_s, hrv);
 }
 
 int interp_call_until(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv, uint32_t stop24,
@@ -1730,10 +1738,7 @@ int interp_call_until(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t ent
         return out;
     }
     if (*stopped) return 0;
-    if (r == 0) return abandon_balanced(cpu, site, entry_s, hrv);
-    if (cpu->s == static_cast<uint16_t>(entry_s + hrv)) return 0;
-    int n = recomp_unwind_depth_for_return_s(cpu->s);
-    return n > 0 ? n : 0;
+    return settle_checked_call(cpu, r, site, entry_s, hrv);
 }
 
 int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv) {
