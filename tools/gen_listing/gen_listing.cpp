@@ -2,14 +2,19 @@
 // checks every translated block's kit_cycles opcodes against them and writes
 // the listing image (the format and the checks are described in listing.h).
 //
-//   qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> <routine file>...
-//   qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> @<file list>
+//   qvr1_gen_listing [--labels <labels.tsv>] [--write] [--list-short-tails] <listing_image.cpp> <routine file>...
+//   qvr1_gen_listing [--labels <labels.tsv>] [--write] [--list-short-tails] <listing_image.cpp> @<file list>
 //
 // With the label list, every routine file with a generated body (below the
 // marker, see listing.h) must hold what the generator makes of its listing:
 // a stale or hand-edited body is an error that names the command to run.
 // With --write the stale bodies are rewritten instead (the regenerate
 // command: cmake --build build --target game_regen).
+//
+// With the label list the summary counts the routines that end short of
+// their next label with the bytes in between unnamed, by size;
+// --list-short-tails also prints each of them (label, precision, file, the
+// bytes and the next label).
 //
 // A file list names one routine file per line (the build writes it, so the
 // command line stays short however many routines there are).
@@ -47,11 +52,12 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> paths;
     std::string labels_path;
-    bool write = false;
+    bool write = false, list_short_tails = false;
     int first = 1;
     while (first < argc && argv[first][0] == '-' && argv[first][1] == '-') {
         std::string o = argv[first];
         if (o == "--write") write = true;
+        else if (o == "--list-short-tails") list_short_tails = true;
         else if (o == "--labels" && first + 1 < argc) labels_path = argv[++first];
         else {
             std::fprintf(stderr, "qvr1_gen_listing: unknown option %s\n", o.c_str());
@@ -60,7 +66,8 @@ int main(int argc, char** argv) {
         ++first;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: qvr1_gen_listing [--labels <labels.tsv>] [--write] <listing_image.cpp> <routine file>...\n");
+        std::fprintf(stderr, "usage: qvr1_gen_listing [--labels <labels.tsv>] [--write] [--list-short-tails] "
+                             "<listing_image.cpp> <routine file>...\n");
         return 2;
     }
     const char* image = argv[first];
@@ -127,6 +134,28 @@ int main(int argc, char** argv) {
     std::printf("qvr1_gen_listing: %d stated extents met; unlisted stretches inside listings named: %d by gap lines, %d "
                 "by an interpret flow\n",
                 r.extents, r.named_gaps, r.named_interpret);
+    if (!labels_path.empty()) {
+        // Tails before the next label that nothing names, by size.
+        int by_size[3] = {0, 0, 0};
+        for (const listing::ShortTail& t : r.short_tails) {
+            uint32_t n = t.last - t.first + 1;
+            ++by_size[n <= 3 ? 0 : n <= 15 ? 1 : 2];
+        }
+        std::printf("qvr1_gen_listing: routines ending short of their next label, unnamed: %d of 1-3 bytes, %d of "
+                    "4-15, %d of 16 or more\n",
+                    by_size[0], by_size[1], by_size[2]);
+        if (list_short_tails)
+            for (const listing::ShortTail& t : r.short_tails) {
+                const char* p = t.precision == listing::Precision::kInstruction     ? "instruction"
+                                : t.precision == listing::Precision::kReconstructed ? "reconstructed"
+                                : t.precision == listing::Precision::kEffect        ? "effect"
+                                                                                     : "none";
+                uint32_t n = t.last - t.first + 1;
+                std::printf("qvr1_gen_listing: short tail: %s %s %s: %u byte%s %s%s before %s\n", t.label.c_str(), p,
+                            t.path.c_str(), n, n == 1 ? "" : "s", listing::addr_text(t.first).c_str(),
+                            n == 1 ? "" : ("-$" + listing::addr_text(t.last).substr(4)).c_str(), t.next.c_str());
+            }
+    }
     // Routine files per precision word, by bank (instruction/reconstructed/effect).
     int total[3] = {0, 0, 0};
     std::string banks;

@@ -373,7 +373,7 @@ TEST(GenListing, ExtentsAndGaps) {
         {"// gap: $80:9006-$9007 x\n// extent: $80:8FFF-$900A\n", "",
          "$80:8FFF (1 byte), inside the stated extent $80:8FFF-$900A, is listed by nothing"},
         {"// gap: $80:9006-$9007 x\n// extent: $80:9000-$900A\n", "", ""},
-        {"// gap: $80:9006-$900C x\n// extent: $80:9000-$900C\n", "", ""},
+        {"// gap: $80:9006-$9007 $80:900B-$900C x\n// extent: $80:9000-$900C\n", "", ""},
         // The format.
         {"// extent: $80:9000\n// gap: $80:9006-$9007 x\n", "", ""},
         {"// extent: $80:9000-$900A $80:9010\n// gap: $80:9006-$9007 x\n", "", "extent line does not parse: it names one range"},
@@ -395,6 +395,121 @@ TEST(GenListing, ExtentsAndGaps) {
     EXPECT_NE(all_errors(check({{"game/80/CODE_809000.cpp", "// Effect.\n//\n// extent: $80:9000-$9005\n// precision: effect\n"}}))
                   .find("an extent line in a file without a listing"),
               std::string::npos);
+}
+
+// A gap line names only bytes that no line lists: not the file's own, and
+// another routine's only in the form that says so.
+TEST(GenListing, AGapLineNamesNoListedByte) {
+    // $80:9000-$9005 and $80:9008-$900A listed, $80:9006-$9007 between the runs.
+    const std::string two_runs = "// Two runs.\n//\n// precision: instruction\n// GAP\n//\n"
+                                 "//   $80:9000  A5 10        LDA $10\n"
+                                 "//   $80:9002  F0 04        BEQ $9008\n"
+                                 "//   $80:9004  A5 12        LDA $12\n"
+                                 "//\n"
+                                 "//   $80:9008  A5 14        LDA $14\n"
+                                 "//   $80:900A  60           RTS\n";
+    // Another routine that lists the bytes between the runs (at bank $00 too: the same bytes).
+    const std::string other = "// Between.\n//\n// precision: instruction\n//\n"
+                              "//   $80:9006  EA           NOP\n"
+                              "//   $80:9007  EA           NOP\n";
+    const std::string other00 = "// Between.\n//\n// precision: instruction\n//\n//   $00:9006  EA EA        .db\n";
+    struct Case {
+        const char* name;
+        const char* gap;
+        const std::string* other; // a second file, or none
+        const char* error;        // "" passes
+    };
+    const Case cases[] = {
+        {"unlisted bytes", "// gap: $80:9006-$9007 not known", nullptr, ""},
+        {"one listed byte of its own", "// gap: $80:9006-$9007 $80:9008 not known", nullptr,
+         "game/80/CODE_809000.cpp:4: the gap line names $80:9008, which this file lists "
+         "(game/80/CODE_809000.cpp:10, \"LDA $14\"): a gap line names only bytes that no line lists"},
+        {"a range over its own instructions", "// gap: $80:9005-$9009 not known", nullptr,
+         "CODE_809000.cpp:4: the gap line names $80:9005, which this file lists (game/80/CODE_809000.cpp:8, "
+         "\"LDA $12\")"},
+        {"the same range, its second stretch", "// gap: $80:9005-$9009 not known", nullptr,
+         "CODE_809000.cpp:4: the gap line names $80:9008-$9009, which this file lists (game/80/CODE_809000.cpp:10"},
+        {"its own bytes are never another's", "// gap: $80:9008-$900A not this routine's: x", nullptr,
+         "the gap line names $80:9008-$900A, which this file lists (game/80/CODE_809000.cpp:10-11, \"LDA $14\")"},
+        {"another routine's bytes", "// gap: $80:9006-$9007 the next routine", &other,
+         "CODE_809000.cpp:4: the gap line names $80:9006-$9007, which CODE_809006 lists "
+         "(game/80/CODE_809006.cpp:5-6, \"NOP\"): a gap line names only bytes that no line lists; one that names "
+         "another routine's bytes on purpose reads \"gap: $BB:AAAA-$AAAA not this routine's: ...\""},
+        {"another routine's bytes seen at bank $00", "// gap: $80:9006-$9007 the next routine", &other00,
+         "the gap line names $80:9006-$9007, which CODE_809006 lists (game/00/CODE_809006.cpp:5, \".db\")"},
+        {"another routine's bytes, in the form that says so", "// gap: $80:9006-$9007 not this routine's: its blocks",
+         &other, ""},
+        {"another wording is not that form", "// gap: $80:9006-$9007 another routine's bytes", &other,
+         "which CODE_809006 lists"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SourceFile> files = {{"game/80/CODE_809000.cpp", replaced(two_runs, "// GAP", c.gap)}};
+        if (c.other) files.push_back({c.other == &other00 ? "game/00/CODE_809006.cpp" : "game/80/CODE_809006.cpp", *c.other});
+        std::string e = all_errors(check(files));
+        if (*c.error == 0) EXPECT_EQ(e, "");
+        else EXPECT_NE(e.find(c.error), std::string::npos) << e;
+    }
+}
+
+// The routines that end short of their next label with the bytes before it
+// named by nothing: counted, not refused.
+TEST(GenListing, ShortTailsBeforeTheNextLabel) {
+    // $80:9000-$9005 listed; the next label at $80:9008 (two bytes on).
+    const std::string routine = "// Short.\n//\n// precision: instruction\n// NAMED\n//\n"
+                                "//   $80:9000  A5 10        LDA $10\n"
+                                "//   $80:9002  F0 02        BEQ $9006\n"
+                                "//   $80:9004  A5 12        LDA $12  // NOTE\n";
+    // The next routine, whose listing starts a byte before its label (an RTL it branches back to).
+    const std::string next_rtl = "// Next.\n//\n// precision: instruction\n//\n"
+                                 "//   $80:9007  6B           RTL\n"
+                                 "//   $80:9008  6B           RTL\n";
+    std::vector<listing::LabelRow> labels = {{0x809000, "CODE_809000", {"M0X0"}, 1},
+                                             {0x809008, "CODE_809008", {"M0X0"}, 2},
+                                             {0x809009, "CODE_809009", {"M0X0"}, 3}};
+    auto tails_of = [&](const std::string& text, bool other) {
+        std::vector<std::string> errors;
+        std::vector<listing::FileInfo> files = {listing::parse_file({"game/80/CODE_809000.cpp", text}, errors)};
+        if (other) files.push_back(listing::parse_file({"game/80/CODE_809008.cpp", next_rtl}, errors));
+        EXPECT_TRUE(errors.empty()) << errors[0];
+        return listing::short_tails(files, labels);
+    };
+    struct Case {
+        const char* name;
+        const char* named;
+        const char* note;
+        bool other;           // the next routine lists $80:9007
+        uint32_t first, last; // the tail counted (0: none)
+    };
+    const Case cases[] = {
+        {"unnamed", "//", "", false, 0x809006, 0x809007},
+        {"a gap line", "// gap: $80:9006-$9007 bytes the steps' forms leave over", "", false, 0, 0},
+        {"a gap line for one of them", "// gap: $80:9006 x", "", false, 0x809007, 0x809007},
+        {"an interpret flow", "//", "  // interpret", false, 0, 0},
+        {"an extent that ends earlier", "// extent: $80:9000-$9005", "", false, 0, 0},
+        {"another routine's listing", "// gap: $80:9006 x", "", true, 0, 0},
+        {"another routine's listing, a byte before it unnamed", "//", "", true, 0x809006, 0x809006},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<listing::ShortTail> t =
+            tails_of(replaced(replaced(routine, "// NAMED", c.named), "  // NOTE", c.note), c.other);
+        if (!c.first) {
+            EXPECT_TRUE(t.empty()) << t[0].label;
+            continue;
+        }
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].label, "CODE_809000");
+        EXPECT_EQ(t[0].next, "CODE_809008");
+        EXPECT_EQ(t[0].first, c.first);
+        EXPECT_EQ(t[0].last, c.last);
+    }
+    // A listing that meets its next label, and one that does not reach its label's stretch.
+    const std::string plain = replaced(replaced(routine, "// NAMED", "//"), "  // NOTE", "");
+    EXPECT_TRUE(tails_of(plain + "//   $80:9006  A5 14        LDA $14\n", false).empty());
+    labels[0].addr24 = 0x809100;
+    labels.push_back({0x809200, "CODE_809200", {"M0X0"}, 4});
+    EXPECT_TRUE(tails_of(plain, false).empty());
 }
 
 TEST(GenListing, DisassemblesEveryOperandForm) {

@@ -405,7 +405,10 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                 ctx.error(f.path, line, std::string("extent line does not parse: it names one range") + form);
             } else {
                 // A gap line without an address is prose: it names no bytes.
-                for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b});
+                // "not this routine's" right after the addresses: another
+                // routine's bytes, named on purpose (check_gap_lines).
+                bool others = !extent && starts_with(rest.substr(p), "not this routine's");
+                for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b, others});
             }
         } else if (starts_with(body, "precision:")) {
             ++precision_lines;
@@ -1125,21 +1128,22 @@ void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, 
 
 // ---- Extents and gaps ------------------------------------------------------------------
 
-void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r) {
-    Ctx ctx{&r.errors};
-    if (f.runs.empty()) {
-        for (const Stretch& x : f.extents)
-            ctx.error(f.path, x.line, "an extent line in a file without a listing: there is nothing to meet it");
-        return;
-    }
-    // The listed bytes, by canonical address.
+namespace {
+
+// The file's listed bytes (its own runs, data lines too), by canonical address.
+std::set<uint32_t> listed_bytes(const FileInfo& f) {
     std::set<uint32_t> listed;
     for (const Run& run : f.runs)
         for (const Instr& in : run.instrs)
             for (size_t j = 0; j < in.bytes.size(); ++j) listed.insert(canonical(advance(in.addr24, j)));
-    // Where the flow of an "interpret" line enters unlisted bytes: the
-    // interpreter runs the cartridge's code from there up to the next listed byte.
-    std::map<uint32_t, int> interpret_entries; // canonical address -> line
+    return listed;
+}
+
+// Where the flow of an "interpret" line enters unlisted bytes: the
+// interpreter runs the cartridge's code from there up to the next listed
+// byte. Canonical address -> the line.
+std::map<uint32_t, int> interpret_entries_of(const FileInfo& f, const std::set<uint32_t>& listed) {
+    std::map<uint32_t, int> entries;
     for (const Run& run : f.runs)
         for (const Instr& in : run.instrs) {
             if (in.data) continue;
@@ -1151,12 +1155,141 @@ void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Res
             uint32_t nx = canonical(advance(in.addr24, in.bytes.size()));
             bool ends = mn == "RTS" || mn == "RTL" || mn == "RTI" || mn == "BRA" || mn == "BRL" || mn == "JMP" ||
                         mn == "JML" || mn == "STP";
-            if (!ends && !listed.count(nx)) interpret_entries.emplace(nx, in.line);
+            if (!ends && !listed.count(nx)) entries.emplace(nx, in.line);
             if (md == REL8 || md == REL16 || (mn == "JMP" && md == ABS)) {
                 uint32_t t = canonical(branch_target(in));
-                if (!listed.count(t)) interpret_entries.emplace(t, in.line);
+                if (!listed.count(t)) entries.emplace(t, in.line);
             }
         }
+    return entries;
+}
+
+// A listed byte's file and line, by canonical address (the first file that
+// lists it).
+using ByteOwners = std::map<uint32_t, std::pair<const FileInfo*, const Instr*>>;
+
+// A gap line names only bytes that no line lists: a byte the file itself
+// lists fails, and so does one that another routine lists unless the line
+// reads "not this routine's". One error per stretch of such bytes that one
+// file lists, naming the gap line and the listing lines.
+void check_gap_lines(const FileInfo& f, const ByteOwners& others, Result& r) {
+    if (f.gaps.empty()) return;
+    Ctx ctx{&r.errors};
+    std::map<uint32_t, const Instr*> own;
+    for (const Run& run : f.runs)
+        for (const Instr& in : run.instrs)
+            for (size_t j = 0; j < in.bytes.size(); ++j) own.emplace(canonical(advance(in.addr24, j)), &in);
+    const char* const rules = " (runner/src/kit/recomp_kit.md, \"Partial listings\")";
+    for (const Stretch& g : f.gaps) {
+        struct Hit {
+            const FileInfo* file;
+            const Instr* first;
+            const Instr* last;
+            uint32_t from, to;
+        };
+        std::vector<Hit> hits;
+        const uint32_t bank = g.first & 0xFF0000;
+        for (uint32_t a = g.first; a <= g.last; ++a) {
+            const uint32_t c = canonical(a);
+            const FileInfo* file = nullptr;
+            const Instr* in = nullptr;
+            if (auto it = own.find(c); it != own.end()) {
+                file = &f, in = it->second;
+            } else if (auto jt = others.find(c); jt != others.end() && !g.others) {
+                file = jt->second.first, in = jt->second.second;
+            }
+            if (!file) continue;
+            if (!hits.empty() && hits.back().file == file && hits.back().to + 1 == a) {
+                hits.back().to = a;
+                hits.back().last = in;
+            } else {
+                hits.push_back({file, in, in, a, a});
+            }
+        }
+        for (const Hit& h : hits) {
+            const std::string what = addr_text(bank | (h.from & 0xFFFF)) +
+                                     (h.to > h.from ? "-$" + hex(h.to & 0xFFFF, 4) : "");
+            const std::string where = h.file->path + ":" + std::to_string(h.first->line) +
+                                      (h.last->line != h.first->line ? "-" + std::to_string(h.last->line) : "") +
+                                      ", \"" + (h.first->data ? std::string(".db") : h.first->text) + "\"";
+            if (h.file == &f)
+                ctx.error(f.path, g.line, "the gap line names " + what + ", which this file lists (" + where +
+                                              "): a gap line names only bytes that no line lists; take them out of "
+                                              "the gap line" + rules);
+            else
+                ctx.error(f.path, g.line, "the gap line names " + what + ", which " + h.file->label + " lists (" +
+                                              where + "): a gap line names only bytes that no line lists; one that "
+                                              "names another routine's bytes on purpose reads \"gap: $BB:AAAA-$AAAA "
+                                              "not this routine's: ...\"" + rules);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ShortTail> short_tails(const std::vector<FileInfo>& files, const std::vector<LabelRow>& labels) {
+    // canonical address -> its row (the one in the canonical bank where a
+    // bank-$00 label names the same bytes)
+    std::map<uint32_t, const LabelRow*> by_addr;
+    std::map<std::string, const LabelRow*> by_name;
+    for (const LabelRow& row : labels) {
+        auto [it, fresh] = by_addr.emplace(canonical(row.addr24), &row);
+        if (!fresh && row.addr24 == it->first) it->second = &row;
+        by_name.emplace(row.name, &row);
+    }
+    // Bytes any file lists are named by their listing line (the next
+    // routine's own bytes before its label, such as an RTL it branches back to).
+    std::set<uint32_t> anywhere;
+    for (const FileInfo& f : files) {
+        std::set<uint32_t> l = listed_bytes(f);
+        anywhere.insert(l.begin(), l.end());
+    }
+    std::vector<ShortTail> out;
+    for (const FileInfo& f : files) {
+        auto row = by_name.find(f.label);
+        if (f.runs.empty() || row == by_name.end()) continue;
+        const uint32_t start = canonical(row->second->addr24);
+        auto next = by_addr.upper_bound(start);
+        if (next == by_addr.end() || (next->first & 0xFF0000) != (start & 0xFF0000)) continue;
+        const uint32_t end = next->first; // the next label's first byte
+        // What names the bytes of [start, end): the listing, the gap lines and
+        // the interpret flows (up to the next listed byte).
+        const std::set<uint32_t> listed = listed_bytes(f);
+        std::set<uint32_t> named(listed.lower_bound(start), listed.lower_bound(end));
+        for (const Stretch& g : f.gaps)
+            for (uint32_t a = std::max(canonical(g.first), start); a <= canonical(g.last) && a < end; ++a) named.insert(a);
+        for (auto [e, line] : interpret_entries_of(f, listed)) {
+            (void)line;
+            auto stop = listed.upper_bound(e);
+            for (uint32_t a = std::max(e, start); a < end && (stop == listed.end() || a < *stop); ++a) named.insert(a);
+        }
+        if (named.empty()) continue; // the listing lies elsewhere
+        // The tail: after the last named byte up to the next label, or up to
+        // bytes another file lists before it.
+        const uint32_t last_named = *named.rbegin();
+        auto listed_on = anywhere.upper_bound(last_named);
+        const uint32_t stop = listed_on != anywhere.end() && *listed_on < end ? *listed_on : end;
+        if (last_named + 1 == stop) continue;
+        // An extent that ends before the next label states the routine's end.
+        bool stated = false;
+        for (const Stretch& x : f.extents)
+            stated = stated || (canonical(x.last) >= start && canonical(x.last) + 1 < end);
+        if (stated) continue;
+        out.push_back({f.label, f.path, next->second->name, f.precision, last_named + 1, stop - 1});
+    }
+    std::sort(out.begin(), out.end(), [](const ShortTail& a, const ShortTail& b) { return a.first < b.first; });
+    return out;
+}
+
+void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r) {
+    Ctx ctx{&r.errors};
+    if (f.runs.empty()) {
+        for (const Stretch& x : f.extents)
+            ctx.error(f.path, x.line, "an extent line in a file without a listing: there is nothing to meet it");
+        return;
+    }
+    const std::set<uint32_t> listed = listed_bytes(f);
+    const std::map<uint32_t, int> interpret_entries = interpret_entries_of(f, listed);
     auto in_gap = [&](uint32_t a) -> const Stretch* {
         for (const Stretch& g : f.gaps)
             if (a >= canonical(g.first) && a <= canonical(g.last)) return &g;
@@ -1391,6 +1524,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
     // Every listed instruction and byte, by canonical address.
     std::map<uint32_t, InstrRef> starts;
     std::map<uint32_t, std::pair<uint8_t, std::string>> bytes; // byte, "path:line"
+    ByteOwners owners;
     for (const FileInfo& f : infos)
         for (size_t ri = 0; ri < f.runs.size(); ++ri)
             for (size_t k = 0; k < f.runs[ri].instrs.size(); ++k) {
@@ -1398,6 +1532,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                 if (!in.data) starts.emplace(canonical(in.addr24), InstrRef{&f, static_cast<int>(ri), k});
                 for (size_t j = 0; j < in.bytes.size(); ++j) {
                     uint32_t a = canonical(advance(in.addr24, j));
+                    owners.emplace(a, std::make_pair(&f, &in));
                     std::string where = f.path + ":" + std::to_string(in.line);
                     auto [it, fresh] = bytes.emplace(a, std::make_pair(in.bytes[j], where));
                     if (!fresh && it->second.first != in.bytes[j])
@@ -1406,6 +1541,9 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                                                        " gives $" + hex(it->second.first, 2));
                 }
             }
+
+    for (const FileInfo& f : infos) check_gap_lines(f, owners, r);
+    if (labels) r.short_tails = short_tails(infos, *labels);
 
     // The blocks.
     for (size_t i = 0; i < infos.size(); ++i) {

@@ -82,7 +82,14 @@
 //       a stated extent, every byte is listed, named by a gap line or reached
 //       by the flow of an "interpret" line (up to the next listed byte);
 //       between two runs, bytes from an address where a label starts are
-//       that label's (check_extents).
+//       that label's (check_extents). A gap line that names a listed byte
+//       (the file's own, or another routine's unless the line reads "gap:
+//       $BB:AAAA-$AAAA not this routine's: ...") is an error that names
+//       both lines.
+//
+// SHORT TAILS (short_tails): with the label list, the routines whose
+// listing ends short of the next label with the bytes in between unnamed
+// are counted by size (the build prints them; it does not fail on them).
 //
 // FREE-BYTE CHOICES (check_free_bytes): a (shortest) choice where a shorter
 // form meets the same addresses, and a (mnemonic) or (shortest) choice where
@@ -229,9 +236,19 @@ struct FreeBytes {
 // lies in a gap line's range, or is code the interpreter runs from an
 // "interpret" line (from where that line's flow enters it up to the next
 // listed byte): check_extents refuses any other.
+//
+// A gap line names only bytes that no line lists: neither the file's own
+// listed bytes nor another routine's. A gap line that names another
+// routine's bytes on purpose (a stretch between two runs that a label's
+// own listing fills) says so right after its addresses:
+//
+//   // gap: $80:E2E4-$E337 not this routine's: CODE_80E2E4's own blocks, ...
+//
+// and may then name that routine's listed bytes (never its own).
 struct Stretch {
     int line = 0;
     uint32_t first = 0, last = 0;
+    bool others = false; // a gap line "not this routine's"
 };
 
 struct FileInfo {
@@ -326,6 +343,14 @@ struct HostSite {
 // The target of a mend annotation ("$AAAA" in the site's bank, or "$BB:AAAA").
 bool mend_target(const std::string& t, uint32_t site24, uint32_t& out);
 
+// A routine that ends short of its next label: the unnamed bytes first-last
+// (canonical) before the label `next`.
+struct ShortTail {
+    std::string label, path, next;
+    Precision precision = Precision::kNone;
+    uint32_t first = 0, last = 0;
+};
+
 struct Result {
     std::vector<Chunk> chunks;       // the listing image, grouped by label
     std::vector<HostSite> host_sites; // in address order
@@ -350,6 +375,11 @@ struct Result {
     // Routine files (game/<bank>/LABEL.cpp) per precision word, by bank
     // folder: instruction, reconstructed, effect.
     std::map<std::string, std::array<int, 3>> precision_by_bank;
+    // With the label list: the routines whose listing ends short of the next
+    // label (the next row of labels.tsv in address order) with the bytes in
+    // between named by nothing (no listing line, gap line or interpret flow,
+    // and no extent that states an earlier end), in address order.
+    std::vector<ShortTail> short_tails;
 };
 
 // The free-byte conventions of a reconstructed file (runner/src/kit/recomp_kit.md,
@@ -373,6 +403,11 @@ void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Resul
 // error, as is a listing that ends before its stated end. Between two runs
 // a stretch in which a label (label_addrs, canonical) starts is that label's.
 void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r);
+
+// The routines of the files (those with a label row and a listing in the
+// label's stretch) that end short of their next label with the bytes in
+// between unnamed, in address order (struct ShortTail).
+std::vector<ShortTail> short_tails(const std::vector<FileInfo>& files, const std::vector<LabelRow>& labels);
 
 // Reads the listings of the files and checks every translated block.
 void check_files(const std::vector<SourceFile>& files, Result& r);
