@@ -109,3 +109,21 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
         std::snprintf(out + n, capacity - n, " | %s", in->status);
 }
 
+
+bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity) {
+    if (!out || capacity == 0) return false;
+    auto present = [](const char* text) { return text && text[0]; };
+    if (present(in->settings_problem)) {
+        std::snprintf(out, capacity, "%.250s", in->settings_problem);
+    } else if (present(in->music_closed)) {
+        std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
+    } else if (present(in->other_image)) {
+        std::snprintf(out, capacity, "%s", in->other_image);
+    } else if (present(in->listing_summary)) {
+        std::snprintf(out, capacity, "%s", in->listing_summary);
+    } else {
+        std::snprintf(out, capacity, "%s", present(in->hint) ? in->hint : "");
+        return false;
+    }
+    return true;
+}

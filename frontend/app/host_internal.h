@@ -97,6 +97,20 @@ struct TitleInputs {
     const char* status;
 };
 void window_title_format(const TitleInputs* in, char* out, size_t capacity);
+// The status line at start: the standing hint (controls or music), or the
+// weightiest news of the start-up in its place, lowest first: the listing
+// check's summary, the notice of another image, why a configured music pack
+// was closed ("MSU-1 music disabled: ..."), a settings file problem. Null or
+// empty texts are absent. True when the line is news (shown in the normal
+// title for a while), false for the hint alone.
+struct StartStatusInputs {
+    const char* hint;
+    const char* listing_summary;
+    const char* other_image;
+    const char* music_closed;
+    const char* settings_problem;
+};
+bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity);
 // The largest window scale up to wanted (clamped to 1..4) whose window, of
 // the size size_at gives, fits a usable area (1 at least; an unknown area,
 // 0 by 0, takes wanted as it is).

@@ -505,7 +505,9 @@ int host_main(int argc, char** argv) {
         other_image = std::memcmp(digest, rom_supported_digest(), 32) != 0;
     }
 
-    // 10: replacement music.
+    // 10: replacement music. A pack closed here says why on the status line
+    // at start too: the picker that installed it judged only the folder.
+    char music_closed[192] = "";
     if (char* pack_path = music_pack_startup_path()) {
         error[0] = '\0';
         g_host.music_pack = msu1_pack_open(pack_path, error, 192);
@@ -513,6 +515,7 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "msu1: replacement music active from %s\n", pack_path);
         } else {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
+            std::snprintf(music_closed, sizeof music_closed, "%s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;
         }
@@ -599,8 +602,16 @@ int host_main(int argc, char** argv) {
     }
     const char* state_input = env_value("QVR1_SAVESTATE_INPUT");
     const bool have_state_input = state_input && state_input[0];
-    if (have_state_input && !savestate_read_file(state_input))
-        return fail_before_window("QVR1Recomp", "Unable to load QVR1_SAVESTATE_INPUT.", 20);
+    if (have_state_input) {
+        char reason[192];
+        if (!savestate_read_file_reason(state_input, reason, sizeof reason)) {
+            // The box says why the named state was not loaded.
+            char text[sizeof reason + PATH_MAX + 64];
+            std::snprintf(text, sizeof text, "Unable to load QVR1_SAVESTATE_INPUT. State file %s %s.", state_input,
+                          reason);
+            return fail_before_window("QVR1Recomp", text, 20);
+        }
+    }
     const char* bundle = env_value("QVR1_GLASSVAULT_STATE");
     if (bundle && bundle[0]) {
         if (have_state_input)
@@ -668,20 +679,25 @@ int host_main(int argc, char** argv) {
     }
 
     // 32-35: status, fullscreen, first picture, clocks.
-    if (g_host.music_pack && msu1_pack_current_track(g_host.music_pack))
-        host_status("MSU-1 track %u | %s", msu1_pack_current_track(g_host.music_pack), haptics_status_text());
-    else if (g_host.music_pack)
-        host_status("MSU-1 waiting for music cue | %s", haptics_status_text());
-    else
-        host_status("Z/X/S/A controls | %s", haptics_status_text());
-    if (interpreted_routines) host_status("%s", listing_check_summary(interpreted_routines).c_str());
-    if (other_image) {
-        std::fprintf(stderr, "%s\n", kOtherImageNotice);
-        host_status("%s", kOtherImageNotice);
+    {
+        char hint[sizeof g_host.status_text];
+        if (g_host.music_pack && msu1_pack_current_track(g_host.music_pack))
+            std::snprintf(hint, sizeof hint, "MSU-1 track %u | %s", msu1_pack_current_track(g_host.music_pack),
+                          haptics_status_text());
+        else if (g_host.music_pack)
+            std::snprintf(hint, sizeof hint, "MSU-1 waiting for music cue | %s", haptics_status_text());
+        else
+            std::snprintf(hint, sizeof hint, "Z/X/S/A controls | %s", haptics_status_text());
+        const std::string listing = interpreted_routines ? listing_check_summary(interpreted_routines) : "";
+        if (other_image) std::fprintf(stderr, "%s\n", kOtherImageNotice);
+        const StartStatusInputs start = {hint, listing.c_str(), other_image ? kOtherImageNotice : nullptr,
+                                         music_closed, settings_problem};
+        char text[sizeof g_host.status_text];
+        const bool news = start_status_format(&start, text, sizeof text);
+        host_status("%s", text);
+        // The controls or music hint alone is no news.
+        if (!news) g_host.status_news_until_ms = 0;
     }
-    if (settings_problem[0]) host_status("%.250s", settings_problem);
-    // The controls hint is no news; the listing check and a settings problem are.
-    if (!interpreted_routines && !settings_problem[0] && !other_image) g_host.status_news_until_ms = 0;
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header

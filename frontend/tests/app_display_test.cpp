@@ -143,6 +143,42 @@ static void narrow_window(int scale, int* w, int* h) {
     *h = 224 * scale + 22;
 }
 
+// The status line at start: the hint alone is no news; each news of the
+// start-up takes its place, the weightier over the lighter. A music pack
+// closed at start says why, also on the image it is not the game's.
+TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
+    const char* hint = "Z/X/S/A controls | haptics off";
+    const char* listing = "3 routines run interpreted: their bytes differ from this cartridge";
+    const char* other = "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
+    const char* pack = "MSU-1 pack has no valid track 1";
+    const char* settings = "settings.ini is not valid: line 3";
+    const struct {
+        StartStatusInputs in;
+        std::string line;
+        bool news;
+    } cases[] = {
+        {{hint, nullptr, nullptr, nullptr, nullptr}, hint, false},
+        {{hint, "", nullptr, "", ""}, hint, false},
+        {{hint, listing, nullptr, nullptr, nullptr}, listing, true},
+        {{hint, listing, other, nullptr, nullptr}, other, true},
+        {{hint, nullptr, nullptr, pack, nullptr}, std::string("MSU-1 music disabled: ") + pack, true},
+        {{hint, listing, other, "verified ROM does not match the MSU-1 SPC mute source bytes", nullptr},
+         "MSU-1 music disabled: verified ROM does not match the MSU-1 SPC mute source bytes", true},
+        {{hint, listing, other, pack, settings}, settings, true},
+    };
+    for (const auto& c : cases) {
+        char out[256];
+        EXPECT_EQ(start_status_format(&c.in, out, sizeof out), c.news) << c.line;
+        EXPECT_EQ(std::string(out), c.line);
+    }
+    // A settings problem is cut at 250 characters, as the status shows it.
+    const std::string long_problem(400, 'p');
+    const StartStatusInputs in = {hint, nullptr, nullptr, nullptr, long_problem.c_str()};
+    char out[256];
+    EXPECT_TRUE(start_status_format(&in, out, sizeof out));
+    EXPECT_EQ(std::strlen(out), 250u);
+}
+
 TEST(AppWindowScale, LargestScaleThatFitsTheUsableArea) {
     struct Case {
         int wanted, usable_w, usable_h;

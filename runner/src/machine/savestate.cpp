@@ -196,9 +196,18 @@ enum class ReadResult { kOk, kBadHeader, kFailed };
 ReadResult read_image(const uint8_t* image, size_t length, const char** why, bool* checked) {
     *why = nullptr;
     *checked = false;
-    if (!image || length < kSnapshotHeaderBytes || get_u32(image) != kSnapshotMagic) return ReadResult::kBadHeader;
+    const bool header_ok = image && length >= kSnapshotHeaderBytes && get_u32(image) == kSnapshotMagic &&
+                           get_u32(image + 4) >= kSnapshotMinVersion && get_u32(image + 4) <= kSnapshotVersion;
+    if (!header_ok) {
+        // The header alone refuses the image; the whole check still gives
+        // the reason, so a damaged image (its digest trailer no longer
+        // matches) is told from one of another layout or another program.
+        size_t body = 0;
+        validate_image(image, length, why, &body, checked);
+        *checked = false;
+        return ReadResult::kBadHeader;
+    }
     const uint32_t version = get_u32(image + 4);
-    if (version < kSnapshotMinVersion || version > kSnapshotVersion) return ReadResult::kBadHeader;
     ConsoleState* con = runtime_console();
     if (!con) {
         *why = kWhyNoMachine;
@@ -244,18 +253,17 @@ bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened
     return replace_file_bytes(path, bytes, n, opened);
 }
 
-// Reads a whole state file of at most max bytes. *opened: whether the path
-// named something; a directory, FIFO, device or a larger file is refused
-// with *why set, before anything is read.
-uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, bool* opened, const char** why) {
+// Reads a whole state file of at most max bytes. *status: what the path
+// named; a missing path, a directory, FIFO, device, a larger file or one
+// that does not open is refused with it (and *open_errno, the open's error
+// number), before anything is read.
+uint8_t* read_file_bounded(const char* path, size_t max, size_t* length, FileOpenStatus* status, int* open_errno) {
     *length = 0;
-    *why = nullptr;
+    *open_errno = 0;
     uint64_t size = 0;
-    FileOpenStatus status;
-    FILE* f = fopen_regular_file(path, max, &size, &status);
-    *opened = status != FileOpenStatus::kMissing;
+    FILE* f = fopen_regular_file(path, max, &size, status);
     if (!f) {
-        *why = file_open_status_text(status);
+        *open_errno = errno;
         return nullptr;
     }
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(size ? static_cast<size_t>(size) : 1));
@@ -375,16 +383,30 @@ bool savestate_write_file(const char* path) {
     return ok;
 }
 
-bool savestate_read_file(const char* path) {
-    size_t length = 0;
-    bool opened = false;
-    const char* why = nullptr;
-    uint8_t* image = read_file_bounded(path, kSnapshotMaxBytes, &length, &opened, &why);
-    if (!opened) return false;
-    if (why) {
-        std::printf("State file %s %s; not loaded\n", path, why);
+bool savestate_read_file_reason(const char* path, char* reason, size_t capacity) {
+    // The words go into the caller's buffer and into the lines alike.
+    char words[192];
+    words[0] = '\0';
+    if (reason && capacity) reason[0] = '\0';
+    auto refuse = [&]() {
+        if (reason && capacity) std::snprintf(reason, capacity, "%s", words);
         return false;
+    };
+    size_t length = 0;
+    FileOpenStatus status = FileOpenStatus::kError;
+    int open_errno = 0;
+    uint8_t* image = read_file_bounded(path, kSnapshotMaxBytes, &length, &status, &open_errno);
+    if (status != FileOpenStatus::kOk) {
+        // What the path named instead of a readable state file; a path that
+        // names nothing has no line of its own.
+        if (status == FileOpenStatus::kError && open_errno != 0)
+            std::snprintf(words, sizeof words, "%s: %s", file_open_status_text(status), std::strerror(open_errno));
+        else
+            std::snprintf(words, sizeof words, "%s", file_open_status_text(status));
+        if (status != FileOpenStatus::kMissing) std::printf("State file %s %s; not loaded\n", path, words);
+        return refuse();
     }
+    const char* why = nullptr;
     bool checked = false;
     ReadResult r = ReadResult::kFailed;
     if (image)
@@ -392,18 +414,20 @@ bool savestate_read_file(const char* path) {
     else
         why = "not loadable: it could not be read whole";
     std::free(image);
-    if (r == ReadResult::kBadHeader) {
+    if (r == ReadResult::kOk) {
+        if (!checked) std::printf("State file %s: state from an earlier build: not checked\n", path);
+        return true;
+    }
+    if (r == ReadResult::kBadHeader)
         std::printf("Save file %s: bad magic/version (legacy ZeridOvezarod format no longer supported)\n", path);
-        return false;
-    }
-    if (r == ReadResult::kFailed) {
+    else
         std::printf("Save read error: %s\n", path);
-        std::printf("State file %s is %s; not loaded\n", path, why ? why : "not loadable");
-        return false;
-    }
-    if (!checked) std::printf("State file %s: state from an earlier build: not checked\n", path);
-    return true;
+    std::snprintf(words, sizeof words, "is %s", why ? why : "not loadable");
+    std::printf("State file %s %s; not loaded\n", path, words);
+    return refuse();
 }
+
+bool savestate_read_file(const char* path) { return savestate_read_file_reason(path, nullptr, 0); }
 
 // ---- saves directory and file names ---------------------------------------------
 

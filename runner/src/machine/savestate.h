@@ -55,6 +55,10 @@ bool savestate_read_mem(const uint8_t* buffer, size_t length);
 // Files are written to a temporary name and renamed into place.
 bool savestate_write_file(const char* path);
 bool savestate_read_file(const char* path);
+// The same, with the reason of a refusal in reason (the words that follow
+// the path: "does not exist", "is a directory", "cannot be opened: ...",
+// "is damaged: its digest does not match", ...); "" after a load.
+bool savestate_read_file_reason(const char* path, char* reason, size_t capacity);
 
 // Saves directory ("saves" by default) and file names.
 void saves_set_dir(const char* path);

@@ -30,6 +30,8 @@ constexpr size_t kWramAt = kTimingAt + 40;
 constexpr size_t kPortAt = kWramAt + 131072;
 constexpr size_t kPadsAt = kPortAt + 4;
 
+constexpr const char* kLegacyLine = "bad magic/version (legacy ZeridOvezarod format no longer supported)";
+
 struct SnapshotTest : RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -165,16 +167,22 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
     const std::vector<uint8_t> before = save();
     const RecompCpu cpu = g_cpu;
 
-    // Each refusal with the words a user reads after "is" (null: the
-    // header is refused before any of them, with the message of its own).
+    // Each refusal with the words a user reads after "is". A header of
+    // another program or layout is refused before any section is read, with
+    // the legacy line first; its reason line follows all the same.
     struct Case {
         const char* name;
         void (*spoil)(std::vector<uint8_t>&);
         const char* why;
+        bool header = false;
     } cases[] = {
-        {"magic", [](std::vector<uint8_t>& v) { v[0] = 'X'; }, nullptr},
-        {"version 10", [](std::vector<uint8_t>& v) { v[4] = 10; }, nullptr},
-        {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }, nullptr},
+        {"magic", [](std::vector<uint8_t>& v) { v[0] = 'X'; }, "not a state of this program", true},
+        {"version 10", [](std::vector<uint8_t>& v) { v[4] = 10; }, "of a layout version this program does not read",
+         true},
+        {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }, "of a layout version this program does not read",
+         true},
+        {"version word above 255", [](std::vector<uint8_t>& v) { v[5] = 1; },
+         "of a layout version this program does not read", true},
         {"header only", [](std::vector<uint8_t>& v) { v.resize(8); }, "cut short"},
         {"cut in WRAM", [](std::vector<uint8_t>& v) { v.resize(kWramAt + 1000); }, "cut short"},
         {"cut in host block", [](std::vector<uint8_t>& v) { v.resize(kConsoleEnd + 60); },
@@ -236,11 +244,9 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
             if (std::strcmp(c.name, "APU instruction cycles") != 0) {
                 const char* why = nullptr;
                 EXPECT_FALSE(savestate_validate(bad.data(), bad.size(), &why)) << c.name;
-                if (c.why) {
-                    EXPECT_STREQ(why, c.why) << c.name << " trailer " << trailer;
-                }
+                EXPECT_STREQ(why, c.why) << c.name << " trailer " << trailer;
             }
-            // A file load says why after the read error.
+            // A file load says why after the read error or the legacy line.
             FILE* f = std::fopen(path.c_str(), "wb");
             ASSERT_NE(f, nullptr);
             std::fwrite(bad.data(), 1, bad.size(), f);
@@ -248,15 +254,13 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
             testing::internal::CaptureStdout();
             EXPECT_FALSE(savestate_read_file(path.c_str()));
             const std::string out = testing::internal::GetCapturedStdout();
-            const std::string expected = c.why ? "Save read error: " + path + "\nState file " + path + " is " +
-                                                     c.why + "; not loaded\n"
-                                               : "bad magic/version";
+            const std::string expected =
+                (c.header ? "Save file " + path + ": " + kLegacyLine : "Save read error: " + path) +
+                "\nState file " + path + " is " + c.why + "; not loaded\n";
             EXPECT_NE(out.find(expected), std::string::npos) << c.name << " trailer " << trailer << ": " << out;
             EXPECT_EQ(save(), before) << c.name;
         }
     }
-    std::remove(path.c_str());
-    rmdir(dir);
     // The digest: any changed byte of the body or the trailer, a relabelled
     // version and bytes after the trailer are refused, and nothing changes.
     const size_t body = good.size() - kSnapshotTrailerBytes;
@@ -264,6 +268,7 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         const char* name;
         size_t at;
         uint8_t flip;
+        bool header = false;
     } flips[] = {
         {"two bits of save RAM", kCartAt + 100, 0x11},
         {"a WRAM byte", kWramAt + 5, 0x80},
@@ -271,6 +276,11 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         {"version 9 relabelled 4", 4, 9 ^ 4},
         {"the digest", body + 3, 0x40},
         {"the byte count", body + 32, 0x01},
+        // Refused at the header; the trailer shows the damage.
+        {"version 9 relabelled 10", 4, 9 ^ 10, true},
+        {"version 9 relabelled 3", 4, 9 ^ 3, true},
+        {"version word above 255", 5, 0x01, true},
+        {"the magic", 1, 0x20, true},
     };
     for (const auto& f : flips) {
         std::vector<uint8_t> bad = good;
@@ -281,7 +291,20 @@ TEST_F(SnapshotTest, BadImagesLeaveTheMachineUnchanged) {
         EXPECT_FALSE(savestate_read_mem(bad.data(), bad.size())) << f.name;
         EXPECT_EQ(save(), before) << f.name;
         EXPECT_EQ(std::memcmp(&g_cpu, &cpu, sizeof cpu), 0) << f.name;
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bad.data(), 1, bad.size(), file);
+        std::fclose(file);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(savestate_read_file(path.c_str()));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, (f.header ? "Save file " + path + ": " + kLegacyLine : "Save read error: " + path) +
+                           "\nState file " + path + " is damaged: its digest does not match; not loaded\n")
+            << f.name;
+        EXPECT_EQ(save(), before) << f.name;
     }
+    std::remove(path.c_str());
+    rmdir(dir);
     for (const std::vector<uint8_t>& v : {good, untrailered(good)}) {
         std::vector<uint8_t> longer = v;
         longer.insert(longer.end(), {0, 1, 2});
@@ -307,20 +330,59 @@ TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
     ASSERT_TRUE(savestate_read_file(path.c_str()));
     EXPECT_EQ(save(), saved);
 
-    // Eight valid header bytes: a read error; another version: refused.
+    // Eight valid header bytes: a read error; another version or fewer
+    // bytes than a header: refused at the header. Each says why; a path that
+    // names nothing says nothing (its caller names it).
     const std::string bad = std::string(dir) + "/bad.state";
-    const uint8_t header[8] = {'S', 'L', 'T', 'R', 9, 0, 0, 0};
-    const uint8_t v10[8] = {'S', 'L', 'T', 'R', 10, 0, 0, 0};
-    for (const uint8_t* h : {header, v10}) {
+    const struct {
+        std::vector<uint8_t> bytes;
+        std::string said;
+    } files[] = {
+        {{'S', 'L', 'T', 'R', 9, 0, 0, 0}, "Save read error: " + bad + "\nState file " + bad + " is cut short; not loaded\n"},
+        {{'S', 'L', 'T', 'R', 10, 0, 0, 0},
+         "Save file " + bad + ": " + kLegacyLine + "\nState file " + bad +
+             " is of a layout version this program does not read; not loaded\n"},
+        {{'S', 'L', 'T', 'R', 9},
+         "Save file " + bad + ": " + kLegacyLine + "\nState file " + bad +
+             " is cut short before the end of its header; not loaded\n"},
+    };
+    for (const auto& file : files) {
         FILE* f = std::fopen(bad.c_str(), "wb");
-        std::fwrite(h, 1, 8, f);
+        std::fwrite(file.bytes.data(), 1, file.bytes.size(), f);
         std::fclose(f);
         testing::internal::CaptureStdout();
         EXPECT_FALSE(savestate_read_file(bad.c_str()));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find(h == header ? "Save read error: " : "bad magic/version"), std::string::npos) << out;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), file.said);
     }
-    EXPECT_FALSE(savestate_read_file((std::string(dir) + "/missing.state").c_str()));
+    // The reasons a caller shows: those of the lines, and the kind of what
+    // the path names when it is no state file.
+    char reason[192];
+    EXPECT_FALSE(savestate_read_file_reason(bad.c_str(), reason, sizeof reason));
+    EXPECT_STREQ(reason, "is cut short before the end of its header");
+    const std::string missing = std::string(dir) + "/missing.state";
+    const struct {
+        std::string path;
+        const char* reason;
+        std::string said;
+    } paths[] = {
+        {missing, "does not exist", ""},
+        {"", "does not exist", ""},
+        {dir, "is a directory", "State file " + std::string(dir) + " is a directory; not loaded\n"},
+        // A link to itself: the open fails, for root as for anyone.
+        {std::string(dir) + "/loop.state", "cannot be opened: Too many levels of symbolic links",
+         "State file " + std::string(dir) + "/loop.state cannot be opened: Too many levels of symbolic links; "
+                                            "not loaded\n"},
+    };
+    ASSERT_EQ(symlink("loop.state", (std::string(dir) + "/loop.state").c_str()), 0);
+    for (const auto& p : paths) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(savestate_read_file_reason(p.path.c_str(), reason, sizeof reason)) << p.path;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), p.said) << p.path;
+        EXPECT_STREQ(reason, p.reason) << p.path;
+    }
+    std::remove((std::string(dir) + "/loop.state").c_str());
+    EXPECT_TRUE(savestate_read_file_reason(path.c_str(), reason, sizeof reason));
+    EXPECT_STREQ(reason, "");
     EXPECT_EQ(save(), saved);
 
     // A state file with two flipped bits in its save RAM: a read error, and

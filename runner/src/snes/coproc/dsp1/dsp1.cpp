@@ -63,9 +63,10 @@ bool try_firmware(Dsp1State* d, const char* path) {
     FileOpenStatus status;
     FILE* f = fopen_regular_file(path, UINT64_MAX, &size, &status);
     if (!f) {
-        // A missing file is skipped without a word; anything else in the
-        // firmware's place (a folder, a named pipe, a device) is named.
-        if (status != FileOpenStatus::kMissing)
+        // A missing file or one that does not open is skipped without a
+        // word; anything else in the firmware's place (a folder, a named
+        // pipe, a device) is named.
+        if (status != FileOpenStatus::kMissing && status != FileOpenStatus::kError)
             std::fprintf(stderr, "[dsp1] %s %s, not a firmware file - ignoring\n", path, file_open_status_text(status));
         return false;
     }

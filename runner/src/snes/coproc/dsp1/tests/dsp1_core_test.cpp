@@ -1,4 +1,5 @@
 // DSP-1 record, ports, clock, firmware search and decoding, snapshot section.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -219,6 +220,63 @@ TEST_F(Dsp1Dir, RefusedFilesAreNamed) {
     EXPECT_NE(err.find("[dsp1] no firmware found; using firmware-free HLE."), std::string::npos) << err;
     EXPECT_TRUE(dsp1_is_firmware_free(d));
     dsp1_free(d);
+}
+
+// What stands under the first firmware name decides whether the search
+// says anything before it goes on to the next one: a missing file or one
+// that does not open is passed over without a word; a folder, a named pipe
+// or a device is named with its kind.
+TEST_F(Dsp1Dir, OnlyWhatIsNoFileIsNamed) {
+    const std::string loaded = "[dsp1] loaded dsp1.rom (ares firmware byte order)\n";
+    struct Case {
+        const char* name;
+        bool (*make)(); // false: this machine cannot make the case
+        std::string said;
+    } cases[] = {
+        {"missing", [] { return true; }, ""},
+        // A link to itself: the open fails (too many levels of links), for
+        // root as for anyone.
+        {"link that does not open", [] { return symlink("dsp1b.rom", "dsp1b.rom") == 0; }, ""},
+        // A file without read permission. Root reads through the mode, so
+        // there a kernel file that refuses reading to root stands in.
+        {"unreadable",
+         [] {
+             write_file("dsp1b.rom", image({0x97C000}, {0x5555}));
+             if (chmod("dsp1b.rom", 0) != 0) return false;
+             const int fd = open("dsp1b.rom", O_RDONLY);
+             if (fd < 0) return true;
+             close(fd);
+             unlink("dsp1b.rom");
+             const char* refused = "/proc/sys/vm/drop_caches";
+             const int probe = open(refused, O_RDONLY);
+             if (probe >= 0) {
+                 close(probe);
+                 return false;
+             }
+             return errno == EACCES && symlink(refused, "dsp1b.rom") == 0;
+         },
+         ""},
+        {"folder", [] { return mkdir("dsp1b.rom", 0755) == 0; },
+         "[dsp1] dsp1b.rom is a directory, not a firmware file - ignoring\n"},
+        {"named pipe", [] { return mkfifo("dsp1b.rom", 0644) == 0; },
+         "[dsp1] dsp1b.rom is a named pipe, not a firmware file - ignoring\n"},
+        {"device", [] { return symlink("/dev/null", "dsp1b.rom") == 0; },
+         "[dsp1] dsp1b.rom is a device, not a firmware file - ignoring\n"},
+    };
+    write_file("dsp1.rom", image({0x97C000}, {0x1234}));
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("dsp1b.rom");
+        if (!c.make()) {
+            std::printf("[dsp1 test] %s: cannot be made here, not checked\n", c.name);
+            continue;
+        }
+        Dsp1State* d = dsp1_create();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(dsp1_load_firmware(d, nullptr), 1) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said + loaded) << c.name;
+        EXPECT_EQ(d->drom[0], 0x1234) << c.name;
+        dsp1_free(d);
+    }
 }
 
 TEST_F(Dsp1Dir, ByteOrderDetection) {
