@@ -52,6 +52,7 @@
 #include "settings/settings_model.h"
 #include "snes/system/console.h"
 #include "snes/msu1/msu1.h"
+#include "thread_priority.h"
 #include "ui/menu.h"
 #include "ui/pickers.h"
 #include "ui/platform_self_test.h"
@@ -393,6 +394,9 @@ int host_main(int argc, char** argv) {
     // When this run began: leftovers of earlier runs are older.
     timespec started{};
     clock_gettime(CLOCK_REALTIME, &started);
+    // Thread priorities count from the value the process starts with, taken
+    // here before any thread is started or raised.
+    thread_priority_record_base();
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();
