@@ -370,6 +370,16 @@ bool host_sram_save(bool force, char* error, size_t capacity) {
     return sram_save(&g_host_services.sram, sram, size, force, error, capacity);
 }
 
+bool host_sram_failure_report(const char* error) {
+    constexpr const char* kTitle = "Unable to write in-game saves";
+    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
+        std::fprintf(stderr, "%s: %s\n", kTitle, error);
+        return false;
+    }
+    host_error_box_code(kTitle, error, 13);
+    return true;
+}
+
 void host_final_sram_save() {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
@@ -713,7 +723,7 @@ int host_main(int argc, char** argv) {
     if (!saved) {
         error[0] = '\0';
         saved = host_sram_save(true, error, 256);
-        if (!saved) host_error_box_code("Unable to write in-game saves", error, 13);
+        if (!saved) host_sram_failure_report(error);
     }
     host_teardown();
     if (saved && g_host.change_rom_path[0]) {
