@@ -476,12 +476,14 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
 
     if (game_stopped()) return false;
 
+    // A failed in-game save is reported once. With a window the game pauses
+    // under the box; a hidden run has no box to answer and goes on to its
+    // frame count, and the forced save at its end decides the exit code.
     char error[256] = "";
     if (!host_sram_save(false, error, sizeof error) &&
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;
-        g_host.paused = 1;
-        host_error_box_code("Unable to write in-game saves", error, 13);
+        if (host_sram_failure_report(error)) g_host.paused = 1;
     }
     host_render_frame();
     now = host_clock_now();

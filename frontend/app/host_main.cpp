@@ -52,6 +52,7 @@
 #include "settings/settings_model.h"
 #include "snes/system/console.h"
 #include "snes/msu1/msu1.h"
+#include "thread_priority.h"
 #include "ui/menu.h"
 #include "ui/pickers.h"
 #include "ui/platform_self_test.h"
@@ -369,6 +370,16 @@ bool host_sram_save(bool force, char* error, size_t capacity) {
     return sram_save(&g_host_services.sram, sram, size, force, error, capacity);
 }
 
+bool host_sram_failure_report(const char* error) {
+    constexpr const char* kTitle = "Unable to write in-game saves";
+    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
+        std::fprintf(stderr, "%s: %s\n", kTitle, error);
+        return false;
+    }
+    host_error_box_code(kTitle, error, 13);
+    return true;
+}
+
 void host_final_sram_save() {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
@@ -393,6 +404,9 @@ int host_main(int argc, char** argv) {
     // When this run began: leftovers of earlier runs are older.
     timespec started{};
     clock_gettime(CLOCK_REALTIME, &started);
+    // Thread priorities count from the value the process starts with, taken
+    // here before any thread is started or raised.
+    thread_priority_record_base();
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();
@@ -725,7 +739,7 @@ int host_main(int argc, char** argv) {
     if (!saved) {
         error[0] = '\0';
         saved = host_sram_save(true, error, 256);
-        if (!saved) host_error_box_code("Unable to write in-game saves", error, 13);
+        if (!saved) host_sram_failure_report(error);
     }
     host_teardown();
     if (saved && g_host.change_rom_path[0]) {

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "thread_priority.h"
+
 #include "app/host_session.h"
 #include "input/input.h"
 
@@ -32,6 +34,9 @@ struct HapticsWorker {
 HapticsWorker s_worker;
 
 int haptics_thread_main(void*) {
+    // Started from the main thread, raised while pacing runs: the worker
+    // runs at the base.
+    thread_priority_to_base();
     SDL_LockMutex(s_worker.mutex);
     while (!s_worker.quit) {
         while (!s_worker.quit && s_worker.pending == kRequestNone)

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "thread_priority.h"
+
 // Indices are published with exchanges and read with atomic loads.
 static inline uint32_t load_u32(uint32_t& value) {
     return std::atomic_ref<uint32_t>(value).load(std::memory_order_acquire);
@@ -54,6 +56,8 @@ static void drain(PacingLogRing* ring) {
 
 static int writer_main(void* data) {
     PacingLogRing* ring = static_cast<PacingLogRing*>(data);
+    // Started by the raised main thread: the writer runs at the base.
+    thread_priority_to_base();
     for (;;) {
         wake_wait(ring);
         // Everything produced before the stop flag was set is visible once

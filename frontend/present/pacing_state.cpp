@@ -1,16 +1,10 @@
 // The pacing record, the presenter hooks with their defaults (the
 // presenter's own functions), the counter clock and the thread priority
-// (a lower nice value of the calling thread where the user may set one).
+// (a few nice steps above the process's base where the user may set them).
 #include "present/pacing_state.h"
 
 #include <SDL.h>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "app/host_session.h"
@@ -89,57 +83,22 @@ int sync_interval_for(int divisor, int halve) {
 // ---------------------------------------------------------------------------
 // Thread priority
 
-namespace {
-
-// The calling thread's own nice value (Linux keeps one per thread, named by
-// its thread id).
-int system_get_nice(int* nice) {
-    errno = 0;
-    const int value = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
-    if (value == -1 && errno != 0) return -1;
-    *nice = value;
-    return 0;
-}
-
-int system_set_nice(int nice) { return setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), nice); }
-
-constexpr ThreadNiceCalls kSystemNiceCalls = {system_get_nice, system_set_nice};
-ThreadNiceCalls s_nice_calls = kSystemNiceCalls;
-
-// How far below its nice value a boosted thread runs: a few steps, no
-// real-time class (a busy thread there could starve the desktop).
-constexpr int kBoostSteps = 5;
-constexpr int kNiceLowest = -20;
-// The task handle holds the thread's former nice value, offset so that it
-// is never null.
-constexpr intptr_t kHandleOffset = 64;
-
-}  // namespace
-
-void thread_priority_set_calls(const ThreadNiceCalls* calls) {
-    s_nice_calls = calls && calls->get && calls->set ? *calls : kSystemNiceCalls;
-}
+// How far above the process's base a boosted thread runs: a few nice
+// steps, no real-time class (a busy thread there could starve the desktop).
+static constexpr int kBoostSteps = 5;
+// The handle only says that the thread was raised: reverting puts the base
+// back whatever the thread held before.
+static int s_raised_marker;
 
 const char* thread_boost_priority(void** task) {
     if (task) *task = nullptr;
-    int before = 0;
-    if (s_nice_calls.get(&before) != 0) return "normal";
-    // The largest raise the user's limit (RLIMIT_NICE, or the privilege to
-    // change it) allows, up to kBoostSteps; refused at every step: normal.
-    for (int steps = kBoostSteps; steps > 0; --steps) {
-        const int wanted = before - steps;
-        if (wanted < kNiceLowest) continue;
-        if (s_nice_calls.set(wanted) == 0) {
-            if (task) *task = reinterpret_cast<void*>(static_cast<intptr_t>(before) + kHandleOffset);
-            return "above-normal";
-        }
-    }
-    return "normal";
+    if (thread_priority_raise(kBoostSteps) == 0) return "normal";
+    if (task) *task = &s_raised_marker;
+    return "above-normal";
 }
 
 void thread_revert_priority(void* task) {
-    if (!task) return;
-    s_nice_calls.set(static_cast<int>(reinterpret_cast<intptr_t>(task) - kHandleOffset));
+    if (task) thread_priority_to_base();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "thread_priority.h"
+
 struct HostSettings;
 struct PacingLogRing;
 struct PresentStatsSample;
@@ -103,19 +105,12 @@ double pacing_ticks_to_ms(double ticks);
 // Sync interval of a present at a divisor; halve: one frame of a pair.
 int sync_interval_for(int divisor, int halve);
 
-// Thread priority: no multimedia scheduler here; the calling thread runs at
-// a lower nice value (a few steps, as far as the user's limit allows). The
-// text is "above-normal" only when the raise took effect, else "normal"
-// (and the handle stays null); reverting restores the former value and is
-// called on the thread that was raised.
+// Thread priority: no multimedia scheduler here; the calling thread runs a
+// few nice steps above the process's base value (as far as the user's limit
+// allows; thread_priority.h). The text is "above-normal" only when the raise
+// took effect, else "normal" (and the handle stays null, the thread at the
+// base); reverting puts the base back and is called on the thread that was
+// raised. Only the main and the display thread are raised this way.
 const char* thread_boost_priority(void** task);
 void thread_revert_priority(void* task);
-// The system calls behind it, for tests: the calling thread's nice value
-// (0 and the value, or -1) and setting it (0, or -1 when refused). Null
-// gives the system's own back.
-struct ThreadNiceCalls {
-    int (*get)(int* nice);
-    int (*set)(int nice);
-};
-void thread_priority_set_calls(const ThreadNiceCalls* calls);
 void process_disable_power_throttling();

@@ -87,7 +87,7 @@ elseif(CASE STREQUAL "final_snapshot_missing_folder")
   set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/absent/final.state")
   set(expect_code 22)
   set(expect_text "final snapshot failed: [^\n]*/absent/final.state")
-elseif(CASE STREQUAL "unchecked_state_input")
+elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its
   # save RAM flipped: it loads with a warning, and the save file it replaces
   # is kept as saves/save.srm.bak.
@@ -109,6 +109,23 @@ printf \"\\\\$(printf %o $((b ^ 0x11)))\" | dd of=\"$0/old.state\" bs=1 seek=$at
     message(FATAL_ERROR "${CASE}: could not make the damaged state")
   endif()
   set(ENV{QVR1_SAVESTATE_INPUT} "${dir}/old.state")
+  if(CASE STREQUAL "hidden_save_failure")
+    # The file the state's save RAM replaces cannot be kept (saves/save.srm.bak
+    # is a folder), so every in-game save fails. A hidden run has no box to
+    # answer: it does not pause, runs to its frame count and ends with 13,
+    # the save file as it was.
+    file(MAKE_DIRECTORY "${dir}/user/saves/save.srm.bak")
+    run_program(code text ${args})
+    if(NOT code EQUAL 13 OR NOT text MATCHES "Unable to write in-game saves: [^\n]*\n.*\\[smoke\\] complete host_frame=60")
+      message(FATAL_ERROR "${CASE}: exit code ${code} (expected 13 after 60 frames)\n${text}")
+    endif()
+    file(SHA256 "${dir}/user/saves/save.srm" kept_sha256)
+    if(NOT kept_sha256 STREQUAL first_sha256)
+      message(FATAL_ERROR "${CASE}: the save file was replaced although its backup could not be kept\n${text}")
+    endif()
+    message(STATUS "${CASE}: exit code 13 at frame 60, save file kept")
+    return()
+  endif()
   run_program(code text ${args})
   if(NOT code EQUAL 0 OR NOT text MATCHES "old.state: state from an earlier build: not checked")
     message(FATAL_ERROR "${CASE}: exit code ${code} (expected 0 and the warning)\n${text}")

@@ -2,7 +2,14 @@
 // and the paced and unpaced present paths, against a stand-in back end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "pacing_test_support.h"
 
@@ -62,34 +69,70 @@ TEST_F(PacingRuntime, StartUpChoosesFromTheDisplay) {
     }
 }
 
-// The main thread runs a few nice steps higher while pacing runs, as far as
-// the user's limit allows, and the text says what took effect; shutdown
-// gives the thread its former value back.
-TEST_F(PacingRuntime, ThreadPriorityTextIsWhatTookEffect) {
+// The main thread runs a few nice steps above the process's base while
+// pacing runs, as far as the user's limit allows, and the pacing log's
+// header says what took effect. The display thread, started by the raised
+// main thread, runs raised by the same steps from the base, not from what
+// it inherited; the log's writer, started by it too, runs at the base.
+// Shutdown puts the base back on every thread.
+TEST_F(PacingRuntime, OnlyTheMainAndDisplayThreadsRunRaisedFromTheBase) {
     const struct {
-        int floor;
+        int base;
+        int floor;  // the user's limit
         const char* text;
-        int nice;
-    } cases[] = {{-20, "above-normal", -5}, {-2, "above-normal", -2}, {0, "normal", 0}};
+        int raised;
+    } cases[] = {
+        {0, -20, "above-normal", -5},
+        {0, -2, "above-normal", -2},
+        {0, 0, "normal", 0},  // refused, as without the privilege
+        {4, -20, "above-normal", -1},
+        {-18, -20, "above-normal", -20},
+        {-20, -20, "normal", -20},  // already at the lowest value
+    };
+    const std::string log = testing::TempDir() + "pacing_priority_" + std::to_string(getpid()) + ".jsonl";
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.floor);
-        g_fake_nice_floor = c.floor;
-        t_fake_nice = 0;
+        SCOPED_TRACE(testing::Message() << "base " << c.base << " floor " << c.floor);
+        thread_priority_reset_for_test();
+        fake_nice_reset(c.base, c.floor);
+        const ThreadNiceCalls calls = {fake_nice_get, fake_nice_set};
+        thread_priority_set_calls(&calls);
+        env_set("QVR1_PACING_LOG", log.c_str());
+        env_set("QVR1_PRESENT_HZ", "240");
+        backend.d3d = 1;
         pacing_init();
         EXPECT_STREQ(g_pacing.thread_priority, c.text);
-        EXPECT_EQ(t_fake_nice, c.nice);
-        EXPECT_EQ(g_pacing.task != nullptr, c.nice != 0);
+        EXPECT_EQ(g_pacing.task != nullptr, c.raised != c.base);
+        EXPECT_EQ(fake_nice_starter().nice, c.raised);
+        const uint32_t pixel = 0;
+        display_thread_submit(&pixel, 1, 1, 1, nullptr, 1);
+        display_thread_collect();
+        display_thread_stop();
         pacing_shutdown();
-        EXPECT_EQ(t_fake_nice, 0);
+        EXPECT_EQ(fake_nice_starter().nice, c.base);
+
+        // The writer and the display thread, each started at the main
+        // thread's raised value.
+        const std::vector<FakeNiceThread> others = fake_nice_others();
+        EXPECT_EQ(others.size(), 2u);
+        std::vector<int> started_at;
+        for (const FakeNiceThread& t : others) {
+            EXPECT_EQ(t.inherited, c.raised);
+            ASSERT_GT(t.sets, 0);
+            started_at.push_back(t.first_set);
+            EXPECT_EQ(t.nice, c.base);
+        }
+        std::sort(started_at.begin(), started_at.end());
+        EXPECT_EQ(started_at, (std::vector<int>{c.raised, c.base}));
+
+        std::ifstream in(log);
+        std::string header;
+        ASSERT_TRUE(std::getline(in, header));
+        EXPECT_NE(header.find(std::string("\"thread_priority\":\"") + c.text + "\""), std::string::npos) << header;
+        in.close();
+        std::remove(log.c_str());
+        std::remove((log + ".status.json").c_str());
+        env_set("QVR1_PACING_LOG", nullptr);
     }
-    // A thread already at the lowest value is not raised further.
-    g_fake_nice_floor = -20;
-    t_fake_nice = -20;
-    void* task = nullptr;
-    EXPECT_STREQ(thread_boost_priority(&task), "normal");
-    EXPECT_EQ(task, nullptr);
-    EXPECT_EQ(t_fake_nice, -20);
-    t_fake_nice = 0;
 }
 
 TEST_F(PacingRuntime, FramegenVariableOverridesTheSavedSwitch) {

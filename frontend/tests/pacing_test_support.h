@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "thread_nice_fake.h"
 #include "util/env.h"
 #include "present/framegen.h"
 #include "present/pacing.h"
@@ -49,21 +50,6 @@ inline int fake_enable_vsync(int interval) {
 }
 inline int fake_wait_latency(int) { return g_fake_backend->latency_signalled; }
 
-// The threads' nice values as the pacing sets them, kept apart from the test
-// process's own: every thread starts at 0, and a value below the floor (the
-// user's limit) is refused.
-inline thread_local int t_fake_nice = 0;
-inline std::atomic<int> g_fake_nice_floor{-20};
-inline int fake_get_nice(int* nice) {
-    *nice = t_fake_nice;
-    return 0;
-}
-inline int fake_set_nice(int nice) {
-    if (nice < g_fake_nice_floor.load()) return -1;
-    t_fake_nice = nice;
-    return 0;
-}
-
 inline const char* const kPacingEnvNames[] = {"QVR1_PRESENT_HZ", "QVR1_FRAMEGEN", "QVR1_PACING_LOG"};
 
 class PacingFixture : public ::testing::Test {
@@ -80,9 +66,10 @@ protected:
                                           fake_wait_latency, nullptr,        nullptr,
                                           nullptr};
         pacing_set_present_hooks(&hooks);
-        t_fake_nice = 0;
-        g_fake_nice_floor = -20;
-        const ThreadNiceCalls nice = {fake_get_nice, fake_set_nice};
+        // Every thread's nice value is a stand-in, the process's base 0.
+        thread_priority_reset_for_test();
+        fake_nice_reset(0, -20);
+        const ThreadNiceCalls nice = {fake_nice_get, fake_nice_set};
         thread_priority_set_calls(&nice);
     }
 
@@ -90,7 +77,7 @@ protected:
         framegen_reset_for_test();
         pacing_shutdown();
         pacing_reset_for_test();
-        thread_priority_set_calls(nullptr);
+        thread_priority_reset_for_test();
         for (const char* name : kPacingEnvNames) env_set(name, nullptr);
         g_fake_backend = nullptr;
     }

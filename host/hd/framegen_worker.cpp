@@ -3,20 +3,14 @@
 // joined at shutdown and by the module reset.
 #include "framegen_background.h"
 
+#include "thread_priority.h"
 #include "util/env.h"
 
-#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -83,18 +77,13 @@ struct Worker {
 
 Worker g_worker;
 
-// Above-normal priority when the system grants it; silently normal otherwise.
-void raise_priority() {
-#if defined(__linux__)
-    const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, tid);
-    if (errno == 0) (void)setpriority(PRIO_PROCESS, tid, nice - 1);
-#endif
-}
+// Above normal: one nice step above the process's base (not above what it
+// inherited from the raised thread that starts it) when the system grants
+// it; silently at the base otherwise.
+constexpr int kWorkerRaiseSteps = 1;
 
 void framegen_bg_thread_main() {
-    raise_priority();
+    thread_priority_raise(kWorkerRaiseSteps);
     for (;;) {
         g_worker.request.wait();
         if (g_worker.quit) break;

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "thread_priority.h"
+
 namespace {
 
 // Bands of one HD frame are 16, so more than 7 helpers of the caller gain
@@ -51,6 +53,9 @@ struct Pool {
     }
 
     void worker_main() {
+        // Started by a raised thread (the frame-generation worker, the main
+        // thread): the pool's threads run at the base.
+        thread_priority_to_base();
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             Slot* s = nullptr;

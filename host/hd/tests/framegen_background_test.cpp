@@ -1,7 +1,8 @@
 // Background re-composition: the smoothed scroll estimates over the pose
 // history, the line check, the resampled layers against PPU renders at the
 // new positions, the switch, and the worker (bit-identical to inline work,
-// started and stopped repeatedly, joined at exit).
+// started and stopped repeatedly, joined at exit, its priority and that of
+// the band pool it uses).
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -15,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "thread_nice_fake.h"
+#include "thread_priority.h"
 #include "util/env.h"
 #include "framegen_background.h"
 #include "framegen_colour.h"
 #include "framegen_colour_scene.h"
+#include "hd_band_pool.h"
 
 extern char** environ;
 
@@ -354,6 +358,47 @@ TEST_F(FramegenBackgroundTest, WorkerStartsAndStopsRepeatedly) {
     EXPECT_TRUE(framegen_bg_worker_running());
     framegen_set_capture(false);
     EXPECT_FALSE(framegen_bg_worker_running());
+}
+
+// As in the program, the worker and the band pool its work uses are started
+// by a thread that runs raised (the main thread, five steps above the
+// base). The worker runs one step above the process's base, not above what
+// it inherited; the pool's threads run at the base. The stand-in calls give
+// a new thread the value of the thread that started it.
+TEST_F(FramegenBackgroundTest, WorkerRunsOneStepAboveTheBaseAndTheBandPoolAtIt) {
+    framegen_bg_worker_stop();
+    hd_band_pool_stop();
+    thread_priority_reset_for_test();
+    fake_nice_reset(2, -20);
+    const ThreadNiceCalls calls = {fake_nice_get, fake_nice_set};
+    thread_priority_set_calls(&calls);
+    ASSERT_EQ(thread_priority_record_base(), 0);
+    ASSERT_EQ(thread_priority_raise(5), 5);
+
+    SceneHistory sh;
+    sh.build(103);
+    std::vector<uint32_t> out(sh.shown->set_a.image, sh.shown->set_a.image + kW * 224);
+    bg_layer_resample_start(sh.shown, nullptr, 0, out.data());
+    bg_layer_resample_wait();
+    const int32_t pool_threads = hd_band_pool_workers();
+    framegen_bg_worker_stop();
+    hd_band_pool_stop();  // every pool thread has run its start
+
+    const std::vector<FakeNiceThread> others = fake_nice_others();
+    ASSERT_EQ(static_cast<int32_t>(others.size()), 1 + pool_threads);
+    int workers = 0;
+    for (const FakeNiceThread& t : others) {
+        EXPECT_EQ(t.inherited, -3);
+        ASSERT_GT(t.sets, 0);
+        if (t.first_set == 1)
+            ++workers;
+        else
+            EXPECT_EQ(t.first_set, 2);
+    }
+    EXPECT_EQ(workers, 1);
+    thread_priority_to_base();
+    EXPECT_EQ(fake_nice_starter().nice, 2);
+    thread_priority_reset_for_test();
 }
 
 // Run by the test below in a child process: leaves the worker running with a
