@@ -517,8 +517,8 @@ TEST_F(FlashSequencerTest, FlashStartYieldsAtEveryPassOfItsLoop) {
     e.db = 0x7E;
     int calls = 0, returns = 0;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80AF2F, e)) {
-        calls += p.block == 0x80AF38;
-        returns += p.block == 0x80AF3B;
+        calls += p.block == 0x80AF3B;
+        returns += p.block == 0x80AF3E;
     }
     EXPECT_EQ(calls, 256);
     EXPECT_EQ(returns, 256);
