@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, one
 // byte before CODE_8082FE.
 // free bytes: $80:82F3 AND #$0001 for "bit 0 of A is clear" (mnemonic)
+// gap: $80:82FD after the RTS at $80:82FC, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // byte before CODE_8083B1.
 // free bytes: $80:838F AND #$0040 for "test bit 6 ($0040)" (mnemonic)
 // free bytes: $80:83A7-$83A8 DEY, DEY for "Y = Y - 2" (shortest)
+// gap: $80:83B0 after the RTS at $80:83AF, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, one
 // byte before CODE_808915.
 // free bytes: $80:8913 one RTS for the second spawn and for no spawn (shortest)
+// gap: $80:8914 after the RTS at $80:8913, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

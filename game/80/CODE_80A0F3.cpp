@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, one
 // byte before CODE_80A118.
 // free bytes: $80:A106 BNE on the high word's subtraction, ahead of the low word's test (shortest)
+// gap: $80:A117 after the RTS at $80:A116, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, two
 // bytes before CODE_80C458.
 // free bytes: $80:C446-$C454 the sign extension XBA, AND #$00FF or XBA, ORA #$FF00 into one store (shortest)
+// gap: $80:C456-$C457 after the RTS at $80:C455, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

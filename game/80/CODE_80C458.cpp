@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, two
 // bytes before CODE_80C47B.
 // free bytes: $80:C469-$C477 the sign extension XBA, AND #$00FF or XBA, ORA #$FF00 into one store (shortest)
+// gap: $80:C479-$C47A after the RTS at $80:C478, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

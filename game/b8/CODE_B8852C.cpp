@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTL, one
 // byte before CODE_B88545.
 // free bytes: $B8:852F BEQ to the one RTL for the zero tile base (shortest)
+// gap: $B8:8544 after the RTL at $B8:8543, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 // bytes before CODE_B8B580.
 // free bytes: $B8:B552-$B558 CMP #$0002, BCC to the first icon, BEQ to the second (shortest)
 // free bytes: $B8:B563-$B572 the token slot reloaded from $1E27 before each further icon (shortest)
+// gap: $B8:B57E-$B57F after the RTL at $B8:B57D, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //
