@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps, each of their three returns
 // an RTS of its own; they meet CODE_8083B1.
 // free bytes: $80:838F AND #$0040 for "test bit 6 ($0040)" (mnemonic)
-// free bytes: $80:83A7-$83A8 DEY, DEY for "Y = Y - 2" (shortest)
+// free bytes: $80:83A8-$83A9 DEY, DEY for "Y = Y - 2" (shortest)
 // free bytes: $80:839E-$83A0 BNE over an RTS of its own for the return of step 3, not a BEQ
 // to the RTS of step 4: the next label's address needs the byte (stated)
 //
