@@ -12,6 +12,7 @@
 // free bytes: $80:802C $22 direct page, not absolute $0022 (shortest)
 // free bytes: $80:8037 $34 direct page, not absolute $0034 (shortest)
 // free bytes: $80:8039 $36 direct page, not absolute $0036 (shortest)
+// extent: $80:8020-$8046, the routine's stated addresses, up to the next label CODE_808047
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // free bytes: $80:805C $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:8065 $38 direct page, not absolute $0038 (shortest)
 // free bytes: $80:806A $3A direct page, not absolute $003A (shortest)
+// extent: $80:8047-$806E, the routine's stated addresses, up to the next label CODE_80806F
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // routine addresses fix the instruction lengths.
 //
 // free bytes: none
+// extent: $80:806F-$80AA, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // after the wait ($80:80F8, run by the interpreter); otherwise a normal
 // return. Entered with 16-bit A (from CODE_8080F2) or 8-bit A (from the
 // screen switch's start routine).
+// gap: $80:80F8-$80F9 the idle loop's code after the wait, where the yield resumes: it has
+//      no translated body and runs in the interpreter
 //
 // precision: instruction
 //

@@ -2,6 +2,7 @@
 // set-up that follows. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: $80:812B $3E direct page, not absolute $003E (shortest)
+// extent: $80:812B-$8130, the routine's stated addresses, up to the next label CODE_808131
 //
 // precision: reconstructed
 //

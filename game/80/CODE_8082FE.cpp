@@ -11,6 +11,7 @@
 // $84BC) after the first palette, ending with JMP $83BF; its span (up to
 // the shorter chain at $80:8341) fixes the one operand form left open:
 // EntranceNumber is read by LDA $3E.
+// extent: $80:82FE-$8340, the routine's stated addresses, up to the next label CODE_808341
 //
 // precision: instruction
 //

@@ -5,6 +5,7 @@
 // jumps into the end of the level start (CODE_8083BF), which returns to this
 // routine's caller. It keeps EntranceNumber as its caller set it and
 // requests no palette but $86F2. Nine blocks, each ending with its call.
+// extent: $80:8341-$8363, the routine's stated addresses, up to the next label CODE_808364
 //
 // precision: instruction
 //

@@ -10,6 +10,8 @@
 // bytes before CODE_808725.
 // free bytes: $80:86F4-$86F5 DEC A, DEC A for "X - 2" (shortest)
 // free bytes: $80:870A-$870B DEC A, DEC A for "A - 2" (shortest)
+// gap: $80:8723-$8724 after the RTS at $80:8722, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, one
 // byte before CODE_80876D.
 // free bytes: none
+// gap: $80:876C after the RTS at $80:876B, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -18,6 +18,8 @@
 // bytes before CODE_808810.
 // free bytes: $80:87B4-$87BC LDA #$0000 and STA for the two Y speeds, STZ having no abs,Y form (shortest)
 // free bytes: $80:87CA-$87D3 BPL over LDA #$001C, BRA over LDA #$FFE4 for the partner's offset (shortest)
+// gap: $80:880E-$880F after the RTS at $80:880D, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -13,6 +13,8 @@
 // Bytes reconstructed from the routine's steps; they end with the RTS, two
 // bytes before CODE_808894.
 // free bytes: $80:8856-$885E LDA #$0000 and STA for the two Y speeds, STZ having no abs,Y form (shortest)
+// gap: $80:8892-$8893 after the RTS at $80:8891, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

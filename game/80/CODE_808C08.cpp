@@ -9,6 +9,7 @@
 // the instruction lengths.
 //
 // free bytes: $80:8C15 $2A direct page, not absolute $002A (shortest)
+// extent: $80:8C08-$8C6B, the routine's stated addresses, up to the next label CODE_808C6C
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// extent: $80:8C6C-$8CDB, the routine's stated addresses, up to the next label CODE_808CDC
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// extent: $80:8CDC-$8D42, the routine's stated addresses, up to the next label CODE_808D43
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// extent: $80:8D43-$8DB3, the routine's stated addresses, up to the next label CODE_808DB4
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// extent: $80:8DB4-$8E37, the routine's stated addresses, up to the next label CODE_808E38
 //
 // precision: reconstructed
 //

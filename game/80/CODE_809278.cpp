@@ -3,6 +3,7 @@
 // to VRAM $7000; BG2 is scrolled from the object at dp $DD/$DF; and one of
 // four per-line layer tables at $0687 shows BG2 in the upper lines, the
 // lower lines, everywhere or nowhere.
+// extent: $80:9278-$9325, the routine's stated addresses, up to the next label CODE_809326
 //
 // precision: instruction
 //

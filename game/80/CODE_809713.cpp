@@ -2,6 +2,7 @@
 // entrance's VBlank handler from Level_HandlerTable ($80:C5BD, four bytes per
 // entrance) and jumps to its frame routine, whose RTS returns to this
 // routine's caller.
+// extent: $80:9713-$971F, the routine's stated addresses, up to the next label CODE_809720
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Per-entrance dispatcher, VBlank handler only: jumps to the entrance's
 // VBlank handler from Level_HandlerTable ($80:C5BD, four bytes per entrance);
 // the handler's RTS returns to this routine's caller.
+// extent: $80:9720-$9727, the routine's stated addresses, up to the next label CODE_809728
 //
 // precision: instruction
 //

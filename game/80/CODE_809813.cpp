@@ -1,6 +1,7 @@
 // Pause-check entry with a sound: clears the minecart sound memo, requests
 // sound effect 0 and continues in the pause handler (every paused frame of
 // CODE_8097EC and CODE_809821).
+// extent: $80:9813-$9820, the routine's stated addresses, up to the next label CODE_809821
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Level frame routine: joypads and the pause branch (with its sound), then
 // scanner, sprite pass, camera, two-section streaming, OAM and HUD, element
 // step, hidden OAM entries; palette effects end the frame.
+// extent: $80:9821-$9841, the routine's stated addresses, up to the next label CODE_809842
 //
 // precision: instruction
 //

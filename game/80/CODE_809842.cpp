@@ -2,6 +2,7 @@
 // pass, camera, streaming, OAM and HUD, element step, hidden OAM entries,
 // palette effects and the per-line raster values; the water and wave
 // tables end the frame.
+// extent: $80:9842-$9868, the routine's stated addresses, up to the next label CODE_809869
 //
 // precision: instruction
 //

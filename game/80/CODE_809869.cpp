@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_809842, CODE_80986C and CODE_809897: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:9869-$986B, the routine's stated addresses, up to the next label CODE_80986C
 //
 // precision: instruction
 //

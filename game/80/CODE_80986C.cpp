@@ -2,6 +2,7 @@
 // pass, camera, streaming, the per-line window, OAM and HUD, list step,
 // element step, hidden OAM entries and palette effects; the wave table
 // ends the frame.
+// extent: $80:986C-$9896, the routine's stated addresses, up to the next label CODE_809897
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Level frame routine: the common frame steps, then the deferred sound
 // request when bit 15 of QueuedSoundRequest is set, palette effects and the
 // per-line raster values; the water and wave tables end the frame.
+// extent: $80:9897-$98C8, the routine's stated addresses, up to the next label CODE_8098C9
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_8098CC and CODE_8098FC: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:98C9-$98CB, the routine's stated addresses, up to the next label CODE_8098CC
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Level frame routine: the common frame steps, with the per-line window
 // built when bit 2 of LevelFlags is set; palette effects end the frame.
+// extent: $80:98CC-$98FB, the routine's stated addresses, up to the next label CODE_8098FC
 //
 // precision: instruction
 //

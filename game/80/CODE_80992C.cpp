@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_80992F and CODE_809964: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:992C-$992E, the routine's stated addresses, up to the next label CODE_80992F
 //
 // precision: instruction
 //

@@ -3,6 +3,7 @@
 // camera), second-layer streaming, OAM and HUD, list and element steps,
 // hidden OAM entries and the palette scaling step; palette effects end the
 // frame.
+// extent: $80:992F-$9963, the routine's stated addresses, up to the next label CODE_809964
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Level frame routine: the common frame steps, with the sprites the drawing
 // must leave out taken away before OAM and HUD and put back after them;
 // palette effects end the frame.
+// extent: $80:9964-$998F, the routine's stated addresses, up to the next label CODE_809990
 //
 // precision: instruction
 //

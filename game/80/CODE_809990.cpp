@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_809993, CODE_8099B7 and CODE_8099DB: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:9990-$9992, the routine's stated addresses, up to the next label CODE_809993
 //
 // precision: instruction
 //

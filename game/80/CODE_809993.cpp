@@ -1,5 +1,6 @@
 // Level frame routine: the common frame steps unchanged; palette effects
 // end the frame.
+// extent: $80:9993-$99B6, the routine's stated addresses, up to the next label CODE_8099B7
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Level frame routine: the common frame steps unchanged; palette effects
 // end the frame.
+// extent: $80:99B7-$99DA, the routine's stated addresses, up to the next label CODE_8099DB
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_809A02: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:99FF-$9A01, the routine's stated addresses, up to the next label CODE_809A02
 //
 // precision: instruction
 //

@@ -9,6 +9,7 @@
 // free bytes: $80:9A55 $DD direct page, not absolute $00DD (shortest)
 // free bytes: $80:9A74 $80:9A82 $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:9A80 $80:9A93 $4C direct page, not absolute $004C (shortest)
+// extent: $80:9A02-$9AA4, the routine's stated addresses, up to the next label CODE_809AA5
 //
 // precision: reconstructed
 //

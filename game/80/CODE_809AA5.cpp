@@ -1,5 +1,6 @@
 // Pause-check entry of CODE_809AA8: the paused frame continues in the pause
 // handler (a tail jump, so its RTS ends the frame).
+// extent: $80:9AA5-$9AA7, the routine's stated addresses, up to the next label CODE_809AA8
 //
 // precision: instruction
 //

@@ -2,6 +2,7 @@
 // (neither for entrance $5E), scanner, sprite pass, camera, OAM and HUD,
 // sequencer operation 4 and hidden OAM entries; palette effects end the
 // frame.
+// extent: $80:9AA8-$9ACB, the routine's stated addresses, up to the next label CODE_809ACC
 //
 // precision: instruction
 //

@@ -6,6 +6,7 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: $80:9ADE $80:9AF6 $4C direct page, not absolute $004C (shortest)
+// extent: $80:9ACD-$9AFE, the routine's stated addresses, up to the next label CODE_809AFF
 //
 // precision: reconstructed
 //

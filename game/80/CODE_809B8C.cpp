@@ -2,6 +2,7 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:9B8C-$9B9B, the routine's stated addresses, up to the next label Player_GetIndexOffset_Far
 //
 // precision: reconstructed
 //

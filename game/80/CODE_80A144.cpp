@@ -6,6 +6,8 @@
 // PHK/PLB, pull X and Y, return).
 //
 // free bytes: none
+// gap: $80:A14F after the RTS at $80:A14E, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

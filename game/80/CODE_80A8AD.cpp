@@ -1,6 +1,8 @@
 // PPU and DMA register reset entry of bank $80: JSL to the register reset
 // CODE_B8819F (forced blank, NMI and the automatic joypad read off, the
 // scroll and DMA registers cleared), then RTS.
+// gap: $80:A8B2-$A8B3 after the RTS at $80:A8B1, before the next label: bytes that the
+//      description's instructions do not reach; not known
 //
 // precision: instruction
 //

@@ -3,6 +3,7 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:A8B4-$A8D7, the routine's stated addresses, up to the next label CODE_80A8D8
 //
 // precision: reconstructed
 //

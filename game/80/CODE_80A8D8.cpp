@@ -5,6 +5,7 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:A8D8-$A910, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:A912-$A93E, the routine's stated addresses, up to the next label CODE_80A93F
 //
 // precision: reconstructed
 //

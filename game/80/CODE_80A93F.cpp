@@ -3,6 +3,7 @@
 // DmaEnableShadow. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:A93F-$A95B, the routine's stated addresses
 //
 // precision: reconstructed
 //

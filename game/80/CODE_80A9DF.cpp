@@ -17,6 +17,7 @@
 //
 // free bytes: $80:A9EA $80:A9FE $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:A9F5 $80:AA00 $4E direct page, not absolute $004E (shortest)
+// extent: $80:A9DF-$AA41, the routine's stated addresses, up to the next label CODE_80AA42
 //
 // precision: reconstructed
 //

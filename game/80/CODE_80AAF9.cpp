@@ -7,6 +7,7 @@
 // leaves X = 0 as LDA #$0000, TAX.
 //
 // free bytes: none
+// extent: $80:AAF9-$AB39, the routine's stated addresses, up to the next label CODE_80AB3A
 //
 // precision: reconstructed
 //

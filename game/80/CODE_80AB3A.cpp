@@ -14,6 +14,7 @@
 //
 // free bytes: $80:AB4D $80:AB63 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:AB59 $80:AB65 $4E direct page, not absolute $004E (shortest)
+// extent: $80:AB3A-$AB91, the routine's stated addresses, up to the next label CODE_80AB92
 //
 // precision: reconstructed
 //

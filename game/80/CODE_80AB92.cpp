@@ -8,6 +8,7 @@
 // leaves X = 0 as LDX #$0000.
 //
 // free bytes: none
+// extent: $80:AB92-$ABCE, the routine's stated addresses, up to the next label CODE_80ABCF
 //
 // precision: reconstructed
 //

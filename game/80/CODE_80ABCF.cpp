@@ -4,6 +4,7 @@
 // CODE_80AC54, whose RTL returns to the fade state machine.
 //
 // free bytes: none
+// extent: $80:ABCF-$ABD9, the routine's stated addresses, up to the next label CODE_80ABDA
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // fixes the forms left open.
 //
 // free bytes: none
+// extent: $80:ABDA-$AC0A, the routine's stated addresses, up to the next label CODE_80AC0B
 //
 // precision: reconstructed
 //

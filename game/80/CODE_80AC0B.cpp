@@ -11,6 +11,7 @@
 // fixes the forms left open.
 //
 // free bytes: none
+// extent: $80:AC0B-$AC53, the routine's stated addresses, up to the next label CODE_80AC54
 //
 // precision: reconstructed
 //

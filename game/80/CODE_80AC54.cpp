@@ -6,6 +6,7 @@
 // the current and requested fade positions $1DF7 and $1DF5 at 32, in that
 // order. Never called: the fade set-ups jump or run into it, so its RTL
 // returns to their caller. Y and the values and targets are untouched.
+// extent: $80:AC54-$AC8A, the routine's stated addresses, up to the next label CODE_80AC8B
 //
 // precision: instruction
 //

@@ -15,6 +15,9 @@
 // Bytes reconstructed from the routine's steps, the table stores with the
 // long indexed form of CODE_80A992; they end with the jump, three bytes
 // before CODE_80ADA2.
+// gap: $80:AD9F-$ADA1 after the jump to the fade core, reached by no flow: the
+//      steps' forms take three bytes fewer than the room before CODE_80ADA2;
+//      not known
 // free bytes: $80:AC8F-$AC92 LDY #$0000, TYX for "Y = 0, X = 0" (shortest)
 // free bytes: $80:AD0A-$AD18 LDA #$0000 and three long stores for the band targets 0 (shortest)
 // free bytes: $80:AD19-$AD1D five INY for "Y += 5" (shortest)

@@ -10,25 +10,30 @@
 // Each pass of the loop is a block of its own, so a run of the 256 calls
 // yields at the frame deadline and resumes in the next frame.
 //
-// Bytes reconstructed from the routine's steps; they end with the RTL, three
-// bytes before the stated end $80:AF52 of the routine's range.
-// free bytes: $80:AF2F-$AF4E STZ for every word stored as 0, direct page for FrameCounter (shortest)
+// Bytes reconstructed from the routine's steps; the RTL is the routine's last
+// byte, at the stated end $80:AF52.
+// extent: $80:AF2F-$AF52, the routine's stated addresses
+// free bytes: $80:AF2F-$AF52 STZ for FrameCounter, direct page for FrameCounter (shortest)
+// free bytes: $80:AF35-$AF3A LDA #$0000 and STA $1DFD for the zero stored in the requested
+// flash fade position, as the fade set-up loads the value it stores in $1DFD; the
+// stated extent needs these three bytes more than STZ $1DFD (bank form: CODE_80AEF8)
 //
 // precision: reconstructed
 //
 //   $80:AF2F  64 28        STZ $28
 //   $80:AF31  22 E8 B0 B6  JSL $B6:B0E8
-//   $80:AF35  9C FD 1D     STZ $1DFD
-//   $80:AF38  20 11 B0     JSR $B011
-//   $80:AF3B  E6 28        INC $28
-//   $80:AF3D  A5 28        LDA $28
-//   $80:AF3F  C9 00 01     CMP #$0100
-//   $80:AF42  D0 F4        BNE $AF38
-//   $80:AF44  64 28        STZ $28
-//   $80:AF46  A9 02 00     LDA #$0002
-//   $80:AF49  8D F1 1D     STA $1DF1
-//   $80:AF4C  8D F3 1D     STA $1DF3
-//   $80:AF4F  6B           RTL
+//   $80:AF35  A9 00 00     LDA #$0000
+//   $80:AF38  8D FD 1D     STA $1DFD
+//   $80:AF3B  20 11 B0     JSR $B011
+//   $80:AF3E  E6 28        INC $28
+//   $80:AF40  A5 28        LDA $28
+//   $80:AF42  C9 00 01     CMP #$0100
+//   $80:AF45  D0 F4        BNE $AF3B
+//   $80:AF47  64 28        STZ $28
+//   $80:AF49  A9 02 00     LDA #$0002
+//   $80:AF4C  8D F1 1D     STA $1DF1
+//   $80:AF4F  8D F3 1D     STA $1DF3
+//   $80:AF52  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -41,23 +46,24 @@ int CODE_80AF2F_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x80AF2F, 0x28), 0);                     // $80:AF2F  STZ $28
     KIT_JSL(lbl::CODE_B6B0E8, 0x80AF31);                                 // $80:AF31  JSL $B6:B0E8
 
-    KIT_BLOCK(0x80AF35, kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                              // $80:AF35  STZ $1DFD
+    KIT_BLOCK(0x80AF35, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16(cpu, 0x0000);                                              // $80:AF35  LDA #$0000
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), cpu->a);                         // $80:AF38  STA $1DFD
 
-block_AF38:
-    KIT_BLOCK(0x80AF38, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::FX_ScriptedPaletteFlashSequencer, 0x80AF38);            // $80:AF38  JSR $B011
+block_AF3B:
+    KIT_BLOCK(0x80AF3B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::FX_ScriptedPaletteFlashSequencer, 0x80AF3B);            // $80:AF3B  JSR $B011
 
-    KIT_BLOCK(0x80AF3B, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
-    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80AF3B, 0x28));             // $80:AF3B  INC $28
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AF3B, 0x28))); // $80:AF3D  LDA $28
-    kit_cmp16(cpu, 0x0100);                                              // $80:AF3F  CMP #$0100
-    if (kit_branch(cpu, 0x80AF3B, !cpu->flag_z)) goto block_AF38;        // $80:AF42  BNE $AF38
+    KIT_BLOCK(0x80AF3E, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80AF3E, 0x28));             // $80:AF3E  INC $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AF3E, 0x28))); // $80:AF40  LDA $28
+    kit_cmp16(cpu, 0x0100);                                              // $80:AF42  CMP #$0100
+    if (kit_branch(cpu, 0x80AF3E, !cpu->flag_z)) goto block_AF3B;        // $80:AF45  BNE $AF3B
 
-    KIT_BLOCK(0x80AF44, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF44, 0x28), 0);                     // $80:AF44  STZ $28
-    kit_lda16(cpu, 0x0002);                                              // $80:AF46  LDA #$0002
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                         // $80:AF49  STA $1DF1
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF3), cpu->a);                         // $80:AF4C  STA $1DF3
-    KIT_RTL(0x80AF4F);                                                   // $80:AF4F  RTL
+    KIT_BLOCK(0x80AF47, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF47, 0x28), 0);                     // $80:AF47  STZ $28
+    kit_lda16(cpu, 0x0002);                                              // $80:AF49  LDA #$0002
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                         // $80:AF4C  STA $1DF1
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF3), cpu->a);                         // $80:AF4F  STA $1DF3
+    KIT_RTL(0x80AF52);                                                   // $80:AF52  RTL
 }

@@ -11,25 +11,30 @@
 // own, so a run of the 256 calls yields at the frame deadline and resumes in
 // the next frame.
 //
-// Bytes reconstructed from the routine's steps; they end with the RTL, three
-// bytes before the stated end $80:AF76 of the routine's range.
-// free bytes: $80:AF53-$AF72 STZ for every word stored as 0, direct page for FrameCounter (shortest)
+// Bytes reconstructed from the routine's steps; the RTL is the routine's last
+// byte, at the stated end $80:AF76.
+// extent: $80:AF53-$AF76, the routine's stated addresses
+// free bytes: $80:AF53-$AF76 STZ for FrameCounter, direct page for FrameCounter (shortest)
+// free bytes: $80:AF59-$AF5E LDA #$0000 and STA $1DFD for the zero stored in the requested
+// flash fade position, as the fade set-up loads the value it stores in $1DFD; the
+// stated extent needs these three bytes more than STZ $1DFD (bank form: CODE_80AEF8)
 //
 // precision: reconstructed
 //
 //   $80:AF53  64 28        STZ $28
 //   $80:AF55  22 E8 B0 B6  JSL $B6:B0E8
-//   $80:AF59  9C FD 1D     STZ $1DFD
-//   $80:AF5C  20 11 B0     JSR $B011
-//   $80:AF5F  E6 28        INC $28
-//   $80:AF61  A5 28        LDA $28
-//   $80:AF63  C9 00 01     CMP #$0100
-//   $80:AF66  D0 F4        BNE $AF5C
-//   $80:AF68  64 28        STZ $28
-//   $80:AF6A  A9 07 00     LDA #$0007
-//   $80:AF6D  8D F1 1D     STA $1DF1
-//   $80:AF70  8D F3 1D     STA $1DF3
-//   $80:AF73  6B           RTL
+//   $80:AF59  A9 00 00     LDA #$0000
+//   $80:AF5C  8D FD 1D     STA $1DFD
+//   $80:AF5F  20 11 B0     JSR $B011
+//   $80:AF62  E6 28        INC $28
+//   $80:AF64  A5 28        LDA $28
+//   $80:AF66  C9 00 01     CMP #$0100
+//   $80:AF69  D0 F4        BNE $AF5F
+//   $80:AF6B  64 28        STZ $28
+//   $80:AF6D  A9 07 00     LDA #$0007
+//   $80:AF70  8D F1 1D     STA $1DF1
+//   $80:AF73  8D F3 1D     STA $1DF3
+//   $80:AF76  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -42,23 +47,24 @@ int CODE_80AF53_M0X0(RecompCpu* cpu) {
     kit_wr16(cpu, kit_dp_c(cpu, 0x80AF53, 0x28), 0);                     // $80:AF53  STZ $28
     KIT_JSL(lbl::CODE_B6B0E8, 0x80AF55);                                 // $80:AF55  JSL $B6:B0E8
 
-    KIT_BLOCK(0x80AF59, kit_cycles(kW16, kW16, {0x9C}));
-    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), 0);                              // $80:AF59  STZ $1DFD
+    KIT_BLOCK(0x80AF59, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16(cpu, 0x0000);                                              // $80:AF59  LDA #$0000
+    kit_wr16(cpu, kit_abs(cpu, 0x1DFD), cpu->a);                         // $80:AF5C  STA $1DFD
 
-block_AF5C:
-    KIT_BLOCK(0x80AF5C, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::FX_ScriptedPaletteFlashSequencer, 0x80AF5C);            // $80:AF5C  JSR $B011
+block_AF5F:
+    KIT_BLOCK(0x80AF5F, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::FX_ScriptedPaletteFlashSequencer, 0x80AF5F);            // $80:AF5F  JSR $B011
 
-    KIT_BLOCK(0x80AF5F, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
-    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80AF5F, 0x28));             // $80:AF5F  INC $28
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AF5F, 0x28))); // $80:AF61  LDA $28
-    kit_cmp16(cpu, 0x0100);                                              // $80:AF63  CMP #$0100
-    if (kit_branch(cpu, 0x80AF5F, !cpu->flag_z)) goto block_AF5C;        // $80:AF66  BNE $AF5C
+    KIT_BLOCK(0x80AF62, kit_cycles(kW16, kW16, {0xE6, 0xA5, 0xC9, 0xD0}));
+    kit_inc16<kNoFlags>(cpu, kit_dp_c(cpu, 0x80AF62, 0x28));             // $80:AF62  INC $28
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80AF62, 0x28))); // $80:AF64  LDA $28
+    kit_cmp16(cpu, 0x0100);                                              // $80:AF66  CMP #$0100
+    if (kit_branch(cpu, 0x80AF62, !cpu->flag_z)) goto block_AF5F;        // $80:AF69  BNE $AF5F
 
-    KIT_BLOCK(0x80AF68, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF68, 0x28), 0);                     // $80:AF68  STZ $28
-    kit_lda16(cpu, 0x0007);                                              // $80:AF6A  LDA #$0007
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                         // $80:AF6D  STA $1DF1
-    kit_wr16(cpu, kit_abs(cpu, 0x1DF3), cpu->a);                         // $80:AF70  STA $1DF3
-    KIT_RTL(0x80AF73);                                                   // $80:AF73  RTL
+    KIT_BLOCK(0x80AF6B, kit_cycles(kW16, kW16, {0x64, 0xA9, 0x8D, 0x8D, 0x6B}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80AF6B, 0x28), 0);                     // $80:AF6B  STZ $28
+    kit_lda16(cpu, 0x0007);                                              // $80:AF6D  LDA #$0007
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF1), cpu->a);                         // $80:AF70  STA $1DF1
+    kit_wr16(cpu, kit_abs(cpu, 0x1DF3), cpu->a);                         // $80:AF73  STA $1DF3
+    KIT_RTL(0x80AF76);                                                   // $80:AF76  RTL
 }

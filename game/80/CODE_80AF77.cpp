@@ -14,6 +14,7 @@
 // with CMP against A, which holds the period).
 //
 // free bytes: $80:AF9B BRA, not JMP (shortest)
+// extent: $80:AF77-$AFB9, the routine's stated addresses, up to the next label CODE_80AFBA
 //
 // precision: reconstructed
 //

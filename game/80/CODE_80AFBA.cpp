@@ -8,6 +8,7 @@
 // fixes them but for the bit test, written AND #$0004 as described.
 //
 // free bytes: none
+// extent: $80:AFBA-$AFCE, the routine's stated addresses, up to the next label CODE_80AFCF
 //
 // precision: reconstructed
 //

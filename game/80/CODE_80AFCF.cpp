@@ -8,6 +8,7 @@
 // same length.
 //
 // free bytes: $80:AFF3 BRA, not JMP (shortest)
+// extent: $80:AFCF-$B010, the routine's stated addresses, up to the next label FX_ScriptedPaletteFlashSequencer
 //
 // precision: reconstructed
 //

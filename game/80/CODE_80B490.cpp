@@ -4,6 +4,7 @@
 // alone), then points HDMA channel 1 at $7F:0200 on odd frames and at the
 // table at $7F:0320 on even ones. The 16-bit store to $4378 writes the accumulator:
 // A2A7L = $01 and A2A7H = the accumulator's high byte at entry.
+// extent: $80:B490-$B4C9, the routine's stated addresses, up to the next label CODE_80B4CA
 //
 // precision: instruction
 //

@@ -3,6 +3,7 @@
 // DMA on channel 5 (every register of the channel written, then MDMAEN $20
 // alone). In any other scene mode (16-bit equality tests, so $0102 fails)
 // it returns at once with A = SceneMode and no register written.
+// extent: $80:B749-$B787, the routine's stated addresses, up to the next label CODE_80B788
 //
 // precision: instruction
 //

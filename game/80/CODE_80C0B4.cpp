@@ -1,5 +1,6 @@
 // Mode 7 map writer: a rectangle of bytes into the low bytes of VRAM words,
 // rows 128 words apart.
+// extent: $80:C0B4-$C0F7, the routine's stated addresses, up to the next label CODE_80C0F8
 //
 // precision: instruction
 //

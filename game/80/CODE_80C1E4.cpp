@@ -1,4 +1,5 @@
 // 2 KB VRAM clear by DMA.
+// extent: $80:C1E4-$C208, the routine's stated addresses
 //
 // precision: instruction
 //

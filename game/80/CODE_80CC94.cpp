@@ -5,6 +5,7 @@
 // order of its table); they end with the RTS, and the five bytes after it,
 // before CODE_80CCB6, hold the map screen's HDMA table at $CCB1.
 // free bytes: $80:CCA9-$CCAF SEP #$20, STZ $4304, REP #$20 for the source bank byte (shortest)
+// extent: $80:CC94-$CCB0, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -30,6 +30,8 @@
 // gap: $80:CF24-$CF29 reached by no path; the steps do not fix these bytes
 // free bytes: $80:CCBA-$CF23 the steps' instructions in their order, each 8-bit register write between SEP #$20 and REP #$20 (shortest)
 // free bytes: $80:CF22 BRA $CF2A to the wait, within a BRA's reach (shortest)
+// gap: $80:CF2B-$CF2C after the wait, where the routine's flow never goes on (the next NMI
+//      enters it again at its start); not known
 //
 // precision: reconstructed
 //

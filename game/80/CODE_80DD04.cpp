@@ -15,6 +15,7 @@
 // follow from it, translated or interpreted, and the loop stays within the
 // table. The screen's set-up clears the word and its caller only loads
 // $0180, so play is unchanged.
+// extent: $80:DD04-$DD7A, the routine's stated addresses
 //
 // precision: instruction
 //

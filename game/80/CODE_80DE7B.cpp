@@ -10,6 +10,7 @@
 // load of its own).
 //
 // free bytes: $80:DEF1 $28 direct page, not absolute $0028 (shortest)
+// extent: $80:DE7B-$DEF8, the routine's stated addresses
 //
 // precision: reconstructed
 //

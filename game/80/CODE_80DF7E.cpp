@@ -12,6 +12,7 @@
 // sites fix every instruction length.
 //
 // free bytes: $80:E070 $28 direct page, not absolute $0028 (shortest)
+// extent: $80:DF7E-$E077, the routine's stated addresses
 //
 // precision: reconstructed
 //

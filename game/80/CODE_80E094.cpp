@@ -20,6 +20,8 @@
 // free bytes: $80:E0BC $80:E109 $80:E10D $80:E114 $80:E116 $80:E11D $42 direct page, not absolute $0042 (shortest)
 // free bytes: $80:E0DB $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:E14D $3E direct page, not absolute $003E (shortest)
+// gap: $80:E163-$E164 after the wait point, where the yield resumes in the interpreter; no
+//      translated body, not known
 //
 // precision: reconstructed
 //

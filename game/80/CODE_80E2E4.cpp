@@ -13,6 +13,7 @@
 // free bytes: $80:E320 $02 direct page, not absolute $0002 (shortest)
 // free bytes: $80:E354 $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:E312 BRA, not JMP (shortest)
+// extent: $80:E2E4-$E37A, the routine's stated addresses, up to the next label CODE_80E37B
 //
 // precision: reconstructed
 //

@@ -33,6 +33,7 @@
 //             branch at $80:E53F must test the entrance number (stated)
 // free bytes: $80:E5C0 JMP $E536 for the branch back to the list loop: no BRA reaches it, and the
 //             block's 10 cycles and the next block at $80:E5C3 fix a 3-byte JMP (stated)
+// extent: $80:E37B-$E694, the routine's stated addresses, up to the next label CODE_80E695
 //
 // precision: reconstructed
 //

@@ -2,6 +2,8 @@
 // scheduler the frame's run ends here with the resume address $80:E90E
 // (where the console code branches back to the wait; those two bytes have no
 // translated body and are not listed); without it the routine returns 0.
+// gap: $80:E90E-$E90F the two bytes after the wait, up to CODE_80E910: no translated body;
+//      the interpreter runs them when the game resumes at $80:E90E
 //
 // precision: instruction
 //

@@ -9,6 +9,9 @@
 //
 // free bytes: $80:FE49 $80:FE61 $80:FE7C $80:FE7E $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FE51 $80:FE6C $4C direct page, not absolute $004C (shortest)
+// gap: $80:FE81-$FE82 after the stated RTS at $80:FE80, the routine's last byte, before
+//      CODE_80FE83: not this routine's; not known
+// extent: $80:FE49-$FE80, the routine's stated addresses (its RTS at $80:FE80)
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // free bytes: $80:FE95 $80:FEB9 $80:FEBB $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FEB7 BRA, not JMP (shortest)
+// extent: $80:FE83-$FED8, the routine's stated addresses (its RTS at $80:FED8), up to the next label CODE_80FED9
 //
 // precision: reconstructed
 //

@@ -9,6 +9,9 @@
 //
 // free bytes: $80:FEE6 $80:FEFE $80:FF19 $80:FF1B $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FEEE $80:FF09 $4C direct page, not absolute $004C (shortest)
+// gap: $80:FF1E after the stated RTS at $80:FF1D, the routine's last byte, before
+//      CODE_80FF1F: not this routine's; not known
+// extent: $80:FEE6-$FF1D, the routine's stated addresses (its RTS at $80:FF1D)
 //
 // precision: reconstructed
 //

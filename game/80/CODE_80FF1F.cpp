@@ -6,6 +6,7 @@
 // instruction lengths.
 //
 // free bytes: $80:FF28 $80:FF2A $6C direct page, not absolute $006C (shortest)
+// extent: $80:FF1F-$FF2C, the routine's stated addresses (its RTS at $80:FF2C)
 //
 // precision: reconstructed
 //

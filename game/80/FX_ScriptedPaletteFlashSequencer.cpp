@@ -39,6 +39,7 @@
 // free bytes: $80:B01F $80:B050 $80:B05C $80:B0D9 $80:B196 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:B0A1 $80:B0B0 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:B094 BRA, not JMP (shortest)
+// extent: $80:B011-$B1B9, the routine's stated addresses, up to the next label CODE_80B1BA
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:9BA0-$9BAF, the routine's stated addresses, up to the next label CODE_809BB0
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 // from the routine's steps.
 //
 // free bytes: none
+// extent: $80:9B9C-$9B9F, the routine's stated addresses, up to the next label Player_GetIndexOffset
 //
 // precision: reconstructed
 //

@@ -1,5 +1,6 @@
 // World-map type $00, the empty type: returns at once (the pass never
 // dispatches it, since it skips free slots).
+// extent: $80:D4B8-$D4B8, the routine's stated addresses, up to the next label QVR1_OWSpr02_LevelIcon_Main
 //
 // precision: instruction
 //

@@ -1,4 +1,5 @@
 // World-map type $02, the level icon: returns at once, changing nothing.
+// extent: $80:D4B9-$D4B9, the routine's stated addresses, up to the next label QVR1_OWSpr0E_TNTBarrel_Main
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // World-map type $06, the boom box: runs the slot's animation script,
 // subtracts the deceleration $0F8D,X from the vertical velocity $0EF1,X
 // (16-bit wrap, no clamp) and moves by it (CODE_80D0ED).
+// extent: $80:D4A1-$D4B2, the routine's stated addresses, up to the next label QVR1_OWSpr04_DisplayAnimation_Main
 //
 // precision: instruction
 //

@@ -4,6 +4,7 @@
 // slot 0) under the same limit as type $0C (stored when bit 15 is clear or
 // the result is $C000 or more), then the vertical step CODE_80D0ED and the
 // horizontal step CODE_80D121 of its own slot.
+// extent: $80:D473-$D48E, the routine's stated addresses, up to the next label QVR1_OWSpr0A_IntroQV_Main
 //
 // precision: instruction
 //

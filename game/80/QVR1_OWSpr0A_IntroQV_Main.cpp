@@ -1,6 +1,7 @@
 // World-map type $0A, the hero of the opening scene: runs the slot's
 // animation script, subtracts the deceleration $0F8D,X from the vertical
 // velocity $0EF1,X without a limit and moves by it (CODE_80D0ED).
+// extent: $80:D48F-$D4A0, the routine's stated addresses, the last of the routines that lie back to back up to that address
 //
 // precision: instruction
 //

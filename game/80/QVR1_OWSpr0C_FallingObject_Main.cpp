@@ -3,6 +3,7 @@
 // vertical velocity $0EF1,X minus the deceleration $0F8D,X is stored only
 // when its bit 15 is clear or it is $C000 or more unsigned (a faster fall
 // keeps the old velocity), and the free vertical step CODE_80D0ED moves it.
+// extent: $80:D457-$D472, the routine's stated addresses, up to the next label QVR1_OWSpr08_StartledGrizzle_Main
 //
 // precision: instruction
 //

@@ -7,6 +7,8 @@
 // from the vertical step's A); the band test has the form of the save
 // barrel's, QVR1_OWSpr18_SaveBarrel_Main.
 // free bytes: $80:D061-$D080 CMP #$0194/BCC and CMP #$0190/BCS, each step ending in its own RTS (shortest)
+// gap: $80:D081-$D082 after the RTS at $80:D080, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

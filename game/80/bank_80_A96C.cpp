@@ -6,6 +6,7 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $80:A96C-$A97C, the routine's stated addresses
 //
 // precision: reconstructed
 //

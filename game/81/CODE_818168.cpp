@@ -22,6 +22,7 @@
 // free bytes: $81:8207-$820E CMP #$0000, BMI, TAY, ORA $96 for the second cell below, as handler 3's third lookup (stated)
 // free bytes: $81:8214-$8219 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)
 // free bytes: $81:825B-$826D PHA, the tests of a4, PLA on both paths; the inverted cell above runs on into the plain one's sum (stated)
+// extent: $81:8168-$8289, the routine's stated addresses, up to the next label CODE_81828A
 //
 // precision: reconstructed
 //

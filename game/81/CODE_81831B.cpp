@@ -23,6 +23,7 @@
 // free bytes: $81:83A0-$83A5 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)
 // free bytes: $81:83B6 $81:83C7-$83CB TSB $9C for the two test-and-sets (stated)
 // free bytes: $81:839B $81:83CC PHA, PLA for the push and pull of A (stated)
+// extent: $81:831B-$8408, the routine's stated addresses
 //
 // precision: reconstructed
 //

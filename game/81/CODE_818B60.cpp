@@ -6,6 +6,7 @@
 // call sites.
 //
 // free bytes: none
+// extent: $81:8B60-$8B6A, the routine's stated addresses, up to the next label CODE_818B6B
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // call sites.
 //
 // free bytes: $81:8B71 $81:8B77 $81:8B81 $81:8B87 $D3 direct page, not absolute $00D3 (shortest)
+// extent: $81:8B6B-$8B93, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // call sites.
 //
 // free bytes: none
+// extent: $81:8CE7-$8CEE, the routine's stated addresses, up to the next label CODE_818CEF
 //
 // precision: reconstructed
 //

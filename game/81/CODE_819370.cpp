@@ -4,6 +4,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:9370-$9373, the routine's stated addresses, up to the next label CODE_819374
 //
 // precision: reconstructed
 //

@@ -26,6 +26,7 @@
 // free bytes: $81:944D $81:945F $81:9466 $4E direct page, not absolute $004E (shortest)
 // free bytes: $81:93FD $81:9405 $81:940C $81:941C $81:9423 $50 direct page, not absolute $0050 (shortest)
 // free bytes: $81:941A $81:9432 BRA, not JMP (shortest)
+// extent: $81:9374-$9488, the routine's stated addresses, up to the next label HDMA_BuildParallaxScrollTables
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:97DD-$9854, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:98B9-$98D7, the routine's stated addresses, up to the next label CODE_8198D8
 //
 // precision: reconstructed
 //

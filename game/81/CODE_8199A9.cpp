@@ -6,6 +6,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:99A9-$99B8, the routine's stated addresses, up to the next label CODE_8199B9
 //
 // precision: reconstructed
 //

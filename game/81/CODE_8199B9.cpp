@@ -6,6 +6,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:99B9-$9A06, the routine's stated addresses, up to the next label CODE_819A07
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // free bytes: $81:9A7E $81:9A88 $81:9A8F $81:9AA4 $81:9AA9 $81:9AAE $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:9AC6 $81:9ADE $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:9AB8 $81:9ABD $81:9AD0 $81:9AD5 $4E direct page, not absolute $004E (shortest)
+// extent: $81:9A72-$9AF1, the routine's stated addresses, up to the next label CODE_819AF2
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:9AF2-$9B77, the routine's stated addresses, up to the next label CODE_819B78
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 //
 // free bytes: $81:9B78 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $81:9B84 $81:9B9F $3E direct page, not absolute $003E (shortest)
+// extent: $81:9B78-$9BC8, the routine's stated addresses
 //
 // precision: reconstructed
 //

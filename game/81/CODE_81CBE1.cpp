@@ -11,6 +11,7 @@
 // #$0000 of the block at $81:CC12, which only its length and count call for.
 //
 // free bytes: none
+// extent: $81:CBE1-$CC33, the routine's stated addresses, up to the next label CODE_81CC34
 //
 // precision: reconstructed
 //

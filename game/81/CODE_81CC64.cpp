@@ -24,6 +24,7 @@
 // free bytes: $81:CC8F $81:CC95 $E8 direct page, not absolute $00E8 (shortest)
 // free bytes: $81:CCA0 $E5 direct page, not absolute $00E5 (shortest)
 // free bytes: $81:CCA2 $E6 direct page, not absolute $00E6 (shortest)
+// extent: $81:CC64-$CCA4, the routine's stated addresses, up to the next label CODE_81CCA5
 //
 // precision: reconstructed
 //

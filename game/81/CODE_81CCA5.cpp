@@ -10,6 +10,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:CCA5-$CCC1, the routine's stated addresses, up to the next label CODE_81CCC2
 //
 // precision: reconstructed
 //

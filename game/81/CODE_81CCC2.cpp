@@ -8,6 +8,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// extent: $81:CCC2-$CCDE, the routine's stated addresses, up to the next label CODE_81CCDF
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // fix the instruction lengths and cycles.
 //
 // free bytes: none
+// extent: $81:CCDF-$CCE1, the routine's stated addresses, up to the next label CODE_81CCE2
 //
 // precision: reconstructed
 //

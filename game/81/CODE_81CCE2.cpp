@@ -14,6 +14,7 @@
 // counts fix the instruction lengths and cycles of both readings.
 //
 // free bytes: none
+// extent: $81:CCE2-$CCEC, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -26,6 +26,7 @@
 // free bytes: $81:8F0E $32 direct page, not absolute $0032 (shortest)
 // free bytes: $81:8F1B $81:8FBB $28 direct page, not absolute $0028 (shortest)
 // free bytes: $81:8FE6 $81:902A BRA, not JMP (shortest)
+// extent: $81:8F0E-$907D, the routine's stated addresses
 //
 // precision: reconstructed
 //

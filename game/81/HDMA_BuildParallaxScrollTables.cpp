@@ -34,6 +34,7 @@
 // free bytes: $81:974A $81:975B $6C direct page, not absolute $006C (shortest)
 // free bytes: $81:95F4 $81:960A $81:961B $81:9627 $81:967F $81:9695 BRA, not JMP (shortest)
 // free bytes: $81:96A6 $81:96B2 BRA, not JMP (shortest)
+// extent: $81:9489-$97DC, the routine's stated addresses, up to the next label CODE_8197DD
 //
 // precision: reconstructed
 //

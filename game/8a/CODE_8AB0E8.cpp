@@ -11,6 +11,8 @@
 // routine ends at $8A:B12B; the two bytes before CODE_8AB12E are not its.
 //
 // free bytes: $8A:B128 $00 direct page, not absolute $0000 (shortest)
+// gap: $8A:B12C-$B12D after the RTL at $8A:B12B, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -1,6 +1,7 @@
 // Scaling by sixteenths, the dispatch (JSR; A = the index n, 0 to 15, Y = the value v): X = 2n, A
 // = v and the jump through the sixteen-word table at $B6:82BB to the routine for n/16, whose RTS
 // returns to this routine's caller; any other table word runs in the interpreter.
+// extent: $B6:82B5-$82BA, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -21,6 +21,8 @@
 // free bytes: $B6:96A4-$96A5 LDY $88 direct page (shortest)
 // free bytes: $B6:96AB-$96AC LDA $A8 direct page (shortest)
 // free bytes: $B6:96AE-$96AF SBC $B4 direct page (shortest)
+// gap: $B6:96D1 after the RTS at $B6:96D0, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -10,6 +10,8 @@
 //
 // gap: $B6:97FA-$97FC after the RTS of codes 0, 2 and 3; not known
 // free bytes: none
+// gap: $B6:9808-$9809 after the RTS at $B6:9807, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -23,6 +23,10 @@
 // free bytes: $B6:A391 $B6:A47F $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:A3BA $B6:A3CC $B6:A3DE $B6:A4AB $B6:A4AF $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A3B5 $B6:A3D8 $B6:A3EA $B6:A455 $B6:A473 BRA, not JMP (shortest)
+// gap: $B6:A4D8-$A4DE the routine's last bytes, up to its stated last instruction (the
+//      byte before the slope tables): bytes the plain forms of the steps leave over,
+//      not known (the cartridge check settles them)
+// extent: $B6:A38F-$A4DE, the routine's stated addresses
 //
 // precision: reconstructed
 //

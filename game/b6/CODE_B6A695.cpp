@@ -8,6 +8,8 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A6A3 $88 direct page, not absolute $0088 (shortest)
+// gap: $B6:A6C1-$A6C2 after the RTS at $B6:A6C0, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -15,6 +15,9 @@
 // which stay unlisted.
 // extent: $B6:A804-$A84A, up to the next label CODE_B6A84B
 // gap: $B6:A849-$A84A after the RTL of step 9: bytes that no step names
+// free bytes: $B6:A807-$A809 BEQ over an RTL of its own for the slot that is returned at
+// once, a byte longer than a BNE to the RTL of step 9: the extent up to the next label
+// holds the byte, and the shorter form would leave three bytes unlisted (stated)
 // free bytes: $B6:A815-$A816 LDX $86 direct page (shortest)
 // free bytes: $B6:A830-$A832 AND #$0E00 for the step's bit test (mnemonic)
 // free bytes: $B6:A82D-$A835 EOR $0C69,X, AND #$0E00, EOR $0C69,X for the palette field merge: the AND, ORA form through a scratch word would run past the next label (shortest)

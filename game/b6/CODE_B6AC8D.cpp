@@ -8,6 +8,7 @@
 // free bytes: $B6:AC9B-$AC9D AND #$7FFF for the step's bit test (mnemonic)
 // free bytes: $B6:ACA5-$ACA6 LDX $82 direct page (shortest)
 // free bytes: $B6:AC90-$AC91 BCS $ACBB to the routine's last RTL: an RTL of its own would push the stated call at $B6:ACA1 a byte on (stated)
+// extent: $B6:AC8D-$ACBB, the routine's stated addresses, up to the next label CODE_B6ACBC
 //
 // precision: reconstructed
 //

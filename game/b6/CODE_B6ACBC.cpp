@@ -9,6 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:AD1E) fixes their length.
 // free bytes: $B6:ACC6-$ACC7 LDX $82 direct page (shortest)
+// extent: $B6:ACBC-$AD1D, the routine's stated addresses, up to the next label CODE_B6AD1E
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AEAE) fixes their length.
 // free bytes: $B6:AE75-$AE77 AND #$C000 for the step's bit test (mnemonic)
 // free bytes: $B6:AE85-$AE87 AND #$1010 for the step's bit test (mnemonic)
+// extent: $B6:AE72-$AEAD, the routine's stated addresses, up to the next label CODE_B6AEAE
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // and the landing table $B6:AEFC follows up to the next label ($B6:AF1A).
 // free bytes: $B6:AEE7 DEC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:AEED-$AEEF AND #$F000 for the step's bit test (mnemonic)
+// extent: $B6:AEDF-$AEFB, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AF34) fixes their length.
 // free bytes: $B6:AF1A-$AF1B LDX $82 direct page (shortest)
 // free bytes: $B6:AF27-$AF2D BCC $AF33 twice: the carry the SBC and the CMP leave is the routine's clear carry, so both keep paths share the stated RTS at $B6:AF33 (stated)
+// extent: $B6:AF1A-$AF33, the routine's stated addresses, up to the next label CODE_B6AF34
 //
 // precision: reconstructed
 //

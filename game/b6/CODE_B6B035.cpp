@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the stated call ($B6:B041) and return ($B6:B047)
 // fix their length, and the gauge palette table $B6:B048 follows up to the next label ($B6:B054).
 // free bytes: none
+// extent: $B6:B035-$B047, the routine's stated addresses
 //
 // precision: reconstructed
 //

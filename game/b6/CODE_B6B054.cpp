@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:B087) fixes their length.
 // free bytes: $B6:B065-$B066 LDX $82 direct page (shortest)
+// extent: $B6:B054-$B086, the routine's stated addresses, up to the next label CODE_B6B087
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // cycle counts fix the instruction lengths and forms.
 //
 // free bytes: $B6:B096 $B6:B0A1 $76 direct page, not absolute $0076 (shortest)
+// extent: $B6:B092-$B0CF, the routine's stated addresses, up to the next label CODE_B6B0D0
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // cycle counts fix them (the entry jumps to the loop's X -= 2 at $B6:B0E3).
 //
 // free bytes: $B6:B0D6 BRA, not JMP (shortest)
+// extent: $B6:B0D0-$B0E7, the routine's stated addresses, up to the next label CODE_B6B0E8
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // free bytes: $B6:B10D $B6:B123 $B6:B134 $B6:B13B $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B6:B117 $B6:B13D $B6:B142 $8C direct page, not absolute $008C (shortest)
 // free bytes: $B6:B146 BRA, not JMP (shortest)
+// extent: $B6:B10D-$B147, the routine's stated addresses, up to the next label CODE_B6B148
 //
 // precision: reconstructed
 //

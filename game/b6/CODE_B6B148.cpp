@@ -7,6 +7,7 @@
 // RTS at $B6:B323) and the block's 698 cycles fix them.
 //
 // free bytes: $B6:B148 $B6:B31B $B6:B321 $8C direct page, not absolute $008C (shortest)
+// extent: $B6:B148-$B323, the routine's stated addresses, up to the next label CODE_B6B324
 //
 // precision: reconstructed
 //

@@ -20,6 +20,7 @@
 // free bytes: $B6:B338 $52 direct page, not absolute $0052 (shortest)
 // free bytes: $B6:B342 $B6:B372 $B6:B377 $8C direct page, not absolute $008C (shortest)
 // free bytes: $B6:B347 $B6:B37B BRA, not JMP (shortest)
+// extent: $B6:B324-$B37C, the routine's stated addresses, up to the next label Palette_BuildFadeDeltaTable
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // address fix the instruction lengths.
 //
 // free bytes: $B6:BA97 $82 direct page, not absolute $0082 (shortest)
+// extent: $B6:BA97-$BAA1, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:D4F7) bounds them; the byte at
 // $B6:D4F6, after the jump, is not fixed by the steps and is left out.
 // free bytes: none
+// gap: $B6:D4F6 after the JMP $D505 at $B6:D4F3, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:D6DC) bounds them; the byte at
 // $B6:D6DB, after the long jump, is not fixed by the steps and is left out.
 // free bytes: $B6:D6BC-$D6BD LDX $82 direct page (shortest)
+// gap: $B6:D6DB after the JML $BE:80E1 at $B6:D6D7, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
 // label.
 // free bytes: $B6:DAF8 INC A for the step's +1/-1 within the extent (shortest)
+// extent: $B6:DAF0-$DAFC, the routine's stated addresses, up to the next label CODE_B6DAFD
 //
 // precision: reconstructed
 //

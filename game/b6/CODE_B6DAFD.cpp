@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
 // label.
 // free bytes: none
+// extent: $B6:DAFD-$DB03, the routine's stated addresses, up to the next label CODE_B6DB04
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; they fill the routine's range up to the next
 // label.
 // free bytes: $B6:DB0E-$DB0F LDX $82 direct page (shortest)
+// extent: $B6:DB04-$DB13, the routine's stated addresses, up to the next label CODE_B6DB14
 //
 // precision: reconstructed
 //

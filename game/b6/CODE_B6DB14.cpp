@@ -6,6 +6,7 @@
 // label.
 // free bytes: $B6:DB1A-$DB1B LDX $82 direct page (shortest)
 // free bytes: $B6:DB2A-$DB2B LDX $82 direct page (shortest)
+// extent: $B6:DB14-$DB35, the routine's stated addresses, up to the next label CODE_B6DB36
 //
 // precision: reconstructed
 //

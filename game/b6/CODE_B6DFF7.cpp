@@ -7,6 +7,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// extent: $B6:DFF7-$E01C, the routine's stated addresses, up to the next label CODE_B6E01D
 //
 // precision: reconstructed
 //

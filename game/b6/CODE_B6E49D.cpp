@@ -18,6 +18,8 @@
 // free bytes: $B6:E4D8 INC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:E506 DEC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:E57F-$E580 BRA $E54D over JMP (shortest)
+// gap: $B6:E581-$E58A before the next label: bytes the steps' forms leave over, not known
+// extent: $B6:E49D-$E58A, the routine's stated addresses, up to the next label CODE_B6E58B
 //
 // precision: reconstructed
 //

@@ -14,6 +14,8 @@
 // free bytes: $B6:E5C5-$E5C6 LDX $82 direct page (shortest)
 // free bytes: $B6:E60D-$E60E ADC $28 direct page (shortest)
 // free bytes: $B6:E60F-$E611 AND #$0003 for the step's bit test (mnemonic)
+// gap: $B6:E619-$E61C before the next label: bytes the steps' forms leave over, not known
+// extent: $B6:E592-$E61C, the routine's stated addresses, up to the next label CODE_B6E61D
 //
 // precision: reconstructed
 //

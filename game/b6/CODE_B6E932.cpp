@@ -14,6 +14,8 @@
 // free bytes: $B6:E97F INY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:E985 INY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:E986 INY for the step's +1/-1 within the extent (shortest)
+// gap: $B6:E995 after the JML $BE:80AF at $B6:E991, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // instructions, as stated); they fill the stated range $B8:808E-$80CD
 // exactly.
 // free bytes: $B8:8093-$80C9 CMP #type, BEQ to one shared CLC, RTS (shortest)
+// extent: $B8:808E-$80CD, the routine's stated addresses, up to the next label CODE_B880CE
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // Bytes assembled from the routine's steps.
 //
 // free bytes: $B8:8176 $B8:818C $82 direct page, not absolute $0082 (shortest)
+// extent: $B8:8166-$8196, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 // free bytes: $B8:828C-$82B3 STZ for every word stored as 0, direct page for DP $46 and $48 (shortest)
 // free bytes: $B8:82B4-$82C7 the lives value chosen into X (LDX #$0005, LDX #$0032) and stored by STX, which leaves X = the lives value (shortest)
 // free bytes: $B8:82BA AND #$0004 for "bit 2 of the word $056B is set" (mnemonic)
+// gap: $B8:82D6-$82D8 after the RTL at $B8:82D5, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -15,6 +15,8 @@
 // free bytes: $B8:834F $B8:835C $B8:835E $B8:8360 $B8:836B $B8:8376 $B8:8378 $B8:837A list
 // entries direct page indexed from X = $0AAF, the 4-byte steps of the walk (stated)
 // free bytes: $B8:8358-$B8:835B BCC, BEQ for "greater" (shortest)
+// gap: $B8:8382 after the RTL at $B8:8381, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

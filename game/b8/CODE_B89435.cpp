@@ -5,6 +5,7 @@
 // Bytes assembled from the routine's steps.
 //
 // free bytes: $B8:9435 $B8:9438 $4C direct page, not absolute $004C (shortest)
+// extent: $B8:9435-$944A, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // free bytes: $B8:9CBD BIT #$0080 as the steps name it (mnemonic)
 // free bytes: $B8:9CAD $B8:9CB2 $B8:9CB8 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:9CAF BRA, not JMP (shortest)
+// extent: $B8:9CAD-$9CC2, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the overlap gate CODE_B8AA69 (camera y in the neighbour's y range); only when it passes
 // (carry set) the edge step CODE_B8A9AA, whose carry it returns (set:
 // applied, the walk ends).
+// extent: $B8:A8FB-$A906, the routine's stated addresses, up to the next label CODE_B8A907
 //
 // precision: instruction
 //

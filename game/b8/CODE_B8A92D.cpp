@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the mask gate CODE_B8A98B; only when it passes
 // (carry set) the edge step CODE_B8A9FD, whose carry it returns (set:
 // applied, the walk ends).
+// extent: $B8:A92D-$A938, the routine's stated addresses, up to the next label CODE_B8A939
 //
 // precision: instruction
 //

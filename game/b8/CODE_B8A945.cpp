@@ -2,6 +2,7 @@
 // through the link jump table from the JSR ($A8A8 pushes $A8AA) of
 // CODE_B8A853: the header step CODE_B8A964, then the edge step CODE_B8AA29,
 // whose carry it returns (set: applied, the walk ends).
+// extent: $B8:A945-$A94B, the routine's stated addresses, up to the next label CODE_B8A94C
 //
 // precision: instruction
 //

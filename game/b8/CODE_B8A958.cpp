@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the overlap gate CODE_B8AA53 (camera x in the neighbour's x range); only when it passes
 // (carry set) the edge step CODE_B8AA29, whose carry it returns (set:
 // applied, the walk ends).
+// extent: $B8:A958-$A963, the routine's stated addresses, the last of the routines that lie back to back up to that address
 //
 // precision: instruction
 //

@@ -10,6 +10,7 @@
 // free bytes: $B8:A982 $5A direct page, not absolute $005A (shortest)
 // free bytes: $B8:A984 $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:A978 BRA, not JMP (shortest)
+// extent: $B8:A964-$A98A, the routine's stated addresses, up to the next label CODE_B8A98B
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // sites and return instructions fix the instruction lengths.
 //
 // free bytes: $B8:A98C $B8:A98E $5A direct page, not absolute $005A (shortest)
+// extent: $B8:A98B-$A9A9, the routine's stated addresses, up to the next label CODE_B8A9AA
 //
 // precision: reconstructed
 //

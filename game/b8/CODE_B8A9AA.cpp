@@ -14,6 +14,7 @@
 // free bytes: $B8:A9BD $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:A9C3 $B8:A9CE $50 direct page, not absolute $0050 (shortest)
 // free bytes: $B8:A9D0 BRA, not JMP (shortest)
+// extent: $B8:A9AA-$A9D1, the routine's stated addresses, up to the next label CODE_B8A9D2
 //
 // precision: reconstructed
 //

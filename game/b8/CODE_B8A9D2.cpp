@@ -13,6 +13,7 @@
 // free bytes: $B8:A9DC $B8:A9F5 $52 direct page, not absolute $0052 (shortest)
 // free bytes: $B8:A9E1 $4E direct page, not absolute $004E (shortest)
 // free bytes: $B8:A9F7 BRA, not JMP (shortest)
+// extent: $B8:A9D2-$A9F8, the routine's stated addresses, up to the next label CODE_B8A9F9
 //
 // precision: reconstructed
 //

@@ -1,6 +1,7 @@
 // Carry exit of the camera-zone edge steps: the link applied (carry set),
 // so the link walk of CODE_B8A853 stops. Reached only by a branch from the
 // four edge steps, whose frame it takes over.
+// extent: $B8:A9F9-$A9FA, the routine's stated addresses, up to the next label CODE_B8A9FB
 //
 // precision: instruction
 //

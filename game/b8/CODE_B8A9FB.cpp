@@ -1,6 +1,7 @@
 // Carry exit of the camera-zone edge steps: the link does not apply (carry
 // clear), so the link walk of CODE_B8A853 goes on. Reached only by a branch
 // from the four edge steps, whose frame it takes over.
+// extent: $B8:A9FB-$A9FC, the routine's stated addresses, up to the next label CODE_B8A9FD
 //
 // precision: instruction
 //

@@ -16,6 +16,7 @@
 // free bytes: $B8:AA98 $B8:AAD6 $B8:AAE1 $B8:AAE8 $B8:AAF0 $B8:AAF6 $52 direct page, not absolute $0052 (shortest)
 // free bytes: $B8:AA9A $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:AABA $B8:AAEA BRA, not JMP (shortest)
+// extent: $B8:AA82-$AAF8, the routine's stated addresses, up to the next label CODE_B8AAF9
 //
 // precision: reconstructed
 //

@@ -16,6 +16,7 @@
 // free bytes: $B8:AB11 $B8:AB4F $B8:AB5A $B8:AB61 $B8:AB69 $B8:AB6F $56 direct page, not absolute $0056 (shortest)
 // free bytes: $B8:AB13 $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:AB33 $B8:AB63 BRA, not JMP (shortest)
+// extent: $B8:AAF9-$AB71, the routine's stated addresses, up to the next label CODE_B8AB72
 //
 // precision: reconstructed
 //

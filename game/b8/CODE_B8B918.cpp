@@ -23,6 +23,8 @@
 // free bytes: $B8:B989 $B8:B991 $B8:B9A7 $B8:B9AB record fields read long indexed (shortest)
 // free bytes: $B8:B956 $B8:B981 $B8:B9A1 X + 16 through A (TXA or PLA, CLC, ADC #$0010, TAX) (shortest)
 // free bytes: $B8:B96A $B8:B971 $B8:B987 $B8:B98E $B8:B9B1 BRA back to the record test (shortest)
+// gap: $B8:B9B3-$B9B4 after the BRA $B935 at $B8:B9B1, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

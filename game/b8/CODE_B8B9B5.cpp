@@ -73,6 +73,7 @@
 // free bytes: $B8:BB2B JMP back to the loop head, out of a BRA's reach (shortest)
 // Not listed: $B8:BA52-$BA53 (between the RTS and the loop's entry), $B8:BAAF-$BAB9 and
 // $B8:BB13-$BB1E (after the full-shadow returns), bytes no step names and no path runs.
+// extent: $B8:B9B5-$BB2D, the routine's stated addresses, up to the next label CODE_B8BB2E
 //
 // precision: reconstructed
 //

@@ -29,6 +29,8 @@
 // free bytes: $B8:BBF5 $B8:BBF6 hits pushed, then EOR with the column word for the cleared word (shortest)
 // free bytes: $B8:BC05 $B8:BC11 the next row bits read as a word through LDA and taken by TAX (shortest)
 // Not listed: $B8:BC1B-$BC1D, the 3 bytes between the RTS and CODE_B8BC1E.
+// gap: $B8:BC1B-$BC1D after the RTS at $B8:BC1A, before the next label: bytes the
+//      steps' forms leave over, not known
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // ($B8:BCB9, $B8:BCCC, $B8:BCD3).
 // free bytes: $B8:BC94-$BC97 CLC before AND #$00FF; the call sites fix the order (stated)
 // free bytes: $B8:BCA0 TYX for the slot index (shortest)
+// extent: $B8:BC94-$BCD7, the routine's stated addresses
 //
 // precision: reconstructed
 //

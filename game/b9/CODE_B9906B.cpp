@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// extent: $B9:906B-$9075, the routine's stated addresses, up to the next label CODE_B99076
 //
 // precision: reconstructed
 //

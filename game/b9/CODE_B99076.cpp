@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// extent: $B9:9076-$9082, the routine's stated addresses, up to the next label CODE_B99083
 //
 // precision: reconstructed
 //

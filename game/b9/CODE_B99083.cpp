@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: none
+// extent: $B9:9083-$9088, the routine's stated addresses, up to the next label CODE_B99089
 //
 // precision: reconstructed
 //

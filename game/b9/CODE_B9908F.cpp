@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// extent: $B9:908F-$909D, the routine's stated addresses, up to the next label CODE_B9909E
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // next label.
 // free bytes: $BB:AC63-$AC7A the forms of the steps, as the unflipped drawer's entry CODE_BBAAC4 has them: the shortest that spell them (shortest)
 // free bytes: $BB:AC7B JMP $AC9D: the form that fills the range to the next label (stated)
+// extent: $BB:AC63-$AC7D, the routine's stated addresses, up to the next label CODE_BBAC7E
 //
 // precision: reconstructed
 //

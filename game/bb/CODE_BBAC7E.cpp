@@ -6,6 +6,7 @@
 // unflipped drawer's entry moved to this one; they fill its range up to the
 // next label.
 // free bytes: $BB:AC7E-$AC9C the forms of the steps, as the unflipped drawer's entry CODE_BBAADF has them: the shortest that spell them (shortest)
+// extent: $BB:AC7E-$AC9C, the routine's stated addresses, up to the next label CODE_BBAC9D
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // drawers' stated extents leave bytes over, one longer form in all four: the y
 // offset loaded with 8-bit A, SEC before SBC #$0010, LDA $58 / BMI for the mask
 // walk, XBA / LSR A / BCC for bit 8 of x in groups 2 and 3 (stated)
+// extent: $BB:AFAD-$B153, the routine's stated addresses
 //
 // precision: reconstructed
 //

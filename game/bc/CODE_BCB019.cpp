@@ -4,6 +4,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B019-$B028 the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B019-$B028, the routine's stated addresses, up to the next label CODE_BCB029
 //
 // precision: reconstructed
 //

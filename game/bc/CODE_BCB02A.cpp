@@ -6,6 +6,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B02A-$B03F the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B02A-$B03F, the routine's stated addresses, up to the next label CODE_BCB040
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B041-$B051 the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B041-$B051, the routine's stated addresses, up to the next label CODE_BCB052
 //
 // precision: reconstructed
 //

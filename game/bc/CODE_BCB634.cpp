@@ -5,6 +5,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B634-$B640 the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B634-$B640, the routine's stated addresses, up to the next label CODE_BCB641
 //
 // precision: reconstructed
 //

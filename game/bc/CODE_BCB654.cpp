@@ -5,6 +5,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B654-$B666 the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B654-$B666, the routine's stated addresses, up to the next label CODE_BCB667
 //
 // precision: reconstructed
 //

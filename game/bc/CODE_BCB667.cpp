@@ -5,6 +5,7 @@
 // The bytes are reconstructed from the routine's steps; they fill its range
 // up to the next label.
 // free bytes: $BC:B667-$B673 the forms of the steps: the shortest that spell them (shortest)
+// extent: $BC:B667-$B673, the routine's stated addresses, the last of the routines that lie back to back up to that address
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// extent: $BC:BCE2-$BCEF, the routine's stated addresses
 //
 // precision: reconstructed
 //

@@ -423,7 +423,7 @@ TEST_F(FlashLoaderTest, FlashStartGivesAFrameBackAtEveryDeadline) {
 
 // The flash start entered as the frame loop runs game code: a frame entry
 // per console frame, each with its deadline at the frame's end, resumed where
-// the last one stopped. The start and its 256 sequencer steps take 10,893,864
+// the last one stopped. The start and its 256 sequencer steps take 10,893,882
 // master clocks, 30.48 frames of 357,368: the first 30 frame entries return
 // with the routine stopped in its loop (in the sequencer step a pass calls or
 // the colour steps that one calls), the 31st with its RTL reached, and the
@@ -438,7 +438,7 @@ TEST_F(FlashLoaderTest, FlashStartRunsOverThirtyFramesOfTheFrameLoop) {
     Entry start = routine_test::continuing(o);
     start.jsl = true;
     const Outcome whole = run_translated(lbl::CODE_80AF2F, start);
-    ASSERT_EQ(whole.clocks, 10893864u);
+    ASSERT_EQ(whole.clocks, 10893882u);
 
     const routine_test::FrameRun run = run_scheduled_frames(lbl::CODE_80AF2F, start, kClocksPerFrame, 40);
     EXPECT_TRUE(run.returned);
@@ -517,8 +517,8 @@ TEST_F(FlashSequencerTest, FlashStartYieldsAtEveryPassOfItsLoop) {
     e.db = 0x7E;
     int calls = 0, returns = 0;
     for (const routine_test::YieldPoint& p : yield_points(lbl::CODE_80AF2F, e)) {
-        calls += p.block == 0x80AF38;
-        returns += p.block == 0x80AF3B;
+        calls += p.block == 0x80AF3B;
+        returns += p.block == 0x80AF3E;
     }
     EXPECT_EQ(calls, 256);
     EXPECT_EQ(returns, 256);
