@@ -8,6 +8,7 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// extent: $BF:F67A-$F681, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

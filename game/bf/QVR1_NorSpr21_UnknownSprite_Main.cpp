@@ -2,6 +2,7 @@
 // one-word state table at $BF:DDC4 by the doubled state word. State 0 is the
 // only one; any other state word reads the code behind the table and runs in
 // the interpreter at that word.
+// extent: $BF:DDB9-$DDC3, the routine's stated addresses
 //
 // precision: instruction
 //
