@@ -2,6 +2,7 @@
 // carry set when there is none.
 //
 // The bytes are reconstructed from the routine's steps.
+// extent: $BD:F36E-$F387, the routine's stated addresses
 // free bytes: $BD:F36E-$F387 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // Carry clear on success.
 //
 // The bytes are reconstructed from the routine's steps.
+// gap: $BD:F3F0-$F3F2 before the next label Sprite_SpawnFromTemplate_A: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:F3E0-$F3EF the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

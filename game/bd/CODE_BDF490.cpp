@@ -1,7 +1,7 @@
 // The RTL that ends Sprite_Despawn and CODE_BDF488.
 //
 // The bytes are reconstructed from the routine's steps.
-// free bytes: $BD:F490 the forms of the steps: the shortest that spell them (shortest)
+// free bytes: none
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // restarts from 0. X is the slot offset as the window test leaves it.
 //
 // The bytes are reconstructed from the routine's steps.
+// free bytes: $BD:F4C5-$F4CD the inside case (step 3) right after the window test, in the
+// steps' order: both layouts (inside first or last) take 37 bytes, and the tie-break takes
+// the one that follows the steps (shortest)
 // free bytes: $BD:F4BA-$F4DE the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed
@@ -14,16 +17,16 @@
 //   $BD:F4BD  C9 02 00     CMP #$0002
 //   $BD:F4C0  F0 3B        BEQ $F4FD
 //   $BD:F4C2  20 D4 F7     JSR $F7D4
-//   $BD:F4C5  90 11        BCC $F4D8
-//   $BD:F4C7  DE F9 14     DEC $14F9,X
-//   $BD:F4CA  10 0B        BPL $F4D7
-//   $BD:F4CC  22 02 F5 BD  JSL $BD:F502
-//   $BD:F4D0  B0 05        BCS $F4D7
-//   $BD:F4D2  A6 82        LDX $82
-//   $BD:F4D4  9E F9 14     STZ $14F9,X
-//   $BD:F4D7  6B           RTL
-//   $BD:F4D8  BD C5 14     LDA $14C5,X
-//   $BD:F4DB  9D F9 14     STA $14F9,X
+//   $BD:F4C5  B0 07        BCS $F4CE
+//   $BD:F4C7  BD C5 14     LDA $14C5,X
+//   $BD:F4CA  9D F9 14     STA $14F9,X
+//   $BD:F4CD  6B           RTL
+//   $BD:F4CE  DE F9 14     DEC $14F9,X
+//   $BD:F4D1  10 0B        BPL $F4DE
+//   $BD:F4D3  22 02 F5 BD  JSL $BD:F502
+//   $BD:F4D7  B0 05        BCS $F4DE
+//   $BD:F4D9  A6 82        LDX $82
+//   $BD:F4DB  9E F9 14     STZ $14F9,X
 //   $BD:F4DE  6B           RTL
 #include "recomp_labels.h"
 
@@ -41,30 +44,30 @@ int CODE_BDF4BA_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBDF4C2, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_BDF7D4, 0xBDF4C2);                                 // $BD:F4C2  JSR $F7D4
 
-    KIT_BLOCK(0xBDF4C5, kit_cycles(kW16, kW16, {0x90}));
-    if (kit_branch(cpu, 0xBDF4C5, !cpu->flag_c)) goto block_F4D8;        // $BD:F4C5  BCC $F4D8
+    KIT_BLOCK(0xBDF4C5, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBDF4C5, cpu->flag_c)) goto block_F4CE;         // $BD:F4C5  BCS $F4CE
 
-    KIT_BLOCK(0xBDF4C7, kit_cycles(kW16, kW16, {0xDE, 0x10}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $BD:F4C7  DEC $14F9,X
-    if (kit_branch(cpu, 0xBDF4C7, !cpu->flag_n)) goto block_F4D7;        // $BD:F4CA  BPL $F4D7
+    KIT_BLOCK(0xBDF4C7, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF4C7, 0x14C5)));  // $BD:F4C7  LDA $14C5,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $BD:F4CA  STA $14F9,X
+    KIT_RTL(0xBDF4CD);                                                   // $BD:F4CD  RTL
 
-    KIT_BLOCK(0xBDF4CC, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDF502, 0xBDF4CC);                                 // $BD:F4CC  JSL $BD:F502
+block_F4CE:
+    KIT_BLOCK(0xBDF4CE, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x14F9));                              // $BD:F4CE  DEC $14F9,X
+    if (kit_branch(cpu, 0xBDF4CE, !cpu->flag_n)) goto block_F4DE;        // $BD:F4D1  BPL $F4DE
 
-    KIT_BLOCK(0xBDF4D0, kit_cycles(kW16, kW16, {0xB0}));
-    if (kit_branch(cpu, 0xBDF4D0, cpu->flag_c)) goto block_F4D7;         // $BD:F4D0  BCS $F4D7
+    KIT_BLOCK(0xBDF4D3, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDF502, 0xBDF4D3);                                 // $BD:F4D3  JSL $BD:F502
 
-    KIT_BLOCK(0xBDF4D2, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
-    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF4D2, 0x82)));        // $BD:F4D2  LDX $82
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $BD:F4D4  STZ $14F9,X
+    KIT_BLOCK(0xBDF4D7, kit_cycles(kW16, kW16, {0xB0}));
+    if (kit_branch(cpu, 0xBDF4D7, cpu->flag_c)) goto block_F4DE;         // $BD:F4D7  BCS $F4DE
 
-block_F4D7:
-    KIT_BLOCK(0xBDF4D7, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBDF4D7);                                                   // $BD:F4D7  RTL
+    KIT_BLOCK(0xBDF4D9, kit_cycles(kW16, kW16, {0xA6, 0x9E}));
+    kit_ldx16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBDF4D9, 0x82)));        // $BD:F4D9  LDX $82
+    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), 0);                            // $BD:F4DB  STZ $14F9,X
 
-block_F4D8:
-    KIT_BLOCK(0xBDF4D8, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0x6B}));
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBDF4D8, 0x14C5)));  // $BD:F4D8  LDA $14C5,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x14F9), cpu->a);                       // $BD:F4DB  STA $14F9,X
+block_F4DE:
+    KIT_BLOCK(0xBDF4DE, kit_cycles(kW16, kW16, {0x6B}));
     KIT_RTL(0xBDF4DE);                                                   // $BD:F4DE  RTL
 }

@@ -8,6 +8,7 @@
 // The bytes are reconstructed from the routine's steps; the two bytes
 // at $BD:FB70-$BD:FB71, before command 5's exits, are not fixed by them.
 //
+// gap: $BD:FB70-$FB71 before the next label CODE_BDFB72: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:FB26 $BD:FB35 $A4 direct page, not absolute $00A4 (shortest)
 // free bytes: $BD:FB39 $BD:FB41 $86 direct page, not absolute $0086 (shortest)
 //

@@ -3,6 +3,7 @@
 // routine's steps; its address range fixes their length, and operands stand in
 // the order the steps give.
 //
+// extent: $BD:FD31-$FD37, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 // address range fixes their length, and operands stand in the order the steps
 // give.
 //
+// extent: $BD:FD50-$FD62, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 // steps; its address range fixes their length, and operands stand in the order
 // the steps give.
 //
+// extent: $BD:FD63-$FD75, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// extent: $BD:FD84-$FD8A, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// extent: $BD:FD92-$FD98, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

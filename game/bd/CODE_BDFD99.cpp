@@ -6,6 +6,7 @@
 // reconstructed from the routine's steps; its address range fixes their
 // length, and operands stand in the order the steps give.
 //
+// extent: $BD:FD99-$FDA8, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

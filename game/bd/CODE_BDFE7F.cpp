@@ -12,6 +12,7 @@
 // The bytes are reconstructed from the routine's steps; the byte
 // at $BD:FEE5, before the section stepping, is not fixed by them.
 //
+// gap: $BD:FEE5 before the next label CODE_BDFEE6: one byte inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:FE7F $3E direct page, not absolute $003E (shortest)
 // free bytes: $BD:FE86 $BD:FE8E $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BD:FE88 $BD:FEAB $BD:FEB8 $BD:FECE $BD:FED5 $A0 direct page, not absolute $00A0 (shortest)

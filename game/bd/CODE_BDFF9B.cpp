@@ -11,6 +11,7 @@
 // byte at the end of the stretch, before the vertical band test, is not
 // fixed by them.
 //
+// gap: $BD:FFDE before the next label CODE_BDFFDF: one byte inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:FFC4 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:FFCA $BD:FFD4 $76 direct page, not absolute $0076 (shortest)
 //

@@ -3,6 +3,7 @@
 // clear on success, set when no slot or no block is free.
 //
 // The bytes are reconstructed from the routine's steps.
+// gap: $BD:F401-$F403 before the next label Sprite_SpawnFromTemplate_B: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:F3F3-$F400 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

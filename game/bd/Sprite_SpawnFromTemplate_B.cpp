@@ -3,6 +3,7 @@
 // Carry clear on success, set when no slot or no block is free.
 //
 // The bytes are reconstructed from the routine's steps.
+// gap: $BD:F412-$F414 before the next label CODE_BDF415: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BD:F404-$F411 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

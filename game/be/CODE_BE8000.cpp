@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:8000-$802E, the routine's stated addresses
 // free bytes: $BE:8003 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:8005 $28 direct page, not absolute $0028 (shortest)
 //

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:8044-$8053, the routine's stated addresses
 // free bytes: $BE:8044 $BE:8050 $7A direct page, not absolute $007A (shortest)
 // free bytes: $BE:8046 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:8052 BRA, not JMP (shortest)

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:8086-$8091, the routine's stated addresses
 // free bytes: $BE:8086 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:8090 BRA, not JMP (shortest)
 //

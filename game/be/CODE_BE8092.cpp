@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:8092-$80A3, the routine's stated addresses
 // free bytes: $BE:8092 $BE:80A2 $7A direct page, not absolute $007A (shortest)
 // free bytes: $BE:8094 $84 direct page, not absolute $0084 (shortest)
 //

@@ -8,8 +8,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// gap: $BE:82A9-$82AA before the next label CODE_BE82AB: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BE:826A-$826B LDX $82 direct page (shortest)
-// Not listed: $BE:82A9-$82AA two bytes before CODE_BE82AB that the steps do not reach, left out of the listing.
 // free bytes: $BE:8287-$8292 the form of CODE_BE81E2 with the two word copies in place of the mount's frame (stated)
 // free bytes: $BE:8281-$8282 LDX $84 direct page (shortest)
 // free bytes: $BE:8293-$8294 LDX $82 direct page (shortest)

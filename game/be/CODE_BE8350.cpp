@@ -7,8 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// gap: $BE:838F-$8390 before the next label CODE_BE8391: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BE:8350-$8351 LDX $82 direct page (shortest)
-// Not listed: $BE:838F-$8390 two bytes before CODE_BE8391 that the steps do not reach, left out of the listing.
 // free bytes: $BE:8350-$838E the form of CODE_BE826A with $16F5 in place of $0512 as CODE_BE81E2 does (stated)
 // free bytes: $BE:8367-$8368 LDX $84 direct page (shortest)
 // free bytes: $BE:8379-$837A LDX $82 direct page (shortest)

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:90BD-$90CA, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

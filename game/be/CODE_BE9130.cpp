@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:9130-$9154, the routine's stated addresses
 // free bytes: $BE:9135 $BE:9149 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:91B3-$91D9, the routine's stated addresses
 // free bytes: $BE:91B8 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

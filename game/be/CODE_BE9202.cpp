@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:9202-$9217, the routine's stated addresses
 // free bytes: $BE:9206 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

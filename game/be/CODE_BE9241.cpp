@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:9241-$924C, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

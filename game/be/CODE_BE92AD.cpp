@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's steps; the block's length and
 // cycle count fix the instructions.
 //
+// extent: $BE:92AD-$92B3, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

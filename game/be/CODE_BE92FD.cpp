@@ -9,6 +9,7 @@
 // Bytes reconstructed from the routine's steps; the known block addresses
 // and cycle counts fix the instructions.
 //
+// extent: $BE:92FD-$93AA, the routine's stated addresses
 // free bytes: $BE:933B JMP $939F, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BE:92FD $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BE:930C $BE:9348 $3E direct page, not absolute $003E (shortest)

@@ -8,6 +8,7 @@
 // ($BE:A798 pushed) and the RTSs at $BE:A7B3 and $BE:A7C0 fix the
 // instruction lengths.
 //
+// extent: $BE:A795-$A7C0, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

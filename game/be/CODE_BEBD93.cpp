@@ -7,6 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// gap: $BE:BDE0-$BDE2 before the next label CODE_BEBDE3: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BE:BD96-$BD97 BEQ to the last RTL for "0: long return" (shortest)
 // free bytes: $BE:BD9D-$BD9F LDA $0F25,X again for the sign, the compare having set N (shortest)
 // free bytes: $BE:BDA0-$BDA1 BPL over the negation for "magnitude" (shortest)

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
+// extent: $BE:EE4A-$EE57, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:91DA-$91F4, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:9251-$9266, the routine's stated addresses
 // free bytes: $BE:9255 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:9267-$927D, the routine's stated addresses
 // free bytes: $BE:9267 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:9269 $28 direct page, not absolute $0028 (shortest)
 //

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the known block and return
 // addresses and cycle counts fix the instructions.
 //
+// extent: $BE:92B4-$92FC, the routine's stated addresses
 // free bytes: $BE:92C1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:92C3 $84 direct page, not absolute $0084 (shortest)
 //

@@ -15,6 +15,7 @@
 // return of the HeroFlags test takes (here the one at $BE:9F24). The
 // listing gives the entry's run first, then the run before it.
 //
+// extent: $BE:9ED1-$9F2C, the routine's stated addresses (its entry at $BE:9EEA)
 // free bytes: $BE:9EFD $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

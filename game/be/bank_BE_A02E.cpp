@@ -16,6 +16,7 @@
 // addresses fix the instruction lengths. The listing gives the entry's run
 // first, then the run before it.
 //
+// extent: $BE:9FF8-$A06F, the routine's stated addresses (its entry at $BE:A02E)
 // free bytes: $BE:A04F $4C direct page, not absolute $004C (shortest)
 // free bytes: $BE:A051 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BE:9FF8 $84 direct page, not absolute $0084 (shortest)

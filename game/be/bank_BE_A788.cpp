@@ -8,6 +8,7 @@
 // ($BE:A78A pushed) and the routine's end at $BE:A794 fix the instruction
 // lengths.
 //
+// extent: $BE:A788-$A794, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

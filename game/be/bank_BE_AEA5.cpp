@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
+// gap: $BE:AECC-$AECE before the next label bank_BE_AECF: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BE:AEA8-$AEA9 BMI on the load's sign for "bit 15 set: return" (shortest)
 // free bytes: $BE:AEBD-$AEBE XBA / LSR A to bring bit 7 to bit 14, the longer shifts out of the space up to bank_BE_AECF (shortest)
 // free bytes: $BE:AEBF-$AECA EOR / AND #$4000 / EOR / STA for the one-bit merge as CODE_BECD72 does (stated)

@@ -9,6 +9,7 @@
 // fixes the length: 48 bytes, which the early return over an RTL of its own
 // fills.
 //
+// extent: $BE:DE36-$DE65, the routine's stated addresses
 // free bytes: $BE:DE4B-$DE4C LDY $86 direct page, which the fixed length takes (stated)
 // free bytes: $BE:DE49-$DE4A LDX $82 direct page, which the fixed length takes (stated)
 //

@@ -9,6 +9,7 @@
 // fixes the length: 78 bytes, which the test of bit 14 with BIT and the
 // negation with INC A fill exactly.
 //
+// extent: $BE:DE66-$DEB3, the routine's stated addresses
 // free bytes: $BE:DE85-$DE89 BIT $0C69,X / BVC for "bit 14 set" with A still needed (mnemonic)
 //
 // precision: reconstructed

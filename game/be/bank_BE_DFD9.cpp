@@ -11,6 +11,7 @@
 // known address. The listing is partial: it holds the store of the state
 // word at the entry, and the interpreter runs the rest through the
 // cartridge's own bytes.
+// extent: $BE:DFD9-$E00D, the routine's stated addresses
 // gap: $BE:DFDC-$E00D: the velocity, the window test and the sound, 6 of its
 // 50 bytes unaccounted for
 // free bytes: $BE:DFD9 STZ for the state word 0 (shortest)

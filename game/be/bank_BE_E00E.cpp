@@ -7,6 +7,7 @@
 // fixes the length: 34 bytes, which the rotation as four ASL $4E / ROL A
 // pairs fills exactly.
 //
+// extent: $BE:E00E-$E02F, the routine's stated addresses
 // free bytes: $BE:E011-$E012 STA $4C direct page, which the fixed length takes (stated)
 // free bytes: $BE:E01C-$E01D LDA $4C direct page, which the fixed length takes (stated)
 // free bytes: $BE:E01E-$E01F STA $4E direct page, which the fixed length takes (stated)

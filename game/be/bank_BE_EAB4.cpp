@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
+// extent: $BE:EAB4-$EAD8, the routine's stated addresses
 // free bytes: $BE:EABB-$EABC LDX $82 direct page (shortest)
 //
 // precision: reconstructed

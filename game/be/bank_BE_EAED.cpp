@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
+// extent: $BE:EAED-$EAF3, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -12,6 +12,7 @@
 // Bytes reconstructed from the routine's steps. The stated range fixes the
 // length, which they fill exactly.
 //
+// extent: $BE:EE66-$EE92, the routine's stated addresses
 // free bytes: $BE:EE71-$EE72 LDA $86 direct page (shortest)
 // free bytes: $BE:EE73-$EE74 LDX $82 direct page (shortest)
 //

@@ -7,6 +7,8 @@
 // lengths: the entry's run fills $BE:EE9A-$EEB6 exactly with an explicit SEC
 // before the subtraction; the second run is the $4000 case at $BE:EE93.
 //
+// extent: $BE:EE9A-$EEB6, the routine's stated addresses
+// extent: $BE:EE93-$EE99, the routine's stated addresses before its entry
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,8 @@
 // range $BE:EEB8-$EEDD fixes the length, which they fill exactly; the second run
 // is the early RTL at $BE:EEB7.
 //
+// extent: $BE:EEB8-$EEDD, the routine's stated addresses
+// extent: $BE:EEB7-$EEB7, the routine's stated RTL before its entry
 // free bytes: $BE:EEC7-$EEC8 STY $82 direct page, which the fixed length takes (stated)
 // free bytes: $BE:EECE-$EECF STX $82 direct page, which the fixed length takes (stated)
 //

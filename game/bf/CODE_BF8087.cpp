@@ -4,6 +4,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// extent: $BF:8087-$8089, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

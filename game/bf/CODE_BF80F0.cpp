@@ -8,6 +8,7 @@
 // Bytes assembled from the routine's steps; they fit its block and call-site
 // addresses.
 //
+// extent: $BF:80F0-$8147, the routine's stated addresses
 // free bytes: $BF:80F5 $BF:810D $BF:8111 $BF:8125 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:80F7 $BF:8115 $BF:8120 $4E direct page, not absolute $004E (shortest)
 // free bytes: $BF:8101 $BF:8113 $BF:8117 $50 direct page, not absolute $0050 (shortest)

@@ -1,5 +1,6 @@
 // Long entry of CODE_BF814C, for the callers in other banks that free a
 // sprite slot before they spawn.
+// extent: $BF:8148-$814B, the routine's stated addresses
 //
 // precision: instruction
 //

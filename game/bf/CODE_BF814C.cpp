@@ -3,6 +3,7 @@
 // the main sprite of lowest despawn priority, with the caller's data bank
 // saved around it. Returns carry clear in every case: it does not report
 // whether a slot was freed; the spawn that follows reports its own failure.
+// extent: $BF:814C-$8158, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -4,6 +4,7 @@
 // goes on from whatever CurrentSpriteSlot holds when the main routine
 // returns (a main routine that moves it moves the walk), and ends once the
 // next offset is $74 or more.
+// extent: $BF:8159-$8170, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -6,6 +6,7 @@
 // returns straight to the pass. The 108 main routines of the table are the
 // same known targets as the main-slot twin CODE_BF808A's, in the same order;
 // any other word runs in the interpreter with site $BF:8174.
+// extent: $BF:8171-$8176, the routine's stated addresses
 //
 // precision: instruction
 //

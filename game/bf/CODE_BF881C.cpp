@@ -11,6 +11,8 @@
 // the shared returns are not fixed by them, and these forms end at
 // $BF:8888, leaving five bytes before $BF:888E unknown and not listed.
 //
+// extent: $BF:881C-$888D, the routine's stated addresses
+// gap: $BF:8889-$888D five bytes inside the routine's stated range that the steps' forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BF:8846 $BF:886D $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

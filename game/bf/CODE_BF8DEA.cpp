@@ -21,6 +21,7 @@
 // on to the arrival test at $8E1E and the partner never holds the hand-over
 // back.
 //
+// extent: $BF:8DEA-$8F96, the routine's stated addresses
 // free bytes: $BF:8DF3 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:8DFD $BF:8E1E $BF:8E42 $BF:8E4E $BF:8E80 $BF:8EBF $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8EDC $BF:8EF4 $BF:8F04 $BF:8F26 $BF:8F65 $BF:8F7F $82 direct page, not absolute $0082 (shortest)

@@ -3,6 +3,7 @@
 // ledge stop CODE_BF902B, the hero physics step, then the ground-contact
 // animation check, the slope offset update, the wall push-out and the
 // post-step CODE_BF876C.
+// extent: $BF:903B-$905A, the routine's stated addresses
 //
 // precision: instruction
 //

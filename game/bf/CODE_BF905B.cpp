@@ -4,6 +4,7 @@
 // per frame; $0B: 0, an eighth; any other: 2, a thirty-second), the body of
 // the physics step, the mounted contact attack, the ground-contact animation
 // check, the slope offset update and the post-step.
+// extent: $BF:905B-$90B2, the routine's stated addresses
 //
 // precision: instruction
 //

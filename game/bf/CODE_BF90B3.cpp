@@ -9,6 +9,7 @@
 // its source and twice the hero's X velocity as X velocity and X target,
 // queues sound effect $58, spawns the object of init script $B5:884B and
 // throws the hero up (Y velocity $0A00).
+// extent: $BF:90B3-$9150, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Hero state $15: hit events, input set $0C, the slope offset $123D cleared,
 // the hero physics step, the mounted contact attack and the post-step.
+// extent: $BF:9151-$916C, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -1,5 +1,6 @@
 // Hero state $16: the animation tick alone; no hit-event check, no input, no
 // movement.
+// extent: $BF:916D-$9171, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Hero state $17: hit events, input set 0, the hero physics step, the
 // hero-versus-sprite contact test, the ground-contact animation check, the
 // slope offset update, the wall push-out and the post-step.
+// extent: $BF:9172-$9191, the routine's stated addresses
 //
 // precision: instruction
 //

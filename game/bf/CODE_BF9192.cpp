@@ -1,5 +1,6 @@
 // Hero state $18: hit events, input set 2, the hero physics step and the
 // post-step.
+// extent: $BF:9192-$91A5, the routine's stated addresses
 //
 // precision: instruction
 //

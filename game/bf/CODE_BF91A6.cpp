@@ -1,5 +1,6 @@
 // Hero state $19: hit events, input set 7, the hero physics step and the
 // post-step.
+// extent: $BF:91A6-$91B9, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // Hero state $1A: hit events, input set $0C, the airborne animation check,
 // the hero physics step and the hero-versus-sprite contact test; no
 // post-step.
+// extent: $BF:91BA-$91D0, the routine's stated addresses
 //
 // precision: instruction
 //

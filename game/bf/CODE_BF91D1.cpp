@@ -4,6 +4,7 @@
 // right (X velocity and X target velocity $0200), the walking animation,
 // state $1D, and the release of the sprite linked to the hero.
 //
+// extent: $BF:91D1-$9216, the routine's stated addresses
 // gap: $BF:91DB-$91FB passed over by the BRA at $BF:91D9, never run; not known
 // free bytes: $BF:91D7 $BF:920B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:91D9 BRA, not JMP (shortest)

@@ -5,6 +5,7 @@
 // physics step, without the camera release and without releasing a linked
 // sprite.
 //
+// extent: $BF:9217-$923B, the routine's stated addresses
 // free bytes: $BF:9217 $BF:9233 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 // state $1E and writes $820F at $051A: brightness 15 and a fade down of one
 // step every second frame.
 //
+// extent: $BF:923C-$9275, the routine's stated addresses
 // free bytes: $BF:923C $BF:9255 $BF:9267 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -2,6 +2,7 @@
 // the word at $051A (the brightness of InidispShadow) are 0 it calls
 // Level_HandleExit; otherwise it returns with A = the brightness.
 //
+// extent: $BF:9288-$9295, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

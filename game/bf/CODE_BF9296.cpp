@@ -4,6 +4,7 @@
 // display priority 2; the linked sprite released; collision class 0. It
 // writes no SpritePassFlags, so the camera keeps following the hero.
 //
+// extent: $BF:9296-$92C4, the routine's stated addresses
 // free bytes: $BF:9296 $BF:92B1 $BF:92BF $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // in the hero's mount slot word $0512, the mount's walking animation $26 +
 // type - 9 through CODE_BE8092.
 //
+// extent: $BF:92C5-$92E4, the routine's stated addresses
 // free bytes: $BF:92C5 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

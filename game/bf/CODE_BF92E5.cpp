@@ -5,6 +5,7 @@
 // its priority (as the console does) and A returns holding that word.
 // Returns X = CurrentSpriteSlot and Y = the active hero's record index.
 //
+// extent: $BF:92E5-$9308, the routine's stated addresses
 // free bytes: $BF:9306 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

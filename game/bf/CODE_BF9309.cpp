@@ -2,6 +2,7 @@
 // word $0C69 become 2 ($3A40 becomes $2A40), every other bit stays. A
 // returns the new word.
 //
+// extent: $BF:9309-$9315, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // animation tick runs that keeps the state word (CODE_BE80D2), and the
 // collision class is kept at 0 so that no overlap search finds the hero.
 //
+// extent: $BF:9316-$9328, the routine's stated addresses
 // free bytes: $BF:9316 $BF:9323 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

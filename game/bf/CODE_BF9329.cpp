@@ -2,6 +2,7 @@
 // target velocity is held at 0 and $FFD0 is added to the Y velocity; a
 // negative sum below $FB00 (unsigned) is limited at $FB00 (sums $8000-$802F
 // wrap to positive values and stay). Then the physics step without gravity.
+// extent: $BF:9329-$9350, the routine's stated addresses
 //
 // precision: instruction
 //

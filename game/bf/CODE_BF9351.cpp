@@ -1,6 +1,7 @@
 // Hero state $22: hit events, input set 8, the airborne animation check, the
 // hero physics step, the contact test, the slope check that may return the
 // hero to state 0 (CODE_BFA555) and the post-step.
+// extent: $BF:9351-$936D, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -10,6 +10,7 @@
 // cleared and animation 1 (or $60 in SceneMode 3) starts. Every path ends by
 // a long jump into Player_SetAnimation.
 //
+// extent: $BF:936E-$93E8, the routine's stated addresses
 // free bytes: $BF:936E $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9370 $BF:93AE $BF:93CF $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:93D4 $32 direct page, not absolute $0032 (shortest)

@@ -11,6 +11,7 @@
 // overflows the intermediate positions while the end stays exact (as on the
 // console).
 //
+// extent: $BF:93E9-$9491, the routine's stated addresses
 // free bytes: $BF:93E9 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:93FC $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9465 $21 direct page, not absolute $0021 (shortest)

@@ -3,6 +3,7 @@
 // and, when a mount is recorded in its mount slot word $0512, the mount's
 // frame, pose and animation rate $1139 too (its animation stops).
 //
+// extent: $BF:9492-$94B2, the routine's stated addresses
 // free bytes: $BF:9496 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:949E $84 direct page, not absolute $0084 (shortest)
 //

@@ -10,6 +10,7 @@
 // the Y velocity, which is put back afterwards. The camera offset $1A69 is
 // 0, or $50 on a rope of mode 2 whose X velocity is not negative.
 //
+// extent: $BF:94B3-$952A, the routine's stated addresses
 // free bytes: $BF:94C4 $BF:94E6 $BF:9505 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -1,6 +1,7 @@
 // End of a vertical-rope ride: the hero's state word becomes 0 and hero
 // animation 8 starts. Returns X = CurrentSpriteSlot.
 //
+// extent: $BF:952B-$9537, the routine's stated addresses
 // free bytes: $BF:952B $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -15,6 +15,7 @@
 // cartridge's own code through both blocks; the calls the steps place in
 // them ($956D, $957C) are listed on their own. Every other byte is
 // reconstructed from the steps and fits their block addresses.
+// extent: $BF:9538-$9589, the routine's stated addresses
 // gap: $BF:9571-$957B the second unknown stretch, run by the interpreter after the call at $BF:956D
 // free bytes: $BF:9549 $BF:9553 $BF:9584 LDY $82, LDX $82 direct page (shortest)
 //

@@ -6,6 +6,7 @@
 // plays. Entered by the hero state dispatcher's tail jump; its RTL returns
 // into the sprite pass.
 //
+// extent: $BF:9606-$9636, the routine's stated addresses
 // free bytes: $BF:961A $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9624 $82 direct page, not absolute $0082 (shortest)
 //

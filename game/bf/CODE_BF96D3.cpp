@@ -7,6 +7,7 @@
 // the hitbox from the fixed record $0C. Entered by the hero state
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
+// extent: $BF:96D3-$9728, the routine's stated addresses
 // free bytes: $BF:96D3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:96DE $BF:9701 $84 direct page, not absolute $0084 (shortest)
 //

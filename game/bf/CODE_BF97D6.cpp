@@ -5,6 +5,7 @@
 // approach) and runs the physics step past its own X-speed update.
 // Entered by the hero state dispatcher's tail jump; its RTL returns into
 // the sprite pass.
+// extent: $BF:97D6-$97F1, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -2,7 +2,9 @@
 // 2: $16B9/$16BD) and clears both its speeds. X is kept, A ends as the
 // saved y.
 //
-// free bytes: none
+// free bytes: $BF:9B1A-$9B1D Y = X - 2 by TXA, DEC A, DEC A, TAY: the next label fixes four
+// bytes, where TXY, DEY, DEY would take three; PHX, PLY, DEY, DEY fits the four bytes as
+// well, and no convention tells the two apart (stated)
 //
 // precision: reconstructed
 //

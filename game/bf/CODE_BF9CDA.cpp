@@ -7,12 +7,14 @@
 // clear otherwise), and CODE_BF9D30 ends the walk. Entered by the hero
 // state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
-// Bytes reconstructed from the routine's steps; its calls and its extent up
-// to the next label ($BF:9D30, 86 bytes) fix the lengths.
-// extent: $BF:9CDA-$9D2F, up to the next label CODE_BF9D30
-// gap: $BF:9D2F before the next label: bytes the steps' forms leave over, not known
-// free bytes: $BF:9D18 $BF:9D26 the arrival difference by CMP $1375,X: the extent
-// has no room for SEC and SBC in both tests (stated)
+// Bytes reconstructed from the routine's steps; its calls and its extent
+// ($BF:9CDA-$9D2F, 86 bytes, as the description states it and as the next
+// label gives it) fix the lengths.
+// extent: $BF:9CDA-$9D2F, the routine's stated addresses, up to the next label CODE_BF9D30
+// free bytes: $BF:9D18-$9D1B the arrival difference of the step toward smaller X by
+// SEC and SBC $1375,X, the subtraction the steps spell (shortest)
+// free bytes: $BF:9D27 the arrival difference of the step toward larger X by
+// CMP $1375,X: the 86 bytes have room for one SEC and SBC, not two (stated)
 // free bytes: $BF:9CE0 the shifted speed kept by PHA for the other hero (shortest)
 // free bytes: $BF:9CED-$9CEF the other hero's slot by TXA, EOR #$0006, TAX (shortest)
 // free bytes: $BF:9CDA $BF:9D09 LDX $82 direct page (shortest)
@@ -40,20 +42,21 @@
 //   $BF:9D05  22 E1 80 BE  JSL $BE:80E1
 //   $BF:9D09  A6 82        LDX $82
 //   $BF:9D0B  BD 89 0E     LDA $0E89,X
-//   $BF:9D0E  10 0E        BPL $9D1E
+//   $BF:9D0E  10 0F        BPL $9D1F
 //   $BF:9D10  BD 19 0B     LDA $0B19,X
 //   $BF:9D13  C9 00 FC     CMP #$FC00
-//   $BF:9D16  B0 05        BCS $9D1D
-//   $BF:9D18  DD 75 13     CMP $1375,X
-//   $BF:9D1B  30 0E        BMI $9D2B
-//   $BF:9D1D  6B           RTL
-//   $BF:9D1E  BD 19 0B     LDA $0B19,X
-//   $BF:9D21  C9 00 FC     CMP #$FC00
-//   $BF:9D24  B0 F7        BCS $9D1D
-//   $BF:9D26  DD 75 13     CMP $1375,X
-//   $BF:9D29  30 F2        BMI $9D1D
-//   $BF:9D2B  20 30 9D     JSR $9D30
-//   $BF:9D2E  6B           RTL
+//   $BF:9D16  B0 06        BCS $9D1E
+//   $BF:9D18  38           SEC
+//   $BF:9D19  FD 75 13     SBC $1375,X
+//   $BF:9D1C  30 0E        BMI $9D2C
+//   $BF:9D1E  6B           RTL
+//   $BF:9D1F  BD 19 0B     LDA $0B19,X
+//   $BF:9D22  C9 00 FC     CMP #$FC00
+//   $BF:9D25  B0 F7        BCS $9D1E
+//   $BF:9D27  DD 75 13     CMP $1375,X
+//   $BF:9D2A  30 F2        BMI $9D1E
+//   $BF:9D2C  20 30 9D     JSR $9D30
+//   $BF:9D2F  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -90,35 +93,36 @@ int CODE_BF9CDA_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBF9D09, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x10}));
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBF9D09, 0x82))); // $BF:9D09  LDX $82
     kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D09, 0x0E89))); // $BF:9D0B  LDA $0E89,X
-    if (kit_branch(cpu, 0xBF9D09, !cpu->flag_n)) goto block_9D1E;        // $BF:9D0E  BPL $9D1E
+    if (kit_branch(cpu, 0xBF9D09, !cpu->flag_n)) goto block_9D1F;        // $BF:9D0E  BPL $9D1F
 
     KIT_BLOCK(0xBF9D10, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D10, 0x0B19))); // $BF:9D10  LDA $0B19,X
     kit_cmp16(cpu, 0xFC00);                                              // $BF:9D13  CMP #$FC00
-    if (kit_branch(cpu, 0xBF9D10, cpu->flag_c)) goto block_9D1D;         // $BF:9D16  BCS $9D1D
+    if (kit_branch(cpu, 0xBF9D10, cpu->flag_c)) goto block_9D1E;         // $BF:9D16  BCS $9D1E
 
-    KIT_BLOCK(0xBF9D18, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D18, 0x1375)));  // $BF:9D18  CMP $1375,X
-    if (kit_branch(cpu, 0xBF9D18, cpu->flag_n)) goto block_9D2B;         // $BF:9D1B  BMI $9D2B
-
-block_9D1D:
-    KIT_BLOCK(0xBF9D1D, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBF9D1D);                                                   // $BF:9D1D  RTL
+    KIT_BLOCK(0xBF9D18, kit_cycles(kW16, kW16, {0x38, 0xFD, 0x30}));
+    kit_sec(cpu);                                                        // $BF:9D18  SEC
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D18, 0x1375)));  // $BF:9D19  SBC $1375,X
+    if (kit_branch(cpu, 0xBF9D18, cpu->flag_n)) goto block_9D2C;         // $BF:9D1C  BMI $9D2C
 
 block_9D1E:
-    KIT_BLOCK(0xBF9D1E, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D1E, 0x0B19))); // $BF:9D1E  LDA $0B19,X
-    kit_cmp16(cpu, 0xFC00);                                              // $BF:9D21  CMP #$FC00
-    if (kit_branch(cpu, 0xBF9D1E, cpu->flag_c)) goto block_9D1D;         // $BF:9D24  BCS $9D1D
+    KIT_BLOCK(0xBF9D1E, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9D1E);                                                   // $BF:9D1E  RTL
 
-    KIT_BLOCK(0xBF9D26, kit_cycles(kW16, kW16, {0xDD, 0x30}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D26, 0x1375)));  // $BF:9D26  CMP $1375,X
-    if (kit_branch(cpu, 0xBF9D26, cpu->flag_n)) goto block_9D1D;         // $BF:9D29  BMI $9D1D
+block_9D1F:
+    KIT_BLOCK(0xBF9D1F, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xB0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D1F, 0x0B19))); // $BF:9D1F  LDA $0B19,X
+    kit_cmp16(cpu, 0xFC00);                                              // $BF:9D22  CMP #$FC00
+    if (kit_branch(cpu, 0xBF9D1F, cpu->flag_c)) goto block_9D1E;         // $BF:9D25  BCS $9D1E
 
-block_9D2B:
-    KIT_BLOCK(0xBF9D2B, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BF9D30, 0xBF9D2B);                                 // $BF:9D2B  JSR $9D30
+    KIT_BLOCK(0xBF9D27, kit_cycles(kW16, kW16, {0xDD, 0x30}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBF9D27, 0x1375)));  // $BF:9D27  CMP $1375,X
+    if (kit_branch(cpu, 0xBF9D27, cpu->flag_n)) goto block_9D1E;         // $BF:9D2A  BMI $9D1E
 
-    KIT_BLOCK(0xBF9D2E, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xBF9D2E);                                                   // $BF:9D2E  RTL
+block_9D2C:
+    KIT_BLOCK(0xBF9D2C, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF9D30, 0xBF9D2C);                                 // $BF:9D2C  JSR $9D30
+
+    KIT_BLOCK(0xBF9D2F, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xBF9D2F);                                                   // $BF:9D2F  RTL
 }

@@ -12,6 +12,8 @@
 // addresses fix the lengths. The steps take 117 of the 129 bytes of the
 // routine's stated range $BF:9D30-$BF:9DB0; the twelve bytes from $BF:9DA5 are
 // not part of its listing.
+// extent: $BF:9D30-$9DB0, the routine's stated addresses
+// gap: $BF:9DA5-$9DB0 twelve bytes inside the routine's stated range that the steps' forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BF:9D38 CMP #$000C then BEQ to the $2000 store, CMP #$0007 then BNE over it (shortest)
 // free bytes: $BF:9D60 BRA over the rider-less STZ $1029,X to the shared steps (shortest)
 // free bytes: $BF:9D92 BNE to the routine's final RTS for "not $32: return" (shortest)

@@ -9,7 +9,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:9EAC-$9EF7, up to the next label CODE_BF9EF8
+// extent: $BF:9EAC-$9EF7, up to the next label CODE_BF9EF8 (the stated $BF:9EAC-$9F50 in its stated order)
 // gap: $BF:9EF5-$9EF7 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:9EB5 AND #$000F for "the low four bits of InidispShadow" (mnemonic)
 //

@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:9EF8-$9F21, up to the next label CODE_BF9F22
+// extent: $BF:9EF8-$9F21, up to the next label CODE_BF9F22 (the stated $BF:9EAC-$9F50 in its stated order)
 // free bytes: $BF:9F10 BEQ to the shared STA $0565, RTS for "entrance $34: stored as it is"; by the extent (stated)
 // free bytes: $BF:9F17 LDA $7E:F9FC,X long, for the table in WRAM bank $7E whatever DB holds (stated)
 //

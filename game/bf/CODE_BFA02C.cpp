@@ -4,6 +4,7 @@
 //
 // The instructions are given by the routine's blocks; their addresses and
 // the next routine at $A041 fix the branch offset.
+// extent: $BF:A02C-$A040, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -7,6 +7,7 @@
 //
 // The instructions are given by the routine's blocks; the block addresses
 // and the next routine at $A0BE fix the branch offsets.
+// extent: $BF:A095-$A0BD, the routine's stated addresses
 //
 // precision: instruction
 //

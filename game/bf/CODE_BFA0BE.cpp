@@ -5,6 +5,7 @@
 //
 // The instructions are given by the routine's blocks; the block addresses,
 // the call at $A0D1 and the next routine at $A0D5 fix the branch offset.
+// extent: $BF:A0BE-$A0D4, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// extent: $BF:A555-$A574, the routine's stated addresses
 // free bytes: $BF:A55B $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

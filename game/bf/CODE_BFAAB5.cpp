@@ -7,6 +7,7 @@
 // cycle counts fix them. The three bytes $AAE2-$AAE4 before CODE_BFAAE5 are
 // not described and not listed.
 //
+// gap: $BF:AAE2-$AAE4 before the next label CODE_BFAAE5: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:AAB5 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

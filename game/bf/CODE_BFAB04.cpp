@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// extent: $BF:AB04-$AB24, the routine's stated addresses
 // free bytes: $BF:AB0F $BF:AB13 $76 direct page, not absolute $0076 (shortest)
 //
 // precision: reconstructed

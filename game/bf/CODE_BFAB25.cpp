@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// extent: $BF:AB25-$AB48, the routine's stated addresses
 // free bytes: $BF:AB31 $BF:AB38 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:AB34 $BF:AB3B $78 direct page, not absolute $0078 (shortest)
 //

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// extent: $BF:ABCB-$ABE2, the routine's stated addresses
 // free bytes: $BF:ABD5 $76 direct page, not absolute $0076 (shortest)
 //
 // precision: reconstructed

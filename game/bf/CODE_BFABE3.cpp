@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses and
 // cycle counts fix them.
 //
+// extent: $BF:ABE3-$ABFF, the routine's stated addresses
 // free bytes: $BF:ABEE $BF:ABF2 $76 direct page, not absolute $0076 (shortest)
 //
 // precision: reconstructed

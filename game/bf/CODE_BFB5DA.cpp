@@ -4,8 +4,9 @@
 //
 // Bytes reconstructed from the routine's steps; its branch into the next
 // routine and its stated addresses fix the lengths. The steps take 8 of the 10
-// bytes up to the next label; the two bytes from $BF:B5E2 are not part of the
-// routine.
+// bytes up to the next label; the two bytes from $BF:B5E2 are not placed by
+// them (gap line below).
+// gap: $BF:B5E2-$B5E3 before the next label CODE_BFB5E4: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:B5DF BVC to CODE_BFB64B over the RTS, a branch for "branch to CODE_BFB64B" (shortest)
 //
 // precision: reconstructed

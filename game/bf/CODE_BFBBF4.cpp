@@ -5,8 +5,9 @@
 // addresses fix the instruction lengths. The store's block ($BF:BBF9-$BC03) is
 // eleven bytes, three more than its step; they are taken as a JMP to the
 // return at $BF:BC04. The byte at $BF:BC05, before CODE_BFBC06, is not
-// part of the routine and is not listed.
+// placed by the steps and is not listed.
 //
+// gap: $BF:BC05 before the next label CODE_BFBC06: one byte inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:BC01 JMP $BC04, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:BBF9 $82 direct page, not absolute $0082 (shortest)
 //

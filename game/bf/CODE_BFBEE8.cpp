@@ -1,5 +1,7 @@
 // The L-button action of the hero input step: returns at once.
 //
+// extent: $BF:BEE8-$BEE8, the routine's stated addresses: a single RTS
+// gap: $BF:BEE9 after the routine's single RTS, before the next label CODE_BFBEEA: not this routine's; the description gives nothing there
 // free bytes: none
 //
 // precision: reconstructed

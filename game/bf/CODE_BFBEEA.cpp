@@ -1,5 +1,7 @@
 // The R-button action of the hero input step: returns at once.
 //
+// extent: $BF:BEEA-$BEEA, the routine's stated addresses: a single RTS
+// gap: $BF:BEEB after the routine's single RTS, before the next label CODE_BFBEEC: not this routine's; the description gives nothing there
 // free bytes: none
 //
 // precision: reconstructed

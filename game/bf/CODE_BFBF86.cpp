@@ -3,6 +3,7 @@
 // are the empty action CODE_BFBA39 or the hero switch CODE_BFBF8E; any other
 // word (an input set past the table reads the next table's words) runs in
 // the interpreter. The action's RTS returns to the input step.
+// extent: $BF:BF86-$BF8D, the routine's stated addresses
 //
 // precision: instruction
 //

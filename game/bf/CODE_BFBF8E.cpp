@@ -16,6 +16,7 @@
 // Bytes reconstructed from the routine's steps; the tail jump at $BF:BFD2,
 // the calls at $BF:C023 and $BF:C036 and the extent up to $BF:C039 fix the
 // lengths.
+// extent: $BF:BF8E-$C039, the routine's stated addresses
 // free bytes: $BF:BF96-$BFC2 each return of the first six tests an RTS of its
 // own behind a branch over it, and the latch tested by AND #$0040 with $1917
 // loaded again for the ORA: the tail jump stated at $BF:BFD2 leaves exactly

@@ -4,10 +4,10 @@
 // JSL Player_SetAnimation and returns. Since the switch has already made
 // the selector name the newly active hero, that hero plays $4F.
 //
-// Bytes reconstructed from the routine's steps; its calls, its extent up to
-// the next label and its stated addresses fix the lengths.
-// extent: $BF:C075-$C0CF, up to the next label CODE_BFC0D0
-// gap: $BF:C0AB-$C0CF before the next label: bytes the steps' forms leave over, not known
+// Bytes reconstructed from the routine's steps; its calls, its stated
+// extent and its stated addresses fix the lengths.
+// extent: $BF:C075-$C0AA, the routine's stated addresses
+// gap: $BF:C0AB-$C0CF after the stated end, before the next label CODE_BFC0D0: not this routine's; the description gives none of these bytes
 // free bytes: $BF:C075-$C0AA each of the four cases ends in its own LDA, JSL and RTS at the stated call sites (stated)
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C0FB)
 // fixes their length.
 //
+// extent: $BF:C0D0-$C0FA, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's steps; the call's continuation
 // address ($BF:C101) fixes their length.
 //
+// extent: $BF:C0FB-$C101, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

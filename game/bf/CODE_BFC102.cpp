@@ -14,6 +14,7 @@
 // every call fixes the instruction lengths. The two clears of $11A1 (nine
 // bytes) could equally be LDA #0 and two stores; the cycles are the same.
 //
+// extent: $BF:C102-$C13E, the routine's stated addresses
 // free bytes: $BF:C102 $7E direct page, not absolute $007E (shortest)
 // free bytes: $BF:C104 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:C115 $82 direct page, not absolute $0082 (shortest)

@@ -8,6 +8,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C16E)
 // fixes their length, which leaves INC A as the negation's +1.
 //
+// extent: $BF:C13F-$C16D, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the blocks
 // at $BF:C176, $BF:C17B, $BF:C17C and $BF:C183 fix the instruction lengths.
 //
+// extent: $BF:C16E-$C189, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

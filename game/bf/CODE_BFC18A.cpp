@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the jump at $BF:C18F fixes
 // their lengths.
 //
+// extent: $BF:C18A-$C191, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C1A1)
 // fixes their length.
 //
+// extent: $BF:C192-$C1A0, the routine's stated addresses
 // free bytes: $BF:C192 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

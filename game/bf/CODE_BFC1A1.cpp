@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses
 // at $BF:C1A6 and $BF:C1AB and the jump at $BF:C1B0 fix their lengths.
 //
+// extent: $BF:C1A1-$C1B2, the routine's stated addresses
 // free bytes: $BF:C1A6 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:C1B9)
 // fixes their length.
 //
+// extent: $BF:C1B3-$C1B8, the routine's stated addresses
 // free bytes: $BF:C1B3 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the first action table
 // at $BF:C1C5 fixes their length.
 //
+// extent: $BF:C1B9-$C1C4, the routine's stated addresses
 // free bytes: $BF:C1B9 $84 direct page, not absolute $0084 (shortest)
 //
 // precision: reconstructed

@@ -19,6 +19,7 @@
 // early return is a branch to the RTS. The first part is the placement's
 // own code ($BF:C501-$BF:C54A) at this address.
 //
+// gap: $BF:C500 before the next label CODE_BFC501: one byte inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:C434 $BF:C45C $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:C44E $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:C46E $BF:C484 $76 direct page, not absolute $0076 (shortest)

@@ -9,6 +9,7 @@
 // CurrentSpriteSlot (pushed across both calls), sets SpritePassFlags to 9
 // and queues the partner's sound ($3E when the active hero is in slot 2,
 // else $3F) through CODE_BFFB2B. HeroIndex is left the partner's.
+// extent: $BF:C9CA-$CA45, the routine's stated addresses
 //
 // precision: instruction
 //

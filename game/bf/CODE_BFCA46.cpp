@@ -4,6 +4,7 @@
 // and y, $16CD,i = 0; speeds $0E89/$0EF1 = 0; frame count $1375 = 32; the
 // distance $0F25/$0F8D = H's x and y minus P's (16-bit, wrapping); $145D
 // and $13E9 = $0600; the target $1491/$14C5 = H's x and y.
+// extent: $BF:CA46-$CA9F, the routine's stated addresses
 //
 // precision: instruction
 //

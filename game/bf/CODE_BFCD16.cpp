@@ -13,6 +13,7 @@
 // the three bytes left before the JSL at $BF:CD4B ask for (the carried
 // keg's routine clears it the same way where its addresses fix it).
 //
+// extent: $BF:CD16-$CD71, the routine's stated addresses
 // free bytes: $BF:CD16 $BF:CD37 $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

@@ -23,6 +23,7 @@
 // the same branch) and the clears of the class at $BF:CE13 and $BF:CE36
 // (LDA #0 / STA; at $BF:CE13 the addresses fix six bytes for it).
 //
+// extent: $BF:CD72-$CE92, the routine's stated addresses
 // free bytes: $BF:CD79 JMP $CDFA, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:CD72 $BF:CD87 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:CDBC $BF:CDBE $BF:CE11 $BF:CE5F BRA, not JMP (shortest)

@@ -17,6 +17,7 @@
 // CODE_BFD08B for a dangerous keg, else in the wide-window removal
 // (CODE_BDF435), for type $26 in the normal window test (CODE_BDF7D0),
 // outside which it is destroyed (CODE_BFD044).
+// extent: $BF:CF53-$D043, the routine's stated addresses
 //
 // precision: instruction
 //

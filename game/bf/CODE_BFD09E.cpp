@@ -5,6 +5,7 @@
 // word becomes 2. Then the keg's step (CODE_BFD221), wall turn
 // (CODE_BFD1C3) and hit test with hitbox record 3 (CODE_BFD2B0), their
 // carries unused; RTL to the sprite pass.
+// extent: $BF:D09E-$D0DC, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -15,6 +15,7 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length (dp $76 cleared by STZ, the one two-byte form that fits).
 //
+// extent: $BF:DCCB-$DD93, the routine's stated addresses
 // free bytes: $BF:DCD9 $BF:DD18 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:DCE8 $BF:DD38 $BF:DD54 $BF:DD5E $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:DCFA $A8 direct page, not absolute $00A8 (shortest)

@@ -6,6 +6,7 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length.
 //
+// extent: $BF:DD94-$DDA8, the routine's stated addresses
 // free bytes: $BF:DD9E $88 direct page, not absolute $0088 (shortest)
 //
 // precision: reconstructed

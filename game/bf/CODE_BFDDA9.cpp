@@ -5,6 +5,7 @@
 // Bytes assembled from the routine's steps; its block addresses fix every
 // length (the branch over the RTL is a BEQ to the state's clear).
 //
+// extent: $BF:DDA9-$DDB8, the routine's stated addresses
 // free bytes: $BF:DDAD $82 direct page, not absolute $0082 (shortest)
 //
 // precision: reconstructed

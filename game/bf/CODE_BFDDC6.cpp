@@ -3,6 +3,7 @@
 // its vertical speed, at least $00A0 (sign of the difference), steps the
 // animation, makes itself solid to the active hero (CODE_BFDDEE) and ends in
 // the wide off-screen check.
+// extent: $BF:DDC6-$DDED, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -8,6 +8,7 @@
 // during it, the sprite's saved on the stack): dp $78 = surface - new y - 1,
 // and when it is not negative the hero's y is put back. Only the hero's y
 // changes.
+// extent: $BF:DDEE-$DE48, the routine's stated addresses
 //
 // precision: instruction
 //

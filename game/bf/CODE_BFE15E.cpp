@@ -7,7 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its call and its stated
 // addresses fix the lengths. The steps take 47 of the 49 bytes up to the next
-// label; the two bytes from $BF:E18D are not part of the routine.
+// label; the two bytes from $BF:E18D are not placed by them (gap line below).
+// gap: $BF:E18D-$E18E before the next label CODE_BFE18F: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:E174-$E17A the class-1 store of step 1 placed after the animation test and reached again by the BPL of step 2 (shortest)
 // free bytes: $BF:E187 BPL to the class-1 store for "160 or more" after the BMI for "negative" (shortest)
 //

@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // bounds the lengths: the down path's short-of-target return is shared with
 // the up path, which branches back to it.
-// Not listed: $BF:E816-$E817, the bytes the steps leave before CODE_BFE818.
+// gap: $BF:E816-$E817 before the next label CODE_BFE818: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:E80D BMI from the up path back to the down path's short-of-target return at $E7FB (shortest)
 //
 // precision: reconstructed

@@ -6,7 +6,7 @@
 // the three slot words pulled back. RTS.
 //
 // Bytes reconstructed from the routine's steps; its calls fix the lengths.
-// Not listed: $BF:E884-$E886, the bytes the steps leave before CODE_BFE887.
+// gap: $BF:E884-$E886 before the next label CODE_BFE887: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:E834 BNE to the riding path over the on-foot path, which ends in its own RTS (shortest)
 //
 // precision: reconstructed

@@ -1,6 +1,8 @@
 // Sprite platform, state 2 (moving): the platform step with rider carry,
 // then the wide off-screen check as a tail jump. The byte at $BF:EA4A,
-// between this routine and the next, is not part of either.
+// between this routine and the next, is not given by the
+// description.
+// gap: $BF:EA4A before the next label CODE_BFEA4B: one byte that the description's instructions do not give, not known
 //
 // precision: instruction
 //

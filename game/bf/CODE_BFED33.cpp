@@ -8,8 +8,10 @@
 //
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths. The odd-frame block at $BF:EDB9
-// has seven bytes and leaves no result; its instructions (an addition of the
-// odd-frame step whose sum is not stored) are not fixed by anything else.
+// has seven bytes and leaves no result; the description gives none of its
+// instructions, so the listing stops before it and the interpreter runs it
+// from the cartridge on odd frames, handing back at $BF:EDC0.
+// gap: $BF:EDB9-$EDBF the odd-frame block (bit 0 of the frame counter set): seven bytes the description does not give; it leaves no result; run by the interpreter from the cartridge (interpret $EDC0)
 //
 // free bytes: $BF:ED33 $BF:EDA3 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:ED42 $BF:ED64 $BF:ED6E $52 direct page, not absolute $0052 (shortest)
@@ -83,10 +85,8 @@
 //   $BF:EDB1  99 19 0B     STA $0B19,Y
 //   $BF:EDB4  A5 28        LDA $28
 //   $BF:EDB6  4A           LSR A
-//   $BF:EDB7  90 07        BCC $EDC0
-//   $BF:EDB9  BD 5D 14     LDA $145D,X
-//   $BF:EDBC  18           CLC
-//   $BF:EDBD  79 19 0B     ADC $0B19,Y
+//   $BF:EDB7  90 07        BCC $EDC0  // interpret $EDC0
+//
 //   $BF:EDC0  BD 91 14     LDA $1491,X
 //   $BF:EDC3  D0 11        BNE $EDD6
 //   $BF:EDC5  A5 76        LDA $76
@@ -203,16 +203,12 @@ block_EDA3:
     kit_clc(cpu);                                                        // $BF:EDA9  CLC
     kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDA3, 0x0B19))); // $BF:EDAA  ADC $0B19,X
     kit_sec(cpu);                                                        // $BF:EDAD  SEC
-    kit_sbc16<kNoFlags>(cpu, 0x0016);                                    // $BF:EDAE  SBC #$0016
+    kit_sbc16<kFlagV>(cpu, 0x0016);                                      // $BF:EDAE  SBC #$0016
     kit_wr16(cpu, kit_abs_y(cpu, 0x0B19), cpu->a);                       // $BF:EDB1  STA $0B19,Y
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xBFEDA3, 0x28))); // $BF:EDB4  LDA $28
-    kit_lsr_a16<kFlagC>(cpu);                                            // $BF:EDB6  LSR A
+    kit_lsr_a16(cpu);                                                    // $BF:EDB6  LSR A
     if (kit_branch(cpu, 0xBFEDA3, !cpu->flag_c)) goto block_EDC0;        // $BF:EDB7  BCC $EDC0
-
-    KIT_BLOCK(0xBFEDB9, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x79}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBFEDB9, 0x145D))); // $BF:EDB9  LDA $145D,X
-    kit_clc(cpu);                                                        // $BF:EDBC  CLC
-    kit_adc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBFEDB9, 0x0B19))); // $BF:EDBD  ADC $0B19,Y
+    KIT_INTERPRET_GAP(0xBFEDB9, 0xBFEDC0, 0, block_EDC0);                // the interpreter runs $BF:EDB9 on and hands back at $BF:EDC0
 
 block_EDC0:
     KIT_BLOCK(0xBFEDC0, kit_cycles(kW16, kW16, {0xBD, 0xD0}));

@@ -7,7 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its stated
 // addresses fix the lengths. The steps take 39 of the 41 bytes up to the next
-// label; the two bytes from $BF:F0E1 are not part of the routine.
+// label; the two bytes from $BF:F0E1 are not placed by them (gap line below).
+// gap: $BF:F0E1-$F0E2 before the next label QVR1_NorSpr05_Grunter_Main: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:F0BD AND #$0002 for "bit 1 of $12A5,Y" with A reloaded after (mnemonic)
 //
 // precision: reconstructed

@@ -7,7 +7,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its stated
 // addresses fix the lengths. The steps take 35 of the 37 bytes up to the next
-// label; the two bytes from $BF:F173 are not part of the routine.
+// label; the two bytes from $BF:F173 are not placed by them (gap line below).
+// gap: $BF:F173-$F174 before the next label Player_CallStateRoutine_Far: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:F158 BPL to the RTL after the release's JSL at $BF:F164, one RTL for both (shortest)
 //
 // precision: reconstructed

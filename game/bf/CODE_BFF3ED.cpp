@@ -6,7 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps; its calls and its stated
 // addresses fix the lengths. The steps take 75 of the 77 bytes up to the next
-// label; the two bytes from $BF:F438 are not part of the routine.
+// label; the two bytes from $BF:F438 are not placed by them (gap line below).
+// gap: $BF:F438-$F439 before the next label CODE_BFF43A: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:F400 AND #$0002 for "bit 1 of $12A5,Y" with A reloaded after (mnemonic)
 //
 // precision: reconstructed

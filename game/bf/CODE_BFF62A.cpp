@@ -7,6 +7,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// extent: $BF:F62A-$F631, the routine's stated addresses
+// gap: $BF:F632-$F635 the table that JMP ($F632,X) at $BF:F62F reads, after the routine's stated code (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// extent: $BF:F67A-$F681, the routine's stated addresses
+// gap: $BF:F682-$F685 the table that JMP ($F682,X) at $BF:F67F reads, after the routine's stated code (cartridge data)
 // free bytes: none
 //
 // precision: reconstructed

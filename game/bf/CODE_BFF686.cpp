@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the addresses of its jump,
 // its table and the next label fix their length.
 //
+// extent: $BF:F686-$F6A5, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F6AD-$F6B8, up to the next label CODE_BFF6B9
+// extent: $BF:F6AD-$F6B4, the routine's stated code, before its table
 // gap: $BF:F6B5-$F6B8 the table that JMP ($F6B5,X) at $BF:F6B2 reads (cartridge data)
 // free bytes: none
 //

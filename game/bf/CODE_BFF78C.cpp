@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F78C-$F797, up to the next label CODE_BFF798
+// extent: $BF:F78C-$F793, the routine's stated code, before its table
 // gap: $BF:F794-$F797 the table that JMP ($F794,X) at $BF:F791 reads (cartridge data)
 // free bytes: none
 //

@@ -8,6 +8,7 @@
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F937-$F942, up to the next label CODE_BFF943
+// extent: $BF:F937-$F93E, the routine's stated code, before its table
 // gap: $BF:F93F-$F942 the table that JMP ($F93F,X) at $BF:F93C reads (cartridge data)
 // free bytes: none
 //

@@ -8,6 +8,7 @@
 // Bytes reconstructed from the routine's steps; its calls, its table jump,
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F9A8-$F9B3, up to the next label CODE_BFF9B4
+// extent: $BF:F9A8-$F9AF, the routine's stated code, before its table
 // gap: $BF:F9B0-$F9B3 the table that JMP ($F9B0,X) at $BF:F9AD reads (cartridge data)
 // free bytes: none
 //

@@ -4,6 +4,7 @@
 // the trigger's parameter $1375 and the slot is freed (placement byte kept).
 // Until then the trigger removes itself, placement byte cleared, whenever it
 // lies outside the window around the camera.
+// extent: $BF:D8EE-$D919, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -5,6 +5,7 @@
 // first one found enters state $0C, the hero's HeroRecord word $1705 takes
 // the parameter, the level's progress is recorded (CODE_BCB912, A = 0) and
 // the slot is freed. Without such a minecart it tries again next frame.
+// extent: $BF:D91A-$D96F, the routine's stated addresses
 //
 // precision: instruction
 //

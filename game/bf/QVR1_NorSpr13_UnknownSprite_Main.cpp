@@ -5,6 +5,7 @@
 // with the word at dp $07 differs from the word at dp $F3. The hero then
 // enters state $1B whatever state it is in, its HeroRecord word $1705 takes
 // the trigger's parameter and the slot is freed.
+// extent: $BF:D970-$D9C6, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -493,10 +493,12 @@ struct Gen {
                 if (id >= 0 && fl != Flow::kNext) wk.starts.insert(id);
             }
             // A gap that the flow runs through: "interpret $AAAA" on the line
-            // before it names where the interpreter hands the frame back, a
-            // listed instruction (reached with the widths after the line) or
-            // a label (a tail jump there).
-            if ((fl == Flow::kCall || fl == Flow::kNext) && wk.nodes[static_cast<size_t>(n)].fall < 0)
+            // before it (a conditional branch's fall-through too) names where
+            // the interpreter hands the frame back, a listed instruction
+            // (reached with the widths after the line) or a label (a tail
+            // jump there).
+            if ((fl == Flow::kCall || fl == Flow::kNext || fl == Flow::kBranch) &&
+                wk.nodes[static_cast<size_t>(n)].fall < 0)
                 if (const Note* ip = find_note(in, "interpret"); ip && !ip->args.empty()) {
                     uint32_t t = 0;
                     if (ip->args.size() != 1 || !mend_target(ip->args[0], in.addr24, t) || data.count(t) ||

@@ -31,6 +31,7 @@ constexpr uint16_t kClimb = wram::sprite_states::TypeParam1491;   // $1491: the 
 constexpr uint16_t kCurve = wram::sprite_states::TypeParam14C5;   // $14C5: the curve position
 constexpr uint16_t kPhase = wram::sprite_states::TypeParam14F9;   // $14F9: the swing phase offset
 constexpr uint16_t kMark = wram::SpriteControl;    // a hero's $1271 (bit 15)
+constexpr uint16_t kOddBlockRuns = 0x1FF0;         // counted by the fixture's odd-frame block
 
 void wr(RecompCpu* cpu, uint16_t a, uint16_t v) {
     cpu->wram[a] = static_cast<uint8_t>(v);
@@ -61,6 +62,11 @@ protected:
                       lbl::CODE_BFEC9B, lbl::CODE_BFECD1, lbl::CODE_BFED03, lbl::CODE_BFED12, lbl::CODE_BFED13,
                       lbl::CODE_BFED33, lbl::CODE_BFEDE4, lbl::Player_GetIndexOffset_Far,
                       lbl::Player_GetIndexOffset});
+        // The odd-frame block of the rider placement ($BF:EDB9-$EDBF) is not
+        // listed: the interpreter runs the cartridge's bytes there. These
+        // stand-ins count its runs in a word no routine here touches (INC
+        // $1FF0, four NOPs), so a body that skips the block is seen.
+        rom(0xBFEDB9, {0xEE, 0xF0, 0x1F, 0xEA, 0xEA, 0xEA, 0xEA});
         const uint16_t states[4] = {0xEC70, 0xEC7B, 0xEC8D, 0xEC9B};
         for (int i = 0; i < 4; ++i) rom_word(0xBFEC68 + 2 * i, states[i]);
         for (int i = 0; i < 31; ++i) {
@@ -315,11 +321,13 @@ TEST_F(SwingingRopeTest, RiderPlacementByPoseTablesAndClimbStep) {
         wram_word(kCurve + kRope, 0x0777);
         wram_word(wram::FrameCounter, c.odd ? 1 : 2);
         wram_word(wram::SpriteYPos + c.hero, 0x0200);
+        wram_word(kOddBlockRuns, 0);
         Entry e;
         e.y = c.hero;
         e.db = 0x80;
         Outcome o = run_differential(lbl::CODE_BFED33, e);
         expect_placed(o, c.hero, 0x0200);
+        EXPECT_EQ(rd(o, kOddBlockRuns), c.odd ? 1 : 0);  // the odd-frame block runs on odd frames only
         EXPECT_EQ(rd(o, 0x4C) >> 2, c.index);
         EXPECT_EQ(rd(o, 0x78), c.hero);
         EXPECT_EQ(o.cpu.db, 0xBF);
