@@ -2,20 +2,22 @@
 // once it is 0, the hand-over CODE_B6C573 and Level_HandleExit; RTL. The state does not change, so
 // a further run at brightness 0 hands over and leaves again.
 //
-// Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:C573),
-// which stays unlisted.
+// Bytes reconstructed from the routine's steps; they end at the RTL before the next label
+// ($B6:C573).
 // extent: $B6:C562-$C572, up to the next label CODE_B6C573
-// gap: $B6:C572 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C565-$C567 AND #$000F for the step's bit test (mnemonic)
+// free bytes: $B6:C568-$C56A BEQ over a return of its own for the stated early return (the fade
+// under way), not a BNE to the final RTL: the extent up to the next label needs the byte (stated)
 //
 // precision: reconstructed
 //
 //   $B6:C562  AD 1A 05     LDA $051A
 //   $B6:C565  29 0F 00     AND #$000F
-//   $B6:C568  D0 07        BNE $C571
-//   $B6:C56A  20 73 C5     JSR $C573
-//   $B6:C56D  22 83 83 B8  JSL $B8:8383
-//   $B6:C571  6B           RTL
+//   $B6:C568  F0 01        BEQ $C56B
+//   $B6:C56A  6B           RTL
+//   $B6:C56B  20 73 C5     JSR $C573
+//   $B6:C56E  22 83 83 B8  JSL $B8:8383
+//   $B6:C572  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -24,18 +26,21 @@
 int CODE_B6C562_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6C562_M0X0", 0xB6C562);
 
-    KIT_BLOCK(0xB6C562, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
+    KIT_BLOCK(0xB6C562, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x051A))); // $B6:C562  LDA $051A
     kit_and16(cpu, 0x000F);                                        // $B6:C565  AND #$000F
-    if (kit_branch(cpu, 0xB6C562, !cpu->flag_z)) goto block_C571;  // $B6:C568  BNE $C571
+    if (kit_branch(cpu, 0xB6C562, cpu->flag_z)) goto block_C56B;   // $B6:C568  BEQ $C56B
 
-    KIT_BLOCK(0xB6C56A, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B6C573, 0xB6C56A);                           // $B6:C56A  JSR $C573
+    KIT_BLOCK(0xB6C56A, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6C56A);                                             // $B6:C56A  RTL
 
-    KIT_BLOCK(0xB6C56D, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Level_HandleExit, 0xB6C56D);                      // $B6:C56D  JSL $B8:8383
+block_C56B:
+    KIT_BLOCK(0xB6C56B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6C573, 0xB6C56B);                           // $B6:C56B  JSR $C573
 
-block_C571:
-    KIT_BLOCK(0xB6C571, kit_cycles(kW16, kW16, {0x6B}));
-    KIT_RTL(0xB6C571);                                             // $B6:C571  RTL
+    KIT_BLOCK(0xB6C56E, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Level_HandleExit, 0xB6C56E);                      // $B6:C56E  JSL $B8:8383
+
+    KIT_BLOCK(0xB6C572, kit_cycles(kW16, kW16, {0x6B}));
+    KIT_RTL(0xB6C572);                                             // $B6:C572  RTL
 }

@@ -6,10 +6,9 @@
 // becomes $0100. With bit 0 of GameStateFlags the partner (H XOR 6) takes state 2, cleared contact
 // flags and animation $17 at rate $0200.
 //
-// Bytes reconstructed from the routine's steps; they end 1 byte before the next label ($B6:F46B),
-// which stays unlisted.
+// Bytes reconstructed from the routine's steps; they end at the RTS before the next label
+// ($B6:F46B).
 // extent: $B6:F3F7-$F46A, up to the next label CODE_B6F46B
-// gap: $B6:F46A before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:F3FC DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:F3FD DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:F3FE-$F3FF STY $84 direct page (shortest)
@@ -19,6 +18,8 @@
 // free bytes: $B6:F433-$F434 LDY $84 direct page (shortest)
 // free bytes: $B6:F440-$F441 BRA $F449 over JMP (shortest)
 // free bytes: $B6:F44C-$F44E AND #$0001 for the step's bit test (mnemonic)
+// free bytes: $B6:F44F-$F451 BNE over a return of its own for the stated return when bit 0 is
+// clear, not a BEQ to the final RTS: the extent up to the next label needs the byte (stated)
 //
 // precision: reconstructed
 //
@@ -56,17 +57,18 @@
 //   $B6:F446  99 39 11     STA $1139,Y
 //   $B6:F449  AD 79 05     LDA $0579
 //   $B6:F44C  29 01 00     AND #$0001
-//   $B6:F44F  F0 18        BEQ $F469
-//   $B6:F451  22 9C 9B 80  JSL $80:9B9C
-//   $B6:F455  98           TYA
-//   $B6:F456  49 06 00     EOR #$0006
-//   $B6:F459  AA           TAX
-//   $B6:F45A  A9 02 00     LDA #$0002
-//   $B6:F45D  9D 29 10     STA $1029,X
-//   $B6:F460  9E A5 12     STZ $12A5,X
-//   $B6:F463  A9 17 00     LDA #$0017
-//   $B6:F466  20 6B F4     JSR $F46B
-//   $B6:F469  60           RTS
+//   $B6:F44F  D0 01        BNE $F452
+//   $B6:F451  60           RTS
+//   $B6:F452  22 9C 9B 80  JSL $80:9B9C
+//   $B6:F456  98           TYA
+//   $B6:F457  49 06 00     EOR #$0006
+//   $B6:F45A  AA           TAX
+//   $B6:F45B  A9 02 00     LDA #$0002
+//   $B6:F45E  9D 29 10     STA $1029,X
+//   $B6:F461  9E A5 12     STZ $12A5,X
+//   $B6:F464  A9 17 00     LDA #$0017
+//   $B6:F467  20 6B F4     JSR $F46B
+//   $B6:F46A  60           RTS
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -119,25 +121,28 @@ block_F442:
     kit_wr16(cpu, kit_abs_y(cpu, 0x1139), cpu->a);                       // $B6:F446  STA $1139,Y
 
 block_F449:
-    KIT_BLOCK(0xB6F449, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    KIT_BLOCK(0xB6F449, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xD0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0579)));       // $B6:F449  LDA $0579
     kit_and16(cpu, 0x0001);                                              // $B6:F44C  AND #$0001
-    if (kit_branch(cpu, 0xB6F449, cpu->flag_z)) goto block_F469;         // $B6:F44F  BEQ $F469
+    if (kit_branch(cpu, 0xB6F449, !cpu->flag_z)) goto block_F452;        // $B6:F44F  BNE $F452
 
-    KIT_BLOCK(0xB6F451, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xB6F451);                   // $B6:F451  JSL $80:9B9C
+    KIT_BLOCK(0xB6F451, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6F451);                                                   // $B6:F451  RTS
 
-    KIT_BLOCK(0xB6F455, kit_cycles(kW16, kW16, {0x98, 0x49, 0xAA, 0xA9, 0x9D, 0x9E, 0xA9, 0x20}));
-    kit_tya16<kNoFlags>(cpu);                                            // $B6:F455  TYA
-    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $B6:F456  EOR #$0006
-    kit_tax16<kNoFlags>(cpu);                                            // $B6:F459  TAX
-    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:F45A  LDA #$0002
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:F45D  STA $1029,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), 0);                            // $B6:F460  STZ $12A5,X
-    kit_lda16(cpu, 0x0017);                                              // $B6:F463  LDA #$0017
-    KIT_JSR(lbl::CODE_B6F46B, 0xB6F466);                                 // $B6:F466  JSR $F46B
+block_F452:
+    KIT_BLOCK(0xB6F452, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::Player_GetIndexOffset_Far, 0xB6F452);                   // $B6:F452  JSL $80:9B9C
 
-block_F469:
-    KIT_BLOCK(0xB6F469, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6F469);                                                   // $B6:F469  RTS
+    KIT_BLOCK(0xB6F456, kit_cycles(kW16, kW16, {0x98, 0x49, 0xAA, 0xA9, 0x9D, 0x9E, 0xA9, 0x20}));
+    kit_tya16<kNoFlags>(cpu);                                            // $B6:F456  TYA
+    kit_eor16<kNoFlags>(cpu, 0x0006);                                    // $B6:F457  EOR #$0006
+    kit_tax16<kNoFlags>(cpu);                                            // $B6:F45A  TAX
+    kit_lda16<kNoFlags>(cpu, 0x0002);                                    // $B6:F45B  LDA #$0002
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $B6:F45E  STA $1029,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x12A5), 0);                            // $B6:F461  STZ $12A5,X
+    kit_lda16(cpu, 0x0017);                                              // $B6:F464  LDA #$0017
+    KIT_JSR(lbl::CODE_B6F46B, 0xB6F467);                                 // $B6:F467  JSR $F46B
+
+    KIT_BLOCK(0xB6F46A, kit_cycles(kW16, kW16, {0x60}));
+    KIT_RTS(0xB6F46A);                                                   // $B6:F46A  RTS
 }
