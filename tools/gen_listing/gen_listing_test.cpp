@@ -510,6 +510,19 @@ TEST(GenListing, ShortTailsBeforeTheNextLabel) {
     labels[0].addr24 = 0x809100;
     labels.push_back({0x809200, "CODE_809200", {"M0X0"}, 4});
     EXPECT_TRUE(tails_of(plain, false).empty());
+    labels[0].addr24 = 0x809000;
+    labels.pop_back();
+
+    // The listing step refuses a tail of one to three bytes that nothing
+    // names, and lets a named one pass.
+    auto refused = [&](const std::string& text) {
+        Result r;
+        listing::check_files({{"game/80/CODE_809000.cpp", text}}, &labels, r);
+        return all_errors(r).find("2 bytes before its next label CODE_809008 ($80:9006-$9007") != std::string::npos;
+    };
+    EXPECT_TRUE(refused(plain));
+    EXPECT_FALSE(refused(replaced(replaced(routine, "// NAMED", "// gap: $80:9006-$9007 bytes the steps' forms leave over"),
+                                  "  // NOTE", "")));
 }
 
 TEST(GenListing, DisassemblesEveryOperandForm) {

@@ -1543,7 +1543,24 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             }
 
     for (const FileInfo& f : infos) check_gap_lines(f, owners, r);
-    if (labels) r.short_tails = short_tails(infos, *labels);
+    if (labels) {
+        r.short_tails = short_tails(infos, *labels);
+        // The next label fixes a routine's extent: a tail of one to three
+        // bytes before it is the routine's own and is listed or named. A
+        // longer stretch is other code or data and is only counted.
+        for (const ShortTail& t : r.short_tails) {
+            uint32_t n = t.last - t.first + 1;
+            if (n > 3) continue;
+            int line = 1;
+            for (const FileInfo& f : infos)
+                if (f.path == t.path) line = f.precision_line > 0 ? f.precision_line : 1;
+            ctx.error(t.path, line,
+                      "the listing ends " + std::to_string(n) + " byte" + (n == 1 ? "" : "s") + " before its next label " +
+                          t.next + " (" + addr_text(t.first) + (n == 1 ? "" : "-$" + addr_text(t.last).substr(4)) +
+                          " listed by nothing, named nowhere): list them, or name them on a gap line (what they "
+                          "are: data, another routine's bytes, or bytes the steps' forms leave over)");
+        }
+    }
 
     // The blocks.
     for (size_t i = 0; i < infos.size(); ++i) {
