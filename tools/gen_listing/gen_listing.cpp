@@ -12,7 +12,8 @@
 // command: cmake --build build --target game_regen).
 //
 // With the label list the summary counts the routines that end short of
-// their next label with the bytes in between unnamed, by size;
+// their next label with the bytes in between unnamed, by size (a tail of one
+// to three bytes is an error: it is the routine's own);
 // --list-short-tails also prints each of them (label, precision, file, the
 // bytes and the next label).
 //
