@@ -2,8 +2,9 @@
 // and the entry CODE_80E225, a partial listing that holds its own copy of the
 // body (its three unlisted bytes after the RAM clear's return run in the
 // interpreter, which hands the frame back at its block $80:E2BC; the fixture
-// puts three NOPs there in place of the cartridge's own bytes). The callees
-// are stubbed except the free slot search
+// puts an INC of a spare WRAM word there in place of the cartridge's own
+// bytes, and the entry's tests read that word, so a body that skips the gap
+// fails them). The callees are stubbed except the free slot search
 // CODE_80E695, which runs for real; the two-player exchange's stand-in swaps
 // in the other player's entrance, flags and hero selector and toggles DP $44.
 #include "routine_harness.h"
@@ -25,6 +26,10 @@ using routine_test::word;
 
 constexpr uint16_t kScreenFlags = 0x057D;
 constexpr uint16_t kListAddr = 0x9000; // entrance list of map 1 in bank $BC
+// The word the fixture's bytes in the entry's gap count in ($80:E2B9: INC
+// $1F80, with DB = $80 from the PHK, PLB before the RAM clear's call): no
+// routine of the set-up touches it but the RAM clear, which zeroes it.
+constexpr uint16_t kGapWord = 0x1F80;
 
 class MapScreenBodyTest : public routine_test::RoutineTest {
 protected:
@@ -46,7 +51,10 @@ protected:
             }
         });
         io_init(0x2115, 0x80);
-        rom(0x80E2B9, {0xEA, 0xEA, 0xEA}); // the entry's gap: no listing holds these bytes
+        // The entry's gap, which no listing holds: INC $1F80 (3 bytes, to
+        // the block at $80:E2BC).
+        rom(0x80E2B9, {0xEE, static_cast<uint8_t>(kGapWord), static_cast<uint8_t>(kGapWord >> 8)});
+        wram_word(kGapWord, 0x4567);
         // Map 1's sources: tilemap $D1:2340, graphics $D2:4560, palette $B9:A000,
         // entrance list $BC:9000.
         for (uint16_t n : {0, 1}) {
@@ -351,6 +359,7 @@ TEST_F(MapScreenBodyTest, EntryRoads) {
         EXPECT_EQ(word(o, 0x1105), c.w1105);
         EXPECT_EQ(word(o, 0x1107), c.w1107);
         EXPECT_EQ(word(o, 0x0C69), c.attr);
+        EXPECT_EQ(word(o, kGapWord), (c.flags & 4) ? 0x4567 : 0x4568) << "the full build runs the gap's bytes";
         if (c.second_entry) {
             EXPECT_EQ(names.back(), "CODE_80E2E4");
             EXPECT_EQ(o.calls.back().s, 0x01FD) << "the second entry takes the entry frame over";
@@ -391,6 +400,7 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
     EXPECT_EQ(word(o, 0x0D49), 0);
     EXPECT_EQ(word(o, 0x0D4B), 0);
     EXPECT_EQ(word(o, 0x0002), 0x0000);
+    EXPECT_EQ(word(o, kGapWord), 0x4567) << "the re-entry does not pass the gap";
     const std::vector<std::string> names = call_names(o);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B88261"), 0);
