@@ -416,7 +416,9 @@ namespace {
 // (the resume points its description gives: $E225, $E296, $E2B3, $E2BC,
 // $E2D6, $E338, $E354 on the full build with bit 1 set; $E225, $E22F, $E26B
 // on the re-entry), then at the body's blocks in the body's own order, and
-// resumes from them.
+// resumes from them: from each of its own stops (those of the full build
+// before $80:E2BC resume in the interpreter through the gap's bytes) and
+// from spread deadlines.
 TEST_F(MapScreenBodyTest, YieldsResume) {
     std::vector<uint8_t> entrances;
     for (uint8_t n = 1; n <= 3; ++n) {
@@ -431,13 +433,14 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
     const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
     EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 1u) << "stops inside the body, not only at its entry";
     // The first stops of a walk over the yield points (the whole walk is long).
-    auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n) {
+    auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n, std::vector<uint64_t>* deadlines = nullptr) {
         std::vector<uint32_t> v;
         uint64_t d = 1;
         while (v.size() < n) {
             Outcome o = run_translated(l, e, d);
             if (o.wai_stop || o.stop_pc == routine_test::caller_address(l.addr) + 3) break;
             v.push_back(o.stop_pc);
+            if (deadlines) deadlines->push_back(d);
             d = o.cpu.master_clock + 1;
         }
         return v;
@@ -458,9 +461,10 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
         wram_word(kScreenFlags, r.flags);
         Entry e = entry;
         e.a = 0x0001;
-        EXPECT_EQ(first_stops(lbl::CODE_80E225, e, want.size()), want);
-        const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
         std::vector<uint64_t> spread;
+        EXPECT_EQ(first_stops(lbl::CODE_80E225, e, want.size(), &spread), want);
+        spread.resize(std::min(spread.size(), r.own.size())); // the entry's own stops
+        const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
         for (uint64_t k = 1; k <= 16; ++k) spread.push_back(entry_end * k / 17);
         const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E225, e, spread);
         EXPECT_TRUE(std::any_of(at.begin(), at.end(), [](uint32_t a) { return a >= 0x80E37B; }))
