@@ -502,6 +502,7 @@ constexpr uint64_t kFrameClocks = 357368; // one frame of master clocks
 struct Stretch {
     uint64_t seen = 0;  // the most clocks from a deadline to the stop it made
     uint64_t total = 0; // the clocks of the whole run
+    Outcome whole;      // the whole run
 };
 
 class MapScreenRoadsTest : public MapScreenBodyTest {
@@ -511,7 +512,7 @@ protected:
         Outcome whole = run_translated(l, e);
         const uint64_t end = whole.cpu.master_clock, start = end - whole.clocks;
         const uint32_t wait = routine_test::caller_address(l.addr) + 3;
-        Stretch s{0, whole.clocks};
+        Stretch s{0, whole.clocks, whole};
         for (uint64_t d = start + step; d < end; d += step) {
             Outcome o = run_translated(l, e, d);
             const uint64_t stop = (o.wai_stop || o.stop_pc == wait) ? end : o.cpu.master_clock;
@@ -520,13 +521,14 @@ protected:
         return s;
     }
     // The same, exactly: every stop in turn (QVR1_MAP_ROADS_EXACT=1 prints it;
-    // the walk makes a run per stop).
+    // the walk makes a run per stop, each from the entry: minutes for the
+    // worst case's 130,000 and more).
     uint64_t exact(const KitLabel& l, const Entry& e) {
         Outcome whole = run_translated(l, e);
         const uint64_t end = whole.cpu.master_clock;
         const uint32_t wait = routine_test::caller_address(l.addr) + 3;
         uint64_t prev = end - whole.clocks, longest = 0, d = 1;
-        for (int guard = 0; guard < 20000; ++guard) {
+        for (uint64_t guard = 0; guard < whole.clocks; ++guard) { // every stop moves the clock on
             Outcome o = run_translated(l, e, d);
             const bool ended = o.wai_stop || o.stop_pc == wait;
             const uint64_t stop = ended ? end : o.cpu.master_clock;
@@ -541,50 +543,64 @@ protected:
 };
 
 // The three roads of the entry that run the body inside it: the ordinary
-// entry ($0002 and $0012: no song, the RAM clear's stand-in, the shared tail,
-// the body with three markers), the re-entry ($0004) and the guarded worst
-// case (map 0 with the gate set, no entrance of the search list with a
-// record: the extra-sprite search covers all 65,536 positions).
+// entry ($0002 and $0012: no song, the RAM clear, the shared tail, the body
+// with three markers of map 1), the re-entry ($0004) and the guarded worst
+// case: map 0 with the gate set and no entrance with a record, so that the
+// extra-sprite search finds nothing and covers all 65,536 positions of its
+// index until the guard gives up, after more than 16 M clocks. (Its reads
+// run past the search list at $80:E6AA into bank $81, whose low part mirrors
+// WRAM: with the records of map 1's three entrances in place, the caller's
+// return address on the stack at $01FE names entrance 2 and ends the search
+// there, so on this road no entrance has a record.)
 TEST_F(MapScreenRoadsTest, EveryRoadYieldsWithinAFrame) {
-    std::vector<uint8_t> entrances;
+    std::vector<uint8_t> markers;
     for (uint8_t n = 1; n <= 3; ++n) {
         entrance(n, 1, n, n);
-        record(n, 0x0001, n);
-        entrances.push_back(n);
+        markers.push_back(n);
     }
-    list(kListAddr + 0x100, entrances);
+    list(kListAddr + 0x100, markers);
     std::vector<uint8_t> search{5, 6, 7};
     search.resize(0x10000 - 0xE6AA, 9);
     rom(0x80E6AA, search);
     const struct {
         const char* road;
-        uint16_t flags, map, gate;
+        uint16_t flags, map, gate, record;
         bool exact;
     } roads[] = {
-        {"ordinary entry $0002", 0x0002, 1, 0, true},
-        {"ordinary entry $0012", 0x0012, 1, 0, true},
-        {"re-entry $0004", 0x0004, 1, 0, true},
-        {"guarded worst case", 0x0002, 0, 0x0100, false},
+        {"ordinary entry $0002", 0x0002, 1, 0, 0x0001, true},
+        {"ordinary entry $0012", 0x0012, 1, 0, 0x0001, true},
+        {"re-entry $0004", 0x0004, 1, 0, 0x0001, true},
+        {"guarded worst case", 0x0002, 0, 0x0100, 0x0000, true},
     };
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
         wram_word(kScreenFlags, r.flags);
         wram_word(0x7EFFB1, r.gate);
+        for (uint8_t n = 1; n <= 3; ++n) record(n, r.record, n);
         for (uint8_t n : {5, 6, 7, 9}) record(n, 0, 0);
         Entry e = entry;
         e.a = r.map;
+        clock_cap(200 * kFrameClocks); // the exhausted search runs for about 60 frames
         const uint64_t step = kFrameClocks / 8;
         const Stretch s = stretch(lbl::CODE_80E225, e, step);
         const bool exact_walk = r.exact && std::getenv("QVR1_MAP_ROADS_EXACT") != nullptr;
         const uint64_t x = exact_walk ? exact(lbl::CODE_80E225, e) : 0;
-        std::printf("[roads] %s: run %llu clocks, stretch from a deadline to its stop up to %llu (step %llu)%s%llu\n",
+        std::printf("[roads] %s: run %llu clocks, stretch from a deadline to its stop up to %llu (step %llu)",
                     r.road, static_cast<unsigned long long>(s.total), static_cast<unsigned long long>(s.seen),
-                    static_cast<unsigned long long>(step), exact_walk ? ", longest stretch exactly " : "",
-                    static_cast<unsigned long long>(x));
+                    static_cast<unsigned long long>(step));
+        if (exact_walk) std::printf(", longest stretch exactly %llu", static_cast<unsigned long long>(x));
+        std::printf("\n");
         EXPECT_LE(s.seen + step, kFrameClocks);
         if (exact_walk) {
             EXPECT_LE(x, kFrameClocks);
         }
+        if (r.gate != 0) {
+            EXPECT_GT(s.total, 16000000u) << "the search covers all positions";
+            for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(s.whole, 0x0C69 + y), 0x20E0) << y;
+            EXPECT_EQ(word(s.whole, 0x0D45 + 4), 0) << "no extra slot";
+        }
+        EXPECT_EQ(word(s.whole, kGapWord), (r.flags & 4) ? 0x4567 : 0x0001)
+            << "the full build runs the gap's bytes after the RAM clear";
     }
 }
 
