@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -512,7 +513,7 @@ protected:
         Outcome whole = run_translated(l, e);
         const uint64_t end = whole.cpu.master_clock, start = end - whole.clocks;
         const uint32_t wait = routine_test::caller_address(l.addr) + 3;
-        Stretch s{0, whole.clocks, whole};
+        Stretch s{0, whole.clocks, std::move(whole)};
         for (uint64_t d = start + step; d < end; d += step) {
             Outcome o = run_translated(l, e, d);
             const uint64_t stop = (o.wai_stop || o.stop_pc == wait) ? end : o.cpu.master_clock;
