@@ -20,13 +20,15 @@ const RuleFile kRules{
     {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true},
     {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true},
     {.label = "CODE_80ADA2",
-     .why = "entered by JSL: it runs on into the fade core, whose RTL returns to the set-up's caller; NOPs in the 14 "
-            "bytes before the core that no listing holds (the interpreter runs them); binary mode, as its callers "
-            "leave it (in decimal mode the table offsets never meet their end)",
+     .why = "entered by JSL: it runs on into the fade core, whose RTL returns to the set-up's caller; in the 14 "
+            "bytes before the core that no listing holds (the interpreter runs them) INC $1F80 and NOPs, so a run "
+            "that skips them parts from the interpreter's; binary mode, as its callers leave it (in decimal mode "
+            "the table offsets never meet their end)",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) {
          e.flags = static_cast<uint8_t>(e.flags & ~0x08);
-         for (uint32_t a = 0x80AEEA; a <= 0x80AEF7; ++a) t.fix_rom_byte(a, 0xEA);
+         const uint8_t gap[] = {0xEE, 0x80, 0x1F}; // INC $1F80, then NOPs up to $80:AEF7
+         for (uint32_t a = 0x80AEEA; a <= 0x80AEF7; ++a) t.fix_rom_byte(a, a < 0x80AEED ? gap[a - 0x80AEEA] : 0xEA);
      }},
 };
 

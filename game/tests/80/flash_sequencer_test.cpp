@@ -35,6 +35,7 @@ uint16_t rebuilt(const Outcome& o, int n) {
 constexpr uint32_t kFlashSchedule = 0x81917E;
 constexpr uint32_t kSoundSchedule = 0x81907E;
 constexpr uint32_t kLevelPalette = 0xB9A1FC;
+constexpr uint16_t kGapWord = 0x1F80; // counted in by the bytes before the fade core (FlashLoaderTest)
 
 class FlashSequencerTest : public routine_test::RoutineTest {
 protected:
@@ -271,9 +272,13 @@ protected:
         entry_in(239, 0xAAAA, 0xBBBB, 0xCCCC);
         wram_word(wram::FadeChannelTargets + 6 * 200, 0xDDDD);
         // The 14 bytes before the fade core that no listing holds, which the
-        // brighter loader runs on through in the interpreter: NOPs stand in
-        // for the cartridge's own.
-        for (uint32_t a = 0x80AEEA; a <= 0x80AEF7; ++a) rom(a, {0xEA});
+        // brighter loader runs on through in the interpreter: in place of the
+        // cartridge's own, INC $1F80 (DB is $80 again after the PLB at
+        // $80:AEE9) and 11 NOPs up to the core, so that a loader that skips
+        // them leaves the word as it was.
+        rom(0x80AEEA, {0xEE, static_cast<uint8_t>(kGapWord), static_cast<uint8_t>(kGapWord >> 8)});
+        for (uint32_t a = 0x80AEED; a <= 0x80AEF7; ++a) rom(a, {0xEA});
+        wram_word(kGapWord, 0x4567);
     }
     Outcome load(const KitLabel& loader) {
         Entry e;
@@ -305,6 +310,7 @@ TEST_F(FlashLoaderTest, TargetRulesOfBothLoaders) {
     EXPECT_EQ(word(b, 0x4C), 0x05A0);
     EXPECT_EQ(word(b, wram::FlashRequestedPosition), 32);
     EXPECT_EQ(word(b, wram::FlashCurrentPosition), 32);
+    EXPECT_EQ(word(b, kGapWord), 0x4568) << "the bytes before the fade core ran";
     EXPECT_EQ(b.cpu.db, 0x80);
 
     Outcome d = load(lbl::CODE_80AC8B);
@@ -321,6 +327,7 @@ TEST_F(FlashLoaderTest, TargetRulesOfBothLoaders) {
     EXPECT_EQ(target(d, 240, 2), 0x4000);
     EXPECT_EQ(value(d, 112, 1), 0xBBBB);
     EXPECT_EQ(word(d, 0x4C), 0x05A0);
+    EXPECT_EQ(word(d, kGapWord), 0x4567) << "the darker loader's own bytes meet the fade core";
     EXPECT_EQ(d.cpu.db, 0x80);
     // Both loaders are listings (the brighter one partial, its last bytes
     // before the fade core run in the interpreter): the interpreter on their

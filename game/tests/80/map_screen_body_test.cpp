@@ -2,8 +2,9 @@
 // and the entry CODE_80E225, a partial listing that holds its own copy of the
 // body (its three unlisted bytes after the RAM clear's return run in the
 // interpreter, which hands the frame back at its block $80:E2BC; the fixture
-// puts three NOPs there in place of the cartridge's own bytes). The callees
-// are stubbed except the free slot search
+// puts an INC of a spare WRAM word there in place of the cartridge's own
+// bytes, and the entry's tests read that word, so a body that skips the gap
+// fails them). The callees are stubbed except the free slot search
 // CODE_80E695, which runs for real; the two-player exchange's stand-in swaps
 // in the other player's entrance, flags and hero selector and toggles DP $44.
 #include "routine_harness.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,10 @@ using routine_test::word;
 
 constexpr uint16_t kScreenFlags = 0x057D;
 constexpr uint16_t kListAddr = 0x9000; // entrance list of map 1 in bank $BC
+// The word the fixture's bytes in the entry's gap count in ($80:E2B9: INC
+// $1F80, with DB = $80 from the PHK, PLB before the RAM clear's call): no
+// routine of the set-up touches it but the RAM clear, which zeroes it.
+constexpr uint16_t kGapWord = 0x1F80;
 
 class MapScreenBodyTest : public routine_test::RoutineTest {
 protected:
@@ -46,7 +52,10 @@ protected:
             }
         });
         io_init(0x2115, 0x80);
-        rom(0x80E2B9, {0xEA, 0xEA, 0xEA}); // the entry's gap: no listing holds these bytes
+        // The entry's gap, which no listing holds: INC $1F80 (3 bytes, to
+        // the block at $80:E2BC).
+        rom(0x80E2B9, {0xEE, static_cast<uint8_t>(kGapWord), static_cast<uint8_t>(kGapWord >> 8)});
+        wram_word(kGapWord, 0x4567);
         // Map 1's sources: tilemap $D1:2340, graphics $D2:4560, palette $B9:A000,
         // entrance list $BC:9000.
         for (uint16_t n : {0, 1}) {
@@ -351,6 +360,7 @@ TEST_F(MapScreenBodyTest, EntryRoads) {
         EXPECT_EQ(word(o, 0x1105), c.w1105);
         EXPECT_EQ(word(o, 0x1107), c.w1107);
         EXPECT_EQ(word(o, 0x0C69), c.attr);
+        EXPECT_EQ(word(o, kGapWord), (c.flags & 4) ? 0x4567 : 0x4568) << "the full build runs the gap's bytes";
         if (c.second_entry) {
             EXPECT_EQ(names.back(), "CODE_80E2E4");
             EXPECT_EQ(o.calls.back().s, 0x01FD) << "the second entry takes the entry frame over";
@@ -391,6 +401,7 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
     EXPECT_EQ(word(o, 0x0D49), 0);
     EXPECT_EQ(word(o, 0x0D4B), 0);
     EXPECT_EQ(word(o, 0x0002), 0x0000);
+    EXPECT_EQ(word(o, kGapWord), 0x4567) << "the re-entry does not pass the gap";
     const std::vector<std::string> names = call_names(o);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B88261"), 0);
@@ -406,7 +417,9 @@ namespace {
 // (the resume points its description gives: $E225, $E296, $E2B3, $E2BC,
 // $E2D6, $E338, $E354 on the full build with bit 1 set; $E225, $E22F, $E26B
 // on the re-entry), then at the body's blocks in the body's own order, and
-// resumes from them.
+// resumes from them: from each of its own stops (those of the full build
+// before $80:E2BC resume in the interpreter through the gap's bytes) and
+// from spread deadlines.
 TEST_F(MapScreenBodyTest, YieldsResume) {
     std::vector<uint8_t> entrances;
     for (uint8_t n = 1; n <= 3; ++n) {
@@ -421,13 +434,14 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
     const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
     EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 1u) << "stops inside the body, not only at its entry";
     // The first stops of a walk over the yield points (the whole walk is long).
-    auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n) {
+    auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n, std::vector<uint64_t>* deadlines = nullptr) {
         std::vector<uint32_t> v;
         uint64_t d = 1;
         while (v.size() < n) {
             Outcome o = run_translated(l, e, d);
             if (o.wai_stop || o.stop_pc == routine_test::caller_address(l.addr) + 3) break;
             v.push_back(o.stop_pc);
+            if (deadlines) deadlines->push_back(d);
             d = o.cpu.master_clock + 1;
         }
         return v;
@@ -448,9 +462,10 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
         wram_word(kScreenFlags, r.flags);
         Entry e = entry;
         e.a = 0x0001;
-        EXPECT_EQ(first_stops(lbl::CODE_80E225, e, want.size()), want);
-        const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
         std::vector<uint64_t> spread;
+        EXPECT_EQ(first_stops(lbl::CODE_80E225, e, want.size(), &spread), want);
+        spread.resize(std::min(spread.size(), r.own.size())); // the entry's own stops
+        const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
         for (uint64_t k = 1; k <= 16; ++k) spread.push_back(entry_end * k / 17);
         const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E225, e, spread);
         EXPECT_TRUE(std::any_of(at.begin(), at.end(), [](uint32_t a) { return a >= 0x80E37B; }))
@@ -488,6 +503,7 @@ constexpr uint64_t kFrameClocks = 357368; // one frame of master clocks
 struct Stretch {
     uint64_t seen = 0;  // the most clocks from a deadline to the stop it made
     uint64_t total = 0; // the clocks of the whole run
+    Outcome whole;      // the whole run
 };
 
 class MapScreenRoadsTest : public MapScreenBodyTest {
@@ -497,7 +513,7 @@ protected:
         Outcome whole = run_translated(l, e);
         const uint64_t end = whole.cpu.master_clock, start = end - whole.clocks;
         const uint32_t wait = routine_test::caller_address(l.addr) + 3;
-        Stretch s{0, whole.clocks};
+        Stretch s{0, whole.clocks, std::move(whole)};
         for (uint64_t d = start + step; d < end; d += step) {
             Outcome o = run_translated(l, e, d);
             const uint64_t stop = (o.wai_stop || o.stop_pc == wait) ? end : o.cpu.master_clock;
@@ -506,13 +522,14 @@ protected:
         return s;
     }
     // The same, exactly: every stop in turn (QVR1_MAP_ROADS_EXACT=1 prints it;
-    // the walk makes a run per stop).
+    // the walk makes a run per stop, each from the entry: minutes for the
+    // worst case's 130,000 and more).
     uint64_t exact(const KitLabel& l, const Entry& e) {
         Outcome whole = run_translated(l, e);
         const uint64_t end = whole.cpu.master_clock;
         const uint32_t wait = routine_test::caller_address(l.addr) + 3;
         uint64_t prev = end - whole.clocks, longest = 0, d = 1;
-        for (int guard = 0; guard < 20000; ++guard) {
+        for (uint64_t guard = 0; guard < whole.clocks; ++guard) { // every stop moves the clock on
             Outcome o = run_translated(l, e, d);
             const bool ended = o.wai_stop || o.stop_pc == wait;
             const uint64_t stop = ended ? end : o.cpu.master_clock;
@@ -527,50 +544,64 @@ protected:
 };
 
 // The three roads of the entry that run the body inside it: the ordinary
-// entry ($0002 and $0012: no song, the RAM clear's stand-in, the shared tail,
-// the body with three markers), the re-entry ($0004) and the guarded worst
-// case (map 0 with the gate set, no entrance of the search list with a
-// record: the extra-sprite search covers all 65,536 positions).
+// entry ($0002 and $0012: no song, the RAM clear, the shared tail, the body
+// with three markers of map 1), the re-entry ($0004) and the guarded worst
+// case: map 0 with the gate set and no entrance with a record, so that the
+// extra-sprite search finds nothing and covers all 65,536 positions of its
+// index until the guard gives up, after more than 16 M clocks. (Its reads
+// run past the search list at $80:E6AA into bank $81, whose low part mirrors
+// WRAM: with the records of map 1's three entrances in place, the caller's
+// return address on the stack at $01FE names entrance 2 and ends the search
+// there, so on this road no entrance has a record.)
 TEST_F(MapScreenRoadsTest, EveryRoadYieldsWithinAFrame) {
-    std::vector<uint8_t> entrances;
+    std::vector<uint8_t> markers;
     for (uint8_t n = 1; n <= 3; ++n) {
         entrance(n, 1, n, n);
-        record(n, 0x0001, n);
-        entrances.push_back(n);
+        markers.push_back(n);
     }
-    list(kListAddr + 0x100, entrances);
+    list(kListAddr + 0x100, markers);
     std::vector<uint8_t> search{5, 6, 7};
     search.resize(0x10000 - 0xE6AA, 9);
     rom(0x80E6AA, search);
     const struct {
         const char* road;
-        uint16_t flags, map, gate;
+        uint16_t flags, map, gate, record;
         bool exact;
     } roads[] = {
-        {"ordinary entry $0002", 0x0002, 1, 0, true},
-        {"ordinary entry $0012", 0x0012, 1, 0, true},
-        {"re-entry $0004", 0x0004, 1, 0, true},
-        {"guarded worst case", 0x0002, 0, 0x0100, false},
+        {"ordinary entry $0002", 0x0002, 1, 0, 0x0001, true},
+        {"ordinary entry $0012", 0x0012, 1, 0, 0x0001, true},
+        {"re-entry $0004", 0x0004, 1, 0, 0x0001, true},
+        {"guarded worst case", 0x0002, 0, 0x0100, 0x0000, true},
     };
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
         wram_word(kScreenFlags, r.flags);
         wram_word(0x7EFFB1, r.gate);
+        for (uint8_t n = 1; n <= 3; ++n) record(n, r.record, n);
         for (uint8_t n : {5, 6, 7, 9}) record(n, 0, 0);
         Entry e = entry;
         e.a = r.map;
+        clock_cap(200 * kFrameClocks); // the exhausted search runs for about 60 frames
         const uint64_t step = kFrameClocks / 8;
         const Stretch s = stretch(lbl::CODE_80E225, e, step);
         const bool exact_walk = r.exact && std::getenv("QVR1_MAP_ROADS_EXACT") != nullptr;
         const uint64_t x = exact_walk ? exact(lbl::CODE_80E225, e) : 0;
-        std::printf("[roads] %s: run %llu clocks, stretch from a deadline to its stop up to %llu (step %llu)%s%llu\n",
+        std::printf("[roads] %s: run %llu clocks, stretch from a deadline to its stop up to %llu (step %llu)",
                     r.road, static_cast<unsigned long long>(s.total), static_cast<unsigned long long>(s.seen),
-                    static_cast<unsigned long long>(step), exact_walk ? ", longest stretch exactly " : "",
-                    static_cast<unsigned long long>(x));
+                    static_cast<unsigned long long>(step));
+        if (exact_walk) std::printf(", longest stretch exactly %llu", static_cast<unsigned long long>(x));
+        std::printf("\n");
         EXPECT_LE(s.seen + step, kFrameClocks);
         if (exact_walk) {
             EXPECT_LE(x, kFrameClocks);
         }
+        if (r.gate != 0) {
+            EXPECT_GT(s.total, 16000000u) << "the search covers all positions";
+            for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(s.whole, 0x0C69 + y), 0x20E0) << y;
+            EXPECT_EQ(word(s.whole, 0x0D45 + 4), 0) << "no extra slot";
+        }
+        EXPECT_EQ(word(s.whole, kGapWord), (r.flags & 4) ? 0x4567 : 0x0001)
+            << "the full build runs the gap's bytes after the RAM clear";
     }
 }
 

@@ -21,8 +21,8 @@ void map_world(RoutineSweep& t, Entry& e) {
 }
 
 // The entry CODE_80E225: A is the map number it stores in MapNumber, one of
-// the four maps; the song start stubbed and NOPs after the RAM clear's return
-// (map_set_up_entry).
+// the four maps; the song start stubbed and an INC of a spare word after the
+// RAM clear's return (map_set_up_entry).
 void map_entry(RoutineSweep& t, Entry& e) {
     map_world(t, e);
     e.a = static_cast<uint16_t>(t.rng_() % 4);
@@ -48,7 +48,7 @@ const RuleFile kRules{
     {.label = "CODE_80E2E4", .why = kWhy, .fix = map_world},
     {.label = "CODE_80E225",
      .why = "A one of four maps, whose source tables name sources in cartridge ROM (map_world); the song start "
-            "stubbed (it waits for the sound CPU); NOPs in the gap after the RAM clear's return",
+            "stubbed (it waits for the sound CPU); INC $1F80 in the gap after the RAM clear's return",
      .fix = map_entry},
     {.label = "CODE_80E165",
      .why = "it jumps to the map set-up CODE_80E225 with map 0: its world as the entry's (map_entry_caller)",

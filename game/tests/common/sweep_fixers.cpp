@@ -99,7 +99,8 @@ void map_source_tables(RoutineSweep& t) {
 void map_set_up_entry(RoutineSweep& t) {
     map_source_tables(t);
     t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
-    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, 0xEA);
+    const uint8_t gap[] = {0xEE, 0x80, 0x1F}; // INC $1F80
+    for (uint32_t a = 0x80E2B9; a <= 0x80E2BB; ++a) t.fix_rom_byte(a, gap[a - 0x80E2B9]);
 }
 
 void map_screen_road(RoutineSweep& t, Entry& e) {

@@ -84,9 +84,9 @@ void map_source_tables(RoutineSweep& t);
 
 // A run that reaches the map set-up's entry CODE_80E225: its source tables
 // (map_source_tables); the song start, which waits for a sound CPU the
-// fixture does not have, as a stub; NOPs in the three bytes after the RAM
-// clear's return ($80:E2B9-$E2BB) that no listing holds (the interpreter runs
-// them).
+// fixture does not have, as a stub; INC $1F80 in the three bytes after the
+// RAM clear's return ($80:E2B9-$E2BB) that no listing holds (the interpreter
+// runs them), so a run that skips them parts from the interpreter's.
 void map_set_up_entry(RoutineSweep& t);
 
 // A run whose road can reach the map screen's set-up (a level's end, a
