@@ -151,4 +151,28 @@ void credits_services(RoutineSweep& t);
 // tests and the sound entry as stubs (their own sweeps cover them).
 void bruiser_world(RoutineSweep& t, Entry& e);
 
+// The speed approach's rate table ($BF:B255, cartridge data): nine words
+// naming entries of the listed shift chain ($BF:B267-$BF:B27A), which the
+// approach's JSR ($B255,X) reaches. The image leaves the table zero, so the
+// jump would run from $BF:0000.
+void speed_rate_table(RoutineSweep& t);
+
+// One slot's turn of the sprite pass, as the pass enters a type's main
+// routine or the state routine its dispatcher picks: the animation engine's
+// world (anim_world) with the slot in X, Y and DP $82, DB = $80, binary
+// mode; the slot's placement entry, the entrances, the map nodes, the active
+// hero and the pass countdown as support_world sets them; the terrain handler
+// the level set-up stores (terrain_handler); the sound CPU stand-in with
+// SoundPortToggle $AA; the speed approach's rate table (speed_rate_table);
+// and the shared state routines (Player_CallStateRoutine and its far entry,
+// numbered by $152D through a cartridge table the image leaves zero, so a
+// dispatch would run seeded work RAM from $BF:0000) as stubs, which their own
+// sweeps cover. Returns the slot.
+uint16_t sprite_turn(RoutineSweep& t, Entry& e);
+
+// A state dispatcher's table (cartridge data) at `at` naming `targets` in
+// order, and the state word at `state` + `slot` one of its entries.
+void state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
+                 std::initializer_list<const KitLabel*> targets);
+
 } // namespace routine_sweep
