@@ -285,7 +285,10 @@ const RuleFile kRules{
     {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
     {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6C233", .why = kTable, .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { state_table(t, 0xB6C23E, 0x1029, sprite_turn(t, e), {&lbl::CODE_B6C242, &lbl::CODE_B6C27E}); }},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             place_state_table(t, 0xB6C23E, 0x1029, sprite_turn(t, e), {&lbl::CODE_B6C242, &lbl::CODE_B6C27E});
+         }},
     {.label = "CODE_B6C27E", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C2D4", .why = kTable, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313})},
     {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},

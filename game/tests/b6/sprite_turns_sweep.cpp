@@ -20,7 +20,7 @@ void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
 void dispatch(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    state_table(t, Table, State, slot, {&Targets...});
+    place_state_table(t, Table, State, slot, {&Targets...});
 }
 
 // A dispatcher whose state routines are sub-machines with tables of their own (cartridge data):

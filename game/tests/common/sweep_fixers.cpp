@@ -245,8 +245,8 @@ uint16_t sprite_turn(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
-void state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
-                 std::initializer_list<const KitLabel*> targets) {
+void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
+                       std::initializer_list<const KitLabel*> targets) {
     uint32_t i = 0;
     for (const KitLabel* l : targets) t.fix_rom_word(at + 2 * i++, static_cast<uint16_t>(l->addr));
     t.fix_wram_word(static_cast<uint16_t>(state + slot), static_cast<uint16_t>(t.rng_() % targets.size()));

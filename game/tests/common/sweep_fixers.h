@@ -1,8 +1,8 @@
 // Fixers that the sweep rules of several banks share: the entry states and
 // fixed fields of the start-up path, the NMI's end, the tilemap builders'
 // banks, the animation engine's world, the terrain handlers, the sprite code's
-// world and the sound CPU stand-in. A fixer one rule file uses stays in that
-// file.
+// world, the sound CPU stand-in, the sprite pass's turn of a slot and the
+// state dispatchers' tables. A fixer one rule file uses stays in that file.
 #pragma once
 
 #include "sweep.h"
@@ -172,7 +172,7 @@ uint16_t sprite_turn(RoutineSweep& t, Entry& e);
 
 // A state dispatcher's table (cartridge data) at `at` naming `targets` in
 // order, and the state word at `state` + `slot` one of its entries.
-void state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
-                 std::initializer_list<const KitLabel*> targets);
+void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
+                       std::initializer_list<const KitLabel*> targets);
 
 } // namespace routine_sweep
