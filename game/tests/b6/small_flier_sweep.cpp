@@ -50,6 +50,7 @@ void at_jump(RoutineSweep& t, Entry& e) {
 }
 void at_speed(RoutineSweep& t, Entry& e) {
     flier_world(t, e);
+    e.db = 0xB6;
     e.y = kScript + 1;
 }
 

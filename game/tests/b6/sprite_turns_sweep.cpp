@@ -97,6 +97,15 @@ const RuleFile kRules{
     {.label = "CODE_B6D95B", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
     {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69D59", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6C638", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C4E", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69905", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69D6A", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C62", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6DB04", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6AF9C", .why = kTurn, .fix = turn},
 };
 
 } // namespace

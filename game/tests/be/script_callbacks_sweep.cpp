@@ -6,6 +6,7 @@
 // tails as stubs); the command runs on a placed script.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 
@@ -31,6 +32,14 @@ void routine_command(RoutineSweep& t, Entry& e) {
     e.y = kCommand;
 }
 
+// The animation start for the sprite in SpawnedSpriteSlot (DP $86): a slot of the engine's world
+// and an animation number 0-7 in A.
+void spawned_start(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    t.fix_wram_word(wram::SpawnedSpriteSlot, anim_slot(t));
+    e.a = static_cast<uint16_t>(t.rng_() % 8);
+}
+
 constexpr const char* kCallbackWhy =
     "a callback as the call command or the per-frame runner enters it (anim_callback_world): X and DP $82 a slot "
     "offset 0-$72, DP $84 0 or 2, the slot words it indexes with slot offsets, DB = $BE, binary mode; the "
@@ -53,6 +62,13 @@ const RuleFile kRules{
     QVR1_SCRIPT_CALLBACK(CODE_BEDF7F),  QVR1_SCRIPT_CALLBACK(CODE_BEE186),  QVR1_SCRIPT_CALLBACK(bank_BE_ACE5),
     QVR1_SCRIPT_CALLBACK(bank_BE_D058), QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
     QVR1_SCRIPT_CALLBACK(bank_BE_EAB4),
+    QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(CODE_BEBE4F),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
+    {.label = "CODE_BE802F",
+     .why = "A is an animation number 0-7, whose script is a small looping script, for the sprite in DP $86 (a slot "
+            "offset 0-$72, anim_world): from a seeded number the start runs a seeded script through the engine's "
+            "commands; entered by JSL as every caller does",
+     .jsl = true,
+     .fix = spawned_start},
 };
 
 #undef QVR1_SCRIPT_CALLBACK

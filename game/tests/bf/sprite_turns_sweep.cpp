@@ -64,6 +64,15 @@ const RuleFile kRules{
     {.label = "CODE_BFF0BA", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFFA20", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "QVR1_NorSpr04_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDDA9", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "QVR1_NorSpr33_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFFA68", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFEFB5", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFBDA9", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFBDE7", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC075", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BF8CEF", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CBD", .why = kHeroState, .jsl = true, .fix = hero_turn},
 };
 
 } // namespace
