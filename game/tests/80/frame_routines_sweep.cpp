@@ -226,7 +226,14 @@ const RuleFile kRules{
     {.label = "CODE_809756", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_80978C", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_8097C1", .why = kLevelFrame, .fix = level_frame},
-    {.label = "CODE_8097EC", .why = kLevelFrame, .fix = level_frame},
+    {.label = "CODE_8097EC",
+     .why = "as kLevelFrame; the sprite pass it calls answers as a stub (its type dispatch runs the main slots' "
+            "seeded type words; it has its own sweep and tests)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             level_frame(t, e);
+             t.fix_stub(lbl::CODE_BF8000, StubReturn::kRtl);
+         }},
     {.label = "CODE_809821", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_809842", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_80986C", .why = kLevelFrame, .fix = level_frame},

@@ -105,8 +105,14 @@ const RuleFile kRules{
     {.label = "CODE_81D68F", .why = "jumps into the removal, whose long jump's RTL ends a state routine",
      .jsl = true},
     {.label = "CODE_81D894", .why = "its long jump's RTL ends the state routine that jumped to it", .jsl = true},
-    {.label = "CODE_81D6EC", .why = "runs on into state 4, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
-    {.label = "CODE_81D6FB", .why = "runs on into state 6, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
+    {.label = "CODE_81D6EC",
+     .why = "runs on into state 4, which ends by RTL; its world as for the states (object_state)",
+     .jsl = true,
+     .fix = object_state},
+    {.label = "CODE_81D6FB",
+     .why = "runs on into state 6, which ends by RTL; its world as for the states (object_state)",
+     .jsl = true,
+     .fix = object_state},
     {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
     {.label = "CODE_81D728",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 to 4 of the slot in Y",
@@ -114,8 +120,12 @@ const RuleFile kRules{
     {.label = "CODE_81D810",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 or 1 of the slot in Y",
      .jsl = true, .fix = state_16},
-    {.label = "CODE_81D605", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D605",
+     .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
+            "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
+            "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = object_state},
     {.label = "CODE_81D623",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
@@ -132,13 +142,25 @@ const RuleFile kRules{
      .fix = state_dispatch},
     {.label = "CODE_81D6C7", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
-    {.label = "CODE_81D73A", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D73A",
+     .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
+            "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
+            "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = object_state},
     {.label = "CODE_81D76E", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = state_dispatch},
-    {.label = "CODE_81D7BA", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D7BA",
+     .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
+            "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
+            "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+     .fix = object_state},
 };
 
 } // namespace
+
+// The credits objects' sub-states of game/tests/81/credits_states_sweep.cpp run in the same world.
+void credits_object_state(RoutineSweep& t, Entry& e) { object_state(t, e); }
+
 } // namespace routine_sweep

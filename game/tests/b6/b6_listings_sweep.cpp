@@ -52,13 +52,6 @@ void palette_slots(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(0x1AD3 + 2 * k, (t.rng_() % 3) ? static_cast<uint16_t>(0x81CC + 30 * (t.rng_() % 32)) : 0);
 }
 
-// The sprite pass's frame with the terrain handler that the level set-up stores, which the
-// terrain collision's surface query reaches (JMP ($1B0F) in bank $81).
-void terrain_frame(RoutineSweep& t, Entry& e) {
-    pass_frame(t, e);
-    terrain_handler(t, e);
-}
-
 // The same for a caller of the path follower, whose speed split runs for real
 // with the stretch its listing leaves to the cartridge in a plain form.
 void path_frame(RoutineSweep& t, Entry& e) {
@@ -104,11 +97,13 @@ void ring_frame(RoutineSweep& t, Entry& e) {
 
 // A state dispatcher on the sprite pass's frame: its table (cartridge data) names the routines
 // the jump reaches, and the state word (at `state` + the slot) picks one of them; with `sound`
-// the sound CPU stand-in answers too.
+// the sound CPU stand-in answers too; with `on_turn` the frame is the pass's whole turn of the
+// slot (sprite_turn).
 std::function<void(RoutineSweep&, Entry&)> table(uint32_t at, uint16_t state, std::vector<const KitLabel*> targets,
-                                                 bool sound = false) {
+                                                 bool sound = false, bool on_turn = false) {
     return [=](RoutineSweep& t, Entry& e) {
-        if (sound) sound_frame(t, e);
+        if (on_turn) sprite_turn(t, e);
+        else if (sound) sound_frame(t, e);
         else pass_frame(t, e);
         const uint16_t slot = e.y;
         for (size_t i = 0; i < targets.size(); ++i)
@@ -161,6 +156,17 @@ void minigame_frame(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1561 + controller, static_cast<uint16_t>(t.rng_() % phases[kind]));
 }
 
+// The sprite pass's turn of the slot (sprite_turn, sweep_fixers.h): the frame above with the
+// terrain handler, the sound CPU stand-in, the speed approach's rate table and the shared state
+// routines as stubs, as the pass's world gives them.
+void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// The same for a caller of the path follower, whose speed split runs for real.
+void path_turn(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    speed_split_gap::place(t);
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
     "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
@@ -189,11 +195,9 @@ constexpr const char* kTable =
 constexpr const char* kState =
     "as kFrame; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
     "table the image leaves zero, so a dispatch jumps to $BF:0000 into seeded work RAM) answers as a stub";
-constexpr const char* kTerrain =
-    "as kFrame; its terrain collision's surface query jumps through the terrain handler that the level "
-    "set-up stores (a seeded handler word sends it into arbitrary bytes of bank $81)";
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
+constexpr const char* kTableTurn = "as kTable, on the sprite pass's whole turn of the slot (as kTurn)";
 constexpr const char* kTableSound = "as kTable; the sound CPU stand-in answers the sound requests";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
@@ -202,8 +206,16 @@ constexpr const char* kColourRamp =
     "as kSound; the colour ramp's state word $1E0F is one of the six its table ($B6:D0FD, cartridge data) "
     "names";
 
+constexpr const char* kTurn =
+    "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
+    "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
+    "the speed approach's rate table and the shared state routines as stubs, as the pass's world gives them "
+    "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
+constexpr const char* kPathTurn = "as kTurn; the path follower's speed split runs for real, its unknown "
+                                  "$B6:ABBE-$ABF7 in a plain form";
+
 const RuleFile kRules{
-    {.label = "CODE_B6AD8B", .why = kPathFrame, .jsl = true, .fix = path_frame},
+    {.label = "CODE_B6AD8B", .why = kPathTurn, .jsl = true, .fix = path_turn},
     {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AA4F", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
@@ -218,8 +230,8 @@ const RuleFile kRules{
     {.label = "CODE_B6A7FC", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A7EF", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A7F9", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6A890", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6A929", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A890", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6A929", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A8B6", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A868", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A6F0", .why = kTable, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9})},
@@ -228,11 +240,11 @@ const RuleFile kRules{
     {.label = "CODE_B6CA89", .why = kTableSound, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, true)},
     {.label = "CODE_B6D0F0", .why = kColourRamp, .jsl = true, .fix = colour_ramp_frame},
     {.label = "CODE_B69DF8", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B69B65", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B69C3C", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B69D29", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69B65", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C3C", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69D29", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69DBB", .why = kTerrain, .jsl = true, .fix = terrain_frame},
+    {.label = "CODE_B69DBB", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B68746", .why = kState, .jsl = true, .fix = state_frame},
     {.label = "CODE_B6B324",
      .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
@@ -243,8 +255,8 @@ const RuleFile kRules{
     {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CEAE", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
+    {.label = "CODE_B69EC1", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C02", .why = kTableTurn, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1}, false, true)},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
@@ -265,11 +277,15 @@ const RuleFile kRules{
     {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
     {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6C233", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6C27E", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C233", .why = kTable, .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             place_state_table(t, 0xB6C23E, 0x1029, sprite_turn(t, e), {&lbl::CODE_B6C242, &lbl::CODE_B6C27E});
+         }},
+    {.label = "CODE_B6C27E", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C2D4", .why = kTable, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313})},
     {.label = "CODE_B6C4CF", .why = "a sprite main reached by the type stub's long jump: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6C62D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6C62D", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},
     {.label = "CODE_B6836E", .why = kTable, .jsl = true,
@@ -289,23 +305,23 @@ const RuleFile kRules{
     {.label = "CODE_B6D31E", .why = kSpawnSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D364", .why = kSound, .fix = sound_frame},
     {.label = "CODE_B6D4A3", .why = kTable, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C})},
-    {.label = "CODE_B6D4CA", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D4EC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6D4CA", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D4EC", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D4F7", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
     {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},
-    {.label = "CODE_B6D62A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6D654", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D62A", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D654", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6D6BC", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6D6BC", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D71C", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6D94A", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D94A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6DB14", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "bank_B6_DAC8", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6DB14", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "bank_B6_DAC8", .why = kTurn, .jsl = true, .fix = turn},
     // ---- the barrel's item cycling: the entry taker and the cycling state reach its item sound
     {.label = "CODE_B6D2E4", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D338", .why = kSound, .jsl = true, .fix = sound_frame},
@@ -316,7 +332,7 @@ const RuleFile kRules{
     // ---- end of the barrel's item cycling
     // ---- the oil drum's state dispatcher: without its table in the image the jump lands in WRAM and runs
     //      seeded bytes, whose wild path reaches the I/O area and the screen set-ups
-    {.label = "CODE_B6C299", .why = kTable, .jsl = true, .fix = table(0xB6C2A4, 0x1029, {&lbl::CODE_B6C2A8, &lbl::CODE_B6C2C4})},
+    {.label = "CODE_B6C299", .why = kTableTurn, .jsl = true, .fix = table(0xB6C2A4, 0x1029, {&lbl::CODE_B6C2A8, &lbl::CODE_B6C2C4}, false, true)},
     // ---- end of the oil drum's state dispatcher
 };
 

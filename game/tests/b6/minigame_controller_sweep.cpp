@@ -56,8 +56,10 @@ const RuleFile kRules{
      .fix = page_zero},
     {.label = "CODE_B6CB77", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB90", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CB90",
+     .why = "D = 0 and the sound CPU stand-in with its toggle: a non-zero report runs the success outcome, whose "
+            "sound request waits on the handshake",
+     .fix = success_outcome},
     {.label = "CODE_B6CC53", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6CC8B", .why = "D = 0, and its sound request needs the sound CPU stand-in",

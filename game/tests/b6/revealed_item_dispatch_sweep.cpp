@@ -7,12 +7,17 @@
 namespace routine_sweep {
 namespace {
 
-// A slot offset in DP $82 and its state word in range, as the sprite pass
-// leaves them; the three states answer as stubs (their own rules sweep them).
-void revealed_item_state(RoutineSweep& t, Entry&) {
+// A slot offset in DP $82 (D = 0) and its state word in range, as the sprite
+// pass leaves them, and the state table at $B6:BC52 (cartridge data) naming
+// the three states, which answer as stubs (their own rules sweep them).
+void revealed_item_state(RoutineSweep& t, Entry& e) {
     const uint16_t slot = static_cast<uint16_t>(2 * (t.rng_() % 26));
+    e.d = 0;
     t.fix_wram_word(0x82, slot);
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
+    t.fix_rom_word(0xB6BC52, static_cast<uint16_t>(lbl::CODE_B6BC58.addr));
+    t.fix_rom_word(0xB6BC54, static_cast<uint16_t>(lbl::CODE_B6BC67.addr));
+    t.fix_rom_word(0xB6BC56, static_cast<uint16_t>(lbl::CODE_B6BC84.addr));
     t.fix_stub(lbl::CODE_B6BC58, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B6BC67, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B6BC84, StubReturn::kRtl);
@@ -35,7 +40,10 @@ const RuleFile kRules{
      .fix = hit_reaction_slot},
     {.label = "CODE_B6BC48",
      .why = "the state word is read at $1029 + DP $82 through DB, so a seeded slot word far out of range reads "
-            "the listed bytes of bank $80: a slot and a state in range, as the sprite pass leaves them",
+            "the listed bytes of bank $80: a slot and a state in range, as the sprite pass leaves them, and the state "
+            "table ($B6:BC52, cartridge data) naming the three states; entered by JSL, "
+            "as the type main's long jump hands over the pass's frame that the states' RTL ends",
+     .jsl = true,
      .fix = revealed_item_state},
 };
 

@@ -37,17 +37,20 @@ void flier_world(RoutineSweep& t, Entry& e) {
 }
 
 // Entered inside a script step: Y at a command byte (the fetch), or at the operand of the
-// command routine entered.
+// command routine entered; DB = $B6, where the script's bytes are read.
 void at_command(RoutineSweep& t, Entry& e) {
     flier_world(t, e);
+    e.db = 0xB6;
     e.y = static_cast<uint16_t>(kScript + kCommands[t.rng_() % 5]);
 }
 void at_jump(RoutineSweep& t, Entry& e) {
     flier_world(t, e);
+    e.db = 0xB6;
     e.y = kScript + 9;
 }
 void at_speed(RoutineSweep& t, Entry& e) {
     flier_world(t, e);
+    e.db = 0xB6;
     e.y = kScript + 1;
 }
 

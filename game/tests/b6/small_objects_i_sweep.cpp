@@ -101,6 +101,9 @@ constexpr const char* kHandler =
 // dispatchers; their rows (game/tests/bf/hero_input_actions_sweep.cpp) use these.
 void light_switch_barrel_main(RoutineSweep& t, Entry& e) { barrel(t, e); }
 void light_gimmick_controller_main(RoutineSweep& t, Entry& e) { controller(t, e); }
+// The Shellspit's dispatcher and its first state (game/tests/b6/sprite_turns_sweep.cpp) and its
+// type main (game/tests/bf/hero_input_actions_sweep.cpp) run in its world.
+void shellspit_main(RoutineSweep& t, Entry& e) { shellspit(t, e); }
 
 namespace {
 

@@ -45,6 +45,20 @@ Rule sequence(const char* label) {
                 .fix = set_up_services};
 }
 
+// A handler whose sequence runs the initial tilemap fill, whose camera loop steps by ADC #8 up to
+// $0000: in binary mode, as the level load chain runs (in decimal mode the sum never meets it).
+Rule binary_handler(const char* label) {
+    Rule r = handler(label);
+    r.why = "a graphics set-up handler (as above) whose sequence runs the initial tilemap fill: binary mode, as "
+            "the level load chain runs (the fill's camera loop adds 8 up to $0000, which a decimal sum never "
+            "meets)";
+    r.fix = [](RoutineSweep& t, Entry& e) {
+        handler_entry(t, e);
+        e.flags &= static_cast<uint8_t>(~0x08);
+    };
+    return r;
+}
+
 // A handler whose layout's map pointers (Level_SetTilemapPointers reads them
 // from the cartridge's tables, which the sweep's image has not) would send
 // its builders anywhere: the pointer set-up is a stub as well.
@@ -63,7 +77,7 @@ const RuleFile kRules{
     handler_without_layout("CODE_B98A8B"),
     sequence("CODE_B9859E"), sequence("CODE_B98854"), sequence("CODE_B98CA9"),
     handler("CODE_B98590"),  handler("CODE_B98597"),  handler("CODE_B98711"), handler("CODE_B9877B"),
-    handler("CODE_B9878F"),  handler("CODE_B987A3"),  handler("CODE_B987B7"), handler("CODE_B9883A"),
+    binary_handler("CODE_B9878F"), handler("CODE_B987A3"),  handler("CODE_B987B7"), handler("CODE_B9883A"),
     handler("CODE_B989F7"),  handler("CODE_B98A07"),  handler("CODE_B98A17"), handler("CODE_B98A27"),
     handler("CODE_B98C60"),  handler("CODE_B98C6D"),  handler("CODE_B98DCA"), handler("CODE_B98DDB"),
     handler("CODE_B98725"),  handler("CODE_B9890F"),  handler("CODE_B98943"), handler("CODE_B9898D"),

@@ -141,4 +141,8 @@ const RuleFile kRules{
 #undef QVR1_CALLBACK_RULE
 
 } // namespace
+
+// The callbacks of game/tests/be/script_callbacks_sweep.cpp run in the same world.
+void anim_callback_world(RoutineSweep& t, Entry& e, const char* self) { callback_world(t, e, self); }
+
 } // namespace routine_sweep

@@ -37,6 +37,19 @@ void barrel_state(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
 }
 
+// The firing state on the sprite pass's turn of the barrel (sprite_turn: its flight animation and
+// the hero's run in the animation engine's world), a hero's slot for the walk and the spawn as a
+// stub as for the other states; the progress mark it records ($12D9 of the barrel's slot) is a bit
+// number 0-16 as the placement gives it (a seeded mark rotates the bit up to 65,535 times); the
+// carried sprite ($152D) is a hero's slot (2 or 4).
+void barrel_firing(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_wram_word(static_cast<uint16_t>(0x12D9 + slot), static_cast<uint16_t>(t.rng_() % 17));
+    t.fix_wram_word(static_cast<uint16_t>(0x152D + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
 constexpr const char* kStateWhy =
     "a barrel cannon state (or a step of one) in the sprite code's world with the speed approach's rate table "
     "and a hero's slot for the entry test's walk (barrel_state); the init-script spawn as a stub";
@@ -44,6 +57,13 @@ constexpr const char* kStateWhy =
 const RuleFile kRules{
     {.label = "CODE_BFE3DA", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE541",
+     .why = "on the sprite pass's turn of the barrel (sprite_turn), the flight animation in the animation "
+            "engine's world, a hero's slot and the spawn stub as for the other states; the progress mark the firing records ($12D9 of the barrel) is a "
+            "bit number 0-16 as the placement gives it (a seeded one rotates the bit up to 65,535 times, past "
+            "the interpreter's step cap); the carried sprite ($152D) a hero's slot",
+     .jsl = true,
+     .fix = barrel_firing},
     {.label = "CODE_BFE8F1", .why = kStateWhy, .fix = barrel_state},
     {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",

@@ -46,7 +46,10 @@ constexpr const char* kWalk =
 const RuleFile kRules{
     {.label = "CODE_BF9001", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF916D", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
-    {.label = "CODE_BF923C", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF923C",
+     .why = "as kTick, on the hero's turn of the sprite pass (sprite_turn: the terrain handler, the speed "
+            "approach's rate table and the shared state routines as the pass's world gives them)",
+     .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
     {.label = "CODE_BF9277", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF9316",
      .why = "ticks the hero's animation (anim_world) and runs the X-speed approach, whose rate table is placed",

@@ -23,7 +23,16 @@ constexpr const char* kState =
     "step was written: its handlers dispatch through tables that the fixture does not hold";
 
 const RuleFile kRules{
-    {.label = "CODE_BF8D50", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF8D50",
+     .why = "as kState, on the hero's turn of the sprite pass (sprite_turn: the hit events read the slot's words, "
+            "the terrain handler and the shared state routines as the pass's world gives them); the physics step "
+            "it ends in meets it as a stub, as in the states that end in it",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             sprite_turn(t, e);
+             input_step_stub(t);
+             t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
+         }},
     {.label = "CODE_BF9606",
      .why = "a hero state that calls the input step (as kState) and the hero physics step, which meets it as a "
             "stub as in the states that end in it (its speed approach and services walk what seeded WRAM "

@@ -43,7 +43,11 @@ const RuleFile kRules{
             "takes a seeded state word as its table index, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6F489, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr73_Sign_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr73_Sign_Main",
+     .why = "a sprite main routine reached from the sprite pass's JSL, on the pass's turn of its slot "
+            "(sprite_turn): its animation tick reads the slot's script as the engine has it",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
     {.label = "QVR1_NorSpr75_UnknownSprite_Main", .why = kWhy, .jsl = true},
 };
 

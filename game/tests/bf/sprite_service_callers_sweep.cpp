@@ -23,12 +23,12 @@ const RuleFile kRules{
     {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BF905B",
-     .why = "a hero state's movement: a sprite-physics entry (physics_entry); the speed approach and the physics "
-            "step answer as stubs, as the states that end in the step meet it, and so do the terrain handlers "
-            "(terrain_handler)",
+     .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn: the slot's animation "
+            "script as the engine has it, the terrain handlers as stubs); the input step, the speed approach and "
+            "the physics step answer as stubs, as the states that end in the step meet them",
      .fix = [](RoutineSweep& t, Entry& e) {
-         physics_entry(t, e);
-         terrain_handler(t, e);
+         sprite_turn(t, e);
+         t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
          t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
          t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
          // The X-speed approach's far entries, terrain collisions A and B and

@@ -36,7 +36,7 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6836E>},
     {.label = "QVR1_NorSpr46_BlueBruiser_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
             "it jumps to the Bruiser's state dispatcher, whose world is set up",
@@ -62,7 +62,7 @@ const RuleFile kRules{
             "body jumps through a ROM state table the image leaves empty, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B696E6, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr4D_Toothrat_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4D_Toothrat_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B68738>},
     {.label = "QVR1_NorSpr4E_LightningBolt_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr36_SnowflakeSpawner_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr3E_Snowflake_Main", .why = kWhy, .jsl = true},

@@ -219,4 +219,38 @@ void bruiser_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x15C9 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
 }
 
+void speed_rate_table(RoutineSweep& t) {
+    const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
+    for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
+}
+
+uint16_t sprite_turn(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = e.y = slot;
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::FromNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::map_links::ToNode, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    terrain_handler(t, e);
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+    speed_rate_table(t);
+    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
+    return slot;
+}
+
+void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
+                       std::initializer_list<const KitLabel*> targets) {
+    uint32_t i = 0;
+    for (const KitLabel* l : targets) t.fix_rom_word(at + 2 * i++, static_cast<uint16_t>(l->addr));
+    t.fix_wram_word(static_cast<uint16_t>(state + slot), static_cast<uint16_t>(t.rng_() % targets.size()));
+}
+
 } // namespace routine_sweep

@@ -1,8 +1,8 @@
 // Fixers that the sweep rules of several banks share: the entry states and
 // fixed fields of the start-up path, the NMI's end, the tilemap builders'
 // banks, the animation engine's world, the terrain handlers, the sprite code's
-// world and the sound CPU stand-in. A fixer one rule file uses stays in that
-// file.
+// world, the sound CPU stand-in, the sprite pass's turn of a slot and the
+// state dispatchers' tables. A fixer one rule file uses stays in that file.
 #pragma once
 
 #include "sweep.h"
@@ -150,5 +150,29 @@ void credits_services(RoutineSweep& t);
 // shared state routines, the animation calls, the contact test, the window
 // tests and the sound entry as stubs (their own sweeps cover them).
 void bruiser_world(RoutineSweep& t, Entry& e);
+
+// The speed approach's rate table ($BF:B255, cartridge data): nine words
+// naming entries of the listed shift chain ($BF:B267-$BF:B27A), which the
+// approach's JSR ($B255,X) reaches. The image leaves the table zero, so the
+// jump would run from $BF:0000.
+void speed_rate_table(RoutineSweep& t);
+
+// One slot's turn of the sprite pass, as the pass enters a type's main
+// routine or the state routine its dispatcher picks: the animation engine's
+// world (anim_world) with the slot in X, Y and DP $82, DB = $80, binary
+// mode; the slot's placement entry, the entrances, the map nodes, the active
+// hero and the pass countdown as support_world sets them; the terrain handler
+// the level set-up stores (terrain_handler); the sound CPU stand-in with
+// SoundPortToggle $AA; the speed approach's rate table (speed_rate_table);
+// and the shared state routines (Player_CallStateRoutine and its far entry,
+// numbered by $152D through a cartridge table the image leaves zero, so a
+// dispatch would run seeded work RAM from $BF:0000) as stubs, which their own
+// sweeps cover. Returns the slot.
+uint16_t sprite_turn(RoutineSweep& t, Entry& e);
+
+// A state dispatcher's table (cartridge data) at `at` naming `targets` in
+// order, and the state word at `state` + `slot` one of its entries.
+void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
+                       std::initializer_list<const KitLabel*> targets);
 
 } // namespace routine_sweep

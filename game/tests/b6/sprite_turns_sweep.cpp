@@ -1,0 +1,112 @@
+// Sweep rules of bank $B6: sprite type bodies, their state dispatchers and
+// state routines whose seeded runs left the routine's world. Each runs on
+// the sprite pass's long-call frame as the pass's dispatch hands it over
+// (sprite_turn: the slot, the animation engine's world, the terrain handler,
+// the sound CPU stand-in, the speed approach's rate table and the shared
+// state routines as stubs). A dispatcher's state table is cartridge data the
+// image leaves zero, so its rule places the table with the routines it names
+// and keeps the state word on one of them.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+
+namespace routine_sweep {
+
+void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
+
+namespace {
+
+void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
+void dispatch(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    place_state_table(t, Table, State, slot, {&Targets...});
+}
+
+// A dispatcher whose state routines are sub-machines with tables of their own (cartridge data):
+// the routines answer as stubs, which their own sweeps cover.
+template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
+void dispatch_to_stubs(RoutineSweep& t, Entry& e) {
+    dispatch<Table, State, Targets...>(t, e);
+    (t.fix_stub(Targets, StubReturn::kRtl), ...);
+}
+
+// The revealed item's last phase: the init script interpreter (bank $B5) answers as a stub, as the
+// kind table at $B6:BCA8 and the scripts it names are cartridge data the image leaves zero.
+void revealed_item_end(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+}
+
+constexpr const char* kTurn =
+    "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
+    "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
+    "the speed approach's rate table and the shared state routines as stubs, as the pass's world gives them "
+    "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
+constexpr const char* kShellspit =
+    "the Shellspit's dispatcher or state in its world (small_objects_i_sweep.cpp): its state table, behaviour "
+    "script table and a script placed, the state word and script pointers on them";
+constexpr const char* kStubbedStates =
+    "as kDispatch; the state routines are sub-machines whose own tables are cartridge data, so they answer as "
+    "stubs (their own sweeps cover them)";
+constexpr const char* kRevealedEnd =
+    "as kTurn; the init script interpreter answers as a stub: the kind table ($B6:BCA8) and the scripts it "
+    "names are cartridge data the image leaves zero";
+constexpr const char* kDispatch =
+    "a state dispatcher on the sprite pass's long-call frame (sprite_turn): its state table (cartridge data) names "
+    "the state routines in order and the slot's state word picks one of them (with the image's zero table the "
+    "jump runs from $B6:0000)";
+
+const RuleFile kRules{
+    {.label = "CODE_B68738", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB68742, 0x1029, lbl::CODE_B68746, lbl::CODE_B6875F>},
+    {.label = "CODE_B6AC0F", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB6AC19, 0x1029, lbl::CODE_B6AC23, lbl::CODE_B6AC8D, lbl::CODE_B6ACBC, lbl::CODE_B6AD8B,
+                     lbl::CODE_B6ADEB>},
+    {.label = "CODE_B6BA97", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB6BAA2, 0x1029, lbl::CODE_B6BAD5, lbl::CODE_B6BAF1, lbl::CODE_B6BAFD>},
+    {.label = "CODE_B6BD26", .why = kShellspit, .jsl = true, .fix = shellspit_main},
+    {.label = "CODE_B6CDCB", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB6CDD5, 0x1561, lbl::CODE_B6CDD9, lbl::CODE_B6CE13>},
+    {.label = "CODE_B6D29A", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB6D2A4, 0x1029, lbl::CODE_B6D2BC, lbl::CODE_B6D2E4, lbl::CODE_B6D37F, lbl::CODE_B6D3A9,
+                     lbl::CODE_B6D3CA, lbl::CODE_B6D409, lbl::CODE_B6D421, lbl::CODE_B6D428, lbl::CODE_B6D437,
+                     lbl::CODE_B6D43F>},
+    {.label = "CODE_B6D922", .why = kStubbedStates, .jsl = true,
+     .fix = dispatch_to_stubs<0xB6D92C, 0x1029, lbl::CODE_B6D94A, lbl::CODE_B6D95B, lbl::CODE_B6D9F0, lbl::CODE_B6D9FF,
+                     lbl::CODE_B6DAFD, lbl::CODE_B6DB04, lbl::CODE_B6DB14, lbl::CODE_B6DBFC, lbl::CODE_B6DE5A,
+                     lbl::CODE_B6E2C1, lbl::CODE_B6E6B6, lbl::CODE_B6E7D9, lbl::CODE_B6EF25, lbl::CODE_B6F02C,
+                     lbl::CODE_B6F034>},
+    {.label = "CODE_B6F340", .why = kDispatch, .jsl = true,
+     .fix = dispatch<0xB6F34A, 0x1029, lbl::CODE_B6F358, lbl::CODE_B6F36E, lbl::CODE_B6F384, lbl::CODE_B6F38B,
+                     lbl::CODE_B6F39B>},
+    {.label = "CODE_B69B5C", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69B79", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69CFC", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69EF1", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
+    {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
+    {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6C242", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6C2C4", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6C4EC", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D661", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D95B", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
+    {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69D59", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6C638", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C4E", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69905", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69D6A", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69C62", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6DB04", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6AF9C", .why = kTurn, .fix = turn},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,77 @@
+// Sweep rules of bank $BE: animation-script callbacks that start an
+// animation of their own number (whose script the image's zero table puts at
+// $BE:0000) or step the hero's, and the jump-to-routine command, whose
+// routine address comes from the script. The callbacks run in the callback
+// world of anim_callbacks_sweep.cpp (the animation starts and the engine's
+// tails as stubs); the command runs on a placed script.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+
+namespace routine_sweep {
+
+void anim_callback_world(RoutineSweep& t, Entry& e, const char* self); // anim_callbacks_sweep.cpp
+
+namespace {
+
+template <const KitLabel& Self>
+void callback(RoutineSweep& t, Entry& e) {
+    anim_callback_world(t, e, Self.name);
+}
+
+// A jump-to-routine command in free ROM of bank $BE: the command byte, then the address of the
+// RTL that the animation engine's world puts at $BE:F100 (anim_world).
+constexpr uint16_t kCommand = 0xF0C0;
+
+void routine_command(RoutineSweep& t, Entry& e) {
+    e.x = anim_world(t, e);
+    e.db = 0xBE;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_rom_byte(0xBE0000u | kCommand, 0x83);
+    t.fix_rom_word(0xBE0000u | (kCommand + 1u), kAnimFrameRoutine);
+    e.y = kCommand;
+}
+
+// The animation start for the sprite in SpawnedSpriteSlot (DP $86): a slot of the engine's world
+// and an animation number 0-7 in A.
+void spawned_start(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    t.fix_wram_word(wram::SpawnedSpriteSlot, anim_slot(t));
+    e.a = static_cast<uint16_t>(t.rng_() % 8);
+}
+
+constexpr const char* kCallbackWhy =
+    "a callback as the call command or the per-frame runner enters it (anim_callback_world): X and DP $82 a slot "
+    "offset 0-$72, DP $84 0 or 2, the slot words it indexes with slot offsets, DB = $BE, binary mode; the "
+    "animation starts it calls or ends in are stubs (the animation numbers' scripts are cartridge data the image "
+    "leaves zero, so a real start runs a script from $BE:0000); entered by JSL";
+
+#define QVR1_SCRIPT_CALLBACK(L) \
+    { .label = #L, .why = kCallbackWhy, .jsl = true, .fix = callback<lbl::L> }
+
+const RuleFile kRules{
+    {.label = "CODE_BE8186",
+     .why = "the jump-to-routine command as the engine's dispatcher enters it: X the slot in DP $82 "
+            "(anim_world), DB = $BE, Y at a command placed in free ROM of bank $BE whose routine is an RTL (a "
+            "seeded Y reads the routine address anywhere and jumps there); entered by JSL (the routine's RTL "
+            "returns to the engine's caller)",
+     .jsl = true,
+     .fix = routine_command},
+    QVR1_SCRIPT_CALLBACK(CODE_BE90BD),  QVR1_SCRIPT_CALLBACK(CODE_BEBB5F),  QVR1_SCRIPT_CALLBACK(CODE_BECD9B),
+    QVR1_SCRIPT_CALLBACK(CODE_BECE49),  QVR1_SCRIPT_CALLBACK(CODE_BECFE3),  QVR1_SCRIPT_CALLBACK(CODE_BEDBD4),
+    QVR1_SCRIPT_CALLBACK(CODE_BEDF7F),  QVR1_SCRIPT_CALLBACK(CODE_BEE186),  QVR1_SCRIPT_CALLBACK(bank_BE_ACE5),
+    QVR1_SCRIPT_CALLBACK(bank_BE_D058), QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
+    QVR1_SCRIPT_CALLBACK(bank_BE_EAB4),
+    QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(CODE_BEBE4F),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
+    {.label = "CODE_BE802F",
+     .why = "A is an animation number 0-7, whose script is a small looping script, for the sprite in DP $86 (a slot "
+            "offset 0-$72, anim_world): from a seeded number the start runs a seeded script through the engine's "
+            "commands; entered by JSL as every caller does",
+     .jsl = true,
+     .fix = spawned_start},
+};
+
+#undef QVR1_SCRIPT_CALLBACK
+
+} // namespace
+} // namespace routine_sweep

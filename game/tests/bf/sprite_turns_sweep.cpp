@@ -1,0 +1,79 @@
+// Sweep rules of bank $BF: hero states, sprite states and sprite mains whose
+// seeded runs left the routine's world (the animation tick on a seeded script
+// pointer, the shared state routines through the image's zero table, the
+// terrain query through a seeded handler word). Each runs on the sprite
+// pass's turn of its slot (sprite_turn): the slot with its animation script as
+// the engine has it, the terrain handler, the sound CPU stand-in, the speed
+// approach's rate table and the shared state routines as stubs.
+#include "input_step_stub.h"
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+
+namespace routine_sweep {
+namespace {
+
+void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// A hero state's turn: the input step answers as a stub, as its button handlers dispatch through
+// the input-set tables of the cartridge, which the image leaves zero.
+void hero_turn(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    input_step_stub(t);
+}
+
+
+constexpr const char* kHeroState =
+    "a hero state on the hero's turn of the sprite pass (sprite_turn): the hero's slot in X, Y and DP $82 with "
+    "its animation script as the engine has it, HeroIndex 0 or 2, DB = $80, binary mode; the terrain handler, "
+    "the sound CPU stand-in, the speed approach's rate table and the shared state routines as stubs (seeded "
+    "script pointers, handler words and table indices send the run through arbitrary bytes); entered by JSL, "
+    "as the state dispatcher's jump hands over its long frame, where the state ends in RTL; the input step "
+    "answers as a stub (its handlers dispatch through the cartridge's input-set tables)";
+constexpr const char* kNearState =
+    "as for the hero states (sprite_turn), entered by JSR as its caller in the bank calls it";
+constexpr const char* kSpriteState =
+    "a sprite state or main on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with "
+    "its animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU "
+    "stand-in, the speed approach's rate table and the shared state routines as stubs (seeded script pointers "
+    "and handler words send the run through arbitrary bytes)";
+
+const RuleFile kRules{
+    {.label = "CODE_BF97F2", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9AF3", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9B9A", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9C4F", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CA2", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CA7", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CDA", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9D30", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BF9DB8", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9E66", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BF9F78", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BFA17E", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFAC9E", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC42D", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC853", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFD8CD", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFD9E1", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDA12", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDCCB", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDFAB", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFF03C", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFF0BA", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFFA20", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "QVR1_NorSpr04_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDDA9", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "QVR1_NorSpr33_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFFA68", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFEFB5", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFBDA9", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFBDE7", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC075", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BF8CEF", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CBD", .why = kHeroState, .jsl = true, .fix = hero_turn},
+};
+
+} // namespace
+} // namespace routine_sweep
