@@ -9,7 +9,9 @@
 // each frame and a frame abort ends it.
 //
 // The bytes are reconstructed from the routine's steps.
-// gap: $81:D911-$D922 after the BRA at $81:D90F, reached by no path; the steps do not fix these bytes
+// gap: $81:D911-$D922 after the BRA at $81:D90F: no path of this routine runs them; the routine that the
+// script's long call (CODE_81D95A) calls returns to $81:D911, and that cartridge code runs in the
+// interpreter; the steps do not give these bytes
 // free bytes: $81:D8F9-$D930 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed
