@@ -44,14 +44,23 @@ std::function<void(RoutineSweep&, Entry&)> states(uint32_t at, std::vector<const
     };
 }
 
+// The ape's states on the sprite pass's frame; the throw starts animation $167, whose AnimScriptTable
+// word ($BE:8572 + 2n, cartridge data) names one of the engine world's scripts.
+void ape(RoutineSweep& t, Entry& e) {
+    states(0xB69B49, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89})(t, e);
+    t.fix_rom_word(0xBE8572u + 2u * 0x167u, anim_script(t));
+}
+
 constexpr const char* kFrame =
     "the sprite pass's frame (slot, animation world, active hero 1 or 2); it returns by RTL";
 constexpr const char* kStates = "as kFrame; the state table (cartridge data) names the state routines and the "
                                 "state word picks one";
 
 const RuleFile kRules{
-    {.label = "CODE_B69B3E", .why = kStates, .jsl = true,
-     .fix = states(0xB69B49, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89})},
+    {.label = "CODE_B69B3E",
+     .why = "as kStates; the throw's animation $167 has a script (a seeded table word reads any bytes of bank $BE as one)",
+     .jsl = true,
+     .fix = ape},
     {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AF71", .why = kFrame, .fix = frame},
     {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
