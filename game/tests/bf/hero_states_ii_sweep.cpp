@@ -46,8 +46,22 @@ constexpr const char* kWalk =
 const RuleFile kRules{
     {.label = "CODE_BF9001", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BF916D", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
-    {.label = "CODE_BF923C", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
-    {.label = "CODE_BF9277", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF923C",
+     .why = "ticks the hero's animation (anim_world) and, on the ground, runs the X-speed approach (CODE_BFB159), "
+            "whose rate table is placed (an unplaced one sends its JSR ($B255,X) into seeded bytes)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             place_rate_table(t);
+         }},
+    {.label = "CODE_BF9277",
+     .why = "ticks the hero's animation (anim_world) and, on the ground, runs the X-speed approach (CODE_BFB159), "
+            "whose rate table is placed (an unplaced one sends its JSR ($B255,X) into seeded bytes)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             place_rate_table(t);
+         }},
     {.label = "CODE_BF9316",
      .why = "ticks the hero's animation (anim_world) and runs the X-speed approach, whose rate table is placed",
      .fix =
