@@ -33,12 +33,13 @@ void ends_in_physics_step(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
 }
 
-// The mid-air state: the physics step and the animation start answer as
-// stubs; the mount check, contact, slope, rope and event-word steps run for
-// real on the seeded slot.
+// The mid-air state: the input step, the physics step and the animation
+// start answer as stubs; the mount check, contact, slope, rope and event-word
+// steps run for real on the seeded slot.
 void midair_state(RoutineSweep& t, Entry& e) {
     physics_entry(t, e);
     e.y = e.x;
+    input_step_stub(t);
     t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
     t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
@@ -122,8 +123,8 @@ const RuleFile kRules{
              t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
          }},
     {.label = "CODE_BF87F2",
-     .why = "the mid-air state: a main slot in DP $82 and Y (physics_entry); the physics step and the animation "
-            "starts answer as stubs (seeded scripts and records run anywhere)",
+     .why = "the mid-air state: a main slot in DP $82 and Y (physics_entry); the input step, the physics step and "
+            "the animation starts answer as stubs (the input-set tables, seeded scripts and records run anywhere)",
      .jsl = true,
      .fix = midair_state},
 };
