@@ -246,7 +246,7 @@ const RuleFile kRules{
     {.label = "CODE_B69EC1", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B69C02", .why = kTable, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1})},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F49D", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F49D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
