@@ -29,6 +29,7 @@ constexpr const char* kStart =
 const RuleFile kRules{
     {.label = "CODE_BEB4EC", .why = kStart, .jsl = true, .fix = starts({0x0B, 0x73})},
     {.label = "CODE_BEE0E1", .why = kStart, .jsl = true, .fix = starts({0x173})},
+    {.label = "CODE_BEDB1E", .why = kStart, .jsl = true, .fix = starts({0x14F})},
     {.label = "CODE_BECEA7", .why = kStart, .jsl = true, .fix = starts({0xFB})},
     {.label = "CODE_BE9130", .why = kStart, .jsl = true, .fix = starts({0x49})},
 };

@@ -41,6 +41,10 @@ constexpr const char* kContact =
     "words inside the hitbox table (contact_world)";
 
 const RuleFile kRules{
+    {.label = "CODE_BFC6EE", .why = kContact, .jsl = true, .fix = contact_world},
+    {.label = "CODE_BFC6F2", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC70F", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC713", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFC766", .why = kContact, .jsl = true, .fix = contact_world},
     {.label = "CODE_BFC76A", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFEFB5",
