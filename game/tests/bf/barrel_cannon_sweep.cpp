@@ -43,7 +43,10 @@ constexpr const char* kStateWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BFE3DA", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE48E", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE695", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE712", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE8F1", .why = kStateWhy, .fix = barrel_state},
     {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",
