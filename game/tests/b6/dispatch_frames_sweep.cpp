@@ -61,6 +61,8 @@ const RuleFile kRules{
      .why = "as kStates; the throw's animation $167 has a script (a seeded table word reads any bytes of bank $BE as one)",
      .jsl = true,
      .fix = ape},
+    {.label = "CODE_B6AA1E", .why = kStates, .jsl = true,
+     .fix = states(0xB6AA2E, {&lbl::CODE_B6AA34, &lbl::CODE_B6AA4F, &lbl::CODE_B6AA7C})},
     {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AF71", .why = kFrame, .fix = frame},
     {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
