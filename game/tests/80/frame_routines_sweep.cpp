@@ -135,6 +135,10 @@ void level_frame(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
     // The credits screens' frame routines call the sequencer's far entries.
     credits_services(t);
+    // A road into a sound upload waits for the sound CPU's echoes: the
+    // stand-in answers them alike in both runs (the console's own sound CPU
+    // answers by the clock, which the two sides count by their own rules).
+    sound_answers(t);
     // No sprite in the extra slots: their type dispatch jumps through the
     // type table to the main routines, which would run on seeded slot data
     // (the sprite pass has its own sweep and tests).

@@ -56,6 +56,7 @@ constexpr const char* kStateWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BFE3DA", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE48E", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE541",
      .why = "on the sprite pass's turn of the barrel (sprite_turn), the flight animation in the animation "
@@ -64,6 +65,8 @@ const RuleFile kRules{
             "the interpreter's step cap); the carried sprite ($152D) a hero's slot",
      .jsl = true,
      .fix = barrel_firing},
+    {.label = "CODE_BFE695", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE712", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE8F1", .why = kStateWhy, .fix = barrel_state},
     {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",

@@ -3,7 +3,8 @@
 // sweep's image has none: the fixer fills it with the 87 state routines
 // (stubbed, as the sweep stubs every unwritten target) and keeps the state
 // word and the hero index in their ranges; the states written by their
-// effect answer as stubs.
+// effect answer as stubs, and the X-speed approach's rate table is placed.
+#include "speed_approach_world.h"
 #include "sweep.h"
 
 #include <array>
@@ -52,6 +53,9 @@ void hero_dispatch(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFA712, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFA555, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFA4B7, StubReturn::kRts);
+    // The ground states reach the X-speed approach, whose rate table
+    // (cartridge data) names its shift-chain entries.
+    place_rate_table(t);
 }
 
 const RuleFile kRules{

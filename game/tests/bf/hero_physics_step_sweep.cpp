@@ -76,7 +76,15 @@ const RuleFile kRules{
     {.label = "CODE_BF8FF8", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9151", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9351", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
-    {.label = "CODE_BF9638", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9638",
+     .why = "as kStepCaller; the speed approach it runs reads its rate table, which is placed (an unplaced one sends "
+            "its JSR ($B255,X) into seeded bytes)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             ends_in_physics_step(t, e);
+             place_rate_table(t);
+         }},
     {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9835",
      .why = "a hero state that runs the off-ground switch and the rope catch and ends in the hero physics step: "

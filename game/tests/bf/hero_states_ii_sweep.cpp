@@ -50,7 +50,14 @@ const RuleFile kRules{
      .why = "as kTick, on the hero's turn of the sprite pass (sprite_turn: the terrain handler, the speed "
             "approach's rate table and the shared state routines as the pass's world gives them)",
      .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
-    {.label = "CODE_BF9277", .why = kTick, .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+    {.label = "CODE_BF9277",
+     .why = "ticks the hero's animation (anim_world) and, on the ground, runs the X-speed approach (CODE_BFB159), "
+            "whose rate table is placed (an unplaced one sends its JSR ($B255,X) into seeded bytes)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             place_rate_table(t);
+         }},
     {.label = "CODE_BF9316",
      .why = "ticks the hero's animation (anim_world) and runs the X-speed approach, whose rate table is placed",
      .fix =

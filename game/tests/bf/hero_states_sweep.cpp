@@ -49,8 +49,14 @@ const RuleFile kRules{
      .fix = partner_state},
     {.label = "CODE_BF9862",
      .why = "both speed approaches run for real: their rate table and shift chain placed, the hero's slot a main "
-            "slot (eased_state; seeded slots read the slot arrays on the I/O area)",
-     .fix = eased_state},
+            "slot (eased_state; seeded slots read the slot arrays on the I/O area); the terrain motion step "
+            "(CODE_BF8667, swept on its own) answers as a stub: its terrain queries jump through the level's "
+            "handler word and read the collision data seeded WRAM does not hold",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             eased_state(t, e);
+             t.fix_stub(lbl::CODE_BF8667, StubReturn::kRtl);
+         }},
     {.label = "CODE_BF97D6",
      .why = "the far speed approach runs for real: its rate table and shift chain placed, the hero's slot a main "
             "slot (eased_state; seeded slots read the slot arrays on the I/O area); the hero physics step it "

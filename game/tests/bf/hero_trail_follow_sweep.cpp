@@ -8,7 +8,8 @@ const RuleFile kRules{
     {.label = "CODE_BF8984",
      .why = "entered with Y = CurrentSpriteSlot, a main slot (physics_entry); the animation starts and tick, the "
             "placement beside the partner and the trail refill answer as stubs (seeded scripts, records and trail "
-            "words run anywhere)",
+            "words run anywhere); the terrain query jumps through the handler the level set-up stores in $1B0F "
+            "(terrain_handler; a seeded word jumps into any bytes of bank $81)",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -19,6 +20,7 @@ const RuleFile kRules{
              t.fix_stub(lbl::CODE_BFA9B3, StubReturn::kRts);
              t.fix_stub(lbl::CODE_BFA8B5, StubReturn::kRts);
              t.fix_stub(lbl::CODE_BCB872, StubReturn::kRtl);
+             terrain_handler(t, e);
          }},
 };
 

@@ -37,7 +37,11 @@ const RuleFile kRules{
             "takes a seeded state word as its table index, so it answers as a stub",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6AC0F, StubReturn::kRtl); }},
-    {.label = "QVR1_NorSpr59_UnknownSprite_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr59_UnknownSprite_Main",
+     .why = "as kWhy; its contact test walks the slots from the active hero's (support_world: a main slot, the "
+            "active hero 1 or 2; a seeded hero starts the walk at an odd cursor that steps through the I/O area)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "QVR1_NorSpr71_MillstoneToothrat_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the millstone's state dispatcher it jumps to "
             "takes a seeded state word as its table index, so it answers as a stub",

@@ -75,7 +75,14 @@ const RuleFile kRules{
             "(motion_tail_stubs)",
      .jsl = true,
      .fix = approach_caller},
-    {.label = "CODE_BF874A", .why = kState, .fix = approach_stubbed},
+    {.label = "CODE_BF874A",
+     .why = "as kState; the animation it starts runs for real in the animation engine's world (anim_world; seeded "
+            "script pointers and animation numbers read their scripts anywhere)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             approach_stubbed(t, e);
+             anim_world(t, e);
+         }},
     {.label = "CODE_BF8D41", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9006", .why = kState, .fix = approach_stubbed},
     {.label = "CODE_BF9172",

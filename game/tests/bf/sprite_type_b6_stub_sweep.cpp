@@ -63,7 +63,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B696E6, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr4D_Toothrat_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B68738>},
-    {.label = "QVR1_NorSpr4E_LightningBolt_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr4E_LightningBolt_Main",
+     .why = "as kWhy; the body reads the slot of CurrentSpriteSlot and ticks its animation: the animation engine's "
+            "world (anim_world; a seeded slot reads the state word on the I/O area)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "QVR1_NorSpr36_SnowflakeSpawner_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr3E_Snowflake_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr4F_FlyingBaldwing_Main",

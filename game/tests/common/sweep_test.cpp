@@ -8,7 +8,8 @@
 // routine is covered the day it lands and CTest runs the variants in
 // parallel.
 //
-// Seeds per variant: QVR1_SWEEP_SEEDS (default 3). Yield points walked in full
+// Seeds per variant: QVR1_SWEEP_SEEDS (default 3), from the index
+// QVR1_SWEEP_SEED_BASE (default 0). Yield points walked in full
 // per seed up to QVR1_SWEEP_YIELDS (default 32); a longer walk is replaced by
 // that many deadlines spread over the run. A failure names the routine, the
 // variant and the seed; the seeds are fixed, so a rerun repeats it.
@@ -339,6 +340,18 @@ Entry seeded_entry(RoutineSweep& t, const SweepCase& c, int seed_index) {
     return e;
 }
 
+// The first seed's index: QVR1_SWEEP_SEED_BASE (default 0), read once. With
+// base b the seeds b .. b+n-1 run, so a developer walks further seeds in
+// steps of QVR1_SWEEP_SEEDS while base 0 keeps the default seeds.
+int seed_base() {
+    static const int base = [] {
+        const char* v = std::getenv("QVR1_SWEEP_SEED_BASE");
+        const long n = v && *v ? std::strtol(v, nullptr, 10) : 0;
+        return n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+    }();
+    return base;
+}
+
 uint64_t seed_of(const SweepCase& c, int i) {
     uint64_t h = 1469598103934665603ull;
     for (char ch : c.name) h = (h ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
@@ -380,11 +393,13 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
 
     int seeds = env_count("QVR1_SWEEP_SEEDS", 3);
     if (rule && rule->max_seeds > 0 && rule->max_seeds < seeds) seeds = rule->max_seeds;
+    const int base = seed_base();
     const int yield_cap = env_count("QVR1_SWEEP_YIELDS", 32);
     const auto t0 = std::chrono::steady_clock::now();
     int unfinished = 0;
+    int compared = 0; // seeds whose interpreted run ended and were compared
 
-    for (int s = 0; s < seeds; ++s) {
+    for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
         rng_.seed(seed);
         clock_cap(60ull * kClocksPerFrame);
@@ -428,6 +443,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 ++unfinished;
                 continue;
             }
+            ++compared;
             Outcome d = run_direct(variant, label, e);
             if (e.dead_stack) {
                 clear_dead_stack(i);
@@ -447,6 +463,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             ++unfinished;
             continue;
         }
+        ++compared;
         clock_cap(2 * i.clocks + 2 * kClocksPerFrame);
         Outcome whole = run_translated(label, e);
         if (e.dead_stack) {
@@ -554,8 +571,14 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     }
     EXPECT_LT(unfinished, seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("[sweep] %s: %d seeds, %d runs, %.1f ms\n", c.name.c_str(), seeds, runs(), ms);
+    // The seeds compared and those the caps skipped, for the per-bank
+    // figures (scripts/sweep_counts.py reads these lines from the test log).
+    // A failing seed stops the loop: the seeds after it count as neither.
+    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared, %d skipped, %d runs, %.1f ms\n",
+                c.name.c_str(), c.addr, seeds, base, compared, unfinished, runs(), ms);
     RecordProperty("seeds", seeds);
+    RecordProperty("compared", compared);
+    RecordProperty("skipped", unfinished);
     RecordProperty("runs", runs());
 }
 

@@ -1198,11 +1198,21 @@ constexpr bool kit_table_in_bank() {
     return ((((Ls.addr ^ Site) & 0x7F0000) == 0) && ...);
 }
 
+// The table word at PB:(Table + X). The operand's high byte is the last byte
+// the CPU fetched before the pointer read (the interpreter reads the pointer
+// of JSR (abs,X) before its pushes too), so it stays on the data bus: a word
+// at an address nothing answers reads it back, as in the interpreter.
+template <uint16_t Table>
+KIT_INLINE uint16_t kit_table_word(RecompCpu* cpu) {
+    cpu->open_bus = static_cast<uint8_t>(Table >> 8);
+    return kit_rd16_pb(cpu, static_cast<uint16_t>(Table + cpu->x));
+}
+
 // JSR (abs,X): PB is put back after the call, whatever its result.
 template <uint32_t Site, uint16_t Table, const KitLabel&... Ls>
 static inline int kit_jsr_table(RecompCpu* cpu) {
     static_assert(kit_table_in_bank<Site, Ls...>(), "a table target lies outside the bank of the call");
-    uint16_t w = kit_rd16_pb(cpu, static_cast<uint16_t>(Table + cpu->x));
+    uint16_t w = kit_table_word<Table>(cpu);
     uint8_t saved_pb = cpu->pb;
     int r = 0;
     if (!((w == static_cast<uint16_t>(Ls.addr) && (r = kit_jsr<Ls>(cpu, Site), true)) || ...))
@@ -1215,7 +1225,7 @@ static inline int kit_jsr_table(RecompCpu* cpu) {
 template <uint32_t Site, uint16_t Table, const KitLabel&... Ls>
 static inline int kit_jump_table(RecompCpu* cpu, const KitFrame& f) {
     static_assert(kit_table_in_bank<Site, Ls...>(), "a table target lies outside the bank of the jump");
-    uint16_t w = kit_rd16_pb(cpu, static_cast<uint16_t>(Table + cpu->x));
+    uint16_t w = kit_table_word<Table>(cpu);
     int r = 0;
     if (((w == static_cast<uint16_t>(Ls.addr) && (r = kit_jump<Ls>(cpu, f, Site, false), true)) || ...)) return r;
     return kit_jump_other(cpu, f, static_cast<uint32_t>(cpu->pb) << 16 | w, Site);

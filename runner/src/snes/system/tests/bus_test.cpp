@@ -139,6 +139,21 @@ TEST_F(BusTest, DirectPageOperandStaysOnTheBus) {
     EXPECT_EQ(kit_rd8(c, kit_dp(c, 0xA3)), 0xA3);
 }
 
+// The pointer of JSR/JMP (abs,X) is read right after the operand's high byte
+// was fetched, so a table word at an address nothing answers reads that byte
+// twice: JMP ($AA2E,X) with X = $9494 reads $80:3EC2 as $AAAA, as the
+// interpreter does, whatever the bus held before.
+TEST_F(BusTest, TableOperandStaysOnTheBus) {
+    make_cart(kMapLorom, 0x10000, 0);
+    RecompCpu* c = cpu();
+    c->pb = 0x80;
+    c->x = 0x9494;
+    c->open_bus = 0x4A;
+    EXPECT_EQ(kit_table_word<0xAA2E>(c), 0xAAAA);
+    c->x = 0x4F00; // $E100 + X = $3000
+    EXPECT_EQ(kit_table_word<0xE100>(c), 0xE1E1);
+}
+
 TEST_F(BusTest, OffRailsReportedOnce) {
     make_cart(kMapLorom, 0x10000, 0);
     env_set("KESTRUN_OFFRAILS_STDERR", "1");

@@ -1,0 +1,27 @@
+// Sweep rules of bank $80: the active hero's set-up at level start. Its animation start runs for
+// real, so the animation engine's world stands (with a script for animation 9, the first hero's
+// standing animation), and DP $82 holds a hero's slot, 2 or 4, as the level start leaves it: a
+// seeded slot indexes the mount words and the slot arrays anywhere, the I/O area among them,
+// whose reads follow the clock, which the translated blocks and the interpreter count by
+// different rules.
+#include "sweep_fixers.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+void hero_set_up(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    t.fix_rom_word(0xBE8572u + 2u * 9u, anim_script(t));
+    t.fix_wram_word(0x82, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
+const RuleFile kRules{
+    {.label = "CODE_8085B7",
+     .why = "the animation engine's world with a script for animation 9, DP $82 a hero's slot (2 or 4)",
+     .fix = hero_set_up},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,78 @@
+// Sweep rules of bank $B6: sprite routines whose later seeds left the sprite pass's world. With a
+// seeded state word a type body's jump reads past its state table (cartridge data the image
+// leaves zero) and runs whatever bank $B6 holds there; with a seeded active hero the contact
+// tests' slot walk (CODE_BBA594) steps an odd cursor through the I/O area, whose reads follow the
+// clock, which the translated blocks and the interpreter count by different rules.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace routine_sweep {
+namespace {
+
+// The sprite pass's frame: the animation engine's world, D = 0, DB = $80, binary mode, the slot in
+// X, Y and CurrentSpriteSlot, its placement entry, the entrance, the active hero (1 or 2) and the
+// pass countdown as the sprite code has them.
+uint16_t sprite_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = e.y = slot;
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::sprite_slots::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    return slot;
+}
+
+void frame(RoutineSweep& t, Entry& e) { sprite_frame(t, e); }
+
+// A type body's state dispatch on the sprite pass's frame: the state table (cartridge data) at
+// `at` names the state routines and the slot's state word $1029 picks one.
+std::function<void(RoutineSweep&, Entry&)> states(uint32_t at, std::vector<const KitLabel*> targets) {
+    return [=](RoutineSweep& t, Entry& e) {
+        const uint16_t slot = sprite_frame(t, e);
+        for (size_t i = 0; i < targets.size(); ++i)
+            t.fix_rom_word(at + 2u * static_cast<uint32_t>(i), static_cast<uint16_t>(targets[i]->addr));
+        t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % targets.size()));
+    };
+}
+
+// The ape's states on the sprite pass's frame; the throw starts animation $167, whose AnimScriptTable
+// word ($BE:8572 + 2n, cartridge data) names one of the engine world's scripts.
+void ape(RoutineSweep& t, Entry& e) {
+    states(0xB69B49, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89})(t, e);
+    t.fix_rom_word(0xBE8572u + 2u * 0x167u, anim_script(t));
+}
+
+constexpr const char* kFrame =
+    "the sprite pass's frame (slot, animation world, active hero 1 or 2); it returns by RTL";
+constexpr const char* kStates = "as kFrame; the state table (cartridge data) names the state routines and the "
+                                "state word picks one";
+
+const RuleFile kRules{
+    {.label = "CODE_B69B3E",
+     .why = "as kStates; the throw's animation $167 has a script (a seeded table word reads any bytes of bank $BE as one)",
+     .jsl = true,
+     .fix = ape},
+    {.label = "CODE_B6AA1E", .why = kStates, .jsl = true,
+     .fix = states(0xB6AA2E, {&lbl::CODE_B6AA34, &lbl::CODE_B6AA4F, &lbl::CODE_B6AA7C})},
+    {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AF71", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F384", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F4BF", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6AA7C", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F358", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A1AD", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
+    {.label = "CODE_B6D762", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
+};
+
+} // namespace
+} // namespace routine_sweep

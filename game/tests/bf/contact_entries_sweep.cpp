@@ -1,0 +1,63 @@
+// Sweep rules of bank $BF: contact and terrain entries whose later seeds left the sprite code's
+// world. A seeded slot reads the slot arrays on the I/O area; a seeded frame word reads a hitbox
+// "record" from anywhere in bank $BB; a seeded active hero starts the overlap walk (CODE_BBA594)
+// at an odd cursor that steps through the I/O area. There the reads follow the clock, which the
+// translated blocks and the interpreter count by different rules, so the runs part.
+#include "sweep_fixers.h"
+#include "wram/shared.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+// The sprite code's world (support_world: a main slot, the active hero 1 or 2) with every main
+// slot's frame word ($0D11 + slot) inside the hitbox table at $BB:8000, as the animation engine
+// leaves them.
+void contact_world(RoutineSweep& t, Entry& e) {
+    support_world(t, e);
+    for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
+}
+
+// A physics entry (a main slot in X and CurrentSpriteSlot, D = 0, DB = $80) with the terrain
+// handler that the level set-up stores in $1B0F; the handlers answer as stubs.
+void terrain_entry(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    terrain_handler(t, e);
+}
+
+// A ground state of a sprite (Y = the slot): the animation engine's world for its tick, DB = $80,
+// binary mode, and the terrain handler the level set-up stores.
+void ground_state(RoutineSweep& t, Entry& e) {
+    e.y = anim_world(t, e);
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    terrain_handler(t, e);
+}
+
+constexpr const char* kContact =
+    "the contact test on the sprite code's world: a main slot, the active hero 1 or 2 and the slots' frame "
+    "words inside the hitbox table (contact_world)";
+
+const RuleFile kRules{
+    {.label = "CODE_BFC6EE", .why = kContact, .jsl = true, .fix = contact_world},
+    {.label = "CODE_BFC6F2", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC70F", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC713", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC766", .why = kContact, .jsl = true, .fix = contact_world},
+    {.label = "CODE_BFC76A", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFEFB5",
+     .why = "a ground state (Y = the slot) whose terrain step and animation tick run for real: the animation "
+            "engine's world and the level set-up's terrain handler in $1B0F, the handlers stubbed (ground_state)",
+     .jsl = true,
+     .fix = ground_state},
+    {.label = "CODE_BFFB78",
+     .why = "the far terrain collision B: a main slot in X and CurrentSpriteSlot, D = 0, DB = $80 "
+            "(physics_entry), and the level set-up's terrain handler in $1B0F, the handlers stubbed",
+     .jsl = true,
+     .fix = terrain_entry},
+};
+
+} // namespace
+} // namespace routine_sweep
