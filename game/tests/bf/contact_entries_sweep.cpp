@@ -27,15 +27,6 @@ void terrain_entry(RoutineSweep& t, Entry& e) {
     terrain_handler(t, e);
 }
 
-// A ground state of a sprite (Y = the slot): the animation engine's world for its tick, DB = $80,
-// binary mode, and the terrain handler the level set-up stores.
-void ground_state(RoutineSweep& t, Entry& e) {
-    e.y = anim_world(t, e);
-    e.db = 0x80;
-    e.flags &= static_cast<uint8_t>(~0x08);
-    terrain_handler(t, e);
-}
-
 constexpr const char* kContact =
     "the contact test on the sprite code's world: a main slot, the active hero 1 or 2 and the slots' frame "
     "words inside the hitbox table (contact_world)";
@@ -47,11 +38,6 @@ const RuleFile kRules{
     {.label = "CODE_BFC713", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFC766", .why = kContact, .jsl = true, .fix = contact_world},
     {.label = "CODE_BFC76A", .why = kContact, .fix = contact_world},
-    {.label = "CODE_BFEFB5",
-     .why = "a ground state (Y = the slot) whose terrain step and animation tick run for real: the animation "
-            "engine's world and the level set-up's terrain handler in $1B0F, the handlers stubbed (ground_state)",
-     .jsl = true,
-     .fix = ground_state},
     {.label = "CODE_BFFB78",
      .why = "the far terrain collision B: a main slot in X and CurrentSpriteSlot, D = 0, DB = $80 "
             "(physics_entry), and the level set-up's terrain handler in $1B0F, the handlers stubbed",
