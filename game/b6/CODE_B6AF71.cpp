@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:AF8C) fixes their length.
 // free bytes: none
+// extent: $B6:AF71-$AF8B, the routine's stated addresses, up to the next label CODE_B6AF8C
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // CODE_BF9288, which leaves the level once the brightness is 0.
 //
 // free bytes: $BF:9277 $82 direct page, not absolute $0082 (shortest)
+// extent: $BF:9277-$9287, the routine's stated addresses
 //
 // precision: reconstructed
 //
