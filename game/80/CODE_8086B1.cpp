@@ -58,8 +58,7 @@ int CODE_8086B1_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, 0x0080);                                              // $80:86C7  LDA #$0080
     kit_wr16(cpu, kit_dp_c(cpu, 0x8086B6, 0x7C), cpu->a);                // $80:86CA  STA $7C
     {                                                                    // $80:86CC  JML [$007A]
-        uint32_t t_ = kit_rd16(cpu, 0x00007A);
-        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        uint32_t t_ = kit_pointer_long<0x007A>(cpu);
         switch (t_) {
         case 0x8086CF: KIT_JML(lbl::CODE_8086CF, 0x8086CC);
         case 0x808725: KIT_JML(lbl::CODE_808725, 0x8086CC);

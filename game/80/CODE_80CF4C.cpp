@@ -26,7 +26,7 @@ int CODE_80CF4C_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80CF4C, kit_cycles(kW16, kW16, {0x6C}));
     { // $80:CF4C  JMP ($007A)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00007A);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x007A>(cpu);
         switch (t_ & 0xFFFF) {
         case 0xD4B8: KIT_JMP(lbl::QVR1_OWSpr00_None_Main, 0x80CF4C);
         case 0xD4B9: KIT_JMP(lbl::QVR1_OWSpr02_LevelIcon_Main, 0x80CF4C);

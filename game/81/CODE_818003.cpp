@@ -27,7 +27,7 @@ int CODE_818003_M0X0(RecompCpu* cpu) {
     kit_plb(cpu);                                         // $81:8006  PLB
     kit_wr16(cpu, kit_abs(cpu, 0x08AB), cpu->x);          // $81:8007  STX $08AB
     {                                                     // $81:800A  JMP ($1B0F)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x001B0F);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x1B0F>(cpu);
         switch (t_ & 0xFFFF) {
         case 0x800D: KIT_JMP(lbl::CODE_81800D, 0x81800A);
         case 0x8168: KIT_JMP(lbl::CODE_818168, 0x81800A);

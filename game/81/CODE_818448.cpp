@@ -29,7 +29,7 @@ int CODE_818448_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x818448, kit_cycles(kW16, kW16, {0x6C}));
     { // $81:8448  JMP ($009A)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00009A);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x009A>(cpu);
         switch (t_ & 0xFFFF) {
         case 0x8547: KIT_JMP(lbl::CODE_818547, 0x818448);
         case 0x854B: KIT_JMP(lbl::CODE_81854B, 0x818448);

@@ -37,8 +37,7 @@ block_D937:
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0x81D937, 0x1341))); // $81:D939  LDA $1341,X
     kit_wr16(cpu, kit_dp_c(cpu, 0x81D937, 0x7A), cpu->a);               // $81:D93C  STA $7A
     {                                                                   // $81:D93E  JML [$007A]
-        uint32_t t_ = kit_rd16(cpu, 0x00007A);
-        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        uint32_t t_ = kit_pointer_long<0x007A>(cpu);
         KIT_JMP_OTHER(t_, 0x81D93E);
     }
 }

@@ -49,8 +49,7 @@ int CODE_81D95A_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $81:D970  PHK
     kit_pea(cpu, 0xD910);                                                // $81:D971  PEA $D910
     {                                                                    // $81:D974  JML [$007A]
-        uint32_t t_ = kit_rd16(cpu, 0x00007A);
-        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        uint32_t t_ = kit_pointer_long<0x007A>(cpu);
         KIT_JMP_OTHER(t_, 0x81D974);
     }
 }

@@ -37,7 +37,7 @@ int CODE_81D981_M0X0(RecompCpu* cpu) {
     kit_iny16<kNoFlags>(cpu);                                            // $81:D98D  INY
     kit_iny16(cpu);                                                      // $81:D98E  INY
     {                                                                    // $81:D98F  JMP ($007A)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00007A);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x007A>(cpu);
         KIT_JMP_OTHER(t_, 0x81D98F);
     }
 }

@@ -31,7 +31,7 @@ int CODE_B583C7_M0X0(RecompCpu* cpu) {
     kit_tcd<kNoFlags>(cpu);                                              // $B5:83CA  TCD
     kit_phy16(cpu);                                                      // $B5:83CB  PHY
     kit_tyx16(cpu);                                                      // $B5:83CC  TYX
-    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0002 + cpu->x)), 0xB583CD); // $B5:83CD  JSR ($0002,X)
+    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0x0002>(cpu), 0xB583CD); // $B5:83CD  JSR ($0002,X)
 
     KIT_BLOCK(0xB583D0, kit_cycles(kW16, kW16, {0x7A, 0x4B, 0xAB, 0xA6, 0x4C}));
     kit_ply16<kNoFlags>(cpu);                                            // $B5:83D0  PLY

@@ -96,7 +96,7 @@ block_87B1:
     kit_phy16(cpu);                                                      // $B6:87CF  PHY
     kit_phx16(cpu);                                                      // $B6:87D0  PHX
     kit_tyx16(cpu);                                                      // $B6:87D1  TYX
-    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0000 + cpu->x)), 0xB687D2); // $B6:87D2  JSR ($0000,X)
+    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0x0000>(cpu), 0xB687D2); // $B6:87D2  JSR ($0000,X)
 
     KIT_BLOCK(0xB687D5, kit_cycles(kW16, kW16, {0xFA, 0x7A, 0x4B, 0xAB, 0x98, 0x18, 0x69, 0xA8, 0xB9, 0xD0}));
     kit_plx16<kNoFlags>(cpu);                                            // $B6:87D5  PLX

@@ -98,7 +98,7 @@ block_97B6:
     kit_phy16(cpu);                                                      // $B6:97CD  PHY
     kit_phx16(cpu);                                                      // $B6:97CE  PHX
     kit_tyx16(cpu);                                                      // $B6:97CF  TYX
-    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0000 + cpu->x)), 0xB697D0); // $B6:97D0  JSR ($0000,X)
+    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0x0000>(cpu), 0xB697D0); // $B6:97D0  JSR ($0000,X)
 
     KIT_BLOCK(0xB697D3, kit_cycles(kW16, kW16, {0xFA, 0x7A, 0x4B, 0xAB}));
     kit_plx16<kNoFlags>(cpu);                                            // $B6:97D3  PLX

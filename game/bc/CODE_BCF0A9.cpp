@@ -23,7 +23,7 @@ int CODE_BCF0A9_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xBCF0A9, kit_cycles(kW16, kW16, {0x6C}));
     { // $BC:F0A9  JMP ($007C)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00007C);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x007C>(cpu);
         switch (t_ & 0xFFFF) {
         case 0xC454: KIT_JMP(lbl::CODE_BCC454, 0xBCF0A9);
         case 0xC458: KIT_JMP(lbl::CODE_BCC458, 0xBCF0A9);

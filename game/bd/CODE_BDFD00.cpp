@@ -73,7 +73,7 @@ int CODE_BDFD00_M0X0(RecompCpu* cpu) {
     kit_wr8(cpu, kit_abs_x(cpu, 0x192B), cpu->a);                        // $BD:FD24  STA $192B,X
     kit_rep(cpu, 0x20);                                                  // $BD:FD27  REP #$20
     kit_tyx16(cpu);                                                      // $BD:FD29  TYX
-    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(0x0006 + cpu->x)), 0xBDFD2A); // $BD:FD2A  JSR ($0006,X)
+    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0x0006>(cpu), 0xBDFD2A); // $BD:FD2A  JSR ($0006,X)
 
 block_FD2D:
     KIT_BLOCK(0xBDFD2D, kit_cycles(kW16, kW16, {0x38, 0x60}));

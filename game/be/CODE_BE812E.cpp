@@ -40,8 +40,7 @@ block_8134:
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xBE8134, 0x1341))); // $BE:8136  LDA $1341,X
     kit_wr16(cpu, kit_dp_c(cpu, 0xBE8134, 0x7A), cpu->a);               // $BE:8139  STA $7A
     {                                                                   // $BE:813B  JML [$007A]
-        uint32_t t_ = kit_rd16(cpu, 0x00007A);
-        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        uint32_t t_ = kit_pointer_long<0x007A>(cpu);
         KIT_JMP_OTHER(t_, 0xBE813B);
     }
 }

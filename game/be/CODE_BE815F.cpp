@@ -117,8 +117,7 @@ int CODE_BE815F_M0X0(RecompCpu* cpu) {
     kit_phk(cpu);                                                        // $BE:8175  PHK
     kit_pea(cpu, 0x810D);                                                // $BE:8176  PEA $810D
     {                                                                    // $BE:8179  JML [$007A]
-        uint32_t t_ = kit_rd16(cpu, 0x00007A);
-        t_ |= static_cast<uint32_t>(kit_rd8(cpu, 0x00007C)) << 16;
+        uint32_t t_ = kit_pointer_long<0x007A>(cpu);
         int r_;
         switch (t_) {
         case 0xB6A856: cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::CODE_B6A856>(cpu, 0xBE810A); break;

@@ -43,7 +43,7 @@ int CODE_BE8186_M0X0(RecompCpu* cpu) {
     kit_iny16<kNoFlags>(cpu);                                            // $BE:8192  INY
     kit_iny16(cpu);                                                      // $BE:8193  INY
     {                                                                    // $BE:8194  JMP ($007A)
-        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, 0x00007A);
+        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x007A>(cpu);
         KIT_JMP_OTHER(t_, 0xBE8194);
     }
 }

@@ -1226,8 +1226,8 @@ struct Gen {
             if (op == 0x20) o.add("    KIT_JSR(" + lbl(in, target_of(in), "the JSR target") + ", " + site + ");", cm);
             else if (op == 0x22) o.add("    KIT_JSL(" + lbl(in, target_of(in), "the JSL target") + ", " + site + ");", cm);
             else if (tg.empty())
-                o.add("    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(" +
-                          hx(w, 4) + " + cpu->x)), " + site + ");",
+                o.add("    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<" + hx(w, 4) + ">(cpu), " +
+                          site + ");",
                       cm);
             else {
                 std::string list;
@@ -1244,8 +1244,8 @@ struct Gen {
             case 0xDB: error(in.line, "STP has no generated form"); break;
             case 0x7C:
                 if (tg.empty())
-                    o.add("    KIT_JMP_OTHER(static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16_pb(cpu, static_cast<uint16_t>(" +
-                              hx(w, 4) + " + cpu->x)), " + site + ");",
+                    o.add("    KIT_JMP_OTHER(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<" + hx(w, 4) + ">(cpu), " +
+                              site + ");",
                           cm);
                 else {
                     std::string list;
@@ -1255,16 +1255,16 @@ struct Gen {
                 break;
             case 0x6C:
             case 0xDC: {
-                // The pointer in bank $00; a listed target is a direct tail jump, any
-                // other goes to the interpreter (as does every target without a list).
+                // The pointer in bank $00, read with the operand's high byte on
+                // the data bus (kit_pointer_word); a listed target is a direct
+                // tail jump, any other goes to the interpreter (as does every
+                // target without a list).
                 bool lng = op == 0xDC;
                 o.add("    {", cm);
-                if (lng) {
-                    o.add("        uint32_t t_ = kit_rd16(cpu, " + hx(w, 6) + ");");
-                    o.add("        t_ |= static_cast<uint32_t>(kit_rd8(cpu, " + hx(static_cast<uint16_t>(w + 2), 6) + ")) << 16;");
-                } else {
-                    o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_rd16(cpu, " + hx(w, 6) + ");");
-                }
+                if (lng)
+                    o.add("        uint32_t t_ = kit_pointer_long<" + hx(w, 4) + ">(cpu);");
+                else
+                    o.add("        uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<" + hx(w, 4) + ">(cpu);");
                 // One case per listed target, the statement after its label.
                 auto cases = [&](auto&& statement) {
                     for (const std::string& t : tg) {

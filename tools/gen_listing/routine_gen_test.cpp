@@ -118,6 +118,13 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          {"block_A20D:\n    KIT_BLOCK(0x80A20D, kit_cycles(kW8, kW16, {0xCA, 0xD0}));",
           "if (kit_branch(cpu, 0x80A20D, !cpu->flag_z)) goto block_A20D;",
           "KIT_JMP(lbl::CODE_80A210, 0x80A20E);"}},
+        {"the pointers of indirect jumps are read with the operand's high byte on the data bus",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  FC C0 C5     JSR ($C5C0,X)\n//   $80:A103  D0 03        BNE $A108\n"
+         "//   $80:A105  6C 7C 1A     JMP ($1A7C)\n//   $80:A108  7C 00 A2     JMP ($A200,X)\n",
+         {"KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0xC5C0>(cpu), 0x80A100);",
+          "uint32_t t_ = static_cast<uint32_t>(cpu->pb) << 16 | kit_pointer_word<0x1A7C>(cpu);",
+          "KIT_JMP_OTHER(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<0xA200>(cpu), 0x80A108);"}},
         {"a block move can stop inside itself: it yields at its own address; flags before it stay computed",
          "game/80/CODE_80A100.cpp",
          "//   $80:A100  A9 01 00     LDA #$0001\n//   $80:A103  54 7E 7F     MVN $7F,$7E\n"
@@ -174,7 +181,8 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A100  4B           PHK\n//   $80:A101  F4 06 A1     PEA $A106\n"
          "//   $80:A104  DC 7A 00     JML [$007A]  // long_call $A107\n//                          // targets CODE_80A130\n"
          "//   $80:A107  60           RTS\n",
-         {"case 0x80A130: cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::CODE_80A130>(cpu, 0x80A103); break;",
+         {"uint32_t t_ = kit_pointer_long<0x007A>(cpu);",
+          "case 0x80A130: cpu->s = static_cast<uint16_t>(cpu->s + 3); r_ = kit_jsl<lbl::CODE_80A130>(cpu, 0x80A103); break;",
           "default: r_ = kit_call_interp(cpu, t_, 0x80A104, 3); break;",
           "    goto block_A107;\n\nblock_A107:"}},
         {"a mend to a label of the bank jumps there, handing the frame on",

@@ -444,6 +444,23 @@ KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) {
     return bus_read16(cpu, cpu->pb, a);
 }
 
+// The pointer of JMP (abs) and JML [abs]: the word at $00:Ptr (its second
+// byte, and the bank byte of JML [abs] at Ptr + 2, wrap within bank $00).
+// The operand's high byte is the last byte the CPU fetched before the pointer
+// read, so it stays on the data bus: a pointer byte at an address nothing
+// answers reads it back (and a bank byte nothing answers, the word's high
+// byte), as in the interpreter.
+template <uint16_t Ptr>
+KIT_INLINE uint16_t kit_pointer_word(RecompCpu* cpu) {
+    cpu->open_bus = static_cast<uint8_t>(Ptr >> 8);
+    return kit_rd16(cpu, Ptr);
+}
+template <uint16_t Ptr>
+KIT_INLINE uint32_t kit_pointer_long(RecompCpu* cpu) {
+    const uint16_t w = kit_pointer_word<Ptr>(cpu);
+    return static_cast<uint32_t>(kit_rd8(cpu, static_cast<uint16_t>(Ptr + 2))) << 16 | w;
+}
+
 // Indirect addresses: the pointer lies in bank $00 at D + offset (16-bit wrap).
 KIT_INLINE uint32_t kit_dp_ind(RecompCpu* cpu, uint8_t off) {
     return kit_abs(cpu, kit_rd16(cpu, kit_dp(cpu, off)));
@@ -818,7 +835,12 @@ KIT_INLINE void kit_pei_c(RecompCpu* cpu, uint32_t block24, uint8_t off) {
 
 // One step: the byte from src:X to dst:Y, A counted down, X and Y stepped
 // (within 8 bits with 8-bit index registers). True when it was the last.
+// The CPU fetches the instruction again for every step, its source bank
+// last, so that byte is on the data bus when the step reads: a source byte
+// nothing answers reads it, as in the interpreter (not the byte the step
+// before wrote).
 KIT_INLINE bool kit_block_move_byte(RecompCpu* cpu, uint8_t dst, uint8_t src, int step) {
+    cpu->open_bus = src;
     kit_wr8(cpu, static_cast<uint32_t>(dst) << 16 | cpu->y, kit_rd8(cpu, static_cast<uint32_t>(src) << 16 | cpu->x));
     uint16_t old_a = cpu->a;
     cpu->a = static_cast<uint16_t>(old_a - 1);

@@ -154,6 +154,48 @@ TEST_F(BusTest, TableOperandStaysOnTheBus) {
     EXPECT_EQ(kit_table_word<0xE100>(c), 0xE1E1);
 }
 
+// The pointer of JMP (abs) and JML [abs] lies in bank $00 and is read right
+// after the operand's high byte was fetched: a pointer byte nothing answers
+// reads that byte, and a bank byte nothing answers the word's high byte just
+// read, as in the interpreter, whatever the bus held before.
+TEST_F(BusTest, PointerOperandStaysOnTheBus) {
+    make_cart(kMapLorom, 0x10000, 0);
+    RecompCpu* c = cpu();
+    wram[0x1FFE] = 0x34;
+    wram[0x1FFF] = 0x12;
+    const struct {
+        const char* form;
+        uint32_t (*read)(RecompCpu*);
+        uint32_t expect;
+    } forms[] = {
+        {"JMP ($3EC2)", [](RecompCpu* k) -> uint32_t { return kit_pointer_word<0x3EC2>(k); }, 0x3E3E},
+        {"JML [$3EC2]", [](RecompCpu* k) -> uint32_t { return kit_pointer_long<0x3EC2>(k); }, 0x3E3E3E},
+        {"JML [$1FFE]", [](RecompCpu* k) -> uint32_t { return kit_pointer_long<0x1FFE>(k); }, 0x121234},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        c->open_bus = 0x4A;
+        EXPECT_EQ(f.read(c), f.expect);
+    }
+}
+
+// A block move fetches its instruction again for every byte, the source bank
+// last: a source nothing answers reads that bank byte at every step (not the
+// stale byte, nor the byte the step before wrote).
+TEST_F(BusTest, BlockMoveSourceBankStaysOnTheBus) {
+    make_cart(kMapLorom, 0x10000, 0);
+    RecompCpu* c = cpu();
+    c->flag_x = 0;
+    c->a = 0x0002;
+    c->x = 0x3EC2;
+    c->y = 0x0100;
+    c->open_bus = 0x4A;
+    kit_mvn(c, 0x808000, 0x7E, 0x80); // MVN $7E,$80: $80:3EC2-$3EC4 to $7E:0100-$0102
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(wram[0x0100 + i], 0x80) << i;
+    EXPECT_EQ(c->a, 0xFFFF);
+    EXPECT_EQ(c->x, 0x3EC5);
+}
+
 TEST_F(BusTest, OffRailsReportedOnce) {
     make_cart(kMapLorom, 0x10000, 0);
     env_set("KESTRUN_OFFRAILS_STDERR", "1");
