@@ -336,12 +336,16 @@ void runtime_shutdown() {
     g_rt.fps_count = 0;
     g_rt.fps_second = -1;
     g_runtime_frame = RuntimeFrameState{};
+    // The bus from its unconfigured state: bus_configure keeps the counts of
+    // I/O and APU-port accesses, against which the sound CPU is paced (the
+    // pacing starts from 0 again below), so the next machine would start
+    // with this one's counts.
+    bus_reset();
     bus_configure(nullptr, nullptr, nullptr, 0);
     scheduler_reset();
     io_routing_reset();
     interp_bridge_reset();
     std::memset(g_wram, 0, sizeof g_wram);
     cpu_state_init(&g_cpu, g_wram);
-    g_bus.off_rails = 0;
     apu_sync_reset();
 }

@@ -179,6 +179,26 @@ TEST_F(LineIrqPathsTest, ShortPathsEndTheMachineAsTheGeneralOnes) {
     }
 }
 
+// The machine booted again after a shutdown runs as it did the first time:
+// the program writes and reads an APU port every line, and the counts of
+// I/O and APU-port accesses that the sound CPU is paced against (kept in the
+// snapshot's host section) start afresh with each machine, so the second
+// machine's snapshot holds the first one's bytes.
+TEST_F(LineIrqPathsTest, AMachineBootedAfterAnotherRunsAsTheFirst) {
+    std::vector<uint8_t> states[2], images[2];
+    for (int machine = 0; machine < 2; ++machine) {
+        boot(line_irq_program(), 0, 0x8200, 0x8100);
+        for (int frame = 0; frame < 4; ++frame) runtime_run_frame(0);
+        ASSERT_NO_FATAL_FAILURE(console_state(&states[machine]));
+        images[machine].resize(savestate_write_mem(nullptr, 0));
+        ASSERT_EQ(savestate_write_mem(images[machine].data(), images[machine].size()), images[machine].size());
+        runtime_shutdown();
+        generic_hooks_reset();
+    }
+    EXPECT_TRUE(states[1] == states[0]);
+    EXPECT_TRUE(images[1] == images[0]) << "the second machine's snapshot differs from the first's";
+}
+
 // One interpreted access to an I/O register, served by the system bus at
 // once and through the bridge's general path: the bridge's accounting and
 // step-loop state, the bus address, open bus and touch counts, and the
@@ -194,7 +214,7 @@ struct IoAccess {
 struct IoAccessOutcome {
     std::vector<uint8_t> state;
     uint32_t access_acc, code_page, bus_address;
-    // io_touch: what the access added (the count runs on from machine to machine).
+    // io_touch: what the access added.
     uint64_t write_count, progress, volatile_reads, volatile_changes, beam_horizon, look_clock, io_touch;
     uint8_t open_bus, read;
 };
