@@ -44,12 +44,20 @@ std::function<void(RoutineSweep&, Entry&)> states(uint32_t at, std::vector<const
     };
 }
 
-// The ape's states on the sprite pass's frame; the throw starts animation $167, whose AnimScriptTable
-// word ($BE:8572 + 2n, cartridge data) names one of the engine world's scripts.
+// The ape's states on the sprite pass's whole turn of the slot (sprite_turn: its ground states
+// reach the terrain query through the level's handler word); the throw starts animation $167 and
+// the hit reaction $168, whose AnimScriptTable words ($BE:8572 + 2n, cartridge data) name scripts
+// of the engine's world, and the barrel the ape holds ($1375) is none or a main slot.
 void ape(RoutineSweep& t, Entry& e) {
-    states(0xB69B49, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89})(t, e);
-    t.fix_rom_word(0xBE8572u + 2u * 0x167u, anim_script(t));
+    const uint16_t slot = sprite_turn(t, e);
+    place_state_table(t, 0xB69B49, 0x1029, slot, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89});
+    for (uint32_t n : {0x167u, 0x168u}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    t.fix_wram_word(0x1375 + slot, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
+
+// The sprite pass's whole turn of the slot, for a routine whose platform step runs the platform's
+// movement routine through the shared state routines (stubs there).
+void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
 constexpr const char* kFrame =
     "the sprite pass's frame (slot, animation world, active hero 1 or 2); it returns by RTL";
@@ -58,13 +66,18 @@ constexpr const char* kStates = "as kFrame; the state table (cartridge data) nam
 
 const RuleFile kRules{
     {.label = "CODE_B69B3E",
-     .why = "as kStates; the throw's animation $167 has a script (a seeded table word reads any bytes of bank $BE as one)",
+     .why = "as kStates, on the sprite pass's whole turn of the slot (sprite_turn); the throw's animation $167 and "
+            "the hit's $168 have scripts (a seeded table word reads any bytes of bank $BE as one), the held barrel "
+            "none or a main slot",
      .jsl = true,
      .fix = ape},
     {.label = "CODE_B6AA1E", .why = kStates, .jsl = true,
      .fix = states(0xB6AA2E, {&lbl::CODE_B6AA34, &lbl::CODE_B6AA4F, &lbl::CODE_B6AA7C})},
     {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6AF71", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6AF71",
+     .why = "the sprite pass's whole turn of the slot (sprite_turn): the platform step runs the platform's "
+            "movement routine numbered by $152D through the shared state routines, which answer as stubs",
+     .fix = turn},
     {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F384", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4BF", .why = kFrame, .fix = frame},

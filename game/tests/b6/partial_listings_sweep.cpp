@@ -4,7 +4,7 @@
 // holds no bytes there: the rules put the split's steps in a plain form
 // there (speed_split_gap.h), so that both runs go on into the listed tail.
 #include "speed_split_gap.h"
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -22,8 +22,13 @@ const RuleFile kRules{
      .why = "its speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
      .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
     {.label = "CODE_B6ACBC",
-     .why = "its path follower's speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
-     .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
+     .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
+            "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
+            "for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         sprite_turn(t, e);
+         speed_split(t);
+     }},
 };
 
 } // namespace

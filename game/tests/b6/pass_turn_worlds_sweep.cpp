@@ -1,0 +1,107 @@
+// Sweep rules of bank $B6: sprite routines whose runs reach other banks' code that needs the
+// sprite pass's whole turn of the slot (sprite_turn: the animation engine's world, the terrain
+// handler, the sound CPU stand-in, the speed approach's rate table and the shared state routines
+// as stubs), and the fields of their own world that the routines' callers leave in range: the
+// fixed animation numbers they start with a script, a held barrel, a mount, a hero found by the
+// contact test, an init script, a progress mark. Seeded, those send the runs through arbitrary
+// bytes (a zero AnimScriptTable word starts a script at $BE:0000) or index the slot tables with
+// words that reach the I/O area, whose reads follow the clock.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/hero.h"
+#include "wram/hitbox.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace routine_sweep {
+namespace {
+
+// The AnimScriptTable words ($BE:8572 + 2n, cartridge data) of the animation numbers a routine
+// starts, at scripts of the engine's world.
+void anim_numbers(RoutineSweep& t, std::initializer_list<uint16_t> numbers) {
+    for (uint16_t n : numbers) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+}
+
+// The Shellspit's behaviour-script handlers start the animations $017F-$0181 at the script rate
+// (CODE_B6BE17), entered by the script interpreter's jump with Y on the script and DB = $B6.
+constexpr uint16_t kShellspitScript = 0xFE40;
+
+void shellspit_play(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    anim_numbers(t, {0x17F, 0x180, 0x181});
+    e.y = kShellspitScript;
+    e.db = 0xB6;
+}
+
+void shellspit_anim_start(RoutineSweep& t, Entry& e) {
+    shellspit_play(t, e);
+    e.a = static_cast<uint16_t>(0x17F + t.rng_() % 3);
+}
+
+// The ape's hit reaction lets go of the barrel its $1375 names (0: none, else a barrel's main
+// slot) and starts the knocked-out animation $0168.
+void ape_hit(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    anim_numbers(t, {0x168});
+    t.fix_wram_word(0x1375 + slot, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+}
+
+// The launcher launches the active hero (slot 2 or 4 by ActiveHeroSelector, HeroIndex 0 or 2):
+// the hero's mount word $0512 + HeroIndex is 0 (on foot: animation $17, $7F for the second hero)
+// or the mount's main slot; then its own animation $0157.
+void launcher(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    anim_numbers(t, {0x157, 0x17, 0x7F});
+    for (uint32_t h = 0; h < 4; h += 2)
+        t.fix_wram_word(wram::HeroInputWords + h, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+}
+
+// The breakable wall's hand-over: OtherSpriteSlot (dp $88) the hero the contact test found (slot 2
+// or 4), the destination entrance $1375 an entrance 0-255 and the progress mark $12D9 0 (none) or
+// a mark 1-15.
+void wall_hand_over(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(wram::hitbox::OtherSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+    t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(0x12D9 + slot, static_cast<uint16_t>(t.rng_() % 16));
+}
+
+// A spawn into the parent's link: Y one of the init scripts its callers name.
+void spawn_link(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    const uint16_t scripts[] = {0xF3B1, 0xF3C1, 0xF3E9};
+    e.y = scripts[t.rng_() % 3];
+}
+
+void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+constexpr const char* kTurn =
+    "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
+    "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
+    "the speed approach's rate table and the shared state routines (the platform's movement routine) as stubs";
+constexpr const char* kShellspit =
+    "a Shellspit behaviour-script step on the sprite pass's turn (sprite_turn), entered by the script "
+    "interpreter's jump with Y on the script and DB = $B6; the animations it starts ($017F-$0181) have scripts "
+    "(a zero AnimScriptTable word starts a script at $BE:0000)";
+constexpr const char* kApe = "as kTurn; the held barrel ($1375) none or a main slot, and the knocked-out "
+                             "animation $0168 has a script";
+constexpr const char* kLauncher = "as kTurn; the heroes' mount words ($0512) none or a main slot, and the animations "
+                                  "started ($0157, the hero's $17 or $7F) have scripts";
+constexpr const char* kWall = "as kTurn; the hero found by the contact test (dp $88) slot 2 or 4, the destination "
+                              "an entrance 0-255 and the progress mark 0-15";
+constexpr const char* kSpawnLink = "as kTurn; Y one of the init scripts its callers name (cartridge data the "
+                                   "fixture leaves zero, which both runs read alike)";
+
+const RuleFile kRules{
+    {.label = "CODE_B6ADEB", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6BE17", .why = kShellspit, .fix = shellspit_anim_start},
+    {.label = "CODE_B6BD94", .why = kShellspit, .fix = shellspit_play},
+    {.label = "CODE_B69B91", .why = kApe, .jsl = true, .fix = ape_hit},
+    {.label = "CODE_B6F38B", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6C5D4", .why = kWall, .jsl = true, .fix = wall_hand_over},
+    {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
+};
+
+} // namespace
+} // namespace routine_sweep
