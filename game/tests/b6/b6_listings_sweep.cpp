@@ -33,14 +33,6 @@ uint16_t pass_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
-// The sprite pass's frame with the shared state routines (Player_CallStateRoutine_Far, numbered
-// by $152D through a cartridge table) as a stub: the image leaves the table zero, so a real
-// dispatch would jump to $BF:0000 and run seeded work RAM as code. Their own sweeps cover them.
-void state_frame(RoutineSweep& t, Entry& e) {
-    pass_frame(t, e);
-    t.fix_stub(lbl::Player_CallStateRoutine_Far, StubReturn::kRtl);
-}
-
 // The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
 // or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
 // binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
@@ -192,9 +184,6 @@ constexpr const char* kRing =
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
-constexpr const char* kState =
-    "as kFrame; the shared state routine it runs (Player_CallStateRoutine_Far, numbered through a cartridge "
-    "table the image leaves zero, so a dispatch jumps to $BF:0000 into seeded work RAM) answers as a stub";
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
 constexpr const char* kTableTurn = "as kTable, on the sprite pass's whole turn of the slot (as kTurn)";
@@ -239,16 +228,20 @@ const RuleFile kRules{
     {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CA89", .why = kTableSound, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, true)},
     {.label = "CODE_B6D0F0", .why = kColourRamp, .jsl = true, .fix = colour_ramp_frame},
-    {.label = "CODE_B69DF8", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B69DF8", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69B65", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C3C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69D29", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69DBB", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B68746", .why = kState, .jsl = true, .fix = state_frame},
+    {.label = "CODE_B68746", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6B324",
      .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
             "(palette_slots): a seeded id reads past the table into the I/O area",
+     .jsl = true, .fix = palette_slots},
+    {.label = "CODE_B6B10D",
+     .why = "as for CODE_B6B324: the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, "
+            "D = 0, binary mode (palette_slots), as the fade state machine's switch-on leaves them",
      .jsl = true, .fix = palette_slots},
     {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
     {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
@@ -263,7 +256,7 @@ const RuleFile kRules{
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6F51A", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F51A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6F489",
      .why = "as kTable; the path follower's speed split CODE_B6ABB1 answers as a stub: an effect body that "
             "yields at its entry, whose listing leaves $B6:ABBE-$ABF7 to the player's cartridge, so a run "
