@@ -268,7 +268,6 @@ const RuleFile kRules{
          t.fix_stub(lbl::CODE_B6ABB1, StubReturn::kRts);
      }},
     {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
-    {.label = "CODE_B6F46B", .why = kFrame, .fix = frame},
     {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6C233", .why = kTable, .jsl = true,
      .fix =

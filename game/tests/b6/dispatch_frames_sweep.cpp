@@ -79,7 +79,6 @@ const RuleFile kRules{
             "movement routine numbered by $152D through the shared state routines, which answer as stubs",
      .fix = turn},
     {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6F384", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4BF", .why = kFrame, .fix = frame},
     {.label = "CODE_B6F358", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A1AD", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},

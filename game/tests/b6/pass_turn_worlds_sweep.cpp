@@ -1,8 +1,8 @@
-// Sweep rules of bank $B6: sprite routines whose runs reach other banks' code that needs the
-// sprite pass's whole turn of the slot (sprite_turn: the animation engine's world, the terrain
-// handler, the sound CPU stand-in, the speed approach's rate table and the shared state routines
-// as stubs), and the fields of their own world that the routines' callers leave in range: the
-// fixed animation numbers they start with a script, a held barrel, a mount, a hero found by the
+// Sweep rules of bank $B6: sprite routines whose runs reach other banks' code that needs the sprite
+// pass's whole turn of the slot (sprite_turn: the animation engine's world, the terrain handler,
+// the sound CPU stand-in, the speed approach's rate table and the shared state routines as stubs),
+// and the fields of their own world that the routines' callers leave in range: the fixed animation
+// numbers they start with a script, a held barrel, a mount, a cart's link, a hero found by the
 // contact test, an init script, a progress mark. Seeded, those send the runs through arbitrary
 // bytes (a zero AnimScriptTable word starts a script at $BE:0000) or index the slot tables with
 // words that reach the I/O area, whose reads follow the clock.
@@ -57,6 +57,14 @@ void launcher(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(wram::HeroInputWords + h, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 
+// The launch set-up's animation of one hero: X the hero's slot (2 or 4), A the animation $17 its
+// callers pass.
+void hero_launch_anim(RoutineSweep& t, Entry& e) {
+    launcher(t, e);
+    e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+    e.a = 0x17;
+}
+
 // The breakable wall's hand-over: OtherSpriteSlot (dp $88) the hero the contact test found (slot 2
 // or 4), the destination entrance $1375 an entrance 0-255 and the progress mark $12D9 0 (none) or
 // a mark 1-15.
@@ -65,6 +73,14 @@ void wall_hand_over(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::hitbox::OtherSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
     t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(t.rng_() % 256));
     t.fix_wram_word(0x12D9 + slot, static_cast<uint16_t>(t.rng_() % 16));
+}
+
+// The minecart's first link $1375: none (0), a riding hero (slot 2 or 4) or the companion sprite's
+// main slot; the grace counter is copied into the linked slot's.
+void minecart_link(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t links[] = {0, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)), sweep_main_slot(t)};
+    t.fix_wram_word(0x1375 + slot, links[t.rng_() % 3]);
 }
 
 // A spawn into the parent's link: Y one of the init scripts its callers name.
@@ -88,8 +104,12 @@ constexpr const char* kApe = "as kTurn; the held barrel ($1375) none or a main s
                              "animation $0168 has a script";
 constexpr const char* kLauncher = "as kTurn; the heroes' mount words ($0512) none or a main slot, and the animations "
                                   "started ($0157, the hero's $17 or $7F) have scripts";
+constexpr const char* kHeroAnim = "as kLauncher; X the launched hero's slot (2 or 4) and A the animation $17, as "
+                                  "its callers pass them";
 constexpr const char* kWall = "as kTurn; the hero found by the contact test (dp $88) slot 2 or 4, the destination "
                               "an entrance 0-255 and the progress mark 0-15";
+constexpr const char* kMinecartLink = "as kTurn; the cart's first link none, a riding hero (slot 2 or 4) or the "
+                                      "companion's main slot";
 constexpr const char* kSpawnLink = "as kTurn; Y one of the init scripts its callers name (cartridge data the "
                                    "fixture leaves zero, which both runs read alike)";
 
@@ -99,8 +119,13 @@ const RuleFile kRules{
     {.label = "CODE_B6BD94", .why = kShellspit, .fix = shellspit_play},
     {.label = "CODE_B69B91", .why = kApe, .jsl = true, .fix = ape_hit},
     {.label = "CODE_B6F38B", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6F384", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6F3F3", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6F3F7", .why = kLauncher, .fix = launcher},
+    {.label = "CODE_B6F46B", .why = kHeroAnim, .fix = hero_launch_anim},
     {.label = "CODE_B6C5D4", .why = kWall, .jsl = true, .fix = wall_hand_over},
     {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
+    {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link},
 };
 
 } // namespace
