@@ -55,6 +55,7 @@ constexpr const char* kWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BE9C96", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BE8FA5", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE8CAA", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE9CA0", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE9CB8", .why = kWhy, .jsl = true, .fix = hero_callback},
