@@ -104,6 +104,11 @@ const RuleFile kRules{
             "and the decimal flag clear; the jump hands over its frame, whose RTL returns",
      .jsl = true,
      .fix = starts_animation<0x13>},
+    {.label = "CODE_BE88FA",
+     .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation $60 of either hero "
+            "and the decimal flag clear",
+     .jsl = true,
+     .fix = starts_animation<0x60>},
     {.label = "CODE_BE9987",
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 11 of either hero "
             "and the decimal flag clear",
