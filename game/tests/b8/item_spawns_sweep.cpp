@@ -37,6 +37,12 @@ const RuleFile kRules{
             "image leaves zero)",
      .jsl = true,
      .fix = spawned_sprite},
+    {.label = "CODE_B8BC1E",
+     .why = "the item step's spawn answers as a stub (its init script at $B5:8787 is cartridge data the image "
+            "leaves zero), the new slot it leaves in DP $86 an extra slot offset; D = 0 and the sound CPU stand-in "
+            "for the placements; entered with 16-bit index registers, the X and Y words pushed are pulled as "
+            "bytes and the RTS returns to X + 1: X names the caller's wait less one",
+     .fix = item_row},
     {.label = "CODE_B8BC43",
      .why = "the init-script spawn answers as a stub (the script at $B5:8787 is cartridge data the image leaves "
             "zero), the new slot it leaves in DP $86 an extra slot offset (a seeded one indexes the slot words over "

@@ -3,6 +3,7 @@
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "recomp_labels.h"
 
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
@@ -16,8 +17,15 @@ namespace ss = wram::sprite_slots;
 
 // The dispatcher's command table at $BD:F8B0, an entrance whose placement
 // list is one terminator (ROM left zero at $BD:A000), CurrentCursor on it
-// with the whole list as its range.
-void scanner_world(RoutineSweep& t, Entry&) {
+// with the whole list as its range, no pending cursor (a seeded one reads
+// entries past the list, over bank $BD's code); D = 0 and binary mode, as
+// the frame routines call the tick (with another D the cursors and the
+// entrance are seeded bytes, and in decimal mode the cursor's ADC of the
+// list address reads no list: the dispatch then jumps through seeded work
+// RAM).
+void scanner_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
     static const uint16_t kCommands[17] = {0xF8D2, 0xFA61, 0xFB0D, 0xF9E8, 0xFA14, 0xFB76, 0xFA31, 0xF972, 0xFD00,
                                            0xFE37, 0xFCCC, 0xF98D, 0xF8D4, 0xF902, 0xF8D5, 0xF9A2, 0xFADB};
     for (int i = 0; i < 17; ++i) t.fix_rom_word(0xBDF8B0u + 2u * i, kCommands[i]);
@@ -25,6 +33,7 @@ void scanner_world(RoutineSweep& t, Entry&) {
     t.fix_wram_word(wram::EntranceNumber, entrance);
     t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
     t.fix_wram_word(ss::CurrentCursor, 0);
+    t.fix_wram_word(ss::PendingCursor, 0);
     t.fix_wram_word(ss::SectionCurrent, 0);
     t.fix_wram_word(ss::SectionLimit, 0xFFFF);
     t.fix_wram_word(ss::SectionPointer, 0);
@@ -61,10 +70,53 @@ void group_world(RoutineSweep& t, Entry& e) {
     e.db = 0xBD;
 }
 
+// A placement command as the dispatcher runs it: D = 0, binary mode, DB =
+// $BD, Y = the entry's address in a list at $BD:A000 (entry 0-255, its x, y
+// and script words seeded), EntryIndex its index, the new slot a main slot
+// offset in SpawnedSpriteSlot, and the entry's script (CODE_B58052) a stub:
+// its address is the seeded word, cartridge data in the console, and the
+// script runs whatever lies there.
+void command_entry(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0xBD;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const uint16_t index = static_cast<uint16_t>(t.rng_() % 256);
+    e.y = static_cast<uint16_t>(0xA000 + 8 * index);
+    for (uint16_t k = 2; k < 8; k += 2) t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + k), t.rand16());
+    t.fix_wram_word(ss::EntryIndex, index);
+    t.fix_wram_word(0x86, static_cast<uint16_t>(2 + 2 * (t.rng_() % 14)));
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BDFE68",
+     .why = "the dispatcher's continuation after an entry, with the command table and an entrance whose list is "
+            "a terminator, D = 0 and binary mode as the scanner core runs it, Y the entry before that terminator: "
+            "a seeded Y dispatches seeded words as commands",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             scanner_world(t, e);
+             e.db = 0xBD;
+             e.y = 0x9FF8;
+         }},
+    {.label = "CODE_BDF915",
+     .why = "commands 14 and 13's second half as the dispatcher runs it: D = 0, binary mode, DB = $BD, Y a list "
+            "entry at $BD:A000 and EntryIndex its index, the new slot a main slot; the entry's script a stub (a "
+            "seeded script address runs whatever lies there)",
+     .fix = command_entry},
+    {.label = "CODE_BDFD99",
+     .why = "placement event 8 as the dispatcher runs it: D = 0, binary mode, DB = $BD; the spawn a stub (its "
+            "init script at $B5:8C1B is cartridge data the image leaves zero; its own sweep covers it)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             e.d = 0;
+             e.db = 0xBD;
+             e.flags &= static_cast<uint8_t>(~0x08);
+             t.fix_stub(lbl::CODE_B58000, StubReturn::kRtl);
+         }},
     {.label = "CODE_BDF8A2",
      .why = "the tick, called by JSL (the core's RTL returns), with the command table and an entrance whose list "
-            "is a terminator; no sections, since the harness's caller and jump stand-in for a routine below "
+            "is a terminator, D = 0, binary mode; no sections, since the harness's caller and jump stand-in for a routine below "
             "$BD:FE00 lie at $BD:FF00-$BD:FF12, inside the section stepping",
      .jsl = true,
      .fix =
@@ -73,8 +125,8 @@ const RuleFile kRules{
              t.fix_wram_word(ss::SectionStateWord, 0);
          }},
     {.label = "CODE_BDFE39",
-     .why = "the scanner core, called by JSL, with the command table and an entrance whose list is a terminator; "
-            "no boundary pending, since the section stepping's take-over lies where the harness's caller stands "
+     .why = "the scanner core, called by JSL, with the command table and an entrance whose list is a terminator, "
+            "D = 0, binary mode, no pending cursor; no boundary pending, since the section stepping's take-over lies where the harness's caller stands "
             "($BD:FF88)",
      .jsl = true,
      .fix = scanner_world},

@@ -55,6 +55,7 @@ constexpr const char* kWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BE9C96", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BE8FA5", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE8CAA", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE9CA0", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "CODE_BE9CB8", .why = kWhy, .jsl = true, .fix = hero_callback},
@@ -103,6 +104,11 @@ const RuleFile kRules{
             "and the decimal flag clear; the jump hands over its frame, whose RTL returns",
      .jsl = true,
      .fix = starts_animation<0x13>},
+    {.label = "CODE_BE88FA",
+     .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation $60 of either hero "
+            "and the decimal flag clear",
+     .jsl = true,
+     .fix = starts_animation<0x60>},
     {.label = "CODE_BE9987",
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 11 of either hero "
             "and the decimal flag clear",

@@ -63,6 +63,12 @@ const RuleFile kRules{
     QVR1_SCRIPT_CALLBACK(bank_BE_D058), QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
     QVR1_SCRIPT_CALLBACK(bank_BE_EAB4),
     QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(CODE_BEBE4F),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
+    QVR1_SCRIPT_CALLBACK(CODE_BED614),
+    {.label = "bank_BE_9835",
+     .why = "a callback as the call command enters it (anim_callback_world, JSL): the song start is a stub there "
+            "(written, it waits on the sound CPU's answers, which no seeded state gives; its own sweep covers it)",
+     .jsl = true,
+     .fix = callback<lbl::bank_BE_9835>},
     {.label = "CODE_BE802F",
      .why = "A is an animation number 0-7, whose script is a small looping script, for the sprite in DP $86 (a slot "
             "offset 0-$72, anim_world): from a seeded number the start runs a seeded script through the engine's "

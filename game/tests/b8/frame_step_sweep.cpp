@@ -1,0 +1,48 @@
+// Sweep rules of bank $B8: the per-frame element step and the timer and
+// token displays of the OAM pass, as the level frame routines call them
+// (D = 0, the display words naming sprite slots or none).
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/camera_zones.h"
+
+namespace routine_sweep {
+namespace {
+
+// A sprite slot offset, $02-$72 (seeded).
+uint16_t any_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 57)); }
+
+// A pending extra life spawns the lives display (CODE_B6A804) with its
+// initialisation script at $B5:E62B, cartridge data the image leaves zero:
+// the spawn answers as a stub, leaving a slot offset in SpawnedSpriteSlot
+// (DP $86), D = 0 as the frame routines have it.
+void element_step(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_wram_word(0x86, any_slot(t));
+}
+
+// The display words as the game keeps them: 0 (none) or a sprite slot, and
+// the timer's companion in its $14C5 a slot. A seeded word indexes the slot
+// arrays over the I/O area, where the drawer's frame read lands on TIMEUP
+// ($4211), which reads what the clock says.
+void token_displays(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t timer = t.rng_() % 3 ? any_slot(t) : 0;
+    t.fix_wram_word(wram::TimerDisplaySlot, timer);
+    if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), any_slot(t));
+    t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 3 ? any_slot(t) : 0);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_B8B503",
+     .why = "D = 0, as the frame routines call it; the lives display's spawn answers as a stub (its script at "
+            "$B5:E62B is cartridge data the image leaves zero), SpawnedSpriteSlot a slot offset",
+     .fix = element_step},
+    {.label = "CODE_B8B529",
+     .why = "the timer and token display words 0 or a sprite slot, the timer's companion a slot, D = 0: seeded "
+            "words index the slot arrays over the I/O area, where the drawer reads TIMEUP, a clock-driven register",
+     .fix = token_displays},
+};
+
+} // namespace
+} // namespace routine_sweep
