@@ -8,9 +8,14 @@ namespace {
 
 // The animation started is $3A plus the type of the hero's mount less 9:
 // the mount words ($0512 + hero) name slot 0, whose type word $0D45 makes
-// it $70, one of the animations whose script anim_world places.
+// it $70, one of the animations whose script anim_world places; the second
+// hero's number lies $68 higher ($D8), and its script is placed too. Binary
+// mode, as the sprite pass runs the hero (a decimal sum names another
+// number).
 void hero_anim(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_rom_word(0xBE8572u + 2u * 0xD8u, anim_script(t));
     t.fix_wram_word(0x0512, 0x0000);
     t.fix_wram_word(0x0514, 0x0000);
     t.fix_wram_word(0x0D45, 0x003F);

@@ -120,6 +120,15 @@ const RuleFile kRules{
     frame("CODE_BFD801"),
     frame("CODE_BFD811"),
     frame("CODE_BFD823"),
+    {.label = "CODE_BFD37B",
+     .why = "the standing box's opening by its hit-event word, called by the box's state in the sprite pass: "
+            "the collectibles' world (collectible), its animation start and sound request as stubs",
+     .fix = collectible},
+    {.label = "CODE_BFD814",
+     .why = "the bunches' touch test, called by their states in the sprite pass: D = 0, DB = $80, the bunch's slot "
+            "in DP $82 and the active hero selector 0-2 (collectible; a seeded D or slot builds the box from any "
+            "bytes, and the walk over the heroes' slots starts anywhere on the bus)",
+     .fix = collectible},
     {.label = "CODE_BFD717",
      .why = "the letter sound step: its sound request (CODE_BFFB3A, written) answers as a stub, the port "
             "handshake has its own sweep",

@@ -216,7 +216,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix = flying_rock_main},
     {.label = "QVR1_NorSpr2A_BarrelPiece_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6C212>},
-    {.label = "QVR1_NorSpr43_Butterfly_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr43_Butterfly_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6C12D>},
     {.label = "QVR1_NorSpr69_LivesCounterHUD_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6A880>},
     {.label = "QVR1_NorSpr65_CheckpointStarSpawner_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr64_LightGimmickController_Main", .why = kJmlTable, .jsl = true, .fix = light_gimmick_controller_main},
@@ -237,7 +237,7 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6BC48, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr5D_CameraObject_Main", .why = kJml, .jsl = true},
     {.label = "QVR1_NorSpr5C_FuelCan_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr0E_NutThrowingBaldwing_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr0E_NutThrowingBaldwing_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6BA97>},
 };
 
 } // namespace

@@ -34,6 +34,24 @@ void hero_walk(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The walking animation's world on the hero's turn of the sprite pass
+// (sprite_turn: the terrain handler the level set-up stores, the speed
+// approach's rate table, the shared state routines), for a state whose
+// waiting frames run the full physics step (CODE_BF8584, run for real); a
+// seeded $1B0F jumps the terrain query into any bytes of bank $81.
+void hero_walk_turn(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    for (uint16_t n : {3, 0x26, 0x27, 0x28, 0x29}) {
+        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+        t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
+    }
+    for (uint16_t word : {uint16_t{0x0512}, uint16_t{0x0514}}) {
+        const uint16_t mount = t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+        t.fix_wram_word(word, mount);
+        if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
+    }
+}
+
 constexpr const char* kTick =
     "ticks the hero's animation (Anim_Advance or CODE_BE80D2, written, run for real): the sprite in DP $82 and its "
     "script as the animation engine has them (anim_world; seeded script pointers send the tick into any listed "
@@ -67,7 +85,10 @@ const RuleFile kRules{
          }},
     {.label = "CODE_BF92C5", .why = kWalk, .fix = hero_walk},
     {.label = "CODE_BF91D1", .why = kWalk, .fix = hero_walk},
-    {.label = "CODE_BF9217", .why = kWalk, .fix = hero_walk},
+    {.label = "CODE_BF9217",
+     .why = "as kWalk; while it waits for the ground the full physics step runs for real, on the hero's turn of the "
+            "sprite pass (hero_walk_turn: the terrain handler in $1B0F, the rate table, the shared state routines)",
+     .fix = hero_walk_turn},
     {.label = "CODE_BF9296", .why = kWalk, .fix = hero_walk},
     {.label = "CODE_BF8DEA",
      .why = "ticks the hero's animation during the run-in and starts animation 5 or $60 at the hand-over (both run "
@@ -91,6 +112,18 @@ const RuleFile kRules{
             "current sprite's world; entered by JSL, as the state's frame is a long call",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+    {.label = "CODE_BFA0BE",
+     .why = "the hold on the sprite in HeroAttachedSlot ($1B01) ends with CODE_BF952B's hero animation 8 "
+            "(Player_SetAnimation runs for real): the animation engine's world with that script "
+            "(hero_animations), DB = $80 as the sprite pass has it and the held sprite a main slot (a seeded one "
+            "reads its y on the I/O area, where the two runs' open bus differs)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_animations(t, e, {8});
+             e.db = 0x80;
+             e.flags &= static_cast<uint8_t>(~0x08);
+             t.fix_wram_word(0x1B01, sweep_main_slot(t));
+         }},
     {.label = "CODE_BF952B",
      .why = "starts hero animation 8 (Player_SetAnimation runs for real), whose script the animation engine's "
             "world gives (hero_animations)",

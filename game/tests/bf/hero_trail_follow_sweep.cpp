@@ -1,4 +1,4 @@
-// Sweep rules of bank $BF: the trail-following hero state.
+// Sweep rules of bank $BF: the trail-following hero state and its hold check.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -22,6 +22,11 @@ const RuleFile kRules{
              t.fix_stub(lbl::CODE_BCB872, StubReturn::kRtl);
              terrain_handler(t, e);
          }},
+    {.label = "CODE_BF8AA8",
+     .why = "the hold check that ends the trail-following and placement states on the hero's turn of the sprite "
+            "pass (sprite_turn: D = 0, the hero's slot in DP $82); it starts hero animation 1 (Player_SetAnimation "
+            "runs for real), whose script the animation engine's world gives",
+     .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
 };
 
 } // namespace

@@ -34,8 +34,12 @@ void motion_step(RoutineSweep& t, Entry& e) {
     place_rate_table(t);
 }
 
-// A hero state: the far entries and terrain collision B answer as stubs.
-void approach_stubbed(RoutineSweep& t, Entry&) {
+// A hero state, entered on the hero's turn of the sprite pass (physics_entry:
+// D = 0, DB = $80, the hero's slot in X and DP $82; a seeded D puts the
+// direct page over the stack, where the hitbox's stores overwrite the return
+// addresses): the far entries and terrain collision B answer as stubs.
+void approach_stubbed(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
     input_step_stub(t);
     t.fix_stub(lbl::CODE_BFB159, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
@@ -46,7 +50,7 @@ void approach_stubbed(RoutineSweep& t, Entry&) {
 constexpr const char* kState =
     "a hero state that reaches the X-speed approach's far entries and terrain collisions A and B through the "
     "physics step; they answer as stubs (their rate table, the hero's records and the level's collision data are not "
-    "in seeded WRAM)";
+    "in seeded WRAM); entered as the sprite pass enters it (physics_entry: D = 0, DB = $80, the hero's slot)";
 
 const RuleFile kRules{
     {.label = "CODE_BF865B",

@@ -71,6 +71,16 @@ const RuleFile kRules{
              sprite_pass(t, e);
              e.x = static_cast<uint16_t>(4 * (1 + t.rng_() % 0x78));
          }},
+    {.label = "CODE_BF8171",
+     .why = "the extra slots' type dispatch, called by JSL from the extra-slot walk with A = the slot's type "
+            "word, a type in $01-$78 (the walk skips a zero one), whose table entry names a small main routine; "
+            "a seeded A jumps through words past the table's 121 entries into any bytes",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             sprite_pass(t, e);
+             e.a = static_cast<uint16_t>(1 + t.rng_() % 0x78);
+         }},
     {.label = "CODE_BF8091",
      .why = "active-hero and attribute walks, jumped to from the pass (called by JSL) with A = the mode "
             "word AND $001A, bit 3 or 4 set: every type's table entry names a small main routine, type "

@@ -83,6 +83,7 @@ const RuleFile kRules{
     {.label = "CODE_BFEF87", .why = kState, .jsl = true, .fix = state_services},
     {.label = "QVR1_NorSpr0F_SmokePuff_Main", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDA31", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFDA4D", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDAC5", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFD3", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFE7", .why = kState, .jsl = true, .fix = state_services},

@@ -15,6 +15,10 @@ const RuleFile kRules{
      .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
             "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
      .fix = terrain_slot_query},
+    {.label = "Sprite_TerrainCollisionB",
+     .why = "its terrain queries jump through $1B0F: a handler's address there, the handlers stubbed; X and DP $82 "
+            "a slot offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+     .fix = terrain_slot_query},
 };
 
 } // namespace

@@ -67,12 +67,29 @@ const RuleFile kRules{
     {.label = "CODE_BFDDA9", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "QVR1_NorSpr33_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFFA68", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFFA6C",
+     .why = "the hit-chain reward, called by JSR on the sprite's turn (sprite_turn: the sound CPU stand-in "
+            "answers its effect request); the chain count HitChainCount ($1E17) 0 to 7, as the chain keeps it",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             sprite_turn(t, e);
+             t.fix_wram_word(0x1E17, static_cast<uint16_t>(t.rng_() % 8));
+         }},
     {.label = "CODE_BFEFB5", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFBDA9", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFBDE7", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFC075", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BF8CEF", .why = kHeroState, .jsl = true, .fix = hero_turn},
-    {.label = "CODE_BF9CBD", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9CBD",
+     .why = "as kHeroState; the end of a life it hands over to at a negative count (CODE_808131, which runs on "
+            "into the screen changes of the level's restart or the game-over screen) answers as a stub, its own "
+            "sweep covers it",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_turn(t, e);
+             t.fix_stub(lbl::CODE_808131, StubReturn::kRtl);
+         }},
 };
 
 } // namespace

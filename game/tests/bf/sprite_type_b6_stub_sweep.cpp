@@ -35,7 +35,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
-    {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6A6F0>},
     {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6836E>},
     {.label = "QVR1_NorSpr46_BlueBruiser_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; "
