@@ -84,6 +84,18 @@ void state_with_script(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
 }
 
+// The per-frame call: the script world above; half the slots get a
+// per-frame routine in bank $81, an RTL in free ROM or one of the script
+// switches that slots run this way.
+void per_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = script_slot(t, e);
+    if (t.rng_() % 2) return;
+    const uint16_t routines[] = {static_cast<uint16_t>(kRoutine), static_cast<uint16_t>(lbl::CODE_81E889.addr),
+                                 static_cast<uint16_t>(lbl::CODE_81EAAF.addr)};
+    t.fix_wram_word(0x130D + slot, 0x0081);
+    t.fix_wram_word(0x1341 + slot, routines[t.rng_() % 3]);
+}
+
 const char kStateWhy[] =
     "ticks the slot's script: frame entries at $81:FA00 (the script is cartridge data), the slot a main slot "
     "without a per-frame routine; the sprite state dispatcher, whose table comes with the cartridge, stubbed";
@@ -111,6 +123,11 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) { script_slot(t, e); }},
     {.label = "CODE_81EAAF", .why = kSwitchWhy, .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { script_slot(t, e); }},
+    {.label = "CODE_81D931",
+     .why = "X and DP $82 the current main slot (D = 0), whose per-frame routine, when it has one, is code of "
+            "bank $81: an RTL in free ROM or a script switch (a seeded long pointer jumps into any bank); the "
+            "script world of the others (frame entries at $81:FA00)",
+     .jsl = true, .fix = per_frame},
     {.label = "CODE_81D8BA", .why = kScriptWhy, .jsl = true, .fix = start},
     {.label = "CODE_81D8CB", .why = kScriptWhy, .jsl = true, .fix = start},
     {.label = "CODE_81D8E4", .why = kScriptWhy, .jsl = true,
