@@ -49,6 +49,10 @@ void text_roll(RoutineSweep& t, Entry& e) {
 // ---- end of the text roll ----------------------------------------------------
 
 const RuleFile kRules{
+    {.label = "CODE_81D39B",
+     .why = "the caption measure searches the line at DP $7A for its end byte: a line of 1-8 cells at $81:FB00 (the "
+            "lines are cartridge data; a seeded pointer may meet no end byte), D = 0, DB = $81",
+     .fix = caption_line},
     {.label = "CODE_81D3B7",
      .why = "a line of 1-8 cells at $81:FB00 (the lines are cartridge data) and OamWritePointer on the entry grid "
             "from $0200 to $0400 (the mend drops what does not fit), D = 0, DB = $81",

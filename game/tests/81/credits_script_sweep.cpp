@@ -1,18 +1,18 @@
 // Sweep rules of bank $81: the credits objects' script stepper, its start
 // and tick entries and its commands. A script lies in the cartridge, so the
 // sweep's image has none: the fixers put one at $81:FA00 (the command under
-// test first, then frame entries of duration 1, which show a frame within
-// 128 entries from any timer), keep the slot a main slot without a
-// per-frame routine and fill the command table ($81:D9E6, cartridge data)
-// with the nine handlers.
+// test first, then frame entries of duration 1: 128 of them take any timer
+// to zero or above, so that a frame shows within them), keep the slot a
+// main slot without a per-frame routine and fill the command table
+// ($81:D9E6, cartridge data) with the nine handlers.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
 
 constexpr uint32_t kScript = 0x81FA00;
-constexpr uint16_t kFrames = 0xFA10; // frame entries from here on
-constexpr uint32_t kRoutine = 0x81FAF0; // an RTL, for the jump-to-routine command
+constexpr uint16_t kFrames = 0xFA10; // frame entries from here on: 3 bytes each, 130 of them
+constexpr uint32_t kRoutine = 0x81FBA0; // an RTL, for the jump-to-routine command
 
 // The slot and its script words; returns the slot.
 uint16_t script_slot(RoutineSweep& t, Entry& e) {
@@ -84,6 +84,18 @@ void state_with_script(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Player_CallStateRoutine, StubReturn::kRts);
 }
 
+// The per-frame call: the script world above; half the slots get a
+// per-frame routine in bank $81, an RTL in free ROM or one of the script
+// switches that slots run this way.
+void per_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = script_slot(t, e);
+    if (t.rng_() % 2) return;
+    const uint16_t routines[] = {static_cast<uint16_t>(kRoutine), static_cast<uint16_t>(lbl::CODE_81E889.addr),
+                                 static_cast<uint16_t>(lbl::CODE_81EAAF.addr)};
+    t.fix_wram_word(0x130D + slot, 0x0081);
+    t.fix_wram_word(0x1341 + slot, routines[t.rng_() % 3]);
+}
+
 const char kStateWhy[] =
     "ticks the slot's script: frame entries at $81:FA00 (the script is cartridge data), the slot a main slot "
     "without a per-frame routine; the sprite state dispatcher, whose table comes with the cartridge, stubbed";
@@ -101,7 +113,21 @@ const char kScriptWhy[] =
     "a script of frame entries at $81:FA00 (the script is cartridge data), the slot a main slot without a "
     "per-frame routine; the step returns by RTL";
 
+const char kSwitchWhy[] =
+    "a script switch, run by a script's long call or as a slot's per-frame routine: D = 0, X and DP $82 the "
+    "current main slot (a seeded one stores the script words over the I/O area), without a per-frame routine; "
+    "the switch starts a script of the cartridge, which the image leaves zero (one frame entry); ends by RTL";
+
 const RuleFile kRules{
+    {.label = "CODE_81E889", .why = kSwitchWhy, .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { script_slot(t, e); }},
+    {.label = "CODE_81EAAF", .why = kSwitchWhy, .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { script_slot(t, e); }},
+    {.label = "CODE_81D931",
+     .why = "X and DP $82 the current main slot (D = 0), whose per-frame routine, when it has one, is code of "
+            "bank $81: an RTL in free ROM or a script switch (a seeded long pointer jumps into any bank); the "
+            "script world of the others (frame entries at $81:FA00)",
+     .jsl = true, .fix = per_frame},
     {.label = "CODE_81D8BA", .why = kScriptWhy, .jsl = true, .fix = start},
     {.label = "CODE_81D8CB", .why = kScriptWhy, .jsl = true, .fix = start},
     {.label = "CODE_81D8E4", .why = kScriptWhy, .jsl = true,

@@ -86,6 +86,36 @@ void object_state(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x116D + e.x), static_cast<uint16_t>((kScript & 0xFFFF) + 3 * (t.rng_() % 8)));
 }
 
+// A state routine as the state machine (CODE_81D441) enters it: the world
+// of object_state, Y = the slot (CurrentSpriteSlot) and X = A = twice the
+// state word, which $1029,Y holds.
+void dispatched_state(RoutineSweep& t, Entry& e, uint16_t state) {
+    object_state(t, e);
+    e.y = e.x;
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.y), state);
+    e.x = e.a = static_cast<uint16_t>(2 * state);
+}
+
+// A sub-state routine of state 15 as its jump (CODE_81D728) enters it: the
+// world of object_state and Y = the slot.
+void dispatched_sub_state(RoutineSweep& t, Entry& e) {
+    object_state(t, e);
+    e.y = e.x;
+}
+
+constexpr const char* kDispatchedWhy =
+    "as the state machine enters it: D = 0, Y and DP $82 the current main slot without a per-frame routine "
+    "(its seeded long pointer would be jumped through), X = A = twice the state word; the frame step ticks the "
+    "slot's script, whose pointer names an entry of a small script in free ROM (a seeded one reads the I/O "
+    "area and jumps through the command table the image leaves zero); the sprite state dispatcher, whose "
+    "table comes with the cartridge, stubbed";
+
+constexpr const char* kSubStateWhy =
+    "a sub-state of state 15, entered by its jump with Y the slot: D = 0, X and DP $82 the current main slot "
+    "without a per-frame routine, a script pointer at an entry of a small script in free ROM (a seeded one "
+    "reads the I/O area and jumps through the command table the image leaves zero), the sprite state "
+    "dispatcher stubbed";
+
 const RuleFile kRules{
     {.label = "CODE_81D302", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
      .fix = service_table},
@@ -113,7 +143,8 @@ const RuleFile kRules{
      .why = "runs on into state 6, which ends by RTL; its world as for the states (object_state)",
      .jsl = true,
      .fix = object_state},
-    {.label = "CODE_81D70A", .why = "runs on into state 7, which ends by RTL; the state dispatcher stubbed", .jsl = true, .fix = state_dispatch},
+    {.label = "CODE_81D70A", .why = kDispatchedWhy, .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { dispatched_state(t, e, 13); }},
     {.label = "CODE_81D728",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 to 4 of the slot in Y",
      .jsl = true, .fix = state_15},
@@ -138,18 +169,18 @@ const RuleFile kRules{
             "one reads the I/O area and jumps through the command table the image leaves zero); the sprite "
             "state dispatcher stubbed",
      .fix = object_state},
-    {.label = "CODE_81D657", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
-    {.label = "CODE_81D6C7", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D657", .why = kDispatchedWhy,
+     .fix = [](RoutineSweep& t, Entry& e) { dispatched_state(t, e, 7); }},
+    {.label = "CODE_81D6C7", .why = kDispatchedWhy,
+     .fix = [](RoutineSweep& t, Entry& e) { dispatched_state(t, e, 10); }},
     {.label = "CODE_81D73A",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
             "sprite state dispatcher, whose table comes with the cartridge: stubbed",
      .fix = object_state},
-    {.label = "CODE_81D76E", .why = "calls the sprite state dispatcher, whose table comes with the cartridge: stubbed",
-     .fix = state_dispatch},
+    {.label = "CODE_81D76E", .why = kSubStateWhy, .fix = dispatched_sub_state},
+    {.label = "CODE_81D796", .why = kSubStateWhy, .fix = dispatched_sub_state},
     {.label = "CODE_81D7BA",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "

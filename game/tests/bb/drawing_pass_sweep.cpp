@@ -25,11 +25,14 @@ void draw_order(RoutineSweep& t, Entry& e) {
 // first half of OamShadowBuffer, so every group fits. A seeded pointer or
 // count sends the stores past the buffer (the I/O area, whose open bus the
 // two runs answer differently), and an out-of-room exit returns through the
-// pass's long return address, which a sweep caller does not push.
+// pass's long return address, which a sweep caller does not push. The pass
+// runs in binary mode: in decimal mode the room tests' sums (ADC of a count
+// to the entry index) carry out and take the out-of-room exit.
 void frame_world(RoutineSweep& t, Entry& e) {
     constexpr uint16_t kDef = 0x2000;
     e.d = 0;
     e.db = 0xBB;
+    e.flags &= static_cast<uint8_t>(~0x08);
     uint8_t header[8];
     for (int i = 0; i < 8; ++i) header[i] = t.rand8();
     for (int i : {0, 1, 3}) header[i] = static_cast<uint8_t>(t.rng_() % 16);
@@ -48,9 +51,10 @@ void frame_world(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kDrawerWhy =
-    "a frame drawer or header stub as the drawing pass enters it (frame_world): D = 0, DB = $BB, a frame "
-    "definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP $50-$57, "
-    "DP $6F = $04 and OamWritePointer in the first half of the buffer, so that no group runs out of room";
+    "a frame drawer or header stub as the drawing pass enters it (frame_world): binary mode, D = 0, DB = $BB, "
+    "a frame definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP "
+    "$50-$57, DP $6F = $04 and OamWritePointer in the first half of the buffer, so that no group runs out of "
+    "room";
 
 const RuleFile kRules{
     {.label = "CODE_BBA849",
