@@ -139,10 +139,13 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // stand-in answers them alike in both runs (the console's own sound CPU
     // answers by the clock, which the two sides count by their own rules).
     sound_answers(t);
-    // No sprite in the extra slots: their type dispatch jumps through the
-    // type table to the main routines, which would run on seeded slot data
-    // (the sprite pass has its own sweep and tests).
-    for (uint16_t slot = 0x34; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
+    // No sprite in the main or the extra slots: their type dispatch jumps
+    // through the type table to the main routines, which would run on seeded
+    // slot data, and a seeded type word reads its table entry past the table
+    // (4 x type wraps in bank $BF) and jumps into unlisted bytes and open bus
+    // (the sprite pass has its own sweep and tests). The restricted walk's
+    // heroes then run the empty type's main routine.
+    for (uint16_t slot = 0x02; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
     // The level object scanner's tick and the sprite pass's window entry
     // answer as stubs, as before they were written: the tick's commands would
     // spawn and run init scripts from seeded placement data (both have their
@@ -175,6 +178,8 @@ constexpr const char* kLevelFrame =
     "yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of "
     "4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of "
     "memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no "
+    "sprite in the slots (a seeded type word sends the sprite pass's type dispatch through a table entry past "
+    "the table into unlisted bytes and open bus); no "
     "letter display request (the spawn entry's init scripts would run on seeded slot data); MapNumber one "
     "of the four maps, whose source tables (cartridge data) name sources in cartridge ROM, and the "
     "entrance one of eight whose map byte is one of the four or 0, for a road that reaches the map set-up "
