@@ -212,7 +212,7 @@ const RuleFile kRules{
     {.label = "CODE_8099B7", .why = kLevelFrame, .fix = level_frame},
     start_up_path("CODE_80A8D8",
                   "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
-                  "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+                  "Mode 7 picture a small seeded rectangle, binary mode as the reset leaves the CPU, one seed, spread yield deadlines",
                   true),
     {.label = "CODE_80A2CD",
      .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "
