@@ -43,6 +43,14 @@ void level_exit(RoutineSweep& t, Entry& e) {
     map_screen_road(t, e);
 }
 
+// The game-flow transition: with LivesCounter negative it leaves into the
+// game-over set-up, whose song request waits on the sound CPU (a stub here),
+// else it runs on into the level exit (level_exit).
+void transition(RoutineSweep& t, Entry& e) {
+    level_exit(t, e);
+    t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "CODE_8081C1",
      .why = "the advance fetches the next step: the table address and index lie in the step table",
@@ -71,6 +79,11 @@ const RuleFile kRules{
             "count by their own indexed-cycle rules); D = 0 as the game-flow code runs (the set-up's WRAM clear "
             "zeroes D + $4A to D + $FF, which from a seeded D is the stack page)",
      .fix = level_exit},
+    {.label = "CODE_808131",
+     .why = "with LivesCounter negative it leaves into the game-over set-up, whose song request waits on the sound "
+            "CPU: it answers as a stub; otherwise it runs on into the level exit: as CODE_808159 (map_screen_road, "
+            "D = 0 as the game-flow code runs)",
+     .fix = transition},
     {.label = "CODE_80817B",
      .why = "it leaves by the entrance's map (CODE_80E1F8) or map 0 (CODE_80E165) into the map set-up: as "
             "CODE_808159 (map_screen_road, D = 0)",
