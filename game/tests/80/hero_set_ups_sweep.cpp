@@ -1,5 +1,6 @@
 // Sweep rules of bank $80: the heroes' fixed set-ups of the in-place entry,
-// the partner's set-up and the side entry that runs both heroes' set-ups.
+// the partner's set-up and the side, walk-in and entry-object entries that
+// run the heroes' set-ups.
 // Their animation starts run for real, so the animation engine's world
 // stands, with scripts for the animations they start, and DP $82 holds a
 // hero's slot, 2 or 4, as the level start leaves it: a seeded slot indexes
@@ -38,6 +39,11 @@ const RuleFile kRules{
     {.label = "CODE_80855D", .why = kHeroSetUp, .fix = hero_set_up_world},
     {.label = "CODE_808915", .why = kHeroSetUp, .fix = hero_set_up_world},
     {.label = "CODE_808725", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_808733", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_80874B", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_80877B", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_808810", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_808818", .why = kHeroSetUp, .fix = hero_set_up_world},
 };
 
 } // namespace
