@@ -24,6 +24,10 @@ const RuleFile kRules{
     {.label = "CODE_80ABCF", .why = kLongCall, .jsl = true, .fix = binary_mode},
     {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true, .fix = binary_mode},
     {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80ABDA",
+     .why = "the set-ups' shared colour-target loop: binary mode, as its callers leave it (in decimal mode the "
+            "offset, stepped by ADC #6, never meets its end)",
+     .fix = binary_mode},
     {.label = "CODE_80ADA2",
      .why = "entered by JSL: it runs on into the fade core, whose RTL returns to the set-up's caller; in the 14 "
             "bytes before the core that no listing holds (the interpreter runs them) INC $1F80 and NOPs, so a run "
