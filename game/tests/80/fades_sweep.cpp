@@ -7,18 +7,27 @@ namespace routine_sweep {
 namespace {
 
 constexpr const char* kLongCall =
-    "entered by JSL: it ends in the fade core, whose RTL returns to the set-up's caller";
+    "entered by JSL: it ends in the fade core, whose RTL returns to the set-up's caller; binary mode, as its "
+    "callers leave it (in decimal mode the colour tables' offsets, stepped by ADC #6, never meet their end)";
+
+// The set-ups' callers run in binary mode: a decimal ADC #6 steps the table
+// offset through BCD values, which never equal the loop's end.
+void binary_mode(RoutineSweep&, Entry& e) { e.flags = static_cast<uint8_t>(e.flags & ~0x08); }
 
 const RuleFile kRules{
-    {.label = "CODE_80A992", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80A9DF", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AA42", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AAF9", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AB3A", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AB92", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80ABCF", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true},
-    {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true},
+    {.label = "CODE_80A992", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80A9DF", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AA42", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AAF9", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AB3A", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AB92", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80ABCF", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AC0B", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80AC8B", .why = kLongCall, .jsl = true, .fix = binary_mode},
+    {.label = "CODE_80ABDA",
+     .why = "the set-ups' shared colour-target loop: binary mode, as its callers leave it (in decimal mode the "
+            "offset, stepped by ADC #6, never meets its end)",
+     .fix = binary_mode},
     {.label = "CODE_80ADA2",
      .why = "entered by JSL: it runs on into the fade core, whose RTL returns to the set-up's caller; in the 14 "
             "bytes before the core that no listing holds (the interpreter runs them) INC $1F80 and NOPs, so a run "

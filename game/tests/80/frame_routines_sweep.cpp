@@ -127,6 +127,14 @@ void rope_list(RoutineSweep& t, Entry& e) {
 // pointer on its grid (the console loop of CODE_80A203 runs through all of
 // memory from any other pointer).
 void level_frame(RoutineSweep& t, Entry& e) {
+    // D = 0 and DB = $80, as the level dispatcher enters every frame routine
+    // (the NMI path runs with them); a sound request's wait reads the echo
+    // toggle at dp $00 and the ports in the data bank. The sound CPU is the
+    // stand-in, SoundPortToggle $AA as it shows before any write: a road
+    // into a sound request or upload waits for the sound CPU's echoes, which
+    // the stand-in answers alike in both runs (the console's own sound CPU
+    // answers by the clock, which the two sides count by their own rules).
+    sound_cpu_stand_in(t, e);
     level_frame_streaming(t, e);
     oam_pointer(t, e);
     marked_slot(t, e);
@@ -135,14 +143,13 @@ void level_frame(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
     // The credits screens' frame routines call the sequencer's far entries.
     credits_services(t);
-    // A road into a sound upload waits for the sound CPU's echoes: the
-    // stand-in answers them alike in both runs (the console's own sound CPU
-    // answers by the clock, which the two sides count by their own rules).
-    sound_answers(t);
-    // No sprite in the extra slots: their type dispatch jumps through the
-    // type table to the main routines, which would run on seeded slot data
-    // (the sprite pass has its own sweep and tests).
-    for (uint16_t slot = 0x34; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
+    // No sprite in the main or the extra slots: their type dispatch jumps
+    // through the type table to the main routines, which would run on seeded
+    // slot data, and a seeded type word reads its table entry past the table
+    // (4 x type wraps in bank $BF) and jumps into unlisted bytes and open bus
+    // (the sprite pass has its own sweep and tests). The restricted walk's
+    // heroes then run the empty type's main routine.
+    for (uint16_t slot = 0x02; slot < 0x74; slot += 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
     // The level object scanner's tick and the sprite pass's window entry
     // answer as stubs, as before they were written: the tick's commands would
     // spawn and run init scripts from seeded placement data (both have their
@@ -170,11 +177,15 @@ void level_frame(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kLevelFrame =
-    "a level frame routine whose joypad read and OAM tail hiding run for real: the streaming step's map "
+    "a level frame routine whose joypad read and OAM tail hiding run for real: D = 0 and DB = $80 as the "
+    "level dispatcher enters it, the sound CPU a stand-in that echoes port 0 with SoundPortToggle $AA (the "
+    "pause branch's sound request waits for the echo of the toggle at dp $00); the streaming step's map "
     "bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a "
     "yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of "
     "4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of "
     "memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no "
+    "sprite in the slots (a seeded type word sends the sprite pass's type dispatch through a table entry past "
+    "the table into unlisted bytes and open bus); no "
     "letter display request (the spawn entry's init scripts would run on seeded slot data); MapNumber one "
     "of the four maps, whose source tables (cartridge data) name sources in cartridge ROM, and the "
     "entrance one of eight whose map byte is one of the four or 0, for a road that reaches the map set-up "
@@ -198,14 +209,10 @@ const RuleFile kRules{
             "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
             "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
      .fix = level_vblank},
-    {.label = "CODE_8099B7",
-     .why = "the frame's streaming step (CODE_818B60): the map bank [$D5] is $7E or $7F and the tail's bank "
-            "[$D6] $7E or $80 (random banks read open bus, which a yield inside the column loop answers "
-            "differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of 4 from $0200 to $0400 as the OAM writers leave it (CODE_80A203 runs for real)",
-     .fix = level_frame},
+    {.label = "CODE_8099B7", .why = kLevelFrame, .fix = level_frame},
     start_up_path("CODE_80A8D8",
                   "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
-                  "Mode 7 picture a small seeded rectangle, one seed, spread yield deadlines",
+                  "Mode 7 picture a small seeded rectangle, binary mode as the reset leaves the CPU, one seed, spread yield deadlines",
                   true),
     {.label = "CODE_80A2CD",
      .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "

@@ -35,6 +35,22 @@ void load_chain(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x050C, 0);
 }
 
+// A level exit as the game-flow code runs it: D = 0 (the map set-up's WRAM
+// clear zeroes D + $4A to D + $FF, which from a seeded D is the stack page
+// with the return addresses), on the road to the map set-up.
+void level_exit(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    map_screen_road(t, e);
+}
+
+// The game-flow transition: with LivesCounter negative it leaves into the
+// game-over set-up, whose song request waits on the sound CPU (a stub here),
+// else it runs on into the level exit (level_exit).
+void transition(RoutineSweep& t, Entry& e) {
+    level_exit(t, e);
+    t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "CODE_8081C1",
      .why = "the advance fetches the next step: the table address and index lie in the step table",
@@ -60,12 +76,18 @@ const RuleFile kRules{
             "(CODE_80E165) into the map set-up: MapNumber one of the four maps, the entrance one of eight whose "
             "map byte is one of the four or 0, the set-up's source tables in cartridge ROM (map_screen_road; a "
             "seeded map sends the uploads through $4212, whose blank flags follow the clock, which the two sides "
-            "count by their own indexed-cycle rules)",
-     .fix = map_screen_road},
+            "count by their own indexed-cycle rules); D = 0 as the game-flow code runs (the set-up's WRAM clear "
+            "zeroes D + $4A to D + $FF, which from a seeded D is the stack page)",
+     .fix = level_exit},
+    {.label = "CODE_808131",
+     .why = "with LivesCounter negative it leaves into the game-over set-up, whose song request waits on the sound "
+            "CPU: it answers as a stub; otherwise it runs on into the level exit: as CODE_808159 (map_screen_road, "
+            "D = 0 as the game-flow code runs)",
+     .fix = transition},
     {.label = "CODE_80817B",
      .why = "it leaves by the entrance's map (CODE_80E1F8) or map 0 (CODE_80E165) into the map set-up: as "
-            "CODE_808159 (map_screen_road)",
-     .fix = map_screen_road},
+            "CODE_808159 (map_screen_road, D = 0)",
+     .fix = level_exit},
 };
 
 } // namespace

@@ -13,8 +13,11 @@ void hero_set_ups(RoutineSweep& t, Entry&) {
 
 // The dispatch reads the entrance's word of the hero entry table at
 // $BF:FD60: every entrance below $100 names the in-place entry CODE_8086CF,
-// whose set-ups are stubs.
+// whose set-ups are stubs. D = 0 as the level start runs it (the entrance is
+// dp $3E; from a seeded D the index reads a table word the image leaves
+// zero, and the jump runs work RAM from $80:0000).
 void entry_dispatch(RoutineSweep& t, Entry& e) {
+    e.d = 0;
     const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 0x100);
     t.fix_wram_word(0x3E, entrance);
     t.fix_rom_word(0xBFFD60 + 2u * entrance, 0x86CF);
@@ -36,7 +39,8 @@ void mount_tail(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_8086B1",
-     .why = "the entrance's table word names CODE_8086CF; the hero set-ups need the animation engine: stubs",
+     .why = "D = 0 as the level start runs it; the entrance's table word names CODE_8086CF; the hero set-ups "
+            "need the animation engine: stubs",
      .fix = entry_dispatch},
     {.label = "CODE_8088E2",
      .why = "the hero set-ups need the animation engine and the sprite spawn: stubs",

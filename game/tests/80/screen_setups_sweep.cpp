@@ -29,6 +29,14 @@ void mount_entry_set_ups(RoutineSweep& t, Entry&) {
         t.fix_stub(*l, StubReturn::kRts);
 }
 
+// The game-over set-up as the game-flow code enters it: D = 0 (its WRAM
+// clear zeroes the direct page from $4A up, which from a seeded D reaches the
+// stack page), the song request as a stub (it waits on the sound CPU).
+void game_over_set_up(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "CODE_8084BC",
      .why = "the heroes' init scripts live in the cartridge ($B5:856D, $B5:859F), which the sweep leaves zero: "
@@ -39,11 +47,15 @@ const RuleFile kRules{
              t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts); // jumps through the cartridge's hero entry table
          }},
     {.label = "CODE_80812B",
-     .why = "it jumps into the game-over set-up, whose song request waits on the sound CPU: it answers as a stub",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+     .why = "it jumps into the game-over set-up, whose song request waits on the sound CPU: it answers as a stub; "
+            "D = 0 as the game-flow code runs (the set-up's WRAM clear zeroes D + $4A to D + $FF, which from a "
+            "seeded D is the stack page with the return addresses)",
+     .fix = game_over_set_up},
     {.label = "CODE_80DE7B",
-     .why = "the song request waits on the sound CPU: it answers as a stub",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99036, StubReturn::kRtl); }},
+     .why = "the song request waits on the sound CPU: it answers as a stub; D = 0 as the game-flow code runs (the "
+            "WRAM clear zeroes D + $4A to D + $FF, which from a seeded D is the stack page with the return "
+            "addresses)",
+     .fix = game_over_set_up},
     {.label = "CODE_80873F",
      .why = "the hero set-ups need the animation engine and the sprite spawn: stubs",
      .fix = mount_entry_set_ups},

@@ -26,21 +26,21 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     start_up_path("CODE_80BA2C",
-                  "the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, spread yield "
-                  "deadlines"),
+                  "the power-on sequence: the Mode 7 picture is a small seeded rectangle, binary mode as "
+                  "the reset leaves the CPU, one seed, spread yield deadlines"),
     start_up_path("CODE_808020",
                   "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
-                  "small seeded rectangle, one seed, spread yield deadlines",
+                  "small seeded rectangle, binary mode as the reset leaves the CPU, one seed, spread yield deadlines",
                   true),
     start_up_path("CODE_808047",
-                  "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, one seed, "
-                  "spread yield deadlines"),
+                  "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, binary mode as "
+                  "the reset leaves the CPU, one seed, spread yield deadlines"),
     {.label = "CODE_80C0B4",
      .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
      .fix = map_writer_entry},
     start_up_path("Reset_Entry",
                   "runs on through the start routine into the game start and the power-on sequence: the Mode 7 "
-                  "picture is a small seeded rectangle, one seed, spread yield deadlines"),
+                  "picture is a small seeded rectangle, binary mode as the reset leaves the CPU, one seed, spread yield deadlines"),
     {.label = "CODE_809713",
      .why = "entrance 0-3, whose table words point at stubbed handlers and frame routines",
      .fix = dispatcher_table},

@@ -29,6 +29,10 @@ Rule start_up_path(const char* label, const char* why, bool reset_db) {
         small_rectangle(t, 0xE9C50A);
         sound_start_up(t);
         if (reset_db) e.db = 0x00;
+        // Binary mode: the reset clears the decimal flag and nothing on the
+        // path sets it (in decimal mode the data-set index 3n that ADC forms
+        // is a BCD sum, which picks another set's table entry).
+        e.flags &= static_cast<uint8_t>(~0x08);
     };
     return r;
 }

@@ -19,9 +19,9 @@ void map_writer_entry(RoutineSweep& t, Entry& e);
 
 // A routine that runs on along the start-up path into the power-on sequence:
 // the sequence's Mode 7 picture a small seeded rectangle, one seed, spread
-// yield deadlines; with reset_db, DB = $00 as the reset code leaves it. The
-// sound CPU is a stand-in that answers the bootstrap, the uploads and the
-// driver start.
+// yield deadlines; binary mode, as the reset leaves the CPU; with reset_db,
+// DB = $00 as the reset code leaves it. The sound CPU is a stand-in that
+// answers the bootstrap, the uploads and the driver start.
 Rule start_up_path(const char* label, const char* why, bool reset_db = false);
 
 // A main sprite slot offset, $02-$32 (seeded).
