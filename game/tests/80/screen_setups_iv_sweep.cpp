@@ -20,11 +20,17 @@ void message_lists(RoutineSweep& t, Entry&) {
 }
 
 // The message screen's song request waits on the sound CPU: a stub answers.
-void song_request(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl); }
+// It runs with D = 0 as the game-flow code gives it, so the RAM clear's
+// direct-page loop does not wipe the stack page.
+void song_request(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
+}
 
 const RuleFile kRules{
     {.label = "CODE_80EAA6",
-     .why = "the song request waits on the sound CPU: a stub answers",
+     .why = "the song request waits on the sound CPU (a stub answers); D = 0 as the game-flow code gives it, so the "
+            "RAM clear does not wipe the stack page",
      .fix = song_request},
     {.label = "CODE_80F423",
      .why = "the song request waits on the sound CPU (a stub answers), and the message comes from lists of bank "
