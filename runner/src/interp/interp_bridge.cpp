@@ -1762,7 +1762,23 @@ int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after) 
     return 0;
 }
 
-int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site) {
+// The result of a run that ended at a return past its exit S, made for a
+// frame that is not on the call stack (an interpreted callee; a translated
+// frame popped before its return went on in the interpreter) whose entry S
+// was entry_s: the count of native frames above that frame that the return
+// ended. The search counts from the top frame; a frame that a call entered
+// (its entry S is not the top frame's, as a tail jump's is) hands its result
+// to the top frame's call, which takes one off, so the top frame counts too.
+// A return that reaches no outer frame is the top frame's own: 1.
+static int unwind_count_for(uint16_t return_s, uint16_t entry_s) {
+    int n = recomp_unwind_depth_for_return_s(return_s);
+    if (n < 0) return 1;
+    // A frame is found only where 2 to 64 frames are stored.
+    if (g_recomp_stack.entry_s[g_recomp_stack.depth - 1] != entry_s) ++n;
+    return n > 0 ? n : 1;
+}
+
+int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s) {
     pc24 &= 0xFFFFFF;
     if (lle_frames_share_anchor_s()) {
         const SchedulerState& s = g_sched;
@@ -1781,8 +1797,7 @@ int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site) {
         cpu->s = s_before;
         return 0;
     }
-    int n = recomp_unwind_depth_for_return_s(cpu->s);
-    return n > 0 ? n : 1;
+    return unwind_count_for(cpu->s, entry_s);
 }
 
 int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint32_t* out_target) {
@@ -1800,8 +1815,7 @@ int interp_call(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint8_t kind, uint
         return 0;
     }
     if (cpu->s == e) return 0;
-    int n = recomp_unwind_depth_for_return_s(cpu->s);
-    return n > 0 ? n : 1;
+    return unwind_count_for(cpu->s, static_cast<uint16_t>(e - kind));
 }
 
 int interp_jsr(RecompCpu* cpu, uint32_t pc24, uint32_t site) { return interp_call(cpu, pc24, site, 2, nullptr); }

@@ -38,8 +38,9 @@ int interp_call_until(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t ent
 // Interpreter hand-off by a jump from translated code.
 int interp_call_auto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s, uint8_t hrv);
 int interp_goto(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t s_after);
-// Continues at a return address that is not the one expected.
-int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site);
+// Continues at a return address that is not the one expected, for the frame
+// whose return went there (entered at entry_s, already off the call stack).
+int interp_return_to(RecompCpu* cpu, uint32_t pc24, uint32_t site, uint16_t entry_s);
 int interp_call_bank_miss(RecompCpu* cpu, uint32_t site, uint16_t exit_s, uint8_t hrv);
 
 // Runs without counting or records.

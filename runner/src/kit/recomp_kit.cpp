@@ -233,7 +233,7 @@ int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t p
     // 1: the frame's own return, rewritten to an address without a body.
     if (own && actual != f.expected && !recomp_has_body(cpu, actual)) {
         recomp_stack_pop();
-        return interp_return_to(cpu, actual, site);
+        return interp_return_to(cpu, actual, site, es);
     }
     // 2: the ordinary return.
     if (own && actual == f.expected) {
@@ -258,7 +258,7 @@ int kit_return_slow(RecompCpu* cpu, uint32_t ret, uint32_t sk, int k, uint32_t p
         if ((above16(s0, es) && share) || (s1 == es && share) ||
             (above16(es, s0) && s1 != es && above16(s1, es))) {
             recomp_stack_pop();
-            return interp_return_to(cpu, actual, site);
+            return interp_return_to(cpu, actual, site, es);
         }
         // 6
         if (above16(es, s0) && !recomp_has_body(cpu, actual)) {

@@ -266,7 +266,7 @@ TEST_F(BridgeTest, EntryPointsRepairTheStackAfterABail) {
             r = interp_call(cpu(), 0x80C000, 0x80F000, 2, nullptr);
         }
         if (e == "goto") r = interp_goto(cpu(), 0x80C000, 0x80F000, 0x01F6);
-        if (e == "return_to") r = interp_return_to(cpu(), 0x80C000, 0x80F000);
+        if (e == "return_to") r = interp_return_to(cpu(), 0x80C000, 0x80F000, 0x01EE);
         if (e == "call_checked") r = interp_call_checked(cpu(), 0x80C000, 0x80F000, 0x01E0, 3);
         if (e == "bank_miss") r = interp_call_bank_miss(cpu(), 0x80C000, 0x01E0, 2);
         std::string err = testing::internal::GetCapturedStderr();
@@ -300,8 +300,9 @@ TEST_F(BridgeTest, CapHistoryKeepsItsStepsAcrossTheLoopHandOver) {
 
 TEST_F(BridgeTest, CleanRunsReturnTheUnwindCountOfTheFrameTheyReached) {
     code(0x80C000, {0x60});                   // RTS
-    code(0x80C100, {0x68, 0x68, 0x68, 0x60}); // PLA x3, RTS: returns for two frames above
-    // Three translated frames entered by JSR at S = $01F4, $01F2 and $01F0.
+    code(0x80C100, {0x68, 0x68, 0x68, 0x60}); // PLA x3, RTS: returns for the three frames
+    // Three translated frames entered by JSR at S = $01F4, $01F2 and $01F0;
+    // the run is made for a frame the top one called (entered at $01EE).
     auto frames = [&]() {
         recomp_stack_reset();
         g_cpu.entry_kind = 2;
@@ -316,16 +317,25 @@ TEST_F(BridgeTest, CleanRunsReturnTheUnwindCountOfTheFrameTheyReached) {
     EXPECT_EQ(interp_call(cpu(), 0x80C000, 0x80F000, 2, nullptr), 0); // back at its own entry
     frames();
     push_return();
-    EXPECT_EQ(interp_call(cpu(), 0x80C100, 0x80F000, 2, nullptr), 2); // S = $01F6: the outermost frame's return
+    // S = $01F6: the outermost frame's return ends all three frames.
+    EXPECT_EQ(interp_call(cpu(), 0x80C100, 0x80F000, 2, nullptr), 3);
     EXPECT_EQ(g_cpu.s, 0x01F6);
     frames();
     push_return();
-    EXPECT_EQ(interp_return_to(cpu(), 0x80C100, 0x80F000), 2);
+    EXPECT_EQ(interp_return_to(cpu(), 0x80C100, 0x80F000, 0x01EC), 3);
+    // The same return for a frame that took the top frame over by a tail
+    // jump (its entry S; its own return pulled the top frame's): the top
+    // frame passes the count on as it is.
+    code(0x80C200, {0x68, 0x60}); // PLA, RTS
+    frames();
+    g_cpu.s = 0x01F2;
+    EXPECT_EQ(interp_return_to(cpu(), 0x80C200, 0x80F000, 0x01F0), 2);
+    EXPECT_EQ(g_cpu.s, 0x01F6);
     // No frame matches: interp_call and interp_return_to answer 1,
     // interp_call_checked 0.
     recomp_stack_reset();
     g_cpu.s = 0x01F0;
-    EXPECT_EQ(interp_return_to(cpu(), 0x80C000, 0x80F000), 1);
+    EXPECT_EQ(interp_return_to(cpu(), 0x80C000, 0x80F000, 0x01EE), 1);
     g_cpu.s = 0x01F0;
     EXPECT_EQ(interp_call_checked(cpu(), 0x80C100, 0x80F000, 0x01E0, 2), 0);
     g_cpu.s = 0x01F0;

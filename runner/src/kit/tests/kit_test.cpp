@@ -173,6 +173,59 @@ int Rewriter_M0X0(RecompCpu* cpu) {
     KIT_RTS(0x808608);
 }
 
+// Callers whose callee's return goes on in the interpreter: RwCaller calls
+// Rewriter, NbCaller calls code without a body ($80:C000); each marks WRAM $12
+// when the call returns to it, and its grand caller marks $14. Their bytes
+// (the test's) let the interpreter run the same program alone.
+int RwCaller_M0X0(RecompCpu* cpu);
+int NbCaller_M0X0(RecompCpu* cpu);
+int RwGrand_M0X0(RecompCpu* cpu);
+int NbGrand_M0X0(RecompCpu* cpu);
+KIT_LABEL(RwCaller, 0x808640, RwCaller_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(NbCaller, 0x808660, NbCaller_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(RwGrand, 0x808680, RwGrand_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(NbGrand, 0x8086A0, NbGrand_M0X0, nullptr, nullptr, nullptr);
+
+void mark(RecompCpu* cpu, uint16_t dp) {
+    bus_write8(cpu, 0, dp, static_cast<uint8_t>(bus_read8(cpu, 0, dp) + 1));
+}
+
+int RwCaller_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("RwCaller_M0X0", 0x808640);
+    KIT_BLOCK(0x808640, 6);
+    KIT_JSR(Rewriter, 0x808640);
+    KIT_BLOCK(0x808643, 13);
+    mark(cpu, 0x12);
+    KIT_RTS(0x808645);
+}
+
+int NbCaller_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("NbCaller_M0X0", 0x808660);
+    KIT_BLOCK(0x808660, 6);
+    KIT_JSR(NoBody, 0x808660);
+    KIT_BLOCK(0x808663, 13);
+    mark(cpu, 0x12);
+    KIT_RTS(0x808665);
+}
+
+int RwGrand_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("RwGrand_M0X0", 0x808680);
+    KIT_BLOCK(0x808680, 6);
+    KIT_JSR(RwCaller, 0x808680);
+    KIT_BLOCK(0x808683, 13);
+    mark(cpu, 0x14);
+    KIT_RTS(0x808685);
+}
+
+int NbGrand_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("NbGrand_M0X0", 0x8086A0);
+    KIT_BLOCK(0x8086A0, 6);
+    KIT_JSR(NbCaller, 0x8086A0);
+    KIT_BLOCK(0x8086A3, 13);
+    mark(cpu, 0x14);
+    KIT_RTS(0x8086A5);
+}
+
 int Landing_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("Landing_M0X0", 0x80B000);
     KIT_BLOCK(0x80B000, 2);
@@ -488,6 +541,63 @@ TEST_F(KitTest, RewrittenReturnAddresses) {
     EXPECT_EQ(g_marks.pb_inside, 0x80);
     EXPECT_EQ(interp_bounce_count(), 1u);
     EXPECT_EQ(recomp_stack_true_depth(), 0);
+}
+
+TEST_F(KitTest, InterpretedReturnsForOuterFramesEndThoseFrames) {
+    // The callee's return goes on in the interpreter, at a rewritten return
+    // address without a body (rule 1) or as a call to code without a body;
+    // that code returns for the caller, or for the grand caller as well. The
+    // frames it returned for do not go on after their calls: the translated
+    // run ends as the interpreter's run of the same bytes does.
+    code(0x808600, {0xAF, 0x00, 0x00, 0x7E, 0x3A, 0x83, 0x01, 0x60}); // LDA $7E0000, DEC A, STA $01,S, RTS
+    code(0x808640, {0x20, 0x00, 0x86, 0xE6, 0x12, 0x60});             // JSR $8600, INC $12, RTS
+    code(0x808660, {0x20, 0x00, 0xC0, 0xE6, 0x12, 0x60});             // JSR $C000, INC $12, RTS
+    code(0x808680, {0x20, 0x40, 0x86, 0xE6, 0x14, 0x60});             // JSR $8640, INC $14, RTS
+    code(0x8086A0, {0x20, 0x60, 0x86, 0xE6, 0x14, 0x60});             // JSR $8660, INC $14, RTS
+    struct Case {
+        const char* what;
+        int (*translated)(RecompCpu*, uint32_t);
+        uint32_t grand, at;
+        std::vector<uint8_t> bytes;
+        uint8_t grand_went_on;
+    } cases[] = {
+        {"rewritten, returns for the caller", kit_jsr<RwGrand>, 0x808680, 0x80A000, {0xE6, 0x10, 0x60}, 1},
+        {"rewritten, returns for the grand caller", kit_jsr<RwGrand>, 0x808680, 0x80A000, {0xE6, 0x10, 0x68, 0x60}, 0},
+        {"called, returns for the caller", kit_jsr<NbGrand>, 0x8086A0, 0x80C000, {0xE6, 0x10, 0x68, 0x60}, 1},
+        {"called, returns for the grand caller", kit_jsr<NbGrand>, 0x8086A0, 0x80C000,
+         {0xE6, 0x10, 0x68, 0x68, 0x60}, 0},
+    };
+    struct End {
+        int result;
+        uint16_t s;
+        uint8_t m10, m12, m14;
+    };
+    auto start = [&]() {
+        std::fill(wram.begin(), wram.begin() + 0x200, 0);
+        recomp_stack_reset();
+        g_cpu.s = 0x01F0;
+        set_return_target(0xA000);
+    };
+    auto end = [&](int result) { return End{result, g_cpu.s, wram[0x10], wram[0x12], wram[0x14]}; };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < c.bytes.size(); ++i) code(c.at + static_cast<uint32_t>(i), {c.bytes[i]});
+        // The interpreter alone, called by the test's JSR at $80:F000.
+        start();
+        kit_push8(cpu(), 0xF0);
+        kit_push8(cpu(), 0x02);
+        uint32_t back = 0;
+        End alone = end(interp_call(cpu(), c.grand, 0x80F000, 2, &back));
+        EXPECT_EQ(back, 0x80F003u) << c.what;
+        EXPECT_EQ(alone.m14, c.grand_went_on) << c.what;
+        start();
+        End run = end(c.translated(cpu(), 0x80F000));
+        EXPECT_EQ(run.result, alone.result) << c.what;
+        EXPECT_EQ(run.s, alone.s) << c.what;
+        EXPECT_EQ(run.m10, alone.m10) << c.what;
+        EXPECT_EQ(run.m12, alone.m12) << c.what;
+        EXPECT_EQ(run.m14, alone.m14) << c.what;
+        EXPECT_EQ(recomp_stack_true_depth(), 0) << c.what;
+    }
 }
 
 TEST_F(KitTest, ReturnsBelowAndAboveTheEntryS) {
