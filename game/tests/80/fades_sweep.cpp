@@ -1,7 +1,7 @@
 // Sweep rules of bank $80: the fade set-ups and the flash sequencer. Each
 // row says why its routine cannot run from the seeded states alone; the
 // sweep (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -9,10 +9,6 @@ namespace {
 constexpr const char* kLongCall =
     "entered by JSL: it ends in the fade core, whose RTL returns to the set-up's caller; binary mode, as its "
     "callers leave it (in decimal mode the colour tables' offsets, stepped by ADC #6, never meet their end)";
-
-// The set-ups' callers run in binary mode: a decimal ADC #6 steps the table
-// offset through BCD values, which never equal the loop's end.
-void binary_mode(RoutineSweep&, Entry& e) { e.flags = static_cast<uint8_t>(e.flags & ~0x08); }
 
 const RuleFile kRules{
     {.label = "CODE_80A992", .why = kLongCall, .jsl = true, .fix = binary_mode},

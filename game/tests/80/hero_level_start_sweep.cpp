@@ -13,7 +13,7 @@ namespace {
 
 void hero_set_up(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
-    t.fix_rom_word(0xBE8572u + 2u * 9u, anim_script(t));
+    anim_scripts_for(t, {9});
     t.fix_wram_word(0x82, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
 }
 

@@ -22,7 +22,7 @@ namespace {
 // as a stub (its own sweep covers it).
 void hero_set_up_world(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
-    for (uint16_t n : {0x09, 0x60}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    anim_scripts_for(t, {0x09, 0x60});
     t.fix_wram_word(0x82, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
     t.fix_stub(lbl::CODE_80862B, StubReturn::kRts);
 }

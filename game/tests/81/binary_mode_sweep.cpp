@@ -2,12 +2,10 @@
 // ADC to an end value, run by the frame code in binary mode (the game never
 // sets decimal mode). In decimal mode the sums skip the end value and the
 // loop runs on through the bank, so the seeded decimal flag is cleared.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
-
-void binary_mode(RoutineSweep&, Entry& e) { e.flags &= static_cast<uint8_t>(~0x08); }
 
 const RuleFile kRules{
     {.label = "CODE_81890E",

@@ -2,7 +2,7 @@
 // palette effect copy and the sine and cosine multiplies. Each row says why its routine cannot run from the
 // seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints
 // it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -10,10 +10,6 @@ namespace {
 // The copy runs from the caller's X until X equals $0DF0: an odd X or one
 // past it never meets the end.
 void copy_start(RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>((t.rng_() % 0x06F8) * 2); }
-
-// The loops step their index with ADC: in decimal mode the sums are BCD and
-// never meet the loop's end value (the game runs them in binary mode).
-void binary_mode(RoutineSweep&, Entry& e) { e.flags = static_cast<uint8_t>(e.flags & ~0x08); }
 
 // With a 16-bit accumulator the quarter-turn entry adds $C940 and runs on
 // into the RTI at $81:CCE3, which the translation returns from to its

@@ -51,7 +51,7 @@ std::function<void(RoutineSweep&, Entry&)> states(uint32_t at, std::vector<const
 void ape(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     place_state_table(t, 0xB69B49, 0x1029, slot, {&lbl::CODE_B69B4F, &lbl::CODE_B69B79, &lbl::CODE_B69B89});
-    for (uint32_t n : {0x167u, 0x168u}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    anim_scripts_for(t, {0x167, 0x168});
     t.fix_wram_word(0x1375 + slot, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 

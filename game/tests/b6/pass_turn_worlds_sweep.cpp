@@ -12,16 +12,9 @@
 #include "wram/hitbox.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace routine_sweep {
 namespace {
-
-// The AnimScriptTable words ($BE:8572 + 2n, cartridge data) of the animation numbers a routine
-// starts, at scripts of the engine's world.
-void anim_numbers(RoutineSweep& t, std::initializer_list<uint16_t> numbers) {
-    for (uint16_t n : numbers) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
-}
 
 // The Shellspit's behaviour-script handlers start the animations $017F-$0181 at the script rate
 // (CODE_B6BE17), entered by the script interpreter's jump with Y on the script and DB = $B6.
@@ -29,7 +22,7 @@ constexpr uint16_t kShellspitScript = 0xFE40;
 
 void shellspit_play(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
-    anim_numbers(t, {0x17F, 0x180, 0x181});
+    anim_scripts_for(t, {0x17F, 0x180, 0x181});
     e.y = kShellspitScript;
     e.db = 0xB6;
 }
@@ -43,7 +36,7 @@ void shellspit_anim_start(RoutineSweep& t, Entry& e) {
 // slot) and starts the knocked-out animation $0168.
 void ape_hit(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    anim_numbers(t, {0x168});
+    anim_scripts_for(t, {0x168});
     t.fix_wram_word(0x1375 + slot, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 
@@ -52,7 +45,7 @@ void ape_hit(RoutineSweep& t, Entry& e) {
 // or the mount's main slot; then its own animation $0157.
 void launcher(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
-    anim_numbers(t, {0x157, 0x17, 0x7F});
+    anim_scripts_for(t, {0x157, 0x17, 0x7F});
     for (uint32_t h = 0; h < 4; h += 2)
         t.fix_wram_word(wram::HeroInputWords + h, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }

@@ -1,6 +1,6 @@
 // Sweep rules of bank $B9: the BG3 wave of the two wave display handlers,
 // entered as those handlers call it during a level load.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -9,7 +9,7 @@ const RuleFile kRules{
     {.label = "CODE_B98AF4",
      .why = "binary mode, as the level load runs its handlers: in decimal mode the palette fade's set-up "
             "(CODE_80AA42) steps its entry index by a decimal ADC #$0006, which never meets the loop's end",
-     .fix = [](RoutineSweep&, Entry& e) { e.flags &= static_cast<uint8_t>(~0x08); }},
+     .fix = binary_mode},
 };
 
 } // namespace

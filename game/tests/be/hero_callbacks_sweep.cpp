@@ -24,7 +24,7 @@ void hero_callback(RoutineSweep& t, Entry& e) {
 template <uint16_t N>
 void starts_animation(RoutineSweep& t, Entry& e) {
     hero_callback(t, e);
-    for (uint16_t n : {N, static_cast<uint16_t>(N + 0x68)}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    anim_scripts_for(t, {N}, true);
     e.flags &= static_cast<uint8_t>(~0x08);
 }
 

@@ -15,7 +15,7 @@ namespace {
 void hero_animation(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
     e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
-    for (uint16_t n : {0x61, 0x61 + 0x68}) t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    anim_scripts_for(t, {0x61}, true);
     e.flags &= static_cast<uint8_t>(~0x08);
 }
 

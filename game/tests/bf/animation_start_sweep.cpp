@@ -15,7 +15,7 @@ namespace {
 void hero_anim(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
     e.flags &= static_cast<uint8_t>(~0x08);
-    t.fix_rom_word(0xBE8572u + 2u * 0xD8u, anim_script(t));
+    anim_scripts_for(t, {0xD8});
     t.fix_wram_word(0x0512, 0x0000);
     t.fix_wram_word(0x0514, 0x0000);
     t.fix_wram_word(0x0D45, 0x003F);

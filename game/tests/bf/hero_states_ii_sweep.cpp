@@ -16,10 +16,7 @@ namespace {
 // lie $68 higher).
 uint16_t hero_animations(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> numbers) {
     const uint16_t slot = anim_world(t, e);
-    for (uint16_t n : numbers) {
-        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
-        t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
-    }
+    anim_scripts_for(t, numbers, true);
     return slot;
 }
 
@@ -41,15 +38,8 @@ void hero_walk(RoutineSweep& t, Entry& e) {
 // seeded $1B0F jumps the terrain query into any bytes of bank $81.
 void hero_walk_turn(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
-    for (uint16_t n : {3, 0x26, 0x27, 0x28, 0x29}) {
-        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
-        t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
-    }
-    for (uint16_t word : {uint16_t{0x0512}, uint16_t{0x0514}}) {
-        const uint16_t mount = t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
-        t.fix_wram_word(word, mount);
-        if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
-    }
+    anim_scripts_for(t, {3, 0x26, 0x27, 0x28, 0x29}, true);
+    hero_mounts(t);
 }
 
 constexpr const char* kTick =

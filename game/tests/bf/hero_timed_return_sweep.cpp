@@ -10,8 +10,7 @@ namespace {
 // ($60 and $C8), and X a hero's slot offset (2 or 4).
 void hero_slot_animation_60(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
-    t.fix_rom_word(0xBE8572u + 2u * 0x60u, anim_script(t));
-    t.fix_rom_word(0xBE8572u + 2u * 0xC8u, anim_script(t));
+    anim_scripts_for(t, {0x60}, true);
     e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
 }
 

@@ -11,19 +11,8 @@
 #include "wram/hero.h"
 #include "wram/shared.h"
 
-#include <initializer_list>
-
 namespace routine_sweep {
 namespace {
-
-// Scripts for the given animation numbers; a hero's numbers also for the
-// second hero, whose numbers lie $68 higher.
-void scripts_for(RoutineSweep& t, std::initializer_list<uint16_t> numbers, bool hero) {
-    for (uint16_t n : numbers) {
-        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
-        if (hero) t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
-    }
-}
 
 // The hero's turn: a hero's slot (2 or 4, the partner's the other one: slot
 // XOR 6), its animation as the engine has it, the input step as a stub (its
@@ -41,16 +30,6 @@ uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
-// The mount words of both heroes: no mount, or a mount of type 9 to $0C in a
-// main slot.
-void mounts(RoutineSweep& t) {
-    for (uint16_t word : {uint16_t{0x0512}, uint16_t{0x0514}}) {
-        const uint16_t mount = t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
-        t.fix_wram_word(word, mount);
-        if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
-    }
-}
-
 const RuleFile kRules{
     {.label = "CODE_BF9BBA",
      .why = "picks the slow walk's animation, $60 on foot or $26 + mount type - 9 on a mount (both starts run for "
@@ -59,8 +38,8 @@ const RuleFile kRules{
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_slot_turn(t, e);
-             scripts_for(t, {0x60, 0x26, 0x27, 0x28, 0x29}, true);
-             mounts(t);
+             anim_scripts_for(t, {0x60, 0x26, 0x27, 0x28, 0x29}, true);
+             hero_mounts(t);
          }},
     {.label = "CODE_BF9A3C",
      .why = "the follower's wait on the partner (slot XOR 6), entered by the state dispatcher's tail jump with Y "
@@ -70,7 +49,7 @@ const RuleFile kRules{
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_slot_turn(t, e);
-             scripts_for(t, {0x17}, true);
+             anim_scripts_for(t, {0x17}, true);
          }},
     {.label = "CODE_BFA3AE",
      .why = "the hurt reaction of the current hero starts animation $0D or $10 (run for real): the hero's turn "
@@ -78,7 +57,7 @@ const RuleFile kRules{
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_slot_turn(t, e);
-             scripts_for(t, {0x0D, 0x10}, true);
+             anim_scripts_for(t, {0x0D, 0x10}, true);
          }},
     {.label = "CODE_BFF10D",
      .why = "the reptile grunt's defeat, jumped to from its states in the sprite pass's long frame, starts "
@@ -87,7 +66,7 @@ const RuleFile kRules{
      .fix =
          [](RoutineSweep& t, Entry& e) {
              sprite_turn(t, e);
-             scripts_for(t, {0xEA}, false);
+             anim_scripts_for(t, {0xEA});
          }},
 };
 

@@ -37,9 +37,26 @@ Rule start_up_path(const char* label, const char* why, bool reset_db) {
     return r;
 }
 
+void binary_mode(RoutineSweep&, Entry& e) { e.flags &= static_cast<uint8_t>(~0x08); }
+
 uint16_t sweep_main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
 
 uint16_t anim_script(RoutineSweep& t) { return static_cast<uint16_t>(kAnimScripts + 0x20 * (t.rng_() % 4)); }
+
+void anim_scripts_for(RoutineSweep& t, std::initializer_list<uint16_t> numbers, bool hero) {
+    for (uint16_t n : numbers) {
+        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+        if (hero) t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
+    }
+}
+
+void hero_mounts(RoutineSweep& t) {
+    for (uint16_t word : {uint16_t{0x0512}, uint16_t{0x0514}}) {
+        const uint16_t mount = t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+        t.fix_wram_word(word, mount);
+        if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
+    }
+}
 
 uint16_t anim_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 * (t.rng_() % 0x3A)); }
 
@@ -54,9 +71,8 @@ uint16_t anim_world(RoutineSweep& t, Entry& e) {
         t.fix_rom_byte(at + 9, 0x80);
     }
     t.fix_rom_word(0xBE83CD, static_cast<uint16_t>(lbl::CODE_BE814C.addr));
-    for (uint16_t n : {0, 1, 2, 3, 4, 5, 6, 7, 0x48, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0xB0, 0x70, 0x71,
-                       0x72, 0x73, 0x74, 0x75, 0x116})
-        t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+    anim_scripts_for(t, {0, 1, 2, 3, 4, 5, 6, 7, 0x48, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0xB0, 0x70, 0x71,
+                         0x72, 0x73, 0x74, 0x75, 0x116});
     t.fix_rom_byte(0xBE0000u | kAnimFrameRoutine, 0x6B); // RTL
     const uint16_t slot = anim_slot(t);
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);

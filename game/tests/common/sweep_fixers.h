@@ -7,7 +7,15 @@
 
 #include "sweep.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 namespace routine_sweep {
+
+// Binary mode, as the game runs all its code (it never sets the decimal
+// flag): the seeded decimal flag cleared, for routines whose loops step an
+// index by ADC or SBC to an end value that decimal sums never meet.
+void binary_mode(RoutineSweep& t, Entry& e);
 
 // A small Mode 7 rectangle at $E9:C50A, where the power-on sequence's map
 // writer reads its picture: 1-4 bytes wide, 1-4 rows, seeded bytes. The
@@ -44,6 +52,17 @@ inline constexpr uint16_t kAnimFrameRoutine = 0xF100;
 
 // One of the four scripts (seeded).
 uint16_t anim_script(RoutineSweep& t);
+
+// The AnimScriptTable words ($BE:8572 + 2n, cartridge data) of the given
+// animation numbers, each at one of the four scripts (seeded, in order);
+// with hero, each number's word is followed by the second hero's, $68
+// higher. A number without a word starts a "script" from whatever bytes of
+// bank $BE the image holds there.
+void anim_scripts_for(RoutineSweep& t, std::initializer_list<uint16_t> numbers, bool hero = false);
+
+// The heroes' mount words ($0512, $0514): no mount (one seed in three) or a
+// mount of type 9 to $0C in a main slot ($06-$32).
+void hero_mounts(RoutineSweep& t);
 
 // A slot offset 0-$72 (seeded).
 uint16_t anim_slot(RoutineSweep& t);
