@@ -340,7 +340,7 @@ TEST_F(FlashLoaderTest, TargetRulesOfBothLoaders) {
         const Outcome o = run_differential(*l, e);
         std::vector<uint64_t> deadlines;
         for (uint64_t i = 1; i <= 12; ++i) deadlines.push_back(o.cpu.master_clock * i / 13);
-        const std::vector<uint32_t> at = expect_yields_resume_at(*l, e, deadlines);
+        const auto at = expect_yields_resume_at(*l, e, deadlines);
         EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 3u) << "stops in the passes and the fade core";
         // No stretch between two yield points is longer than a frame: each of
         // deadlines an eighth of a frame apart stops the run at the first
@@ -424,7 +424,7 @@ TEST_F(FlashLoaderTest, FlashStartGivesAFrameBackAtEveryDeadline) {
     for (uint64_t d = kFrame; d < whole.clocks; d += kFrame) deadlines.push_back(d); // the run's own frames
     EXPECT_GE(deadlines.size(), 28u);
     EXPECT_LE(deadlines.size(), 32u);
-    const std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80AF2F, start, deadlines);
+    const auto stops = expect_yields_resume_at(lbl::CODE_80AF2F, start, deadlines);
     EXPECT_EQ(stops.size(), deadlines.size()) << "every deadline stops the run";
 }
 

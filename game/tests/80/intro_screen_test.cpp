@@ -261,7 +261,7 @@ TEST_F(IntroFrameTest, FadeOutStartAndExits) {
         Outcome o = frame(c.counter);
         EXPECT_EQ(o.wram[0x051B], c.fade);
         EXPECT_EQ(word(o, kExitFlags), c.exits_after);
-        const std::vector<std::string> names = call_names(o);
+        const auto names = call_names(o);
         if (!c.exit) {
             EXPECT_TRUE(o.wai_stop);
             EXPECT_EQ(names.back(), "CODE_80CC94");

@@ -83,7 +83,7 @@ TEST_F(LevelJoypadTest, TheWaitLoopEndsWhenTheModelClearsTheBusyBit) {
     EXPECT_EQ(word(busy, 0x0500), reverse16(0x0100));
     EXPECT_EQ(console->auto_joypad_busy, 0);
     // A stop inside the wait resumes there; the interpreter finishes it.
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80A257, Entry{}, {400, 900, 1500});
+    auto stops = expect_yields_resume_at(lbl::CODE_80A257, Entry{}, {400, 900, 1500});
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80A25Bu), stops.end());
 }
 

@@ -314,7 +314,7 @@ TEST_F(MapHeroTest, BothHeroesWalkALegThroughTheSpritePass) {
         if (!set_off && word(o, ma::XSpeed + 2) != 0) set_off = frame;
         if (!arrived && word(o, ma::PosX) == 0x90 && word(o, ma::XSpeed) == 0) arrived = frame;
         if (set_off && !second_arrived && word(o, ma::XSpeed + 2) == 0) second_arrived = frame;
-        const std::vector<std::string> names = call_names(o);
+        const auto names = call_names(o);
         if (std::find(names.begin(), names.end(), "CODE_80E1F8") != names.end()) left = frame;
     }
     EXPECT_EQ(arrived, 64);

@@ -191,7 +191,7 @@ TEST_F(MapScreenBodyTest, TwoPlayerHeroesAndPaletteExchange) {
                   {0x0579, c.other_flags},
                   {0x056F, c.other_selector}};
         Outcome o = body();
-        const std::vector<std::string> names = call_names(o);
+        const auto names = call_names(o);
         EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B89256"), 2);
         EXPECT_EQ(word(o, 0x003E), 0x0010) << "the first player's state back";
         EXPECT_EQ(word(o, 0x0D49), c.shown ? 0x0004 : 0x7777);
@@ -349,7 +349,7 @@ TEST_F(MapScreenBodyTest, EntryRoads) {
         e.a = 0x0001;
         Outcome o = run_direct(CODE_80E225_M0X0, lbl::CODE_80E225, e);
         EXPECT_EQ(o.result, 0);
-        const std::vector<std::string> names = call_names(o);
+        const auto names = call_names(o);
         EXPECT_EQ(word(o, 0x0002), 0x0001);
         EXPECT_EQ(word(o, kScreenFlags), c.flags_after);
         EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), c.song < 0 ? 0 : 1);
@@ -402,7 +402,7 @@ TEST_F(MapScreenBodyTest, ReEntryMovesTheHeroWords) {
     EXPECT_EQ(word(o, 0x0D4B), 0);
     EXPECT_EQ(word(o, 0x0002), 0x0000);
     EXPECT_EQ(word(o, kGapWord), 0x4567) << "the re-entry does not pass the gap";
-    const std::vector<std::string> names = call_names(o);
+    const auto names = call_names(o);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B99049"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B88261"), 0);
     EXPECT_EQ(names.back(), "CODE_80C1C9");
@@ -431,7 +431,7 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
     const uint64_t end = diff_body().cpu.master_clock;
     std::vector<uint64_t> deadlines;
     for (uint64_t k = 1; k <= 40; ++k) deadlines.push_back(end * k / 41);
-    const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
+    const auto at = expect_yields_resume_at(lbl::CODE_80E37B, entry, deadlines);
     EXPECT_GT(std::set<uint32_t>(at.begin(), at.end()).size(), 1u) << "stops inside the body, not only at its entry";
     // The first stops of a walk over the yield points (the whole walk is long).
     auto first_stops = [this](const KitLabel& l, const Entry& e, size_t n, std::vector<uint64_t>* deadlines = nullptr) {
@@ -467,7 +467,7 @@ TEST_F(MapScreenBodyTest, YieldsResume) {
         spread.resize(std::min(spread.size(), r.own.size())); // the entry's own stops
         const uint64_t entry_end = run_translated(lbl::CODE_80E225, e).cpu.master_clock;
         for (uint64_t k = 1; k <= 16; ++k) spread.push_back(entry_end * k / 17);
-        const std::vector<uint32_t> at = expect_yields_resume_at(lbl::CODE_80E225, e, spread);
+        const auto at = expect_yields_resume_at(lbl::CODE_80E225, e, spread);
         EXPECT_TRUE(std::any_of(at.begin(), at.end(), [](uint32_t a) { return a >= 0x80E37B; }))
             << "stops inside the entry's copy of the body";
     }

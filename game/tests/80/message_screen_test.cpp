@@ -154,13 +154,13 @@ TEST_F(MessageScreenTest, BuildsTheScreenAndTheSavedGameList) {
     }
     wram_word(kEventFlags, 0x0400);
     wram_word(wram::PlayerModeFlag, 2);
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80EAA6, entry);
+    auto all = yield_points(lbl::CODE_80EAA6, entry);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
     for (const auto& p : all)
         if (p.block == 0x80EB86 || p.block == 0x80EBCF) deadlines.push_back(p.deadline);
     deadlines.push_back(all.back().deadline);
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80EAA6, entry, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_80EAA6, entry, deadlines);
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80EB86u), stops.end()) << "a pass of the copy loop";
 }
 
@@ -200,11 +200,11 @@ TEST_F(MessageScreenTest, DrawsTheRandomList) {
     }
     random = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     wram_word(kEventFlags, 0x0001);
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80EAA6, entry);
+    auto all = yield_points(lbl::CODE_80EAA6, entry);
     std::vector<uint64_t> deadlines;
     for (const auto& p : all)
         if (p.block >= 0x80EC7D && p.block < 0x80ED7B) deadlines.push_back(p.deadline);
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80EAA6, entry, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_80EAA6, entry, deadlines);
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80ECD8u), stops.end()) << "a pass of the random-word loop";
 }
 

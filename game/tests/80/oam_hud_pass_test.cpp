@@ -282,7 +282,7 @@ TEST_F(OamHudPassTest, AnOamBuildPutsTheWritersInOrderAndHidesTheRest) {
 
     // A yield due at $80:A1B9 restores first; none is injected then.
     g_injects = g_restores = 0;
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::OAM_BeginFrameAndDrawHUD, Entry{});
+    auto points = yield_points(lbl::OAM_BeginFrameAndDrawHUD, Entry{});
     auto at = std::find_if(points.begin(), points.end(), [](const auto& p) { return p.block == 0x80A1B9; });
     ASSERT_NE(at, points.end());
     g_injects = g_restores = 0;

@@ -127,7 +127,7 @@ TEST_F(PictureScreenSetupTest, BuildsTheHalfTurnedMapTheLineTableAndTheRegisters
         deadline = stop.cpu.master_clock + 1;
     }
     for (int k = 1; k < 40; ++k) deadlines.push_back(deadline + (o.clocks - deadline) * k / 40);
-    const std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80D4C5, entry(), deadlines);
+    const auto stops = expect_yields_resume_at(lbl::CODE_80D4C5, entry(), deadlines);
     for (uint32_t block : {0x80D4C5u, 0x80D4C8u, 0x80D4CCu})
         EXPECT_NE(std::find(stops.begin(), stops.end(), block), stops.end()) << std::hex << block;
     EXPECT_NE(std::find_if(stops.begin(), stops.end(), [](uint32_t a) { return a >= 0x80D523 && a < 0x80D53E; }),
@@ -151,7 +151,7 @@ TEST_F(PictureScreenSetupTest, TheLineTableAloneFromAnyTableState) {
     EXPECT_EQ(word(o, 0x0927), 0);
     EXPECT_EQ(o.cpu.x, 0x02A0);
     EXPECT_EQ(o.cpu.y, 0x0000);
-    const std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_80D592, e);
+    const auto points = yield_points(lbl::CODE_80D592, e);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < points.size(); i += 37) deadlines.push_back(points[i].deadline);
     deadlines.push_back(points.back().deadline);

@@ -97,7 +97,7 @@ TEST_F(PowerOnTest, AStopInsideAnyStepResumesInTheInterpreter) {
     // Stops at the early steps' heads, inside both VRAM loops and in the
     // later steps; each continued by the interpreter ends as the whole run.
     uint64_t clocks = run_translated(lbl::CODE_80BA2C, Entry{}).clocks;
-    std::vector<uint32_t> stops = expect_yields_resume_at(
+    auto stops = expect_yields_resume_at(
         lbl::CODE_80BA2C, Entry{}, {1, 200, 2000, 400000, 900000, 1500000, 3000000, clocks - 4000, clocks - 1500});
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80BAACu), stops.end()) << "a stop inside the VRAM clear";
     EXPECT_NE(std::find(stops.begin(), stops.end(), 0x80BABAu), stops.end()) << "a stop inside the character upload";

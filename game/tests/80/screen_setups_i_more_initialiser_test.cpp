@@ -118,14 +118,14 @@ TEST_F(ScreenInitialiserTest, SameScreenWhateverTheStateBefore) {
 
 TEST_F(ScreenInitialiserTest, YieldsResume) {
     // Every block of the routine's own and a sample of its callees' blocks.
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80C9B4, entry);
+    auto all = yield_points(lbl::CODE_80C9B4, entry);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < all.size(); ++i)
         if ((all[i].block >> 16) == 0x80 && (all[i].block & 0xFFFF) >= 0xC9B4 && (all[i].block & 0xFFFF) < 0xCC94)
             deadlines.push_back(all[i].deadline);
         else if (i % 40 == 0)
             deadlines.push_back(all[i].deadline);
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80C9B4, entry, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_80C9B4, entry, deadlines);
     for (uint32_t block : {0x80C9B4u, 0x80C9BAu, 0x80C9C0u, 0x80C9C3u, 0x80C9F4u, 0x80CA07u, 0x80CA0Du, 0x80CA13u,
                            0x80CA26u, 0x80CA4Bu, 0x80CA5Eu, 0x80CA7Du, 0x80CA8Au, 0x80CC89u})
         EXPECT_NE(std::find(stops.begin(), stops.end(), block), stops.end()) << std::hex << block;

@@ -169,7 +169,7 @@ TEST_F(RasterFrameTest, ButtonExitDelaysWithTheDisplayOff) {
         deadline = o.cpu.master_clock + 1;
     }
     const std::vector<uint64_t> deadlines{first, first + 30000 * 5 * 6, first + 65000 * 5 * 6};
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80DAE5, entry, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_80DAE5, entry, deadlines);
     EXPECT_EQ(std::count(stops.begin(), stops.end(), 0x80DB69u), 3);
 }
 

@@ -153,7 +153,7 @@ TEST_F(SinglePictureTest, BuildsThePictureAndInstallsItsFrameRoutine) {
     EXPECT_EQ(word(o, wram::FrameCounter), 0);
     EXPECT_EQ(word(o, 0x1C), 0xF2EB) << "the frame routine that follows the set-up";
     EXPECT_EQ(word(o, 0x0523), 0x0007);
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80F277, entry);
+    auto all = yield_points(lbl::CODE_80F277, entry);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < all.size(); i += all.size() / 30 + 1) deadlines.push_back(all[i].deadline);
     expect_yields_resume_at(lbl::CODE_80F277, entry, deadlines);
@@ -272,7 +272,7 @@ TEST_F(SharedBackgroundTest, MapsClearedCharactersLoadedTablesCopied) {
     for (IoWrite w : {IoWrite{0x2107, 0x7C}, {0x2108, 0x78}, {0x2109, 0x74}, {0x210A, 0x00}})
         EXPECT_TRUE(wrote(o, w)) << std::hex << w.addr;
     EXPECT_EQ(o.cpu.x, 0x00B0);
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80EE3E, entry);
+    auto all = yield_points(lbl::CODE_80EE3E, entry);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
     deadlines.push_back(all.back().deadline);
@@ -366,7 +366,7 @@ TEST_F(HighEntranceScreenTest, BuildsTheScreenWithOrWithoutItsText) {
     }
     wram_word(kEventFlags, 0x0200);
     random_byte = 0x0004;
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80EFDC, entry);
+    auto all = yield_points(lbl::CODE_80EFDC, entry);
     std::vector<uint64_t> deadlines;
     for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
     deadlines.push_back(all.back().deadline);

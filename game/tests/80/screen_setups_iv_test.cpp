@@ -293,14 +293,14 @@ TEST_F(MenuSetupTest, BuildsTheMenuInBothFormsAndClearsItsState) {
         EXPECT_EQ(word(o, 0x1C), 0xF894) << "the menu's frame routine";
     }
     wram_word(kEventFlags, 0);
-    std::vector<routine_test::YieldPoint> all = yield_points(lbl::CODE_80F70E, entry);
+    auto all = yield_points(lbl::CODE_80F70E, entry);
     std::vector<uint64_t> deadlines = spread(all, 40);
     for (uint32_t block : {0x80F7CDu, 0x80F7D5u, 0x80F7DBu}) { // the clearing loop: its first pass
         auto at = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.block == block; });
         ASSERT_NE(at, all.end()) << std::hex << block;
         deadlines.push_back(at->deadline);
     }
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_80F70E, entry, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_80F70E, entry, deadlines);
     for (uint32_t block : {0x80F7CDu, 0x80F7D5u, 0x80F7DBu})
         EXPECT_NE(std::find(stops.begin(), stops.end(), block), stops.end()) << std::hex << block;
 }

@@ -191,7 +191,7 @@ protected:
         rom_word((src & 0xFF0000) | ((src + bytes - 2) & 0xFFFF), last);
     }
     void expect_sampled_yields(const KitLabel& r, const Entry& e, uint32_t must) {
-        std::vector<routine_test::YieldPoint> all = yield_points(r, e);
+        auto all = yield_points(r, e);
         std::vector<uint64_t> deadlines;
         for (size_t i = 0; i < all.size(); i += all.size() / 30 + 1) deadlines.push_back(all[i].deadline);
         for (const routine_test::YieldPoint& p : all)
@@ -199,7 +199,7 @@ protected:
                 deadlines.push_back(p.deadline);
                 break;
             }
-        std::vector<uint32_t> stops = expect_yields_resume_at(r, e, deadlines);
+        auto stops = expect_yields_resume_at(r, e, deadlines);
         EXPECT_NE(std::find(stops.begin(), stops.end(), must), stops.end()) << std::hex << must;
     }
     Entry entry;

@@ -46,7 +46,7 @@ protected:
     }
     // Some deadlines out of the full walk, for loops of hundreds of stops.
     void expect_sampled_yields(const KitLabel& r, const Entry& e, std::vector<uint32_t> must_stop_at) {
-        std::vector<routine_test::YieldPoint> all = yield_points(r, e);
+        auto all = yield_points(r, e);
         std::vector<uint64_t> deadlines;
         for (size_t i = 0; i < all.size(); i += all.size() / 40 + 1) deadlines.push_back(all[i].deadline);
         for (uint32_t block : must_stop_at)
@@ -55,7 +55,7 @@ protected:
                     deadlines.push_back(p.deadline);
                     break;
                 }
-        std::vector<uint32_t> stops = expect_yields_resume_at(r, e, deadlines);
+        auto stops = expect_yields_resume_at(r, e, deadlines);
         for (uint32_t block : must_stop_at) {
             bool seen = false;
             for (uint32_t s : stops) seen = seen || s == block;

@@ -74,7 +74,7 @@ TEST_F(StartUpClearTest, TheResetStartStopsAtTheGameStartWithTheNewStack) {
         cpu->s = 0x01FD;
     });
     entry.db = 0x00;
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_80A8D8, entry);
+    auto points = yield_points(lbl::CODE_80A8D8, entry);
     ASSERT_GE(points.size(), 3u);
     EXPECT_EQ(points[0].block, 0x80A8D8u);
     size_t k = 0;

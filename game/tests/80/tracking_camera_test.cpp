@@ -550,7 +550,7 @@ TEST_F(TrackingResetTest, StartsAtRestOnTheTargetsWithTheFirstScreenStreamed) {
         ASSERT_EQ(static_cast<int>(uploaded.size()), c.passes);
         for (int i = 0; i < c.passes; ++i) EXPECT_EQ(built[i], static_cast<uint16_t>(c.start + 8 * i));
         EXPECT_EQ(built.back(), c.target_x); // the next column, into the buffer only
-        std::vector<std::string> names = call_names(o);
+        auto names = call_names(o);
         EXPECT_EQ(names.front(), "Player_GetIndexOffset");
         EXPECT_EQ(names[1], "CODE_B8A7E7");
         EXPECT_EQ(names[2], "CODE_B8A853");

@@ -119,7 +119,7 @@ TEST_F(BootstrapTest, DriverAndSecondBlockFollowTheLoader) {
     EXPECT_EQ(o.wram[wram::ScratchPointer + 2], 0xC9);
     EXPECT_EQ(o.wram[wram::UploadByteCount] | o.wram[wram::UploadByteCount + 1] << 8, 2);
     EXPECT_EQ(o.cpu.flag_m, 0);
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_8AB12E, e, {150, 4000, 300001, 700003});
+    auto stops = expect_yields_resume_at(lbl::CODE_8AB12E, e, {150, 4000, 300001, 700003});
     EXPECT_EQ(stops.size(), 4u);
 }
 

@@ -456,7 +456,7 @@ TEST_F(SaveFilesTest, FileLoaderByMode) {
         // Stops spread over the run (the full walk makes thousands).
         std::vector<uint64_t> deadlines;
         for (uint64_t k = 1; k <= 24; ++k) deadlines.push_back(o.cpu.master_clock * k / 25);
-        std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_B894B5, e, deadlines);
+        auto stops = expect_yields_resume_at(lbl::CODE_B894B5, e, deadlines);
         EXPECT_EQ(stops.size(), deadlines.size());
     }
 }

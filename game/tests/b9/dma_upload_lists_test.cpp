@@ -232,7 +232,7 @@ TEST_F(UploadListTest, SendsEveryEntryInOrder) {
     Entry e;
     e.a = 2;
     expect_every_yield_resumes(lbl::GFX_ProcessUploadList, e);
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::GFX_ProcessUploadList, e);
+    auto points = yield_points(lbl::GFX_ProcessUploadList, e);
     EXPECT_GE(std::count_if(points.begin(), points.end(),
                             [](const routine_test::YieldPoint& p) { return p.block == 0xB9A92C; }),
               3)

@@ -165,7 +165,7 @@ TEST_F(InvertedScreenTest, FillsVramSetsTheRegistersAndInvertsThePalette) {
 TEST_F(InvertedScreenTest, YieldsResumeInsideTheLoops) {
     const Entry e = dispatched();
     // Every block head, the loop heads once per pass: the documented blocks.
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_B987B7, e);
+    auto points = yield_points(lbl::CODE_B987B7, e);
     std::vector<uint32_t> heads;
     int passes_87C6 = 0, passes_8807 = 0;
     for (const routine_test::YieldPoint& p : points) {

@@ -148,14 +148,14 @@ TEST_F(GradientDisplayTest, TheSharedSetUpCopiesBuildsAndProgramsTheChannels) {
 
     // Stops inside both copy loops and at the last block: each resumes there
     // and leaves the same state.
-    std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_B98659, e);
+    auto points = yield_points(lbl::CODE_B98659, e);
     std::vector<uint64_t> deadlines;
     for (size_t i : {size_t{0}, size_t{1}, size_t{2}, size_t{150}, size_t{272}, size_t{273}, size_t{274}, size_t{275},
                      size_t{320}, points.size() - 1}) {
         ASSERT_LT(i, points.size());
         deadlines.push_back(points[i].deadline);
     }
-    std::vector<uint32_t> stops = expect_yields_resume_at(lbl::CODE_B98659, e, deadlines);
+    auto stops = expect_yields_resume_at(lbl::CODE_B98659, e, deadlines);
     EXPECT_EQ(stops, (std::vector<uint32_t>{0xB98659, 0xB9865C, 0xB9865C, 0xB9865C, 0xB9865C, 0xB9866A, 0xB9866D,
                                             0xB9866D, 0xB9866D, 0xB9867B}));
 }

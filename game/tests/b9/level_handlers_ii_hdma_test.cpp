@@ -65,7 +65,7 @@ protected:
     // if past its end) resume and end as the uninterrupted run; returns the
     // stop addresses.
     std::vector<uint32_t> stops_at(const KitLabel& l, const Entry& e, std::vector<size_t> at) {
-        std::vector<routine_test::YieldPoint> points = yield_points(l, e);
+        auto points = yield_points(l, e);
         std::vector<uint64_t> deadlines;
         for (size_t i : at) deadlines.push_back(points[std::min(i, points.size() - 1)].deadline);
         return expect_yields_resume_at(l, e, deadlines);

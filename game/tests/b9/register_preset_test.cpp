@@ -50,7 +50,7 @@ TEST_F(RegisterPresetTest, WritesTheListInOrder) {
         EXPECT_EQ(o.cpu.x, 0);
         EXPECT_EQ(o.cpu.a & 0xFF, 0xCD);
         expect_every_yield_resumes(lbl::CODE_B9A4DC, e);
-        std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_B9A4DC, e);
+        auto points = yield_points(lbl::CODE_B9A4DC, e);
         EXPECT_EQ(std::count_if(points.begin(), points.end(),
                                 [](const routine_test::YieldPoint& p) { return p.block == 0xB9A4EA; }),
                   4)

@@ -127,7 +127,7 @@ TEST_F(TilemapFillTest, StopsInTheColumnAndCopyLoopsResume) {
         std::vector<uint64_t> deadlines;
         for (int k = 1; k < 8; ++k) deadlines.push_back(clocks * k / 400); // in the column loop
         for (int k = 1; k < 48; ++k) deadlines.push_back(clocks * k / 48);
-        std::vector<uint32_t> stops = expect_yields_resume_at(*m.label, Entry{}, deadlines);
+        auto stops = expect_yields_resume_at(*m.label, Entry{}, deadlines);
         for (uint32_t head : m.loop_heads)
             EXPECT_NE(std::find(stops.begin(), stops.end(), head), stops.end()) << std::hex << head;
     }

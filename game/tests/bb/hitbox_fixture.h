@@ -45,7 +45,7 @@ protected:
     // interpreter, ends as the uninterrupted run does.
     void expect_yields_resume(const KitLabel& l, const Entry& e) {
         Outcome full = run_translated(l, e);
-        std::vector<YieldPoint> points = yield_points(l, e);
+        auto points = yield_points(l, e);
         EXPECT_FALSE(points.empty());
         for (const YieldPoint& p : points) {
             Outcome o = run_with_yield(l, e, p);

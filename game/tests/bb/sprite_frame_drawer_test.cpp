@@ -354,7 +354,7 @@ TEST_F(DrawerYieldTest, DrawersResumeAtEveryBlock) {
     place(100, 100, 0x0002, false, false);
     for (const KitLabel* l : {&lbl::CODE_BBAAFE, &lbl::CODE_BBAC7E, &lbl::CODE_BBAE17, &lbl::CODE_BBAFAD}) {
         SCOPED_TRACE(l->name);
-        std::vector<routine_test::YieldPoint> p = yield_points(*l, entry(8));
+        auto p = yield_points(*l, entry(8));
         ASSERT_FALSE(p.empty());
         EXPECT_EQ(p.front().block, l->addr);
         EXPECT_GT(p.size(), 10u);  // the loops' blocks, not the entry alone

@@ -301,7 +301,7 @@ TEST_F(BarrelFiringTest, ABarrelFromStartUpToFiring) {
     EXPECT_EQ(h(o5, kYSpeed), 0xF010);
     EXPECT_EQ(word(o5, kXSpeed + 0x20), 0x01FE);
     EXPECT_EQ(word(o5, kYSpeed + 0x20), 0xFE02);
-    const std::vector<std::string> calls = call_names(o5);
+    const auto calls = call_names(o5);
     EXPECT_EQ(calls, (std::vector<std::string>{"Sound_QueueSFX", "Player_SetAnimation", "CODE_B5802F"}));
     EXPECT_EQ(o5.calls[1].a, 0x17);
     EXPECT_EQ(o5.cpu.s, 0x01FF);

@@ -62,7 +62,7 @@ TEST_F(BarrelStatesTest, EntryTakesTheHeroInOrLeavesEverythingAlone) {
         hero(kXSpeed, 0x0123);
         hero(kClass, 0x0041);
         Outcome o = run_translated(lbl::CODE_BFE3DA, state(1));
-        const std::vector<std::string> calls = call_names(o);
+        const auto calls = call_names(o);
         EXPECT_EQ(calls.back(), c.enters ? "CODE_BFA244" : "CODE_BDF4EE");
         if (!c.enters) {
             EXPECT_EQ(b(o, kBits), c.bits);

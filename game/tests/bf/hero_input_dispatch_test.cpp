@@ -101,7 +101,7 @@ TEST_F(HeroInputDispatchTest, EmptyActionReturnsAndTheDispatchTakesFifteenCycles
         }
         // A passed deadline stops the dispatcher at its own address, before
         // the action index is read.
-        std::vector<routine_test::YieldPoint> points = yield_points(*d.label, entry);
+        auto points = yield_points(*d.label, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, d.label->addr);
         expect_every_yield_resumes(*d.label, entry);

@@ -111,7 +111,7 @@ TEST_F(HeroRunSpeedTest, YieldsStopAtTheLabelsAndResume) {
     entry.y = 0; // Y = HeroIndex for the speed choices
     for (const KitLabel* l : {&lbl::CODE_BFB4E3, &lbl::CODE_BFB538, &lbl::CODE_BFB573}) {
         SCOPED_TRACE(l->name);
-        std::vector<routine_test::YieldPoint> points = yield_points(*l, entry);
+        auto points = yield_points(*l, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, l->addr);
     }

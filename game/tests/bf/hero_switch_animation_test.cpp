@@ -123,7 +123,7 @@ TEST_F(HeroSwitchAnimationTest, YieldsStopAtTheBlocks) {
     // The per-hero step and the animation choice stop in every block.
     for (const KitLabel* l : {&lbl::CODE_BFC04F, &lbl::CODE_BFC075}) {
         SCOPED_TRACE(l->name);
-        const std::vector<routine_test::YieldPoint> points = yield_points(*l, e);
+        const auto points = yield_points(*l, e);
         ASSERT_GT(points.size(), 1u);
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, e);

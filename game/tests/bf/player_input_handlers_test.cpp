@@ -130,7 +130,7 @@ TEST_F(PlayerInputHandlersTest, AnUnknownTableWordRunsInTheInterpreter) {
         Outcome o = run_translated(*c.dispatcher, entry);
         EXPECT_EQ(word(o, 0x0100), 0x0040);
         EXPECT_EQ(o.cpu.s, 0x01FF);
-        std::vector<routine_test::YieldPoint> points = yield_points(*c.dispatcher, entry);
+        auto points = yield_points(*c.dispatcher, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, c.dispatcher->addr);
         expect_every_yield_resumes(*c.dispatcher, entry);
@@ -258,7 +258,7 @@ TEST_F(PlayerInputHandlersTest, EveryHandlerResumesFromEachOfItsBlocks) {
                               &lbl::CODE_BFB413, &lbl::CODE_BFB42E, &lbl::CODE_BFB437, &lbl::CODE_BFB5B6,
                               &lbl::CODE_BFB5D1, &lbl::CODE_BFB5DA, &lbl::CODE_BFB456}) {
         SCOPED_TRACE(l->name);
-        std::vector<routine_test::YieldPoint> points = yield_points(*l, entry);
+        auto points = yield_points(*l, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, l->addr);
         expect_every_yield_resumes(*l, entry);

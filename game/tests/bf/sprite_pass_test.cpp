@@ -138,7 +138,7 @@ TEST_F(SpritePassTest, WalkModes) {
         Outcome d = run_differential(lbl::CODE_BF8000, pass());
         EXPECT_EQ(word(d, kCountdown), 1);
         EXPECT_EQ(word(d, kPassFlags), c.flags);
-        std::vector<std::string> names = call_names(o);
+        auto names = call_names(o);
         ASSERT_GE(names.size(), 3u);
         EXPECT_EQ(names.front(), "CODE_BDF886");
         EXPECT_EQ(names[1], "CODE_BF8159");

@@ -111,7 +111,7 @@ TEST_F(HarnessTest, TailJumpEntryHandsTheCallersFrameOver) {
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_TRUE(o.wai_stop);
         // The first stop is the dispatcher stand-in's jump.
-        std::vector<routine_test::YieldPoint> points = yield_points(lbl::CODE_809753, entry);
+        auto points = yield_points(lbl::CODE_809753, entry);
         ASSERT_FALSE(points.empty());
         EXPECT_EQ(points[0].block, 0x80FF10u);
         EXPECT_EQ(points[1].block, 0x809753u);
@@ -213,6 +213,30 @@ TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {
     EXPECT_EQ(o.wram[0x00F1], 0x00);
     EXPECT_EQ(o.wram[0x01F0], 0x00);
     EXPECT_EQ(o.wram[0x01F1], 0xEE) << "the live stack above S stays";
+}
+
+// What a run recorded is read by index in the tests; an index past what the
+// run recorded (a case that expected a call the run did not make) fails with
+// a message instead of reading past the end, and the test binary goes on.
+TEST_F(HarnessTest, ReadingPastWhatARunRecordedFailsTheTest) {
+    rom(kScratch.addr, {0x60}); // RTS: no call, no write
+    const Outcome o = run_interpreted(kScratch, Entry{});
+    ASSERT_TRUE(o.calls.empty());
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a stub call", [&] { EXPECT_EQ(o.calls[0].a, 0x0040); }, "index 0 read of the 0 stub calls the run recorded"},
+        {"the last I/O write", [&] { (void)o.io.back(); }, "index 0 read of the 0 I/O writes the run recorded"},
+        {"a callee's name", [&] { EXPECT_EQ(call_names(o).front(), "CODE_B6A868"); },
+         "index 0 read of the 0 names of stub calls the run recorded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(any_contains(failures_of(c.read), c.message));
+    }
 }
 
 } // namespace

@@ -388,7 +388,7 @@ void RoutineTest::host_value(KitHostValue& call, KitHostValueFn fn) {
     kit_host_value_set(call, fn);
 }
 
-std::vector<std::string> RoutineTest::call_names(const Outcome& o) {
+Recorded<std::string> RoutineTest::call_names(const Outcome& o) {
     std::vector<std::string> out;
     for (const StubCall& c : o.calls) {
         std::string name = "?";
@@ -649,7 +649,7 @@ Outcome RoutineTest::run_differential(const KitLabel& routine, const Entry& entr
     return translated;
 }
 
-std::vector<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const Entry& entry) {
+Recorded<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const Entry& entry) {
     const uint32_t wait = caller_address(routine.addr) + (entry.jsl ? 4 : 3);
     std::vector<YieldPoint> out;
     uint64_t deadline = 1;
@@ -700,7 +700,7 @@ void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entr
     }
 }
 
-std::vector<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
+Recorded<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                         const std::vector<uint64_t>& deadlines) {
     Outcome whole = run_translated(routine, entry);
     if (entry.dead_stack) clear_dead_stack(whole);

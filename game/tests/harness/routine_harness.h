@@ -54,6 +54,55 @@ struct ListingChunk;
 
 namespace routine_test {
 
+// What a run recorded (its stub calls, I/O writes, yield points, ...): a
+// vector whose index operator fails the test, with a message, for an index
+// past what the run recorded, instead of reading past the end. A test that
+// indexes by what it expected (`calls[0]` because the case expects a call)
+// then fails where the run called less, and the test binary goes on.
+inline const char* recorded_what(const void*) { return "entries"; }
+inline const char* recorded_what(const std::string*) { return "names of stub calls"; }
+
+template <class T>
+class Recorded : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+    Recorded() = default;
+    Recorded(const std::vector<T>& v) : std::vector<T>(v) {}
+    Recorded(std::vector<T>&& v) : std::vector<T>(std::move(v)) {}
+    Recorded& operator=(const std::vector<T>& v) {
+        std::vector<T>::operator=(v);
+        return *this;
+    }
+    Recorded& operator=(std::vector<T>&& v) {
+        std::vector<T>::operator=(std::move(v));
+        return *this;
+    }
+    const T& operator[](size_t i) const {
+        if (i < this->size()) return std::vector<T>::operator[](i);
+        past_the_end(i);
+        static const T none{};
+        return none;
+    }
+    T& operator[](size_t i) {
+        if (i < this->size()) return std::vector<T>::operator[](i);
+        past_the_end(i);
+        static T none{};
+        none = T{};
+        return none;
+    }
+
+    const T& front() const { return (*this)[0]; }
+    const T& back() const { return (*this)[this->empty() ? 0 : this->size() - 1]; }
+    T& front() { return (*this)[0]; }
+    T& back() { return (*this)[this->empty() ? 0 : this->size() - 1]; }
+
+private:
+    void past_the_end(size_t i) const {
+        ADD_FAILURE() << "index " << i << " read of the " << this->size() << " "
+                      << recorded_what(static_cast<const T*>(nullptr)) << " the run recorded";
+    }
+};
+
 // One write to an I/O register ($2000-$5FFF of the system banks), in order.
 struct IoWrite {
     uint16_t addr;
@@ -72,6 +121,8 @@ struct StubCall {
 
 void PrintTo(const IoWrite& w, std::ostream* os);
 void PrintTo(const StubCall& c, std::ostream* os);
+inline const char* recorded_what(const IoWrite*) { return "I/O writes"; }
+inline const char* recorded_what(const StubCall*) { return "stub calls"; }
 
 // What a stub does besides recording the call (change registers, flags,
 // WRAM or S, as the real callee would); runs before the stub's return
@@ -97,6 +148,7 @@ struct ApuWrite {
     uint8_t value;
     bool operator==(const ApuWrite&) const = default;
 };
+inline const char* recorded_what(const ApuWrite*) { return "writes to the sound CPU"; }
 
 struct Outcome;
 
@@ -143,9 +195,9 @@ struct Outcome {
     std::vector<uint8_t> wram;
     std::vector<uint16_t> vram; // 32768 words
     std::vector<uint8_t> sram;  // the battery RAM, 2 KiB
-    std::vector<IoWrite> io;
-    std::vector<StubCall> calls;
-    std::vector<ApuWrite> apu_writes; // what the sound-CPU stand-in received, in order
+    Recorded<IoWrite> io;
+    Recorded<StubCall> calls;
+    Recorded<ApuWrite> apu_writes; // what the sound-CPU stand-in received, in order
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
@@ -172,6 +224,7 @@ struct YieldPoint {
     uint32_t block;    // resume address
     uint64_t deadline; // deadline that stops the run there
 };
+inline const char* recorded_what(const YieldPoint*) { return "yield points"; }
 
 // A run driven frame by frame as the game's frame loop drives the scheduler
 // (run_scheduled_frames).
@@ -179,7 +232,7 @@ struct FrameRun {
     Outcome outcome;             // the state after the last frame (calls and I/O writes of all frames)
     int frames = 0;              // frame entries made; each returned once
     bool returned = false;       // the last frame reached the caller's wait: the routine returned
-    std::vector<uint32_t> stops; // where each frame that ended before the return stopped
+    Recorded<uint32_t> stops;    // where each frame that ended before the return stopped
 };
 
 // The address of the caller's call and of the wait after it, per bank: $xx:FF00,
@@ -289,7 +342,7 @@ protected:
 
     // Every block head of the translated run in execution order, with the
     // deadline that stops the run there.
-    std::vector<YieldPoint> yield_points(const KitLabel& routine, const Entry& entry);
+    Recorded<YieldPoint> yield_points(const KitLabel& routine, const Entry& entry);
     // The translated run stopped at the point; it must stop there, and the
     // interpreter, continued from there, finishes the run within the clock
     // cap (else the test fails). The outcome holds the final state, with the
@@ -300,8 +353,8 @@ protected:
     void expect_every_yield_resumes(const KitLabel& routine, const Entry& entry);
     // The same for the stops that the given deadlines cause (for routines
     // whose loops make the full walk too long); returns the stop addresses.
-    std::vector<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
-                                                  const std::vector<uint64_t>& deadlines);
+    Recorded<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
+                                               const std::vector<uint64_t>& deadlines);
     // The translated run entered from the caller and driven as the frame
     // loop drives game code: each frame entry sets the deadline at the end of
     // the frame (every clocks_per_frame master clocks from the run's start),
@@ -329,7 +382,7 @@ protected:
     int runs() const { return runs_; }
 
     // The names of the stubs called, in order.
-    static std::vector<std::string> call_names(const Outcome& o);
+    static Recorded<std::string> call_names(const Outcome& o);
 
     ConsoleState* console = nullptr;
     std::vector<uint8_t> wram;
