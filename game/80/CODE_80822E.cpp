@@ -8,7 +8,7 @@
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // CODE_80827B exactly. The NMITIMEN write has the form of CODE_8082CF's.
 // free bytes: $80:8233-$8264 STZ for every word stored as 0, direct page for the DP words (shortest)
-// free bytes: $80:8271-$827A SEP #$20, LDA #$81, STA $4200, REP #$20 (bank form: CODE_8082CF)
+// free bytes: $80:8271-$8279 SEP #$20, LDA #$81, STA $4200, REP #$20 (bank form: CODE_8082CF)
 //
 // precision: reconstructed
 //

@@ -7,7 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // CODE_80838C exactly.
-// free bytes: $80:8371-$8375 AND #$0001 for "bit 0 of LevelFlags is set", BEQ over STZ $4C (mnemonic)
+// free bytes: $80:8373-$8377 AND #$0001 for "bit 0 of LevelFlags is set", BEQ over STZ $4C (mnemonic)
 //
 // precision: reconstructed
 //

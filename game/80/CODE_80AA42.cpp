@@ -15,7 +15,7 @@
 // long indexed form and the X steps of its sibling CODE_80A992; they end with
 // the jump, three bytes before CODE_80AAF9.
 // free bytes: $80:AA46-$AA49 LDY #$0000, TYX for "Y = 0, X = Y" (shortest)
-// free bytes: $80:AA4A-$AA82 the value and target stores as STA $7F:xxxx,X, X stepped by TXA, CLC, ADC #$0006, TAX (shortest)
+// free bytes: $80:AA4A-$AA81 the value and target stores as STA $7F:xxxx,X, X stepped by TXA, CLC, ADC #$0006, TAX (shortest)
 // gap: $80:AAF6-$AAF8 after the JMP $AC54 at $80:AAF3, before the next label: bytes the
 //      steps' forms leave over, not known
 //

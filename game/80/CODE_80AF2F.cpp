@@ -14,9 +14,10 @@
 // byte, at the stated end $80:AF52.
 // extent: $80:AF2F-$AF52, the routine's stated addresses
 // free bytes: $80:AF2F-$AF52 STZ for FrameCounter, direct page for FrameCounter (shortest)
-// free bytes: $80:AF35-$AF3A LDA #$0000 and STA $1DFD for the zero stored in the requested
-// flash fade position, as the fade set-up loads the value it stores in $1DFD; the
-// stated extent needs these three bytes more than STZ $1DFD (bank form: CODE_80AEF8)
+// free bytes: $80:AF35-$AF3A LDA #$0000 and STA $1DFD for step 3's zero: the steps' shortest
+// forms end three bytes before the stated end $80:AF52; the extent forces these three more
+// than STZ $1DFD against the STZ the bank stores zeros with, FrameCounter keeping its
+// direct-page STZ (stated)
 //
 // precision: reconstructed
 //

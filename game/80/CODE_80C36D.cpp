@@ -8,8 +8,8 @@
 // Bytes reconstructed from the routine's steps, the arithmetic shift with the
 // form of the vertical camera's (CMP #$8000, ROR A); they fill the space up
 // to CODE_80C405 exactly.
-// free bytes: $80:C38D-$C3AF the sign cases as BMI, BEQ, BRA and BPL on the difference's high word and V (shortest)
-// free bytes: $80:C3CB-$C3CD EOR #$FFFF, INC A for the negated Y speed (stated)
+// free bytes: $80:C38D-$C3B0 the sign cases as BMI, BEQ, BRA and BPL on the difference's high word and V (shortest)
+// free bytes: $80:C3CB-$C3CE EOR #$FFFF, INC A for the negated Y speed (stated)
 //
 // precision: reconstructed
 //

@@ -6,7 +6,7 @@
 // CODE_80C420 exactly, which takes the sign test from the flags of the
 // caller's load of s and shares the $FF00 result.
 // free bytes: $80:C405 BPL on the flags of s as loaded by the caller (shortest)
-// free bytes: $80:C40F-$C41F CMP #$FF00/BCS and CMP #$FC00/BCS, the $FF00 result shared with the sign test (shortest)
+// free bytes: $80:C40E-$C41F CMP #$FF00/BCS and CMP #$FC00/BCS, the $FF00 result shared with the sign test (shortest)
 //
 // precision: reconstructed
 //

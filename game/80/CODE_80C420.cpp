@@ -6,7 +6,7 @@
 // CODE_80C43B exactly, which takes the sign test from the flags of the
 // caller's load of s and shares the $0100 result.
 // free bytes: $80:C420 BMI on the flags of s as loaded by the caller (shortest)
-// free bytes: $80:C42A-$C43A CMP #$0100/BCC and CMP #$0400/BCC, the $0100 result shared with the sign test (shortest)
+// free bytes: $80:C429-$C43A CMP #$0100/BCC and CMP #$0400/BCC, the $0100 result shared with the sign test (shortest)
 //
 // precision: reconstructed
 //

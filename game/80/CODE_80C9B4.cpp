@@ -25,7 +25,7 @@
 // slot words, the HDMA table and the register set-up) cannot fill the 508
 // bytes up to the stated call at $80:CC86 in any plain encoding
 // free bytes: $80:C9BA $80:CC8C STZ of dp $44 and $28 direct page (shortest)
-// free bytes: $80:C9C3-$CA86 $80:CC89-$CC91 the register words, the upload arguments and the stores by
+// free bytes: $80:C9C3-$CA89 $80:CC89-$CC93 the register words, the upload arguments and the stores by
 //   immediate loads and absolute stores: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -13,7 +13,7 @@
 // subtracts $00FF with the compare's carry; the branch layout is this
 // listing's own); the last store at $80:D415 fixes their length, and the
 // routine runs on into CODE_80D418.
-// free bytes: $80:D3D6-$D3EA CMP $02, BEQ, BCC, ADC #$00FF or SBC #$00FF with the compare's carry (shortest)
+// free bytes: $80:D3D6-$D3E9 CMP $02, BEQ, BCC, ADC #$00FF or SBC #$00FF with the compare's carry (shortest)
 // extent: $80:D3A0-$D417, the routine's stated addresses, up to the next label CODE_80D418
 //
 // precision: reconstructed

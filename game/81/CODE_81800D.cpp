@@ -16,7 +16,7 @@
 // description calls the same. The lookup returns the flags of its own limit
 // test, so each test of its answer sets them again.
 // free bytes: $81:8019-$8020 BPL over LDA #$0000 into the upper clamp's compare, which 0 passes (shortest)
-// free bytes: $81:8042-$8046 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
+// free bytes: $81:8042-$8047 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
 // free bytes: $81:804D BEQ to the cell above, at the end of its reach (shortest)
 // free bytes: $81:8067 $81:807F CMP #$0000 to test the answers of the cells below (stated)
 // free bytes: $81:80E5 TAX to test the answer of the cell above (stated)

@@ -16,8 +16,8 @@
 // free bytes: $81:810A BIT #$4000 for "if bit 14 of c is set", c read again (mnemonic)
 // free bytes: $81:8123 AND #$0010 for "when bit 4 of DP $94 is set" (mnemonic)
 // free bytes: $81:812B BIT #$0080 for "if bit 7 of a is set", a read again (mnemonic)
-// free bytes: $81:813A BIT $9A, BVC for "if bit 14 of DP $9A is set" (shortest)
-// free bytes: $81:815B CMP #$001F, BMI for "the difference r - 31 has bit 15 clear" (mnemonic)
+// free bytes: $81:813A-$813D BIT $9A, BVC for "if bit 14 of DP $9A is set" (shortest)
+// free bytes: $81:815B-$815F CMP #$001F, BMI for "the difference r - 31 has bit 15 clear" (mnemonic)
 //
 // precision: reconstructed
 //

@@ -15,9 +15,9 @@
 // words; the lookup returns the flags of its own limit test, so each test of
 // its answer sets them again.
 // free bytes: $81:8168 LDA $4C for x: with it the first lookup lands on its stated site (stated)
-// free bytes: $81:819A-$81A2 PHA, LDA $9C, STA $9E, AND #$0020 for the copy and the kind test, r1 kept on the stack (stated)
+// free bytes: $81:819A-$81A3 PHA, LDA $9C, STA $9E, AND #$0020 for the copy and the kind test, r1 kept on the stack (stated)
 // free bytes: $81:81AC-$81AE JMP to the cell above, out of a branch's reach (stated)
-// free bytes: $81:81AF-$81B2 TAY, ORA $96 for the upright point cell's surface, CLC, ADC on the inverted one's (stated)
+// free bytes: $81:81AF-$81B3 TAY, ORA $96 for the upright point cell's surface, CLC, ADC on the inverted one's (stated)
 // free bytes: $81:81D0-$81DA PHA, the kind test, PLA on both paths (stated)
 // free bytes: $81:8207-$820E CMP #$0000, BMI, TAY, ORA $96 for the second cell below, as handler 3's third lookup (stated)
 // free bytes: $81:8214-$8219 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)

@@ -15,7 +15,7 @@
 // free bytes: $81:8295 BIT #$4000 for "if bit 14 of the cell word is set", A read again (mnemonic)
 // free bytes: $81:82AE AND #$0010 for "DP $94 AND $0010 is not 0" (mnemonic)
 // free bytes: $81:82B6 BIT #$0080 for "if its bit 7 is set", A read again (mnemonic)
-// free bytes: $81:82C5 BIT $9A, BVC for "if bit 14 of DP $9A is set" (shortest)
+// free bytes: $81:82C5-$82C8 BIT $9A, BVC for "if bit 14 of DP $9A is set" (shortest)
 // free bytes: $81:82D6 BIT #$0020 for "c with bit 5 set", c read again (mnemonic)
 // free bytes: $81:830D INC A for the "+ 1" of the negation: the extent leaves no room for CLC, ADC (stated)
 // extent: $81:828A-$831A, the routine's stated addresses, up to the next label CODE_81831B

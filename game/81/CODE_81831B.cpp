@@ -16,8 +16,8 @@
 // stated call sites, which fix the forms below. The lookup returns the flags
 // of its own limit test, so each test of its answer sets them again.
 // free bytes: $81:831B LDA $4C for x: with it the first lookup lands on its stated site (stated)
-// free bytes: $81:834D-$8351 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
-// free bytes: $81:8352-$8359 BNE to the surface path and JMP to the cell above, out of a branch's reach (stated)
+// free bytes: $81:834D-$8352 PHA, LDA $9C, STA $9E, PLA for the copy into DP $9E, PLA testing r (stated)
+// free bytes: $81:8358-$835C BNE to the surface path and JMP to the cell above, out of a branch's reach (stated)
 // free bytes: $81:8378 $81:8393 CMP #$0000 to test the answers of the cells below (stated)
 // free bytes: $81:83EF TAX to test the answer of the cell above (stated)
 // free bytes: $81:83A0-$83A5 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)

@@ -19,7 +19,7 @@
 //
 // The bytes are reconstructed from the routine's steps; they end one byte
 // before the level table FlashBurstLevels at $81:CEA5, which stays unlisted.
-// free bytes: $81:CDF0 DEC $1DFD, BPL for the countdown's decrement and sign test (shortest)
+// free bytes: $81:CDF0-$CDF4 DEC $1DFD, BPL for the countdown's decrement and sign test (shortest)
 // free bytes: $81:CE1E BIT #$FFE0 for "t AND $FFE0": an AND would need t loaded again and a long jump past the table (stated)
 // free bytes: $81:CE4D-$CE56 the brightness factor as ASL, BPL, EOR #$FF, ASL on the 8-bit accumulator (shortest)
 // free bytes: $81:CE5A STZ $211B for the $00 written to M7A (shortest)

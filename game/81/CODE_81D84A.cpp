@@ -6,7 +6,7 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D856 $82 direct page, not absolute $0082 (shortest)
-// free bytes: $81:D860 BCC $D863 over JMP $D894, not one branch: the stated addresses fix the length (stated)
+// free bytes: $81:D85E-$D862 BCC $D863 over JMP $D894, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

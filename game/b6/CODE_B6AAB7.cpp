@@ -21,7 +21,7 @@
 //             dp $4C-$52 direct page (shortest)
 // free bytes: $B6:AB4B $B6:AB5D $B6:AB93 $B6:ABA5 LDY of the distance for its sign test, which keeps
 //             A (stated)
-// free bytes: $B6:AB69-$AB6D INC A twice to tell the three command words apart (stated)
+// free bytes: $B6:AB69-$AB6E INC A twice to tell the three command words apart (stated)
 // free bytes: $B6:AB75 BRA to the mode record's JMP back to the next record (stated)
 // free bytes: $B6:AB13 BRA over the offset form (shortest)
 //

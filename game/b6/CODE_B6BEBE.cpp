@@ -5,7 +5,7 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix the
 // instruction lengths.
 //
-// free bytes: $B6:BEC6 BNE $BEC9 over JMP $BE4D, not one branch: the stated addresses fix the length (stated)
+// free bytes: $B6:BEC4-$BEC8 BNE $BEC9 over JMP $BE4D, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

@@ -7,7 +7,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:BF16 $82 direct page, not absolute $0082 (shortest)
-// free bytes: $B6:BF1D BMI $BF20 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
+// free bytes: $B6:BF1B-$BF1F BMI $BF20 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

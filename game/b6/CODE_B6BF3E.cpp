@@ -7,7 +7,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:BF3E $82 direct page, not absolute $0082 (shortest)
-// free bytes: $B6:BF45 BMI $BF48 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
+// free bytes: $B6:BF43-$BF47 BMI $BF48 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

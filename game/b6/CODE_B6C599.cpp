@@ -7,7 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:C5D4) fixes their length.
 // free bytes: $B6:C59D-$C59E STA $76 direct page, the store of the hero lookup's A (stated)
-// free bytes: $B6:C5BA-$C5BD AND #$0001 and BEQ for "bit 0 clear" (mnemonic)
+// free bytes: $B6:C5BA-$C5BE AND #$0001 and BEQ for "bit 0 clear" (mnemonic)
 //
 // precision: reconstructed
 //

@@ -7,7 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:C6E8) fixes their length.
 // free bytes: $B6:C698-$C699 STA $76 direct page, the store of the hero lookup's A (stated)
-// free bytes: $B6:C6B0-$C6B3 AND #$0001 and BEQ for "bit 0 clear" (mnemonic)
+// free bytes: $B6:C6B0-$C6B4 AND #$0001 and BEQ for "bit 0 clear" (mnemonic)
 // free bytes: $B6:C6BA-$C6BB LDX $82 direct page (shortest)
 // free bytes: $B6:C6CC-$C6CD LDX $82 direct page (shortest)
 //

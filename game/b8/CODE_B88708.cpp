@@ -13,8 +13,8 @@
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // CODE_B88789 exactly.
 // free bytes: $B8:873D-$8744 CPY #$0063, BCC over LDY #$0063 for the cap at 99 (shortest)
-// free bytes: $B8:874A-$874C LDX #$0A, STX $4206 for the 8-bit divisor store, A keeping $0B8D (shortest)
-// free bytes: $B8:876B-$8788 the two-digit case first, each case ending in its own RTL (shortest)
+// free bytes: $B8:874A-$874E LDX #$0A, STX $4206 for the 8-bit divisor store, A keeping $0B8D (shortest)
+// free bytes: $B8:876A-$8788 the two-digit case first, each case ending in its own RTL (shortest)
 //
 // precision: reconstructed
 //

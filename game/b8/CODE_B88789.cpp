@@ -8,7 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; they end with the RTS, the
 // rest of the space before CODE_B891AF holding other code and data.
-// free bytes: $B8:8789-$87A5 the four words stored through Y = OamWritePointer, absolute indexed (shortest)
+// free bytes: $B8:8789-$87A6 the four words stored through Y = OamWritePointer, absolute indexed (shortest)
 //
 // precision: reconstructed
 //

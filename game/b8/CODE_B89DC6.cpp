@@ -26,7 +26,7 @@
 // the interpreter runs the readout through the cartridge's own bytes.
 // gap: $B8:9DE7-$9E16 covered by no known bytes: the stated blocks at
 // $B8:9DE7, $9DEC, $9DFD and $9E02 hold instructions besides the steps
-// free bytes: $B8:9DCE $B8:9E17-$9E19 $B8:9E23 $B8:9E29 $B8:9E31 $B8:9E68 $B8:9E70 $B8:9E75
+// free bytes: $B8:9DCE $B8:9E17-$9E1A $B8:9E23 $B8:9E29 $B8:9E31 $B8:9E68 $B8:9E70 $B8:9E75
 //   direct page for dp $28, $8E, $76, $9C and $9E (shortest)
 // free bytes: $B8:9DC6-$9DE6 $B8:9E1B-$9E77 the other forms of the steps: the shortest that spell them (shortest)
 //

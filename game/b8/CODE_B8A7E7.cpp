@@ -17,7 +17,7 @@
 //
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // the next label ($B8:A853) exactly, which fixes their length.
-// free bytes: $B8:A815-$A818 $B8:A831-$A834 SEC, SBC and BCS for the minimum test and the difference
+// free bytes: $B8:A815-$A819 $B8:A831-$A835 SEC, SBC and BCS for the minimum test and the difference
 //             in one, not CMP, BCS, SEC, SBC (stated)
 // free bytes: $B8:A825 $B8:A841 ADC with no CLC before it: the two ASLs of a byte leave the carry
 //             clear (stated)

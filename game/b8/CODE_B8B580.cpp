@@ -31,40 +31,40 @@
 // build's registers: X the record offset, Y the list offset (both saved on
 // the stack over an element), then Y the shape record's address and the
 // stream's, X the running column-word address.
-// free bytes: $B8:B585-$B58A CMP #$0007 and BNE over the second LDX (shortest)
+// free bytes: $B8:B585-$B58C CMP #$0007 and BNE over the second LDX (shortest)
 // free bytes: $B8:B59F LDA #$0000 for the zero the loop stores long (bank form: CODE_809813)
-// free bytes: $B8:B5A9-$B5AF STZ for the three zero words (bank form: CODE_809137)
-// free bytes: $B8:B5BE-$B5C4 SEP #$20, LDA #$01, STA $C4, REP #$20 for the byte store (bank form:
+// free bytes: $B8:B5A9-$B5B1 STZ for the three zero words (bank form: CODE_809137)
+// free bytes: $B8:B5BE-$B5C5 SEP #$20, LDA #$01, STA $C4, REP #$20 for the byte store (bank form:
 //             CODE_8082CF)
 // free bytes: $B8:B5CC LDA $30: LevelNumber loaded again after the byte store (shortest)
-// free bytes: $B8:B5DE-$B5E0 BNE over JMP $B694: the terminator step lies beyond a branch's
+// free bytes: $B8:B5DE-$B5E2 BNE over JMP $B694: the terminator step lies beyond a branch's
 //             reach (shortest)
 // free bytes: $B8:B5E8 INC A for "+ 1" (shortest)
 // free bytes: $B8:B60A $B8:B611 s2 kept in Y (TAY, TYA) from step 6 to step 8, no scratch word
 //             (shortest)
-// free bytes: $B8:B620-$B622 LDA ($5C) and AND #$00FF for the byte n (shortest)
+// free bytes: $B8:B620-$B624 LDA ($5C) and AND #$00FF for the byte n (shortest)
 // free bytes: $B8:B62C-$B62D two ASL A for 8n from 2n (shortest)
-// free bytes: $B8:B636-$B637 $B8:B64A PosY kept in Y for dp $6A (TAY, STY $6A) and CMP $6A for the
+// free bytes: $B8:B636-$B638 $B8:B64A PosY kept in Y for dp $6A (TAY, STY $6A) and CMP $6A for the
 //             strip test's difference (shortest)
-// free bytes: $B8:B641-$B642 TXA, then LDX $68 for the strip start's links (shortest)
-// free bytes: $B8:B64C-$B661 Y = R: the mask word by LDA $0001,Y and the stream by LDA $0000,Y
+// free bytes: $B8:B641-$B643 TXA, then LDX $68 for the strip start's links (shortest)
+// free bytes: $B8:B64C-$B663 Y = R: the mask word by LDA $0001,Y and the stream by LDA $0000,Y
 //             after two INY, 16-bit sums within bank $B8 (stated)
 // free bytes: $B8:B65D $B8:B66E-$B673 $B8:B683 the column-word address in X (LDX $53, a long
 //             indexed store, INX, INX, STX $53): dp $53 is a bank-$7E address stored back after
 //             the words (stated)
-// free bytes: $B8:B67E-$B681 LSR A, BNE to the next bit, BRA to the next word (shortest)
+// free bytes: $B8:B67E-$B682 LSR A, BNE to the next bit, BRA to the next word (shortest)
 // free bytes: $B8:B691 JMP back to the list-end test, beyond a BRA's reach (shortest)
-// free bytes: $B8:B6AF-$B6B0 TAX for X = dp $68, LDA $5E for the test of T (shortest)
+// free bytes: $B8:B6AF-$B6B1 TAX for X = dp $68, LDA $5E for the test of T (shortest)
 // free bytes: $B8:B6B6 BNE over an RTL for "if T is 0, return" (shortest)
-// free bytes: $B8:B6CE-$B6E3 P, F and K in the steps' order, K read through X = P: K read by E
+// free bytes: $B8:B6CE-$B6E4 P, F and K in the steps' order, K read through X = P: K read by E
 //             at $7E:BFF2,X would be a byte shorter and end the routine a byte before its extent
 //             (stated)
-// free bytes: $B8:B6F3-$B6FD $B8:B71C-$B726 $B8:B731-$B737 X - 16 by TXA, SEC, SBC #$0010, TAX;
+// free bytes: $B8:B6F3-$B6FE $B8:B71C-$B727 $B8:B731-$B738 X - 16 by TXA, SEC, SBC #$0010, TAX;
 //             BNE and BRA back to step 1 (shortest)
 // free bytes: $B8:B70B $B8:B713 PHX and PLX around K's load (shortest)
-// free bytes: $B8:B739-$B73B R = 0 by STZ $5E, step 2 entered through LDX $5E (shortest)
+// free bytes: $B8:B739-$B73C R = 0 by STZ $5E, step 2 entered through LDX $5E (shortest)
 // free bytes: $B8:B765 the record before X read at $7E:BFF2,X (shortest)
-// free bytes: $B8:B773-$B77D $B8:B7A2-$B7AC X + 16 by TXA, CLC, ADC #$0010, TAX; BCC and BRA back
+// free bytes: $B8:B773-$B77E $B8:B7A2-$B7AD X + 16 by TXA, CLC, ADC #$0010, TAX; BCC and BRA back
 //             to step 2 (shortest)
 // free bytes: $B8:B7AE RTL for the forward pass's return (shortest)
 //

@@ -16,7 +16,7 @@
 // high-table tables at $B8:B910 and $B8:B914, which take the flush's group as
 // the cursor word AND $001F alone ($60 + g AND $1F is g).
 // free bytes: $B8:B8A9-$B8AE STA $2181 and STZ $2183 for the port address words (shortest)
-// free bytes: $B8:B8B9-$B8BC AND #$03, TAY, EOR $4C for p and n XOR p (shortest)
+// free bytes: $B8:B8B9-$B8BD AND #$03, TAY, EOR $4C for p and n XOR p (shortest)
 // free bytes: $B8:B8E0 BIT #$0080 for "if its bit 7 is set", A kept for the flush (mnemonic)
 // free bytes: $B8:B8E5 AND #$001F for "(that word - $60) AND $1F", the tables' address leaving no room for SEC, SBC #$0060 (shortest)
 //

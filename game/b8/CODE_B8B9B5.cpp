@@ -49,7 +49,7 @@
 // base's own scratch word, until the frame base adds them (shortest)
 // free bytes: $B8:BA17 SBC without SEC: both ways into the first-column path take a carry set
 // (shortest)
-// free bytes: $B8:BA1D-$BA23 the unsigned minimum as CMP, BCC over the load of +4 (shortest)
+// free bytes: $B8:BA1D-$BA26 the unsigned minimum as CMP, BCC over the load of +4 (shortest)
 // free bytes: $B8:BA50 NOP: the stated loop end $BA4E and RTS $BA51 leave one byte after the
 // REP #$10; no step names an instruction there, so it is one without an effect the steps would
 // give (the load-time check finds another byte there and runs the routine interpreted) (stated)
@@ -62,7 +62,7 @@
 // the per-item lengths up to the returns at $BAAE and $BB12 need (stated)
 // free bytes: $B8:BA91-$BA97 $B8:BAF4-$BAFA the pair entered by XBA, ASL for x bit 8 and ROR,
 // SEC, ROR of the accumulator in A, the marker left in the carry (shortest)
-// free bytes: $B8:BA9A-$BAA1 $B8:BAFD-$BB04 the completed byte stored through X = the cursor,
+// free bytes: $B8:BA9A-$BAA2 $B8:BAFD-$BB05 the completed byte stored through X = the cursor,
 // the row set kept by PHX and PLX, the cursor advanced by INC (shortest)
 // free bytes: $B8:BAA5-$BAAD OamWritePointer = $0400 by STZ and a byte store of $04, then REP
 // #$30 and the pushed word dropped by PLA, as the RTS at $BAAE needs (stated)

@@ -21,7 +21,7 @@
 //
 // free bytes: $B8:BB3E $B8:BB3F $B8:BB50 $B8:BB82 $B8:BBB8 $B8:BBDF the "- 2" and "- 1" steps as
 // DEC A (shortest)
-// free bytes: $B8:BB56 BPL over an RTS for the return when the box ends left of the element (shortest)
+// free bytes: $B8:BB54-$BB56 BPL over an RTS for the return when the box ends left of the element (shortest)
 // free bytes: $B8:BB74 "first > last offset: return" as BEQ past a BCS to that RTS (shortest)
 // free bytes: $B8:BB68 $B8:BBC8 BRA to the row step and to the column loop (shortest)
 // free bytes: $B8:BBC2 $B8:BBD7 $B8:BBE7 the row-mask offsets through X, the element offset no longer

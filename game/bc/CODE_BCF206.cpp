@@ -21,7 +21,7 @@
 //             third bytes (stated)
 // free bytes: $BC:F23C JMP $F329 for the early return, to the RTS's block (stated)
 // free bytes: $BC:F2B6 $BC:F2B9 the count 16 and the shift 4 loaded before the first compare (stated)
-// free bytes: $BC:F2E1-$F2E9 each word loaded, shifted and stored for the block at $BC:F2EE (stated)
+// free bytes: $BC:F2E1-$F2EA each word loaded, shifted and stored for the block at $BC:F2EE (stated)
 // free bytes: $BC:F2EE TYA and CMP $58 for the cap test (stated)
 // free bytes: $BC:F279 $BC:F287 the to-location's height kept in $4E and the from-location's in $52
 //             for the difference and the origin (stated)

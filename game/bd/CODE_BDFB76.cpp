@@ -36,13 +36,13 @@
 // free bytes: $BD:FB96 $BD:FBE6 $BD:FBF3 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BD:FBF9 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $BD:FBA3 $BD:FBB3 BRA, not JMP (shortest)
-// free bytes: $BD:FBAC-$FBBD the left test as the stated blocks of the window test CODE_BDF78C make
+// free bytes: $BD:FBAC-$FBBE the left test as the stated blocks of the window test CODE_BDF78C make
 //             it, a sign test and then CMP #$FC00 in a block of its own that goes back to the unsigned
 //             test below that bound: two bytes more than one CMP #$FC00 before the test, which the
 //             member loop at $BD:FBF5 needs (stated)
 // free bytes: $BD:FBE3-$FBE5 LDA $A4, PHA for the push, not PEI ($A4): $BD:FBF5 needs its byte (stated)
 // free bytes: $BD:FC03 INC A for "add 1": $BD:FC1A leaves no room for CLC, ADC #$0001 (stated)
-// free bytes: $BD:FC18 SEC, RTS as the last step spells it, not BRA $FB72 of the same length (shortest)
+// free bytes: $BD:FC18-$FC19 SEC, RTS as the last step spells it, not BRA $FB72 of the same length (shortest)
 //
 // precision: reconstructed
 //

@@ -8,7 +8,7 @@
 //
 // free bytes: $BE:83AE-$83AF LDX $82 direct page (shortest)
 // free bytes: $BE:83B3-$83B4 BEQ over the writes for "0: go to step 3" (shortest)
-// free bytes: $BE:83C0-$83CC the continuation of CODE_BE82AB (stated)
+// free bytes: $BE:83C2-$83CC the continuation of CODE_BE82AB (stated)
 // free bytes: $BE:83C2-$83C3 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

@@ -5,7 +5,6 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:8B2C-$8B30 slack before bank_BE_8B31, left out of the listing (shortest)
 // free bytes: $BE:8B0D-$8B0F AND #$0001 for "bit 0" (mnemonic)
 // free bytes: $BE:8B12-$8B13 LDA $82 direct page (shortest)
 // free bytes: $BE:8B27-$8B28 LDX $82 direct page (shortest)

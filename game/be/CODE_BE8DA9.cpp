@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:8DC6-$8DCD BPL / LDA #$005D / BRA to the shared long call (shortest)
+// free bytes: $BE:8DC7-$8DCD BPL / LDA #$005D / BRA to the shared long call (shortest)
 //
 // precision: reconstructed
 //

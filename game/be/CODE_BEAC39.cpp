@@ -9,7 +9,7 @@
 // free bytes: $BE:AC3C-$AC3D BMI on the load's sign for "bit 15 set" (shortest)
 // free bytes: $BE:AC41-$AC42 BEQ to an RTL for "0: return" (shortest)
 // free bytes: $BE:AC4A-$AC4B BPL to that RTL for "with the facing: return" (shortest)
-// free bytes: $BE:AC57-$AC69 CMP / BEQ to the last RTL for each of the four numbers (shortest)
+// free bytes: $BE:AC57-$AC6A CMP / BEQ to the last RTL for each of the four numbers (shortest)
 //
 // precision: reconstructed
 //

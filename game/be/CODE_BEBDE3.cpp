@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps. The address of CODE_BEBDFF,
 // into which the spawn runs, fixes the length: 28 bytes.
 //
-// free bytes: $BE:BDE8-$BDEF AND #$0003 / AND #$0004 for "FrameCounter AND" (mnemonic)
+// free bytes: $BE:BDEC $BE:BDF3 AND #$0003 / AND #$0004 for "FrameCounter AND" (mnemonic)
 // free bytes: $BE:BDE3-$BDE4 LDA $76 direct page, which the fixed length takes (stated)
 // free bytes: $BE:BDF1-$BDF2 LDA $28 direct page, which the fixed length takes (stated)
 //

@@ -5,8 +5,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:BE59-$BE5A BNE to the other state for "any other type" (shortest)
-// free bytes: $BE:BE5E-$BE5F BRA to the shared store (shortest)
+// free bytes: $BE:BE5B-$BE5C BNE to the other state for "any other type" (shortest)
+// free bytes: $BE:BE60-$BE61 BRA to the shared store (shortest)
 // free bytes: $BE:BE4F-$BE50 LDY $84 direct page (shortest)
 //
 // precision: reconstructed

@@ -6,8 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// free bytes: $BE:D05B-$D064 BEQ / DEC A for the tests of 0, then A decremented and tested again (stated)
-// free bytes: $BE:D065-$D0A8 one run per case of the room, spawn and return, the other-value case first (shortest)
+// free bytes: $BE:D05B-$D065 BEQ / DEC A for the tests of 0, then A decremented and tested again (stated)
+// free bytes: $BE:D066-$D0A8 one run per case of the room, spawn and return, the other-value case first (shortest)
 //
 // precision: reconstructed
 //

@@ -16,7 +16,7 @@
 // free bytes: $BF:9D27 the arrival difference of the step toward larger X by
 // CMP $1375,X: the 86 bytes have room for one SEC and SBC, not two (stated)
 // free bytes: $BF:9CE0 the shifted speed kept by PHA for the other hero (shortest)
-// free bytes: $BF:9CED-$9CEF the other hero's slot by TXA, EOR #$0006, TAX (shortest)
+// free bytes: $BF:9CED-$9CF1 the other hero's slot by TXA, EOR #$0006, TAX (shortest)
 // free bytes: $BF:9CDA $BF:9D09 LDX $82 direct page (shortest)
 //
 // precision: reconstructed

@@ -9,8 +9,8 @@
 // Bytes reconstructed from the routine's steps; its call and its stated
 // addresses fix the lengths. The steps take 107 of the 141 bytes up to the
 // next label; the bytes from $BF:B4C1 are not part of the routine.
-// free bytes: $BF:B460-$B4B2 every early return a branch to the routine's one RTS at $B4C0 (shortest)
-// free bytes: $BF:B4B4 LDA #$0000, STA $16E5,Y: no STZ takes a Y index (stated)
+// free bytes: $BF:B460-$B4AD every early return a branch to the routine's one RTS at $B4C0 (shortest)
+// free bytes: $BF:B4B4-$B4B9 LDA #$0000, STA $16E5,Y: no STZ takes a Y index (stated)
 //
 // precision: reconstructed
 //

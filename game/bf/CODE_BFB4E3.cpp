@@ -12,7 +12,7 @@
 // addresses fix the lengths. The steps take 83 of the 85 bytes up to the next
 // label; the two bytes from $BF:B536 are not placed by them (gap line below).
 // gap: $BF:B536-$B537 before the next label CODE_BFB538: two bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
-// free bytes: $BF:B4E5 BIT $7E, BVS for "bit 14 of dp $7E is set": the AND form does not fit the extent (shortest)
+// free bytes: $BF:B4E5-$B4E8 BIT $7E, BVS for "bit 14 of dp $7E is set": the AND form does not fit the extent (shortest)
 // free bytes: $BF:B4F1-$B4FE the walk path first, ending in a BRA to step 5 (shortest)
 // free bytes: $BF:B51B AND #$0400 for "bit 10 of $1E15 is set" (mnemonic)
 //

@@ -25,7 +25,7 @@
 // free bytes: $BF:B90B $BF:B919 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:B94B $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B98E $BA direct page, not absolute $00BA (shortest)
-// free bytes: $BF:B9D7 BPL $B9DA over JMP $BA3A, not one branch: the stated addresses fix the length (stated)
+// free bytes: $BF:B9D5-$B9D9 BPL $B9DA over JMP $BA3A, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

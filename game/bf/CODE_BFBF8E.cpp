@@ -17,17 +17,17 @@
 // the calls at $BF:C023 and $BF:C036 and the extent up to $BF:C039 fix the
 // lengths.
 // extent: $BF:BF8E-$C039, the routine's stated addresses
-// free bytes: $BF:BF96-$BFC2 each return of the first six tests an RTS of its
+// free bytes: $BF:BF96-$BFC4 each return of the first six tests an RTS of its
 // own behind a branch over it, and the latch tested by AND #$0040 with $1917
 // loaded again for the ORA: the tail jump stated at $BF:BFD2 leaves exactly
-// these 68 bytes (stated)
+// 68 bytes before it (stated)
 // free bytes: $BF:BF8E LDX $82 direct page (shortest)
 // free bytes: $BF:BFAB LDY $84 direct page (shortest)
 // free bytes: $BF:BFDE $BF:BFF5 $BF:C012 the later returns by a branch to the
 // RTS at $BF:C026 (shortest)
 // free bytes: $BF:BFF0 INC A for "plus 1": CLC, ADC #1 does not fit before the
 // call stated at $BF:C023 (stated)
-// free bytes: $BF:C007-$C012 the selector compared with 2 first, so that the
+// free bytes: $BF:C007-$C013 the selector compared with 2 first, so that the
 // path that stores 2 falls through to its call at $BF:C023 (stated)
 //
 // precision: reconstructed

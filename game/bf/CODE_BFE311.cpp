@@ -7,7 +7,7 @@
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:E311-$E338, up to the next label QVR1_NorSpr33_UnknownSprite_Main
-// free bytes: $BF:E31F-$E335 the two speed cases each with its own JSR, AND, CLC, ADC; the right-half case first, ending in a BRA to the store; by the extent (stated)
+// free bytes: $BF:E31F-$E334 the two speed cases each with its own JSR, AND, CLC, ADC; the right-half case first, ending in a BRA to the store; by the extent (stated)
 //
 // precision: reconstructed
 //

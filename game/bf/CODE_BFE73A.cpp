@@ -6,7 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label's address
 // fixes the lengths: a barrel without bit $0200 branches to the routine's one
 // RTS.
-// free bytes: $BF:E74E BEQ to the routine's one RTS at $E75A (shortest)
+// free bytes: $BF:E752 BEQ to the routine's one RTS at $E75A (shortest)
 //
 // precision: reconstructed
 //

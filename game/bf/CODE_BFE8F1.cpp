@@ -15,7 +15,7 @@
 // free bytes: $BF:E91D $BF:E932 $BF:E97B $BF:E990 each limit test by CMP, and
 // the upper limit R stored from A as the compare left it: the extent has no
 // room for SEC, SBC and R computed again (stated)
-// free bytes: $BF:E8F1 $BF:E910-$E921 $BF:E944 $BF:E96E-$E97F $BF:E9A2 dp $76
+// free bytes: $BF:E8F1 $BF:E910-$E922 $BF:E944 $BF:E96E-$E980 $BF:E9A2 dp $76
 // and $82 direct page (shortest)
 // free bytes: $BF:E926 $BF:E984 BRA to the turn (shortest)
 //

@@ -6,7 +6,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EE7B $BF:EE82 $82 direct page, not absolute $0082 (shortest)
-// free bytes: $BF:EE7F BEQ $EE82 over JMP $EE40, not one branch: the stated addresses fix the length (stated)
+// free bytes: $BF:EE7D-$EE81 BEQ $EE82 over JMP $EE40, not one branch: the stated addresses fix the length (stated)
 //
 // precision: reconstructed
 //

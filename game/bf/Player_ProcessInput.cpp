@@ -18,11 +18,11 @@
 // sites (the handlers of no vertical and no horizontal direction, A, B, B
 // not held, Y, L, R, Select and Start) and the RTS at $BF:B389 fix the
 // lengths.
-// free bytes: $BF:B299-$B2A4 the helping mask by LDA #$2080, LDX $0512,Y and a
+// free bytes: $BF:B299-$B2A3 the helping mask by LDA #$2080, LDX $0512,Y and a
 // branch over LDA #$2000: the call stated at $BF:B302 leaves two bytes fewer
 // than a load and a BRA in each arm (stated)
 // free bytes: $BF:B27F STZ $1E19 for the zero store (shortest)
-// free bytes: $BF:B282-$B37B dp $42, $44, $76, $7E, $80 and $84 direct page
+// free bytes: $BF:B282-$B37C dp $42, $44, $76, $7E, $80 and $84 direct page
 // (shortest)
 // free bytes: $BF:B2F4 $BF:B300 $BF:B30F $BF:B31B $BF:B334 $BF:B34D $BF:B370 BRA
 // over the other arm of a button group (shortest)

@@ -15,7 +15,7 @@
 // Bytes reconstructed from the routine's steps; its calls fix the lengths,
 // and the code ends before the offset table at $BF:E2C5 (the five bytes
 // $E2C0-$E2C4 between them are not known).
-// free bytes: $BF:E27B-$E2A1 each flip bit copied from its offset word by
+// free bytes: $BF:E27B-$E2A3 each flip bit copied from its offset word by
 // EOR $0C69,X, AND with the one bit and EOR $0C69,X (bit 14 after one
 // LSR A), with no separate mask of bit 15 (shortest)
 // free bytes: $BF:E2BF one RTL for the three returns (shortest)

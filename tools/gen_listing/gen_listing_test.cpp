@@ -213,7 +213,7 @@ TEST(GenListing, TheFreeByteConventions) {
     EXPECT_NE(e.find("CODE_BF9000.cpp:10: \"JMP $900E\": a BRA reaches"), std::string::npos) << e;
     // Named, they pass: a single address names its instruction, a range every instruction in it.
     EXPECT_EQ(errors_with("// free bytes: $BF:9000 LDA $0082 absolute: the addresses fix its length (stated)\n"
-                          "// free bytes: $BF:9003-$BF:9009 BIT, then JMP: the addresses fix them (stated)\n"
+                          "// free bytes: $BF:9003-$BF:900A BIT, then JMP: the addresses fix them (stated)\n"
                           "// free bytes: $BF:900B $BF:900E dp $88 and $84 direct page (shortest)\n"),
               "");
     // The format: tags, addresses, "none" alone, a bank form from an instruction-level file.
@@ -261,6 +261,75 @@ TEST(GenListing, TheFreeByteConventions) {
     std::string live = replaced(replaced(kReconstructed, "//   $BF:900B  A5 88        LDA $88", "//   $BF:900B  85 88        STA $88"),
                                 "// FREE\n", "// free bytes: $BF:9000 $BF:9008 $BF:900B $BF:900E x (stated)\n");
     EXPECT_EQ(all_errors(check({{"game/bf/CODE_BF9000.cpp", live}})), "");
+}
+
+// A free-bytes range runs over whole instructions, and a line that opens
+// with instructions names ones its range covers: each wrong line fails with
+// one message that names the file, the line and the fault.
+TEST(GenListing, AFreeBytesLineNamesWholeInstructions) {
+    // Every instruction of kReconstructed is named by the first line; the
+    // case's line comes second (line 4).
+    auto check_line = [](const std::string& line) {
+        return check({{"game/bf/CODE_BF9000.cpp",
+                       replaced(kReconstructed, "// FREE\n",
+                                "// free bytes: $BF:9000-$9010 all of it (stated)\n// free bytes: " + line + "\n")}});
+    };
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* error; // nullptr: the line passes
+    };
+    const Case cases[] = {
+        {"a range from an instruction's first byte to its last instruction's last byte",
+         "$BF:9003-$900A BIT #$1000, BNE $900B, JMP $900E (stated)", nullptr},
+        {"a single address at an instruction's first byte", "$BF:9008 JMP $900E for the continuation (stated)", nullptr},
+        {"named instructions among others the range covers, in their order",
+         "$BF:9003-$900A BIT #$1000, BNE over the JMP (stated)", nullptr},
+        {"words that name no instruction first", "$BF:9003-$900A the bit test and the jump (stated)", nullptr},
+        {"a range in the mirror bank", "$3F:9003-$900A BIT, then JMP (stated)", nullptr},
+        {"a start inside an instruction", "$BF:9004-$900A x (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes range $BF:9004-$900A: $BF:9004 is inside the instruction at $BF:9003 "
+         "(BIT #$1000): a range starts at the first byte of an instruction"},
+        {"an end inside an instruction", "$BF:9003-$9009 x (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes range $BF:9003-$9009: $BF:9009 is inside the instruction at $BF:9008 "
+         "(JMP $900E), which ends at $BF:900A: a range ends at the last byte of its last instruction"},
+        {"an end at the first byte of a multi-byte last instruction", "$BF:9003-$9008 x (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes range $BF:9003-$9008: $BF:9008 is the first byte of the instruction at "
+         "$BF:9008 (JMP $900E), which ends at $BF:900A: a range ends at the last byte of its last instruction"},
+        {"a single address inside an instruction", "$BF:9001 x (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes address $BF:9001: $BF:9001 is inside the instruction at $BF:9000 "
+         "(LDA $0082): a single address is an instruction's first byte"},
+        {"an end past the listing", "$BF:900E-$9012 x (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes range $BF:900E-$9012: $BF:9012 is in no instruction of the file's listing"},
+        {"a start outside the listing", "$BF:8FF0-$9002 x (stated)",
+         "CODE_BF9000.cpp:4: the free bytes at $BF:8FF0 are not in the file's listing"},
+        {"a named instruction the range does not cover", "$BF:9003-$9005 BIT #$1000, BNE for the bit test (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BIT #$1000, BNE, but $BF:9003-$9005 covers BIT #$1000: the "
+         "instructions a line names are ones its range covers, in their order"},
+        {"a single address whose words name the instruction before it", "$BF:9008 BNE $900B over JMP $900E (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BNE $900B, but $BF:9008 covers JMP $900E: the instructions a "
+         "line names are ones its range covers"},
+        {"a twice-named instruction listed once", "$BF:9006-$900A BNE, BNE over the JMP (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BNE, BNE, but $BF:9006-$900A covers BNE $900B, JMP $900E"},
+        {"another operand", "$BF:9003-$9007 BIT #$2000, BNE for the bit test (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BIT #$2000, BNE, but $BF:9003-$9007 covers BIT #$1000, BNE $900B"},
+        {"named instructions out of order", "$BF:9003-$9007 BNE, BIT for the bit test (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BNE, BIT, but $BF:9003-$9007 covers BIT #$1000, BNE $900B"},
+        {"a list of instructions that leaves one out", "$BF:9003-$900A BIT #$1000, BNE $900B (stated)",
+         "CODE_BF9000.cpp:4: the free-bytes line names BIT #$1000, BNE $900B and nothing else, but $BF:9003-$900A "
+         "covers BIT #$1000, BNE $900B, JMP $900E: a line that lists its instructions lists every one its range covers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = check_line(c.line);
+        if (!c.error) {
+            EXPECT_EQ(all_errors(r), "");
+            continue;
+        }
+        // One fault, one message (a range off its bounds is not also read for its mnemonics).
+        EXPECT_EQ(r.errors.size(), 1u) << all_errors(r);
+        EXPECT_NE(all_errors(r).find(c.error), std::string::npos) << all_errors(r);
+    }
 }
 
 // A free-byte choice that a higher rule decides fails, naming that rule: a

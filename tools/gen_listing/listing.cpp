@@ -304,6 +304,7 @@ bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) 
     } else {
         return why = "unknown tag \"(" + tag + ")\"" + form, false;
     }
+    fb.words = trim(rest.substr(p, open - p));
     return true;
 }
 
@@ -985,17 +986,8 @@ void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, 
             g.at.emplace(canonical(in.addr24), g.order.size());
             g.order.push_back(&in);
         }
-    // Every named address lies in the listing.
-    for (const FreeBytes& fb : f.free_bytes)
-        for (auto [a, b] : fb.ranges) {
-            bool in_listing = false;
-            for (const Instr* in : g.order) {
-                uint32_t s = canonical(in->addr24), e = s + static_cast<uint32_t>(in->bytes.size()) - 1;
-                in_listing = in_listing || (canonical(a) >= s && canonical(a) <= e);
-            }
-            if (!in_listing) ctx.error(f.path, fb.line, "the free bytes at " + addr_text(a) + " are not in the file's listing");
-            (void)b;
-        }
+    // That every named address lies in the listing, on an instruction's
+    // bounds, is check_free_byte_ranges'.
     // The free-bytes line that names an instruction, and the convention that
     // decided it: a stated or bank-form line over any other that names it too.
     auto naming = [&](const Instr& in) -> const FreeBytes* {
@@ -1125,6 +1117,159 @@ void check_free_bytes_with(const FileInfo& f, const std::vector<FileInfo>& all, 
 }
 
 } // namespace
+
+// ---- Free-bytes ranges -------------------------------------------------------------
+
+namespace {
+
+bool is_mnemonic(const std::string& w) {
+    for (const Op& o : kOps)
+        if (w == o.mn) return true;
+    return false;
+}
+
+// An operand in the listing notation: A, #$HEX, or $HEX / $BB:AAAA, in ( ) or
+// [ ], indexed by ,X ,S inside and ,Y outside.
+bool operand_word(const std::string& w) {
+    if (w == "A") return true;
+    size_t p = 0;
+    auto hex_run = [&](size_t min, size_t max) {
+        size_t n = 0;
+        while (p < w.size() && is_upper_hex(w[p]) && n < max) ++p, ++n;
+        return n >= min;
+    };
+    if (p < w.size() && w[p] == '#') {
+        ++p;
+        return p < w.size() && w[p++] == '$' && hex_run(1, 4) && p == w.size();
+    }
+    char close = 0;
+    if (p < w.size() && (w[p] == '(' || w[p] == '[')) close = w[p++] == '(' ? ')' : ']';
+    if (p >= w.size() || w[p++] != '$' || !hex_run(2, 4)) return false;
+    if (p < w.size() && w[p] == ':' && (p++, !hex_run(4, 4))) return false;
+    if (p + 1 < w.size() && w[p] == ',' && (w[p + 1] == 'X' || w[p + 1] == 'S')) p += 2;
+    if (close && (p >= w.size() || w[p++] != close)) return false;
+    if (p + 1 < w.size() && w[p] == ',' && w[p + 1] == 'Y') p += 2;
+    return p == w.size();
+}
+
+// One instruction a free-bytes line names: its mnemonic and, if the line
+// gives it, its operand.
+struct NamedInstr {
+    std::string mn, operand;
+    std::string text() const { return operand.empty() ? mn : mn + " " + operand; }
+};
+
+// The instructions the words open with: items separated by ", ", each a
+// mnemonic with an operand or none, up to the first item that goes on in
+// other words (that one still names its instruction). bare: the words are
+// those instructions and nothing else.
+std::vector<NamedInstr> named_instructions(const std::string& words, bool& bare) {
+    std::vector<NamedInstr> out;
+    bare = false;
+    size_t p = 0;
+    while (p < words.size()) {
+        size_t e = words.find(", ", p);
+        std::string item = words.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        size_t sp = item.find(' ');
+        NamedInstr n{item.substr(0, sp), ""};
+        if (!is_mnemonic(n.mn)) return out;
+        std::string rest = sp == std::string::npos ? "" : trim(item.substr(sp + 1));
+        size_t sp2 = rest.find(' ');
+        std::string w = rest.substr(0, sp2);
+        bool ends = !w.empty() && (w.back() == ':' || w.back() == ';');
+        if (ends) w.pop_back();
+        if (operand_word(w)) {
+            n.operand = w;
+            rest = ends ? ":" : sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
+        }
+        out.push_back(n);
+        if (!rest.empty()) return out;
+        if (e == std::string::npos) break;
+        p = e + 2;
+    }
+    bare = !out.empty();
+    return out;
+}
+
+bool names(const NamedInstr& n, const Instr& in) {
+    return n.operand.empty() ? in.text.compare(0, n.mn.size() + 1, n.mn + " ") == 0 || in.text == n.mn
+                             : in.text == n.text();
+}
+
+} // namespace
+
+void check_free_byte_ranges(const FileInfo& f, Result& r) {
+    Ctx ctx{&r.errors};
+    std::vector<const Instr*> order;
+    for (const Run& run : f.runs)
+        for (const Instr& in : run.instrs)
+            if (!in.data) order.push_back(&in);
+    auto holding = [&](uint32_t a) -> const Instr* {
+        for (const Instr* in : order) {
+            uint32_t s = canonical(in->addr24);
+            if (a >= s && a < s + in->bytes.size()) return in;
+        }
+        return nullptr;
+    };
+    auto last_byte = [](const Instr& in) { return advance(in.addr24, in.bytes.size() - 1); };
+    auto inside = [&](uint32_t a, const Instr& in) {
+        return addr_text(a) + " is inside the instruction at " + addr_text(in.addr24) + " (" + in.text + ")";
+    };
+    const char* const rule = " (runner/src/kit/recomp_kit.md, \"Free bytes\")";
+    for (const FreeBytes& fb : f.free_bytes) {
+        size_t faults = r.errors.size();
+        for (auto [a, b] : fb.ranges) {
+            const Instr* first = holding(canonical(a));
+            const Instr* last = holding(canonical(b));
+            const std::string what = a == b ? "the free-bytes address " + addr_text(a)
+                                            : "the free-bytes range " + addr_text(a) + "-$" + hex(b & 0xFFFF, 4);
+            if (!first) ctx.error(f.path, fb.line, "the free bytes at " + addr_text(a) + " are not in the file's listing");
+            else if (canonical(first->addr24) != canonical(a))
+                ctx.error(f.path, fb.line, what + ": " + inside(a, *first) + ": " +
+                                               (a == b ? "a single address is an instruction's first byte"
+                                                       : "a range starts at the first byte of an instruction") + rule);
+            if (a == b) continue;
+            if (!last)
+                ctx.error(f.path, fb.line, what + ": " + addr_text(b) + " is in no instruction of the file's listing" + rule);
+            else if (canonical(last_byte(*last)) != canonical(b))
+                ctx.error(f.path, fb.line, what + ": " + (canonical(last->addr24) == canonical(b)
+                                                            ? addr_text(b) + " is the first byte of the instruction at " +
+                                                                  addr_text(last->addr24) + " (" + last->text + ")"
+                                                            : inside(b, *last)) +
+                                               ", which ends at " + addr_text(last_byte(*last)) +
+                                               ": a range ends at the last byte of its last instruction" + rule);
+        }
+        // The instructions it names, where its bounds hold (one fault, one message).
+        if (fb.ranges.size() != 1 || r.errors.size() != faults) continue;
+        bool bare = false;
+        std::vector<NamedInstr> said = named_instructions(fb.words, bare);
+        if (said.empty()) continue;
+        // The instructions the line covers: those starting in its range (a
+        // single address: the one that starts there).
+        uint32_t a = canonical(fb.ranges[0].first), b = canonical(fb.ranges[0].second);
+        std::vector<const Instr*> covered;
+        for (const Instr* in : order)
+            if (canonical(in->addr24) >= a && canonical(in->addr24) <= b) covered.push_back(in);
+        std::string said_text, covered_text;
+        for (const NamedInstr& n : said) said_text += (said_text.empty() ? "" : ", ") + n.text();
+        for (const Instr* in : covered) covered_text += (covered_text.empty() ? "" : ", ") + in->text;
+        if (covered_text.empty()) covered_text = "no instruction";
+        size_t k = 0;
+        for (const Instr* in : covered)
+            if (k < said.size() && names(said[k], *in)) ++k;
+        const std::string where = fb.ranges[0].first == fb.ranges[0].second
+                                      ? addr_text(fb.ranges[0].first)
+                                      : addr_text(fb.ranges[0].first) + "-$" + hex(fb.ranges[0].second & 0xFFFF, 4);
+        if (k < said.size())
+            ctx.error(f.path, fb.line, "the free-bytes line names " + said_text + ", but " + where + " covers " +
+                                           covered_text + ": the instructions a line names are ones its range covers, "
+                                           "in their order" + rule);
+        else if (bare && covered.size() != said.size())
+            ctx.error(f.path, fb.line, "the free-bytes line names " + said_text + " and nothing else, but " + where +
+                                           " covers " + covered_text + ": a line that lists its instructions lists "
+                                           "every one its range covers" + rule);
+    }
+}
 
 // ---- Extents and gaps ------------------------------------------------------------------
 
@@ -1470,6 +1615,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
     const BankForms forms = bank_forms(infos);
     for (const FileInfo& f : infos) {
         check_free_bytes_with(f, infos, &forms, r);
+        check_free_byte_ranges(f, r);
         check_extents(f, label_addrs, r);
     }
     for (size_t i = 0; i < files.size(); ++i) {

@@ -216,13 +216,17 @@ struct BlockValues {
 //
 // One or more addresses ($BB:AAAA, a range $BB:AAAA-$AAAA; a single address
 // stands for the instruction listed there), the choice in words, and the
-// tag: (stated), (bank form: LABEL), (mnemonic) or (shortest).
+// tag: (stated), (bank form: LABEL), (mnemonic) or (shortest). A range runs
+// over whole instructions, from the first byte of its first to the last byte
+// of its last; a single address is an instruction's first byte
+// (check_free_byte_ranges).
 struct FreeBytes {
     int line = 0;
     bool none = false;
     std::vector<std::pair<uint32_t, uint32_t>> ranges; // first, last (a single address: first == last)
     std::string tag;   // stated, bank form, mnemonic, shortest
     std::string label; // the bank form's label
+    std::string words; // the choice in words, between the addresses and the tag
 };
 
 // A stretch of the routine's address space that the opening comment names:
@@ -396,6 +400,18 @@ struct Result {
 // another form (direct page against absolute; BIT against LDA and AND #) and
 // none in this one. Faults go to errors as "path:line: message".
 void check_free_bytes(const FileInfo& f, const std::vector<FileInfo>& all, Result& r);
+
+// The addresses of a file's free-bytes lines (struct FreeBytes): each lies in
+// the file's listing; a range starts at the first byte of a listed
+// instruction and ends at the last byte of one, a single address is an
+// instruction's first byte. A line of one address or range whose words open
+// with instructions ("DEC A, DEC A for ...": mnemonics, each with its operand
+// in the listing notation or none, separated by ", ", up to the first that
+// goes on in other words) names instructions its range covers, in their
+// order and with the operands given; a line whose words are those
+// instructions and nothing else names exactly the instructions it covers.
+// Faults go to errors as "path:line: message".
+void check_free_byte_ranges(const FileInfo& f, Result& r);
 
 // The extents of a file with a listing (struct Stretch): a byte inside a
 // stated extent or between the first and last listed byte of a bank that no
