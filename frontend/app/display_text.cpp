@@ -1,5 +1,9 @@
-// Name tables, the level-edge parser, the window title texts and the
-// re-centring of the frame buffer: the pure parts of the display actions.
+// Name tables, the level-edge parser, the window title texts (and the
+// character type they reach the window system in) and the re-centring of the
+// frame buffer: the pure parts of the display actions.
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -109,6 +113,20 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
         std::snprintf(out + n, capacity - n, " | %s", in->status);
 }
 
+
+bool title_locale_set_utf8() {
+    // SDL hands the title to the X server through Xlib's text conversion,
+    // which follows the C library's character type: in the "C" locale a
+    // character beyond ASCII leaves WM_NAME with mangled bytes and
+    // _NET_WM_NAME with the previous title. The program's texts are UTF-8,
+    // so the character type is a UTF-8 one: C.UTF-8, else the user's own
+    // where that is UTF-8. Only LC_CTYPE changes: number formats and the
+    // rest stay as the program's files and logs expect them.
+    if (std::setlocale(LC_CTYPE, "C.UTF-8")) return true;
+    if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+    std::setlocale(LC_CTYPE, "C");
+    return false;
+}
 
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return false;

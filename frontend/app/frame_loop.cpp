@@ -37,6 +37,7 @@
 #include "settings/settings_model.h"
 #include "snes/ppu/ppu.h"
 #include "ui/menu.h"
+#include "ui/pickers.h"
 #include "ui/settings_window.h"
 #include "ws_geometry.h"
 
@@ -119,9 +120,9 @@ void rumble_test_command() {
     if (!g_host.haptics_enabled) return;
     SDL_GameController* pad = controller_slot(0);
     if (!pad || !SDL_GameControllerHasRumble(pad)) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Controller rumble",
-                                 "Connect a game controller with rumble support to test enemy-stomp feedback.",
-                                 g_host.window);
+        // The box inside the window, as every other message: the system's
+        // box needs a window manager to show at all.
+        ui_info_box("Controller rumble", "Connect a game controller with rumble support to test enemy-stomp feedback.");
         return;
     }
     rumble_pulse();

@@ -102,6 +102,11 @@ struct TitleInputs {
     const char* status;
 };
 void window_title_format(const TitleInputs* in, char* out, size_t capacity);
+// Makes the C library's character type UTF-8 (LC_CTYPE only), so that a
+// window title beyond ASCII reaches both of the window's title properties.
+// Once at start, before any thread. False when no UTF-8 locale exists; the
+// character type is then "C".
+bool title_locale_set_utf8();
 // The status line at start: the standing hint (controls or music), or the
 // weightiest news of the start-up in its place, lowest first: the listing
 // check's summary, the notice of another image, why a configured music pack

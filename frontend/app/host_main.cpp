@@ -407,6 +407,7 @@ int host_main(int argc, char** argv) {
     // Thread priorities count from the value the process starts with, taken
     // here before any thread is started or raised.
     thread_priority_record_base();
+    title_locale_set_utf8();
     // 1-2: SDL owns no entry point here; the modified edition may take over.
     SDL_SetMainReady();
     host_session_reset();

@@ -2,7 +2,10 @@
 // window title texts, clamps and the re-centring of the frame buffer.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,34 @@ TEST(AppWindowTitle, NormalFormCarriesStatusNews) {
     EXPECT_EQ(title(in), "QVR1Recomp (paused) [OBJ only] | saved quicksave.state");
     in.status = "";
     EXPECT_EQ(title(in), "QVR1Recomp (paused) [OBJ only]");
+}
+
+// The HD textures status, made as its menu command makes it, reaches the
+// title with its dash as the same UTF-8 bytes, in both forms; with the
+// character type the program sets at start the title's bytes read back as
+// the characters written (the conversion the window system's title takes).
+TEST(AppWindowTitle, StatusBeyondAsciiKeepsItsBytes) {
+    host_status("Upscaled HD textures %s \u2014 Canopy Romp only", "ON");
+    TitleInputs in = normal_title();
+    in.status = g_host.status_text;
+    const std::string normal = title(in);
+    EXPECT_EQ(normal, "QVR1Recomp | Upscaled HD textures ON \xE2\x80\x94 Canopy Romp only");
+    in.live = 1;
+    const std::string live = title(in);
+    EXPECT_EQ(live.substr(live.rfind(" | ") + 3), "Upscaled HD textures ON \xE2\x80\x94 Canopy Romp only");
+
+    ASSERT_TRUE(title_locale_set_utf8()) << "no UTF-8 locale on this system";
+    const size_t dash = normal.find('\xE2');
+    ASSERT_NE(dash, std::string::npos);
+    std::mbstate_t state{};
+    wchar_t decoded = 0;
+    EXPECT_EQ(std::mbrtowc(&decoded, normal.c_str() + dash, normal.size() - dash, &state), 3u);
+    EXPECT_EQ(static_cast<uint32_t>(decoded), 0x2014u);
+    // Only the character type changed: numbers keep the "C" form.
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", 1.5);
+    EXPECT_STREQ(number, "1.5");
+    std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(AppWindowTitle, LiveFormAndCut) {

@@ -2,9 +2,16 @@
 // ImGui frame, bottom to top.
 #pragma once
 
+#include <imgui.h>
+
 // blocked: a modal window or dialog is up, so the bar does not react.
 void menu_bar_draw(int blocked);    // ui/menu.cpp
 void settings_window_draw();        // ui/settings_window.cpp
 void pickers_draw();                // ui/pickers.cpp
 int settings_window_is_open();      // ui/settings_window.cpp: the window is up
 int pickers_active();               // ui/pickers.cpp: a picker or message box is up
+
+// The characters the interface font carries, those of the program's own
+// texts among them: pairs of first and last code point, ended by 0 (ImGui's
+// glyph-range form); ui/ui_host.cpp.
+const ImWchar* ui_host_font_ranges();

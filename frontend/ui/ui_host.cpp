@@ -50,19 +50,10 @@ const char* const kFontPaths[] = {
 
 void load_font() {
     ImGuiIO& io = ImGui::GetIO();
-    // Latin text plus the check mark of the menus; the ranges must outlive
-    // the atlas build.
-    static ImVector<ImWchar> ranges;
-    if (ranges.empty()) {
-        ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-        builder.AddChar(0x2713);
-        builder.BuildRanges(&ranges);
-    }
     for (const char* path : kFontPaths) {
         struct stat st;
         if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
-            if (io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ranges.Data)) {
+            if (io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ui_host_font_ranges())) {
                 s_host.font_size = kFontPixels;
                 return;
             }
@@ -133,6 +124,19 @@ void overlay_draw_vulkan(void*, int, int) {
 }
 
 }  // namespace
+
+const ImWchar* ui_host_font_ranges() {
+    // Basic Latin and Latin-1, the General Punctuation block (dashes,
+    // quotation marks, the ellipsis) and the check mark of the menus. The
+    // atlas keeps the pointer, so the table is static.
+    static const ImWchar kRanges[] = {
+        0x0020, 0x00FF,
+        0x2000, 0x206F,
+        0x2713, 0x2713,
+        0,
+    };
+    return kRanges;
+}
 
 void ui_host_draw_overlay(int, int) {
     if (!s_host.context || s_host.gl_failed) return;

@@ -84,9 +84,11 @@ protected:
         wram_word(TypeParam1375 + kBarrel, kList);
         hero_at(kBarrelX + 0x0040);
     }
-    // A spawn entry as Part of the game gives it: carry set when no slot is
-    // free; else the slot in SpawnedSpriteSlot, source $8000, the script's
-    // Y speed and attribute word, DB = $B5, A = 0.
+    // Stands in for the game's spawn routines (CODE_B5802F for the effect,
+    // CODE_B5804C for the enemy) and leaves what they leave: A = 0; carry
+    // set when no slot is free; else carry clear, the new slot in
+    // SpawnedSpriteSlot with type $0011, source $8000, the script's Y speed
+    // and attribute word, and DB = $B5.
     static void spawn(RecompCpu* cpu, bool free, uint16_t slot) {
         cpu->a = 0;
         if (!free) {

@@ -1,0 +1,181 @@
+// The interface font's characters: every character beyond ASCII that the
+// program's own texts use (the string literals of its sources) is in the
+// font's ranges, and the loaded font has a glyph for each, so no text of the
+// program is drawn with a "?" in place of a character.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "ui/menu.h"
+#include "ui/ui_draw.h"
+#include "ui/ui_host.h"
+#include "ui_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The code points beyond ASCII inside the string literals of one source
+// (comments and character literals are passed over, raw strings are read as
+// strings), each with the first line it is on. A byte that is not valid
+// UTF-8 counts as U+FFFD.
+void literal_code_points(const std::string& text, std::map<uint32_t, int>* found) {
+    enum { kCode, kLineComment, kBlockComment, kString, kChar, kRaw } state = kCode;
+    std::string raw_end;   // )delimiter" of the raw string being read
+    int line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') ++line;
+        switch (state) {
+        case kCode:
+            if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') state = kLineComment;
+            else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') state = kBlockComment, ++i;
+            else if (c == '\'' && !(i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9')) state = kChar;   // not a digit separator
+            else if (c == '"' && i > 0 && text[i - 1] == 'R') {
+                const size_t open = text.find('(', i);
+                if (open == std::string::npos) return;
+                raw_end = ")" + text.substr(i + 1, open - i - 1) + "\"";
+                state = kRaw;
+                i = open;
+            } else if (c == '"') state = kString;
+            break;
+        case kLineComment:
+            if (c == '\n') state = kCode;
+            break;
+        case kBlockComment:
+            if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') state = kCode, ++i;
+            break;
+        case kChar:
+            if (c == '\\') ++i;
+            else if (c == '\'') state = kCode;
+            break;
+        case kRaw:
+        case kString:
+            if (state == kString && c == '\\') {
+                ++i;
+                break;
+            }
+            if (state == kString && c == '"') {
+                state = kCode;
+                break;
+            }
+            if (state == kRaw && text.compare(i, raw_end.size(), raw_end) == 0) {
+                i += raw_end.size() - 1;
+                state = kCode;
+                break;
+            }
+            if (c >= 0x80) {
+                const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+                uint32_t cp = extra == 3 ? c & 0x07u : extra == 2 ? c & 0x0Fu : c & 0x1Fu;
+                bool valid = extra > 0 && i + extra < text.size();
+                for (int k = 1; valid && k <= extra; ++k) {
+                    const unsigned char next = static_cast<unsigned char>(text[i + k]);
+                    valid = (next & 0xC0) == 0x80;
+                    cp = cp << 6 | (next & 0x3Fu);
+                }
+                if (!valid) cp = 0xFFFD;
+                else i += extra;
+                found->emplace(cp, line);
+            }
+            break;
+        }
+    }
+}
+
+bool in_ranges(const ImWchar* ranges, uint32_t cp) {
+    for (; ranges[0]; ranges += 2)
+        if (cp >= ranges[0] && cp <= ranges[1]) return true;
+    return false;
+}
+
+struct FoundCharacter {
+    uint32_t code_point;
+    std::string where;   // file:line, or what draws it
+};
+
+// The characters beyond ASCII of the program's own texts: those in the
+// string literals of the sources that make the program (its tests left out),
+// and the menus' check mark, which is written as bytes.
+std::vector<FoundCharacter> program_characters() {
+    const fs::path root = fs::path(QVR1_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+    std::vector<FoundCharacter> out = {{0x2713, "the menus' check mark (ui/menu.cpp)"}};
+    for (const char* dir : {"frontend", "host", "runner/src"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+            const fs::path& path = entry.path();
+            const std::string ext = path.extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".c")) continue;
+            if (path.string().find("/tests/") != std::string::npos) continue;
+            std::ifstream in(path, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::map<uint32_t, int> found;
+            literal_code_points(text, &found);
+            for (const auto& [cp, line] : found)
+                out.push_back({cp, fs::relative(path, root).string() + ":" + std::to_string(line)});
+        }
+    }
+    return out;
+}
+
+std::string hex(uint32_t cp) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
+    return text;
+}
+
+}  // namespace
+
+TEST(UiFont, ScannerFindsTheCharactersOfStringLiteralsOnly) {
+    const std::string text = "// comment \xC3\xA9\n"
+                             "/* block \xE2\x80\xA6 */ const char* a = \"x \xE2\x80\x94 \\\" \xC2\xB0\";\n"
+                             "char q = '\"'; const char* b = \"\xF0\x9F\x98\x80\";\n"
+                             "const char* r = R\"d(\" \xE2\x84\xA2)d\"; // \xC3\xB1\n"
+                             "const char* bad = \"\xE2\x80\";\n";
+    std::map<uint32_t, int> found;
+    literal_code_points(text, &found);
+    const std::map<uint32_t, int> expected = {{0x2014, 2}, {0x00B0, 2}, {0x1F600, 3}, {0x2122, 4}, {0xFFFD, 5}};
+    EXPECT_EQ(found, expected);
+}
+
+TEST(UiFont, CarriesEveryCharacterOfTheProgramsTexts) {
+    const std::vector<FoundCharacter> characters = program_characters();
+    // The HD textures status (frame_loop.cpp) is among them.
+    bool dash = false;
+    for (const FoundCharacter& c : characters) dash = dash || c.code_point == 0x2014;
+    EXPECT_TRUE(dash) << "the scan of the sources did not find the HD status's dash";
+    for (const FoundCharacter& c : characters)
+        EXPECT_TRUE(in_ranges(ui_host_font_ranges(), c.code_point))
+            << hex(c.code_point) << " of " << c.where << " is not in the interface font's ranges";
+
+    // The font the UI loads has a glyph for each (where its font file is
+    // installed; the built-in fallback has Latin-1 alone).
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("font test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    menu_reset_for_test();
+    menu_platform_init(window);
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ASSERT_TRUE(atlas->Build());
+    ASSERT_FALSE(atlas->Fonts.empty());
+    ImFont* font = atlas->Fonts[0];
+    const std::string name = font->GetDebugName();
+    if (name.find("DejaVuSans") != std::string::npos) {
+        for (const FoundCharacter& c : characters) {
+            if (c.code_point == 0xFFFD) continue;
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c.code_point)), nullptr)
+                << hex(c.code_point) << " of " << c.where << " has no glyph in " << name;
+        }
+    }
+    menu_platform_shutdown();
+    menu_reset_for_test();
+    SDL_DestroyWindow(window);
+    if (name.find("DejaVuSans") == std::string::npos) GTEST_SKIP() << "the UI's font file is not installed: " << name;
+}
