@@ -10,6 +10,7 @@
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
+#include "util/runtime_util.h"
 
 const char* aspect_name(int index) {
     if (index == 1) return "16:10";
@@ -101,6 +102,7 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
                       in->mod_build ? "Wren Wildwood Run HD Experiment" : "QVR1 HD Experiment", in->revision,
                       in->host_frame, in->paused ? "PAUSED" : "running", aspect_name(in->aspect_index),
                       layer_mask_name(in->layer_mask), in->status);
+        text_cut_to_whole_characters(out);
         return;
     }
     const bool single = (in->layer_mask & 0xFF) != 255;
@@ -111,6 +113,7 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
         n += std::snprintf(out + n, capacity - n, " [provenance overlay]");
     if (in->status && in->status[0] && n >= 0 && static_cast<size_t>(n) < capacity)
         std::snprintf(out + n, capacity - n, " | %s", in->status);
+    text_cut_to_whole_characters(out);
 }
 
 

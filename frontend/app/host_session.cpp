@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "util/env.h"
+#include "util/runtime_util.h"
 #include "runtime.h"
 
 HostSession g_host;
@@ -28,5 +29,6 @@ void host_status(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(g_host.status_text, sizeof g_host.status_text, format, args);
     va_end(args);
+    text_cut_to_whole_characters(g_host.status_text);
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }

@@ -161,6 +161,18 @@ TEST(AppWindowTitle, LiveFormAndCut) {
     plain.provenance = 1;
     window_title_format(&plain, small, sizeof small);
     EXPECT_STREQ(small, "QVR1Recomp ");  // cut at the buffer, overlay text included
+    // A cut inside a character drops that character's start: the title stays
+    // whole UTF-8 characters (the window system refuses a broken one).
+    plain.provenance = 0;
+    plain.status = "ab\u2014";
+    for (size_t capacity : {17u, 18u}) {
+        char cut[18];
+        window_title_format(&plain, cut, capacity);
+        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+    }
+    // The status line is cut the same way at its own length.
+    host_status("%s\u2014", std::string(sizeof g_host.status_text - 2, 'x').c_str());
+    EXPECT_EQ(std::strlen(g_host.status_text), sizeof g_host.status_text - 2);
 }
 
 // Window sizes of the 16:9 picture (399 columns at 1x) and the 4:3 one (299)

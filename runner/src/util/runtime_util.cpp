@@ -209,6 +209,23 @@ const char* text_prefix(const char* text, const char* prefix) {
     return std::strncmp(text, prefix, n) == 0 ? text + n : nullptr;
 }
 
+void text_cut_to_whole_characters(char* text) {
+    size_t n = std::strlen(text);
+    // The last lead byte within the last four bytes: its sequence must fit.
+    size_t lead = n;
+    for (size_t back = 1; back <= 4 && back <= n; ++back) {
+        const unsigned char c = static_cast<unsigned char>(text[n - back]);
+        if ((c & 0xC0) != 0x80) {
+            lead = n - back;
+            break;
+        }
+    }
+    if (lead == n) return;
+    const unsigned char c = static_cast<unsigned char>(text[lead]);
+    const size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (n - lead < need) text[lead] = '\0';
+}
+
 int parse_bool(const char* text, bool* out) {
     static const char* const no[] = {"0", "false", "no", "off"};
     static const char* const yes[] = {"1", "true", "yes", "on"};

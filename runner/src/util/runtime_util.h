@@ -51,6 +51,10 @@ bool text_equal_nocase(const char* a, const char* b);
 // Remainder of text after prefix, or null.
 const char* text_prefix_nocase(const char* text, const char* prefix);
 const char* text_prefix(const char* text, const char* prefix);
+// Cuts off a UTF-8 character left incomplete at the end of text (a buffer
+// that snprintf cut short can end inside one), so the text stays whole
+// characters; text without such an end is left as it is.
+void text_cut_to_whole_characters(char* text);
 
 // Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With
 // out: stores the value and returns 1, or returns 0 for other text. Without

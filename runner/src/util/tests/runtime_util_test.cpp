@@ -216,6 +216,31 @@ TEST(TextCompare, NocaseAndPrefixes) {
     EXPECT_EQ(text_prefix("Abc", "a"), nullptr);
 }
 
+// A text cut short inside a character loses that character's start, and
+// only that: whole characters and plain ASCII stay.
+TEST(TextCompare, CutToWholeCharacters) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"dash \xE2\x80\x94", "dash \xE2\x80\x94"},
+        {"dash \xE2\x80", "dash "},
+        {"dash \xE2", "dash "},
+        {"e \xC3", "e "},
+        {"e \xC3\xA9", "e \xC3\xA9"},
+        {"four \xF0\x9F\x98", "four "},
+        {"four \xF0\x9F\x98\x80", "four \xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%s", c.in);
+        text_cut_to_whole_characters(buffer);
+        EXPECT_STREQ(buffer, c.out) << c.in;
+    }
+}
+
 TEST(PathsAndStrings, SiblingAndReplace) {
     char* p = sibling_path("saves/dir/save.srm", "other.bin");
     EXPECT_STREQ(p, "saves/dir/other.bin");
