@@ -5,7 +5,7 @@
 // The bytes are reconstructed from the routine's steps; the handlers occupy
 // their stated stretch in their stated order, so this one ends where the
 // hitbox handler CODE_BCB5B8 starts.
-// extent: $BC:B5A3-$B5B7, up to the next label CODE_BCB5B8 (the next handler in the stated order of the handlers' $BC:B5A3-$B673)
+// extent: $BC:B5A3-$B5B7, up to the next handler CODE_BCB5B8 in the stated order
 // free bytes: $BC:B5A3-$B5B7 the forms of the steps: the shortest that spell them (shortest)
 // free bytes: $BC:B5A9-$B5AB BNE over a return of its own for the early return
 // (the return without Select), not a BEQ to the final RTS: the stated extent

@@ -8,7 +8,7 @@
 // The bytes are reconstructed from the routine's steps; the handlers occupy
 // their stated stretch in their stated order, so this one ends where the
 // next handler CODE_BCB634 starts.
-// extent: $BC:B615-$B633, up to the next label CODE_BCB634 (the next handler in the stated order of the handlers' $BC:B5A3-$B673)
+// extent: $BC:B615-$B633, up to the next handler CODE_BCB634 in the stated order
 // free bytes: $BC:B615-$B633 the forms of the steps: the shortest that spell them (shortest)
 // free bytes: $BC:B61D-$B621 AND #$8000 and a BNE on its result for "test bit 15" (B held):
 // A is loaded again before it is read, so the test is an AND, not a BMI on the

@@ -75,7 +75,9 @@
 //       addresses ($AAAA: in the bank of a bank template, $BB:AAAA: as given).
 //   // extent: $BC:AF8C-$AFBA ...
 //       the routine's stated first and last byte: every byte of it is listed
-//       or named (below), and the listing does not end before it.
+//       or named (below), the listing does not end before it and does not
+//       run past it. "// extent: $BB:AAAA-$AAAA, up to the next label LABEL"
+//       is an end no description states, which LABEL's start fixes.
 //   // gap: $80:E2B9-$E2BB ...   (or several addresses and ranges, then words)
 //       bytes that no line lists, named: what lies there is said in words.
 //       Between the first and the last byte a file lists in one bank, and in
