@@ -164,6 +164,19 @@ struct Ctx {
     }
 };
 
+// The words of an extent line after its range: "up to the next label
+// LABEL" (after an optional comma) gives LABEL, the label whose start fixes
+// the end; any other words state the end ("").
+std::string next_label_of_extent(std::string words) {
+    if (starts_with(words, ",")) words = trim(words.substr(1));
+    const std::string form = "up to the next label";
+    if (!starts_with(words, form) || (words.size() > form.size() && words[form.size()] != ' ')) return "";
+    size_t b = std::min(words.size(), form.size() + 1), e = b;
+    while (e < words.size() && is_ident_char(words[e])) ++e;
+    // A line that names no label still says so: "?" fails the label check.
+    return e > b ? words.substr(b, e - b) : "?";
+}
+
 // Annotations: "// word args // word args ...".
 bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std::string& why) {
     size_t p = 0;
@@ -305,19 +318,6 @@ bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) 
         return why = "unknown tag \"(" + tag + ")\"" + form, false;
     }
     return true;
-}
-
-// The words of an extent line after its range: "up to the next label
-// LABEL" (after an optional comma) gives LABEL, the label whose start fixes
-// the end; any other words state the end ("").
-std::string next_label_of_extent(std::string words) {
-    if (starts_with(words, ",")) words = trim(words.substr(1));
-    const std::string form = "up to the next label";
-    if (!starts_with(words, form) || (words.size() > form.size() && words[form.size()] != ' ')) return "";
-    size_t b = std::min(words.size(), form.size() + 1), e = b;
-    while (e < words.size() && is_ident_char(words[e])) ++e;
-    // A line that names no label still says so: "?" fails the label check.
-    return e > b ? words.substr(b, e - b) : "?";
 }
 
 void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileInfo& f) {
@@ -1411,10 +1411,10 @@ void check_extent_ends(const FileInfo& f, const std::vector<LabelRow>* labels, R
         const std::string extent = range_text(first, last);
         if (x.next_label.empty()) {
             // A stated end: the listing runs on to no byte after it in its
-            // bank, but where another of the file's extents goes on.
-            // A byte that the wider reading of a "reread" immediate inside the
-            // extent takes as its high byte is listed for that reading, not as
-            // code past the end.
+            // bank, except where another of the file's extents goes on and
+            // at the byte that the wider reading of a "reread" immediate
+            // inside the extent takes as its high byte (listed for that
+            // reading).
             std::set<uint32_t> wide;
             for (const Run& run : f.runs)
                 for (const Instr& in : run.instrs) {
