@@ -6,8 +6,6 @@
 //
 // Bytes reconstructed from the routine's steps; they end 54 bytes before the next label
 // ($B6:AD8B), which stay unlisted.
-// extent: $B6:AD1E-$AD8A, up to the next label CODE_B6AD8B
-// gap: $B6:AD55-$AD8A before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:AD22-$AD23 LDX $82 direct page (shortest)
 // free bytes: $B6:AD30 INC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:AD37-$AD38 LDA $82 direct page (shortest)

@@ -4,8 +4,6 @@
 //
 // Bytes reconstructed from the routine's steps; they end 17 bytes before the next label
 // ($B6:C599), which stay unlisted.
-// extent: $B6:C573-$C598, up to the next label CODE_B6C599
-// gap: $B6:C588-$C598 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:C577 DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:C578 DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:C579-$C57A LDX $82 direct page (shortest)

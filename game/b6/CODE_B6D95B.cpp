@@ -8,8 +8,6 @@
 //
 // Bytes reconstructed from the routine's steps; their length is not fixed by the description: they
 // end 30 bytes before the next label ($B6:D9F0), which stay unlisted.
-// extent: $B6:D95B-$D9EF, up to the next label CODE_B6D9F0
-// gap: $B6:D9D2-$D9EF before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B6:D977-$D978 LDX $82 direct page (shortest)
 // free bytes: $B6:D998-$D999 LDX $82 direct page (shortest)
 // free bytes: $B6:D9A5-$D9A6 LDX $88 direct page (shortest)

@@ -17,8 +17,6 @@
 // the description: they end 59 bytes before the next label ($B8:B89F), which
 // stay unlisted. The comparison with the left edge is kept on the stack
 // (PHP/PLP) across the left step.
-// extent: $B8:B7CF-$B89E, up to the next label CODE_B8B89F
-// gap: $B8:B864-$B89E before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B8:B7D5-$B7D9 BPL over LDA #$0000 for the clamp at 0 (shortest)
 // free bytes: $B8:B840-$B863 the branch layout of the left step and the row step that follows from it (shortest)
 //

@@ -15,7 +15,7 @@
 // unlisted. The widths annotation on the BCS gives the 8-bit
 // index width that the closing SEP #$10 sets on both paths (the SEP's own
 // cycles do not depend on the width it starts from).
-// extent: $B8:BC43-$BC67, up to the next label CODE_B8BC68
+// extent: $B8:BC43-$BC67, the routine's stated addresses, up to the next label CODE_B8BC68
 // gap: $B8:BC66-$BC67 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B8:BC43-$BC46 PHX, PHY before REP #$10 (shortest)
 //

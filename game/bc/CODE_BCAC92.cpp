@@ -6,8 +6,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 83 bytes
 // before the next label ($BC:AD2C), which stay unlisted.
-// extent: $BC:AC92-$AD2B, up to the next label CODE_BCAD2C
-// gap: $BC:ACD9-$AD2B before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:AC92-$ACD8 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

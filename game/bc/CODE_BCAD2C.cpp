@@ -2,8 +2,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 17 bytes
 // before the next label ($BC:AD3E), which stay unlisted.
-// extent: $BC:AD2C-$AD3D, up to the next label CODE_BCAD3E
-// gap: $BC:AD2D-$AD3D before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:AD2C the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

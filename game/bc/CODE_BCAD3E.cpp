@@ -2,8 +2,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 20 bytes
 // before the next label ($BC:AD53), which stay unlisted.
-// extent: $BC:AD3E-$AD52, up to the next label CODE_BCAD53
-// gap: $BC:AD3F-$AD52 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:AD3E the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -5,8 +5,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 215 bytes
 // before the next label ($BC:AF39), which stay unlisted.
-// extent: $BC:AE48-$AF38, up to the next label CODE_BCAF39
-// gap: $BC:AE62-$AF38 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:AE48-$AE61 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

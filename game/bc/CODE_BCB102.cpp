@@ -4,8 +4,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 286 bytes
 // before the next label ($BC:B258), which stay unlisted.
-// extent: $BC:B102-$B257, up to the next label CODE_BCB258
-// gap: $BC:B13A-$B257 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B102-$B139 the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

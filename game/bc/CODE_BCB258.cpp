@@ -3,8 +3,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 144 bytes
 // before the next label ($BC:B2FC), which stay unlisted.
-// extent: $BC:B258-$B2FB, up to the next label CODE_BCB2FC
-// gap: $BC:B26C-$B2FB before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B258-$B26B the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -17,8 +17,6 @@
 //
 // The bytes are reconstructed from the routine's steps; they end 200 bytes
 // before the next label ($BC:B4A6), which stay unlisted.
-// extent: $BC:B392-$B4A5, up to the next label CODE_BCB4A6
-// gap: $BC:B3DE-$B4A5 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BC:B392-$B3DD the forms of the steps: the shortest that spell them (shortest)
 //
 // precision: reconstructed

@@ -9,8 +9,8 @@
 // INC A) and the sign merge (LSR A, EOR, AND #$4000, EOR) are the
 // instructions the steps name.
 //
-// extent: $BE:D589-$D613, the routine's stated addresses ($BE:D589-$D6E8 in the stated order, up to CODE_BED614)
-// gap: $BE:D5F2-$D613 34 bytes inside the routine's stated range that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
+// extent: $BE:D589-$D613, up to the next label CODE_BED614 (inside the stated $BE:D589-$D6E8 of the group)
+// gap: $BE:D5F2-$D613 34 bytes inside the group's stated $BE:D589-$D6E8, before the next label, that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BE:D58C-$D58D BPL to the last RTL for "not negative: return" (shortest)
 // free bytes: $BE:D5AF-$D5BA BMI / CMP #$00F0 / BPL / CMP #$0010 / BMI for the band tests of bit 15 (shortest)
 // free bytes: $BE:D5C7-$D5CB BIT $0C69,X / BVS for "bit 14 clear", the bank's test of the facing bit

@@ -4,8 +4,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// extent: $BE:D614-$D651, the routine's stated addresses ($BE:D589-$D6E8 in the stated order, up to CODE_BED652)
-// gap: $BE:D637-$D651 27 bytes inside the routine's stated range that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
+// extent: $BE:D614-$D651, up to the next label CODE_BED652 (inside the stated $BE:D589-$D6E8 of the group)
+// gap: $BE:D637-$D651 27 bytes inside the group's stated $BE:D589-$D6E8, before the next label, that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BE:D623-$D627 BIT $0C69,X / BVC for "bit 14 set" with A still needed (mnemonic)
 //
 // precision: reconstructed

@@ -6,8 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// extent: $BE:D652-$D698, the routine's stated addresses ($BE:D589-$D6E8 in the stated order, up to CODE_BED699)
-// gap: $BE:D691-$D698 8 bytes inside the routine's stated range that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
+// extent: $BE:D652-$D698, up to the next label CODE_BED699 (inside the stated $BE:D589-$D6E8 of the group)
+// gap: $BE:D691-$D698 8 bytes inside the group's stated $BE:D589-$D6E8, before the next label, that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BE:D65B-$D65C BPL over the negation for "magnitude" (shortest)
 // free bytes: $BE:D66A-$D66B BMI to the negative case (shortest)
 // free bytes: $BE:D66C-$D670 CMP #$0038 / BMI for "d - $0038 not negative" (shortest)

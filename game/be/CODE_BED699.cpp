@@ -6,8 +6,8 @@
 //
 // Bytes reconstructed from the routine's steps.
 //
-// extent: $BE:D699-$D6E8, the routine's stated addresses ($BE:D589-$D6E8 in the stated order, up to CODE_BED6E9)
-// gap: $BE:D6D3-$D6E8 22 bytes inside the routine's stated range that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
+// extent: $BE:D699-$D6E8, the stated end of the group's $BE:D589-$D6E8, up to the next label CODE_BED6E9
+// gap: $BE:D6D3-$D6E8 22 bytes inside the routine's extent, before the group's stated end, that the steps' shortest forms leave over: the routine's own bytes, not known, nor where they lie among its instructions
 // free bytes: $BE:D69C-$D69D BEQ over the facing for "0: keep it" (shortest)
 // free bytes: $BE:D6AE-$D6AF BPL to the last RTL for "not negative: return" (shortest)
 //

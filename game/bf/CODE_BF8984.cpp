@@ -17,8 +17,6 @@
 // forms after the follow step are not fixed: these end at $BF:8A44, leaving
 // 24 bytes before the next label ($BF:8A5D) unknown and not listed.
 //
-// extent: $BF:8984-$8A5C, up to the next label CODE_BF8A5D
-// gap: $BF:8A45-$8A5C before the next label: bytes the steps' forms leave over, not known
 // free bytes: $BF:89F5 JMP $89AF, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:89FB JMP $89AF, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:89B8 $BF:89D1 $84 direct page, not absolute $0084 (shortest)

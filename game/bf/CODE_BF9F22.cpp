@@ -8,7 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:9F22-$9F50, up to the next label CODE_BF9F51 and the stated end of $BF:9EAC-$9F50
+// extent: $BF:9F22-$9F50, the stated end of $BF:9EAC-$9F50, up to the next label CODE_BF9F51
 // free bytes: $BF:9F2B AND #$000F for "the low four bits of InidispShadow" (mnemonic)
 //
 // precision: reconstructed

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:9F78-$9FB5, up to the next label CODE_BF9FB6
+// extent: $BF:9F78-$9FB5, the routine's stated addresses, up to the next label CODE_BF9FB6
 // free bytes: $BF:9F86 BNE to the same-phase RTL at $9F9D for "another state: RTL"; by the extent (stated)
 // free bytes: $BF:9F98 AND #$0010 for "the phase bit 4 changed" with A reloaded after (mnemonic)
 //

@@ -5,7 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:9FEE-$A02B, up to the next label CODE_BFA02C
+// extent: $BF:9FEE-$A02B, the routine's stated addresses, up to the next label CODE_BFA02C
 // free bytes: $BF:9FFC BNE to the same-phase RTL at $A013 for "another state: RTL"; by the extent (stated)
 // free bytes: $BF:A00E AND #$0010 for "the phase bit 4 changed" with A reloaded after (mnemonic)
 //

@@ -9,6 +9,7 @@
 //
 // The instructions are given by the routine's blocks; the block addresses
 // and the next routine at $A095 fix the branch offsets.
+// extent: $BF:A041-$A094, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -5,6 +5,7 @@
 //
 // The instructions are given by the routine's blocks; the block addresses,
 // the call at $A0F2 and the next routine at $A0F7 fix the branch offsets.
+// extent: $BF:A0D5-$A0F6, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:AF69-$AF96, up to the next label CODE_BFAF97
+// extent: $BF:AF69-$AF96, the routine's stated addresses, up to the next label CODE_BFAF97
 // free bytes: none
 //
 // precision: reconstructed

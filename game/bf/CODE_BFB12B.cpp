@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:B12B-$B141, up to the next label CODE_BFB142
+// extent: $BF:B12B-$B141, the routine's stated addresses, up to the next label CODE_BFB142
 // free bytes: none
 //
 // precision: reconstructed

@@ -3,7 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:B142-$B158, up to the next label CODE_BFB159
+// extent: $BF:B142-$B158, the routine's stated addresses, up to the next label CODE_BFB159
 // free bytes: none
 //
 // precision: reconstructed

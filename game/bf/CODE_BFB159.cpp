@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:B159-$B18B, up to the next label CODE_BFB18C
+// extent: $BF:B159-$B18B, the routine's stated addresses, up to the next label CODE_BFB18C
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,7 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:B18C-$B190, up to the next label CODE_BFB191
+// extent: $BF:B18C-$B190, the routine's stated addresses, up to the next label CODE_BFB191
 // free bytes: none
 //
 // precision: reconstructed

@@ -14,6 +14,7 @@
 // store loads DP $82 again rather than transferring Y, which the JSL
 // at $BF:BEB3 requires).
 //
+// extent: $BF:BE39-$BEB8, the routine's stated addresses
 // free bytes: $BF:BE39 $BF:BE6C $BF:BE74 $BF:BE9A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BE43 $BF:BE66 $BF:BEA5 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:BE5F $88 direct page, not absolute $0088 (shortest)

@@ -8,6 +8,7 @@
 // call site $BF:BF22 and the return at $BF:BF25 fix their lengths (the flag
 // is set by LDA #$0040, ORA $0579, which the call site requires).
 //
+// extent: $BF:BEEC-$BF25, the routine's stated addresses
 // free bytes: $BF:BEEC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BEF7 $80 direct page, not absolute $0080 (shortest)
 //

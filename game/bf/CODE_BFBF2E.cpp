@@ -8,6 +8,7 @@
 // from $BF:BF35 to $BF:BF50 and the returns at $BF:BF36 and $BF:BF46 fix their
 // lengths.
 //
+// extent: $BF:BF2E-$BF53, the routine's stated addresses
 // free bytes: $BF:BF37 BIT #$0800 for the bit test: A is read again (mnemonic)
 // free bytes: $BF:BF2E $7E direct page, not absolute $007E (shortest)
 // free bytes: $BF:BF3C $BF:BF43 $BF:BF47 $BF:BF4C $BF:BF50 $40 direct page, not absolute $0040 (shortest)

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:BF5B)
 // fixes their length.
 //
+// extent: $BF:BF54-$BF5A, the routine's stated addresses
 // free bytes: $BF:BF54 $80 direct page, not absolute $0080 (shortest)
 //
 // precision: reconstructed

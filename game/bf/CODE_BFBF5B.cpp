@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($BF:BF60)
 // fixes their length.
 //
+// extent: $BF:BF5B-$BF5F, the routine's stated addresses
 // free bytes: $BF:BF5B $80 direct page, not absolute $0080 (shortest)
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // from $BF:BF6A to $BF:BF7C and the returns at $BF:BF7B and $BF:BF85 fix their
 // lengths.
 //
+// extent: $BF:BF60-$BF85, the routine's stated addresses
 // free bytes: $BF:BF60 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BF6B $32 direct page, not absolute $0032 (shortest)
 //

@@ -7,7 +7,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:C04F-$C074, up to the next label CODE_BFC075
+// extent: $BF:C04F-$C074, the routine's stated addresses, up to the next label CODE_BFC075
 // free bytes: none
 //
 // precision: reconstructed

@@ -1,5 +1,6 @@
 // Removal jump: JML to the camera-window removal test CODE_BDF415, which
 // returns to the sprite pass through the state routine's frame.
+// extent: $BF:D08B-$D08E, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; its calls, its extent up to
 // the next label and its stated addresses fix the lengths.
-// extent: $BF:D195-$D1C2, up to the next label CODE_BFD1C3
+// extent: $BF:D195-$D1C2, the routine's stated addresses, up to the next label CODE_BFD1C3
 // free bytes: none
 //
 // precision: reconstructed

@@ -4,10 +4,9 @@
 // the contact effect; the carry is not looked at) and ends in the wide
 // off-screen check CODE_BDF4EE, whose RTL ends the wheel's run.
 //
-// Bytes reconstructed from the routine's steps; its calls, its extent up to
-// the next label and its stated addresses fix the lengths.
-// extent: $BF:D9E1-$DA11, up to the next label CODE_BFDA12
-// gap: $BF:D9F4-$DA11 before the next label: bytes the steps' forms leave over, not known
+// Bytes reconstructed from the routine's steps; its calls and its stated
+// addresses fix the lengths. They end 30 bytes before the next label
+// ($BF:DA12), which stay unlisted.
 // free bytes: none
 //
 // precision: reconstructed

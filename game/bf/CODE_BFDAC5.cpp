@@ -2,10 +2,9 @@
 // otherwise it moves by its speeds (no gravity, no terrain) and ends in the
 // shared tail CODE_BFDA31 (contact, animation, off-screen check).
 //
-// Bytes reconstructed from the routine's steps; its calls, its extent up to
-// the next label and its stated addresses fix the lengths.
-// extent: $BF:DAC5-$DAE7, up to the next label CODE_BFDAE8
-// gap: $BF:DAD0-$DAE7 before the next label: bytes the steps' forms leave over, not known
+// Bytes reconstructed from the routine's steps; its calls and its stated
+// addresses fix the lengths. They end 24 bytes before the next label
+// ($BF:DAE8), which stay unlisted.
 // free bytes: none
 //
 // precision: reconstructed

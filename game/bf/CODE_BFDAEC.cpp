@@ -4,6 +4,7 @@
 // 0..7, always the 16-sector value of CODE_BFDB51 divided by $2000. Every
 // test is the sign of the 16-bit difference. X = the current slot, Y = the
 // other.
+// extent: $BF:DAEC-$DB50, the routine's stated addresses
 //
 // precision: instruction
 //

@@ -5,6 +5,7 @@
 // halved by LSR or by CMP #$8000; ROR keeping the sign, or doubled) against
 // dy. No table, multiplication or division; every test is the sign of the
 // 16-bit difference.
+// extent: $BF:DB51-$DC03, the routine's stated addresses
 //
 // precision: instruction
 //

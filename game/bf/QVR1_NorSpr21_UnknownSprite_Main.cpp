@@ -3,8 +3,7 @@
 // only one; any other state word reads the code behind the table and runs in
 // the interpreter at that word.
 // extent: $BF:DDB9-$DDC3, the routine's stated addresses
-// The state table behind the jump, one word ($DDC6 for state 0) at
-// $BF:DDC4-$DDC5 right before CODE_BFDDC6, is listed as data.
+// gap: $BF:DDC4-$DDC5 the table that JMP ($DDC4,X) at $BF:DDC1 reads, after the routine's stated code, one word ($DDC6 for state 0) right before CODE_BFDDC6 (cartridge data)
 //
 // precision: instruction
 //
@@ -14,7 +13,6 @@
 //   $BF:DDBF  0A           ASL A
 //   $BF:DDC0  AA           TAX
 //   $BF:DDC1  7C C4 DD     JMP ($DDC4,X)  // targets CODE_BFDDC6
-//   $BF:DDC4  C6 DD        .db
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

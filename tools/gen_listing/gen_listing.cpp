@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
     std::printf("qvr1_gen_listing: free bytes of %d reconstructed routines: %d none; choices named: %d stated, %d bank "
                 "form, %d mnemonic, %d shortest\n",
                 r.reconstructed, r.free_none, tag("stated"), tag("bank form"), tag("mnemonic"), tag("shortest"));
-    std::printf("qvr1_gen_listing: %d stated extents met; unlisted stretches inside listings named: %d by gap lines, %d "
-                "by an interpret flow\n",
-                r.extents, r.named_gaps, r.named_interpret);
+    std::printf("qvr1_gen_listing: %d stated extents met, %d extents up to the next label met; unlisted stretches "
+                "inside listings named: %d by gap lines, %d by an interpret flow\n",
+                r.extents, r.next_label_extents, r.named_gaps, r.named_interpret);
     if (!labels_path.empty()) {
         // Tails before the next label that nothing names, by size.
         int by_size[3] = {0, 0, 0};

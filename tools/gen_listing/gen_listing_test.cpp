@@ -444,7 +444,8 @@ TEST(GenListing, ExtentsAndGaps) {
         {"// gap: $80:9006-$9007 x\n// extent: $80:9000-$900A\n", "", ""},
         {"// gap: $80:9006-$9007 $80:900B-$900C x\n// extent: $80:9000-$900C\n", "", ""},
         // The format.
-        {"// extent: $80:9000\n// gap: $80:9006-$9007 x\n", "", ""},
+        // (a single address: the listing's last byte, which it does not run past)
+        {"// extent: $80:900A\n// gap: $80:9006-$9007 x\n", "", ""},
         {"// extent: $80:9000-$900A $80:9010\n// gap: $80:9006-$9007 x\n", "", "extent line does not parse: it names one range"},
         {"// extent: to the next label\n// gap: $80:9006-$9007 x\n", "", "extent line does not parse"},
         {"// gap: $80:9007-$9006 x\n", "", "gap line does not parse: the range $80:9007-$9006 ends before it starts"},
@@ -464,6 +465,97 @@ TEST(GenListing, ExtentsAndGaps) {
     EXPECT_NE(all_errors(check({{"game/80/CODE_809000.cpp", "// Effect.\n//\n// extent: $80:9000-$9005\n// precision: effect\n"}}))
                   .find("an extent line in a file without a listing"),
               std::string::npos);
+}
+
+// An extent line's end: a listing that runs past a stated end, and a "not
+// this routine's" gap line inside the routine's own stated extent, are
+// refused; an extent "up to the next label LABEL" ends right before that
+// label and is not counted among the stated ones.
+TEST(GenListing, AnExtentsEndIsStatedOrTheNextLabels) {
+    // A table jump at $80:9004-$9006, its table at $80:9007-$9008, the next label at $80:9009.
+    const std::string jump = "//   $80:9000  A5 10        LDA $10\n"
+                             "//   $80:9002  0A           ASL A\n"
+                             "//   $80:9003  AA           TAX\n"
+                             "//   $80:9004  7C 07 90     JMP ($9007,X)\n";
+    const std::string table = "//   $80:9007  09 90        .db\n";
+    // An immediate read with a 16-bit accumulator too: its wider reading takes $80:9003.
+    const std::string wide = "//   $80:9000  18           CLC\n"
+                             "//   $80:9001  69 40        ADC #$40  // reread 5\n"
+                             "//   $80:9003  C9           .db\n";
+    const std::string plain_wide = "//   $80:9000  18           CLC\n"
+                                   "//   $80:9001  69 40        ADC #$40\n"
+                                   "//   $80:9003  C9           .db\n";
+    const std::vector<listing::LabelRow> labels = {{0x809000, "CODE_809000", {"M0X0"}, 1},
+                                                   {0x809009, "CODE_809009", {"M0X0"}, 2}};
+    struct Case {
+        const char* name;
+        const char* lines;         // extent and gap lines
+        std::string listing;
+        const char* error;         // "" passes
+        int stated, next_label;    // the extents counted as stated and as up to the next label
+    };
+    const Case cases[] = {
+        {"a stated extent the listing meets", "// extent: $80:9000-$9006, the routine's stated addresses", jump, "",
+         1, 0},
+        {"the table listed past the stated end", "// extent: $80:9000-$9006, the routine's stated addresses",
+         jump + table,
+         "game/80/CODE_809000.cpp:10: the listing runs past the stated end $80:9006 of the extent $80:9000-$9006 "
+         "(line 4): $80:9007-$9008 is listed after it",
+         1, 0},
+        {"the table named as the data it is",
+         "// extent: $80:9000-$9006, the routine's stated addresses\n"
+         "// gap: $80:9007-$9008 the table that JMP ($9007,X) at $80:9004 reads (cartridge data)",
+         jump, "", 1, 0},
+        {"the table in a second stated extent",
+         "// extent: $80:9000-$9006, the routine's stated addresses\n// extent: $80:9007-$9008, the stated table",
+         jump + table, "", 2, 0},
+        {"the high byte of a reread immediate", "// extent: $80:9000-$9002, the routine's stated addresses", wide,
+         "", 1, 0},
+        {"a byte past the end that no reading takes", "// extent: $80:9000-$9002, the routine's stated addresses",
+         plain_wide, "CODE_809000.cpp:8: the listing runs past the stated end $80:9002 of the extent $80:9000-$9002",
+         1, 0},
+        {"another routine's bytes inside the own stated extent",
+         "// extent: $80:9000-$9008, the routine's stated addresses\n"
+         "// gap: $80:9007-$9008 not this routine's: the next routine's",
+         jump,
+         "game/80/CODE_809000.cpp:5: the gap line calls $80:9007-$9008 not this routine's, but it lies inside the "
+         "routine's stated extent $80:9000-$9008 (line 4)",
+         1, 0},
+        {"another routine's bytes after the stated end",
+         "// extent: $80:9000-$9006, the routine's stated addresses\n"
+         "// gap: $80:9007-$9008 not this routine's: the next routine's",
+         jump, "", 1, 0},
+        {"up to the next label", "// extent: $80:9000-$9008, up to the next label CODE_809009\n"
+                                 "// gap: $80:9007-$9008 the table that JMP ($9007,X) at $80:9004 reads (cartridge data)",
+         jump, "", 0, 1},
+        {"up to the next label, the table listed",
+         "// extent: $80:9000-$9008, up to the next label CODE_809009 (the stated entry)", jump + table, "", 0, 1},
+        {"up to the next label, ending short of it", "// extent: $80:9000-$9006, up to the next label CODE_809009",
+         jump,
+         "game/80/CODE_809000.cpp:4: the extent $80:9000-$9006 reads \"up to the next label CODE_809009\", but the "
+         "next label after $80:9000 is CODE_809009 at $80:9009",
+         0, 1},
+        {"up to a label that is not the next", "// extent: $80:9000-$9008, up to the next label CODE_809007", jump + table,
+         "reads \"up to the next label CODE_809007\", but the next label after $80:9000 is CODE_809009", 0, 1},
+        {"up to the next label, no label named", "// extent: $80:9000-$9008, up to the next label", jump + table,
+         "reads \"up to the next label ?\"", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "// Jump.\n//\n// precision: instruction\n" + std::string(c.lines) + "\n//\n" + c.listing;
+        Result r;
+        const listing::FileInfo f = listing::parse_file({"game/80/CODE_809000.cpp", text}, r.errors);
+        ASSERT_EQ(all_errors(r), "");
+        listing::check_extent_ends(f, &labels, r);
+        const std::string e = all_errors(r);
+        if (*c.error == 0) EXPECT_EQ(e, "");
+        else EXPECT_NE(e.find(c.error), std::string::npos) << e;
+        // Only a stated end counts as stated.
+        Result counts;
+        listing::check_extents(f, {0x809009}, counts);
+        EXPECT_EQ(counts.extents, c.stated);
+        EXPECT_EQ(counts.next_label_extents, c.next_label);
+    }
 }
 
 // A gap line names only bytes that no line lists: not the file's own, and

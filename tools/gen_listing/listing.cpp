@@ -164,6 +164,19 @@ struct Ctx {
     }
 };
 
+// The words of an extent line after its range: "up to the next label
+// LABEL" (after an optional comma) gives LABEL, the label whose start fixes
+// the end; any other words state the end ("").
+std::string next_label_of_extent(std::string words) {
+    if (starts_with(words, ",")) words = trim(words.substr(1));
+    const std::string form = "up to the next label";
+    if (!starts_with(words, form) || (words.size() > form.size() && words[form.size()] != ' ')) return "";
+    size_t b = std::min(words.size(), form.size() + 1), e = b;
+    while (e < words.size() && is_ident_char(words[e])) ++e;
+    // A line that names no label still says so: "?" fails the label check.
+    return e > b ? words.substr(b, e - b) : "?";
+}
+
 // Annotations: "// word args // word args ...".
 bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std::string& why) {
     size_t p = 0;
@@ -409,7 +422,11 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                 // "not this routine's" right after the addresses: another
                 // routine's bytes, named on purpose (check_gap_lines).
                 bool others = !extent && starts_with(rest.substr(p), "not this routine's");
-                for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b, others});
+                // "up to the next label LABEL" right after the range (or its
+                // comma): the end the next label fixes, not a stated one.
+                std::string next;
+                if (extent) next = next_label_of_extent(rest.substr(p));
+                for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b, others, next});
             }
         } else if (starts_with(body, "precision:")) {
             ++precision_lines;
@@ -1450,7 +1467,8 @@ void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Res
     for (const Stretch& x : f.extents) {
         if (x.last < x.first) continue;
         ranges.push_back({canonical(x.first), canonical(x.last), &x});
-        ++r.extents;
+        // Only an end a description states counts as stated.
+        ++(x.next_label.empty() ? r.extents : r.next_label_extents);
     }
     for (auto it = listed.begin(); it != listed.end();) {
         uint32_t bank = *it & 0xFF0000, first = *it, last = *it;
@@ -1522,6 +1540,88 @@ void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Res
             }
             a = e + 1;
         }
+    }
+}
+
+void check_extent_ends(const FileInfo& f, const std::vector<LabelRow>* labels, Result& r) {
+    Ctx ctx{&r.errors};
+    if (f.runs.empty()) return;
+    const std::set<uint32_t> listed = listed_bytes(f);
+    auto range_text = [](uint32_t a, uint32_t b) {
+        return addr_text(a) + (b > a ? "-$" + hex(b & 0xFFFF, 4) : "");
+    };
+    for (const Stretch& x : f.extents) {
+        if (x.last < x.first) continue;
+        const uint32_t first = canonical(x.first), last = canonical(x.last);
+        const std::string extent = range_text(first, last);
+        if (x.next_label.empty()) {
+            // A stated end: the listing runs on to no byte after it in its
+            // bank, except where another of the file's extents goes on and
+            // at the byte that the wider reading of a "reread" immediate
+            // inside the extent takes as its high byte (listed for that
+            // reading).
+            std::set<uint32_t> wide;
+            for (const Run& run : f.runs)
+                for (const Instr& in : run.instrs) {
+                    bool reread = false;
+                    for (const Note& n : in.notes) reread = reread || n.word == "reread";
+                    const uint32_t a = canonical(in.addr24);
+                    if (reread && a >= first && a <= last) wide.insert(canonical(advance(in.addr24, in.bytes.size())));
+                }
+            auto elsewhere = [&](uint32_t a) {
+                if (wide.count(a)) return true;
+                for (const Stretch& y : f.extents)
+                    if (&y != &x && a >= canonical(y.first) && a <= canonical(y.last)) return true;
+                return false;
+            };
+            auto past = listed.upper_bound(last);
+            while (past != listed.end() && elsewhere(*past)) ++past;
+            if (past != listed.end() && (*past & 0xFF0000) == (last & 0xFF0000)) {
+                uint32_t to = *past;
+                while (listed.count(to + 1) && !elsewhere(to + 1) && ((to + 1) & 0xFF0000) == (last & 0xFF0000)) ++to;
+                int line = x.line;
+                for (const Run& run : f.runs)
+                    for (const Instr& in : run.instrs)
+                        for (size_t j = 0; j < in.bytes.size(); ++j)
+                            if (canonical(advance(in.addr24, j)) == *past) line = in.line;
+                ctx.error(f.path, line,
+                          "the listing runs past the stated end " + addr_text(last) + " of the extent " + extent +
+                              " (line " + std::to_string(x.line) + "): " + range_text(*past, to) +
+                              " is listed after it; bytes past a stated end are not the routine's: name data there "
+                              "on a gap line (\"// gap: $BB:AAAA-$AAAA the table that ... reads (cartridge data)\"), "
+                              "or state the end the description gives (runner/src/kit/recomp_kit.md, \"Extents\")");
+            }
+            // The routine's own bytes are never another routine's.
+            for (const Stretch& g : f.gaps) {
+                if (!g.others) continue;
+                const uint32_t a = std::max(canonical(g.first), first), b = std::min(canonical(g.last), last);
+                if (a > b) continue;
+                ctx.error(f.path, g.line,
+                          "the gap line calls " + range_text(a, b) + " not this routine's, but it lies inside the "
+                              "routine's stated extent " + extent + " (line " + std::to_string(x.line) +
+                              "): bytes of a stated extent are the routine's own; name what lies there without "
+                              "\"not this routine's\" (runner/src/kit/recomp_kit.md, \"Extents\")");
+            }
+            continue;
+        }
+        // An end that the next label fixes: the first label after the start
+        // begins at the byte after it.
+        if (!labels) continue;
+        const LabelRow* next = nullptr;
+        for (const LabelRow& row : *labels) {
+            const uint32_t c = canonical(row.addr24);
+            if (c > first && (c & 0xFF0000) == (first & 0xFF0000) &&
+                (!next || c < canonical(next->addr24) || (c == canonical(next->addr24) && row.addr24 == c)))
+                next = &row;
+        }
+        if (next && canonical(next->addr24) == last + 1 && next->name == x.next_label) continue;
+        const std::string what = next ? "the next label after " + addr_text(first) + " is " + next->name + " at " +
+                                            addr_text(canonical(next->addr24))
+                                      : "no label follows " + addr_text(first) + " in its bank";
+        ctx.error(f.path, x.line,
+                  "the extent " + extent + " reads \"up to the next label " + x.next_label + "\", but " + what +
+                      ": an extent up to the next label ends at the byte before it and names it; an end that a "
+                      "description states reads otherwise (runner/src/kit/recomp_kit.md, \"Extents\")");
     }
 }
 
@@ -1617,6 +1717,7 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
         check_free_bytes_with(f, infos, &forms, r);
         check_free_byte_ranges(f, r);
         check_extents(f, label_addrs, r);
+        check_extent_ends(f, labels, r);
     }
     for (size_t i = 0; i < files.size(); ++i) {
         const FileInfo& f = infos[i];

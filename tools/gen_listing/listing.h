@@ -75,7 +75,9 @@
 //       addresses ($AAAA: in the bank of a bank template, $BB:AAAA: as given).
 //   // extent: $BC:AF8C-$AFBA ...
 //       the routine's stated first and last byte: every byte of it is listed
-//       or named (below), and the listing does not end before it.
+//       or named (below), the listing does not end before it and does not
+//       run past it. "// extent: $BB:AAAA-$AAAA, up to the next label LABEL"
+//       is an end no description states, which LABEL's start fixes.
 //   // gap: $80:E2B9-$E2BB ...   (or several addresses and ranges, then words)
 //       bytes that no line lists, named: what lies there is said in words.
 //       Between the first and the last byte a file lists in one bank, and in
@@ -249,10 +251,17 @@ struct FreeBytes {
 //   // gap: $80:E2E4-$E337 not this routine's: CODE_80E2E4's own blocks, ...
 //
 // and may then name that routine's listed bytes (never its own).
+//
+// An extent line states the routine's first and last byte as its description
+// gives them. One whose words read "up to the next label LABEL" instead
+// gives the end that the next label fixes, where no description states one:
+// LABEL starts at the byte after it (check_extent_ends), and the line is not
+// counted among the stated extents.
 struct Stretch {
     int line = 0;
     uint32_t first = 0, last = 0;
-    bool others = false; // a gap line "not this routine's"
+    bool others = false;    // a gap line "not this routine's"
+    std::string next_label; // an extent "up to the next label LABEL": LABEL ("" for a stated end)
 };
 
 struct FileInfo {
@@ -375,7 +384,8 @@ struct Result {
     std::map<std::string, int> free_tags; // stated, bank form, mnemonic, shortest
     // check_extents: stated extents met, and unlisted stretches named (by a
     // gap line or an interpret flow).
-    int extents = 0, named_gaps = 0, named_interpret = 0;
+    // Extents up to the next label (no stated end) are counted apart.
+    int extents = 0, named_gaps = 0, named_interpret = 0, next_label_extents = 0;
     // Routine files (game/<bank>/LABEL.cpp) per precision word, by bank
     // folder: instruction, reconstructed, effect.
     std::map<std::string, std::array<int, 3>> precision_by_bank;
@@ -419,6 +429,13 @@ void check_free_byte_ranges(const FileInfo& f, Result& r);
 // error, as is a listing that ends before its stated end. Between two runs
 // a stretch in which a label (label_addrs, canonical) starts is that label's.
 void check_extents(const FileInfo& f, const std::set<uint32_t>& label_addrs, Result& r);
+
+// The ends of a file's extent lines: a listing that runs on past a stated
+// end (a listed byte after it in its bank) and a "not this routine's" gap
+// line over bytes of the routine's own stated extent are errors; with the
+// label list, an extent "up to the next label LABEL" must end at the byte
+// before the first label after its start, and that label must be LABEL.
+void check_extent_ends(const FileInfo& f, const std::vector<LabelRow>* labels, Result& r);
 
 // The routines of the files (those with a label row and a listing in the
 // label's stretch) that end short of their next label with the bytes in
