@@ -408,9 +408,14 @@ int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, File
     }
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *status = errno == ENOENT || errno == ENOTDIR ? FileOpenStatus::kMissing
-                  : errno == EISDIR                  ? FileOpenStatus::kDirectory
-                                                     : FileOpenStatus::kError;
+        const int e = errno;
+        struct stat named;
+        *status = e == ENOENT || e == ENOTDIR ? FileOpenStatus::kMissing
+                  : e == EISDIR               ? FileOpenStatus::kDirectory
+                  // A socket does not open as a file.
+                  : e == ENXIO && ::stat(path, &named) == 0 && S_ISSOCK(named.st_mode) ? FileOpenStatus::kNotRegular
+                                                                                        : FileOpenStatus::kError;
+        errno = e;
         return -1;
     }
     struct stat st;
