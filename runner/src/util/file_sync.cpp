@@ -196,7 +196,7 @@ bool open_in_place(FileWriter* w) {
     const int fd = ::open(w->target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
-        if (e == ENXIO)
+        if (e == ENXIO && w->pipe)
             writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: no program is reading the named pipe", w->target);
         else
             writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: %s", w->target, std::strerror(e));
@@ -260,7 +260,10 @@ bool file_writer_open(FileWriter* w, const char* path, unsigned flags) {
         }
         exists = ::lstat(w->target, &st) == 0;
     }
-    if (exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) return open_in_place(w);
+    if (exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        w->pipe = S_ISFIFO(st.st_mode);
+        return open_in_place(w);
+    }
     if (exists && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", w->target, kind_words(st.st_mode));
         return false;
