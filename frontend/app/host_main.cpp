@@ -557,6 +557,12 @@ int host_main(int argc, char** argv) {
     if (const int stale = user_folder_remove_temp_files(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
                                                                   started.tv_nsec))
         std::fprintf(stderr, "user folder: removed %d temporary file(s) left by unfinished saves\n", stale);
+    // And those of the final snapshot's file, which may lie anywhere.
+    if (const char* output = env_value("QVR1_SAVESTATE_OUTPUT"); output && output[0])
+        if (const int stale = state_output_remove_temp_files(
+                output, static_cast<int64_t>(started.tv_sec) * 1000000000 + started.tv_nsec))
+            std::fprintf(stderr, "QVR1_SAVESTATE_OUTPUT: removed %d temporary file(s) of %s left by unfinished saves\n",
+                         stale, output);
     char settings_problem[4400] = "";
     if (!settings_file_check(settings_problem, sizeof settings_problem))
         std::fprintf(stderr, "warning: %s\n", settings_problem);
@@ -733,8 +739,11 @@ int host_main(int argc, char** argv) {
 
     // The end of the run.
     const char* state_output = env_value("QVR1_SAVESTATE_OUTPUT");
-    const bool snapshot_failed = state_output && state_output[0] && !savestate_write_file(state_output);
-    if (snapshot_failed) std::fprintf(stderr, "final snapshot failed: %s\n", state_output);
+    char snapshot_reason[1024] = "";
+    const bool snapshot_failed = state_output && state_output[0] &&
+                                 !savestate_write_file_reason(state_output, snapshot_reason, sizeof snapshot_reason);
+    // The writer's words name the step and the path that failed.
+    if (snapshot_failed) std::fprintf(stderr, "final snapshot failed: %s\n", snapshot_reason);
     frame_clock_summary(&g_frame_clock);
     bool saved = g_bus.off_rails || game_is_running() == 0;
     if (!saved) {

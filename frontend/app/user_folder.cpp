@@ -1,9 +1,7 @@
 #include "app/user_folder.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,27 +16,13 @@ const char* const kUserFolderFiles[] = {
     "quicksave.state",  // quick-save slots
     "slot2.state",     "slot3.state", "slot4.state", "slot5.state",
 };
-const char* const kSavesFolderFiles[] = {"save.srm"};  // in-game save
+const char* const kSavesFolderFiles[] = {"save.srm", "save.srm.bak"};  // in-game save and its backup
 
-// A file of the list that is a symbolic link is replaced at its target, so
-// its writer's temporary files are beside the target: they are swept there.
-int remove_beside_link_targets(const std::string& dir, const char* const* names, size_t count, int64_t before_ns) {
+// Each file of the list, in dir: its temporary files beside it and, for a
+// symbolic link, beside the link's target, where its writer puts them.
+int remove_temp_files_of(const std::string& dir, const char* const* names, size_t count, int64_t before_ns) {
     int removed = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string path = dir + "/" + names[i];
-        struct stat st{};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) continue;
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (!real) continue;
-        const std::string target = real;
-        std::free(real);
-        const size_t slash = target.rfind('/');
-        if (slash == std::string::npos) continue;
-        const std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-        const std::string base = target.substr(slash + 1);
-        const char* const one[] = {base.c_str()};
-        removed += remove_stale_temp_files(folder.c_str(), one, 1, before_ns);
-    }
+    for (size_t i = 0; i < count; ++i) removed += remove_stale_temp_files_of((dir + "/" + names[i]).c_str(), before_ns);
     return removed;
 }
 
@@ -49,10 +33,13 @@ int user_folder_remove_temp_files(const char* dir, int64_t before_ns) {
     const std::string saves = std::string(dir) + "/saves";
     constexpr size_t kUser = sizeof kUserFolderFiles / sizeof *kUserFolderFiles;
     constexpr size_t kSaves = sizeof kSavesFolderFiles / sizeof *kSavesFolderFiles;
-    return remove_stale_temp_files(dir, kUserFolderFiles, kUser, before_ns) +
-           remove_stale_temp_files(saves.c_str(), kSavesFolderFiles, kSaves, before_ns) +
-           remove_beside_link_targets(dir, kUserFolderFiles, kUser, before_ns) +
-           remove_beside_link_targets(saves, kSavesFolderFiles, kSaves, before_ns);
+    return remove_temp_files_of(dir, kUserFolderFiles, kUser, before_ns) +
+           remove_temp_files_of(saves, kSavesFolderFiles, kSaves, before_ns);
+}
+
+int state_output_remove_temp_files(const char* path, int64_t before_ns) {
+    if (!path || !path[0]) return 0;
+    return remove_stale_temp_files_of(path, before_ns);
 }
 
 bool user_folder_enter(const char* dir, std::string* notice) {

@@ -67,13 +67,15 @@ bool make_guid_text(char* out, size_t capacity) {
     return n > 0 && (size_t)n < capacity;
 }
 
-// Inflates one member into a new file; the inflated data must be exactly
-// the size the archive declared (never more is read than one byte past it).
+// Inflates one member into a new file of the import's own folder through the
+// one file writer (the track is complete and on the disk before it takes its
+// name); the inflated data must be exactly the size the archive declared
+// (never more is read than one byte past it).
 bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path) {
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) return false;
-    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    FileWriter w;
+    if (!file_writer_open(&w, path)) {
         zip_fclose(zf);
         return false;
     }
@@ -92,16 +94,16 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
         } else if ((uint64_t)r > declared - total) {
             ok = false;  // inflates past its declared size
         } else {
-            ok = fd_write_all(fd, buffer, (size_t)r);
+            ok = file_writer_write(&w, buffer, (size_t)r);
             total += (uint64_t)r;
         }
     }
     free(buffer);
     if (total != declared) ok = false;
     if (zip_fclose(zf) != 0) ok = false;
-    if (ok && fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    return ok;
+    if (ok) return file_writer_commit(&w);
+    file_writer_discard(&w);
+    return false;
 }
 
 // Removes what an unfinished import wrote into its temporary folder.

@@ -119,50 +119,6 @@ ReadResult read_text(const char* path, std::string* out, FileOpenStatus* why = n
     return result;
 }
 
-// Replaces the file at path with text: temporary file beside it, fsync,
-// rename, fsync of the directory. A symbolic link is followed, so the file it
-// names is replaced and the link stays. On failure the old file is left as
-// it was and *error (optional) holds the errno of the step that failed.
-bool replace_file(const char* path, const std::string& text, int* error) {
-    std::string target = path;
-    struct stat st;
-    if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
-        char* real = ::realpath(path, nullptr);
-        if (!real) {
-            if (error) *error = errno;
-            return false;
-        }
-        target = real;
-        std::free(real);
-    }
-    mode_t mode = 0644;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    std::string temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        if (error) *error = errno;
-        return false;
-    }
-    errno = 0;
-    bool ok = ::fchmod(fd, mode) == 0 && fd_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    int failed = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failed = errno;
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        failed = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        if (error) *error = failed;
-        return false;
-    }
-    fsync_parent_directory(target.c_str());
-    return true;
-}
-
 // ---- the profile format ----------------------------------------------------
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -520,12 +476,12 @@ bool ini_apply(const IniEdit* edits, size_t count) {
         settings_notice(message);
         return false;
     }
-    int error = 0;
-    if (replace_file(path, text, &error)) return true;
-    char message[200];
-    std::snprintf(message, sizeof message,
-                  "settings not saved: windows.ini could not be written (%s); the file is kept as it is",
-                  error ? std::strerror(error) : "write failed");
+    // The one file writer: a link is followed and its target replaced, a
+    // folder in its place is refused; its words name the step that failed.
+    char failure[1024] = "";
+    if (write_file_bytes(path, text.data(), text.size(), failure, sizeof failure)) return true;
+    char message[1200];
+    std::snprintf(message, sizeof message, "settings not saved: %s; the file is kept as it is", failure);
     settings_notice(message);
     return false;
 }

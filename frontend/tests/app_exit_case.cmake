@@ -87,6 +87,79 @@ elseif(CASE STREQUAL "final_snapshot_missing_folder")
   set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/absent/final.state")
   set(expect_code 22)
   set(expect_text "final snapshot failed: [^\n]*/absent/final.state")
+elseif(CASE STREQUAL "final_snapshot_paths")
+  # The final snapshot's path: the temporary files a killed final write left
+  # beside it go at the next start that names it (only those from before the
+  # start, only that file's); a link is written at its target and stays; a
+  # device is written in place and stays one; a pipe no program reads is
+  # refused at once with its reason.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 5)
+  file(MAKE_DIRECTORY "${dir}/out" "${dir}/target")
+  foreach(name "final.state.Ab12Cd" "final.state.N3wOne" "other.state.Xy12Zz" "real.state.Qq11Ww")
+    set(at "${dir}/out/${name}")
+    if(name MATCHES "^real")
+      set(at "${dir}/target/${name}")
+    endif()
+    file(WRITE "${at}" "cut short")
+  endforeach()
+  execute_process(COMMAND touch -d "1 hour ago" "${dir}/out/final.state.Ab12Cd" "${dir}/out/other.state.Xy12Zz"
+                          "${dir}/target/real.state.Qq11Ww")
+  execute_process(COMMAND touch -d "1 hour" "${dir}/out/final.state.N3wOne")
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/out/final.state")
+  run_program(code text ${args})
+  file(READ "${dir}/out/final.state" head LIMIT 4 HEX)
+  # "SLTR", a state file's first bytes.
+  if(NOT code EQUAL 0 OR NOT head STREQUAL "534c5452" OR EXISTS "${dir}/out/final.state.Ab12Cd"
+     OR NOT EXISTS "${dir}/out/final.state.N3wOne" OR NOT EXISTS "${dir}/out/other.state.Xy12Zz"
+     OR NOT text MATCHES "QVR1_SAVESTATE_OUTPUT: removed 1 temporary file\\(s\\) of [^\n]*/out/final.state")
+    message(FATAL_ERROR "${CASE} (stale temporary files): exit code ${code}\n${text}")
+  endif()
+  # A link whose target does not exist is refused with its reason; once the
+  # target exists, the link is written through and the stale temporary file
+  # beside its target goes too.
+  file(CREATE_LINK "${dir}/target/real.state" "${dir}/out/link.state" SYMBOLIC)
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/out/link.state")
+  run_program(code text ${args})
+  if(NOT code EQUAL 22 OR NOT text MATCHES "final snapshot failed: cannot follow the link [^\n]*/out/link.state: what it names \\([^\n]*/target/real.state\\) does not exist")
+    message(FATAL_ERROR "${CASE} (dangling link): exit code ${code} (expected 22)\n${text}")
+  endif()
+  file(WRITE "${dir}/target/real.state" "old")
+  run_program(code text ${args})
+  if(NOT code EQUAL 0 OR NOT IS_SYMLINK "${dir}/out/link.state" OR NOT EXISTS "${dir}/target/real.state"
+     OR EXISTS "${dir}/target/real.state.Qq11Ww")
+    message(FATAL_ERROR "${CASE} (link): exit code ${code}\n${text}")
+  endif()
+  file(READ "${dir}/target/real.state" head LIMIT 4 HEX)
+  if(NOT head STREQUAL "534c5452")
+    message(FATAL_ERROR "${CASE} (link): the link's target does not hold the state\n${text}")
+  endif()
+  # A null device of the case's own where one can be made, the system's
+  # otherwise.
+  set(device "/dev/null")
+  execute_process(COMMAND sh -c "mknod \"$0/null\" c 1 3 && : > \"$0/null\"" "${dir}" RESULT_VARIABLE made
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(made EQUAL 0)
+    set(device "${dir}/null")
+  endif()
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${device}")
+  run_program(code text ${args})
+  execute_process(COMMAND test -c "${device}" RESULT_VARIABLE still_device)
+  if(NOT code EQUAL 0 OR NOT still_device EQUAL 0)
+    message(FATAL_ERROR "${CASE} (${device}): exit code ${code}, still a device: ${still_device}\n${text}")
+  endif()
+  execute_process(COMMAND mkfifo "${dir}/pipe.state" RESULT_VARIABLE fifo_code)
+  if(NOT fifo_code EQUAL 0)
+    message(FATAL_ERROR "${CASE}: could not make the named pipe")
+  endif()
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/pipe.state")
+  run_program(code text ${args})
+  execute_process(COMMAND test -p "${dir}/pipe.state" RESULT_VARIABLE still_fifo)
+  if(NOT code EQUAL 22 OR NOT still_fifo EQUAL 0 OR
+     NOT text MATCHES "final snapshot failed: cannot open [^\n]*/pipe.state: no program is reading the named pipe")
+    message(FATAL_ERROR "${CASE} (pipe without a reader): exit code ${code} (expected 22)\n${text}")
+  endif()
+  message(STATUS "${CASE}: stale temporary files removed; link, ${device} and pipe as they were")
+  return()
 elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its
   # save RAM flipped: it loads with a warning, and the save file it replaces

@@ -100,6 +100,35 @@ TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
     std::filesystem::remove_all(dir, ignored);
 }
 
+// The final snapshot's file (QVR1_SAVESTATE_OUTPUT) may lie anywhere: the
+// temporary files of that one name go, beside it and beside a link's target,
+// when they are older than the start.
+TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
+    char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    ASSERT_EQ(::mkdir((dir + "/out").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir((dir + "/target").c_str(), 0777), 0);
+    const time_t now = std::time(nullptr);
+    make_file(dir + "/out/final.state.Ab12Cd", now - 3600);  // a killed final write
+    make_file(dir + "/out/final.state.N3wOne", now + 3600);  // a run started since
+    make_file(dir + "/out/other.state.Ab12Cd", now - 3600);  // another file's
+    make_file(dir + "/target/real.state", now - 3600);
+    make_file(dir + "/target/real.state.Qq11Ww", now - 3600);
+    ASSERT_EQ(::symlink("../target/real.state", (dir + "/out/link.state").c_str()), 0);
+    const int64_t start = static_cast<int64_t>(now) * 1000000000;
+    EXPECT_EQ(state_output_remove_temp_files((dir + "/out/final.state").c_str(), start), 1);
+    EXPECT_EQ(state_output_remove_temp_files((dir + "/out/link.state").c_str(), start), 1);
+    EXPECT_EQ(state_output_remove_temp_files("", start), 0);
+    std::vector<std::string> left;
+    for (const char* folder : {"/out", "/target"})
+        for (const auto& e : std::filesystem::directory_iterator(dir + folder)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"final.state.N3wOne", "link.state", "other.state.Ab12Cd", "real.state"}));
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
 // A user folder that cannot be entered leaves the run in the working
 // directory, with a notice naming both folders; one that can is made and
 // entered.

@@ -351,9 +351,8 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     settings_file_set_path((dir + "/gone/windows.ini").c_str());
     host_pref_haptics_set(0);
     ASSERT_EQ(g_notices.size(), 1u);
-    EXPECT_EQ(g_notices[0],
-              "settings not saved: windows.ini could not be written (No such file or directory); the file is kept "
-              "as it is");
+    EXPECT_EQ(g_notices[0], "settings not saved: cannot create the temporary file beside " + dir +
+                                "/gone/windows.ini: No such file or directory; the file is kept as it is");
     settings_file_set_path(ini.c_str());
     ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
     host_pref_haptics_set(0);

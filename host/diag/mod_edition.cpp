@@ -105,7 +105,7 @@ bool write_key(const char* name, const std::string* value) {
     for (const std::string& line : kept) text += line + "\n";
     // A file the reader would refuse is not written.
     if (text.size() > kModKeyFileMaxBytes) return false;
-    return replace_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr);
+    return write_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr, 0);
 }
 
 std::string self_path() {

@@ -479,7 +479,7 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     // checkpoint or the new one, never a torn one. The index is opened only
     // once the checkpoint is there, so a full disk leaves no empty index.
     std::string path = g_logs.session_dir + "/" + name + ".wram.bin";
-    if (!replace_file_bytes(path.c_str(), w, kWramBytes, nullptr)) return false;
+    if (!write_file_bytes(path.c_str(), w, kWramBytes, nullptr, 0)) return false;
     const std::string index = g_logs.session_dir + "/checkpoints.jsonl";
     if (!g_logs.checkpoints) {
         g_logs.checkpoints = std::fopen(index.c_str(), "ab");

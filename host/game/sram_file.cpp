@@ -72,17 +72,18 @@ namespace {
 
 // Keeps the save file about to be replaced as the backup, once. False when
 // there is a file and it could not be kept: the save must not replace it.
-bool keep_backup_before_replace(SramTracker* t) {
+// replaces: a regular file (or a link's target) is there; a device or a pipe
+// has no previous content to keep.
+bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t capacity) {
     if (!t->keep_backup) return true;
-    struct stat st;
-    if (::stat(kSavePath, &st) != 0) {
+    if (!replaces) {
         // Nothing to keep: the file the loaded state's RAM goes into is new.
         t->keep_backup = 0;
         t->backup_kept = 1;
         return true;
     }
-    if (!keep_file_copy(kSavePath, kSramBackupPath)) {
-        std::fprintf(stderr, "[sram] unable to keep %s as %s\n", kSavePath, kSramBackupPath);
+    if (!keep_file_copy(kSavePath, kSramBackupPath, why, capacity)) {
+        std::fprintf(stderr, "[sram] unable to keep %s as %s: %s\n", kSavePath, kSramBackupPath, why);
         return false;
     }
     t->keep_backup = 0;
@@ -90,6 +91,24 @@ bool keep_backup_before_replace(SramTracker* t) {
     std::fprintf(stderr, "[sram] kept the previous %s as %s (a state without a digest was loaded)\n", kSavePath,
                  kSramBackupPath);
     return true;
+}
+
+// The box of a save that failed, saying what is so: which step failed, and
+// whether a previous file was kept.
+void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why) {
+    if (!error || capacity == 0) return;
+    if (backup_failed) {
+        std::snprintf(error, capacity, "Cannot keep %s as %s (%s), so the game was not saved: %s still holds your "
+                      "previous save.", kSavePath, kSramBackupPath, why, kSavePath);
+        return;
+    }
+    if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {
+        std::snprintf(error, capacity, "Cannot write %s (%s). The game is not saved until it names a file.",
+                      kSavePath, w.message);
+        return;
+    }
+    std::snprintf(error, capacity, "Cannot write %s (%s). Check the save folder and available disk space.%s",
+                  kSavePath, w.message[0] ? w.message : why, w.replaces ? " Your previous file has not been replaced." : "");
 }
 
 } // namespace
@@ -103,26 +122,25 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
         t->retry_countdown--;
         return true;
     }
-    bool good = false;
-    bool created = false;
-    char temp[96];
+    // The one file writer: a temporary file of this writer's own beside the
+    // save (or its link's target), renamed over it once complete; the backup
+    // asked for is made before that rename.
+    FileWriter w;
+    char why[1024] = "";
+    bool good = false, backup_failed = false;
     if (::mkdir(kSaveDir, 0777) == 0 || errno == EEXIST) {
-        // A temporary file of this writer's own, so that two writers never
-        // write into one file.
-        const int fd = temp_file_beside(kSavePath, temp, sizeof temp);
-        if (fd >= 0) {
-            created = true;
-            good = fd_write_all(fd, sram, kSramFileBytes) && ::fsync(fd) == 0;
-            good = ::close(fd) == 0 && good;
-            if (good) good = keep_backup_before_replace(t);
-            if (good) {
-                good = std::rename(temp, kSavePath) == 0;
-                if (good) {
-                    created = false;
-                    fsync_directory(kSaveDir);
-                }
-            }
+        good = file_writer_open(&w, kSavePath) && file_writer_write(&w, sram, kSramFileBytes);
+        if (good && !keep_backup_before_replace(t, w.replaces && !w.in_place, why, sizeof why)) {
+            good = false;
+            backup_failed = true;
+            file_writer_discard(&w);
         }
+        if (good) good = file_writer_commit(&w);
+        else file_writer_discard(&w);
+    } else {
+        std::snprintf(why, sizeof why, "cannot make the folder %s: %s", kSaveDir, std::strerror(errno));
+        w.step = FileWriteStep::kCreateTemp;
+        w.replaces = false;
     }
     if (good) {
         std::memcpy(t->last_saved, sram, kSramFileBytes);
@@ -130,10 +148,12 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
         std::fprintf(stderr, "[sram] saved %s (%zu bytes)\n", kSavePath, kSramFileBytes);
         return true;
     }
-    if (created) std::remove(temp);
     t->retry_countdown = kSramRetryFrames;
-    std::fprintf(stderr, "[sram] unable to save %s; keeping previous file\n", kSavePath);
-    return sram_error_text(error, capacity, "write");
+    if (!backup_failed) std::fprintf(stderr, "[sram] %s\n", w.message[0] ? w.message : why);
+    std::fprintf(stderr, "[sram] unable to save %s; %s\n", kSavePath,
+                 backup_failed || w.replaces ? "keeping previous file" : "no file was written");
+    save_failure_text(error, capacity, w, backup_failed, why);
+    return false;
 }
 
 bool mirror_scene_active(const uint8_t* w) {

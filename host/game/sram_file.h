@@ -45,7 +45,11 @@ bool sram_save(SramTracker* tracker, const uint8_t* sram, size_t sram_size, bool
 void sram_keep_backup_once(SramTracker* tracker);
 
 // "Cannot <word> saves/save.srm. Check the save folder and available disk
-// space. Your previous file has not been replaced."; returns false.
+// space. Your previous file has not been replaced." (the text of a load that
+// fails, or a wrong RAM size); returns false. A failed write says instead
+// what failed: the writer's step and path, the previous-file sentence only
+// when there was a file, and, when the backup could not be kept, that the
+// game was not saved for that reason.
 bool sram_error_text(char* error, size_t capacity, const char* word);
 
 // Little-endian 16-bit value at the offset.

@@ -43,18 +43,16 @@ void sweep_export_folder(const std::string& path) {
     remove_stale_temp_files_ending(dir.c_str(), kEndings, 2, g_exports.first_sweep_ns);
 }
 
-// Writes an export through a temporary file beside it that replaces the old
-// one in one step, so a kill leaves the old file or the new one. Diagnostic
-// files that repeat every scene frame: nothing is synced to the disk.
+// Writes an export through the one file writer: a temporary file beside it
+// that replaces the old one in one step, so a kill leaves the old file or the
+// new one. Diagnostic files that repeat every scene frame: nothing is synced
+// to the disk.
 bool replace_export(const std::string& path, const void* head, size_t head_bytes, const void* body, size_t body_bytes) {
     sweep_export_folder(path);
-    char temp[4200];
-    const int fd = temp_file_beside(path.c_str(), temp, sizeof temp);
-    if (fd < 0) return false;
-    bool ok = fd_write_all(fd, head, head_bytes) && fd_write_all(fd, body, body_bytes);
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp, path.c_str()) == 0;
-    if (!ok) ::unlink(temp);
+    FileWriter w;
+    bool ok = file_writer_open(&w, path.c_str(), kFileWriteNoSync) && file_writer_write(&w, head, head_bytes) &&
+              file_writer_write(&w, body, body_bytes);
+    ok = file_writer_commit(&w) && ok;
     return ok;
 }
 

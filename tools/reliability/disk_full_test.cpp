@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -121,11 +122,12 @@ TEST(DiskFull, EveryWriterKeepsTheOldFileAndSaysSo) {
         EXPECT_TRUE(w.save(3)) << "with room again the save goes through";
         EXPECT_NE(read_all(w.file), old);
     }
-    // The settings writer's words (the program shows them on the status line).
+    // The settings writer's words (the program shows them on the status line):
+    // the step and the file that failed, the writer's temporary file.
     with_file_size_limit(64, [&] { return writers[0].save(4); });
     ASSERT_EQ(g_notices.size(), 1u);
-    EXPECT_NE(g_notices[0].find("settings not saved: windows.ini could not be written (File too large)"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_match(g_notices[0], std::regex("settings not saved: cannot write windows\\.ini\\.[A-Za-z0-9]{6}: "
+                                                          "File too large; the file is kept as it is")))
         << g_notices[0];
 
     settings_set_notice(nullptr);

@@ -89,9 +89,15 @@ struct NoNewFiles {
     ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &old); }
 };
 
+// The box of a write that failed when the temporary file could not be made
+// (no descriptor left), over a previous file.
 const char kWriteError[] =
-    "Cannot write saves/save.srm. Check the save folder and available disk space. Your previous file has not been "
-    "replaced.";
+    "Cannot write saves/save.srm (cannot create the temporary file beside saves/save.srm: Too many open files). "
+    "Check the save folder and available disk space. Your previous file has not been replaced.";
+// The box of a save refused because its backup could not be kept.
+const char kBackupError[] =
+    "Cannot keep saves/save.srm as saves/save.srm.bak (cannot write saves/save.srm.bak: it is a directory), so the "
+    "game was not saved: saves/save.srm still holds your previous save.";
 
 TEST_F(SramFileTest, NoFileMakesTheRamTheBaselineAndTheFirstChangeWritesIt) {
     ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
@@ -208,7 +214,7 @@ TEST_F(SramFileTest, AfterAnUncheckedStateTheReplacedFileIsKeptOnce) {
     ASSERT_EQ(mkdir(kSramBackupPath, 0777), 0);
     sram[7] ^= 0x11;
     EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
-    EXPECT_STREQ(err, kWriteError);
+    EXPECT_STREQ(err, kBackupError);
     EXPECT_EQ(read_file("saves/save.srm"), first);
     EXPECT_EQ(temp_files(), 0);
     ASSERT_EQ(rmdir(kSramBackupPath), 0);
@@ -223,6 +229,53 @@ TEST_F(SramFileTest, AfterAnUncheckedStateTheReplacedFileIsKeptOnce) {
     sram[9] ^= 0x44;
     EXPECT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
     EXPECT_EQ(read_file(kSramBackupPath), first);
+    EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    EXPECT_EQ(temp_files(), 0);
+}
+
+// Without a previous file the box does not speak of one; a folder in the
+// save file's place is refused without the disk-space advice.
+TEST_F(SramFileTest, TheBoxSaysWhatFailedAndWhetherAFileWasKept) {
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    sram[3] ^= 0x10;
+    {
+        NoNewFiles limit;
+        EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    }
+    EXPECT_STREQ(err,
+                 "Cannot write saves/save.srm (cannot create the temporary file beside saves/save.srm: Too many open "
+                 "files). Check the save folder and available disk space.");
+    ASSERT_EQ(mkdir("saves/save.srm", 0777), 0);
+    EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
+    EXPECT_STREQ(err,
+                 "Cannot write saves/save.srm (cannot write saves/save.srm: it is a directory). The game is not saved "
+                 "until it names a file.");
+    EXPECT_EQ(temp_files(), 0);
+}
+
+// A save file that is a link (a save kept in a synced folder): the save
+// replaces the link's target and the link stays; the backup holds the bytes
+// the target had, also after the target changes, and a backup that was a
+// link to the same target becomes a copy of its own.
+TEST_F(SramFileTest, ALinkedSaveIsWrittenAtItsTargetAndItsBackupKeepsTheOldBytes) {
+    ASSERT_EQ(mkdir("synced", 0777), 0);
+    write_file("synced/real.srm", kSramFileBytes, 0x33);
+    ASSERT_EQ(symlink("../synced/real.srm", "saves/save.srm"), 0);
+    ASSERT_EQ(symlink("../synced/real.srm", kSramBackupPath), 0);
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    sram_keep_backup_once(&t);
+    sram[0] = 0x44;
+    ASSERT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err)) << err;
+    struct stat st;
+    ASSERT_EQ(lstat("saves/save.srm", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays";
+    EXPECT_EQ(read_file("synced/real.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
+    ASSERT_EQ(lstat(kSramBackupPath, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "a link to the save itself keeps nothing";
+    EXPECT_EQ(read_file(kSramBackupPath), std::vector<uint8_t>(kSramFileBytes, 0x33));
+    sram[1] = 0x55;
+    ASSERT_TRUE(sram_save(&t, sram, sizeof sram, true, err, sizeof err)) << err;
+    EXPECT_EQ(read_file(kSramBackupPath), std::vector<uint8_t>(kSramFileBytes, 0x33));
     EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(sram, sram + sizeof sram));
     EXPECT_EQ(temp_files(), 0);
 }

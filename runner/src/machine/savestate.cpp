@@ -246,13 +246,6 @@ ReadResult read_image(const uint8_t* image, size_t length, const char** why, boo
     return ReadResult::kOk;
 }
 
-// Writes bytes to a new temporary file beside path, flushes them to the disk
-// and renames the file into place. *opened: whether the temporary file could
-// be created.
-bool replace_file(const char* path, const uint8_t* bytes, size_t n, bool* opened) {
-    return replace_file_bytes(path, bytes, n, opened);
-}
-
 // Reads a whole state file of at most max bytes. *status: what the path
 // named; a missing path, a directory, FIFO, device, a larger file or one
 // that does not open is refused with it (and *open_errno, the open's error
@@ -369,19 +362,26 @@ bool savestate_read_mem(const uint8_t* buffer, size_t length) {
     return read_image(buffer, length, &why, &checked) == ReadResult::kOk;
 }
 
-bool savestate_write_file(const char* path) {
+bool savestate_write_file_reason(const char* path, char* reason, size_t capacity) {
+    if (reason && capacity) reason[0] = '\0';
     size_t size = 0;
     uint8_t* image = runtime_console() ? snapshot_image(&size) : nullptr;
-    bool opened = true;
-    bool ok = image && replace_file(path, image, size, &opened);
+    char words[1024] = "";
+    bool ok = false;
+    if (!image)
+        std::snprintf(words, sizeof words, "cannot write %s: there is no machine state to save", path);
+    else
+        ok = write_file_bytes(path, image, size, words, sizeof words);
     std::free(image);
-    if (!opened) {
-        std::printf("Failed fopen for save: %s\n", path);
-        return false;
+    if (!ok) {
+        // The writer's words name the step and the path that failed.
+        std::printf("Save write error: %s\n", words);
+        if (reason && capacity) std::snprintf(reason, capacity, "%s", words);
     }
-    if (!ok) std::printf("Save write error: %s\n", path);
     return ok;
 }
+
+bool savestate_write_file(const char* path) { return savestate_write_file_reason(path, nullptr, 0); }
 
 bool savestate_read_file_reason(const char* path, char* reason, size_t capacity) {
     // The words go into the caller's buffer and into the lines alike.
@@ -478,7 +478,7 @@ void saves_migrate_legacy_sram(const char* game_name) {
     const bool read = content && std::fread(content, 1, static_cast<size_t>(size), in) == size;
     std::fclose(in);
     saves_ensure_dir();
-    if (read && replace_file_bytes(path, content, static_cast<size_t>(size), nullptr))
+    if (read && write_file_bytes(path, content, static_cast<size_t>(size), nullptr, 0))
         std::fprintf(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
     std::free(content);
 }
@@ -511,29 +511,19 @@ void runtime_sram_save() {
     ConsoleState* con = runtime_console();
     if (!con || !con->cart || !con->cart->sram) return;
     saves_ensure_dir();
-    char path[256], backup[264], tmp[300];
+    char path[256], backup[264];
     sram_save_path(path, sizeof path);
     std::snprintf(backup, sizeof backup, "%s.bak", path);
-    // The new content goes to a temporary file of its own first. The old file
-    // becomes the backup through a second name (a hard link, or a copy where
-    // links are not available), so the save file itself never goes missing:
-    // the rename that follows replaces it in one step.
-    bool ok = false;
-    const int fd = temp_file_beside(path, tmp, sizeof tmp);
-    const bool opened = fd >= 0;
-    if (opened) {
-        ok = fd_write_all(fd, con->cart->sram, con->cart->sram_size) && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-    }
-    if (ok) {
-        keep_file_copy(path, backup);
-        ok = std::rename(tmp, path) == 0;
-        if (ok) fsync_parent_directory(path);
-    }
-    if (!ok) {
-        if (opened) std::remove(tmp);
-        std::fprintf(stderr, "Unable to write %s\n", path);
-    }
+    // The new content is complete in its temporary file before the old one
+    // is copied to the backup (whose result does not matter), so the save
+    // file itself never goes missing: the rename that follows replaces it in
+    // one step. A device or a pipe in its place is written as it is and has
+    // no previous content to keep.
+    FileWriter w;
+    bool ok = file_writer_open(&w, path) && file_writer_write(&w, con->cart->sram, con->cart->sram_size);
+    if (ok && !w.in_place) keep_file_copy(path, backup);
+    ok = file_writer_commit(&w) && ok;
+    if (!ok) std::fprintf(stderr, "Unable to write %s (%s)\n", path, w.message);
 }
 
 bool savestate_slot(int operation, int slot) {

@@ -52,8 +52,13 @@ uint32_t savestate_unchecked_loads();
 // failure. A failed read leaves the machine unchanged.
 size_t savestate_write_mem(uint8_t* buffer, size_t capacity);
 bool savestate_read_mem(const uint8_t* buffer, size_t length);
-// Files are written to a temporary name and renamed into place.
+// Files are written by the one file writer (util/file_sync.h): a regular
+// file through a temporary name renamed into place, a link at its target, a
+// device or a pipe in place; other kinds are refused.
 bool savestate_write_file(const char* path);
+// The same, with the writer's message of a failure in reason (it names the
+// step and the path that failed); "" after a write.
+bool savestate_write_file_reason(const char* path, char* reason, size_t capacity);
 bool savestate_read_file(const char* path);
 // The same, with the reason of a refusal in reason (the words that follow
 // the path: "does not exist", "is a directory", "cannot be opened: ...",
