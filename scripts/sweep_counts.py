@@ -3,17 +3,18 @@
 
 Every sweep test prints one line when it ends,
 
-  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 7 compared, 3 skipped (1 unheld code, 1 open bus, 1 cap), ...
+  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 7 compared, 3 skipped (1 unheld code, 1 open bus, 1 cap, 0 clock read), ...
 
 A seed is skipped when its interpreted run (the reference) tells nothing:
 it ran code that no listing, gap or interpret line holds ("unheld code"),
-it read an address that nothing answers ("open bus"), or the interpreter's
+it read an address that nothing answers ("open bus"), a DMA of it copied a
+register whose value follows the clock ("clock read"), or the interpreter's
 step or clock cap ended it ("cap"). A line without the reasons (an older
 log) counts its skipped seeds as cap. This script reads such lines from test
 output (ctest's log by default, so run it after `ctest --test-dir build -R
 RoutineSweep`) and prints, per bank,
 
-  [sweep] bank $B6: N seed runs compared, N skipped (R routines, K below half); skipped: a unheld code, b open bus, c cap
+  [sweep] bank $B6: N seed runs compared, N skipped (R routines, K below half); skipped: a unheld code, b open bus, c cap, d clock read
 
 then the routines that compare fewer than half their seeds (all variants of
 a label taken together), lowest first.
@@ -31,7 +32,7 @@ import collections
 import re
 import sys
 
-REASONS = ("unheld code", "open bus", "cap")
+REASONS = ("unheld code", "open bus", "cap", "clock read")
 
 LINE = re.compile(
     r"\[sweep\] (?P<label>\S+)_M[01]X[01] at \$(?P<addr>[0-9A-F]{6}): (?P<seeds>\d+) seeds from (?P<base>\d+), "

@@ -247,6 +247,7 @@ Skip skip_reason(const Outcome& reference) {
     switch (reference.stray.kind) {
     case routine_test::StrayKind::kUnheldCode: return Skip::kUnheldCode;
     case routine_test::StrayKind::kOpenBus: return Skip::kOpenBus;
+    case routine_test::StrayKind::kClockRead: return Skip::kClockRead;
     case routine_test::StrayKind::kNone: break;
     }
     return reference.wai_stop ? Skip::kNone : Skip::kCap;
@@ -257,6 +258,7 @@ const char* skip_name(Skip why) {
     case Skip::kUnheldCode: return "unheld code";
     case Skip::kOpenBus: return "open bus";
     case Skip::kCap: return "cap";
+    case Skip::kClockRead: return "clock read";
     case Skip::kNone: break;
     }
     return "compared";
@@ -610,10 +612,11 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             break;
         }
     }
-    const int unfinished = skipped[0] + skipped[1] + skipped[2];
-    char reasons[96];
-    std::snprintf(reasons, sizeof reasons, "%d %s, %d %s, %d %s", skipped[0], skip_name(Skip::kUnheldCode),
-                  skipped[1], skip_name(Skip::kOpenBus), skipped[2], skip_name(Skip::kCap));
+    const int unfinished = skipped[0] + skipped[1] + skipped[2] + skipped[3];
+    char reasons[128];
+    std::snprintf(reasons, sizeof reasons, "%d %s, %d %s, %d %s, %d %s", skipped[0], skip_name(Skip::kUnheldCode),
+                  skipped[1], skip_name(Skip::kOpenBus), skipped[2], skip_name(Skip::kCap), skipped[3],
+                  skip_name(Skip::kClockRead));
     // A routine none of whose seeds ends within the caps needs a rule; seeds
     // skipped for code or reads that tell nothing show in the counts
     // (scripts/sweep_counts.py --below-half lists the routines that compare
@@ -631,6 +634,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     RecordProperty("skipped_unheld_code", skipped[0]);
     RecordProperty("skipped_open_bus", skipped[1]);
     RecordProperty("skipped_cap", skipped[2]);
+    RecordProperty("skipped_clock_read", skipped[3]);
     RecordProperty("runs", runs());
 }
 

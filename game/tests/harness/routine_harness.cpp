@@ -17,6 +17,7 @@
 #include "interp/scheduler.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
+#include "snes/system/dma.h"
 #include "snes/ppu/ppu.h"
 #include "synthetic_image.h"
 #include "util/state_stream.h"
@@ -392,6 +393,16 @@ void note_unanswered_read(uint32_t addr24) {
         std::snprintf(g_watch.where, sizeof g_watch.where, "in translated code of %s", recomp_current_function_name());
 }
 
+void note_clock_read(uint32_t addr24) {
+    if (g_watch.kind != StrayKind::kNone) return;
+    g_watch.kind = StrayKind::kClockRead;
+    g_watch.addr = addr24;
+    if (interp_bridge_is_active())
+        note_interpreted_where("at");
+    else
+        std::snprintf(g_watch.where, sizeof g_watch.where, "in translated code of %s", recomp_current_function_name());
+}
+
 // The watch on for the run about to start, with nothing seen yet.
 void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
     g_watch.held = held;
@@ -404,6 +415,7 @@ void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
     g_watch.step.last = 0;
     g_interp_step_watch = &g_watch.step;
     g_bus_unanswered_read = note_unanswered_read;
+    g_dma_clock_read = note_clock_read;
 }
 
 } // namespace
@@ -414,6 +426,8 @@ std::string describe(const Stray& s) {
     case StrayKind::kUnheldCode:
         return "ran " + addr_text(s.addr) + ", a byte no listing, gap or interpret line holds, " + s.where;
     case StrayKind::kOpenBus: return "read " + addr_text(s.addr) + ", which nothing answers (open bus), " + s.where;
+    case StrayKind::kClockRead:
+        return "copied " + addr_text(s.addr) + " by DMA, a register whose value follows the clock, " + s.where;
     }
     return "";
 }
@@ -482,6 +496,7 @@ void RoutineTest::TearDown() {
     apu_set_port_stand_in(nullptr);
     g_interp_step_watch = nullptr;
     g_bus_unanswered_read = nullptr;
+    g_dma_clock_read = nullptr;
     g_watch = StrayWatch{};
     console_free(console);
     console = nullptr;

@@ -110,8 +110,15 @@ struct Outcome;
 //   - kOpenBus: a read that nothing answers (an unmapped I/O address, a
 //     write-only register, an address without a ROM byte): its value is the
 //     open-bus byte, which the interpreter and translated code by design
-//     leave differently (the last fetched byte against the last data byte).
-enum class StrayKind : uint8_t { kNone, kUnheldCode, kOpenBus };
+//     leave differently (the last fetched byte against the last data byte);
+//   - kClockRead: a DMA byte read from a register whose value follows the
+//     clock (the NMI and IRQ flags and HVBJOY on the A bus, the counter latch
+//     and counters on the B bus; g_dma_clock_read): the DMA copies it into
+//     memory as the clock of its $420B write gives it, and that clock the
+//     interpreter and translated code reach by their own cycle rules
+//     (translated code does not keep the beam in step with its clock, and a
+//     yield's resume moves the clock on), so the copied byte differs by design.
+enum class StrayKind : uint8_t { kNone, kUnheldCode, kOpenBus, kClockRead };
 struct Stray {
     StrayKind kind = StrayKind::kNone;
     uint32_t addr = 0;  // the address run or read
