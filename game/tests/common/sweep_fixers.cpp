@@ -273,4 +273,12 @@ void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t sl
     t.fix_wram_word(static_cast<uint16_t>(state + slot), static_cast<uint16_t>(t.rng_() % targets.size()));
 }
 
+// ---- Bank $80 (the OAM passes) ----
+
+void draw_order(RoutineSweep& t, Entry& e) {
+    for (uint16_t k = 0; k < 26; ++k)
+        t.fix_wram_word(static_cast<uint16_t>(0x0AB1 + 2 * k), static_cast<uint16_t>(2 * (t.rng_() % 26)));
+    e.d = 0;
+}
+
 } // namespace routine_sweep

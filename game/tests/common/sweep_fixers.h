@@ -194,4 +194,13 @@ uint16_t sprite_turn(RoutineSweep& t, Entry& e);
 void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
                        std::initializer_list<const KitLabel*> targets);
 
+// ---- Bank $80 (the OAM passes) ----
+
+// The draw-order list ($0AB1, 26 words) as the sorting leaves it: slot
+// offsets 0-$32, and D = 0 as the frame code runs. The exchange pass
+// (CODE_B88344) reads each entry's key at $0A7D + the entry and the drawing
+// pass (CODE_BBA849) the slot's words; a seeded entry sends those reads
+// over the I/O area and open bus.
+void draw_order(RoutineSweep& t, Entry& e);
+
 } // namespace routine_sweep
