@@ -2,6 +2,7 @@
 // cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/camera_zones.h"
 #include "wram/shared.h"
 
 namespace routine_sweep {
@@ -19,6 +20,38 @@ void camera_slot(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
 }
 
+// The camera span lists of bank $BC as the level data gives them: the
+// CameraSpanTable ($BC:8000, cartridge data the image leaves zero) names for
+// entrances 0-3 a list in ROM whose first record has the x bounds before it
+// (left at -4, right at -2) and whose 8-byte records (start x, lower and
+// upper limit, flags) rise in start x from 0 up to the end marker $FFFF;
+// EntranceNumber (dp $3E) is one of them and CameraSpanIndex a record of its
+// list. From the zero table the list starts at $BC:0000, the low WRAM
+// mirror, so the tracking walk steps through seeded words onto the I/O area
+// and open bus.
+void camera_spans(RoutineSweep& t, Entry& e) {
+    uint16_t records[4];
+    for (uint16_t k = 0; k < 4; ++k) {
+        const uint16_t start = static_cast<uint16_t>(0x9004 + 0x40 * k);
+        t.fix_rom_word(wram::kCameraSpanTable + 2u * k, start);
+        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 4), t.rand16());
+        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 2), t.rand16());
+        records[k] = static_cast<uint16_t>(1 + t.rng_() % 4);
+        uint16_t x = 0;
+        for (uint16_t r = 0; r <= records[k]; ++r) {
+            const uint32_t at = 0xBC0000u | static_cast<uint16_t>(start + 8 * r);
+            t.fix_rom_word(at, r == records[k] ? 0xFFFF : x);
+            t.fix_rom_word(at + 2, t.rand16());
+            t.fix_rom_word(at + 4, t.rand16());
+            t.fix_rom_word(at + 6, t.rand16());
+            x = static_cast<uint16_t>(x + 0x100 + t.rng_() % 0x300);
+        }
+    }
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
+    t.fix_wram_word(wram::CameraSpanIndex, static_cast<uint16_t>(t.rng_() % records[entrance]));
+}
+
 const RuleFile kRules{
     {.label = "CODE_809CD0",
      .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
@@ -27,10 +60,13 @@ const RuleFile kRules{
     {.label = "CODE_809E32",
      .why = "Y is the active hero's slot offset (2 or 4; the hero index routine, a stub here, leaves Y as "
             "it is) and ActiveHeroSelector 0-2; the first screen's column builds: the map bank [$D5] is $7E "
-            "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+            "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode; the "
+            "entrance's camera span list as the level data gives it and CameraSpanIndex a record of it "
+            "(camera_spans: from the image's zero table the tracking walk reads the I/O area and open bus)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              tilemap_banks(t, e, false);
+             camera_spans(t, e);
              e.y = (t.rng_() & 1) ? 4 : 2;
              t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
          }},
