@@ -2,7 +2,6 @@
 // cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
-#include "wram/camera_zones.h"
 #include "wram/shared.h"
 
 namespace routine_sweep {
@@ -18,38 +17,6 @@ void camera_slot(RoutineSweep& t, Entry& e) {
     e.y = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
     t.fix_wram_word(0x1B17, static_cast<uint16_t>(1 + t.rng_() % 8));
     t.fix_wram_word(0x1B19, static_cast<uint16_t>(1 + t.rng_() % 8));
-}
-
-// The camera span lists of bank $BC as the level data gives them: the
-// CameraSpanTable ($BC:8000, cartridge data the image leaves zero) names for
-// entrances 0-3 a list in ROM whose first record has the x bounds before it
-// (left at -4, right at -2) and whose 8-byte records (start x, lower and
-// upper limit, flags) rise in start x from 0 up to the end marker $FFFF;
-// EntranceNumber (dp $3E) is one of them and CameraSpanIndex a record of its
-// list. From the zero table the list starts at $BC:0000, the low WRAM
-// mirror, so the tracking walk steps through seeded words onto the I/O area
-// and open bus.
-void camera_spans(RoutineSweep& t, Entry& e) {
-    uint16_t records[4];
-    for (uint16_t k = 0; k < 4; ++k) {
-        const uint16_t start = static_cast<uint16_t>(0x9004 + 0x40 * k);
-        t.fix_rom_word(wram::kCameraSpanTable + 2u * k, start);
-        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 4), t.rand16());
-        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 2), t.rand16());
-        records[k] = static_cast<uint16_t>(1 + t.rng_() % 4);
-        uint16_t x = 0;
-        for (uint16_t r = 0; r <= records[k]; ++r) {
-            const uint32_t at = 0xBC0000u | static_cast<uint16_t>(start + 8 * r);
-            t.fix_rom_word(at, r == records[k] ? 0xFFFF : x);
-            t.fix_rom_word(at + 2, t.rand16());
-            t.fix_rom_word(at + 4, t.rand16());
-            t.fix_rom_word(at + 6, t.rand16());
-            x = static_cast<uint16_t>(x + 0x100 + t.rng_() % 0x300);
-        }
-    }
-    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 4);
-    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
-    t.fix_wram_word(wram::CameraSpanIndex, static_cast<uint16_t>(t.rng_() % records[entrance]));
 }
 
 const RuleFile kRules{
