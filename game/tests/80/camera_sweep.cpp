@@ -27,10 +27,13 @@ const RuleFile kRules{
     {.label = "CODE_809E32",
      .why = "Y is the active hero's slot offset (2 or 4; the hero index routine, a stub here, leaves Y as "
             "it is) and ActiveHeroSelector 0-2; the first screen's column builds: the map bank [$D5] is $7E "
-            "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode",
+            "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode; the "
+            "entrance's camera span list as the level data gives it and CameraSpanIndex a record of it "
+            "(camera_spans: from the image's zero table the tracking walk reads the I/O area and open bus)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              tilemap_banks(t, e, false);
+             camera_spans(t, e);
              e.y = (t.rng_() & 1) ? 4 : 2;
              t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
          }},

@@ -16,12 +16,25 @@ constexpr const char* kFirstScreen =
 
 void first_screen(RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }
 
+// The level-view set-ups run on into the standard camera's set-up
+// (CODE_809E32), whose tracking walk reads the entrance's camera span list.
+constexpr const char* kFirstView =
+    "builds the first screen's tilemap as the rows above say (tilemap_banks), and runs the standard camera's "
+    "set-up: the entrance's camera span list as the level data gives it and CameraSpanIndex a record of it "
+    "(camera_spans: from the image's zero table the tracking walk reads the I/O area and open bus)";
+
+void first_view(RoutineSweep& t, Entry& e) {
+    tilemap_banks(t, e, false);
+    camera_spans(t, e);
+}
+
 const RuleFile kRules{
     {.label = "CODE_809F22", .why = kFirstScreen, .fix = first_screen},
     {.label = "CODE_809F41", .why = kFirstScreen, .fix = first_screen},
-    {.label = "CODE_809E1B", .why = kFirstScreen, .fix = first_screen},
-    {.label = "CODE_809E1E", .why = kFirstScreen, .fix = first_screen},
-    {.label = "CODE_8083BF", .why = kFirstScreen, .fix = first_screen},
+    {.label = "CODE_809E1B", .why = kFirstView, .fix = first_view},
+    {.label = "CODE_809E1E", .why = kFirstView, .fix = first_view},
+    {.label = "CODE_809E11", .why = kFirstView, .fix = first_view},
+    {.label = "CODE_8083BF", .why = kFirstView, .fix = first_view},
 };
 
 } // namespace

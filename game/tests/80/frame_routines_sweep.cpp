@@ -3,6 +3,7 @@
 // its routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "wram/camera_zones.h"
 #include "wram/level_frame.h"
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
@@ -263,10 +264,18 @@ const RuleFile kRules{
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
-    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words); the draw-order list holds the slot offsets",
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words); the draw-order list holds the slot offsets; D = 0 as the level frame code runs it (the exchange pass reads the list direct-page indexed); the drawing pass (CODE_BBA849) a stub: it draws each slot's frame from cartridge tables that a seeded frame number reads anywhere (its own sweep and tests cover it); TimerDisplaySlot and BuddyTokenDisplaySlot none or a main slot and the timer's companion a main slot, as the displays' spawns leave them (the icons read their slots' position words)",
      .fix = [](RoutineSweep& t, Entry& e) {
          marked_slot(t, e);
          draw_order_list(t);
+         e.d = 0;
+         t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
+         // The timer and token displays: none or a main slot each, the
+         // timer's companion ($14C5 of its slot) a main slot.
+         const uint16_t timer = t.rng_() % 2 ? 0 : sweep_main_slot(t);
+         t.fix_wram_word(wram::TimerDisplaySlot, timer);
+         if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), sweep_main_slot(t));
+         t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 2 ? 0 : sweep_main_slot(t));
      }},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},

@@ -24,10 +24,23 @@ void dispatcher_table(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), static_cast<uint16_t>(t.rng_() % 4));
 }
 
+// The power-on sequence itself: its one way in is CODE_808047's JMP, after
+// PHK, PLB there, so DB = $80 (from a seeded DB the sound driver's port reads
+// at $2140 read work RAM in bank $7E and its echo waits never end).
+Rule power_on_sequence() {
+    Rule r = start_up_path("CODE_80BA2C",
+                           "the power-on sequence: DB = $80 as CODE_808047 (its one way in) leaves it, the Mode 7 "
+                           "picture a small seeded rectangle, binary mode as the reset leaves the CPU, one seed, "
+                           "spread yield deadlines");
+    r.fix = [path = r.fix](RoutineSweep& t, Entry& e) {
+        path(t, e);
+        e.db = 0x80;
+    };
+    return r;
+}
+
 const RuleFile kRules{
-    start_up_path("CODE_80BA2C",
-                  "the power-on sequence: the Mode 7 picture is a small seeded rectangle, binary mode as "
-                  "the reset leaves the CPU, one seed, spread yield deadlines"),
+    power_on_sequence(),
     start_up_path("CODE_808020",
                   "runs on into the power-on sequence: DB = $00 as the reset code leaves it, the Mode 7 picture a "
                   "small seeded rectangle, binary mode as the reset leaves the CPU, one seed, spread yield deadlines",

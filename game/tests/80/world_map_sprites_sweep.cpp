@@ -29,11 +29,19 @@ void dispatch(RoutineSweep& t, Entry& e) {
     e.db = 0x80;
 }
 
+// The pass as the map screen's frame code runs it: D = 0 (the slot's
+// RoutinePointer is dp $7A, which the dispatch's JMP ($007A) reads
+// absolute), DB = $80. The types' frame steps run the animation script
+// interpreter (CODE_BCEF9A), whose script table at $BC:C388 is cartridge data
+// the image leaves zero: a stub, as in the map heroes' rules (its own sweep
+// runs it on scripts that end).
 void pass(RoutineSweep& t, Entry& e) {
     main_table(t);
     for (uint16_t slot = 0; slot < 0x34; slot += 2)
         t.fix_wram_word(0x0D45 + slot, static_cast<uint16_t>(t.rng_() % 3 == 0 ? plain_type(t) : 0));
+    e.d = 0;
     e.db = 0x80;
+    t.fix_stub(lbl::CODE_BCEF9A, StubReturn::kRtl);
 }
 
 // The leaving hero's speed approach and 8.8 move work on the level sprites'
@@ -50,7 +58,8 @@ const RuleFile kRules{
      .fix = dispatch},
     {.label = "CODE_80CF2D",
      .why = "type words are 0 or types that need no further world, the table at $80:CF4F holds the "
-            "main routines' addresses",
+            "main routines' addresses; D = 0 and DB = $80 as the map screen's frame code runs it; the "
+            "animation script interpreter a stub (its script table is cartridge data)",
      .fix = pass},
     {.label = "QVR1_OWSpr14_JumpingSimia_Main",
      .why = "its landing queues a sound through the sound CPU stand-in",

@@ -5,17 +5,11 @@
 // as the sorting leaves them. The drawers read a frame definition through the
 // long pointer DP $5A and the high table through DP $6E/$6F, which the pass
 // sets up.
-#include "sweep.h"
+#include "sweep_fixers.h" // draw_order
 #include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {
-
-void draw_order(RoutineSweep& t, Entry& e) {
-    for (uint16_t k = 0; k < 26; ++k)
-        t.fix_wram_word(static_cast<uint16_t>(0x0AB1 + 2 * k), static_cast<uint16_t>(2 * (t.rng_() % 26)));
-    e.d = 0;
-}
 
 // A drawer as the pass enters it: D = 0, DB = $BB; a frame definition at
 // $7E:2000 (counts of at most 15 per group, seeded pieces and header bytes)

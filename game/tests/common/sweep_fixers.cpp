@@ -1,6 +1,7 @@
 // The shared sweep fixers (declared, with what each sets, in sweep_fixers.h).
 #include "sweep_fixers.h"
 #include "wram/animation.h"
+#include "wram/camera_zones.h"
 #include "wram/hero.h"
 #include "wram/map_links.h"
 #include "wram/shared.h"
@@ -271,6 +272,37 @@ void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t sl
     uint32_t i = 0;
     for (const KitLabel* l : targets) t.fix_rom_word(at + 2 * i++, static_cast<uint16_t>(l->addr));
     t.fix_wram_word(static_cast<uint16_t>(state + slot), static_cast<uint16_t>(t.rng_() % targets.size()));
+}
+
+// ---- Bank $80 (the OAM passes, the camera spans) ----
+
+void draw_order(RoutineSweep& t, Entry& e) {
+    for (uint16_t k = 0; k < 26; ++k)
+        t.fix_wram_word(static_cast<uint16_t>(0x0AB1 + 2 * k), static_cast<uint16_t>(2 * (t.rng_() % 26)));
+    e.d = 0;
+}
+
+void camera_spans(RoutineSweep& t, Entry& e) {
+    uint16_t records[4];
+    for (uint16_t k = 0; k < 4; ++k) {
+        const uint16_t start = static_cast<uint16_t>(0x9004 + 0x40 * k);
+        t.fix_rom_word(wram::kCameraSpanTable + 2u * k, start);
+        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 4), t.rand16());
+        t.fix_rom_word(0xBC0000u | static_cast<uint16_t>(start - 2), t.rand16());
+        records[k] = static_cast<uint16_t>(1 + t.rng_() % 4);
+        uint16_t x = 0;
+        for (uint16_t r = 0; r <= records[k]; ++r) {
+            const uint32_t at = 0xBC0000u | static_cast<uint16_t>(start + 8 * r);
+            t.fix_rom_word(at, r == records[k] ? 0xFFFF : x);
+            t.fix_rom_word(at + 2, t.rand16());
+            t.fix_rom_word(at + 4, t.rand16());
+            t.fix_rom_word(at + 6, t.rand16());
+            x = static_cast<uint16_t>(x + 0x100 + t.rng_() % 0x300);
+        }
+    }
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 4);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + wram::EntranceNumber), entrance);
+    t.fix_wram_word(wram::CameraSpanIndex, static_cast<uint16_t>(t.rng_() % records[entrance]));
 }
 
 } // namespace routine_sweep

@@ -194,4 +194,24 @@ uint16_t sprite_turn(RoutineSweep& t, Entry& e);
 void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
                        std::initializer_list<const KitLabel*> targets);
 
+// ---- Bank $80 (the OAM passes, the camera spans) ----
+
+// The draw-order list ($0AB1, 26 words) as the sorting leaves it: slot
+// offsets 0-$32, and D = 0 as the frame code runs. The exchange pass
+// (CODE_B88344) reads each entry's key at $0A7D + the entry and the drawing
+// pass (CODE_BBA849) the slot's words; a seeded entry sends those reads
+// over the I/O area and open bus.
+void draw_order(RoutineSweep& t, Entry& e);
+
+// The camera span lists of bank $BC as the level data gives them: the
+// CameraSpanTable ($BC:8000, cartridge data the image leaves zero) names for
+// entrances 0-3 a list in ROM whose first record has the x bounds before it
+// (left at -4, right at -2) and whose 8-byte records (start x, lower and
+// upper limit, flags) rise in start x from 0 up to the end marker $FFFF;
+// EntranceNumber (dp $3E) is one of them and CameraSpanIndex a record of its
+// list. From the zero table the list starts at $BC:0000, the low WRAM
+// mirror, so the tracking walk steps through seeded words onto the I/O area
+// and open bus.
+void camera_spans(RoutineSweep& t, Entry& e);
+
 } // namespace routine_sweep

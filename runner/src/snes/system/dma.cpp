@@ -243,10 +243,18 @@ void dma_run_general(DmaState* dma) {
     dma->pending = 0;
 }
 
+void (*g_dma_clock_read)(uint32_t addr24) = nullptr;
+
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,
                        uint8_t direction) {
     ConsoleState* console = dma->console;
     bool blocked = dma_a_bus_blocked(a_bank, a_address);
+    if (__builtin_expect(g_dma_clock_read != nullptr, 0)) {
+        if (direction && (b_address == 0x37 || b_address == 0x3C || b_address == 0x3D))
+            g_dma_clock_read(0x2100u | b_address);
+        else if (!direction && !(a_bank & 0x40) && a_address >= 0x4210 && a_address <= 0x4212)
+            g_dma_clock_read((uint32_t)a_bank << 16 | a_address);
+    }
     if (direction) {
         uint8_t value = console_read_register(console, b_address);
         if (!blocked) console_bus_write(console, ((uint32_t)a_bank << 16) | a_address, value);

@@ -90,6 +90,17 @@ void dma_run_general(DmaState* dma);
 void dma_set_plain_sources_for_tests(bool on);
 void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_t b_address,
                        uint8_t direction);
+
+// A test's observer of the bytes a transfer reads from a register whose
+// value follows the clock: on the A bus the NMI and IRQ flags and HVBJOY
+// ($4210-$4212 of a system bank), on the B bus the counter latch and the
+// counters ($2137, $213C, $213D). A general DMA runs at once inside its
+// $420B write, so such a byte is the register at the clock of that write,
+// which translated code and the interpreter reach by their own cycle rules
+// (translated code does not keep the beam in step with its clock at all).
+// Called with the A-bus address, or $2100 | the B-bus register for a B-bus
+// read; null outside the tests that set it.
+extern void (*g_dma_clock_read)(uint32_t addr24);
 // Saves or loads the 216-byte section; loaded values are brought into range.
 void dma_save_state(DmaState* dma, StateStream* stream);
 

@@ -264,6 +264,43 @@ TEST_F(DmaTest, ABusCannotReachRegistersOrReenterTheUnit) {
     EXPECT_EQ(console->multiplicand, 9);
 }
 
+// The observer of clock-following reads sees each byte a transfer takes from
+// RDNMI, TIMEUP or HVBJOY of a system bank on the A bus, or from the counter
+// latch or the counters on the B bus, and no other byte.
+namespace {
+std::vector<uint32_t> g_clock_reads;
+void note_clock_read(uint32_t addr24) { g_clock_reads.push_back(addr24); }
+} // namespace
+
+TEST_F(DmaTest, ClockFollowingReadsReachTheObserver) {
+    struct Case {
+        const char* what;
+        uint8_t control;
+        uint8_t b_address;
+        uint32_t a24;
+        uint16_t count;
+        std::vector<uint32_t> seen;
+    } cases[] = {
+        {"A to B over $4200-$421F", 0x00, 0x18, 0x804200, 0x20, {0x804210, 0x804211, 0x804212}},
+        {"A to B from HVBJOY, fixed", 0x08, 0x18, 0x004212, 3, {0x004212, 0x004212, 0x004212}},
+        {"A to B, decrementing to $420F", 0x10, 0x18, 0x3F4213, 5, {0x3F4212, 0x3F4211, 0x3F4210}},
+        {"A to B from $4210 of bank $C0 (no registers)", 0x00, 0x18, 0xC04210, 3, {}},
+        {"A to B from WRAM", 0x00, 0x18, 0x7E4210, 3, {}},
+        {"B to A from the counter latch", 0x80, 0x37, 0x7E0100, 1, {0x2137}},
+        {"B to A from the counters, mode 1", 0x81, 0x3C, 0x7E0100, 4, {0x213C, 0x213D, 0x213C, 0x213D}},
+        {"B to A from the WRAM port", 0x80, 0x80, 0x7E0100, 2, {}},
+    };
+    g_dma_clock_read = note_clock_read;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_clock_reads.clear();
+        program(0, c.control, c.b_address, c.a24, c.count);
+        write(0x420B, 0x01);
+        EXPECT_EQ(g_clock_reads, c.seen);
+    }
+    g_dma_clock_read = nullptr;
+}
+
 TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {
     TestRom spec;
     load(spec);
