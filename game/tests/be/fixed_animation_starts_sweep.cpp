@@ -31,7 +31,9 @@ const RuleFile kRules{
     {.label = "CODE_BEE0E1", .why = kStart, .jsl = true, .fix = starts({0x173})},
     {.label = "CODE_BEDB1E", .why = kStart, .jsl = true, .fix = starts({0x14F})},
     {.label = "CODE_BECEA7", .why = kStart, .jsl = true, .fix = starts({0xFB})},
-    {.label = "CODE_BE9130", .why = kStart, .jsl = true, .fix = starts({0x49})},
+    // Hero animation $49 through Player_SetAnimation: the second hero starts $49 + $68, $B1, or
+    // $0117 where the decimal flag makes that sum decimal.
+    {.label = "CODE_BE9130", .why = kStart, .jsl = true, .fix = starts({0x49, 0xB1, 0x117})},
 };
 
 } // namespace
