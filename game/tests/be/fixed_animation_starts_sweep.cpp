@@ -1,8 +1,8 @@
-// Sweep rules of bank $BE: the animation callbacks and script routines that start a fixed
-// animation. The animation engine's world (anim_world) names scripts for the common numbers
-// only; the number a routine starts gets its AnimScriptTable word ($BE:8572 + 2n, cartridge
-// data) too, else the start reads a "script" from any bytes of bank $BE and its commands jump
-// through the command table wherever those point.
+// Sweep rules of bank $BE: the animation callbacks, per-frame routines and script routines that
+// start a fixed animation. The animation engine's world (anim_world) names scripts for the common
+// numbers only; the number a routine starts gets its AnimScriptTable word ($BE:8572 + 2n,
+// cartridge data) too, else the start reads a "script" from any bytes of bank $BE and its commands
+// jump through the command table wherever those point.
 #include "sweep_fixers.h"
 
 #include <cstdint>
@@ -29,6 +29,7 @@ constexpr const char* kStart =
 const RuleFile kRules{
     {.label = "CODE_BEB4EC", .why = kStart, .jsl = true, .fix = starts({0x0B, 0x73})},
     {.label = "CODE_BEE0E1", .why = kStart, .jsl = true, .fix = starts({0x173})},
+    {.label = "CODE_BEE062", .why = kStart, .jsl = true, .fix = starts({0x170})},
     {.label = "CODE_BEDB1E", .why = kStart, .jsl = true, .fix = starts({0x14F})},
     {.label = "CODE_BECEA7", .why = kStart, .jsl = true, .fix = starts({0xFB})},
     // Hero animation $49 through Player_SetAnimation: the second hero starts $49 + $68, $B1, or
