@@ -93,6 +93,11 @@ const RuleFile kRules{
     {.label = "CODE_B6F358", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A1AD", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
     {.label = "CODE_B6D762", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
+    {.label = "CODE_B6D784",
+     .why = "the sprite pass's frame (slot, animation world), where the item display's states CODE_B6D56D, "
+            "CODE_B6D5FD and CODE_B6D661 run its animation tick: a seeded slot and script pointer send the "
+            "engine's script reads anywhere",
+     .fix = frame},
 };
 
 } // namespace
