@@ -304,7 +304,12 @@ const RuleFile kRules{
     {.label = "CODE_B6D4A3", .why = kTableTurn, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C}, false, true)},
     {.label = "CODE_B6D4CA", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D4EC", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D4F7", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6D4F7",
+     .why = "as kTurn, a state routine its dispatcher reaches on the long path (it returns by RTL): the contact "
+            "test walks the slots from the active hero's, whose selector the pass keeps 1 or 2 (a seeded one "
+            "starts the walk past the slot table, over the I/O area)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
     {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},

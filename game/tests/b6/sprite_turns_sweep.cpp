@@ -87,6 +87,18 @@ const RuleFile kRules{
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69E97",
+     .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
+            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
+            "area)",
+     .jsl = true,
+     .fix = turn},
+    {.label = "CODE_B6C694",
+     .why = "as kTurn: the breakable wall's contact test walks the slots from the active hero's, whose "
+            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
+            "area)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
     {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
     {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},
