@@ -31,6 +31,13 @@ void dispatch_to_stubs(RoutineSweep& t, Entry& e) {
     (t.fix_stub(Targets, StubReturn::kRtl), ...);
 }
 
+// The minecart at the end of the ride: the cart's links none or a main slot.
+void minecart_end(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}})
+        t.fix_wram_word(static_cast<uint16_t>(link + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+}
+
 // The revealed item's last phase: the init script interpreter (bank $B5) answers as a stub, as the
 // kind table at $B6:BCA8 and the scripts it names are cartridge data the image leaves zero.
 void revealed_item_end(RoutineSweep& t, Entry& e) {
@@ -87,6 +94,13 @@ const RuleFile kRules{
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69E67",
+     .why = "as kTurn, the minecart at the end of the ride: the cart's two link words $1375 and $13E9 each none "
+            "(0) or a slot the spawns stored there (CODE_B6A660 links the companion through $1375): seeded "
+            "links send the priority step's read and write of the attribute word anywhere, the I/O area "
+            "among them",
+     .jsl = true,
+     .fix = minecart_end},
     {.label = "CODE_B69E97",
      .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
             "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
