@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace routine_sweep {
+
+void minecart_links(RoutineSweep& t, uint16_t cart); // sprite_turns_sweep.cpp
+
 namespace {
 
 // The sprite pass's frame: the animation engine's world, D = 0, DB = $80, binary mode, the slot
@@ -71,6 +74,12 @@ void shared_state_frame(RoutineSweep& t, Entry& e) {
 void ground_frame(RoutineSweep& t, Entry& e) {
     sound_frame(t, e);
     terrain_handler(t, e);
+}
+
+// The same for a minecart routine, the cart's links none or a main slot (minecart_links).
+void minecart_ground_frame(RoutineSweep& t, Entry& e) {
+    ground_frame(t, e);
+    minecart_links(t, e.x);
 }
 
 // The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
@@ -153,6 +162,9 @@ void minigame_frame(RoutineSweep& t, Entry& e) {
 // routines as stubs, as the pass's world gives them.
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
+// A minecart routine on the slot's turn, the cart's links none or a main slot (minecart_links).
+void minecart_turn(RoutineSweep& t, Entry& e) { minecart_links(t, sprite_turn(t, e)); }
+
 // The same for a caller of the path follower, whose speed split runs for real.
 void path_turn(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
@@ -186,6 +198,8 @@ constexpr const char* kTable =
 
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
+constexpr const char* kMinecartGround = "as kGround; the cart's two link words $1375 and $13E9 each none or a main "
+                                        "slot, as the spawns store them (minecart_links)";
 constexpr const char* kTableTurn = "as kTable, on the sprite pass's whole turn of the slot (as kTurn)";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
@@ -199,6 +213,8 @@ constexpr const char* kTurn =
     "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
     "the speed approach's rate table and the shared state routines as stubs, as the pass's world gives them "
     "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
+constexpr const char* kMinecartTurn = "as kTurn; the cart's two link words $1375 and $13E9 each none or a main slot, "
+                                      "as the spawns store them (minecart_links)";
 constexpr const char* kPathTurn = "as kTurn; the path follower's speed split runs for real, its unknown "
                                   "$B6:ABBE-$ABF7 in a plain form";
 
@@ -231,8 +247,8 @@ const RuleFile kRules{
     {.label = "CODE_B69B65", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C3C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69D29", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69DBB", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69CB0", .why = kMinecartGround, .jsl = true, .fix = minecart_ground_frame},
+    {.label = "CODE_B69DBB", .why = kMinecartTurn, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B68746", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6B324",
      .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "

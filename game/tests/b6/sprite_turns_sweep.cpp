@@ -13,9 +13,21 @@ namespace routine_sweep {
 
 void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
 
+// The minecart's two link words $1375 and $13E9 (the companion and the riders) each none (0) or a
+// main slot, as the spawns store them (CODE_B6A660 links the companion through $1375). Seeded
+// links send the priority, frame and position steps' reads and writes of the linked slots'
+// words anywhere, the I/O area among them. Also used by b6_listings_sweep.cpp.
+void minecart_links(RoutineSweep& t, uint16_t cart) {
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}})
+        t.fix_wram_word(static_cast<uint16_t>(link + cart), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+}
+
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// A minecart routine on the slot's turn, its links none or a main slot.
+void minecart_turn(RoutineSweep& t, Entry& e) { minecart_links(t, sprite_turn(t, e)); }
 
 template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
 void dispatch(RoutineSweep& t, Entry& e) {
@@ -31,13 +43,6 @@ void dispatch_to_stubs(RoutineSweep& t, Entry& e) {
     (t.fix_stub(Targets, StubReturn::kRtl), ...);
 }
 
-// The minecart at the end of the ride: the cart's links none or a main slot.
-void minecart_end(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = sprite_turn(t, e);
-    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}})
-        t.fix_wram_word(static_cast<uint16_t>(link + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
-}
-
 // The revealed item's last phase: the init script interpreter (bank $B5) answers as a stub, as the
 // kind table at $B6:BCA8 and the scripts it names are cartridge data the image leaves zero.
 void revealed_item_end(RoutineSweep& t, Entry& e) {
@@ -45,6 +50,10 @@ void revealed_item_end(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
+constexpr const char* kMinecart =
+    "as kTurn, a minecart routine: the cart's two link words $1375 and $13E9 each none (0) or a main slot, as "
+    "the spawns store them (seeded links send the steps' reads and writes of the linked slots' words anywhere, "
+    "the I/O area among them)";
 constexpr const char* kTurn =
     "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
     "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
@@ -89,18 +98,14 @@ const RuleFile kRules{
                      lbl::CODE_B6F39B>},
     {.label = "CODE_B69B5C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69B79", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69CFC", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69CFC", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69EF1", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69E67",
-     .why = "as kTurn, the minecart at the end of the ride: the cart's two link words $1375 and $13E9 each none "
-            "(0) or a slot the spawns stored there (CODE_B6A660 links the companion through $1375): seeded "
-            "links send the priority step's read and write of the attribute word anywhere, the I/O area "
-            "among them",
-     .jsl = true,
-     .fix = minecart_end},
+    {.label = "CODE_B69E67", .why = kMinecart, .jsl = true, .fix = minecart_turn},
+    {.label = "CODE_B69E1C", .why = kMinecart, .jsl = true, .fix = minecart_turn},
+    {.label = "CODE_B69E7E", .why = kMinecart, .fix = minecart_turn},
     {.label = "CODE_B69E97",
      .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
             "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
