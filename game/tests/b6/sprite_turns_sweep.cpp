@@ -106,6 +106,19 @@ const RuleFile kRules{
     {.label = "CODE_B69E67", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69E1C", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69E7E", .why = kMinecart, .fix = minecart_turn},
+    {.label = "CODE_B696F6",
+     .why = "as kTurn: the spawn barrel's touch reaction and distance test read the active hero's slot, whose "
+            "selector the pass keeps 1 or 2",
+     .jsl = true,
+     .fix = turn},
+    {.label = "CODE_B6C2A8",
+     .why = "as kTurn, the drum's link $1375 none or a main slot (a seeded link reads the paired slot's words "
+            "over the I/O area)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         const uint16_t slot = sprite_turn(t, e);
+         t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+     }},
     {.label = "CODE_B69E97",
      .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
             "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
