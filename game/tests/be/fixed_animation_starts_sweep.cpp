@@ -22,6 +22,24 @@ std::function<void(RoutineSweep&, Entry&)> starts(std::initializer_list<uint16_t
     };
 }
 
+// A hero animation started through Player_SetAnimation, as the engine runs its script routines on the
+// sprite pass (binary mode): scripts for each number and the second hero's, $68 higher.
+std::function<void(RoutineSweep&, Entry&)> hero_starts(std::initializer_list<uint16_t> numbers) {
+    const std::vector<uint16_t> list(numbers);
+    return [list](RoutineSweep& t, Entry& e) {
+        e.x = anim_world(t, e);
+        e.flags &= static_cast<uint8_t>(~0x08);
+        for (uint16_t n : list) {
+            t.fix_rom_word(0xBE8572u + 2u * n, anim_script(t));
+            t.fix_rom_word(0xBE8572u + 2u * (n + 0x68u), anim_script(t));
+        }
+    };
+}
+
+constexpr const char* kHeroStart =
+    "starts a hero animation (the engine runs for real): the animation engine's world with X the slot, binary "
+    "mode as the sprite pass runs the engine, and scripts for the number it starts and the second hero's";
+
 constexpr const char* kStart =
     "starts a fixed animation (the engine runs for real): the animation engine's world with X the slot and a "
     "script for the number it starts";
@@ -35,6 +53,8 @@ const RuleFile kRules{
     // Hero animation $49 through Player_SetAnimation: the second hero starts $49 + $68, $B1, or
     // $0117 where the decimal flag makes that sum decimal.
     {.label = "CODE_BE9130", .why = kStart, .jsl = true, .fix = starts({0x49, 0xB1, 0x117})},
+    {.label = "CODE_BE91B3", .why = kHeroStart, .jsl = true, .fix = hero_starts({0x4C})},
+    {.label = "CODE_BE8D40", .why = kHeroStart, .jsl = true, .fix = hero_starts({0x5C, 0x5D, 0x5E})},
 };
 
 } // namespace
