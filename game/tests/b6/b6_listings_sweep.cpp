@@ -220,7 +220,11 @@ constexpr const char* kPathTurn = "as kTurn; the path follower's speed split run
 
 const RuleFile kRules{
     {.label = "CODE_B6AD8B", .why = kPathTurn, .jsl = true, .fix = path_turn},
-    {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AC8D",
+     .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
+            "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6AA4F", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
@@ -270,7 +274,11 @@ const RuleFile kRules{
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
-    {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F4B0",
+     .why = "as kTurn, a state routine its dispatcher reaches on the long path (it returns by RTL): its contact "
+            "and position steps read the slot's frame and box words, which a seeded slot takes from the I/O area",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6F51A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6F489",
      .why = "as kTable; the path follower's speed split CODE_B6ABB1 answers as a stub: an effect body that "
