@@ -14,7 +14,7 @@
 
 namespace routine_sweep {
 
-void minecart_links(RoutineSweep& t, uint16_t cart); // sprite_turns_sweep.cpp
+void slot_links(RoutineSweep& t, uint16_t slot); // sprite_turns_sweep.cpp
 
 namespace {
 
@@ -76,10 +76,10 @@ void ground_frame(RoutineSweep& t, Entry& e) {
     terrain_handler(t, e);
 }
 
-// The same for a minecart routine, the cart's links none or a main slot (minecart_links).
+// The same for a minecart routine, the cart's links none or a main slot (slot_links).
 void minecart_ground_frame(RoutineSweep& t, Entry& e) {
     ground_frame(t, e);
-    minecart_links(t, e.x);
+    slot_links(t, e.x);
 }
 
 // The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
@@ -162,8 +162,8 @@ void minigame_frame(RoutineSweep& t, Entry& e) {
 // routines as stubs, as the pass's world gives them.
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
-// A minecart routine on the slot's turn, the cart's links none or a main slot (minecart_links).
-void minecart_turn(RoutineSweep& t, Entry& e) { minecart_links(t, sprite_turn(t, e)); }
+// A minecart routine on the slot's turn, the cart's links none or a main slot (slot_links).
+void minecart_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
 
 // The same for a caller of the path follower, whose speed split runs for real.
 void path_turn(RoutineSweep& t, Entry& e) {
@@ -199,7 +199,7 @@ constexpr const char* kTable =
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
 constexpr const char* kMinecartGround = "as kGround; the cart's two link words $1375 and $13E9 each none or a main "
-                                        "slot, as the spawns store them (minecart_links)";
+                                        "slot, as the spawns store them (slot_links)";
 constexpr const char* kTableTurn = "as kTable, on the sprite pass's whole turn of the slot (as kTurn)";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
@@ -214,7 +214,7 @@ constexpr const char* kTurn =
     "the speed approach's rate table and the shared state routines as stubs, as the pass's world gives them "
     "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
 constexpr const char* kMinecartTurn = "as kTurn; the cart's two link words $1375 and $13E9 each none or a main slot, "
-                                      "as the spawns store them (minecart_links)";
+                                      "as the spawns store them (slot_links)";
 constexpr const char* kPathTurn = "as kTurn; the path follower's speed split runs for real, its unknown "
                                   "$B6:ABBE-$ABF7 in a plain form";
 
@@ -354,7 +354,11 @@ const RuleFile kRules{
     // The list walk and the states that run into it take an entry through the entry taker.
     {.label = "CODE_B6D300", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D2F9", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6D428", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D428",
+     .why = "as kTurn, the minigame barrel's reload: its links $1375 and $13E9 (the item display at $13E9) none or "
+            "a main slot (slot_links; the hit test it jumps to reads the slot linked at $1375)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }},
     // ---- end of the barrel's item cycling
     // ---- the oil drum's state dispatcher: without its table in the image the jump lands in WRAM and runs
     //      seeded bytes, whose wild path reaches the I/O area and the screen set-ups

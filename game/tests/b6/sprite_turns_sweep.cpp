@@ -13,21 +13,24 @@ namespace routine_sweep {
 
 void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
 
-// The minecart's two link words $1375 and $13E9 (the companion and the riders) each none (0) or a
-// main slot, as the spawns store them (CODE_B6A660 links the companion through $1375). Seeded
-// links send the priority, frame and position steps' reads and writes of the linked slots'
-// words anywhere, the I/O area among them. Also used by b6_listings_sweep.cpp.
-void minecart_links(RoutineSweep& t, uint16_t cart) {
+// A slot's two link words $1375 and $13E9 each none (0) or a main slot, as the spawns store them
+// (the minecart's, CODE_B6A660 linking the companion through $1375; the
+// minigame barrel's, its item display at $13E9). Seeded links send the steps' reads and writes
+// of the linked slots' words anywhere, the I/O area among them. Also used by b6_listings_sweep.cpp.
+void slot_links(RoutineSweep& t, uint16_t slot) {
     for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}})
-        t.fix_wram_word(static_cast<uint16_t>(link + cart), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+        t.fix_wram_word(static_cast<uint16_t>(link + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
 }
 
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
+// The minigame barrel on the slot's turn: its links none or a main slot (its item display at $13E9).
+void barrel_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
+
 // A minecart routine on the slot's turn, its links none or a main slot.
-void minecart_turn(RoutineSweep& t, Entry& e) { minecart_links(t, sprite_turn(t, e)); }
+void minecart_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
 
 template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
 void dispatch(RoutineSweep& t, Entry& e) {
@@ -119,6 +122,11 @@ const RuleFile kRules{
          const uint16_t slot = sprite_turn(t, e);
          t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
      }},
+    {.label = "CODE_B6D3CA",
+     .why = "as kTurn, the minigame barrel's blink: its links $1375 and $13E9 (the item display at $13E9) none or "
+            "a main slot (seeded links read and write the linked slots' words over the I/O area)",
+     .jsl = true,
+     .fix = barrel_turn},
     {.label = "CODE_B69E97",
      .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
             "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
