@@ -55,6 +55,7 @@ const RuleFile kRules{
     {.label = "CODE_BE9130", .why = kStart, .jsl = true, .fix = starts({0x49, 0xB1, 0x117})},
     {.label = "CODE_BE91B3", .why = kHeroStart, .jsl = true, .fix = hero_starts({0x4C})},
     {.label = "CODE_BE8D40", .why = kHeroStart, .jsl = true, .fix = hero_starts({0x5C, 0x5D, 0x5E})},
+    {.label = "bank_BE_AC78", .why = kHeroStart, .jsl = true, .fix = hero_starts({0x57, 0x58})},
 };
 
 } // namespace
