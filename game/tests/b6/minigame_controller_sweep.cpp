@@ -27,6 +27,22 @@ void success_outcome(RoutineSweep& t, Entry& e) {
 }
 // ---- end of the success outcome
 
+// The failure outcome on a controller in a main slot (X) whose child links ChildLink1-4 ($1375,
+// $13E9, $145D, $1491) are each none or a main slot, each child's item display link ($13E9 of the
+// child) none or a main slot, as the set-up's spawns store them, D = 0; the object spawn after each
+// removal (CODE_B5802F, its init script $B5:F63F cartridge data the image leaves zero) a stub.
+void failure_outcome(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.x = controller;
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}, uint16_t{0x145D}, uint16_t{0x1491}}) {
+        const uint16_t child = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), child);
+        if (child) t.fix_wram_word(static_cast<uint16_t>(0x13E9 + child), (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+    }
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
     {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
@@ -66,8 +82,11 @@ const RuleFile kRules{
      .fix = page_zero_sound},
     {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CD85", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CD85",
+     .why = "D = 0, the controller a main slot whose child links and their item display links are none or main "
+            "slots, as the set-up's spawns store them (seeded links read the children's words over the I/O "
+            "area); the object spawn a stub (its init script is cartridge data the image leaves zero)",
+     .fix = failure_outcome},
     // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
     {.label = "CODE_B6C97B", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
