@@ -59,7 +59,29 @@ void success_children(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
 }
 
+// The respawn lanes on a controller in a main slot (Y and CurrentSpriteSlot), D = 0: the lanes'
+// children ChildLink2 and ChildLink3 none or a main slot, as the spawns store them; the spawns
+// (CODE_B5804C with the script words ChildLink4 and ChildLink5, CODE_B5802F for the effect) and
+// the effect's sound request stubs, since the scripts are cartridge data the image leaves zero.
+void respawn_lanes(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    for (uint16_t link : {uint16_t{0x13E9}, uint16_t{0x145D}})
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), (t.rng_() % 4) ? sweep_main_slot(t) : 0);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6D040",
+     .why = "D = 0, the controller a main slot in Y and CurrentSpriteSlot whose lane children are none or main "
+            "slots (seeded links read the children's type words over the I/O area); the spawns and the sound "
+            "request stubs (the init scripts are cartridge data the image leaves zero)",
+     .jsl = true,
+     .fix = respawn_lanes},
     {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6C73F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
