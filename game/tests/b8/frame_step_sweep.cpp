@@ -58,7 +58,9 @@ const RuleFile kRules{
      .fix = element_step},
     {.label = "CODE_B8B529",
      .why = "the timer and token display words 0 or a sprite slot, the timer's companion a slot, D = 0: seeded "
-            "words index the slot arrays over the I/O area, where the drawer reads TIMEUP, a clock-driven register",
+            "words index the slot arrays over the I/O area, where the drawer reads TIMEUP, a clock-driven register; "
+            "the displayed slots' frame words stay seeded, and the drawer's frame records (cartridge data the "
+            "image leaves zero) send about half the seeds' reads over unanswered addresses, which the sweep skips",
      .fix = token_displays},
 };
 
