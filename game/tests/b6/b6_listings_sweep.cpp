@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace routine_sweep {
+
+void slot_links(RoutineSweep& t, uint16_t slot); // sprite_turns_sweep.cpp
+
 namespace {
 
 // The sprite pass's frame: the animation engine's world, D = 0, DB = $80, binary mode, the slot
@@ -71,6 +74,12 @@ void shared_state_frame(RoutineSweep& t, Entry& e) {
 void ground_frame(RoutineSweep& t, Entry& e) {
     sound_frame(t, e);
     terrain_handler(t, e);
+}
+
+// The same for a minecart routine, the cart's links none or a main slot (slot_links).
+void minecart_ground_frame(RoutineSweep& t, Entry& e) {
+    ground_frame(t, e);
+    slot_links(t, e.x);
 }
 
 // The item display's ring state on shared_state_frame: its controller ($11D5 + the slot) a main
@@ -153,6 +162,9 @@ void minigame_frame(RoutineSweep& t, Entry& e) {
 // routines as stubs, as the pass's world gives them.
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
+// A minecart routine on the slot's turn, the cart's links none or a main slot (slot_links).
+void minecart_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
+
 // The same for a caller of the path follower, whose speed split runs for real.
 void path_turn(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
@@ -186,6 +198,8 @@ constexpr const char* kTable =
 
 constexpr const char* kGround =
     "as kSound; the ground step's terrain query reaches the terrain handler that the level set-up stores";
+constexpr const char* kMinecartGround = "as kGround; the cart's two link words $1375 and $13E9 each none or a main "
+                                        "slot, as the spawns store them (slot_links)";
 constexpr const char* kTableTurn = "as kTable, on the sprite pass's whole turn of the slot (as kTurn)";
 constexpr const char* kMinigame =
     "as kSound; the controller's kind is one of the seven and its phase one the sub-controller names; the "
@@ -199,12 +213,18 @@ constexpr const char* kTurn =
     "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
     "the speed approach's rate table and the shared state routines as stubs, as the pass's world gives them "
     "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
+constexpr const char* kMinecartTurn = "as kTurn; the cart's two link words $1375 and $13E9 each none or a main slot, "
+                                      "as the spawns store them (slot_links)";
 constexpr const char* kPathTurn = "as kTurn; the path follower's speed split runs for real, its unknown "
                                   "$B6:ABBE-$ABF7 in a plain form";
 
 const RuleFile kRules{
     {.label = "CODE_B6AD8B", .why = kPathTurn, .jsl = true, .fix = path_turn},
-    {.label = "CODE_B6AC8D", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AC8D",
+     .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
+            "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6AA4F", .why = kPathFrame, .jsl = true, .fix = path_frame},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
@@ -231,8 +251,8 @@ const RuleFile kRules{
     {.label = "CODE_B69B65", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C3C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69D29", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69CB0", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B69DBB", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69CB0", .why = kMinecartGround, .jsl = true, .fix = minecart_ground_frame},
+    {.label = "CODE_B69DBB", .why = kMinecartTurn, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B68746", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6B324",
      .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
@@ -254,7 +274,11 @@ const RuleFile kRules{
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
-    {.label = "CODE_B6F4B0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6F4B0",
+     .why = "as kTurn, a state routine its dispatcher reaches on the long path (it returns by RTL): its contact "
+            "and position steps read the slot's frame and box words, which a seeded slot takes from the I/O area",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6F51A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6F489",
      .why = "as kTable; the path follower's speed split CODE_B6ABB1 answers as a stub: an effect body that "
@@ -304,7 +328,12 @@ const RuleFile kRules{
     {.label = "CODE_B6D4A3", .why = kTableTurn, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C}, false, true)},
     {.label = "CODE_B6D4CA", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D4EC", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D4F7", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
+    {.label = "CODE_B6D4F7",
+     .why = "as kTurn, a state routine its dispatcher reaches on the long path (it returns by RTL): the contact "
+            "test walks the slots from the active hero's, whose selector the pass keeps 1 or 2 (a seeded one "
+            "starts the walk past the slot table, over the I/O area)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
     {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},
@@ -325,7 +354,11 @@ const RuleFile kRules{
     // The list walk and the states that run into it take an entry through the entry taker.
     {.label = "CODE_B6D300", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6D2F9", .why = kSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6D428", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D428",
+     .why = "as kTurn, the minigame barrel's reload: its links $1375 and $13E9 (the item display at $13E9) none or "
+            "a main slot (slot_links; the hit test it jumps to reads the slot linked at $1375)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }},
     // ---- end of the barrel's item cycling
     // ---- the oil drum's state dispatcher: without its table in the image the jump lands in WRAM and runs
     //      seeded bytes, whose wild path reaches the I/O area and the screen set-ups

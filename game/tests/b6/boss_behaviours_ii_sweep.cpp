@@ -75,6 +75,16 @@ const RuleFile kRules{
     {.label = "CODE_B6E154", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E15F", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E1A3", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6DE12",
+     .why = "the boss wave's spawn on the boss's world (boss_world: the wave type $14F9 0-7 and the anchor slot "
+            "$0DED a main slot, as for the boss states that call it, the spawn entry CODE_B5804C a stub): a seeded type "
+            "and anchor read the wave's offset table and the anchor's words over the I/O area",
+     .fix = boss_world},
+    {.label = "CODE_B6E2A7",
+     .why = "the boss's palette flash on the current sprite's slot (support_world: D = 0 as the patrol states "
+            "CODE_B6E01D and CODE_B6E057 run it), the palette change running for real: with a seeded D the "
+            "palette search's dp $8C lies in the stack page and overwrites the return address",
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
 };
 
 } // namespace

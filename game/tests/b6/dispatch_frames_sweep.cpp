@@ -55,6 +55,13 @@ void ape(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1375 + slot, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 
+// The octopus's states; the waiting state starts animation $177 (a seeded table word would read
+// any bytes of bank $BE as its script).
+void octopus(RoutineSweep& t, Entry& e) {
+    states(0xB6AA2E, {&lbl::CODE_B6AA34, &lbl::CODE_B6AA4F, &lbl::CODE_B6AA7C})(t, e);
+    anim_scripts_for(t, {0x177});
+}
+
 // The sprite pass's whole turn of the slot, for a routine whose platform step runs the platform's
 // movement routine through the shared state routines (stubs there).
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
@@ -71,8 +78,11 @@ const RuleFile kRules{
             "none or a main slot",
      .jsl = true,
      .fix = ape},
-    {.label = "CODE_B6AA1E", .why = kStates, .jsl = true,
-     .fix = states(0xB6AA2E, {&lbl::CODE_B6AA34, &lbl::CODE_B6AA4F, &lbl::CODE_B6AA7C})},
+    {.label = "CODE_B6AA1E",
+     .why = "as kStates; the waiting state (CODE_B6AA34) starts animation $177, whose AnimScriptTable word names a "
+            "script of the engine's world",
+     .jsl = true,
+     .fix = octopus},
     {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AF71",
      .why = "the sprite pass's whole turn of the slot (sprite_turn): the platform step runs the platform's "
@@ -83,6 +93,11 @@ const RuleFile kRules{
     {.label = "CODE_B6F358", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A1AD", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
     {.label = "CODE_B6D762", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
+    {.label = "CODE_B6D784",
+     .why = "the sprite pass's frame (slot, animation world), where the item display's states CODE_B6D56D, "
+            "CODE_B6D5FD and CODE_B6D661 run its animation tick: a seeded slot and script pointer send the "
+            "engine's script reads anywhere",
+     .fix = frame},
 };
 
 } // namespace

@@ -52,10 +52,6 @@ const RuleFile kRules{
     {.label = "CODE_B6A56A", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A58D", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A2FC", .why = kSpawn, .fix = minecart_spawns},
-    {.label = "CODE_B6DE12",
-     .why = "spawns through CODE_B5804C with init scripts taken from cartridge data; since the minecart's routines "
-            "of bank $B6 are listed its seeded runs pass the caps: the spawn entry stubbed",
-     .fix = minecart_spawns},
     {.label = "CODE_B6A38F",
      .why = "the minecart's motion step; the sprite ground step (terrain collision) stubbed",
      .fix = motion_ground_step},

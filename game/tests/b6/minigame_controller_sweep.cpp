@@ -27,7 +27,61 @@ void success_outcome(RoutineSweep& t, Entry& e) {
 }
 // ---- end of the success outcome
 
+// A controller in a main slot (X and CurrentSpriteSlot) whose child links ChildLink1-4 ($1375,
+// $13E9, $145D, $1491) are each none or a main slot, each child's item display link ($13E9 of the
+// child) none or a main slot, as the set-up's spawns store them. The failure outcome on it, D = 0,
+// the object spawn after each removal (CODE_B5802F, its init script $B5:F63F cartridge data the
+// image leaves zero) a stub.
+void controller_children(RoutineSweep& t, Entry& e) {
+    const uint16_t controller = sweep_main_slot(t);
+    e.x = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}, uint16_t{0x145D}, uint16_t{0x1491}}) {
+        const uint16_t child = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), child);
+        if (child) t.fix_wram_word(static_cast<uint16_t>(0x13E9 + child), (t.rng_() % 2) ? sweep_main_slot(t) : 0);
+    }
+}
+
+void failure_outcome(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    controller_children(t, e);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+}
+
+// The success outcome on the same controller world, with the sound CPU stand-in; the replacement
+// spawn (CODE_B5804C) and the five objects (CODE_BFD27F) run init scripts the image leaves zero:
+// stubs, which their own sweeps cover.
+void success_children(RoutineSweep& t, Entry& e) {
+    success_outcome(t, e);
+    controller_children(t, e);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
+}
+
+// The respawn lanes on a controller in a main slot (Y and CurrentSpriteSlot), D = 0: the lanes'
+// children ChildLink2 and ChildLink3 none or a main slot, as the spawns store them; the spawns
+// (CODE_B5804C with the script words ChildLink4 and ChildLink5, CODE_B5802F for the effect) and
+// the effect's sound request stubs, since the scripts are cartridge data the image leaves zero.
+void respawn_lanes(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    for (uint16_t link : {uint16_t{0x13E9}, uint16_t{0x145D}})
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), (t.rng_() % 4) ? sweep_main_slot(t) : 0);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6D040",
+     .why = "D = 0, the controller a main slot in Y and CurrentSpriteSlot whose lane children are none or main "
+            "slots (seeded links read the children's type words over the I/O area); the spawns and the sound "
+            "request stubs (the init scripts are cartridge data the image leaves zero)",
+     .jsl = true,
+     .fix = respawn_lanes},
     {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6C73F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
@@ -66,14 +120,21 @@ const RuleFile kRules{
      .fix = page_zero_sound},
     {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CD85", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CD85",
+     .why = "D = 0, the controller a main slot whose child links and their item display links are none or main "
+            "slots, as the set-up's spawns store them (seeded links read the children's words over the I/O "
+            "area); the object spawn a stub (its init script is cartridge data the image leaves zero)",
+     .fix = failure_outcome},
     // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
     {.label = "CODE_B6C97B", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     // ---- the success outcome: its object spawner and sound request
-    {.label = "CODE_B6CCC6", .why = "D = 0, and its sound request needs the sound CPU stand-in (SoundPortToggle $AA)",
-     .fix = success_outcome},
+    {.label = "CODE_B6CCC6",
+     .why = "D = 0, and its sound request needs the sound CPU stand-in (SoundPortToggle $AA); the controller a "
+            "main slot whose child links and their item display links are none or main slots, as the set-up's "
+            "spawns store them; the replacement spawn and the five objects stubs (their init scripts are "
+            "cartridge data the image leaves zero)",
+     .fix = success_children},
     // ---- end of the success outcome
 };
 

@@ -13,9 +13,24 @@ namespace routine_sweep {
 
 void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
 
+// A slot's two link words $1375 and $13E9 each none (0) or a main slot, as the spawns store them
+// (the minecart's, CODE_B6A660 linking the companion through $1375; the
+// minigame barrel's, its item display at $13E9). Seeded links send the steps' reads and writes
+// of the linked slots' words anywhere, the I/O area among them. Also used by b6_listings_sweep.cpp.
+void slot_links(RoutineSweep& t, uint16_t slot) {
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}})
+        t.fix_wram_word(static_cast<uint16_t>(link + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+}
+
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// The minigame barrel on the slot's turn: its links none or a main slot (its item display at $13E9).
+void barrel_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
+
+// A minecart routine on the slot's turn, its links none or a main slot.
+void minecart_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
 
 template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
 void dispatch(RoutineSweep& t, Entry& e) {
@@ -38,6 +53,10 @@ void revealed_item_end(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
+constexpr const char* kMinecart =
+    "as kTurn, a minecart routine: the cart's two link words $1375 and $13E9 each none (0) or a main slot, as "
+    "the spawns store them (seeded links send the steps' reads and writes of the linked slots' words anywhere, "
+    "the I/O area among them)";
 constexpr const char* kTurn =
     "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
     "animation script as the engine has it, DB = $80, binary mode; the terrain handler, the sound CPU stand-in, "
@@ -82,11 +101,44 @@ const RuleFile kRules{
                      lbl::CODE_B6F39B>},
     {.label = "CODE_B69B5C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69B79", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69CFC", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69CFC", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69EF1", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69E67", .why = kMinecart, .jsl = true, .fix = minecart_turn},
+    {.label = "CODE_B69E1C", .why = kMinecart, .jsl = true, .fix = minecart_turn},
+    {.label = "CODE_B69E7E", .why = kMinecart, .fix = minecart_turn},
+    {.label = "CODE_B696F6",
+     .why = "as kTurn: the spawn barrel's touch reaction and distance test read the active hero's slot, whose "
+            "selector the pass keeps 1 or 2",
+     .jsl = true,
+     .fix = turn},
+    {.label = "CODE_B6C2A8",
+     .why = "as kTurn, the drum's link $1375 none or a main slot (a seeded link reads the paired slot's words "
+            "over the I/O area)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         const uint16_t slot = sprite_turn(t, e);
+         t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
+     }},
+    {.label = "CODE_B6D3CA",
+     .why = "as kTurn, the minigame barrel's blink: its links $1375 and $13E9 (the item display at $13E9) none or "
+            "a main slot (seeded links read and write the linked slots' words over the I/O area)",
+     .jsl = true,
+     .fix = barrel_turn},
+    {.label = "CODE_B69E97",
+     .why = "as kTurn: the waiting minecart's contact test walks the slots from the active hero's, whose "
+            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
+            "area)",
+     .jsl = true,
+     .fix = turn},
+    {.label = "CODE_B6C694",
+     .why = "as kTurn: the breakable wall's contact test walks the slots from the active hero's, whose "
+            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
+            "area)",
+     .jsl = true,
+     .fix = turn},
     {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
     {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
     {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},

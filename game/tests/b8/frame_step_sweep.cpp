@@ -1,9 +1,11 @@
-// Sweep rules of bank $B8: the per-frame element step and the timer and
-// token displays of the OAM pass, as the level frame routines call them
-// (D = 0, the display words naming sprite slots or none).
+// Sweep rules of bank $B8: the per-frame element step, the draw-order pass and the timer and
+// token displays of the OAM pass, as the level frame routines call them (D = 0, the display
+// words naming sprite slots or none, the draw-order list holding slot offsets).
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/camera_zones.h"
+
+#include <utility>
 
 namespace routine_sweep {
 namespace {
@@ -33,14 +35,32 @@ void token_displays(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 3 ? any_slot(t) : 0);
 }
 
+// The draw-order list $0AB1 as the OAM passes keep it: its 26 entries slot offsets (here the main
+// slots $02-$34 in a seeded order; the pass only exchanges entries), D = 0. A seeded entry reads its key
+// at $0A7D + the entry over the I/O area.
+void draw_order_list(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    uint16_t slots[26];
+    for (uint16_t i = 0; i < 26; ++i) slots[i] = static_cast<uint16_t>(2 + 2 * i);
+    for (uint16_t i = 25; i > 0; --i) std::swap(slots[i], slots[t.rng_() % (i + 1u)]);
+    for (uint16_t i = 0; i < 26; ++i) t.fix_wram_word(static_cast<uint16_t>(0x0AB1 + 2 * i), slots[i]);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B88344",
+     .why = "the draw-order list holds 26 slot offsets and D = 0, as the OAM passes keep it: a seeded entry "
+            "reads its key over the I/O area",
+     .jsl = true,
+     .fix = draw_order_list},
     {.label = "CODE_B8B503",
      .why = "D = 0, as the frame routines call it; the lives display's spawn answers as a stub (its script at "
             "$B5:E62B is cartridge data the image leaves zero), SpawnedSpriteSlot a slot offset",
      .fix = element_step},
     {.label = "CODE_B8B529",
      .why = "the timer and token display words 0 or a sprite slot, the timer's companion a slot, D = 0: seeded "
-            "words index the slot arrays over the I/O area, where the drawer reads TIMEUP, a clock-driven register",
+            "words index the slot arrays over the I/O area, where the drawer reads TIMEUP, a clock-driven register; "
+            "the displayed slots' frame words stay seeded, and the drawer's frame records (cartridge data the "
+            "image leaves zero) send about half the seeds' reads over unanswered addresses, which the sweep skips",
      .fix = token_displays},
 };
 

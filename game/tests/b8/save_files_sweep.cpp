@@ -4,6 +4,7 @@
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
 #include "wram/effects_records.h"
+#include "wram/save_files.h"
 
 namespace routine_sweep {
 namespace {
@@ -124,6 +125,17 @@ const RuleFile kRules{
      .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
             "the table's neighbours as record places, unmapped addresses among them",
      .fix = b8_save_record},
+    {.label = "CODE_B89633",
+     .why = "SaveFileNumber is a file 0-2, as the save menu (CODE_80F894) and the record install (CODE_B894EC, "
+            "record / 2) leave it, and the record table points into battery RAM: a seeded number reads past the "
+            "table, and a record place there of $00:0000 (the direct page) has the copy overwrite its own "
+            "pointer $7A-$7C",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             b8_save_record(t, e);
+             t.fix_wram_word(wram::SaveFileNumber, static_cast<uint16_t>(t.rng_() % 3));
+         }},
     {.label = "CODE_B896D6",
      .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "
             "the table's neighbours as record places, unmapped addresses among them",

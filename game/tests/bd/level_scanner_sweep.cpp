@@ -88,7 +88,26 @@ void command_entry(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
+// The dispatcher at the start of a list at $BD:A000 of one to four entries whose commands need no
+// world of their own (0, reached for $8000, and 12, with and without bit 15), then a terminator;
+// the scanner's world, DB = $BD, as the scanner core calls it.
+void dispatcher_list(RoutineSweep& t, Entry& e) {
+    scanner_world(t, e);
+    e.db = 0xBD;
+    e.y = 0xA000;
+    static const uint16_t kWords[] = {0x8000, 0x000C, 0x800C};
+    const uint32_t n = 1 + t.rng_() % 4;
+    for (uint32_t k = 0; k < n; ++k) t.fix_rom_word(0xBDA000u + 8u * k, kWords[t.rng_() % 3]);
+    t.fix_rom_word(0xBDA000u + 8u * n, 0);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BDFE70",
+     .why = "the command dispatcher on a list of valid entries (commands 0 and 12, then the terminator) at "
+            "$BD:A000, D = 0, binary mode and DB = $BD as the scanner core runs it: a seeded Y dispatches "
+            "seeded words as commands, numbers past the table among them, whose targets are any bytes of "
+            "bank $BD",
+     .fix = dispatcher_list},
     {.label = "CODE_BDFE68",
      .why = "the dispatcher's continuation after an entry, with the command table and an entrance whose list is "
             "a terminator, D = 0 and binary mode as the scanner core runs it, Y the entry before that terminator: "

@@ -20,6 +20,11 @@ const RuleFile kRules{
             "whose returns are by RTL: called by JSL",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_BDF502",
+     .why = "the off-screen handling of the current sprite's slot (support_world: the slot, its placement "
+            "entry and the entrances as the sprite code has them), whose returns are by RTL: called by JSL",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BDF4FD",
      .why = "jumps to CODE_BDF6A9, which returns by RTL and reads the current sprite's world (support_world): called by JSL",
      .jsl = true,

@@ -91,6 +91,11 @@ constexpr const char* kCallbackWhy =
     { .label = #L, .why = kCallbackWhy, .jsl = true, .fix = callback_entry<lbl::L> }
 
 const RuleFile kRules{
+    {.label = "CODE_BED652",
+     .why = "a per-frame routine of the engine on the sprite pass's turn of the slot (sprite_turn: the slot in "
+            "X and DP $82, the active hero 1 or 2)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
     {.label = "Anim_Start",
      .why = "A is an animation number 0-7, whose script is a small looping script; DP $82 a slot offset 0-$72 "
             "(anim_world): from a seeded number the step runs a seeded script through the engine's commands, "

@@ -17,6 +17,16 @@ void in_anim_world(RoutineSweep& t, Entry& e) {
     e.db = 0xBE;
 }
 
+// The landing check's scene-mode-3 branch: as in_anim_world, the heroes' mount words none or a
+// mount in a main slot (hero_mounts), binary mode as the engine runs, and scripts for the
+// animations it starts for either hero: $60 without a mount, $1E + the mount type - 9 with one.
+void landing_mounts(RoutineSweep& t, Entry& e) {
+    in_anim_world(t, e);
+    e.flags &= static_cast<uint8_t>(~0x08);
+    hero_mounts(t);
+    anim_scripts_for(t, {0x60, 0x1E, 0x1F, 0x20, 0x21}, true);
+}
+
 constexpr const char* kWhy =
     "a hero callback that starts an animation through the real Player_SetAnimation (directly, by a tail jump "
     "or through the fall-back choice): X = DP $82 a slot offset in the animation engine's world, DP $84 0 or "
@@ -25,7 +35,12 @@ constexpr const char* kWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BE962C", .why = kWhy, .jsl = true, .fix = in_anim_world},
-    {.label = "bank_BE_968E", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "bank_BE_968E",
+     .why = "as kWhy; the heroes' mount words none or a mount in a main slot, binary mode, and scripts for the "
+            "animations the branch starts for either hero ($60, or $1E + the mount type - 9): a seeded mount word "
+            "reads its type over the I/O area",
+     .jsl = true,
+     .fix = landing_mounts},
     {.label = "bank_BE_A724", .why = kWhy, .jsl = true, .fix = in_anim_world},
     {.label = "bank_BE_A765", .why = kWhy, .jsl = true, .fix = in_anim_world},
     {.label = "bank_BE_A778", .why = kWhy, .jsl = true, .fix = in_anim_world},
