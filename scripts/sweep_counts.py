@@ -21,7 +21,8 @@ a label taken together), lowest first.
 
   scripts/sweep_counts.py [--below-half] [LOG]...
 
-LOG           test output to read (default: build/Testing/Temporary/LastTest.log)
+LOG           test output to read (default: build/Testing/Temporary/LastTest.log);
+              the logs of runs from several seed bases (QVR1_SWEEP_SEED_BASE) add up
 --below-half  also list the routines below half, with their counts
 
 A test that a rule leaves unswept prints no such line and is not counted.
@@ -60,8 +61,9 @@ def main():
     parser.add_argument("--below-half", action="store_true")
     args = parser.parse_args()
 
-    # test -> (label, bank, seeds, compared, skipped by reason), each variant's
-    # test once (a log that holds a test twice counts its last line).
+    # (test, first seed) -> (label, bank, seeds, compared, skipped by reason):
+    # logs of several seed bases add up, a test run twice from the same base
+    # counts its last line.
     per_test = {}
     for path in args.logs:
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -69,7 +71,7 @@ def main():
                 m = LINE.search(line)
                 if not m:
                     continue
-                test = m.group(0).split(" at ")[0]
+                test = (m.group(0).split(" at ")[0], int(m.group("base")))
                 per_test[test] = (m.group("label"), int(m.group("addr")[:2], 16), int(m.group("seeds")),
                                   int(m.group("compared")), reason_counts(m))
     if not per_test:

@@ -431,12 +431,9 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         const Skip why = skip_reason(reference);
         if (why == Skip::kNone) return false;
         ++skipped[static_cast<int>(why) - 1];
-        if (why == Skip::kCap)
-            std::printf("[sweep] %s seed %d skipped: the interpreted run did not end (step or clock cap)\n",
-                        c.name.c_str(), s);
-        else
-            std::printf("[sweep] %s seed %d skipped (%s): the interpreted run %s\n", c.name.c_str(), s,
-                        skip_name(why), routine_test::describe(reference.stray).c_str());
+        std::printf("[sweep] %s seed %d skipped (%s): the interpreted run %s\n", c.name.c_str(), s, skip_name(why),
+                    why == Skip::kCap ? "did not end (step or clock cap)"
+                                      : routine_test::describe(reference.stray).c_str());
         return true;
     };
 
