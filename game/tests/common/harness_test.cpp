@@ -1,10 +1,12 @@
 // The harness's own behaviour that routine tests rely on: the listing image
 // in every fixture, continuing a run, entry by a tail jump, the battery RAM,
-// the sound-CPU stand-in and the run limits. Where no written routine does
+// the sound-CPU stand-in, the run limits and the stray code and open-bus
+// reads that make the sweep skip a seed. Where no written routine does
 // what a check needs, small hand-assembled pieces run at the address of a
 // label that is not written (interpreted runs).
 #include "listing_image.h"
 #include "routine_harness.h"
+#include "sweep.h"
 #include "wram/shared.h"
 
 #include "snes/system/console.h"
@@ -202,6 +204,91 @@ TEST_F(HarnessTest, ClockCapFailsATranslatedRunThatDoesNotEnd) {
     Outcome i = run_interpreted(lbl::CODE_80C0B4, Entry{});
     EXPECT_FALSE(i.wai_stop);
     EXPECT_GE(i.cpu.master_clock, 200000u);
+}
+
+// The sweep skips a seed whose reference run tells nothing, with the reason:
+// the stand-in's bytes, run interpreted from the harness's caller (JSR), do
+// one thing each.
+TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithItsReason) {
+    using routine_sweep::Skip;
+    const uint16_t next = static_cast<uint16_t>(kScratch.addr + 4); // the RTS after the stand-in's JML
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;       // at the stand-in
+        uint32_t placed_at = 0;           // and these bytes there (0: none)
+        std::vector<uint8_t> placed;
+        Skip skip;
+        const char* says;                 // the stray's description ("": none)
+    } cases[] = {
+        {"a jump into bytes nothing holds", {0x5C, 0x00, 0x80, 0xB0}, 0, {}, Skip::kUnheldCode,
+         "ran $B0:8000, a byte no listing, gap or interpret line holds, interpreted after $80:8C6C"},
+        {"bytes the test placed, run at an address that shows them", {0x5C, 0x00, 0x90, 0xF0, 0x60}, 0xB09000,
+         {0x5C, static_cast<uint8_t>(next), static_cast<uint8_t>(next >> 8), 0x80}, Skip::kNone, ""},
+        {"a read of an address no register answers", {0xAD, 0x00, 0x22, 0x60}, 0, {}, Skip::kOpenBus,
+         "read $80:2200, which nothing answers (open bus), interpreted at $80:8C6C"},
+        {"a read of a write-only register", {0xAD, 0x00, 0x42, 0x60}, 0, {}, Skip::kOpenBus,
+         "read $80:4200, which nothing answers (open bus), interpreted at $80:8C6C"},
+        // $4300 holds $43, the operand's high byte, which open bus would give.
+        {"a register that holds the open-bus byte", {0xAD, 0x00, 0x43, 0x60}, 0, {}, Skip::kNone, ""},
+        {"a loop the step cap ends", {0x80, 0xFE}, 0, {}, Skip::kCap, ""},
+    };
+    io_init(0x4300, 0x43);
+    step_cap(2000);
+    Entry entry;
+    entry.m8 = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rom(kScratch.addr, c.bytes);
+        if (c.placed_at) rom(c.placed_at, c.placed);
+        const Outcome o = run_interpreted(kScratch, entry);
+        EXPECT_EQ(routine_sweep::skip_reason(o), c.skip) << routine_sweep::skip_name(routine_sweep::skip_reason(o))
+                                                         << ": " << routine_test::describe(o.stray);
+        if (*c.says) {
+            EXPECT_EQ(routine_test::describe(o.stray), c.says);
+        }
+    }
+    // The bytes a gap line names ($80:876C) and those an interpret line's
+    // flow enters ($BF:9567 up to the file's next listed byte at $BF:956D)
+    // are held, though no listing gives them: the zero bytes the image has
+    // there run without a stray step among them (where the run goes on from
+    // there is another matter).
+    struct Named {
+        uint32_t first, last;
+    } named[] = {{0x80876C, 0x80876C}, {0xBF9567, 0xBF956C}};
+    for (const Named& n : named) {
+        SCOPED_TRACE(testing::Message() << std::hex << "$" << n.first);
+        for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+            const ListingChunk& c = g_listing_chunks[i];
+            ASSERT_FALSE(c.addr24 <= n.last && c.addr24 + c.len > n.first) << c.label << " lists these bytes";
+        }
+        rom(kScratch.addr, {0x5C, static_cast<uint8_t>(n.first), static_cast<uint8_t>(n.first >> 8),
+                            static_cast<uint8_t>(n.first >> 16)});
+        const Outcome o = run_interpreted(kScratch, entry);
+        EXPECT_FALSE(o.stray.kind == routine_test::StrayKind::kUnheldCode && o.stray.addr >= n.first &&
+                     o.stray.addr <= n.last)
+            << routine_test::describe(o.stray);
+    }
+}
+
+// A translated run that reads open bus where its interpreted run does not
+// fails the sweep's test. The stand-in's interpreted bytes return at once;
+// the translated sprite routine reads $0EF1,X with X far past the slot
+// table: $80:22F1, an address no register answers.
+TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFails) {
+    const KitLabel& routine = lbl::QVR1_OWSpr06_BoomBox_Main;
+    stub(lbl::CODE_BCEF9A, StubReturn::kRtl);
+    stub(lbl::CODE_80D0ED, StubReturn::kRts);
+    Entry entry;
+    entry.x = 0x1400;
+    const Outcome translated = run_translated(routine, entry);
+    EXPECT_EQ(translated.stray.kind, routine_test::StrayKind::kOpenBus);
+    rom(routine.addr, {0x60}); // RTS
+    const Outcome interpreted = run_interpreted(routine, entry);
+    EXPECT_EQ(interpreted.stray.kind, routine_test::StrayKind::kNone) << routine_test::describe(interpreted.stray);
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(translated, "the translated run"),
+                            "the translated run read $80:22F1, which nothing answers (open bus), in translated code "
+                            "of QVR1_OWSpr06_BoomBox_Main_M0X0, where the interpreted run did not");
+    routine_sweep::expect_no_stray(interpreted, "the interpreted run");
 }
 
 TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {

@@ -80,6 +80,20 @@ struct RegisteredRule {
 // Every registered rule, in no particular order.
 const std::vector<RegisteredRule>& rules();
 
+// ---- Seeds that tell nothing -------------------------------------------------------
+
+// Why a seed is skipped, from its interpreted run (the reference): the run
+// ran code that nothing holds or read an address that nothing answers
+// (Outcome::stray), or the step or clock cap ended it. kNone: compared.
+enum class Skip { kNone, kUnheldCode, kOpenBus, kCap };
+constexpr int kSkipReasons = 3; // kUnheldCode .. kCap
+Skip skip_reason(const Outcome& reference);
+// "unheld code", "open bus", "cap" (the words of the sweep's line).
+const char* skip_name(Skip why);
+// A compared run (translated, resumed or direct) that ran unheld code or read
+// open bus fails the test, naming what it did and where: its reference did not.
+void expect_no_stray(const Outcome& run, const char* what);
+
 // ---- The swept variants -----------------------------------------------------------
 
 struct SweepCase {

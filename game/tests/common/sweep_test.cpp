@@ -241,6 +241,32 @@ bool same_state(const Outcome& e, const Outcome& a) {
 
 } // namespace
 
+// ---- Seeds that tell nothing -------------------------------------------------------
+
+Skip skip_reason(const Outcome& reference) {
+    switch (reference.stray.kind) {
+    case routine_test::StrayKind::kUnheldCode: return Skip::kUnheldCode;
+    case routine_test::StrayKind::kOpenBus: return Skip::kOpenBus;
+    case routine_test::StrayKind::kNone: break;
+    }
+    return reference.wai_stop ? Skip::kNone : Skip::kCap;
+}
+
+const char* skip_name(Skip why) {
+    switch (why) {
+    case Skip::kUnheldCode: return "unheld code";
+    case Skip::kOpenBus: return "open bus";
+    case Skip::kCap: return "cap";
+    case Skip::kNone: break;
+    }
+    return "compared";
+}
+
+void expect_no_stray(const Outcome& run, const char* what) {
+    if (run.stray.kind != routine_test::StrayKind::kNone)
+        ADD_FAILURE() << what << " " << routine_test::describe(run.stray) << ", where the interpreted run did not";
+}
+
 // ---- The rules ---------------------------------------------------------------------
 
 RuleFile::RuleFile(std::initializer_list<Rule> rows, std::source_location where) {
@@ -396,8 +422,21 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     const int base = seed_base();
     const int yield_cap = env_count("QVR1_SWEEP_YIELDS", 32);
     const auto t0 = std::chrono::steady_clock::now();
-    int unfinished = 0;
+    int skipped[kSkipReasons] = {}; // by reason (Skip - 1)
     int compared = 0; // seeds whose interpreted run ended and were compared
+    // A seed whose reference tells nothing is skipped, with its reason.
+    auto skip = [&](int s, const Outcome& reference) {
+        const Skip why = skip_reason(reference);
+        if (why == Skip::kNone) return false;
+        ++skipped[static_cast<int>(why) - 1];
+        if (why == Skip::kCap)
+            std::printf("[sweep] %s seed %d skipped: the interpreted run did not end (step or clock cap)\n",
+                        c.name.c_str(), s);
+        else
+            std::printf("[sweep] %s seed %d skipped (%s): the interpreted run %s\n", c.name.c_str(), s,
+                        skip_name(why), routine_test::describe(reference.stray).c_str());
+        return true;
+    };
 
     for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
@@ -437,14 +476,10 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 e.s = static_cast<uint16_t>(e.s - 4);
             }
             Outcome i = e.interrupt ? run_interpreted_at(label, e) : run_interpreted(label, e);
-            if (!i.wai_stop) {
-                std::printf("[sweep] %s seed %d: the interpreted run did not end (step or clock cap)\n",
-                            c.name.c_str(), s);
-                ++unfinished;
-                continue;
-            }
+            if (skip(s, i)) continue;
             ++compared;
             Outcome d = run_direct(variant, label, e);
+            expect_no_stray(d, "the direct run");
             if (e.dead_stack) {
                 clear_dead_stack(i);
                 clear_dead_stack(d);
@@ -457,15 +492,11 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         // The interpreted run first: a state whose run the step cap ends
         // tells nothing; the translated run may take twice its clocks.
         Outcome i = run_interpreted(label, e);
-        if (!i.wai_stop) {
-            std::printf("[sweep] %s seed %d: the interpreted run did not end (step or clock cap)\n", c.name.c_str(),
-                        s);
-            ++unfinished;
-            continue;
-        }
+        if (skip(s, i)) continue;
         ++compared;
         clock_cap(2 * i.clocks + 2 * kClocksPerFrame);
         Outcome whole = run_translated(label, e);
+        expect_no_stray(whole, "the translated run");
         if (e.dead_stack) {
             clear_dead_stack(i);
             clear_dead_stack(whole);
@@ -548,6 +579,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 std::snprintf(what, sizeof what, "stopped at $%06X and resumed", p.block);
                 Outcome resumed = run_with_yield(label, e, p);
                 if (e.dead_stack) clear_dead_stack(resumed);
+                expect_no_stray(resumed, what);
                 expect_same_state(whole, resumed, what);
                 deadlines.push_back(p.deadline);
                 if (HasFailure()) break;
@@ -555,7 +587,16 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         } else {
             const int n = rule && rule->yield_deadlines > 0 ? rule->yield_deadlines : yield_cap;
             for (int k = 0; k < n; ++k) deadlines.push_back(1 + whole.clocks * k / n + rng_() % 64);
-            expect_yields_resume_at(label, e, deadlines);
+            for (uint64_t d : deadlines) {
+                uint32_t stop = 0;
+                std::optional<Outcome> resumed = resumed_at(d, &stop);
+                if (!resumed) continue; // the deadline lies past the end of the run
+                char what[96];
+                std::snprintf(what, sizeof what, "stopped at $%06X and resumed", stop);
+                expect_no_stray(*resumed, what);
+                expect_same_state(whole, *resumed, what);
+                if (HasFailure()) break;
+            }
         }
         if (HasFailure()) {
             // The first deadline whose resumed run fails bounds the search.
@@ -569,16 +610,27 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             break;
         }
     }
-    EXPECT_LT(unfinished, seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
+    const int unfinished = skipped[0] + skipped[1] + skipped[2];
+    char reasons[96];
+    std::snprintf(reasons, sizeof reasons, "%d %s, %d %s, %d %s", skipped[0], skip_name(Skip::kUnheldCode),
+                  skipped[1], skip_name(Skip::kOpenBus), skipped[2], skip_name(Skip::kCap));
+    // A routine none of whose seeds ends within the caps needs a rule; seeds
+    // skipped for code or reads that tell nothing show in the counts
+    // (scripts/sweep_counts.py --below-half lists the routines that compare
+    // fewer than half their seeds).
+    EXPECT_LT(skipped[2], seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    // The seeds compared and those the caps skipped, for the per-bank
+    // The seeds compared and those skipped, by reason, for the per-bank
     // figures (scripts/sweep_counts.py reads these lines from the test log).
     // A failing seed stops the loop: the seeds after it count as neither.
-    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared, %d skipped, %d runs, %.1f ms\n",
-                c.name.c_str(), c.addr, seeds, base, compared, unfinished, runs(), ms);
+    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared, %d skipped (%s), %d runs, %.1f ms\n",
+                c.name.c_str(), c.addr, seeds, base, compared, unfinished, reasons, runs(), ms);
     RecordProperty("seeds", seeds);
     RecordProperty("compared", compared);
     RecordProperty("skipped", unfinished);
+    RecordProperty("skipped_unheld_code", skipped[0]);
+    RecordProperty("skipped_open_bus", skipped[1]);
+    RecordProperty("skipped_cap", skipped[2]);
     RecordProperty("runs", runs());
 }
 

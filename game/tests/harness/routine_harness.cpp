@@ -22,9 +22,16 @@
 #include "util/state_stream.h"
 #include "diag/tier2_journal.h"
 
+#include "listing.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -201,7 +208,229 @@ RecompVariant written_variant(const KitLabel& l, const Entry& e) {
     return row ? row->variants[(e.m8 ? 2 : 0) | (e.x8 ? 1 : 0)] : nullptr;
 }
 
+// ---- Stray code and open-bus reads ---------------------------------------------
+//
+// Every run watches the addresses interpreted code runs (the interpreter's
+// step watch) and the reads the console's map answers with nothing (the
+// bus's unanswered-read observer), and keeps the first such event in the
+// outcome (Outcome::stray). What interpreted code may run is a bitmap over
+// the 24-bit addresses, built per fixture from the listing image and the
+// bytes the test places, at every address that shows the same ROM byte; the
+// bytes that gap lines and interpret flows of the routine files name are read
+// from the files once per process, when a run first steps outside the bitmap.
+
+constexpr uint32_t kPages = 2048; // 8 KiB pages of the 24-bit address space
+
+// The ROM offset of each page's first byte (-1: the page is not one run of
+// ROM), and by ROM page the pages that show it. The fixture's map is the same
+// in every test; SetUp fills them from its cartridge.
+int32_t g_page_rom[kPages];
+std::vector<std::vector<uint16_t>> g_rom_page_views;
+
+void map_rom_pages(CartState* cart) {
+    g_rom_page_views.assign(cart->rom_size / 0x2000 + 1, {});
+    for (uint32_t p = 0; p < kPages; ++p) {
+        const uint8_t bank = static_cast<uint8_t>(p >> 3);
+        const uint16_t first = static_cast<uint16_t>((p & 7) << 13);
+        const uint8_t* lo = cart_rom_pointer(cart, bank, first);
+        const uint8_t* hi = cart_rom_pointer(cart, bank, static_cast<uint16_t>(first + 0x1FFF));
+        const bool run = lo && hi && hi - lo == 0x1FFF && (lo - cart->rom) % 0x2000 == 0;
+        g_page_rom[p] = run ? static_cast<int32_t>(lo - cart->rom) : -1;
+        if (run) g_rom_page_views[static_cast<size_t>(g_page_rom[p]) / 0x2000].push_back(static_cast<uint16_t>(p));
+    }
+}
+
+int32_t rom_offset_of(uint32_t addr24) {
+    const int32_t base = g_page_rom[(addr24 & 0xFFFFFF) >> 13];
+    return base < 0 ? -1 : base + static_cast<int32_t>(addr24 & 0x1FFF);
+}
+
+void set_bit(std::vector<uint8_t>& bits, uint32_t i) { bits[i >> 3] |= static_cast<uint8_t>(1u << (i & 7)); }
+bool bit(const std::vector<uint8_t>& bits, uint32_t i) { return bits[i >> 3] >> (i & 7) & 1; }
+
+// The listing image's bytes by ROM offset (one bit each), once per process.
+const std::vector<uint8_t>& listed_rom(uint32_t rom_size) {
+    static const std::vector<uint8_t> bits = [rom_size] {
+        std::vector<uint8_t> out(rom_size / 8 + 1, 0);
+        for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+            const ListingChunk& c = g_listing_chunks[i];
+            for (uint32_t k = 0; k < c.len; ++k) {
+                const int32_t o = rom_offset_of((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF));
+                if (o >= 0) set_bit(out, static_cast<uint32_t>(o));
+            }
+        }
+        return out;
+    }();
+    return bits;
+}
+
+// Where the flow of an "interpret" line goes on in unlisted bytes: the
+// address after a line that does not end the flow, and a branch's or JMP's
+// target, where the file lists no byte there.
+std::vector<uint32_t> interpret_entries(const listing::FileInfo& f, const std::set<int32_t>& listed) {
+    std::vector<uint32_t> out;
+    for (const listing::Run& run : f.runs)
+        for (const listing::Instr& in : run.instrs) {
+            bool interpret = false;
+            for (const listing::Note& n : in.notes) interpret = interpret || n.word == "interpret";
+            if (in.data || !interpret || in.bytes.empty()) continue;
+            const uint8_t op = in.bytes[0];
+            const uint32_t bank = in.addr24 & 0xFF0000;
+            const uint32_t next = bank | ((in.addr24 + in.bytes.size()) & 0xFFFF);
+            const bool ends = op == 0x60 || op == 0x6B || op == 0x40 || op == 0x80 || op == 0x82 || op == 0x4C ||
+                              op == 0x5C || op == 0x6C || op == 0x7C || op == 0xDC || op == 0xDB;
+            if (!ends && !listed.count(rom_offset_of(next))) out.push_back(next);
+            uint32_t target = 0;
+            if (((op & 0x1F) == 0x10 || op == 0x80) && in.bytes.size() == 2)
+                target = bank | ((in.addr24 + 2 + static_cast<uint32_t>(static_cast<int8_t>(in.bytes[1]))) & 0xFFFF);
+            else if (op == 0x82 && in.bytes.size() == 3)
+                target = bank | ((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(in.bytes[1] | in.bytes[2] << 8))) & 0xFFFF);
+            else if (op == 0x4C && in.bytes.size() == 3)
+                target = bank | in.bytes[1] | in.bytes[2] << 8;
+            if (target && !listed.count(rom_offset_of(target))) out.push_back(target);
+        }
+    return out;
+}
+
+// The bytes that the routine files' gap lines name and their interpret flows
+// reach (from where the flow enters up to the file's next listed byte in the
+// bank), by ROM offset; read from the files once per process.
+const std::vector<uint8_t>& named_rom(uint32_t rom_size) {
+    static const std::vector<uint8_t> bits = [rom_size] {
+        std::vector<uint8_t> out(rom_size / 8 + 1, 0);
+        auto name = [&](uint32_t a24) {
+            const int32_t o = rom_offset_of(a24);
+            if (o >= 0) set_bit(out, static_cast<uint32_t>(o));
+        };
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        for (const fs::directory_entry& dir : fs::directory_iterator(QVR1_GAME_DIR, ec)) {
+            const std::string folder = dir.path().filename().string();
+            if (!dir.is_directory() || folder.size() != 2 || !std::isxdigit(static_cast<unsigned char>(folder[0])) ||
+                !std::isxdigit(static_cast<unsigned char>(folder[1])))
+                continue;
+            for (const fs::directory_entry& file : fs::directory_iterator(dir.path(), ec)) {
+                if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+                std::ifstream in(file.path(), std::ios::binary);
+                std::stringstream text;
+                text << in.rdbuf();
+                const std::string t = text.str();
+                if (t.find("gap:") == std::string::npos && t.find("interpret") == std::string::npos) continue;
+                std::vector<std::string> faults; // the listing step's to report
+                const listing::FileInfo f = listing::parse_file({file.path().string(), t}, faults);
+                for (const listing::Stretch& g : f.gaps)
+                    for (uint32_t a = g.first; a <= ((g.first & 0xFF0000) | (g.last & 0xFFFF)); ++a) name(a);
+                std::set<int32_t> listed;
+                for (const listing::Run& run : f.runs)
+                    for (const listing::Instr& ins : run.instrs)
+                        for (size_t k = 0; k < ins.bytes.size(); ++k)
+                            listed.insert(rom_offset_of((ins.addr24 & 0xFF0000) | ((ins.addr24 + k) & 0xFFFF)));
+                for (uint32_t e : interpret_entries(f, listed))
+                    for (uint32_t a = e; (a & 0xFF0000) == (e & 0xFF0000) && !listed.count(rom_offset_of(a)); ++a)
+                        name(a);
+            }
+        }
+        return out;
+    }();
+    return bits;
+}
+
+// The running fixture's watch and what it saw.
+struct StrayWatch {
+    InterpStepWatch step{};
+    std::vector<uint8_t>* held = nullptr; // the fixture's bitmap
+    uint32_t rom_size = 0;
+    StrayKind kind = StrayKind::kNone;
+    uint32_t addr = 0;
+    char where[128] = {};
+};
+StrayWatch g_watch;
+
+void hold_everywhere(std::vector<uint8_t>& held, int32_t rom_offset) {
+    for (uint16_t page : g_rom_page_views[static_cast<size_t>(rom_offset) / 0x2000])
+        set_bit(held, static_cast<uint32_t>(page) << 13 | (static_cast<uint32_t>(rom_offset) & 0x1FFF));
+}
+
+std::string addr_text(uint32_t a24) {
+    char b[16];
+    std::snprintf(b, sizeof b, "$%02X:%04X", (a24 >> 16) & 0xFF, a24 & 0xFFFF);
+    return b;
+}
+
+// Where interpreted code was: `step` ("after" the step that led there, or
+// "at" the step that reads), and the translated frame it runs in, if any.
+void note_interpreted_where(const char* step) {
+    const uint32_t last = g_watch.step.last;
+    int n = last == 0 ? std::snprintf(g_watch.where, sizeof g_watch.where, "interpreted, the run's first step")
+                      : std::snprintf(g_watch.where, sizeof g_watch.where, "interpreted %s $%02X:%04X", step,
+                                      (last >> 16) & 0xFF, last & 0xFFFF);
+    if (recomp_stack_depth() > 0 && n > 0 && static_cast<size_t>(n) < sizeof g_watch.where)
+        std::snprintf(g_watch.where + n, sizeof g_watch.where - static_cast<size_t>(n), " in the frame of %s",
+                      recomp_current_function_name());
+}
+
+void note_unheld_step(uint32_t pc24) {
+    // A byte a gap line or an interpret flow names: held from now on.
+    const int32_t o = rom_offset_of(pc24);
+    if (o >= 0 && bit(named_rom(g_watch.rom_size), static_cast<uint32_t>(o))) {
+        hold_everywhere(*g_watch.held, o);
+        return;
+    }
+    if (g_watch.kind != StrayKind::kNone) return;
+    g_watch.kind = StrayKind::kUnheldCode;
+    g_watch.addr = pc24;
+    note_interpreted_where("after");
+}
+
+void note_unanswered_read(uint32_t addr24) {
+    if (g_watch.kind != StrayKind::kNone) return;
+    g_watch.kind = StrayKind::kOpenBus;
+    g_watch.addr = addr24;
+    if (interp_bridge_is_active())
+        note_interpreted_where("at");
+    else
+        std::snprintf(g_watch.where, sizeof g_watch.where, "in translated code of %s", recomp_current_function_name());
+}
+
+// The watch on for the run about to start, with nothing seen yet.
+void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
+    g_watch.held = held;
+    g_watch.rom_size = rom_size;
+    g_watch.kind = StrayKind::kNone;
+    g_watch.addr = 0;
+    g_watch.where[0] = 0;
+    g_watch.step.held = held->data();
+    g_watch.step.unheld = note_unheld_step;
+    g_watch.step.last = 0;
+    g_interp_step_watch = &g_watch.step;
+    g_bus_unanswered_read = note_unanswered_read;
+}
+
 } // namespace
+
+std::string describe(const Stray& s) {
+    switch (s.kind) {
+    case StrayKind::kNone: return "nothing stray";
+    case StrayKind::kUnheldCode:
+        return "ran " + addr_text(s.addr) + ", a byte no listing, gap or interpret line holds, " + s.where;
+    case StrayKind::kOpenBus: return "read " + addr_text(s.addr) + ", which nothing answers (open bus), " + s.where;
+    }
+    return "";
+}
+
+void RoutineTest::build_held() {
+    map_rom_pages(console->cart);
+    const std::vector<uint8_t>& listed = listed_rom(console->cart->rom_size);
+    held_.assign(kPages * 0x2000 / 8, 0);
+    for (uint32_t p = 0; p < kPages; ++p)
+        if (g_page_rom[p] >= 0)
+            std::memcpy(&held_[p * 0x400], &listed[static_cast<size_t>(g_page_rom[p]) / 8], 0x400);
+}
+
+void RoutineTest::hold_byte(uint32_t addr24) {
+    const int32_t o = rom_offset_of(addr24);
+    if (o >= 0) hold_everywhere(held_, o);
+}
 
 void RoutineTest::SetUp() {
     std::string base = temp_base();
@@ -229,6 +458,7 @@ void RoutineTest::SetUp() {
     ASSERT_EQ(console->cart->sram_size, 0x800u);
     // Every listed byte, before anything the test places.
     for (uint32_t i = 0; i < g_listing_chunk_count; ++i) place_chunk(g_listing_chunks[i]);
+    build_held();
 }
 
 void RoutineTest::TearDown() {
@@ -250,6 +480,9 @@ void RoutineTest::TearDown() {
     bus_reset();
     tier2_reset();
     apu_set_port_stand_in(nullptr);
+    g_interp_step_watch = nullptr;
+    g_bus_unanswered_read = nullptr;
+    g_watch = StrayWatch{};
     console_free(console);
     console = nullptr;
     g_stubs = StubRegistry{};
@@ -274,6 +507,7 @@ void RoutineTest::rom(uint32_t addr24, const std::vector<uint8_t>& bytes) {
         uint8_t* p = cart_rom_pointer(console->cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
         ASSERT_NE(p, nullptr) << std::hex << a;
         *p = b;
+        hold_byte(a);
         a = (a & 0xFF0000) | static_cast<uint16_t>(a + 1);
     }
 }
@@ -467,6 +701,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     c->master_clock = c->prev_master_clock = c->cycles = 0;
     c->entry_kind = 0;
     place_caller(routine, entry);
+    arm_watch(&held_, console->cart->rom_size);
 }
 
 // The console as the previous run left it, with that outcome's memories.
@@ -547,6 +782,9 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.stop_pc = lle_resume_pc();
     o.wai_stop = interp_take_wai_stop() != 0;
     o.clocks = g_cpu.master_clock - clock0;
+    o.stray.kind = g_watch.kind;
+    o.stray.addr = g_watch.addr;
+    o.stray.where = g_watch.where;
     auto state = std::make_shared<std::vector<uint8_t>>(console_snapshot_size(console));
     StateStreamMem out;
     state_stream_mem_init(&out, state->data(), state->size(), true);

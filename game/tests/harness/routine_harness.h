@@ -32,7 +32,8 @@
 // step_cap and clock_cap bound interpreted and translated runs;
 // Entry::dead_stack and clear_dead_stack leave an effect-form routine's dead
 // stack out of the comparisons; rom_listing / rom_listings name the routines
-// a fixture runs and put their listed bytes back.
+// a fixture runs and put their listed bytes back; Outcome::stray tells a run
+// that ran bytes nothing holds or read an address nothing answers.
 #pragma once
 
 #include "game_table.h"
@@ -100,6 +101,25 @@ struct ApuWrite {
 
 struct Outcome;
 
+// What a run did that the fixture does not hold or the console's map does
+// not answer (the first such event of the run):
+//   - kUnheldCode: interpreted code ran at an address whose byte no listing
+//     line, gap line or interpret flow of the routine files holds and the
+//     test did not place (the caller, stubs, rom() bytes), such as a return
+//     to an address pulled from a seeded stack;
+//   - kOpenBus: a read that nothing answers (an unmapped I/O address, a
+//     write-only register, an address without a ROM byte): its value is the
+//     open-bus byte, which the interpreter and translated code by design
+//     leave differently (the last fetched byte against the last data byte).
+enum class StrayKind : uint8_t { kNone, kUnheldCode, kOpenBus };
+struct Stray {
+    StrayKind kind = StrayKind::kNone;
+    uint32_t addr = 0;  // the address run or read
+    std::string where;  // where the run was: the step before, the step, or the translated routine
+};
+// "ran $BB:AAAA, which nothing holds, interpreted after $BB:AAAA" and the like.
+std::string describe(const Stray& s);
+
 // Register state at the routine's entry and how it is entered.
 struct Entry {
     uint16_t a = 0, x = 0, y = 0, d = 0;
@@ -149,6 +169,7 @@ struct Outcome {
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
+    Stray stray;             // unheld code run or an open-bus read, the first of the run
     bool fastrom = false;    // the FastROM flag at the end
     // The console's state at the end (a snapshot), for continuing().
     std::shared_ptr<const std::vector<uint8_t>> console_state;
@@ -337,6 +358,8 @@ protected:
 private:
     void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
     void place_chunk(const ListingChunk& chunk);
+    void hold_byte(uint32_t addr24);
+    void build_held();
     Outcome finish_run(uint64_t clock0);
     void place_caller(const KitLabel& routine, const Entry& entry);
     void restore_previous(const Outcome& previous);
@@ -354,6 +377,10 @@ private:
     std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
     std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value
     std::vector<std::pair<uint32_t, int64_t (*)(RecompCpu*, uint32_t)>> kept_hooks_; // keep_pre_opcode_hooks
+    // The bytes interpreted code may run: one bit per 24-bit address, the
+    // listing image and the bytes the test placed, at every address that
+    // shows them (bank mirrors); gap and interpret bytes join on first use.
+    std::vector<uint8_t> held_;
 };
 
 } // namespace routine_test

@@ -1361,6 +1361,8 @@ int step_loop(Run& r) {
             s_before = b.s_before;
             fetch = static_cast<uint32_t>(c.pb) << 16 | c.pc;
         }
+        if (InterpStepWatch* w = g_interp_step_watch; __builtin_expect(w != nullptr, 0))
+            interp_step_watch_note(w, fetch);
         uint32_t cycles;
         uint16_t cls = 0;
         if (Lean) {

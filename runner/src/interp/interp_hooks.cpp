@@ -10,6 +10,7 @@
 
 InterpHookTable g_interp_hooks;
 InterpDiagCounters g_interp_diag_counters;
+InterpStepWatch* g_interp_step_watch = nullptr;
 
 namespace {
 
@@ -173,4 +174,5 @@ void interp_hooks_reset() {
     g_targets.bounce = -1;
     g_diag_options = InterpDiagOptions{};
     g_wlog_default_target = 0;
+    g_interp_step_watch = nullptr;
 }

@@ -47,6 +47,26 @@ static inline InterpPreOpcodeHook interp_hook_find(uint32_t pc24) {
     return nullptr;
 }
 
+// A test's watch over the addresses interpreted code runs (null outside the
+// tests that set it; a step loop then tests only the pointer). Before each
+// step the loop looks the step's address up in `held`, one bit per 24-bit
+// address (bit a & 7 of byte a >> 3), and calls `unheld` with the address
+// when its bit is clear; then it notes the address in `last`, so the
+// callback sees the step before (the one that led there) and a bus observer
+// sees the step that makes an access. No allocation: the bitmap is the
+// caller's, filled before the run.
+struct InterpStepWatch {
+    const uint8_t* held;
+    void (*unheld)(uint32_t pc24);
+    uint32_t last;
+};
+extern InterpStepWatch* g_interp_step_watch;
+
+static inline void interp_step_watch_note(InterpStepWatch* w, uint32_t pc24) {
+    if (!(w->held[pc24 >> 3] >> (pc24 & 7) & 1)) w->unheld(pc24);
+    w->last = pc24;
+}
+
 // Interpret-only lists.
 int interp_target_forced(uint32_t pc24);
 int interp_set_forced_targets(const uint32_t* addresses, int count);
@@ -83,5 +103,5 @@ struct InterpDiagCounters {
 extern InterpDiagCounters g_interp_diag_counters;
 
 // Back to the start-up state: no hooks, no lists, options unread, print
-// counters 0. For tests.
+// counters 0, no step watch. For tests.
 void interp_hooks_reset();

@@ -77,9 +77,21 @@ struct BusLinks {
 
 extern BusLinks g_bus_links;
 
+// A test's observer of the reads that nothing answers: an address the
+// machine's decode maps to no memory and no register, or a register that is
+// write-only, so the read gives the open-bus byte (not a register that
+// happens to hold that value). Null outside the tests that set it; the
+// system bus tests it on those decode paths only, never on the inline ones.
+extern void (*g_bus_unanswered_read)(uint32_t addr24);
+
+static inline void bus_note_unanswered(uint32_t addr24) {
+    if (__builtin_expect(g_bus_unanswered_read != nullptr, 0)) g_bus_unanswered_read(addr24 & 0xFFFFFF);
+}
+
 // Installs the links (null: the unconfigured ones).
 void bus_set_links(const BusLinks* links);
-// Back to the unconfigured state (counters, off-rails flag and links). For tests.
+// Back to the unconfigured state (counters, off-rails flag, links and the
+// unanswered-read observer). For tests.
 void bus_reset();
 
 static inline uint8_t bus_read8_slow(RecompCpu* cpu, uint8_t bank, uint16_t addr) {

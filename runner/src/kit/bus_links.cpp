@@ -49,6 +49,7 @@ BusState g_bus = unconfigured_state();
 uint32_t g_bus_address;
 const uint8_t* g_bus_rom_pages[2048];
 BusLinks g_bus_links = kUnconfigured;
+void (*g_bus_unanswered_read)(uint32_t addr24) = nullptr;
 IoRoutingState g_io = {0, 0, 0, 0, -1.0, 0, 0, 0, 0, 0};
 
 void bus_set_links(const BusLinks* links) { g_bus_links = links ? *links : kUnconfigured; }
@@ -56,6 +57,7 @@ void bus_set_links(const BusLinks* links) { g_bus_links = links ? *links : kUnco
 void bus_reset() {
     g_bus = unconfigured_state();
     g_bus_links = kUnconfigured;
+    g_bus_unanswered_read = nullptr;
     std::memset(g_bus_rom_pages, 0, sizeof g_bus_rom_pages);
 }
 

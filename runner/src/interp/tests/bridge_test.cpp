@@ -665,6 +665,40 @@ TEST_F(BridgeTest, StepsAreCreditedToTheBankTheyRanIn) {
     }
 }
 
+// The step watch: each step's address is looked up in the watch's bitmap
+// before the step, an address whose bit is clear is handed to the callback
+// (with the step before it in `last`), in the lean loops with and without
+// pre-opcode hooks alike; without a watch the loops look at nothing.
+namespace {
+std::vector<std::pair<uint32_t, uint32_t>> g_unheld; // address, the step before
+InterpStepWatch g_step_watch;
+void note_unheld(uint32_t pc24) { g_unheld.push_back({pc24, g_step_watch.last}); }
+} // namespace
+
+TEST_F(BridgeTest, TheStepWatchHandsOverEveryStepOutsideItsBitmap) {
+    code(0x808C00, {0x22, 0x00, 0x8C, 0x81, 0xCB}); // JSL $81:8C00, WAI
+    code(0x818C00, {0xEA, 0xEA, 0x6B});             // NOP, NOP, RTL
+    std::vector<uint8_t> held(1u << 21, 0);
+    for (uint32_t a : {0x808C00u, 0x808C04u, 0x818C00u}) held[a >> 3] |= static_cast<uint8_t>(1u << (a & 7));
+    g_step_watch = InterpStepWatch{held.data(), note_unheld, 0};
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "with a pre-opcode hook" : "without hooks");
+        interp_add_pre_opcode_hook(0x828000, hooked ? hook_a77 : nullptr); // never reached
+        g_interp_step_watch = &g_step_watch;
+        g_unheld.clear();
+        g_cpu.s = 0x01F0;
+        EXPECT_EQ(interp_run_from_host(cpu(), 0x808C00), 1);
+        EXPECT_EQ(g_unheld, (std::vector<std::pair<uint32_t, uint32_t>>{{0x818C01, 0x818C00}, {0x818C02, 0x818C01}}));
+        EXPECT_EQ(g_step_watch.last, 0x808C04u) << "the last step, the WAI";
+    }
+    interp_hooks_reset();
+    EXPECT_EQ(g_interp_step_watch, nullptr) << "a reset leaves no watch";
+    g_unheld.clear();
+    g_cpu.s = 0x01F0;
+    EXPECT_EQ(interp_run_from_host(cpu(), 0x808C00), 1);
+    EXPECT_TRUE(g_unheld.empty());
+}
+
 // STP leaves the CPU stopped: every later step is an idle one of 1 cycle
 // without a bus access, and the spin rule ends the scheduler run as it ends
 // a branch to itself.

@@ -22,6 +22,13 @@ bool in(uint16_t a, uint16_t lo, uint16_t hi) { return a >= lo && a <= hi; }
 
 void run_coprocessors() { bus_run_cartridge_chips(g_cpu.master_clock); }
 
+// A read that no register answers: the data bus keeps its last byte. The
+// bank is the access's own (the bus address the caller noted).
+uint8_t unanswered(uint16_t addr, uint8_t open_bus) {
+    bus_note_unanswered((g_bus_address & 0xFF0000) | addr);
+    return open_bus;
+}
+
 } // namespace
 
 void io_write8(uint16_t addr, uint8_t value) {
@@ -97,27 +104,28 @@ uint8_t io_read8(uint16_t addr, uint8_t open_bus) {
         run_coprocessors();
         return sa1_bus_read(g_bus.cart->sa1, 0x00, addr, open_bus);
     }
-    if (in(addr, 0x2000, 0x2007)) return msu1_ready() ? msu1_read(addr) : open_bus;
+    if (in(addr, 0x2000, 0x2007)) return msu1_ready() ? msu1_read(addr) : unanswered(addr, open_bus);
     if (addr == 0x2137 && con) console_advance_clock(con, g_cpu.master_clock);
     if (g_bus.map_type == kMapSuperFx && g_bus.cart && in(addr, 0x3000, 0x32FF)) {
         run_coprocessors();
         return cart_read(g_bus.cart, 0x00, addr);
     }
-    if (!con) return open_bus;
+    if (!con) return unanswered(addr, open_bus);
     if (in(addr, 0x2100, 0x213F)) return ppu_read(con->ppu, static_cast<uint8_t>(addr));
     if (in(addr, 0x2140, 0x217F)) return console_bus_read(con, addr);
     if (addr == 0x2180) return console_read_register(con, 0x80);
     if (addr == 0x4016 || addr == 0x4017 || in(addr, 0x4200, 0x421F)) {
         const uint8_t open = console_status_open_bits(addr);
+        if (open == 0xFF) bus_note_unanswered((g_bus_address & 0xFF0000) | addr); // a write-only register
         return static_cast<uint8_t>((console_read_status(con, addr) & ~open) | (open_bus & open));
     }
     if (in(addr, 0x4300, 0x437F)) {
         // $43xC-$43xE are no registers: the data bus keeps its last byte.
         const uint8_t reg = addr & 0x0F;
-        if (reg >= 0x0C && reg <= 0x0E) return open_bus;
+        if (reg >= 0x0C && reg <= 0x0E) return unanswered(addr, open_bus);
         return dma_read(con->dma, addr);
     }
-    return open_bus;
+    return unanswered(addr, open_bus);
 }
 
 void io_write16(uint16_t addr, uint16_t value) {

@@ -300,6 +300,8 @@ const uint8_t* rom_pointer(uint32_t addr24) {
     const uint8_t* p = nullptr;
     if (cart && (bank & 0xFE) != 0x7E) p = cart_rom_pointer(cart, bank, addr);
     if (p) return p;
+    // No ROM byte answers the address.
+    bus_note_unanswered(addr24);
     if (!g_bus.off_rails) {
         if (env_flag("KESTRUN_OFFRAILS_STDERR")) {
             const char* fn = recomp_current_function_name();

@@ -121,6 +121,48 @@ TEST_F(IoTest, ReadRoutingTable) {
     EXPECT_EQ(io_read8(0x2002, 0), 0x4D);
 }
 
+// The observer of unanswered reads sees the reads whose value is the
+// open-bus byte by the decode (no register, a write-only one, no ROM byte),
+// never a register's value that equals it.
+namespace {
+std::vector<uint32_t> g_unanswered;
+void note_unanswered(uint32_t addr24) { g_unanswered.push_back(addr24); }
+} // namespace
+
+TEST_F(IoTest, UnansweredReadsReachTheObserver) {
+    g_doubles.status_value = 0x5A;
+    g_doubles.apu_out[3] = 0x33;
+    apu->out_ports[3] = 0x33;
+    struct Case {
+        uint8_t bank;
+        uint16_t addr;
+        uint8_t open_bus;
+        bool unanswered;
+    } cases[] = {
+        {0x80, 0x2190, 0x21, true},  {0x00, 0x2000, 0x20, true},  // nothing there; MSU-1 off
+        {0x80, 0x4202, 0x5A, true},  {0x80, 0x437D, 0x43, true},  // write-only; no DMA register
+        {0x80, 0x3000, 0x30, true},  {0x80, 0x8000, 0x80, true},  // no chip; no cartridge ROM
+        {0x80, 0x2143, 0x33, false}, {0x80, 0x4214, 0x5A, false}, // registers that hold the open-bus byte
+        {0x80, 0x4212, 0x42, false}, {0x80, 0x4300, 0x00, false}, // some bits open; a DMA register
+        {0x7E, 0x2190, 0x00, false}, {0x80, 0x1FFF, 0x00, false}, // WRAM
+    };
+    g_bus_unanswered_read = note_unanswered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.bank) << ":" << c.addr);
+        g_unanswered.clear();
+        cpu()->open_bus = c.open_bus;
+        bus_read8(cpu(), c.bank, c.addr);
+        EXPECT_EQ(g_unanswered, c.unanswered ? std::vector<uint32_t>{uint32_t(c.bank) << 16 | c.addr}
+                                             : std::vector<uint32_t>{});
+    }
+    // A word's bytes each by their own address: the last DMA register, then nothing.
+    g_unanswered.clear();
+    bus_read16(cpu(), 0x80, 0x437F);
+    EXPECT_EQ(g_unanswered, (std::vector<uint32_t>{0x804380}));
+    bus_reset();
+    EXPECT_EQ(g_bus_unanswered_read, nullptr) << "a reset bus has no observer";
+}
+
 TEST_F(IoTest, SpeculationGuard) {
     speculation_enter();
     EXPECT_EQ(speculation_active(), 1);
