@@ -25,11 +25,10 @@
 #include "listing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -294,45 +293,103 @@ std::vector<uint32_t> interpret_entries(const listing::FileInfo& f, const std::s
 
 // The bytes that the routine files' gap lines name and their interpret flows
 // reach (from where the flow enters up to the file's next listed byte in the
-// bank), by ROM offset; read from the files once per process.
-const std::vector<uint8_t>& named_rom(uint32_t rom_size) {
-    static const std::vector<uint8_t> bits = [rom_size] {
-        std::vector<uint8_t> out(rom_size / 8 + 1, 0);
-        auto name = [&](uint32_t a24) {
-            const int32_t o = rom_offset_of(a24);
-            if (o >= 0) set_bit(out, static_cast<uint32_t>(o));
-        };
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        for (const fs::directory_entry& dir : fs::directory_iterator(QVR1_GAME_DIR, ec)) {
-            const std::string folder = dir.path().filename().string();
-            if (!dir.is_directory() || folder.size() != 2 || !std::isxdigit(static_cast<unsigned char>(folder[0])) ||
-                !std::isxdigit(static_cast<unsigned char>(folder[1])))
-                continue;
-            for (const fs::directory_entry& file : fs::directory_iterator(dir.path(), ec)) {
-                if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
-                std::ifstream in(file.path(), std::ios::binary);
-                std::stringstream text;
-                text << in.rdbuf();
-                const std::string t = text.str();
-                if (t.find("gap:") == std::string::npos && t.find("interpret") == std::string::npos) continue;
-                std::vector<std::string> faults; // the listing step's to report
-                const listing::FileInfo f = listing::parse_file({file.path().string(), t}, faults);
-                for (const listing::Stretch& g : f.gaps)
-                    for (uint32_t a = g.first; a <= ((g.first & 0xFF0000) | (g.last & 0xFFFF)); ++a) name(a);
-                std::set<int32_t> listed;
-                for (const listing::Run& run : f.runs)
-                    for (const listing::Instr& ins : run.instrs)
-                        for (size_t k = 0; k < ins.bytes.size(); ++k)
-                            listed.insert(rom_offset_of((ins.addr24 & 0xFF0000) | ((ins.addr24 + k) & 0xFFFF)));
-                for (uint32_t e : interpret_entries(f, listed))
-                    for (uint32_t a = e; (a & 0xFF0000) == (e & 0xFF0000) && !listed.count(rom_offset_of(a)); ++a)
-                        name(a);
+// bank, or the next label), by ROM offset. A file names bytes only around
+// its own listing: a byte is looked up in the files whose listed bytes in
+// its 64 KiB of ROM lie from the label before the byte to the label after it
+// (read once each, when a run first steps there).
+struct NamedBytes {
+    std::vector<uint8_t> named, checked; // one bit per ROM offset
+    // Per label and 64 KiB of ROM: the first and last listed byte, widened
+    // to the labels around them.
+    struct Span {
+        int32_t first, last;
+        const char* label;
+    };
+    std::vector<Span> spans;
+    std::set<std::string> read; // the files read
+    std::set<int32_t> labels;   // every label's ROM offset
+};
+
+NamedBytes& named_bytes(uint32_t rom_size) {
+    static NamedBytes n = [rom_size] {
+        NamedBytes out;
+        out.named.assign(rom_size / 8 + 1, 0);
+        out.checked.assign(rom_size / 8 + 1, 0);
+        for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
+            out.labels.insert(rom_offset_of(g_recomp_game_table[i].address));
+        std::map<std::pair<std::string, int32_t>, NamedBytes::Span> by_label; // (label, 64 KiB) -> listed span
+        for (uint32_t i = 0; i < g_listing_chunk_count; ++i) {
+            const ListingChunk& c = g_listing_chunks[i];
+            for (uint32_t k = 0; k < c.len; ++k) {
+                const int32_t o = rom_offset_of((c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF));
+                if (o < 0) continue;
+                auto [at, fresh] = by_label.try_emplace({c.label, o >> 16}, NamedBytes::Span{o, o, c.label});
+                if (!fresh) {
+                    at->second.first = std::min(at->second.first, o);
+                    at->second.last = std::max(at->second.last, o);
+                }
             }
+        }
+        for (const auto& [key, span] : by_label) {
+            auto before = out.labels.lower_bound(span.first);
+            auto after = out.labels.upper_bound(span.last);
+            const int32_t first = before == out.labels.begin() ? 0 : *std::prev(before);
+            const int32_t last = after == out.labels.end() ? span.last | 0xFFFF : *after - 1;
+            out.spans.push_back({std::max(first, span.first & ~0xFFFF), std::min(last, span.last | 0xFFFF), span.label});
         }
         return out;
     }();
-    return bits;
+    return n;
+}
+
+// The routine file of a label: game/<bank>/<label>.cpp, the bank its label's row gives.
+std::string routine_file(const char* label) {
+    for (uint32_t i = 0; i < g_recomp_game_table_count; ++i)
+        if (std::strcmp(g_recomp_game_labels[i].name, label) == 0) {
+            char bank[8];
+            std::snprintf(bank, sizeof bank, "%02x", (g_recomp_game_table[i].address >> 16) & 0xFF);
+            return std::string(QVR1_GAME_DIR) + "/" + bank + "/" + label + ".cpp";
+        }
+    return "";
+}
+
+// The bytes the file's gap lines and interpret flows name, into n.named.
+void read_named(NamedBytes& n, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string t = text.str();
+    if (t.find("gap:") == std::string::npos && t.find("// interpret") == std::string::npos) return;
+    std::vector<std::string> faults; // the listing step's to report
+    const listing::FileInfo f = listing::parse_file({path, t}, faults);
+    auto name = [&](uint32_t a24) {
+        const int32_t o = rom_offset_of(a24);
+        if (o >= 0) set_bit(n.named, static_cast<uint32_t>(o));
+    };
+    for (const listing::Stretch& g : f.gaps)
+        for (uint32_t a = g.first; a <= ((g.first & 0xFF0000) | (g.last & 0xFFFF)); ++a) name(a);
+    std::set<int32_t> listed;
+    for (const listing::Run& run : f.runs)
+        for (const listing::Instr& ins : run.instrs)
+            for (size_t k = 0; k < ins.bytes.size(); ++k)
+                listed.insert(rom_offset_of((ins.addr24 & 0xFF0000) | ((ins.addr24 + k) & 0xFFFF)));
+    for (uint32_t e : interpret_entries(f, listed))
+        for (uint32_t a = e; (a & 0xFF0000) == (e & 0xFF0000) && !listed.count(rom_offset_of(a)) &&
+                             (a == e || !n.labels.count(rom_offset_of(a)));
+             ++a)
+            name(a);
+}
+
+// A ROM byte that a gap line or an interpret flow names.
+bool named_byte(uint32_t rom_size, int32_t o) {
+    NamedBytes& n = named_bytes(rom_size);
+    const uint32_t u = static_cast<uint32_t>(o);
+    if (!bit(n.checked, u)) {
+        for (const NamedBytes::Span& s : n.spans)
+            if (o >= s.first && o <= s.last && n.read.insert(s.label).second) read_named(n, routine_file(s.label));
+        set_bit(n.checked, u);
+    }
+    return bit(n.named, u);
 }
 
 // The running fixture's watch and what it saw.
@@ -372,7 +429,7 @@ void note_interpreted_where(const char* step) {
 void note_unheld_step(uint32_t pc24) {
     // A byte a gap line or an interpret flow names: held from now on.
     const int32_t o = rom_offset_of(pc24);
-    if (o >= 0 && bit(named_rom(g_watch.rom_size), static_cast<uint32_t>(o))) {
+    if (o >= 0 && named_byte(g_watch.rom_size, o)) {
         hold_everywhere(*g_watch.held, o);
         return;
     }
@@ -418,18 +475,30 @@ std::string describe(const Stray& s) {
     return "";
 }
 
+// The fixture's bitmap: one buffer for the process (one fixture runs at a
+// time), set afresh by every SetUp from the listing image's bits at every
+// address that shows them, built once.
+static std::vector<uint8_t>& held_bits() {
+    static std::vector<uint8_t> bits(kPages * 0x2000 / 8, 0);
+    return bits;
+}
+
 void RoutineTest::build_held() {
-    map_rom_pages(console->cart);
-    const std::vector<uint8_t>& listed = listed_rom(console->cart->rom_size);
-    held_.assign(kPages * 0x2000 / 8, 0);
-    for (uint32_t p = 0; p < kPages; ++p)
-        if (g_page_rom[p] >= 0)
-            std::memcpy(&held_[p * 0x400], &listed[static_cast<size_t>(g_page_rom[p]) / 8], 0x400);
+    static const std::vector<uint8_t> listed_everywhere = [cart = console->cart] {
+        map_rom_pages(cart);
+        const std::vector<uint8_t>& listed = listed_rom(cart->rom_size);
+        std::vector<uint8_t> out(kPages * 0x2000 / 8, 0);
+        for (uint32_t p = 0; p < kPages; ++p)
+            if (g_page_rom[p] >= 0)
+                std::memcpy(&out[p * 0x400], &listed[static_cast<size_t>(g_page_rom[p]) / 8], 0x400);
+        return out;
+    }();
+    held_bits() = listed_everywhere;
 }
 
 void RoutineTest::hold_byte(uint32_t addr24) {
     const int32_t o = rom_offset_of(addr24);
-    if (o >= 0) hold_everywhere(held_, o);
+    if (o >= 0) hold_everywhere(held_bits(), o);
 }
 
 void RoutineTest::SetUp() {
@@ -701,7 +770,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     c->master_clock = c->prev_master_clock = c->cycles = 0;
     c->entry_kind = 0;
     place_caller(routine, entry);
-    arm_watch(&held_, console->cart->rom_size);
+    arm_watch(&held_bits(), console->cart->rom_size);
 }
 
 // The console as the previous run left it, with that outcome's memories.

@@ -358,6 +358,9 @@ protected:
 private:
     void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
     void place_chunk(const ListingChunk& chunk);
+    // The bytes interpreted code may run (one bit per 24-bit address): the
+    // listing image and the bytes the test placed, at every address that
+    // shows them; gap and interpret bytes join when a run first steps there.
     void hold_byte(uint32_t addr24);
     void build_held();
     Outcome finish_run(uint64_t clock0);
@@ -377,10 +380,6 @@ private:
     std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
     std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value
     std::vector<std::pair<uint32_t, int64_t (*)(RecompCpu*, uint32_t)>> kept_hooks_; // keep_pre_opcode_hooks
-    // The bytes interpreted code may run: one bit per 24-bit address, the
-    // listing image and the bytes the test placed, at every address that
-    // shows them (bank mirrors); gap and interpret bytes join on first use.
-    std::vector<uint8_t> held_;
 };
 
 } // namespace routine_test
