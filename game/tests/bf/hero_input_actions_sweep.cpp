@@ -236,7 +236,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6BC48, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr5D_CameraObject_Main", .why = kJml, .jsl = true},
-    {.label = "QVR1_NorSpr5C_FuelCan_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr5C_FuelCan_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6B054>},
     {.label = "QVR1_NorSpr0E_NutThrowingBaldwing_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6BA97>},
 };
 

@@ -72,6 +72,7 @@ void kit_reset() {
     g_kit.call_last = 0;
     g_kit.call_valid = 0;
     g_kit.call_site = 0;
+    g_kit.pending_ret_valid = 0;
     g_kit_host_resume.site = 0;
     kit_stub_arm(nullptr, 0);
 }
@@ -192,9 +193,12 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     KitEntry e{kKitNoReturn, cpu->s, cpu->entry_kind, kKitEnterYield};
     if (lle_yield_due(cpu)) return e;
     e.run = kKitEnterRun;
+    bool jumper_ret = false; // the jumper's expected return handed over
     if (recomp_take_pending_entry(&e.entry_s, &e.kind)) {
         cpu->entry_kind = e.kind;
         handed = false; // the frame is the jumper's, not the call's
+        jumper_ret = g_kit.pending_ret_valid;
+        g_kit.pending_ret_valid = 0;
     }
     *es_slot = e.entry_s;
     uint16_t es = e.entry_s;
@@ -208,7 +212,9 @@ KitEntry kit_enter_slow(RecompCpu* cpu, const char* name, uint32_t addr24) {
     if (e.kind != kKindJsr && e.kind != kKindJsl) return e;
     uint16_t word = kit_stack_read16(cpu, static_cast<uint16_t>(es + 1));
     uint8_t bank = e.kind == kKindJsl ? bus_read8(cpu, 0, static_cast<uint16_t>(es + 3)) : cpu->pb;
-    e.ret = static_cast<uint32_t>(bank) << 16 | word;
+    // A tail jump's target expects what its jumper expected: bytes the
+    // jumper wrote over its return address are a rewritten return.
+    e.ret = jumper_ret ? g_kit.pending_ret : static_cast<uint32_t>(bank) << 16 | word;
     return e;
 }
 

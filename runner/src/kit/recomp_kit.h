@@ -1179,8 +1179,8 @@ KIT_INLINE int kit_jsl(RecompCpu* cpu, uint32_t site) {
 }
 
 // Tail jump (JMP/JML or fall-through) to label L: the target takes over this
-// frame (entry S and kind handed over). A fallback to the interpreter leaves
-// no pending entry behind.
+// frame (entry S, kind and expected return handed over). A fallback to the
+// interpreter leaves no pending entry behind.
 template <const KitLabel& L>
 KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool long_jump) {
     uint8_t kind = static_cast<uint8_t>(f.sk >> 16);
@@ -1192,7 +1192,7 @@ KIT_INLINE int kit_jump(RecompCpu* cpu, const KitFrame& f, uint32_t site, bool l
     if (recomp_stack_true_depth() < kKitNativeDepthCap) {
         RecompVariant v = kit_variant<L>(recomp_flag_index(cpu));
         if (v) {
-            recomp_set_pending_entry(es, kind);
+            recomp_set_pending_frame(es, kind, f.ret);
             return v(cpu);
         }
     }

@@ -57,6 +57,14 @@ struct KitState {
     // variant that handed no return address over (a tail jump, a call
     // that pushed through the bus).
     uint32_t call_site;
+    // A tail jump from a translated frame hands over the return address that
+    // frame expects (as the stack held it at its entry), so that a return
+    // address rewritten on the stack before the jump is met at the target's
+    // return as a rewritten one, as it is at the jumper's own. Valid with
+    // the pending entry it came with; a pending entry without one reads it
+    // from the stack.
+    uint32_t pending_ret;
+    uint8_t pending_ret_valid;
 };
 extern KitState g_kit;
 
@@ -131,6 +139,17 @@ static inline void recomp_set_pending_entry(uint16_t s, uint8_t kind) {
     g_kit.pending_s = s;
     g_kit.pending_kind = kind;
     g_kit.pending = 1;
+    g_kit.pending_ret_valid = 0;
+}
+
+// The pending entry of a tail jump from a translated frame: its entry S,
+// kind and the return address it expects (KitFrame::ret).
+static inline void recomp_set_pending_frame(uint16_t s, uint8_t kind, uint32_t ret) {
+    g_kit.pending_s = s;
+    g_kit.pending_kind = kind;
+    g_kit.pending = 1;
+    g_kit.pending_ret = ret;
+    g_kit.pending_ret_valid = 1;
 }
 
 static inline int recomp_take_pending_entry(uint16_t* s, uint8_t* kind) {

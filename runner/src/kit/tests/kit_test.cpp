@@ -27,6 +27,8 @@ int Grand_M0X0(RecompCpu* cpu);
 int Jumper_M0X0(RecompCpu* cpu);
 int Target_M0X0(RecompCpu* cpu);
 int Rewriter_M0X0(RecompCpu* cpu);
+int RwJumper_M0X0(RecompCpu* cpu);
+int RwReturner_M0X0(RecompCpu* cpu);
 int Landing_M0X0(RecompCpu* cpu);
 int PushTwoRts_M0X0(RecompCpu* cpu);
 int PushOneRtl_M0X0(RecompCpu* cpu);
@@ -55,6 +57,8 @@ KIT_LABEL(Grand, 0x808200, Grand_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(Jumper, 0x808400, Jumper_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(Target, 0x808500, Target_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(Rewriter, 0x808600, Rewriter_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(RwJumper, 0x808610, RwJumper_M0X0, nullptr, nullptr, nullptr);
+KIT_LABEL(RwReturner, 0x808620, RwReturner_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(PushTwoRts, 0x808700, PushTwoRts_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(PushOneRtl, 0x808800, PushOneRtl_M0X0, nullptr, nullptr, nullptr);
 KIT_LABEL(Inner, 0x809300, Inner_M0X0, nullptr, nullptr, nullptr);
@@ -171,6 +175,22 @@ int Rewriter_M0X0(RecompCpu* cpu) {
     uint16_t to = static_cast<uint16_t>(bus_read16(cpu, 0x7E, 0x0000) - 1);
     bus_write16(cpu, 0, static_cast<uint16_t>(kf_.entry_s + 1), to);
     KIT_RTS(0x808608);
+}
+
+// Rewrites its return address as Rewriter does, then jumps to RwReturner,
+// whose RTS meets the rewritten address.
+int RwJumper_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("RwJumper_M0X0", 0x808610);
+    KIT_BLOCK(0x808610, 10);
+    uint16_t to = static_cast<uint16_t>(bus_read16(cpu, 0x7E, 0x0000) - 1);
+    bus_write16(cpu, 0, static_cast<uint16_t>(kf_.entry_s + 1), to);
+    KIT_JMP(RwReturner, 0x808618);
+}
+
+int RwReturner_M0X0(RecompCpu* cpu) {
+    KIT_PROLOGUE("RwReturner_M0X0", 0x808620);
+    KIT_BLOCK(0x808620, 6);
+    KIT_RTS(0x808620);
 }
 
 // Callers whose callee's return goes on in the interpreter: RwCaller calls
@@ -522,25 +542,44 @@ TEST_F(KitTest, TailCallReturnsAgainstTheJumpersFrame) {
 }
 
 TEST_F(KitTest, RewrittenReturnAddresses) {
-    // Rule 1: the rewritten address has no body: the interpreter continues
-    // there (INC $10, RTS). Its RTS returns past the run on behalf of the
-    // test's own caller, which has no frame here: one frame further up.
+    // The return address rewritten on the stack, met by the rewriter's own
+    // RTS or by the RTS of the routine it then jumps to (the target takes
+    // over the jumper's frame and what it expects).
+    struct Case {
+        const char* what;
+        int (*routine)(RecompCpu*, uint32_t);
+        uint32_t rts_site;
+    } cases[] = {
+        {"its own return", kit_jsr<Rewriter>, 0x008608},
+        {"the return of the routine it jumps to", kit_jsr<RwJumper>, 0x008620},
+    };
     code(0x80A000, {0xE6, 0x10, 0x60});
-    set_return_target(0xA000);
-    EXPECT_EQ(kit_jsr<Rewriter>(cpu(), 0x80F000), 1);
-    EXPECT_EQ(wram[0x10], 1);
-    const Tier2Record* rec = bridge_test_record(0x008608, 0x00A000, kTier2IndirectDispatch);
-    ASSERT_NE(rec, nullptr);
-    EXPECT_EQ(rec->clean_hits, 1u);
-    EXPECT_EQ(interp_bounce_count(), 1u);
-    // Rule 7: it has a body: the dispatch table runs it as a jump.
-    g_cpu.s = 0x01F0;
-    set_return_target(0xB000);
-    EXPECT_EQ(kit_jsr<Rewriter>(cpu(), 0x80F000), 0);
-    EXPECT_EQ(g_marks.landing_runs, 1);
-    EXPECT_EQ(g_marks.pb_inside, 0x80);
-    EXPECT_EQ(interp_bounce_count(), 1u);
-    EXPECT_EQ(recomp_stack_true_depth(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram[0x10] = 0;
+        g_marks.landing_runs = 0;
+        const uint64_t bounces = interp_bounce_count();
+        // Rule 1: the rewritten address has no body: the interpreter
+        // continues there (INC $10, RTS). Its RTS returns past the run on
+        // behalf of the test's own caller, which has no frame here: one frame
+        // further up.
+        g_cpu.s = 0x01F0;
+        set_return_target(0xA000);
+        EXPECT_EQ(c.routine(cpu(), 0x80F000), 1);
+        EXPECT_EQ(wram[0x10], 1);
+        const Tier2Record* rec = bridge_test_record(c.rts_site, 0x00A000, kTier2IndirectDispatch);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->clean_hits, 1u);
+        EXPECT_EQ(interp_bounce_count(), bounces + 1);
+        // Rule 7: it has a body: the dispatch table runs it as a jump.
+        g_cpu.s = 0x01F0;
+        set_return_target(0xB000);
+        EXPECT_EQ(c.routine(cpu(), 0x80F000), 0);
+        EXPECT_EQ(g_marks.landing_runs, 1);
+        EXPECT_EQ(g_marks.pb_inside, 0x80);
+        EXPECT_EQ(interp_bounce_count(), bounces + 1);
+        EXPECT_EQ(recomp_stack_true_depth(), 0);
+    }
 }
 
 TEST_F(KitTest, InterpretedReturnsForOuterFramesEndThoseFrames) {

@@ -356,7 +356,8 @@ uint16_t bus_read16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr) {
         }
         lo = io_read8(addr, cpu->open_bus);
         cpu->open_bus = lo;
-        hi = io_read8(next, lo);
+        // $5FFF: the high byte is the next window's ($6000, SRAM or ROM).
+        hi = io_window(bank, next) ? io_read8(next, lo) : bus_read8(cpu, bank, next);
     } else if (g_bus.map_type == kMapSuperFx || g_bus.map_type == kMapSa1) {
         g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
         lo = cart_read(g_bus.cart, bank, addr);
@@ -420,9 +421,14 @@ uint16_t bus_write16_general(RecompCpu* cpu, uint8_t bank, uint16_t addr, uint16
     g_bus_address = static_cast<uint32_t>(bank) << 16 | addr;
     cpu->open_bus = lo;
     wlog_bus_write(bank, addr, value, 2);
-    if (io_window(bank, addr)) {
+    if (io_window(bank, addr) && io_window(bank, next)) {
         note_touch(addr);
         io_write16(addr, value);
+    } else if (io_window(bank, addr)) {
+        // $5FFF: the high byte goes to the next window ($6000, SRAM or ROM).
+        note_touch(addr);
+        io_write8(addr, lo);
+        bus_write8(cpu, bank, next, hi);
     } else if (g_bus.map_type == kMapSuperFx || g_bus.map_type == kMapSa1) {
         cart_write(g_bus.cart, bank, addr, lo);
         cart_write(g_bus.cart, bank, next, hi);

@@ -93,6 +93,26 @@ TEST_F(BusTest, WordAccessWrapCases) {
     EXPECT_EQ(bus_read16(cpu(), 0x80, 0x8000), rom_at(0) | rom_at(1) << 8);
 }
 
+// A word at $5FFF of a system bank: the low byte is the I/O window's last
+// (nothing answers there: open bus), the high byte the next window's first,
+// battery RAM at $6000 of the HiROM map, as the interpreter's two byte
+// accesses see it.
+TEST_F(BusTest, AWordAtTheIoWindowsEndTakesItsHighByteFromTheNextWindow) {
+    make_cart(kMapHirom, 0x40000, 2048);
+    bus_write8(cpu(), 0xBF, 0x6000, 0x00);
+    wram[0x10] = 0x0E;
+    bus_read8(cpu(), 0x00, 0x0010); // $0E on the bus
+    EXPECT_EQ(bus_read16(cpu(), 0xBF, 0x5FFF), 0x000E);
+    EXPECT_EQ(g_cpu.open_bus, 0x00);
+    bus_write16(cpu(), 0xBF, 0x5FFF, 0xA55A);
+    EXPECT_EQ(bus_read8(cpu(), 0xA0, 0x6000), 0xA5) << "the high byte goes to the battery RAM";
+    EXPECT_EQ(g_cpu.open_bus, 0xA5);
+    // A word inside the window stays one I/O pair.
+    bus_write8(cpu(), 0xBF, 0x6000, 0x33);
+    bus_read8(cpu(), 0x00, 0x0010);
+    EXPECT_EQ(bus_read16(cpu(), 0xBF, 0x5FFE), 0x0E0E);
+}
+
 TEST_F(BusTest, OpenBusAndIoTouches) {
     make_cart(kMapLorom, 0x10000, 0);
     bus_read8(cpu(), 0x7E, 0x0000);

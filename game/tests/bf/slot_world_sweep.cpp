@@ -1,0 +1,39 @@
+// Sweep rules of bank $BF: routines that every caller enters on the sprite
+// pass's turn of a slot, with D = 0 and the slot in CurrentSpriteSlot (DP
+// $82). From a seeded direct page or slot their slot reads land on the I/O
+// area and the stack page, where the seeds tell nothing.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+void slot_world(RoutineSweep& t, Entry& e) { support_world(t, e); }
+
+const RuleFile kRules{
+    {.label = "CODE_BFA712",
+     .why = "the hero's contact test, called only by hero states (CODE_BF874A, CODE_BF87F2, CODE_BF9172, "
+            "CODE_BF91BA, CODE_BF9351, CODE_BF9638, CODE_BF9835, CODE_BF9C28), which the hero state "
+            "dispatcher runs with D = 0 and the hero's slot in CurrentSpriteSlot (support_world)",
+     .fix = slot_world},
+    {.label = "CODE_BFDA8A",
+     .why = "a state of sprite type $10, entered only through its main routine's state table "
+            "(QVR1_NorSpr10_BaldwingNut_Main) on the sprite pass's turn of the sprite (support_world)",
+     .fix = slot_world},
+    {.label = "CODE_BFDDEE",
+     .why = "the contact response of sprite type $21, called only by its state 0 (CODE_BFDDC6) on the sprite "
+            "pass's turn of the sprite (support_world)",
+     .fix = slot_world},
+    {.label = "CODE_BFE141",
+     .why = "a state of the item cache, entered only through its main routine's state table "
+            "(QVR1_NorSpr2C_ItemCache_Main) on the sprite pass's turn of the cache (support_world)",
+     .jsl = true,
+     .fix = slot_world},
+    {.label = "CODE_BF9B72",
+     .why = "a hero state, entered only by the hero state dispatcher's tail jump (CODE_BF84A8), which runs with "
+            "D = 0 and the hero's slot in CurrentSpriteSlot: the sprite code's world (support_world)",
+     .jsl = true,
+     .fix = slot_world},
+};
+
+} // namespace
+} // namespace routine_sweep
