@@ -26,7 +26,12 @@ const RuleFile kRules{
             "(item_cache_main); from a seeded state word the jump lands anywhere",
      .jsl = true,
      .fix = item_cache_main},
-    {.label = "QVR1_NorSpr44_UnknownSprite_Main", .why = kWhy, .jsl = true},
+    {.label = "QVR1_NorSpr44_UnknownSprite_Main",
+     .why = "as kWhy: its long jump to the placement handling CODE_BDF500 runs that handling on the current "
+            "sprite's world (support_world: D = 0, DB = $80, a main slot in DP $82, its placement entry and the "
+            "entrances as the sprite pass has them); a seeded slot reads the slot arrays on the I/O area",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "QVR1_NorSpr57_Eightarm_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the octopus's state dispatcher it jumps to "
             "takes a seeded state word as its table index, so it answers as a stub",
