@@ -33,6 +33,17 @@ void ends_in_physics_step(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);
 }
 
+// A hero state whose frame ends in the physics step, on the hero's turn as
+// the hero state dispatcher enters it (physics_entry: D = 0, DB = $80, the
+// slot in DP $82, HeroIndex 0 or 2) with the heroes' mounts (hero_mounts):
+// the hit events, the off-ground switch and the contact test read the
+// slot's words and the mount's through them.
+void hero_turn_ends_in_physics_step(RoutineSweep& t, Entry& e) {
+    physics_entry(t, e);
+    hero_mounts(t);
+    ends_in_physics_step(t, e);
+}
+
 // The mid-air state on the hero's turn of the sprite pass (sprite_turn): the
 // input step, the physics step and the animation start answer as stubs; the
 // mount check, contact, slope, rope and event-word steps run for real.
@@ -75,7 +86,12 @@ const RuleFile kRules{
     {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FF8", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9151", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
-    {.label = "CODE_BF9351", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
+    {.label = "CODE_BF9351",
+     .why = "as kStepCaller, on the hero's turn as the hero state dispatcher enters it (physics_entry: D = 0, "
+            "DB = $80, the slot in DP $82, HeroIndex 0 or 2; hero_mounts): a seeded slot, D or DB sends the hit "
+            "events' and the off-ground switch's slot reads onto the I/O area and unmapped addresses",
+     .jsl = true,
+     .fix = hero_turn_ends_in_physics_step},
     {.label = "CODE_BF9638",
      .why = "as kStepCaller; the speed approach it runs reads its rate table, which is placed (an unplaced one sends "
             "its JSR ($B255,X) into seeded bytes)",
@@ -89,9 +105,16 @@ const RuleFile kRules{
     {.label = "CODE_BF9835",
      .why = "a hero state that runs the off-ground switch and the rope catch and ends in the hero physics step: "
             "the three meet it as stubs (their animation starts and the step's services walk what seeded WRAM "
-            "does not hold)",
+            "does not hold); on the hero's turn as the hero state dispatcher enters it (physics_entry: D = 0, "
+            "DB = $80, the slot in DP $82, HeroIndex 0 or 2; hero_mounts): a seeded slot, D or DB sends the hit "
+            "events' and the flip bit's slot reads onto the I/O area and unmapped addresses",
      .jsl = true,
-     .fix = ends_in_physics_step_with_checks},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             hero_mounts(t);
+             ends_in_physics_step_with_checks(t, e);
+         }},
     {.label = "CODE_BF91BA",
      .why = "a hero state that runs the off-ground switch, which meets it as a stub with the physics step (the "
             "switch's animation start walks what seeded WRAM does not hold)",

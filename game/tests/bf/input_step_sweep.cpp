@@ -45,7 +45,17 @@ const RuleFile kRules{
              t.fix_stub(lbl::CODE_BF8584, StubReturn::kRtl);
              t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
          }},
-    {.label = "CODE_BF96D3", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF96D3",
+     .why = "as kState, on the hero's turn as the hero state dispatcher enters it (physics_entry: D = 0, DB = $80, "
+            "the slot in DP $82, HeroIndex 0 or 2) with the heroes' mounts (hero_mounts: none or a main slot): a "
+            "seeded HeroIndex, mount word or DB sends its stores and the flag word's read onto the I/O area and "
+            "unmapped addresses",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             physics_entry(t, e);
+             hero_mounts(t);
+             input_step_stub(t);
+         }},
     {.label = "CODE_BF9FEE", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
     {.label = "Player_ProcessInput",
      .why = "the button handlers answer as stubs (handler_stubs): the dispatchers among them jump through the "
