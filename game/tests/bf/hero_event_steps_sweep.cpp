@@ -7,7 +7,6 @@
 // DP $82 and its HeroIndex in DP $84); a seeded slot reads the slot arrays
 // on the I/O area, and an animation number the image's zero AnimScriptTable
 // has no word for starts a script at $BE:0000.
-#include "input_step_stub.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/hero.h"
