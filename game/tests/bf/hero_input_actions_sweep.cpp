@@ -170,7 +170,7 @@ const RuleFile kRules{
     {.label = "QVR1_NorSpr72_Timer_Main", .why = kJmlTable, .jsl = true, .fix = timer_main},
     {.label = "QVR1_NorSpr4A_CheckpointBarrel_Main", .why = kJmlTable, .jsl = true, .fix = checkpoint_barrel_main},
     {.label = "QVR1_NorSpr0D_Lanternbird_Main", .why = kJmlTable, .jsl = true, .fix = parrot_buddy_main},
-    {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJml, .jsl = true},
+    {.label = "QVR1_NorSpr70_CurrentWorldBoss_Main", .why = kJmlOwn, .jsl = true, .fix = as_behaviour<lbl::CODE_B6D922>},
     {.label = "QVR1_NorSpr6F_UnknownSprite_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the launcher's state dispatcher it jumps to "
             "takes a seeded state word as the index of a table the image does not hold, so it answers as a stub",

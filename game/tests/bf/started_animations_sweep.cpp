@@ -12,11 +12,11 @@
 #include "wram/shared.h"
 
 namespace routine_sweep {
-namespace {
 
 // The hero's turn: a hero's slot (2 or 4, the partner's the other one: slot
 // XOR 6), its animation as the engine has it, the input step as a stub (its
-// handlers dispatch through the cartridge's input-set tables).
+// handlers dispatch through the cartridge's input-set tables). Also used by
+// hero_event_steps_sweep.cpp.
 uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
     input_step_stub(t);
@@ -29,6 +29,8 @@ uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x130D + slot, 0x0000);
     return slot;
 }
+
+namespace {
 
 const RuleFile kRules{
     {.label = "CODE_BF9BBA",
