@@ -177,6 +177,49 @@ void level_frame(RoutineSweep& t, Entry& e) {
     map_screen_road(t, e);
 }
 
+// The level OAM pass's world (OAM_BeginFrameAndDrawHUD) as the level frame
+// code runs it: D = 0 (the exchange pass reads the list direct-page indexed);
+// MarkedSpriteSlot a main slot offset and the draw-order list the 26 slot
+// offsets; the displays' words as their spawns leave them: TimerDisplaySlot
+// and BuddyTokenDisplaySlot none or a main slot, the timer's companion ($14C5
+// of its slot) a main slot, LivesDisplaySlot none, a life pending (negative)
+// or a slot, its balloon link ($14F9 of its slot) none or a slot;
+// SelectedSpriteSlot a main slot offset, as the select walks step it; the
+// slots' frame words and the upload queue's offset and limit (slot_frames).
+// The drawing pass (CODE_BBA849) answers as a stub (its own sweep and tests).
+void level_oam_pass(RoutineSweep& t, Entry& e) {
+    marked_slot(t, e);
+    draw_order_list(t);
+    e.d = 0;
+    t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
+    const uint16_t timer = t.rng_() % 2 ? 0 : sweep_main_slot(t);
+    t.fix_wram_word(wram::TimerDisplaySlot, timer);
+    if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), sweep_main_slot(t));
+    t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 2 ? 0 : sweep_main_slot(t));
+    const uint32_t lives_kind = t.rng_() % 4;
+    const uint16_t lives = lives_kind == 0   ? 0
+                           : lives_kind == 1 ? static_cast<uint16_t>(0x8000 | t.rand16())
+                                             : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57));
+    t.fix_wram_word(wram::LivesDisplaySlot, lives);
+    if (lives_kind > 1)
+        t.fix_wram_word(static_cast<uint16_t>(0x14F9 + lives),
+                        t.rng_() % 2 ? 0 : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57)));
+    t.fix_wram_word(0x1E45, static_cast<uint16_t>(2 * (t.rng_() % 26)));
+    slot_frames(t);
+}
+
+constexpr const char* kLevelOamPass =
+    "the level OAM pass as the level frame code runs it: D = 0 (the exchange pass reads the draw-order list "
+    "direct-page indexed), MarkedSpriteSlot a main slot offset (the marker reads the slot's position words), "
+    "the draw-order list the slot offsets; TimerDisplaySlot and BuddyTokenDisplaySlot none or a main slot, the "
+    "timer's companion a main slot, LivesDisplaySlot none, pending or a slot and its balloon link none or a "
+    "slot, as the displays' spawns leave them, SelectedSpriteSlot a main slot offset as the select walks "
+    "(CODE_BCADBF, CODE_BCADDB) step it (the displays and the cursor read their slots' words; a seeded word "
+    "reads them over the I/O area); the slots' frame words none or frames whose frame-table entry lies in "
+    "bank $BB and the upload queue's offset and limit as the drawers and the frame code leave them "
+    "(slot_frames: a seeded frame reads its entry over the I/O area of bank $BC); the drawing pass "
+    "(CODE_BBA849) a stub (its own sweep and tests cover it)";
+
 constexpr const char* kLevelFrame =
     "a level frame routine whose joypad read and OAM tail hiding run for real: D = 0 and DB = $80 as the "
     "level dispatcher enters it, the sound CPU a stand-in that echoes port 0 with SoundPortToggle $AA (the "
@@ -264,19 +307,7 @@ const RuleFile kRules{
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
-    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words); the draw-order list holds the slot offsets; D = 0 as the level frame code runs it (the exchange pass reads the list direct-page indexed); the drawing pass (CODE_BBA849) a stub: it draws each slot's frame from cartridge tables that a seeded frame number reads anywhere (its own sweep and tests cover it); TimerDisplaySlot and BuddyTokenDisplaySlot none or a main slot and the timer's companion a main slot, as the displays' spawns leave them (the icons read their slots' position words)",
-     .fix = [](RoutineSweep& t, Entry& e) {
-         marked_slot(t, e);
-         draw_order_list(t);
-         e.d = 0;
-         t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
-         // The timer and token displays: none or a main slot each, the
-         // timer's companion ($14C5 of its slot) a main slot.
-         const uint16_t timer = t.rng_() % 2 ? 0 : sweep_main_slot(t);
-         t.fix_wram_word(wram::TimerDisplaySlot, timer);
-         if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), sweep_main_slot(t));
-         t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 2 ? 0 : sweep_main_slot(t));
-     }},
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPass, .fix = level_oam_pass},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8091F5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
