@@ -185,8 +185,8 @@ void level_frame(RoutineSweep& t, Entry& e) {
 // of its slot) a main slot, LivesDisplaySlot none, a life pending (negative)
 // or a slot, its balloon link ($14F9 of its slot) none or a slot;
 // SelectedSpriteSlot a main slot offset, as the select walks step it; the
-// slots' frame words and the upload queue's offset and limit (slot_frames).
-// The drawing pass (CODE_BBA849) answers as a stub (its own sweep and tests).
+// slots' frame words and the upload queue's offset and limit (slot_frames);
+// no letter display request. The drawing pass (CODE_BBA849) answers as a stub (its own sweep and tests).
 void level_oam_pass(RoutineSweep& t, Entry& e) {
     marked_slot(t, e);
     draw_order_list(t);
@@ -206,6 +206,10 @@ void level_oam_pass(RoutineSweep& t, Entry& e) {
                         t.rng_() % 2 ? 0 : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57)));
     t.fix_wram_word(0x1E45, static_cast<uint16_t>(2 * (t.rng_() % 26)));
     slot_frames(t);
+    // No letter display request: the displays' spawns run their init scripts
+    // (cartridge data the image leaves zero) through the script loop's jump
+    // table into unlisted bytes (the letter step has its own sweep and tests).
+    t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
 }
 
 constexpr const char* kLevelOamPass =
@@ -217,7 +221,8 @@ constexpr const char* kLevelOamPass =
     "(CODE_BCADBF, CODE_BCADDB) step it (the displays and the cursor read their slots' words; a seeded word "
     "reads them over the I/O area); the slots' frame words none or frames whose frame-table entry lies in "
     "bank $BB and the upload queue's offset and limit as the drawers and the frame code leave them "
-    "(slot_frames: a seeded frame reads its entry over the I/O area of bank $BC); the drawing pass "
+    "(slot_frames: a seeded frame reads its entry over the I/O area of bank $BC); no letter display request "
+    "(the displays' spawns run init scripts that the image leaves zero); the drawing pass "
     "(CODE_BBA849) a stub (its own sweep and tests cover it)";
 
 constexpr const char* kLevelFrame =
