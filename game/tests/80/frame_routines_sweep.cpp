@@ -132,7 +132,8 @@ void rope_list(RoutineSweep& t, Entry& e) {
 // or a slot, its balloon link ($14F9 of its slot) none or a slot;
 // SelectedSpriteSlot a main slot offset, as the select walks step it; the
 // slots' frame words and the upload queue's offset and limit (slot_frames);
-// no letter display request. The drawing pass (CODE_BBA849) answers as a stub (its own sweep and tests).
+// no letter display request. The drawing pass (CODE_BBA849) answers as a
+// stub (its own sweep and tests cover it).
 void level_oam_pass(RoutineSweep& t, Entry& e) {
     marked_slot(t, e);
     draw_order_list(t);
@@ -150,7 +151,7 @@ void level_oam_pass(RoutineSweep& t, Entry& e) {
     if (lives_kind > 1)
         t.fix_wram_word(static_cast<uint16_t>(0x14F9 + lives),
                         t.rng_() % 2 ? 0 : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57)));
-    t.fix_wram_word(0x1E45, static_cast<uint16_t>(2 * (t.rng_() % 26)));
+    t.fix_wram_word(0x1E45, static_cast<uint16_t>(2 * (t.rng_() % 26))); // SelectedSpriteSlot
     slot_frames(t);
     // No letter display request: the displays' spawns run their init scripts
     // (cartridge data the image leaves zero) through the script loop's jump
@@ -174,7 +175,7 @@ void level_frame(RoutineSweep& t, Entry& e) {
     level_frame_streaming(t, e);
     oam_pointer(t, e);
     // The OAM pass's world (the displays' and the marker's slots, the
-    // draw-order list, the slots' frames, no letter display request).
+    // draw-order list, the slots' frames and the upload queue).
     level_oam_pass(t, e);
     // No letter display request: the spawn entry's init scripts would run on
     // seeded slot data (the letter step has its own sweep and tests).
