@@ -177,6 +177,9 @@ void level_frame(RoutineSweep& t, Entry& e) {
     // The OAM pass's world (the displays' and the marker's slots, the
     // draw-order list, the slots' frames and the upload queue).
     level_oam_pass(t, e);
+    // The rope list as the rope sprites fill it (the rope columns read their
+    // slots' words by it; a seeded list reads them over the I/O area).
+    rope_list(t, e);
     // No letter display request: the spawn entry's init scripts would run on
     // seeded slot data (the letter step has its own sweep and tests).
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
@@ -238,7 +241,9 @@ constexpr const char* kLevelFrame =
     "memory); the OAM pass's world as OAM_BeginFrameAndDrawHUD's rule gives it (MarkedSpriteSlot, the "
     "displays' slots and SelectedSpriteSlot slots or none, the draw-order list the slot offsets, the slots' "
     "frame words frames whose frame-table entry lies in bank $BB, the upload queue's offset and limit as the "
-    "drawers leave them: seeded words read the slot arrays and the frame table over the I/O area); no "
+    "drawers leave them: seeded words read the slot arrays and the frame table over the I/O area); the rope "
+    "list an even length below 16 and slot offsets, as the rope sprites fill it (the rope columns read their "
+    "slots' words by it); no "
     "sprite in the slots (a seeded type word sends the sprite pass's type dispatch through a table entry past "
     "the table into unlisted bytes and open bus); no "
     "letter display request (the spawn entry's init scripts would run on seeded slot data); MapNumber one "
