@@ -3,6 +3,7 @@
 // the sweep's image leaves zero. Each row says why; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 namespace {
@@ -28,9 +29,20 @@ void clear_list(RoutineSweep& t) {
 // element array is built from the level's list: they answer as stubs, as
 // do the end of the level start (its own sweep covers it) and the hero
 // entry, which jumps through the cartridge's hero entry table.
+//
+// The entrance words as every entrance change stores them: ReturnEntranceNumber
+// (dp $40, copied into EntranceNumber) and EntranceNumber entrances 0-255,
+// whose words of the per-entrance tables (LevelFlagsTable at $81:D102, the
+// start positions at $BC:BEF0) lie in the tables' banks; a seeded word reads
+// them past the bank's end, over the I/O area of the next. ActiveHeroSelector
+// 1 or 2, as the hero switch keeps it: the partner's follow path reads the
+// active hero's slot words by it.
 void load_chain(RoutineSweep& t, Entry& e) {
     e.d = 0; // the WRAM clear list's entries are direct-page offsets
     clear_list(t);
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
     for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
                               &lbl::CODE_BDF1F0, &lbl::CODE_B58052, &lbl::CODE_B8B580})
         t.fix_stub(*l, StubReturn::kRtl);
@@ -41,11 +53,15 @@ void load_chain(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_80827B",
      .why = "the load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and the WRAM "
-            "clear list as the game has it",
+            "clear list as the game has it; EntranceNumber and ReturnEntranceNumber entrances 0-255 and "
+            "ActiveHeroSelector 1 or 2, as the entrance changes and the hero switch store them",
      .fix = load_chain},
     {.label = "CODE_8082CF",
      .why = "the shorter load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and "
-            "the WRAM clear list as the game has it (a zero list clears all of bank $00 in the console's code)",
+            "the WRAM clear list as the game has it (a zero list clears all of bank $00 in the console's code); "
+            "EntranceNumber and ReturnEntranceNumber entrances 0-255 and ActiveHeroSelector 1 or 2, as the "
+            "entrance changes and the hero switch store them (seeded words read the per-entrance tables past "
+            "their banks, over the I/O area)",
      .fix = load_chain},
     {.label = "CODE_808364",
      .why = "the WRAM clear list (cartridge data) as the game has it: a zero list clears all of bank $00 in the "

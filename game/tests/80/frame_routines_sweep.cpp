@@ -123,6 +123,42 @@ void rope_list(RoutineSweep& t, Entry& e) {
     oam_pointer(t, e);
 }
 
+// The level OAM pass's world (OAM_BeginFrameAndDrawHUD) as the level frame
+// code runs it: D = 0 (the exchange pass reads the list direct-page indexed);
+// MarkedSpriteSlot a main slot offset and the draw-order list the 26 slot
+// offsets; the displays' words as their spawns leave them: TimerDisplaySlot
+// and BuddyTokenDisplaySlot none or a main slot, the timer's companion ($14C5
+// of its slot) a main slot, LivesDisplaySlot none, a life pending (negative)
+// or a slot, its balloon link ($14F9 of its slot) none or a slot;
+// SelectedSpriteSlot a main slot offset, as the select walks step it; the
+// slots' frame words and the upload queue's offset and limit (slot_frames);
+// no letter display request. The drawing pass (CODE_BBA849) answers as a
+// stub (its own sweep and tests cover it).
+void level_oam_pass(RoutineSweep& t, Entry& e) {
+    marked_slot(t, e);
+    draw_order_list(t);
+    e.d = 0;
+    t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
+    const uint16_t timer = t.rng_() % 2 ? 0 : sweep_main_slot(t);
+    t.fix_wram_word(wram::TimerDisplaySlot, timer);
+    if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), sweep_main_slot(t));
+    t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 2 ? 0 : sweep_main_slot(t));
+    const uint32_t lives_kind = t.rng_() % 4;
+    const uint16_t lives = lives_kind == 0   ? 0
+                           : lives_kind == 1 ? static_cast<uint16_t>(0x8000 | t.rand16())
+                                             : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57));
+    t.fix_wram_word(wram::LivesDisplaySlot, lives);
+    if (lives_kind > 1)
+        t.fix_wram_word(static_cast<uint16_t>(0x14F9 + lives),
+                        t.rng_() % 2 ? 0 : static_cast<uint16_t>(2 + 2 * (t.rng_() % 57)));
+    t.fix_wram_word(0x1E45, static_cast<uint16_t>(2 * (t.rng_() % 26))); // SelectedSpriteSlot
+    slot_frames(t);
+    // No letter display request: the displays' spawns run their init scripts
+    // (cartridge data the image leaves zero) through the script loop's jump
+    // table into unlisted bytes (the letter step has its own sweep and tests).
+    t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
+}
+
 // A level frame routine now that its joypad read and OAM tail hiding run for
 // real: the streaming step's banks as the game sets them and the OAM write
 // pointer on its grid (the console loop of CODE_80A203 runs through all of
@@ -138,7 +174,12 @@ void level_frame(RoutineSweep& t, Entry& e) {
     sound_cpu_stand_in(t, e);
     level_frame_streaming(t, e);
     oam_pointer(t, e);
-    marked_slot(t, e);
+    // The OAM pass's world (the displays' and the marker's slots, the
+    // draw-order list, the slots' frames and the upload queue).
+    level_oam_pass(t, e);
+    // The rope list as the rope sprites fill it (the rope columns read their
+    // slots' words by it; a seeded list reads them over the I/O area).
+    rope_list(t, e);
     // No letter display request: the spawn entry's init scripts would run on
     // seeded slot data (the letter step has its own sweep and tests).
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
@@ -177,6 +218,19 @@ void level_frame(RoutineSweep& t, Entry& e) {
     map_screen_road(t, e);
 }
 
+constexpr const char* kLevelOamPass =
+    "the level OAM pass as the level frame code runs it: D = 0 (the exchange pass reads the draw-order list "
+    "direct-page indexed), MarkedSpriteSlot a main slot offset (the marker reads the slot's position words), "
+    "the draw-order list the slot offsets; TimerDisplaySlot and BuddyTokenDisplaySlot none or a main slot, the "
+    "timer's companion a main slot, LivesDisplaySlot none, pending or a slot and its balloon link none or a "
+    "slot, as the displays' spawns leave them, SelectedSpriteSlot a main slot offset as the select walks "
+    "(CODE_BCADBF, CODE_BCADDB) step it (the displays and the cursor read their slots' words; a seeded word "
+    "reads them over the I/O area); the slots' frame words none or frames whose frame-table entry lies in "
+    "bank $BB and the upload queue's offset and limit as the drawers and the frame code leave them "
+    "(slot_frames: a seeded frame reads its entry over the I/O area of bank $BC); no letter display request "
+    "(the displays' spawns run init scripts that the image leaves zero); the drawing pass "
+    "(CODE_BBA849) a stub (its own sweep and tests cover it)";
+
 constexpr const char* kLevelFrame =
     "a level frame routine whose joypad read and OAM tail hiding run for real: D = 0 and DB = $80 as the "
     "level dispatcher enters it, the sound CPU a stand-in that echoes port 0 with SoundPortToggle $AA (the "
@@ -184,7 +238,12 @@ constexpr const char* kLevelFrame =
     "bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (random banks read open bus, which a "
     "yield answers differently), the section offset 0 or $C0, binary mode; OamWritePointer a multiple of "
     "4 from $0200 to $0400 (from any other pointer the console loop of CODE_80A203 runs through all of "
-    "memory); MarkedSpriteSlot a main slot offset (the OAM pass's marker reads the slot's words); no "
+    "memory); the OAM pass's world as OAM_BeginFrameAndDrawHUD's rule gives it (MarkedSpriteSlot, the "
+    "displays' slots and SelectedSpriteSlot slots or none, the draw-order list the slot offsets, the slots' "
+    "frame words frames whose frame-table entry lies in bank $BB, the upload queue's offset and limit as the "
+    "drawers leave them: seeded words read the slot arrays and the frame table over the I/O area); the rope "
+    "list an even length below 16 and slot offsets, as the rope sprites fill it (the rope columns read their "
+    "slots' words by it); no "
     "sprite in the slots (a seeded type word sends the sprite pass's type dispatch through a table entry past "
     "the table into unlisted bytes and open bus); no "
     "letter display request (the spawn entry's init scripts would run on seeded slot data); MapNumber one "
@@ -264,19 +323,7 @@ const RuleFile kRules{
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
-    {.label = "OAM_BeginFrameAndDrawHUD", .why = "MarkedSpriteSlot is a main slot offset, as the bank-$BC handlers step it (the marker reads the slot's position words); the draw-order list holds the slot offsets; D = 0 as the level frame code runs it (the exchange pass reads the list direct-page indexed); the drawing pass (CODE_BBA849) a stub: it draws each slot's frame from cartridge tables that a seeded frame number reads anywhere (its own sweep and tests cover it); TimerDisplaySlot and BuddyTokenDisplaySlot none or a main slot and the timer's companion a main slot, as the displays' spawns leave them (the icons read their slots' position words)",
-     .fix = [](RoutineSweep& t, Entry& e) {
-         marked_slot(t, e);
-         draw_order_list(t);
-         e.d = 0;
-         t.fix_stub(lbl::CODE_BBA849, StubReturn::kRtl);
-         // The timer and token displays: none or a main slot each, the
-         // timer's companion ($14C5 of its slot) a main slot.
-         const uint16_t timer = t.rng_() % 2 ? 0 : sweep_main_slot(t);
-         t.fix_wram_word(wram::TimerDisplaySlot, timer);
-         if (timer) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + timer), sweep_main_slot(t));
-         t.fix_wram_word(wram::BuddyTokenDisplaySlot, t.rng_() % 2 ? 0 : sweep_main_slot(t));
-     }},
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPass, .fix = level_oam_pass},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8091F5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},

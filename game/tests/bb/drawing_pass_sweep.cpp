@@ -5,7 +5,7 @@
 // as the sorting leaves them. The drawers read a frame definition through the
 // long pointer DP $5A and the high table through DP $6E/$6F, which the pass
 // sets up.
-#include "sweep_fixers.h" // draw_order
+#include "sweep_fixers.h" // draw_order, slot_frames
 #include "wram/shared.h"
 
 namespace routine_sweep {
@@ -52,8 +52,15 @@ constexpr const char* kDrawerWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BBA849",
-     .why = "the draw-order table ($0AB1, 26 words) holds slot offsets 0-$32, as the sorting leaves it",
-     .fix = draw_order},
+     .why = "the draw-order table ($0AB1, 26 words) holds slot offsets 0-$32, as the sorting leaves it; the "
+            "slots' frame words none or frames whose frame-table entry lies in bank $BB, the upload queue's fill "
+            "offset on its 8-byte grid and its limit DP $3C one the frame code sets, as the animation scripts and "
+            "the drawers leave them (slot_frames: a seeded frame word reads its entry over the I/O area of bank "
+            "$BC, a seeded offset queues words onto the I/O registers)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         draw_order(t, e);
+         slot_frames(t);
+     }},
     {.label = "CODE_BBAAC4", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAADF", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAAFE", .why = kDrawerWhy, .fix = frame_world},

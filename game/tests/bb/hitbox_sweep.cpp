@@ -26,6 +26,25 @@ void cursor(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x88, static_cast<uint16_t>(2 * (2 + t.rng_() % 14)));
 }
 
+// CODE_BBA6FE: a main slot in CurrentSpriteSlot whose frame word is a frame
+// (a multiple of 4, $10 up, below $4000), and the hitbox table entries
+// (FrameHitboxTable, $BB:8000, cartridge data the image leaves zero) at and
+// below the frame's: 0-3 below it alike, the next one another. Over the zero
+// table the downward walk never meets a differing entry and reads on below
+// entry 0 into bank $BC's I/O area.
+void shared_hitbox_run(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    t.fix_wram_word(0x82, slot);
+    e.d = 0;
+    const uint16_t frame = static_cast<uint16_t>(4 * (4 + t.rng_() % 0xFF0));
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), frame);
+    const uint32_t at = 0xBB8000u + frame / 2u;
+    const uint16_t word = t.rand16();
+    const uint32_t alike = t.rng_() % 4;
+    for (uint32_t k = 0; k <= alike; ++k) t.fix_rom_word(at - 2u * k, word);
+    t.fix_rom_word(at - 2u * (alike + 1), static_cast<uint16_t>(word ^ 0x8000 ^ (t.rand16() & 0x7FFF)));
+}
+
 const char kBoxWhy[] = "a main slot in CurrentSpriteSlot; runs on into the box body, which returns by RTL";
 const char kHeroWhy[] = "the active hero selector 0-2, so the walk starts at a hero's slot";
 const char kSearchWhy[] = "runs on into the walk, which returns by RTL; a main slot in CurrentSpriteSlot";
@@ -38,6 +57,12 @@ const RuleFile kRules{
     {.label = "CODE_BBA64A", .why = kHeroWhy, .fix = active_hero},
     {.label = "CODE_BBA58D", .why = kSearchWhy, .jsl = true, .fix = current_slot},
     {.label = "CODE_BBA663", .why = kSearchWhy, .jsl = true, .fix = current_slot},
+    {.label = "CODE_BBA6FE",
+     .why = "a main slot in CurrentSpriteSlot with D = 0, as the sprite code calls it, its frame word a frame; the "
+            "hitbox table (cartridge data the image leaves zero) holds at the frame's entry a run of 1-4 alike "
+            "entries with another below them: over the zero table the walk never ends and reads below entry 0 "
+            "into the I/O area of bank $BC",
+     .fix = shared_hitbox_run},
     {.label = "CODE_BBA594", .why = kWalkWhy, .fix = cursor},
     {.label = "CODE_BBA66A", .why = kWalkWhy, .fix = cursor},
 };

@@ -305,4 +305,15 @@ void camera_spans(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::CameraSpanIndex, static_cast<uint16_t>(t.rng_() % records[entrance]));
 }
 
+void slot_frames(RoutineSweep& t) {
+    for (uint16_t slot = 0; slot < 0x74; slot += 2) {
+        for (uint16_t word : {uint16_t{0x0D11}, uint16_t{0x0AE5}})
+            t.fix_wram_word(static_cast<uint16_t>(word + slot),
+                            t.rng_() % 4 ? static_cast<uint16_t>(4 * (1 + t.rng_() % 0xBFF)) : 0);
+    }
+    t.fix_wram_word(0x170D, static_cast<uint16_t>(8 * (t.rng_() % 8)));
+    static constexpr uint16_t kLimits[3] = {0x14, 0x1C, 0x2C};
+    t.fix_wram_word(0x3C, kLimits[t.rng_() % 3]);
+}
+
 } // namespace routine_sweep

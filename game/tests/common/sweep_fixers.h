@@ -214,4 +214,17 @@ void draw_order(RoutineSweep& t, Entry& e);
 // and open bus.
 void camera_spans(RoutineSweep& t, Entry& e);
 
+// ---- Bank $80 (the slots' frames the drawing pass and the HUD displays draw) ----
+
+// The slots' frame words as the animation scripts leave them: DisplayFrame
+// ($0D11) and the loaded frame ($0AE5) of every slot ($00-$72) none (0) or a
+// frame, a multiple of 4 below $3000, whose four-byte entry of the frame table
+// ($BB:CC9C) lies in bank $BB; a seeded word reads its entry past the bank's
+// end, over the low mirror and the I/O area of bank $BC. The upload queue's
+// fill offset ($170D) a multiple of 8 up to $38, as the drawers step it from
+// the 0 that the pass's end leaves, and its limit (DP $3C) one that the frame
+// code sets ($14, $1C or $2C): from a seeded offset the queued words land
+// anywhere in bank $BB's low mirror, the I/O registers among it.
+void slot_frames(RoutineSweep& t);
+
 } // namespace routine_sweep
