@@ -164,19 +164,9 @@ bool write_all_keeping_errno(int fd, const uint8_t* p, size_t n, bool pipe) {
         sigpending(&pending_before);
         pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
     }
-    bool ok = true;
-    int failed = 0;
-    while (n > 0) {
-        const ssize_t written = ::write(fd, p, n);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            failed = written < 0 ? errno : EIO;
-            ok = false;
-            break;
-        }
-        p += written;
-        n -= static_cast<size_t>(written);
-    }
+    errno = 0;
+    const bool ok = fd_write_all(fd, p, n);
+    const int failed = ok ? 0 : errno != 0 ? errno : EIO; // a write without progress leaves errno alone
     if (pipe) {
         // The signal this write raised is taken back before the mask is.
         if (failed == EPIPE && !sigismember(&pending_before, SIGPIPE)) {
@@ -393,12 +383,7 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
     if (have_source && ::lstat(backup, &link) == 0 && S_ISLNK(link.st_mode) && ::stat(backup, &named) == 0 &&
         named.st_dev == source.st_dev && named.st_ino == source.st_ino)
         flags = kFileWriteNoFollow;
-    FileWriter w;
-    bool ok = file_writer_open(&w, backup, flags);
-    if (ok) ok = file_writer_write(&w, bytes.data(), bytes.size());
-    ok = file_writer_commit(&w) && ok;
-    if (!ok) return refuse("%s%s", w.message, "");
-    return true;
+    return write_file_bytes(backup, bytes.data(), bytes.size(), error, capacity, flags);
 }
 
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {
