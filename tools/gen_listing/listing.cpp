@@ -1290,8 +1290,6 @@ void check_free_byte_ranges(const FileInfo& f, Result& r) {
 
 // ---- Extents and gaps ------------------------------------------------------------------
 
-namespace {
-
 // The file's listed bytes (its own runs, data lines too), by canonical address.
 std::set<uint32_t> listed_bytes(const FileInfo& f) {
     std::set<uint32_t> listed;
@@ -1325,6 +1323,8 @@ std::map<uint32_t, int> interpret_entries_of(const FileInfo& f, const std::set<u
         }
     return entries;
 }
+
+namespace {
 
 // A listed byte's file and line, by canonical address (the first file that
 // lists it).

@@ -300,6 +300,15 @@ uint32_t canonical(uint32_t a24);
 // n bytes on from a24, within its bank.
 uint32_t advance(uint32_t a24, size_t n);
 
+// ---- Listed bytes and interpret flows -------------------------------------------
+
+// The file's listed bytes (its own runs, data lines too), by canonical address.
+std::set<uint32_t> listed_bytes(const FileInfo& f);
+// Where the flow of an "interpret" line enters unlisted bytes (the
+// interpreter runs the cartridge's code from there up to the next listed
+// byte): canonical address -> the line.
+std::map<uint32_t, int> interpret_entries_of(const FileInfo& f, const std::set<uint32_t>& listed);
+
 // ---- Generated bodies ---------------------------------------------------------
 
 // One row of game/labels.tsv: "ADDRESS<TAB>LABEL<TAB>VARIANTS", six

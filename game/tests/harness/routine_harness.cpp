@@ -264,34 +264,6 @@ const std::vector<uint8_t>& listed_rom(uint32_t rom_size) {
     return bits;
 }
 
-// Where the flow of an "interpret" line goes on in unlisted bytes: the
-// address after a line that does not end the flow, and a branch's or JMP's
-// target, where the file lists no byte there.
-std::vector<uint32_t> interpret_entries(const listing::FileInfo& f, const std::set<int32_t>& listed) {
-    std::vector<uint32_t> out;
-    for (const listing::Run& run : f.runs)
-        for (const listing::Instr& in : run.instrs) {
-            bool interpret = false;
-            for (const listing::Note& n : in.notes) interpret = interpret || n.word == "interpret";
-            if (in.data || !interpret || in.bytes.empty()) continue;
-            const uint8_t op = in.bytes[0];
-            const uint32_t bank = in.addr24 & 0xFF0000;
-            const uint32_t next = bank | ((in.addr24 + in.bytes.size()) & 0xFFFF);
-            const bool ends = op == 0x60 || op == 0x6B || op == 0x40 || op == 0x80 || op == 0x82 || op == 0x4C ||
-                              op == 0x5C || op == 0x6C || op == 0x7C || op == 0xDC || op == 0xDB;
-            if (!ends && !listed.count(rom_offset_of(next))) out.push_back(next);
-            uint32_t target = 0;
-            if (((op & 0x1F) == 0x10 || op == 0x80) && in.bytes.size() == 2)
-                target = bank | ((in.addr24 + 2 + static_cast<uint32_t>(static_cast<int8_t>(in.bytes[1]))) & 0xFFFF);
-            else if (op == 0x82 && in.bytes.size() == 3)
-                target = bank | ((in.addr24 + 3 + static_cast<uint32_t>(static_cast<int16_t>(in.bytes[1] | in.bytes[2] << 8))) & 0xFFFF);
-            else if (op == 0x4C && in.bytes.size() == 3)
-                target = bank | in.bytes[1] | in.bytes[2] << 8;
-            if (target && !listed.count(rom_offset_of(target))) out.push_back(target);
-        }
-    return out;
-}
-
 // The bytes that the routine files' gap lines name and their interpret flows
 // reach (from where the flow enters up to the file's next listed byte in the
 // bank, or the next label), by ROM offset. A file names bytes only around
@@ -369,12 +341,10 @@ void read_named(NamedBytes& n, const std::string& path) {
     };
     for (const listing::Stretch& g : f.gaps)
         for (uint32_t a = g.first; a <= ((g.first & 0xFF0000) | (g.last & 0xFFFF)); ++a) name(a);
+    const std::set<uint32_t> listed_at = listing::listed_bytes(f);
     std::set<int32_t> listed;
-    for (const listing::Run& run : f.runs)
-        for (const listing::Instr& ins : run.instrs)
-            for (size_t k = 0; k < ins.bytes.size(); ++k)
-                listed.insert(rom_offset_of((ins.addr24 & 0xFF0000) | ((ins.addr24 + k) & 0xFFFF)));
-    for (uint32_t e : interpret_entries(f, listed))
+    for (uint32_t a : listed_at) listed.insert(rom_offset_of(a));
+    for (const auto& [e, line] : listing::interpret_entries_of(f, listed_at))
         for (uint32_t a = e; (a & 0xFF0000) == (e & 0xFF0000) && !listed.count(rom_offset_of(a)) &&
                              (a == e || !n.labels.count(rom_offset_of(a)));
              ++a)
