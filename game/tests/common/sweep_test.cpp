@@ -609,29 +609,31 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             break;
         }
     }
-    const int unfinished = skipped[0] + skipped[1] + skipped[2] + skipped[3];
-    char reasons[128];
-    std::snprintf(reasons, sizeof reasons, "%d %s, %d %s, %d %s, %d %s", skipped[0], skip_name(Skip::kUnheldCode),
-                  skipped[1], skip_name(Skip::kOpenBus), skipped[2], skip_name(Skip::kCap), skipped[3],
-                  skip_name(Skip::kClockRead));
+    int unfinished = 0;
+    std::string reasons;
+    for (int k = 0; k < kSkipReasons; ++k) {
+        unfinished += skipped[k];
+        reasons += (k ? ", " : "") + std::to_string(skipped[k]) + " " + skip_name(static_cast<Skip>(k + 1));
+    }
     // A routine none of whose seeds ends within the caps needs a rule; seeds
     // skipped for code or reads that tell nothing show in the counts
     // (scripts/sweep_counts.py --below-half lists the routines that compare
     // fewer than half their seeds).
-    EXPECT_LT(skipped[2], seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
+    EXPECT_LT(skipped[static_cast<int>(Skip::kCap) - 1], seeds) << c.name << ": no seeded state ends within the step and clock caps; give it a rule";
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     // The seeds compared and those skipped, by reason, for the per-bank
     // figures (scripts/sweep_counts.py reads these lines from the test log).
     // A failing seed stops the loop: the seeds after it count as neither.
     std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared, %d skipped (%s), %d runs, %.1f ms\n",
-                c.name.c_str(), c.addr, seeds, base, compared, unfinished, reasons, runs(), ms);
+                c.name.c_str(), c.addr, seeds, base, compared, unfinished, reasons.c_str(), runs(), ms);
     RecordProperty("seeds", seeds);
     RecordProperty("compared", compared);
     RecordProperty("skipped", unfinished);
-    RecordProperty("skipped_unheld_code", skipped[0]);
-    RecordProperty("skipped_open_bus", skipped[1]);
-    RecordProperty("skipped_cap", skipped[2]);
-    RecordProperty("skipped_clock_read", skipped[3]);
+    for (int k = 0; k < kSkipReasons; ++k) {
+        std::string key = std::string("skipped_") + skip_name(static_cast<Skip>(k + 1));
+        std::replace(key.begin(), key.end(), ' ', '_');
+        RecordProperty(key, skipped[k]);
+    }
     RecordProperty("runs", runs());
 }
 
