@@ -597,12 +597,15 @@ TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
         if (!c.saved) {
             EXPECT_NE(std::string(error).find("Cannot keep saves/save.srm as saves/save.srm.bak"), std::string::npos)
                 << error;
-            const std::string words = after == "device" ? "it is a character device" : after == "fifo" ? "it is a named pipe"
-                                      : after == "socket" ? "it is a socket" : after == "dangling" ? "does not exist"
-                                                                             : "it is a directory";
+            const std::string words = after == "device"     ? "it is a character device"
+                                      : after == "fifo"     ? "it is a named pipe"
+                                      : after == "socket"   ? "it is a socket"
+                                      : after == "dangling" ? "does not exist"
+                                                            : "it is a directory";
             EXPECT_NE(std::string(error).find(words), std::string::npos) << error;
         }
-        EXPECT_EQ(temp_files_in({"saves", "synced"}, "save.srm") + temp_files_in({"saves", "synced"}, "save.srm.bak"), 0);
+        EXPECT_EQ(temp_files_in({"saves", "synced"}, "save.srm") + temp_files_in({"saves", "synced"}, "save.srm.bak"),
+                  0);
     }
     runtime_shutdown();
 }

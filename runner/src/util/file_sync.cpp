@@ -297,8 +297,11 @@ struct TempLike {
 void take_over(int fd, const TempLike& like) {
     struct stat st;
     if (::fstat(fd, &st) == 0 && (st.st_uid != like.uid || st.st_gid != like.gid)) {
-        if (::fchown(fd, like.uid, like.gid) != 0 && st.st_gid != like.gid && ::fchown(fd, static_cast<uid_t>(-1), like.gid) != 0) {
-            // Kept as created: the user who runs the program owns it.
+        if (::fchown(fd, like.uid, like.gid) != 0 && st.st_gid != like.gid) {
+            // Not root: the group alone, when the user is in it; else the
+            // file stays the user's who runs the program, as created.
+            if (::fchown(fd, static_cast<uid_t>(-1), like.gid) != 0) {
+            }
         }
     }
     ::fchmod(fd, like.mode & 07777);  // after the owner: a change of owner clears set-id bits
@@ -446,7 +449,8 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
         char* real = ::realpath(path, nullptr);
         struct stat at_real;
         const bool found = real && ::lstat(real, &at_real) == 0 && same_file(at_real, st);
-        const bool fits = found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
+        const bool fits =
+            found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
         std::free(real);
         if (!found) {
             writer_fail(w, FileWriteStep::kFollow, ENOENT,
@@ -574,7 +578,8 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
     struct stat source;
     const bool have_source = ::fstat(in, &source) == 0;
     ::close(in);
-    if (got != bytes.size() || !have_source) return refuse("cannot read %s: %s", path, "it changed or failed while read");
+    if (got != bytes.size() || !have_source)
+        return refuse("cannot read %s: %s", path, "it changed or failed while read");
     // A copy is kept only in a regular file (or where nothing is): a device
     // or a pipe would take the bytes and keep none of them. A backup that is
     // a link to the very file it copies would change with it: the link

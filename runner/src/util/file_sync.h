@@ -100,7 +100,7 @@ struct FileWriter {
     int fd = -1;
     bool in_place = false;  // a device or a pipe, written where it is
     bool pipe = false;      // in place, and a named pipe
-    bool replaces = false;  // a regular file is there to be replaced
+    bool replaces = false;  // a regular file is there (to be replaced, or refused as not writable)
     bool failed = false;
     unsigned flags = 0;
     FileWriteStep step = FileWriteStep::kNone;  // what failed

@@ -301,7 +301,8 @@ TEST_F(FileWriterTest, ALongNameIsWrittenAndItsTemporaryNameFits) {
     char tmp_name[] = "shortname";
     EXPECT_TRUE(is_temp_file_of((".shortname.qvr1-" + std::to_string(::getpid()) + "-7.tmp").c_str(), tmp_name));
     for (const char* other : {"shortname.qvr1-1-7.tmp", ".shortname.qvr1-1-7", ".shortname.qvr1-x-7.tmp",
-                              ".shortname.qvr1--7.tmp", ".shortname.Ab12Cd", "shortname.Ab12Cd", ".shortname.qvr1-1-7.tmpx"})
+                              ".shortname.qvr1--7.tmp", ".shortname.Ab12Cd", "shortname.Ab12Cd",
+                              ".shortname.qvr1-1-7.tmpx", ".other.qvr1-1-7.tmp"})
         EXPECT_FALSE(is_temp_file_of(other, tmp_name)) << other;
 }
 
