@@ -312,7 +312,7 @@ std::vector<uint8_t> file_bytes(const std::string& path) {
     return bytes;
 }
 
-// Temporary files ("<base>.XXXXXX") of a writer left in the folders.
+// Temporary files of a writer for base left in the folders.
 int temp_files_in(const std::vector<std::string>& folders, const std::string& base) {
     int n = 0;
     for (const std::string& folder : folders) {
