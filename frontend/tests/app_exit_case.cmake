@@ -90,30 +90,38 @@ elseif(CASE STREQUAL "final_snapshot_missing_folder")
 elseif(CASE STREQUAL "final_snapshot_paths")
   # The final snapshot's path: the temporary files a killed final write left
   # beside it go at the next start that names it (only those from before the
-  # start, only that file's); a link is written at its target and stays; a
-  # device is written in place and stays one; a pipe no program reads is
-  # refused at once with its reason.
+  # start, only that file's, never the user's own files beside it); a link is
+  # written at its target and stays; a device is written in place and stays
+  # one; a pipe no program reads is refused at once with its reason;
+  # standard output into a pipe, a process substitution and a name of 252
+  # bytes get the state.
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 5)
   file(MAKE_DIRECTORY "${dir}/out" "${dir}/target")
-  foreach(name "final.state.Ab12Cd" "final.state.N3wOne" "other.state.Xy12Zz" "real.state.Qq11Ww")
-    set(at "${dir}/out/${name}")
-    if(name MATCHES "^real")
-      set(at "${dir}/target/${name}")
-    endif()
+  set(killed "${dir}/out/.final.state.qvr1-4242-1.tmp")
+  set(fresh "${dir}/out/.final.state.qvr1-4242-2.tmp")
+  set(others "${dir}/out/.other.state.qvr1-4242-3.tmp")
+  set(target_killed "${dir}/target/.real.state.qvr1-4242-4.tmp")
+  set(users "${dir}/out/final.state.backup" "${dir}/out/final.state.Ab12Cd" "${dir}/out/final.state.1.tmp")
+  foreach(at "${killed}" "${fresh}" "${others}" "${target_killed}" ${users})
     file(WRITE "${at}" "cut short")
   endforeach()
-  execute_process(COMMAND touch -d "1 hour ago" "${dir}/out/final.state.Ab12Cd" "${dir}/out/other.state.Xy12Zz"
-                          "${dir}/target/real.state.Qq11Ww")
-  execute_process(COMMAND touch -d "1 hour" "${dir}/out/final.state.N3wOne")
+  execute_process(COMMAND touch -d "1 hour ago" "${killed}" "${others}" "${target_killed}" ${users})
+  execute_process(COMMAND touch -d "1 hour" "${fresh}")
   set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/out/final.state")
   run_program(code text ${args})
   file(READ "${dir}/out/final.state" head LIMIT 4 HEX)
   # "SLTR", a state file's first bytes.
-  if(NOT code EQUAL 0 OR NOT head STREQUAL "534c5452" OR EXISTS "${dir}/out/final.state.Ab12Cd"
-     OR NOT EXISTS "${dir}/out/final.state.N3wOne" OR NOT EXISTS "${dir}/out/other.state.Xy12Zz"
+  if(NOT code EQUAL 0 OR NOT head STREQUAL "534c5452" OR EXISTS "${killed}" OR NOT EXISTS "${fresh}"
+     OR NOT EXISTS "${others}"
      OR NOT text MATCHES "QVR1_SAVESTATE_OUTPUT: removed 1 temporary file\\(s\\) of [^\n]*/out/final.state")
     message(FATAL_ERROR "${CASE} (stale temporary files): exit code ${code}\n${text}")
   endif()
+  foreach(at ${users})
+    file(READ "${at}" kept)
+    if(NOT kept STREQUAL "cut short")
+      message(FATAL_ERROR "${CASE}: the user's ${at} did not stay as it was\n${text}")
+    endif()
+  endforeach()
   # A link whose target does not exist is refused with its reason; once the
   # target exists, the link is written through and the stale temporary file
   # beside its target goes too.
@@ -126,7 +134,7 @@ elseif(CASE STREQUAL "final_snapshot_paths")
   file(WRITE "${dir}/target/real.state" "old")
   run_program(code text ${args})
   if(NOT code EQUAL 0 OR NOT IS_SYMLINK "${dir}/out/link.state" OR NOT EXISTS "${dir}/target/real.state"
-     OR EXISTS "${dir}/target/real.state.Qq11Ww")
+     OR EXISTS "${target_killed}")
     message(FATAL_ERROR "${CASE} (link): exit code ${code}\n${text}")
   endif()
   file(READ "${dir}/target/real.state" head LIMIT 4 HEX)
@@ -158,7 +166,39 @@ elseif(CASE STREQUAL "final_snapshot_paths")
      NOT text MATCHES "final snapshot failed: cannot open [^\n]*/pipe.state: no program is reading the named pipe")
     message(FATAL_ERROR "${CASE} (pipe without a reader): exit code ${code} (expected 22)\n${text}")
   endif()
-  message(STATUS "${CASE}: stale temporary files removed; link, ${device} and pipe as they were")
+  # Standard output into a pipe, and a process substitution (bash gives it
+  # as /dev/fd/N, a link to a pipe): the whole state goes through, exit 0.
+  find_program(bash bash)
+  if(bash)
+    unset(ENV{QVR1_SAVESTATE_OUTPUT})
+    execute_process(COMMAND "${bash}" -c
+                            "set -o pipefail; QVR1_SAVESTATE_OUTPUT=/dev/stdout \"$0\" \"$1\" | cat > \"$2\""
+                            "${EXE}" "${CART}" "${dir}/from_stdout" RESULT_VARIABLE code ERROR_VARIABLE text TIMEOUT 120)
+    file(SIZE "${dir}/target/real.state" state_size)
+    file(SIZE "${dir}/from_stdout" piped_size)
+    file(STRINGS "${dir}/from_stdout" magic LIMIT_COUNT 1 REGEX "SLTR")
+    if(NOT code EQUAL 0 OR piped_size LESS state_size OR NOT magic)
+      message(FATAL_ERROR "${CASE} (/dev/stdout into a pipe): exit code ${code}, ${piped_size} bytes\n${text}")
+    endif()
+    execute_process(COMMAND "${bash}" -c "QVR1_SAVESTATE_OUTPUT=>(cat > \"$2\") \"$0\" \"$1\"; code=$?; wait; exit $code"
+                            "${EXE}" "${CART}" "${dir}/substituted" RESULT_VARIABLE code OUTPUT_VARIABLE out
+                            ERROR_VARIABLE text TIMEOUT 120)
+    file(SIZE "${dir}/substituted" substituted_size)
+    file(READ "${dir}/substituted" head LIMIT 4 HEX)
+    if(NOT code EQUAL 0 OR NOT substituted_size EQUAL state_size OR NOT head STREQUAL "534c5452")
+      message(FATAL_ERROR "${CASE} (>(...)): exit code ${code}, ${substituted_size} bytes of ${state_size}\n${text}")
+    endif()
+  endif()
+  # A name of 252 bytes: its temporary file's name still fits.
+  string(REPEAT "n" 246 long)
+  set(ENV{QVR1_SAVESTATE_OUTPUT} "${dir}/out/${long}.state")
+  run_program(code text ${args})
+  file(READ "${dir}/out/${long}.state" head LIMIT 4 HEX)
+  if(NOT code EQUAL 0 OR NOT head STREQUAL "534c5452")
+    message(FATAL_ERROR "${CASE} (a 252-byte name): exit code ${code}\n${text}")
+  endif()
+  message(STATUS "${CASE}: stale temporary files removed, the user's kept; link, ${device} and pipe as they were; "
+                 "/dev/stdout into a pipe, >(...) and a 252-byte name written")
   return()
 elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its

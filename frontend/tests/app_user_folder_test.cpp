@@ -2,7 +2,6 @@
 // the folder's writers go, and only those from before the start.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,18 +17,6 @@
 
 namespace {
 
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const std::string folder : {"", "saves/"}) {
-        DIR* d = ::opendir((dir + "/" + folder).c_str());
-        while (const dirent* e = d ? ::readdir(d) : nullptr)
-            if (e->d_name[0] != '.') names.push_back(folder + e->d_name);
-        if (d) ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Makes a file whose last change was at the given time (seconds since the
 // epoch).
 void make_file(const std::string& path, time_t changed) {
@@ -43,6 +30,14 @@ void make_file(const std::string& path, time_t changed) {
 
 } // namespace
 
+// A temporary file as a writer killed half way leaves it for the file at
+// path (folder and name), changed at the given time.
+std::string make_temp_file(const std::string& folder, const char* name, time_t changed, int number = 1) {
+    const std::string path = folder + "/." + name + ".qvr1-4242-" + std::to_string(number) + ".tmp";
+    make_file(path, changed);
+    return path;
+}
+
 TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
     char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -50,27 +45,34 @@ TEST(AppUserFolder, StartUpRemovesTheWritersTemporaryFilesOnly) {
     ASSERT_EQ(::mkdir((dir + "/saves").c_str(), 0777), 0);
     const time_t now = std::time(nullptr);
     const time_t before = now - 3600, after = now + 3600;
-    const char* const removed[] = {"windows.ini.Ab12Cd", "quicksave.state.000000", "slot5.state.zZ9yY8",
-                                   "mod_registry.ini.QwErTy", "saves/save.srm.a1B2c3"};
+    std::vector<std::string> removed;
+    for (const char* name : {"windows.ini", "quicksave.state", "slot5.state", "mod_registry.ini"})
+        removed.push_back(make_temp_file(dir, name, before));
+    removed.push_back(make_temp_file(dir + "/saves", "save.srm", before));
+    removed.push_back(make_temp_file(dir + "/saves", "save.srm.bak", before, 2));
+    // The user's own files, whatever their names, stay.
     const char* const kept[] = {
-        "windows.ini", "quicksave.state", "saves/save.srm", // the files themselves
-        "windows.ini.Ab12C", "windows.ini.Ab12Cde", "windows.ini.Ab-2Cd", "windows.ini.bak", // other suffixes
-        "notes.txt.Ab12Cd", "slot6.state.Ab12Cd", "saves/other.srm.Ab12Cd",               // other files
-        "save.srm.Ab12Cd",                                                                // the save, off its folder
+        "windows.ini", "quicksave.state", "saves/save.srm", "saves/save.srm.bak",  // the files themselves
+        "saves/save.srm.backup", "saves/save.srm.before", "quicksave.state.backup", "windows.ini.backup",
+        "slot2.state.abc123", "x.tmp", "saves/save.srm.1", "saves/save.srm.1234.tmp", "windows.ini.Ab12Cd",
+        "saves/x.tmp", "notes.txt",
     };
-    for (const char* name : removed) make_file(dir + "/" + name, before);
     for (const char* name : kept) make_file(dir + "/" + name, before);
-    // A file of a copy started since, and a folder of the pattern.
-    make_file(dir + "/slot2.state.N3wOne", after);
-    ASSERT_EQ(::mkdir((dir + "/slot3.state.Dir123").c_str(), 0777), 0);
+    // Temporary files of other files, of the save off its folder, of a
+    // copy started since, and a folder of the pattern.
+    const std::vector<std::string> others = {make_temp_file(dir, "notes.txt", before),
+                                             make_temp_file(dir, "slot6.state", before),
+                                             make_temp_file(dir + "/saves", "other.srm", before),
+                                             make_temp_file(dir, "save.srm", before),
+                                             make_temp_file(dir, "slot2.state", after)};
+    ASSERT_EQ(::mkdir((dir + "/.slot3.state.qvr1-1-1.tmp").c_str(), 0777), 0);
 
-    EXPECT_EQ(user_folder_remove_temp_files(dir.c_str(), static_cast<int64_t>(now) * 1000000000), 5);
-    std::vector<std::string> expected(std::begin(kept), std::end(kept));
-    expected.push_back("slot2.state.N3wOne");
-    expected.push_back("slot3.state.Dir123");
-    expected.push_back("saves");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names_in(dir), expected);
+    EXPECT_EQ(user_folder_remove_temp_files(dir.c_str(), static_cast<int64_t>(now) * 1000000000),
+              static_cast<int>(removed.size()));
+    for (const std::string& path : removed) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+    for (const std::string& path : others) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/.slot3.state.qvr1-1-1.tmp"));
     EXPECT_EQ(user_folder_remove_temp_files(dir.c_str(), static_cast<int64_t>(now) * 1000000000), 0);
 
     std::error_code ignored;
@@ -87,22 +89,24 @@ TEST(AppUserFolder, TemporaryFilesBesideALinksTargetGo) {
     ASSERT_EQ(::mkdir((dir + "/elsewhere").c_str(), 0777), 0);
     const time_t now = std::time(nullptr);
     make_file(dir + "/elsewhere/real.ini", now - 3600);
-    make_file(dir + "/elsewhere/real.ini.Ab12Cd", now - 3600);
-    make_file(dir + "/elsewhere/real.ini.N3wOne", now + 3600);
-    make_file(dir + "/elsewhere/windows.ini.Ab12Cd", now - 3600);  // not the target's
+    make_file(dir + "/elsewhere/real.ini.backup", now - 3600);
+    make_temp_file(dir + "/elsewhere", "real.ini", now - 3600);
+    make_temp_file(dir + "/elsewhere", "real.ini", now + 3600, 2);
+    make_temp_file(dir + "/elsewhere", "windows.ini", now - 3600);  // not the target's
     ASSERT_EQ(::symlink("../elsewhere/real.ini", (dir + "/user/windows.ini").c_str()), 0);
     EXPECT_EQ(user_folder_remove_temp_files((dir + "/user").c_str(), static_cast<int64_t>(now) * 1000000000), 1);
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dir + "/elsewhere")) left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"real.ini", "real.ini.N3wOne", "windows.ini.Ab12Cd"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".real.ini.qvr1-4242-2.tmp", ".windows.ini.qvr1-4242-1.tmp", "real.ini",
+                                              "real.ini.backup"}));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
 
 // The final snapshot's file (QVR1_SAVESTATE_OUTPUT) may lie anywhere: the
 // temporary files of that one name go, beside it and beside a link's target,
-// when they are older than the start.
+// when they are older than the start; the user's files beside it stay.
 TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
     char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -110,21 +114,24 @@ TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
     ASSERT_EQ(::mkdir((dir + "/out").c_str(), 0777), 0);
     ASSERT_EQ(::mkdir((dir + "/target").c_str(), 0777), 0);
     const time_t now = std::time(nullptr);
-    make_file(dir + "/out/final.state.Ab12Cd", now - 3600);  // a killed final write
-    make_file(dir + "/out/final.state.N3wOne", now + 3600);  // a run started since
-    make_file(dir + "/out/other.state.Ab12Cd", now - 3600);  // another file's
+    make_temp_file(dir + "/out", "final.state", now - 3600);     // a killed final write
+    make_temp_file(dir + "/out", "final.state", now + 3600, 2);  // a run started since
+    make_temp_file(dir + "/out", "other.state", now - 3600);     // another file's
+    make_file(dir + "/out/final.state.backup", now - 3600);      // the user's
     make_file(dir + "/target/real.state", now - 3600);
-    make_file(dir + "/target/real.state.Qq11Ww", now - 3600);
+    make_temp_file(dir + "/target", "real.state", now - 3600);
     ASSERT_EQ(::symlink("../target/real.state", (dir + "/out/link.state").c_str()), 0);
     const int64_t start = static_cast<int64_t>(now) * 1000000000;
     EXPECT_EQ(state_output_remove_temp_files((dir + "/out/final.state").c_str(), start), 1);
     EXPECT_EQ(state_output_remove_temp_files((dir + "/out/link.state").c_str(), start), 1);
+    EXPECT_EQ(state_output_remove_temp_files((dir + "/out/final.state.backup").c_str(), start), 0);
     EXPECT_EQ(state_output_remove_temp_files("", start), 0);
     std::vector<std::string> left;
     for (const char* folder : {"/out", "/target"})
         for (const auto& e : std::filesystem::directory_iterator(dir + folder)) left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"final.state.N3wOne", "link.state", "other.state.Ab12Cd", "real.state"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".final.state.qvr1-4242-2.tmp", ".other.state.qvr1-4242-1.tmp",
+                                              "final.state.backup", "link.state", "real.state"}));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

@@ -62,11 +62,13 @@ struct SettingsFileTest : ::testing::Test {
         std::fclose(f);
         return out;
     }
+    // The names in the folder, the writer's hidden temporary files among
+    // them.
     std::vector<std::string> entries() {
         std::vector<std::string> names;
         DIR* d = opendir(dir.c_str());
         while (dirent* e = d ? readdir(d) : nullptr)
-            if (e->d_name[0] != '.') names.push_back(e->d_name);
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
         if (d) closedir(d);
         return names;
     }

@@ -112,9 +112,9 @@ int64_t now_ns() {
 }
 
 // Removes, once per process, the temporary files of checkpoints that a kill
-// cut short before their rename: "<name>.wram.bin.XXXXXX" regular files in
-// the folder last changed before this process's first checkpoint (a newer
-// one may be another running writer's).
+// cut short before their rename: the writer's temporary files of
+// "<name>.wram.bin" files in the folder, last changed before this process's
+// first checkpoint and held by no running writer (another process's).
 void sweep_checkpoint_temps(const std::string& dir) {
     if (g_logs.checkpoint_sweep_ns != 0) return;
     g_logs.checkpoint_sweep_ns = now_ns();

@@ -71,7 +71,8 @@ void sram_keep_backup_once(SramTracker* t) {
 namespace {
 
 // Keeps the save file about to be replaced as the backup, once. False when
-// there is a file and it could not be kept: the save must not replace it.
+// there is a file and it could not be kept (the backup's path is not a
+// regular file, or the copy failed): the save must not replace it.
 // replaces: a regular file (or a link's target) is there; a device or a pipe
 // has no previous content to keep.
 bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t capacity) {
@@ -100,6 +101,13 @@ void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool b
     if (backup_failed) {
         std::snprintf(error, capacity, "Cannot keep %s as %s (%s), so the game was not saved: %s still holds your "
                       "previous save.", kSavePath, kSramBackupPath, why, kSavePath);
+        return;
+    }
+    if (w.step == FileWriteStep::kOpen && w.replaces &&
+        (w.error_number == EACCES || w.error_number == EPERM || w.error_number == EROFS)) {
+        // A read-only save file: left as it is, and no disk space would help.
+        std::snprintf(error, capacity, "Cannot write %s (%s). The game is not saved while the file cannot be "
+                      "written; your previous file has not been replaced.", kSavePath, w.message);
         return;
     }
     if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {

@@ -30,8 +30,8 @@ int64_t now_ns() {
 }
 
 // Removes, once per folder, the temporary files of exports that a kill cut
-// short: "<name>.pam.XXXXXX" and "<name>.json.XXXXXX" regular files last
-// changed before the first sweep.
+// short: the writer's temporary files of "<name>.pam" and "<name>.json"
+// files, last changed before the first sweep and held by no running writer.
 void sweep_export_folder(const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));

@@ -39,13 +39,15 @@ std::string read_all(const std::string& path) {
     return out;
 }
 
-// The names in dir and in its saves folder.
+// The names in dir and in its saves folder (the writer's hidden temporary
+// files among them).
 std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> names;
     for (const std::string folder : {"", "saves/"}) {
         DIR* d = ::opendir((dir + "/" + folder).c_str());
         while (const dirent* e = d ? ::readdir(d) : nullptr)
-            if (e->d_name[0] != '.') names.push_back(folder + e->d_name);
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.push_back(folder + e->d_name);
         if (d) ::closedir(d);
     }
     std::sort(names.begin(), names.end());
@@ -126,8 +128,9 @@ TEST(DiskFull, EveryWriterKeepsTheOldFileAndSaysSo) {
     // the step and the file that failed, the writer's temporary file.
     with_file_size_limit(64, [&] { return writers[0].save(4); });
     ASSERT_EQ(g_notices.size(), 1u);
-    EXPECT_TRUE(std::regex_match(g_notices[0], std::regex("settings not saved: cannot write windows\\.ini\\.[A-Za-z0-9]{6}: "
-                                                          "File too large; the file is kept as it is")))
+    const std::regex words("settings not saved: cannot write \\.windows\\.ini\\.qvr1-[0-9]+-[0-9]+\\.tmp: "
+                           "File too large; the file is kept as it is");
+    EXPECT_TRUE(std::regex_match(g_notices[0], words))
         << g_notices[0];
 
     settings_set_notice(nullptr);

@@ -210,7 +210,9 @@ TEST_F(PathKinds, TheCartridgeSizeIsCheckedBeforeReading) {
 // ---- writers --------------------------------------------------------------
 
 // The kinds a writer's path can be.
-enum class PathKind { kRegular, kNone, kLink, kDangling, kDevice, kFifoRead, kFifoAlone, kDirectory, kSocket };
+enum class PathKind {
+    kRegular, kNone, kLink, kDangling, kDevice, kFifoRead, kFifoAlone, kProcPipe, kDirectory, kSocket
+};
 
 struct WriteKind {
     PathKind kind;
@@ -226,6 +228,8 @@ constexpr WriteKind kWriteKinds[] = {
     {PathKind::kDevice, "character device", true, ""},
     {PathKind::kFifoRead, "named pipe with a reader", true, ""},
     {PathKind::kFifoAlone, "named pipe without a reader", false, "no program is reading the named pipe"},
+    // As QVR1_SAVESTATE_OUTPUT=/dev/stdout into a pipe, or >(...), give it.
+    {PathKind::kProcPipe, "link to a pipe's /proc/self/fd entry", true, ""},
     {PathKind::kDirectory, "directory", false, "is a directory"},
     {PathKind::kSocket, "socket", false, "is a socket"},
 };
@@ -250,7 +254,8 @@ void make_write_kind(const std::string& path, PathKind kind, const std::string& 
         }
         break;
     }
-    case PathKind::kNone: break;
+    case PathKind::kNone:
+    case PathKind::kProcPipe: break;  // made by the test, with its pipe
     case PathKind::kDangling: ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0); break;
     case PathKind::kDevice:
         // A null device of the test's own where it may make one (the folder
@@ -307,7 +312,7 @@ std::vector<uint8_t> file_bytes(const std::string& path) {
     return bytes;
 }
 
-// Temporary files ("<base>.XXXXXX") of a writer left in the folders.
+// Temporary files of a writer for base left in the folders.
 int temp_files_in(const std::vector<std::string>& folders, const std::string& base) {
     int n = 0;
     for (const std::string& folder : folders) {
@@ -326,8 +331,10 @@ struct PipeReader {
     std::atomic<bool> stopping{false};
     std::vector<uint8_t> got;
     std::thread thread;
-    explicit PipeReader(const std::string& path) {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    explicit PipeReader(const std::string& path) : PipeReader(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+    // Reads the read end of a pipe (the reader owns it).
+    explicit PipeReader(int read_end) {
+        fd = read_end;
         if (fd < 0) return;
         thread = std::thread([this] {
             uint8_t chunk[65536];
@@ -441,17 +448,25 @@ TEST_F(PathKinds, EveryWriterWritesThroughOrRefusesEachKindNeverReplacingIt) {
             SCOPED_TRACE(std::string(w.name) + " on a " + k.name);
             make_write_kind(w.path, k.kind, target);
             if (std::string(w.name) == "in-game save") std::filesystem::remove("saves/save.srm.bak");
-            const std::string before = kind_of(w.path);
             std::unique_ptr<PipeReader> reader;
             if (k.kind == PathKind::kFifoRead) reader = std::make_unique<PipeReader>(w.path);
+            int pipe_ends[2] = {-1, -1};
+            if (k.kind == PathKind::kProcPipe) {
+                ASSERT_EQ(::pipe(pipe_ends), 0);
+                ASSERT_EQ(::symlink(("/proc/self/fd/" + std::to_string(pipe_ends[1])).c_str(), w.path.c_str()), 0);
+                reader = std::make_unique<PipeReader>(pipe_ends[0]);
+            }
+            const std::string before = kind_of(w.path);
             std::string said;
             const bool ok = w.write(&said);
+            if (pipe_ends[1] >= 0) ::close(pipe_ends[1]);  // the reader sees the end
             const std::vector<uint8_t> piped = reader ? reader->stop() : std::vector<uint8_t>{};
             // A file that is edited is read first: a device or a pipe is
             // refused there with its kind.
             const bool read_refuses =
                 w.reads_first && (k.kind == PathKind::kDevice || k.kind == PathKind::kFifoRead ||
-                                  k.kind == PathKind::kFifoAlone || k.kind == PathKind::kSocket);
+                                  k.kind == PathKind::kFifoAlone || k.kind == PathKind::kProcPipe ||
+                                  k.kind == PathKind::kSocket);
             const bool written = k.written && !read_refuses;
             EXPECT_EQ(ok, written) << "said: " << said;
             EXPECT_EQ(kind_of(w.path), k.kind == PathKind::kNone ? "regular" : before)
@@ -472,6 +487,7 @@ TEST_F(PathKinds, EveryWriterWritesThroughOrRefusesEachKindNeverReplacingIt) {
             case PathKind::kLink: EXPECT_TRUE(w.good(file_bytes(target))) << "the link's target has the bytes"; break;
             case PathKind::kDangling: EXPECT_EQ(kind_of(target), "none"); break;
             case PathKind::kFifoRead:
+            case PathKind::kProcPipe:
                 if (written) {
                     EXPECT_TRUE(w.good(piped)) << "the reader got " << piped.size() << " bytes";
                 } else {
@@ -491,10 +507,11 @@ TEST_F(PathKinds, EveryWriterWritesThroughOrRefusesEachKindNeverReplacingIt) {
     runtime_shutdown();
 }
 
-// The in-game save's backup keeps the bytes the save file named, whatever
-// the backup's path is: a link elsewhere is followed, a link to the save's
-// own file is replaced by a copy (followed, it would change with the save),
-// a device takes them in place, a folder refuses them and with it the save.
+// The in-game save's backup keeps the bytes the save file named: a link
+// elsewhere is followed, a link to the save's own file is replaced by a copy
+// (followed, it would change with the save). A backup is kept only in a
+// regular file: a device, a pipe, a socket, a dangling link or a folder
+// refuses it and with it the save, which stays as it was.
 TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
     ASSERT_TRUE(synthetic_machine_up(QVR1_BINARY_DIR "/tier2", 1));
     ConsoleState* con = runtime_console();
@@ -507,7 +524,7 @@ TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
         const char* backup_link;  // where a backup that is a link points; null: the kind below
         PathKind backup_kind;
         bool saved;
-        const char* backup_after;  // "copy" (a regular file of the old bytes), "target", "device", "directory"
+        const char* backup_after;  // "copy" (a regular file of the old bytes), "target", or as it was
     };
     const Case cases[] = {
         {"no backup yet", false, nullptr, PathKind::kNone, true, "copy"},
@@ -516,7 +533,10 @@ TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
         {"a backup linked to the save's target", true, "synced/save.srm", PathKind::kLink, true, "copy"},
         {"a backup linked to the save itself", false, "save.srm", PathKind::kLink, true, "copy"},
         {"a backup linked elsewhere", false, "synced/old.bak", PathKind::kLink, true, "target"},
-        {"a device as the backup", false, nullptr, PathKind::kDevice, true, "device"},
+        {"a device as the backup", false, nullptr, PathKind::kDevice, false, "device"},
+        {"a named pipe as the backup", false, nullptr, PathKind::kFifoAlone, false, "fifo"},
+        {"a socket as the backup", false, nullptr, PathKind::kSocket, false, "socket"},
+        {"a dangling link as the backup", false, nullptr, PathKind::kDangling, false, "dangling"},
         {"a folder as the backup", false, nullptr, PathKind::kDirectory, false, "directory"},
     };
     for (const Case& c : cases) {
@@ -553,11 +573,12 @@ TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
         std::memcpy(tracker.last_saved, old.data(), old.size());
         sram_keep_backup_once(&tracker);
         synthetic_sram_generation(2, con->cart->sram, con->cart->sram_size);
-        char error[256] = "";
+        char error[512] = "";
         testing::internal::CaptureStderr();
         EXPECT_EQ(sram_save(&tracker, con->cart->sram, con->cart->sram_size, true, error, sizeof error), c.saved)
             << error;
-        testing::internal::GetCapturedStderr();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(logged.find("[sram] kept the previous") != std::string::npos, c.saved) << logged;
         const std::vector<uint8_t> now(con->cart->sram, con->cart->sram + con->cart->sram_size);
         EXPECT_EQ(file_bytes("saves/save.srm"), c.saved ? now : old);
         if (c.save_is_link) {
@@ -576,8 +597,15 @@ TEST_F(PathKinds, TheSavesBackupKeepsTheOldBytesOfWhatTheSaveNames) {
         if (!c.saved) {
             EXPECT_NE(std::string(error).find("Cannot keep saves/save.srm as saves/save.srm.bak"), std::string::npos)
                 << error;
+            const std::string words = after == "device"     ? "it is a character device"
+                                      : after == "fifo"     ? "it is a named pipe"
+                                      : after == "socket"   ? "it is a socket"
+                                      : after == "dangling" ? "does not exist"
+                                                            : "it is a directory";
+            EXPECT_NE(std::string(error).find(words), std::string::npos) << error;
         }
-        EXPECT_EQ(temp_files_in({"saves", "synced"}, "save.srm") + temp_files_in({"saves", "synced"}, "save.srm.bak"), 0);
+        EXPECT_EQ(temp_files_in({"saves", "synced"}, "save.srm") + temp_files_in({"saves", "synced"}, "save.srm.bak"),
+                  0);
     }
     runtime_shutdown();
 }

@@ -213,23 +213,23 @@ TEST_F(SessionLogsTest, FirstCheckpointRemovesStaleTemporaryFiles) {
     const std::string session = dir + "/session";
     env_set("QVR1_SESSION_DIR", session.c_str());
     std::filesystem::create_directory(session);
-    const char* const stale[] = {"level_1.wram.bin.Ab3xZ9", "boss.wram.bin.000000"};
-    const char* const kept[] = {"notes.txt.Ab3xZ9", "level_1.wram.bin.Ab3x", "level_1.wram.bin.Ab3x-9",
+    const char* const stale[] = {".level_1.wram.bin.qvr1-4242-1.tmp", ".boss.wram.bin.qvr1-4242-2.tmp"};
+    const char* const kept[] = {".notes.txt.qvr1-4242-3.tmp", "level_1.wram.bin.Ab3xZ9", "level_1.wram.bin.backup",
                                 "level_1.wram.bin"};
     for (const char* name : stale) diag_write_file(session + "/" + name, "torn");
     for (const char* name : kept) diag_write_file(session + "/" + name, "keep");
-    std::filesystem::create_directory(session + "/old.wram.bin.Zz9Zz9");  // not a regular file
+    std::filesystem::create_directory(session + "/.old.wram.bin.qvr1-1-1.tmp");  // not a regular file
 
     EXPECT_TRUE(session_checkpoint_write("level_2", 7));
     for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(session + "/" + name)) << name;
     for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(session + "/" + name)) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(session + "/old.wram.bin.Zz9Zz9"));
+    EXPECT_TRUE(std::filesystem::is_directory(session + "/.old.wram.bin.qvr1-1-1.tmp"));
     EXPECT_EQ(diag_read_file(session + "/level_2.wram.bin").size(), 0x20000u);
 
     // Swept once per process: a temporary file made later is left to its writer.
-    diag_write_file(session + "/level_3.wram.bin.Qq1Qq1", "busy");
+    diag_write_file(session + "/.level_3.wram.bin.qvr1-4242-4.tmp", "busy");
     EXPECT_TRUE(session_checkpoint_write("level_2", 8));
-    EXPECT_TRUE(std::filesystem::exists(session + "/level_3.wram.bin.Qq1Qq1"));
+    EXPECT_TRUE(std::filesystem::exists(session + "/.level_3.wram.bin.qvr1-4242-4.tmp"));
 }
 
 // On a full disk (a file-size limit makes every write past it stop short)

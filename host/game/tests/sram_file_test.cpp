@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sram_file.h"
+#include "util/file_sync.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,15 +59,13 @@ struct SramFileTest : ::testing::Test {
         struct stat st;
         return stat(path, &st) == 0;
     }
-    // Temporary files of the writer left in saves/ (names "save.srm.<suffix>"
-    // other than the one placed by the test).
+    // Temporary files of the writer left in saves/, of the save or its
+    // backup.
     static int temp_files() {
         int n = 0;
         if (DIR* d = opendir("saves")) {
             while (dirent* e = readdir(d))
-                if (std::strncmp(e->d_name, "save.srm.", 9) == 0 && std::strcmp(e->d_name, "save.srm.1.tmp") != 0 &&
-                    std::strcmp(e->d_name, "save.srm.bak") != 0)
-                    ++n;
+                n += is_temp_file_of(e->d_name, "save.srm") || is_temp_file_of(e->d_name, "save.srm.bak");
             closedir(d);
         }
         return n;
@@ -89,10 +88,10 @@ struct NoNewFiles {
     ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &old); }
 };
 
-// The box of a write that failed when the temporary file could not be made
+// The box of a write that failed when the save file could not be opened
 // (no descriptor left), over a previous file.
 const char kWriteError[] =
-    "Cannot write saves/save.srm (cannot create the temporary file beside saves/save.srm: Too many open files). "
+    "Cannot write saves/save.srm (cannot write saves/save.srm: Too many open files). "
     "Check the save folder and available disk space. Your previous file has not been replaced.";
 // The box of a save refused because its backup could not be kept.
 const char kBackupError[] =
@@ -243,8 +242,8 @@ TEST_F(SramFileTest, TheBoxSaysWhatFailedAndWhetherAFileWasKept) {
         EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
     }
     EXPECT_STREQ(err,
-                 "Cannot write saves/save.srm (cannot create the temporary file beside saves/save.srm: Too many open "
-                 "files). Check the save folder and available disk space.");
+                 "Cannot write saves/save.srm (cannot write saves/save.srm: Too many open files). Check the save "
+                 "folder and available disk space.");
     ASSERT_EQ(mkdir("saves/save.srm", 0777), 0);
     EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
     EXPECT_STREQ(err,

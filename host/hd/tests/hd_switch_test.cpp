@@ -111,8 +111,9 @@ TEST_F(HdSwitchTest, PamHeaderAndPixelOrder) {
 TEST_F(HdSwitchTest, ExportsReplaceWholeAndSweepTheirFolderOnce) {
     TempDir dir;
     const uint32_t px[1] = {0xFF000000};
-    const std::string stale_pam = dir.path + "/k.pam.Ab12Cd", stale_json = dir.path + "/k.json.xyzXYZ";
-    const std::string other = dir.path + "/notes.txt.Ab12Cd", short_suffix = dir.path + "/k.pam.Ab12";
+    const std::string stale_pam = dir.path + "/.k.pam.qvr1-4242-1.tmp";
+    const std::string stale_json = dir.path + "/.k.json.qvr1-4242-2.tmp";
+    const std::string other = dir.path + "/.notes.txt.qvr1-4242-3.tmp", short_suffix = dir.path + "/k.pam.backup";
     for (const std::string& p : {stale_pam, stale_json, other, short_suffix}) write_file(p, std::string("old"));
     ASSERT_EQ(0, mkdir((dir.path + "/taken.pam").c_str(), 0755));
     EXPECT_FALSE(hd_write_pam(dir.path + "/taken.pam", px, 1, 1));

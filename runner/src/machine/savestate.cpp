@@ -515,13 +515,16 @@ void runtime_sram_save() {
     sram_save_path(path, sizeof path);
     std::snprintf(backup, sizeof backup, "%s.bak", path);
     // The new content is complete in its temporary file before the old one
-    // is copied to the backup (whose result does not matter), so the save
-    // file itself never goes missing: the rename that follows replaces it in
-    // one step. A device or a pipe in its place is written as it is and has
-    // no previous content to keep.
+    // is copied to the backup (whose failure does not stop the save), so the
+    // save file itself never goes missing: the rename that follows replaces
+    // it in one step. A device or a pipe in its place is written as it is
+    // and has no previous content to keep; a backup is kept only in a
+    // regular file.
     FileWriter w;
     bool ok = file_writer_open(&w, path) && file_writer_write(&w, con->cart->sram, con->cart->sram_size);
-    if (ok && !w.in_place) keep_file_copy(path, backup);
+    char why[1024] = "";
+    if (ok && w.replaces && !w.in_place && !keep_file_copy(path, backup, why, sizeof why))
+        std::fprintf(stderr, "[saves] cannot keep %s as %s: %s\n", path, backup, why);
     ok = file_writer_commit(&w) && ok;
     if (!ok) std::fprintf(stderr, "Unable to write %s (%s)\n", path, w.message);
 }

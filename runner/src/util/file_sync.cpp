@@ -4,9 +4,11 @@
 #include <pthread.h>
 #include <signal.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
@@ -48,35 +50,123 @@ void fsync_parent_directory(const char* path) {
     fsync_directory(dir);
 }
 
+// ---- temporary file names ---------------------------------------------------------
+//
+// "." + stem + ".qvr1-" + process id + "-" + write number + ".tmp", where
+// the stem is the target's name, or its last kTempStemMax bytes when it is
+// longer (cut at a character's start), so that the whole name fits in one
+// directory entry (255 bytes) for any target name that does.
+
+namespace {
+
+constexpr const char* kTempMark = ".qvr1-";
+constexpr size_t kTempMarkBytes = 6;
+constexpr const char* kTempEnd = ".tmp";
+constexpr size_t kTempEndBytes = 4;
+// The leading dot, the mark, two numbers of up to 10 digits, "-" and the end.
+constexpr size_t kTempExtraBytes = 1 + kTempMarkBytes + 10 + 1 + 10 + kTempEndBytes;
+constexpr size_t kNameMax = 255;
+constexpr size_t kTempStemMax = kNameMax - kTempExtraBytes;
+
+// The part of a target's name that its temporary file names repeat.
+std::string temp_stem(const char* base) {
+    const size_t n = std::strlen(base);
+    if (n <= kTempStemMax) return std::string(base, n);
+    size_t from = n - kTempStemMax;
+    while (from < n && (static_cast<unsigned char>(base[from]) & 0xC0) == 0x80) ++from;  // inside a character
+    return std::string(base + from, n - from);
+}
+
+bool all_digits(const char* p, size_t n) {
+    if (n == 0 || n > 10) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] < '0' || p[i] > '9') return false;
+    return true;
+}
+
+// The stem of a temporary file's name, or false when name is not one.
+bool temp_name_stem(const char* name, std::string* stem) {
+    const size_t n = std::strlen(name);
+    if (n < 1 + 1 + kTempMarkBytes + 3 + kTempEndBytes || name[0] != '.' ||
+        std::strcmp(name + n - kTempEndBytes, kTempEnd) != 0)
+        return false;
+    // Back from the end: the write number, "-", the process id, the mark.
+    const size_t numbers_end = n - kTempEndBytes;
+    size_t dash = numbers_end;
+    while (dash > 0 && name[dash - 1] != '-') --dash;
+    if (dash == 0 || !all_digits(name + dash, numbers_end - dash)) return false;
+    size_t pid_start = dash - 1;
+    while (pid_start > 0 && name[pid_start - 1] >= '0' && name[pid_start - 1] <= '9') --pid_start;
+    if (!all_digits(name + pid_start, dash - 1 - pid_start) || pid_start < 1 + 1 + kTempMarkBytes ||
+        std::strncmp(name + pid_start - kTempMarkBytes, kTempMark, kTempMarkBytes) != 0)
+        return false;
+    stem->assign(name + 1, pid_start - kTempMarkBytes - 1);
+    return true;
+}
+
+std::atomic<unsigned> g_temp_writes{0};
+
+std::string folder_of(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+}
+
+std::string base_of(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+} // namespace
+
 bool is_temp_file_of(const char* name, const char* target) {
     if (!name || !target || !target[0]) return false;
-    const size_t n = std::strlen(target);
-    if (std::strncmp(name, target, n) != 0 || name[n] != '.') return false;
-    const char* suffix = name + n + 1;
-    for (int i = 0; i < 6; ++i) {
-        const char c = suffix[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return suffix[6] == '\0';
+    std::string stem;
+    return temp_name_stem(name, &stem) && stem == temp_stem(target);
 }
+
+// ---- the sweep --------------------------------------------------------------------
 
 namespace {
 
 // Whether name is a temporary file of one of the count targets, or (with
 // endings) of any file whose name ends with one of them.
 bool temp_file_matches(const char* name, const char* const* names, size_t count, bool endings) {
+    std::string stem;
+    if (!temp_name_stem(name, &stem)) return false;
     for (size_t i = 0; i < count; ++i) {
+        if (!names[i] || !names[i][0]) continue;
         if (!endings) {
-            if (is_temp_file_of(name, names[i])) return true;
+            if (stem == temp_stem(names[i])) return true;
             continue;
         }
-        const size_t n = std::strlen(name), tail = std::strlen(names[i]);
-        if (tail == 0 || n <= tail + 7) continue;
-        const std::string target(name, n - 7);
-        if (target.compare(target.size() - tail, tail, names[i]) == 0 && is_temp_file_of(name, target.c_str()))
-            return true;
+        const size_t tail = std::strlen(names[i]);
+        if (stem.size() > tail && stem.compare(stem.size() - tail, tail, names[i]) == 0) return true;
     }
     return false;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+int64_t changed_ns(const struct stat& st) {
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// Removes path when it is a regular file last changed before before_ns that
+// no writer holds: the sweep takes the writer's lock itself first, so a
+// file that a running writer (of any process) still writes stays.
+bool remove_if_abandoned(const char* path, int64_t before_ns) {
+    struct stat named;
+    if (::lstat(path, &named) != 0 || !S_ISREG(named.st_mode) || changed_ns(named) >= before_ns) return false;
+    int fd = ::open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat held, again;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && same_file(held, named) &&
+        changed_ns(held) < before_ns && ::lstat(path, &again) == 0 && same_file(again, held))
+        removed = ::unlink(path) == 0;
+    ::close(fd);  // releases the lock
+    return removed;
 }
 
 int remove_stale_matching(const char* dir, const char* const* names, size_t count, int64_t before_ns, bool endings) {
@@ -86,13 +176,9 @@ int remove_stale_matching(const char* dir, const char* const* names, size_t coun
     int removed = 0;
     while (const dirent* e = ::readdir(d)) {
         if (!temp_file_matches(e->d_name, names, count, endings)) continue;
-        char path[4200];
+        char path[4400];
         if (std::snprintf(path, sizeof path, "%s/%s", dir, e->d_name) >= static_cast<int>(sizeof path)) continue;
-        struct stat st;
-        if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const int64_t changed = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        if (changed >= before_ns) continue;
-        if (::unlink(path) == 0) ++removed;
+        removed += remove_if_abandoned(path, before_ns);
     }
     ::closedir(d);
     return removed;
@@ -111,12 +197,10 @@ int remove_stale_temp_files_ending(const char* dir, const char* const* endings, 
 int remove_stale_temp_files_of(const char* path, int64_t before_ns) {
     if (!path || !path[0]) return 0;
     auto sweep_beside = [before_ns](const std::string& file) {
-        const size_t slash = file.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-        const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+        const std::string base = base_of(file);
         if (base.empty()) return 0;
         const char* const one[] = {base.c_str()};
-        return remove_stale_temp_files(folder.c_str(), one, 1, before_ns);
+        return remove_stale_temp_files(folder_of(file).c_str(), one, 1, before_ns);
     };
     int removed = sweep_beside(path);
     struct stat st;
@@ -150,6 +234,8 @@ const char* kind_words(mode_t mode) {
     if (S_ISDIR(mode)) return "it is a directory";
     if (S_ISSOCK(mode)) return "it is a socket";
     if (S_ISBLK(mode)) return "it is a block device";
+    if (S_ISCHR(mode)) return "it is a character device";
+    if (S_ISFIFO(mode)) return "it is a named pipe";
     return "it is not a regular file";
 }
 
@@ -180,25 +266,9 @@ bool write_all_keeping_errno(int fd, const uint8_t* p, size_t n, bool pipe) {
     return ok;
 }
 
-// Opens a device or a pipe in place without waiting, then makes the
-// descriptor blocking for the writes.
-bool open_in_place(FileWriter* w) {
-    const int fd = ::open(w->target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        if (e == ENXIO && w->pipe)
-            writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: no program is reading the named pipe", w->target);
-        else
-            writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: %s", w->target, std::strerror(e));
-        return false;
-    }
-    struct stat st;
-    // What was opened is what was looked at: still a device or a pipe.
-    if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
-        ::close(fd);
-        writer_fail(w, FileWriteStep::kOpen, 0, "cannot open %s: it changed while it was opened", w->target);
-        return false;
-    }
+// Keeps a device or a pipe that opened for writing as the writer's
+// descriptor, made blocking for the writes.
+bool keep_in_place(FileWriter* w, int fd, bool pipe) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int e = errno;
@@ -208,13 +278,85 @@ bool open_in_place(FileWriter* w) {
     }
     w->fd = fd;
     w->in_place = true;
-    w->pipe = S_ISFIFO(st.st_mode);
+    w->pipe = pipe;
     return true;
 }
 
-} // namespace
+// What a new temporary file takes over: the replaced file's mode and owner,
+// or (for a new file without one given) 0666 less the umask.
+struct TempLike {
+    bool given = false;
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
 
-bool file_writer_open(FileWriter* w, const char* path, unsigned flags) {
+// Gives the open temporary file the owner, group and mode of like. An owner
+// that only a privileged user may give is left as it is (the group too,
+// when the user is not in it).
+void take_over(int fd, const TempLike& like) {
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && (st.st_uid != like.uid || st.st_gid != like.gid)) {
+        if (::fchown(fd, like.uid, like.gid) != 0 && st.st_gid != like.gid) {
+            // Not root: the group alone, when the user is in it; else the
+            // file stays the user's who runs the program, as created.
+            if (::fchown(fd, static_cast<uid_t>(-1), like.gid) != 0) {
+            }
+        }
+    }
+    ::fchmod(fd, like.mode & 07777);  // after the owner: a change of owner clears set-id bits
+}
+
+// Makes the temporary file beside w->target, locked from before anything is
+// written until its rename or removal (the sweep of another process leaves
+// a locked file alone). Its name is this process's and this write's, so no
+// two writers share one.
+bool create_temp(FileWriter* w, const TempLike& like) {
+    const std::string target = w->target;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string stem = temp_stem(target.c_str() + folder.size());
+    const mode_t create_mode = like.given ? (like.mode & 0777) : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned number = ++g_temp_writes;
+        const int n = std::snprintf(w->temp, sizeof w->temp, "%s.%s%s%ld-%u%s", folder.c_str(), stem.c_str(),
+                                    kTempMark, static_cast<long>(::getpid()), number, kTempEnd);
+        if (n >= static_cast<int>(sizeof w->temp)) {
+            w->temp[0] = '\0';
+            writer_fail(w, FileWriteStep::kCreateTemp, ENAMETOOLONG,
+                        "cannot create the temporary file beside %s: the name is too long", w->target);
+            return false;
+        }
+        const int fd = ::open(w->temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, create_mode);
+        if (fd < 0) {
+            const int e = errno;
+            if (e == EEXIST || e == EINTR) continue;  // a leftover of an earlier process of this id
+            w->temp[0] = '\0';
+            writer_fail(w, FileWriteStep::kCreateTemp, e, "cannot create the temporary file beside %s: %s", w->target,
+                        std::strerror(e));
+            return false;
+        }
+        // A sweep that took the lock in the moment before this one removes
+        // the file: then the name no longer leads to it, and another is made.
+        // A file system without locks leaves the file unlocked; a sweep
+        // there cannot take a lock either and removes nothing.
+        struct stat held, named;
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (!locked || ::fstat(fd, &held) != 0 || ::lstat(w->temp, &named) != 0 || !same_file(held, named)) {
+            ::close(fd);
+            continue;
+        }
+        if (like.given) take_over(fd, like);
+        w->fd = fd;
+        return true;
+    }
+    w->temp[0] = '\0';
+    writer_fail(w, FileWriteStep::kCreateTemp, EEXIST, "cannot create the temporary file beside %s: %s", w->target,
+                std::strerror(EEXIST));
+    return false;
+}
+
+bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike* new_like) {
     *w = FileWriter{};
     w->flags = flags;
     if (!path || !path[0]) {
@@ -225,60 +367,115 @@ bool file_writer_open(FileWriter* w, const char* path, unsigned flags) {
         writer_fail(w, FileWriteStep::kRefused, ENAMETOOLONG, "cannot write %.200s...: the name is too long", path);
         return false;
     }
-    struct stat st;
-    bool exists = ::lstat(path, &st) == 0;
-    if (exists && S_ISLNK(st.st_mode) && !(flags & kFileWriteNoFollow)) {
-        char* real = ::realpath(path, nullptr);
-        if (!real) {
-            const int e = errno;
+    const bool regular_only = flags & kFileWriteRegularOnly;
+    struct stat named;
+    const bool exists = ::lstat(path, &named) == 0;
+    const bool link = exists && S_ISLNK(named.st_mode);
+    TempLike like;
+    if (new_like) like = *new_like;
+    if (link && (flags & kFileWriteNoFollow)) return create_temp(w, like);  // the link itself is replaced
+
+    // What the path leads to, where it can be told without opening it: what
+    // is never written is not opened at all (a block device; with
+    // kFileWriteRegularOnly also a device or a pipe).
+    struct stat led;
+    if (exists && ::stat(path, &led) == 0) {
+        const bool refused = S_ISBLK(led.st_mode) || S_ISDIR(led.st_mode) || S_ISSOCK(led.st_mode) ||
+                             (regular_only && !S_ISREG(led.st_mode));
+        if (refused) {
+            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(led.st_mode));
+            return false;
+        }
+    }
+    // Opening for writing, without creating, truncating or waiting, tells
+    // what the path leads to (through any link, /proc/self/fd/N too) and
+    // whether the user who runs the program may write it.
+    int fd;
+    do {
+        fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int e = errno;
+        struct stat now;
+        const bool leads = ::stat(path, &now) == 0;
+        if (e == ENOENT && link) {
             char names[4096];
             const ssize_t n = ::readlink(path, names, sizeof names - 1);
             names[n > 0 ? n : 0] = '\0';
-            if (e == ENOENT)
-                writer_fail(w, FileWriteStep::kFollow, e, "cannot follow the link %s: what it names (%s) does not exist",
-                            path, names);
-            else
-                writer_fail(w, FileWriteStep::kFollow, e, "cannot follow the link %s: %s", path, std::strerror(e));
+            writer_fail(w, FileWriteStep::kFollow, e, "cannot follow the link %s: what it names (%s) does not exist",
+                        path, names);
             return false;
         }
-        const bool fits = std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
+        if (e == ENOENT) return create_temp(w, like);  // a new file (its folder's absence shows there)
+        if (e == ENXIO && leads && S_ISFIFO(now.st_mode)) {
+            writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: no program is reading the named pipe", path);
+            return false;
+        }
+        if (leads && !S_ISREG(now.st_mode) && !S_ISCHR(now.st_mode) && !S_ISFIFO(now.st_mode)) {
+            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(now.st_mode));
+            return false;
+        }
+        if (e == EISDIR) {
+            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: it is a directory", path);
+            return false;
+        }
+        // An existing file that this user may not write (read-only, or
+        // another's) is refused as opening it for writing would be, and
+        // stays as it was.
+        w->replaces = leads && S_ISREG(now.st_mode);
+        writer_fail(w, FileWriteStep::kOpen, e, "cannot write %s: %s%s", path, std::strerror(e),
+                    w->replaces && (e == EACCES || e == EPERM) ? " (the file is not writable by this user)" : "");
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        writer_fail(w, FileWriteStep::kOpen, e, "cannot open %s: %s", path, std::strerror(e));
+        return false;
+    }
+    if ((S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) && !regular_only) {
+        // Written in place, as opening it for writing would.
+        return keep_in_place(w, fd, S_ISFIFO(st.st_mode));
+    }
+    ::close(fd);
+    if (!S_ISREG(st.st_mode)) {
+        writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(st.st_mode));
+        return false;
+    }
+    // A regular file: replaced through a temporary file in its own folder
+    // (a link's final target's), keeping its mode, owner and group.
+    if (link) {
+        char* real = ::realpath(path, nullptr);
+        struct stat at_real;
+        const bool found = real && ::lstat(real, &at_real) == 0 && same_file(at_real, st);
+        const bool fits =
+            found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
         std::free(real);
-        if (!fits) {
-            writer_fail(w, FileWriteStep::kFollow, ENAMETOOLONG, "cannot follow the link %s: its target's name is too long",
+        if (!found) {
+            writer_fail(w, FileWriteStep::kFollow, ENOENT,
+                        "cannot follow the link %s: the file it leads to has no name of its own to replace (it may "
+                        "have been deleted)",
                         path);
             return false;
         }
-        exists = ::lstat(w->target, &st) == 0;
+        if (!fits) {
+            writer_fail(w, FileWriteStep::kFollow, ENAMETOOLONG,
+                        "cannot follow the link %s: its target's name is too long", path);
+            return false;
+        }
     }
-    if (exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
-        w->pipe = S_ISFIFO(st.st_mode);
-        return open_in_place(w);
-    }
-    if (exists && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", w->target, kind_words(st.st_mode));
-        return false;
-    }
-    // A regular file (or a link replaced itself) keeps its permissions.
-    w->replaces = exists && S_ISREG(st.st_mode);
-    w->mode = w->replaces ? (st.st_mode & 07777) : 0644;
-    if (std::snprintf(w->temp, sizeof w->temp, "%s.XXXXXX", w->target) >= static_cast<int>(sizeof w->temp)) {
-        w->temp[0] = '\0';
-        writer_fail(w, FileWriteStep::kCreateTemp, ENAMETOOLONG,
-                    "cannot create the temporary file beside %s: the name is too long", w->target);
-        return false;
-    }
-    const int fd = ::mkostemp(w->temp, O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        w->temp[0] = '\0';
-        writer_fail(w, FileWriteStep::kCreateTemp, e, "cannot create the temporary file beside %s: %s", w->target,
-                    std::strerror(e));
-        return false;
-    }
-    ::fchmod(fd, static_cast<mode_t>(w->mode));
-    w->fd = fd;
-    return true;
+    w->replaces = true;
+    like.given = true;
+    like.mode = st.st_mode & 07777;
+    like.uid = st.st_uid;
+    like.gid = st.st_gid;
+    return create_temp(w, like);
 }
+
+} // namespace
+
+bool file_writer_open(FileWriter* w, const char* path, unsigned flags) { return open_writer(w, path, flags, nullptr); }
 
 bool file_writer_write(FileWriter* w, const void* bytes, size_t n) {
     if (w->failed || w->fd < 0) return false;
@@ -291,9 +488,10 @@ bool file_writer_write(FileWriter* w, const void* bytes, size_t n) {
 }
 
 void file_writer_discard(FileWriter* w) {
+    // Removed while still locked, so no sweep meets it half gone.
+    if (!w->in_place && w->temp[0]) ::unlink(w->temp);
     if (w->fd >= 0) ::close(w->fd);
     w->fd = -1;
-    if (!w->in_place && w->temp[0]) ::unlink(w->temp);
     w->temp[0] = '\0';
 }
 
@@ -324,8 +522,11 @@ bool file_writer_commit(FileWriter* w) {
         file_writer_discard(w);
         return false;
     }
+    // The lock stays held through the rename by a second descriptor of the
+    // same open file; closing the first one reports what the close finds.
+    const int lock = ::fcntl(w->fd, F_DUPFD_CLOEXEC, 0);
     const int fd = w->fd;
-    w->fd = -1;
+    w->fd = lock;
     if (::close(fd) != 0) {
         const int e = errno;
         writer_fail(w, FileWriteStep::kClose, e, "cannot close %s: %s", w->temp, std::strerror(e));
@@ -340,6 +541,8 @@ bool file_writer_commit(FileWriter* w) {
         return false;
     }
     w->temp[0] = '\0';
+    if (w->fd >= 0) ::close(w->fd);
+    w->fd = -1;
     if (sync) fsync_parent_directory(w->target);
     return true;
 }
@@ -375,15 +578,27 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
     struct stat source;
     const bool have_source = ::fstat(in, &source) == 0;
     ::close(in);
-    if (got != bytes.size()) return refuse("cannot read %s: %s", path, "it changed or failed while read");
-    // A backup that is a link to the very file it copies would change with
-    // it: the link itself is replaced by the copy.
-    unsigned flags = 0;
+    if (got != bytes.size() || !have_source)
+        return refuse("cannot read %s: %s", path, "it changed or failed while read");
+    // A copy is kept only in a regular file (or where nothing is): a device
+    // or a pipe would take the bytes and keep none of them. A backup that is
+    // a link to the very file it copies would change with it: the link
+    // itself is replaced by the copy.
+    unsigned flags = kFileWriteRegularOnly;
     struct stat link, named;
-    if (have_source && ::lstat(backup, &link) == 0 && S_ISLNK(link.st_mode) && ::stat(backup, &named) == 0 &&
-        named.st_dev == source.st_dev && named.st_ino == source.st_ino)
-        flags = kFileWriteNoFollow;
-    return write_file_bytes(backup, bytes.data(), bytes.size(), error, capacity, flags);
+    if (::lstat(backup, &link) == 0 && S_ISLNK(link.st_mode) && ::stat(backup, &named) == 0 && same_file(named, source))
+        flags |= kFileWriteNoFollow;
+    // A new copy gets the mode, owner and group of the file it copies.
+    TempLike like;
+    like.given = true;
+    like.mode = source.st_mode & 07777;
+    like.uid = source.st_uid;
+    like.gid = source.st_gid;
+    FileWriter w;
+    bool ok = open_writer(&w, backup, flags, &like) && file_writer_write(&w, bytes.data(), bytes.size());
+    ok = file_writer_commit(&w) && ok;
+    if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
+    return ok;
 }
 
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {

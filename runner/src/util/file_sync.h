@@ -21,44 +21,56 @@ void fsync_directory(const char* dir);
 // file in the root).
 void fsync_parent_directory(const char* path);
 
-// Whether name is "<target>.XXXXXX", a temporary file that
-// the writer made for target: the target's name, a dot and six
-// letters or digits.
+// Temporary files. A writer names the one it makes for target
+// ".<target>.qvr1-<process id>-<write number>.tmp" beside the target (a
+// target name longer than 223 bytes is repeated by its last 223 bytes, so
+// the name fits in a directory entry), holds an exclusive lock (flock) on it
+// from its creation to its rename or removal, and no two writes share one.
+
+// Whether name is a temporary file that a writer made for target.
 bool is_temp_file_of(const char* name, const char* target);
 
 // Removes the temporary files that writers killed before their rename left
-// in dir: regular files named "<target>.XXXXXX" for each of the count
-// targets, last changed before before_ns (nanoseconds since the epoch; a
-// newer one may belong to a writer that is running now). Returns how many
-// were removed.
+// in dir: regular files with the temporary name of one of the count
+// targets, last changed before before_ns (nanoseconds since the epoch), and
+// only those whose lock the sweep can take itself: a file that a running
+// writer (of this or another process) still writes stays. Nothing else is
+// touched. Returns how many were removed.
 int remove_stale_temp_files(const char* dir, const char* const* targets, size_t count, int64_t before_ns);
 
 // The same for the temporary files of any file in dir whose name ends with
-// one of the count endings (e.g. ".json": "scene_0001.json.XXXXXX").
+// one of the count endings (e.g. ".json": ".scene_0001.json.qvr1-1-1.tmp").
 int remove_stale_temp_files_ending(const char* dir, const char* const* endings, size_t count, int64_t before_ns);
 
-// Removes the stale temporary files of the one file path: "<name>.XXXXXX"
-// beside it and, when path is a symbolic link, beside its final target,
-// where the writer makes them. Returns how many were removed.
+// Removes the stale temporary files of the one file path: beside it and,
+// when path is a symbolic link, beside its final target, where the writer
+// makes them. Returns how many were removed.
 int remove_stale_temp_files_of(const char* path, int64_t before_ns);
 
 // ---- the one writer of every file ------------------------------------------
 //
-// Every file the program writes goes through it. What it does depends on
-// what the path names when the write begins:
-//   - a regular file, or nothing: a new temporary file beside it,
-//     "<path>.XXXXXX" with a unique suffix (two writers never share one), gets
-//     the bytes, is flushed to the disk and renamed over path, then the
-//     directory is synced: a kill leaves the old file or the new one. The
-//     replaced file's permissions are kept (0644 for a new file);
-//   - a symbolic link: followed to its final target, which is replaced as
-//     above (the temporary file beside the target); the link stays. A link
-//     whose target does not exist is refused;
-//   - a character device or a named pipe: written in place, as opening it for
-//     writing would. It is opened without waiting, so a pipe that no program
-//     reads is refused at once, then written with blocking writes; a reader
-//     that goes away fails the write (no signal ends the program);
-//   - a directory, a socket, a block device or anything else: refused.
+// Every file the program writes goes through it. The path is opened for
+// writing (following links, without creating, truncating or waiting), and
+// what opens decides:
+//   - a regular file (directly or through links, /proc/self/fd/N too): a
+//     new temporary file in the folder of its final target (named above)
+//     gets the bytes, is flushed to the disk and renamed over it, then the
+//     folder is synced: a kill leaves the old file or the new one. The
+//     replaced file's mode, owner and group are kept (an owner that only a
+//     privileged user may give is left to the user who runs the program);
+//     a link stays a link;
+//   - nothing (no such file): made the same way; the new file gets 0666 less
+//     the umask and the user who runs the program as owner, as a stream
+//     opened for writing would make it;
+//   - a character device or a pipe (named or not, such as /dev/stdout into a
+//     pipe): written in place, as opening it for writing would. A named pipe
+//     that no program reads is refused at once; a reader that goes away
+//     fails the write (no signal ends the program);
+//   - an existing file that the user who runs the program may not write (a
+//     read-only file, another user's): refused with that reason, the file
+//     stays as it was;
+//   - a link whose target does not exist, a directory, a socket, a block
+//     device: refused.
 // Every failure leaves the old file as it was, removes the temporary file and
 // gives a message that names the step and the path that failed, such as
 // "cannot create the temporary file beside saves/save.srm: Permission denied"
@@ -70,7 +82,7 @@ enum class FileWriteStep {
     kRefused,     // the path names what is not written (a directory, ...)
     kFollow,      // a symbolic link that leads nowhere
     kCreateTemp,  // the temporary file beside the file
-    kOpen,        // a device or a pipe
+    kOpen,        // opening the path for writing (a pipe without a reader, a read-only file)
     kWrite,
     kFlush,
     kClose,
@@ -80,6 +92,7 @@ enum class FileWriteStep {
 // Flags of a write.
 constexpr unsigned kFileWriteNoSync = 1u;    // nothing is flushed to the disk (diagnostic files)
 constexpr unsigned kFileWriteNoFollow = 2u;  // a symbolic link is replaced itself, not followed
+constexpr unsigned kFileWriteRegularOnly = 4u;  // a device or a pipe is refused, not written in place
 
 // One write in progress: file_writer_open, file_writer_write as often as
 // needed, then file_writer_commit or file_writer_discard.
@@ -87,10 +100,9 @@ struct FileWriter {
     int fd = -1;
     bool in_place = false;  // a device or a pipe, written where it is
     bool pipe = false;      // in place, and a named pipe
-    bool replaces = false;  // a regular file is there to be replaced
+    bool replaces = false;  // a regular file is there (to be replaced, or refused as not writable)
     bool failed = false;
     unsigned flags = 0;
-    unsigned mode = 0644;  // of the temporary file
     FileWriteStep step = FileWriteStep::kNone;  // what failed
     int error_number = 0;                       // its errno (0 for a refusal)
     char target[4096] = "";                     // the file written (a link's final target)
@@ -120,10 +132,13 @@ bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error
 
 // Keeps the bytes of what path names (a link's target) as backup, through
 // the writer above, so the copy holds them after path's file is replaced.
-// A backup that is a link to path's own file is replaced by a real copy
-// (followed, it would change with the file). False (backup as it was) when
-// path is not a readable regular file or the backup cannot be written;
-// error (optional) then says why.
+// The copy is kept only in a regular file (or a link to one) or where
+// nothing is; a device, a pipe, a directory, a socket or a dangling link is
+// refused with its reason. A new backup gets the mode, owner and group of
+// the file it copies. A backup that is a link to path's own file is
+// replaced by a real copy (followed, it would change with the file). False
+// (backup as it was) when path is not a readable regular file or the backup
+// cannot be written; error (optional) then says why.
 bool keep_file_copy(const char* path, const char* backup, char* error = nullptr, size_t capacity = 0);
 
 // What a user-named path turned out to be when opened for reading.

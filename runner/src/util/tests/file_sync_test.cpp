@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,52 +30,6 @@ int64_t now_ns() {
 bool exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-// Only a writer's temporary files go: "<name>.XXXXXX" of a name with one of
-// the endings, regular files, older than the sweep's moment.
-TEST(StaleTempFiles, ByEndingRemovesOnlyOldTemporaryFilesOfMatchingNames) {
-    char tmpl[] = "/tmp/qvr1_file_sync_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    struct Case {
-        const char* name;
-        bool removed;
-    };
-    const Case cases[] = {
-        {"scene_0001.json.Ab3dE9", true},   // a killed export's temporary file
-        {"scene_0001.pam.000000", true},    // the other ending
-        {"scene_0001.json", false},         // the export itself
-        {"scene_0001.jsonx.Ab3dE9", false}, // another ending
-        {"scene_0001.json.Ab3dE", false},   // five characters, not six
-        {"scene_0001.json.Ab3-E9", false},  // not letters and digits
-    };
-    for (const Case& c : cases) {
-        FILE* f = std::fopen((dir + "/" + c.name).c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-    }
-    ASSERT_EQ(::mkdir((dir + "/dir.json.Ab3dE9").c_str(), 0700), 0); // a folder stays
-    const int64_t sweep = now_ns() + 1000000000;                     // every file above is older
-    static const char* const kEndings[] = {".pam", ".json"};
-    const int removed = remove_stale_temp_files_ending(dir.c_str(), kEndings, 2, sweep);
-
-    FILE* fresh = std::fopen((dir + "/late.json.Zz9Zz9").c_str(), "w"); // a writer running now
-    ASSERT_NE(fresh, nullptr);
-    std::fclose(fresh);
-    EXPECT_EQ(remove_stale_temp_files_ending(dir.c_str(), kEndings, 2, now_ns() - 60000000000LL), 0);
-    EXPECT_TRUE(exists(dir + "/late.json.Zz9Zz9"));
-
-    int expected = 0;
-    for (const Case& c : cases) {
-        EXPECT_EQ(exists(dir + "/" + c.name), !c.removed) << c.name;
-        expected += c.removed;
-    }
-    EXPECT_TRUE(exists(dir + "/dir.json.Ab3dE9"));
-    EXPECT_EQ(removed, expected);
-
-    std::string cleanup = "rm -rf '" + dir + "'";
-    EXPECT_EQ(std::system(cleanup.c_str()), 0);
 }
 
 std::string read_all(const std::string& path) {
@@ -146,8 +107,6 @@ TEST_F(FileWriterTest, EveryFailureNamesItsStepAndPath) {
 TEST_F(FileWriterTest, AReplacedFileKeepsItsModeAndALinkItsTarget) {
     ASSERT_TRUE(write_file_bytes(at("private").c_str(), "one", 3, nullptr, 0));
     struct stat st;
-    ASSERT_EQ(::stat(at("private").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file";
     ASSERT_EQ(::chmod(at("private").c_str(), 0600), 0);
     ASSERT_TRUE(write_file_bytes(at("private").c_str(), "two", 3, nullptr, 0));
     ASSERT_EQ(::stat(at("private").c_str(), &st), 0);
@@ -186,21 +145,353 @@ TEST_F(FileWriterTest, AReaderThatGoesAwayFailsTheWriteWithoutEndingTheProgram) 
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// The sweep of one file's temporary files: beside it and beside its link's
-// target, only those older than the moment given.
-TEST_F(FileWriterTest, OneFilesStaleTemporaryFilesGoBesideItAndItsTarget) {
-    ASSERT_EQ(::mkdir(at("far").c_str(), 0777), 0);
-    for (const char* name : {"far/real.Ab12Cd", "state.Ab12Cd", "state.x.Ab12Cd", "far/real"}) {
-        FILE* f = std::fopen(at(name).c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-    }
-    ASSERT_EQ(::symlink("far/real", at("state").c_str()), 0);
-    EXPECT_EQ(remove_stale_temp_files_of(at("state").c_str(), now_ns() - 60000000000LL), 0) << "all are newer";
-    EXPECT_EQ(remove_stale_temp_files_of(at("state").c_str(), now_ns() + 1000000000), 2);
-    EXPECT_TRUE(exists(at("state.x.Ab12Cd")));
-    EXPECT_TRUE(exists(at("far/real")));
-    EXPECT_FALSE(exists(at("far/real.Ab12Cd")));
+// Makes a file with the given bytes, last changed an hour ago (older than
+// any sweep's start below).
+void make_old_file(const std::string& path, const std::string& bytes = "user's") {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
 }
 
+void make_old(const std::string& path) {
+    const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), old, AT_SYMLINK_NOFOLLOW);
+}
+
+// A writer in another process: opens path and writes half of bytes, sends
+// its temporary file's name, then on a byte from the test writes the rest
+// and commits. Its exit status is 0 when the commit succeeded.
+struct ChildWriter {
+    pid_t pid = -1;
+    int go = -1;
+    std::string temp;
+
+    ChildWriter(const std::string& path, const std::string& bytes) {
+        int to[2], from[2];
+        if (::pipe(to) != 0 || ::pipe(from) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(to[1]);
+            ::close(from[0]);
+            FileWriter w;
+            bool ok = file_writer_open(&w, path.c_str()) && file_writer_write(&w, bytes.data(), bytes.size() / 2);
+            const std::string name = ok ? std::string(w.temp) + "\n" : std::string("\n");
+            if (!fd_write_all(from[1], name.data(), name.size())) ::_exit(3);
+            char byte;
+            if (::read(to[0], &byte, 1) != 1) ::_exit(4);
+            ok = ok && file_writer_write(&w, bytes.data() + bytes.size() / 2, bytes.size() - bytes.size() / 2);
+            ok = file_writer_commit(&w) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        go = to[1];
+        char c;
+        while (::read(from[0], &c, 1) == 1 && c != '\n') temp += c;
+        ::close(from[0]);
+    }
+    // Lets it finish; its exit status.
+    int finish() {
+        if (::write(go, "g", 1) != 1) return -1;
+        ::close(go);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(go);
+    }
+};
+
+// The sweeps remove the temporary files of writers that were killed, and
+// nothing else: the user's own files of any name stay, so does a folder
+// named like a temporary file, and so does the temporary file of a writer
+// of another process that still runs, whose write then succeeds.
+TEST_F(FileWriterTest, SweepsRemoveOnlyTheTemporaryFilesOfKilledWriters) {
+    ASSERT_EQ(::mkdir(at("saves").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir(at("out").c_str(), 0777), 0);
+    const char* const users[] = {
+        "saves/save.srm",        "saves/save.srm.backup", "saves/save.srm.before", "saves/save.srm.bak",
+        "saves/save.srm.1",      "saves/x.tmp",           "quicksave.state",       "quicksave.state.backup",
+        "windows.ini.backup",    "slot2.state.abc123",    "x.tmp",                 "out/final.state",
+        "out/final.state.backup", "scene_0001.json",      "scene_0001.json.backup", "saves/save.srm.1234.tmp",
+    };
+    for (const char* name : users) make_old_file(at(name));
+    ASSERT_EQ(::mkdir(at("saves/.save.srm.qvr1-1-1.tmp").c_str(), 0777), 0);  // a folder of the pattern
+    // Writers killed half way, each leaving its temporary file.
+    const std::string payload(100000, 'k');
+    std::vector<std::string> killed;
+    for (const char* name : {"saves/save.srm", "saves/save.srm.bak", "quicksave.state", "out/final.state",
+                             "scene_0001.json", "slot2.state"}) {
+        ChildWriter child(at(name), payload);
+        ASSERT_FALSE(child.temp.empty()) << name;
+        child.kill();
+        make_old(child.temp);
+        killed.push_back(child.temp);
+    }
+    // A writer of another process that is still writing, its file made to
+    // look as old as the others: only its lock keeps it.
+    const std::string bytes(200000, 'w');
+    ChildWriter live(at("windows.ini"), bytes);
+    ASSERT_FALSE(live.temp.empty());
+    make_old(live.temp);
+
+    const int64_t start = now_ns();
+    static const char* const kUserFiles[] = {"windows.ini", "quicksave.state", "slot2.state", "x"};
+    static const char* const kSaves[] = {"save.srm", "save.srm.bak"};
+    static const char* const kEndings[] = {".json", ".tmp", ".backup"};
+    int removed = 0;
+    for (int round = 0; round < 2; ++round) {  // a second sweep finds nothing more
+        removed += remove_stale_temp_files(dir.c_str(), kUserFiles, 4, start);
+        removed += remove_stale_temp_files(at("saves").c_str(), kSaves, 2, start);
+        removed += remove_stale_temp_files_ending(dir.c_str(), kEndings, 3, start);
+        removed += remove_stale_temp_files_ending(at("saves").c_str(), kEndings, 3, start);
+        removed += remove_stale_temp_files_of(at("out/final.state").c_str(), start);
+    }
+    EXPECT_EQ(removed, static_cast<int>(killed.size()));
+    for (const char* name : users) EXPECT_EQ(read_all(at(name)), "user's") << name;
+    EXPECT_TRUE(exists(at("saves/.save.srm.qvr1-1-1.tmp")));
+    for (const std::string& temp : killed) EXPECT_FALSE(exists(temp)) << temp;
+    EXPECT_TRUE(exists(live.temp)) << "a running writer's file stays";
+    EXPECT_EQ(live.finish(), 0) << "and its write succeeds";
+    EXPECT_EQ(read_all(at("windows.ini")), bytes);
+    EXPECT_FALSE(exists(live.temp));
+
+    // An unlocked file changed since the start may be a writer's that has
+    // only just made it: it stays.
+    ChildWriter fresh(at("quicksave.state"), payload);
+    fresh.kill();
+    EXPECT_EQ(remove_stale_temp_files(dir.c_str(), kUserFiles, 4, now_ns() - 60000000000LL), 0);
+    EXPECT_TRUE(exists(fresh.temp));
+}
+
+// Temporary names: marked, this process's, unique per write, and within a
+// directory entry's 255 bytes for a target name that fits in one (the part
+// of the name they repeat is shortened, keeping its ending).
+TEST_F(FileWriterTest, ALongNameIsWrittenAndItsTemporaryNameFits) {
+    const std::string base = std::string(248, 'n') + ".out";  // 252 bytes
+    ASSERT_TRUE(write_file_bytes(at(base.c_str()).c_str(), "long", 4, nullptr, 0));
+    EXPECT_EQ(read_all(at(base.c_str())), "long");
+    FileWriter a, b;
+    ASSERT_TRUE(file_writer_open(&a, at(base.c_str()).c_str())) << a.message;
+    ASSERT_TRUE(file_writer_open(&b, at(base.c_str()).c_str())) << b.message;
+    const std::string name = std::strrchr(a.temp, '/') + 1;
+    EXPECT_LE(name.size(), 255u);
+    EXPECT_NE(std::string(a.temp), std::string(b.temp));
+    EXPECT_TRUE(is_temp_file_of(name.c_str(), base.c_str()));
+    EXPECT_FALSE(is_temp_file_of(name.c_str(), "other.out"));
+    const std::string pid = "-" + std::to_string(::getpid()) + "-";
+    EXPECT_NE(name.find(".qvr1" + pid), std::string::npos) << name;
+    file_writer_discard(&b);
+    // Left behind by a kill: found by its target and by its ending.
+    const std::string leftover = a.temp;
+    file_writer_discard(&a);
+    make_old_file(leftover);
+    static const char* const kOut[] = {".out"};
+    EXPECT_EQ(remove_stale_temp_files_ending(dir.c_str(), kOut, 1, now_ns()), 1);
+    make_old_file(leftover);
+    EXPECT_EQ(remove_stale_temp_files_of(at(base.c_str()).c_str(), now_ns()), 1);
+    EXPECT_EQ(read_all(at(base.c_str())), "long");
+
+    char tmp_name[] = "shortname";
+    EXPECT_TRUE(is_temp_file_of((".shortname.qvr1-" + std::to_string(::getpid()) + "-7.tmp").c_str(), tmp_name));
+    for (const char* other : {"shortname.qvr1-1-7.tmp", ".shortname.qvr1-1-7", ".shortname.qvr1-x-7.tmp",
+                              ".shortname.qvr1--7.tmp", ".shortname.Ab12Cd", "shortname.Ab12Cd",
+                              ".shortname.qvr1-1-7.tmpx", ".other.qvr1-1-7.tmp"})
+        EXPECT_FALSE(is_temp_file_of(other, tmp_name)) << other;
+}
+
+// What a link leads to is decided by what opens: standard output into a
+// pipe, and a pipe reached through its /proc/self/fd link, get every byte.
+TEST_F(FileWriterTest, StandardOutputIntoAPipeAndAPipesProcLinkGetEveryByte) {
+    std::string bytes(3 << 20, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+    for (const bool through_stdout : {true, false}) {
+        SCOPED_TRACE(through_stdout ? "/dev/stdout" : "/proc/self/fd/N");
+        int p[2];
+        ASSERT_EQ(::pipe(p), 0);
+        std::string got;
+        std::thread reader([&] {
+            char chunk[65536];
+            ssize_t n;
+            while ((n = ::read(p[0], chunk, sizeof chunk)) > 0) got.append(chunk, static_cast<size_t>(n));
+        });
+        std::string path = "/proc/self/fd/" + std::to_string(p[1]);
+        int saved = -1;
+        if (through_stdout) {
+            std::fflush(stdout);
+            saved = ::dup(1);
+            ::dup2(p[1], 1);
+            ::close(p[1]);
+            path = "/dev/stdout";
+        }
+        char error[512] = "";
+        const bool ok = write_file_bytes(path.c_str(), bytes.data(), bytes.size(), error, sizeof error);
+        if (through_stdout) {
+            ::dup2(saved, 1);  // the pipe's last write end goes
+            ::close(saved);
+        } else {
+            ::close(p[1]);
+        }
+        reader.join();
+        ::close(p[0]);
+        EXPECT_TRUE(ok) << error;
+        EXPECT_EQ(got.size(), bytes.size());
+        EXPECT_TRUE(got == bytes);
+    }
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A new file gets 0666 less the umask; a replaced file keeps its mode; a
+// new copy gets the mode of the file it copies, an old one keeps its own.
+TEST_F(FileWriterTest, ModesFollowTheUmaskTheReplacedFileAndTheCopiedFile) {
+    for (const mode_t mask : {022, 027, 077, 0}) {
+        const mode_t before = ::umask(mask);
+        const std::string path = at(("new" + std::to_string(mask)).c_str());
+        const bool ok = write_file_bytes(path.c_str(), "x", 1, nullptr, 0);
+        ::umask(before);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(mode_of(path), 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+    make_old_file(at("save.srm"));
+    ASSERT_EQ(::chmod(at("save.srm").c_str(), 0600), 0);
+    ASSERT_TRUE(keep_file_copy(at("save.srm").c_str(), at("save.srm.bak").c_str()));
+    EXPECT_EQ(mode_of(at("save.srm.bak")), 0600u) << "a new copy";
+    ASSERT_EQ(::chmod(at("save.srm.bak").c_str(), 0640), 0);
+    ASSERT_TRUE(keep_file_copy(at("save.srm").c_str(), at("save.srm.bak").c_str()));
+    EXPECT_EQ(mode_of(at("save.srm.bak")), 0640u) << "an old copy keeps its own";
+    ASSERT_TRUE(write_file_bytes(at("save.srm").c_str(), "2", 1, nullptr, 0));
+    EXPECT_EQ(mode_of(at("save.srm")), 0600u);
+}
+
+// Run by root, a replaced file keeps its owner and group, and a new copy
+// takes those of the file it copies; a new file is root's, as a stream
+// opened for writing would make it.
+TEST_F(FileWriterTest, ARootRunKeepsTheOwnerOfWhatItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    make_old_file(at("quicksave.state"));
+    ASSERT_EQ(::chown(at("quicksave.state").c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(at("quicksave.state").c_str(), 0640), 0);
+    ASSERT_TRUE(write_file_bytes(at("quicksave.state").c_str(), "new", 3, nullptr, 0));
+    ASSERT_TRUE(keep_file_copy(at("quicksave.state").c_str(), at("quicksave.state.bak").c_str()));
+    ASSERT_TRUE(write_file_bytes(at("fresh").c_str(), "new", 3, nullptr, 0));
+    struct Want {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+    };
+    for (const Want& want : {Want{"quicksave.state", 4321, 4322}, Want{"quicksave.state.bak", 4321, 4322},
+                             Want{"fresh", 0, ::getegid()}}) {
+        struct stat st;
+        ASSERT_EQ(::stat(at(want.name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, want.uid) << want.name;
+        EXPECT_EQ(st.st_gid, want.gid) << want.name;
+    }
+    EXPECT_EQ(mode_of(at("quicksave.state")), 0640u);
+    EXPECT_EQ(read_all(at("quicksave.state")), "new");
+}
+
+// A read-only file of the user who runs the program is refused with the
+// reason, directly and through a link, and stays as it was. Root writes it,
+// as opening it for writing would let root; the refusal is then tried as an
+// ordinary user in a child process.
+bool read_only_is_refused(const std::string& dir) {
+    const std::string file = dir + "/kept.state", link = dir + "/link.state";
+    for (const std::string& path : {file, link}) {
+        FileWriter w;
+        bool ok = file_writer_open(&w, path.c_str());
+        ok = ok && file_writer_write(&w, "new", 3);
+        ok = file_writer_commit(&w) && ok;
+        const std::string want = "cannot write " + path + ": Permission denied (the file is not writable by this user)";
+        if (ok || w.step != FileWriteStep::kOpen || want != w.message) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), w.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(FileWriterTest, AReadOnlyFileIsRefusedForItsOwnerAndStaysAsItWas) {
+    make_old_file(at("kept.state"), "kept");
+    ASSERT_EQ(::chmod(at("kept.state").c_str(), 0444), 0);
+    ASSERT_EQ(::symlink("kept.state", at("link.state").c_str()), 0);
+    if (::geteuid() == 0) {
+        constexpr uid_t kUser = 65534;
+        ASSERT_EQ(::chown(dir.c_str(), kUser, kUser), 0);
+        ASSERT_EQ(::lchown(at("kept.state").c_str(), kUser, kUser), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+            ::_exit(read_only_is_refused(dir) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    } else {
+        EXPECT_TRUE(read_only_is_refused(dir));
+    }
+    EXPECT_EQ(read_all(at("kept.state")), "kept");
+    EXPECT_EQ(mode_of(at("kept.state")), 0444u);
+    int entries = 0;
+    for (DIR* d = ::opendir(dir.c_str()); d; d = (::closedir(d), nullptr))
+        while (const dirent* e = ::readdir(d)) entries += e->d_name[0] != '.';
+    EXPECT_EQ(entries, 2) << "no temporary file is left";
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(write_file_bytes(at("kept.state").c_str(), "root", 4, nullptr, 0)) << "as a stream would";
+        EXPECT_EQ(read_all(at("kept.state")), "root");
+    }
+}
+
+// A copy is kept only in a regular file or where nothing is: a device, a
+// pipe (with a reader or not), a folder, a socket or a dangling link in the
+// backup's place is refused with its kind and stays as it was.
+TEST_F(FileWriterTest, ACopyIsKeptOnlyInARegularFile) {
+    make_old_file(at("save.srm"), "old save");
+    ASSERT_EQ(::symlink("/dev/null", at("null").c_str()), 0);
+    ASSERT_EQ(::symlink(at("null").c_str(), at("to_null").c_str()), 0);
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(at("read_fifo").c_str(), 0666), 0);
+    ASSERT_EQ(::mkdir(at("folder").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("gone", at("dangling").c_str()), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at("sock").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(sock);
+    const int reader = ::open(at("read_fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const struct {
+        const char* name;
+        const char* words;
+    } cases[] = {
+        {"null", "it is a character device"},  {"to_null", "it is a character device"},
+        {"fifo", "it is a named pipe"},        {"read_fifo", "it is a named pipe"},
+        {"folder", "it is a directory"},        {"sock", "it is a socket"},
+        {"dangling", "what it names (gone) does not exist"},
+    };
+    for (const auto& c : cases) {
+        struct stat before, after;
+        ASSERT_EQ(::lstat(at(c.name).c_str(), &before), 0);
+        char error[512] = "";
+        EXPECT_FALSE(keep_file_copy(at("save.srm").c_str(), at(c.name).c_str(), error, sizeof error)) << c.name;
+        EXPECT_NE(std::string(error).find(c.words), std::string::npos) << c.name << ": " << error;
+        ASSERT_EQ(::lstat(at(c.name).c_str(), &after), 0);
+        EXPECT_EQ(before.st_mode, after.st_mode) << c.name;
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.name;
+    }
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "the pipe's reader got nothing";
+    ::close(reader);
+    EXPECT_EQ(read_all(at("save.srm")), "old save");
+}
 } // namespace
