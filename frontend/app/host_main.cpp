@@ -363,6 +363,9 @@ void host_teardown() {
     user_dir_unlock();
 }
 
+// The boxes' buffers hold every failure text of the in-game save whole.
+static_assert(kHostBoxTextBytes >= kSramErrorTextBytes, "a save failure's box text would be cut");
+
 bool host_sram_save(bool force, char* error, size_t capacity) {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
