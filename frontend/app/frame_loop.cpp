@@ -480,7 +480,8 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     // A failed in-game save is reported once. With a window the game pauses
     // under the box; a hidden run has no box to answer and goes on to its
     // frame count, and the forced save at its end decides the exit code.
-    char error[256] = "";
+    char error[kHostBoxTextBytes];
+    error[0] = '\0';
     if (!host_sram_save(false, error, sizeof error) &&
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;

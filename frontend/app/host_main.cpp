@@ -266,7 +266,7 @@ int window_create() {
                                      flags);
     if (!g_host.window) return 0;
     menu_platform_init(g_host.window);
-    char error[256] = "";
+    char error[kHostBoxTextBytes] = "";
     if (!presenter_select(g_host.window, error, sizeof error)) {
         SDL_SetError("%s", error[0] ? error : "no presenter available");
         return 0;
@@ -331,7 +331,7 @@ void host_teardown() {
     presenter_shutdown();
     pacing_shutdown();
     framegen_bg_worker_stop();
-    char error[256] = "";
+    char error[kHostBoxTextBytes] = "";
     if (!wram_dump_close(&g_host_services.wram_dump, error, sizeof error))
         std::fprintf(stderr, "wram_dump: %s\n", error);
     session_logs_close();
@@ -363,6 +363,9 @@ void host_teardown() {
     user_dir_unlock();
 }
 
+// The boxes' buffers hold every failure text of the in-game save whole.
+static_assert(kHostBoxTextBytes >= kSramErrorTextBytes, "a save failure's box text would be cut");
+
 bool host_sram_save(bool force, char* error, size_t capacity) {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
@@ -383,7 +386,7 @@ bool host_sram_failure_report(const char* error) {
 void host_final_sram_save() {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
-    char error[256] = "";
+    char error[kHostBoxTextBytes] = "";
     if (sram && !g_bus.off_rails && game_is_running() != 0) host_sram_save(true, error, sizeof error);
 }
 
@@ -492,11 +495,11 @@ int host_main(int argc, char** argv) {
         return 0;
     }
     print_wren_message(message);
-    char error[256] = "";
+    char error[kHostBoxTextBytes] = "";
     size_t rom_size = 0;
-    g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, 192);
+    g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, sizeof error);
     if (!g_host.rom_image) {
-        char text[4096 + 1024];
+        char text[sizeof error + sizeof rom_path + 1024];
         // An option the program does not know is taken for an image's path;
         // the box then also says where the options are listed.
         const char* options_hint =
@@ -617,20 +620,19 @@ int host_main(int argc, char** argv) {
                           "game's %zu bytes. Nothing was read or written.",
                           sram_size, kSramFileBytes);
             return fail_before_window("Unable to load in-game saves", error, 13);
-        } else if (!sram_load(&g_host_services.sram, sram, sram_size, error, 192)) {
+        } else if (!sram_load(&g_host_services.sram, sram, sram_size, error, sizeof error)) {
             return fail_before_window("Unable to load in-game saves", error, 13);
         }
     }
     const char* state_input = env_value("QVR1_SAVESTATE_INPUT");
     const bool have_state_input = state_input && state_input[0];
     if (have_state_input) {
-        char reason[192];
+        char reason[kHostBoxTextBytes];
         if (!savestate_read_file_reason(state_input, reason, sizeof reason)) {
             // The box says why the named state was not loaded.
-            char text[sizeof reason + PATH_MAX + 64];
-            std::snprintf(text, sizeof text, "Unable to load QVR1_SAVESTATE_INPUT. State file %s %s.", state_input,
-                          reason);
-            return fail_before_window("QVR1Recomp", text, 20);
+            const std::string text = std::string("Unable to load QVR1_SAVESTATE_INPUT. State file ") + state_input +
+                                     " " + reason + ".";
+            return fail_before_window("QVR1Recomp", text.c_str(), 20);
         }
     }
     const char* bundle = env_value("QVR1_GLASSVAULT_STATE");
@@ -639,10 +641,10 @@ int host_main(int argc, char** argv) {
             return fail_before_window("QVR1Recomp",
                                       "QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.", 20);
         error[0] = '\0';
-        if (!portable_state_import(bundle, error, 256)) return fail_before_window("QVR1Recomp", error, 20);
+        if (!portable_state_import(bundle, error, sizeof error)) return fail_before_window("QVR1Recomp", error, 20);
     }
     error[0] = '\0';
-    if (!startup_route_run(error, 256)) return fail_before_window("QVR1Recomp Playtest", error, 21);
+    if (!startup_route_run(error, sizeof error)) return fail_before_window("QVR1Recomp Playtest", error, 21);
 
     // 21-25: switches, rumble, music cue, smoke test, frame buffer.
     g_host.paused = env_flag("QVR1_START_PAUSED");
@@ -676,11 +678,11 @@ int host_main(int argc, char** argv) {
     const char* pad_play = env_value("KESTRUN_INPUT_PLAY");
     if (pad_play && pad_play[0]) {
         error[0] = '\0';
-        if (!playback_load(pad_play, &g_host_services.pad_table, error, 256))
+        if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error))
             return fail_after_window("Input playback failed", error, 20);
     }
     error[0] = '\0';
-    if (wram_dump_open(&g_host_services.wram_dump, error, 256) < 0)
+    if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0)
         return fail_after_window("WRAM dump setup failed", error, 20);
     {
         char build[128];
@@ -688,11 +690,11 @@ int host_main(int argc, char** argv) {
         flight_recorder_set_build(build);
     }
     error[0] = '\0';
-    if (flight_recorder_init(error, 256) < 0) return fail_after_window("Flight recorder setup failed", error, 20);
+    if (flight_recorder_init(error, sizeof error) < 0) return fail_after_window("Flight recorder setup failed", error, 20);
     const char* assist_play = env_value("QVR1_ASSIST_TEST_INPUT");
     if (assist_play && assist_play[0]) {
         error[0] = '\0';
-        if (!playback_load(assist_play, &g_host_services.assist_table, error, 256))
+        if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error))
             return fail_after_window("Assist test input failed", error, 20);
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");
@@ -748,7 +750,7 @@ int host_main(int argc, char** argv) {
     bool saved = g_bus.off_rails || game_is_running() == 0;
     if (!saved) {
         error[0] = '\0';
-        saved = host_sram_save(true, error, 256);
+        saved = host_sram_save(true, error, sizeof error);
         if (!saved) host_sram_failure_report(error);
     }
     host_teardown();

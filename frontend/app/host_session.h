@@ -68,6 +68,9 @@ void window_size_for_scale(int scale, int* width, int* height);
 // usable area of the window's display (1 at least).
 int window_fitting_scale(SDL_Window* window, int wanted);
 void window_apply_size();
+// Room for the text of any box or failure message: two paths of the
+// longest length (4096 bytes each) and the sentences around them.
+constexpr size_t kHostBoxTextBytes = 2 * 4096 + 1024;
 // Error message box (parentless before the window exists), preceded by
 // "%s: %s\n" on stderr. SIGTERM and SIGINT close the box: the UI's box
 // leaves the quit request queued and returns, the system's box ends the

@@ -178,7 +178,7 @@ void after_state_jump() {
 }
 
 void recorder_reanchor_report() {
-    char error[256] = {0};
+    char error[kHostBoxTextBytes] = {0};
     if (!flight_recorder_reanchor(static_cast<int32_t>(g_host.host_frame), error, sizeof error))
         std::fprintf(stderr, "recorder reanchor failed: %s\n", error);
 }
@@ -204,7 +204,7 @@ void quick_load() {
         // The history belongs to the abandoned timeline.
         rewind_ring_free();
         after_state_jump();
-        char error[256] = {0};
+        char error[kHostBoxTextBytes] = {0};
         if (flight_recorder_reanchor(static_cast<int32_t>(g_host.host_frame), error, sizeof error))
             host_status("loaded %s", file);
         else
@@ -221,7 +221,7 @@ void quick_load() {
 void repro_export() {
     if (g_host.rewinding) recorder_reanchor_report();
     char path[4096] = {0};
-    char error[256] = {0};
+    char error[kHostBoxTextBytes] = {0};
     if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error))
         host_status("repro: %.180s", path);
     else

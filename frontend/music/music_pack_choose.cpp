@@ -36,7 +36,7 @@ char* music_pack_choose() {
         char* archive = open_file_dialog("Choose MSU-1 archive", kFilter);
         if (!archive) return nullptr;
         char* user_dir = music_pack_user_dir();
-        char message[256] = {0};
+        char message[kMusicImportMessageBytes] = {0};
         char* folder = music_pack_import_archive(archive, user_dir, message, sizeof message);
         free(user_dir);
         free(archive);

@@ -22,6 +22,7 @@
 
 #include "music/msu1_pack.h"
 #include "util/file_sync.h"
+#include "util/runtime_util.h"
 
 namespace {
 
@@ -42,6 +43,42 @@ constexpr uint32_t kDosDirectory = 0x10;
 void set_message(char* out, size_t capacity, const char* text) {
     if (!out || capacity == 0) return;
     snprintf(out, capacity, "%s", text ? text : "unknown error");
+}
+
+// kNoFolder, followed by the folder and why it could not be made: what
+// stands at packs when it is not a folder (a file, a link that leads
+// nowhere), else the error of making it or the import folder inside it
+// (make_errno). The path is cut first when the message does not fit.
+void no_folder_message(char* out, size_t capacity, const char* packs, bool fits, int make_errno) {
+    if (!out || capacity == 0) return;
+    std::string why;
+    struct stat st;
+    if (!fits) {
+        why = "the name is too long";
+    } else if (lstat(packs, &st) != 0) {
+        why = strerror(errno);
+    } else if (S_ISLNK(st.st_mode)) {
+        char names[kMsu1PathMax];
+        const ssize_t n = readlink(packs, names, sizeof names - 1);
+        names[n > 0 ? n : 0] = '\0';
+        struct stat target;
+        if (stat(packs, &target) != 0)
+            why = std::string("it is a link to ") + names + ", which " +
+                  (errno == ENOENT ? std::string("does not exist") : std::string(strerror(errno)));
+        else if (!S_ISDIR(target.st_mode))
+            why = std::string("it is a link to ") + names + ", which is not a folder";
+        else
+            why = strerror(make_errno);
+    } else if (S_ISREG(st.st_mode)) {
+        why = "it is a regular file";
+    } else if (!S_ISDIR(st.st_mode)) {
+        why = "it is not a folder";
+    } else {
+        why = strerror(make_errno);
+    }
+    // "./music-packs" reads as the folder the user knows.
+    const char* shown = strncmp(packs, "./", 2) == 0 && packs[2] ? packs + 2 : packs;
+    text_join_cut(out, capacity, (std::string(kNoFolder) + " ").c_str(), shown, (": " + why).c_str());
 }
 
 // A random (version 4) GUID in its usual text form.
@@ -244,6 +281,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     // The folder may exist already; one made here goes again when the
     // import is refused (rmdir removes it only while it is empty).
     const bool made_packs = fits && mkdir(packs, 0755) == 0;
+    int make_errno = fits && !made_packs && errno != EEXIST ? errno : 0;
     auto drop_made_packs = [&] {
         if (made_packs) rmdir(packs);
     };
@@ -257,9 +295,10 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         return nullptr;
     }
     if (!fits || mkdir(temp_path, 0755) != 0) {
+        if (fits && make_errno == 0) make_errno = errno;
         zip_discard(za);
         drop_made_packs();
-        set_message(message, capacity, kNoFolder);
+        no_folder_message(message, capacity, packs, fits, make_errno);
         return nullptr;
     }
 

@@ -13,9 +13,15 @@
 constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
 constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
 
+// Room for the longest message of an import: a folder's path (4096 bytes)
+// and the words around it.
+constexpr size_t kMusicImportMessageBytes = 4096 + 512;
+
 char* music_pack_choose();   // caller frees; null when cancelled or failed
 // Extracts the archive's tracks into a new folder under user_dir; returns
-// the folder (caller frees) or null with the reason in message.
+// the folder (caller frees) or null with the reason in message. When the
+// private folder cannot be made, the message names the folder and why
+// ("Cannot create private music directory <path>: it is a regular file").
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
                                 size_t capacity);
 // Whether the file system of dir has room for bytes more, with a margin; an

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <ctime>
@@ -107,7 +109,7 @@ std::vector<uint8_t> read_file(const std::string& path) {
 
 struct Import {
     MusicScratch dir;
-    char message[256] = {0};
+    char message[kMusicImportMessageBytes] = {0};
     std::string archive() const { return dir / "pack.zip"; }
     std::string user() const { return dir / "user"; }
     Import() { fs::create_directory(user()); }
@@ -251,7 +253,84 @@ TEST(MusicImport, OpenAndFolderFailures) {
     char* folder = music_pack_import_archive(im.archive().c_str(), (im.dir / "file").c_str(), im.message,
                                              sizeof im.message);
     EXPECT_EQ(folder, nullptr);
-    EXPECT_STREQ(im.message, "Cannot create private music directory");
+    EXPECT_EQ(std::string(im.message),
+              "Cannot create private music directory " + (im.dir / "file") + "/music-packs: Not a directory");
+}
+
+// Runs the import as an ordinary user (nobody) when the test runs as root,
+// who may write into any folder; the message comes back through a pipe.
+std::string import_message_as_user(const Import& im) {
+    if (geteuid() != 0) {
+        char message[kMusicImportMessageBytes] = "";
+        char* folder = music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
+        free(folder);
+        return folder ? "(imported)" : message;
+    }
+    int ends[2];
+    if (pipe(ends) != 0) return "(no pipe)";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        char message[kMusicImportMessageBytes] = "(could not become nobody)";
+        if (setgid(65534) == 0 && setuid(65534) == 0) {
+            char* folder =
+                music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
+            if (folder) snprintf(message, sizeof message, "(imported)");
+        }
+        const ssize_t n = write(ends[1], message, strlen(message));
+        _exit(n < 0 ? 1 : 0);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return text;
+}
+
+// The folder that cannot be made is named with the reason, after the words
+// the player has always seen.
+TEST(MusicImport, NoPrivateFolderNamesTheFolderAndWhy) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& packs);
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a link that leads nowhere", [](const std::string& packs) { fs::create_symlink("gone", packs); },
+         ": it is a link to gone, which does not exist"},
+        {"a regular file", [](const std::string& packs) { music_write_file(packs, {1}); },
+         ": it is a regular file"},
+        {"a read-only folder",
+         [](const std::string& packs) {
+             fs::create_directory(packs);
+             chmod(packs.c_str(), 0555);
+         },
+         ": Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import im;
+        // An ordinary user must reach the archive and the user folder.
+        chmod(im.dir.path.c_str(), 0755);
+        chmod(im.user().c_str(), 0755);
+        write_zip(im.archive(), {{"track-1.pcm", track(4)}});
+        chmod(im.archive().c_str(), 0644);
+        const std::string packs = im.user() + "/music-packs";
+        c.make(packs);
+        EXPECT_EQ(import_message_as_user(im), "Cannot create private music directory " + packs + c.why);
+        // Nothing was made, and what stood there is as it was.
+        std::error_code ec;
+        EXPECT_EQ(fs::symlink_status(packs, ec).type(),
+                  c.why.find("link") != std::string::npos ? fs::file_type::symlink
+                  : c.why.find("regular") != std::string::npos ? fs::file_type::regular
+                                                                 : fs::file_type::directory);
+        if (fs::is_directory(fs::symlink_status(packs, ec))) {
+            EXPECT_TRUE(fs::is_empty(packs, ec));
+        }
+    }
 }
 
 TEST(MusicImport, FreeSpaceIsCheckedForTheDeclaredTotal) {

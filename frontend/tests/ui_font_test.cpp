@@ -179,3 +179,46 @@ TEST(UiFont, CarriesEveryCharacterOfTheProgramsTexts) {
     SDL_DestroyWindow(window);
     if (name.find("DejaVuSans") == std::string::npos) GTEST_SKIP() << "the UI's font file is not installed: " << name;
 }
+
+// Names from the user's system: Latin Extended-A and -B, Greek and Cyrillic
+// are drawn with their own glyphs (two such names stay apart), and a
+// character the font does not carry (here CJK) is drawn as a box that reads
+// as no letter, not as "?".
+TEST(UiFont, NamesOfTheUsersFilesAreDrawnAsWritten) {
+    const ImWchar* ranges = ui_host_font_ranges();
+    for (uint32_t cp = 0x0100; cp <= 0x04FF; ++cp)
+        EXPECT_TRUE(in_ranges(ranges, cp)) << hex(cp) << " is not in the interface font's ranges";
+    EXPECT_TRUE(in_ranges(ranges, kUiMissingGlyphChar)) << "the missing character's box";
+    EXPECT_TRUE(in_ranges(ranges, 0xFFFD)) << "the replacement character of bytes that are not UTF-8";
+
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("font test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    menu_reset_for_test();
+    menu_platform_init(window);
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ASSERT_TRUE(atlas->Build());
+    ASSERT_FALSE(atlas->Fonts.empty());
+    ImFont* font = atlas->Fonts[0];
+    const std::string name = font->GetDebugName();
+    const bool installed = name.find("DejaVuSans") != std::string::npos;
+    if (installed) {
+        std::printf("interface font atlas: %d x %d pixels, %d glyphs\n", atlas->TexWidth, atlas->TexHeight,
+                    font->Glyphs.Size);
+        // Łódź, Привет, Ωμέγα, Ǆ (Latin Extended-B).
+        for (const ImWchar c : {0x0141, 0x00F3, 0x0064, 0x017A, 0x041F, 0x0440, 0x0438, 0x0432, 0x0435, 0x0442,
+                                0x03A9, 0x03BC, 0x03AD, 0x03B3, 0x03B1, 0x01C4})
+            EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << hex(c) << " has no glyph in " << name;
+        ASSERT_NE(font->FindGlyphNoFallback(kUiMissingGlyphChar), nullptr);
+        EXPECT_EQ(font->FallbackChar, kUiMissingGlyphChar);
+        // 日 is not in the font: the box stands in for it, and it is not "?".
+        const ImFontGlyph* missing = font->FindGlyph(0x65E5);
+        ASSERT_NE(missing, nullptr);
+        EXPECT_EQ(missing->Codepoint, kUiMissingGlyphChar);
+        EXPECT_NE(missing, font->FindGlyphNoFallback('?'));
+    }
+    menu_platform_shutdown();
+    menu_reset_for_test();
+    SDL_DestroyWindow(window);
+    if (!installed) GTEST_SKIP() << "the UI's font file is not installed: " << name;
+}

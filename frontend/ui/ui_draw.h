@@ -15,3 +15,6 @@ int pickers_active();               // ui/pickers.cpp: a picker or message box i
 // texts among them: pairs of first and last code point, ended by 0 (ImGui's
 // glyph-range form); ui/ui_host.cpp.
 const ImWchar* ui_host_font_ranges();
+// What the interface font draws for a character it does not carry: a white
+// square, which no name contains by mistake.
+constexpr ImWchar kUiMissingGlyphChar = 0x25A1;

@@ -53,7 +53,11 @@ void load_font() {
     for (const char* path : kFontPaths) {
         struct stat st;
         if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) {
-            if (io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ui_host_font_ranges())) {
+            if (ImFont* font = io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ui_host_font_ranges())) {
+                // A character the font does not carry shows as a box, not
+                // as a "?" that reads as part of the name. The atlas keeps
+                // the choice when it builds the font.
+                font->FallbackChar = kUiMissingGlyphChar;
                 s_host.font_size = kFontPixels;
                 return;
             }
@@ -126,13 +130,21 @@ void overlay_draw_vulkan(void*, int, int) {
 }  // namespace
 
 const ImWchar* ui_host_font_ranges() {
-    // Basic Latin and Latin-1, the General Punctuation block (dashes,
-    // quotation marks, the ellipsis) and the check mark of the menus. The
-    // atlas keeps the pointer, so the table is static.
+    // Basic Latin and Latin-1; for the names of the user's files and
+    // folders Latin Extended-A and -B, the IPA and modifier letters, the
+    // combining accents (names written decomposed), Greek and Coptic and
+    // Cyrillic; the General Punctuation block (dashes, quotation marks, the
+    // ellipsis), the check mark of the menus, the box drawn for a character
+    // the font does not carry and the replacement character that stands for
+    // bytes that are not UTF-8. The atlas keeps the pointer, so the table is
+    // static.
     static const ImWchar kRanges[] = {
         0x0020, 0x00FF,
+        0x0100, 0x04FF,
         0x2000, 0x206F,
+        kUiMissingGlyphChar, kUiMissingGlyphChar,
         0x2713, 0x2713,
+        0xFFFD, 0xFFFD,
         0,
     };
     return kRanges;

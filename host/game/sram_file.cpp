@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "util/file_sync.h"
+#include "util/runtime_util.h"
 
 namespace {
 
@@ -95,28 +96,34 @@ bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t
 }
 
 // The box of a save that failed, saying what is so: which step failed, and
-// whether a previous file was kept.
+// whether a previous file was kept. The words of the step (they name paths
+// that may be long) are cut first, at a whole character, so the reason's
+// sentence and what happens next always reach the box.
 void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why) {
     if (!error || capacity == 0) return;
+    char head[128], tail[256];
     if (backup_failed) {
-        std::snprintf(error, capacity, "Cannot keep %s as %s (%s), so the game was not saved: %s still holds your "
-                      "previous save.", kSavePath, kSramBackupPath, why, kSavePath);
+        std::snprintf(head, sizeof head, "Cannot keep %s as %s (", kSavePath, kSramBackupPath);
+        std::snprintf(tail, sizeof tail, "), so the game was not saved: %s still holds your previous save.",
+                      kSavePath);
+        text_join_cut(error, capacity, head, why, tail);
         return;
     }
+    std::snprintf(head, sizeof head, "Cannot write %s (", kSavePath);
     if (w.step == FileWriteStep::kOpen && w.replaces &&
         (w.error_number == EACCES || w.error_number == EPERM || w.error_number == EROFS)) {
         // A read-only save file: left as it is, and no disk space would help.
-        std::snprintf(error, capacity, "Cannot write %s (%s). The game is not saved while the file cannot be "
-                      "written; your previous file has not been replaced.", kSavePath, w.message);
+        text_join_cut(error, capacity, head, w.message, "). The game is not saved while the file cannot be "
+                      "written; your previous file has not been replaced.");
         return;
     }
     if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {
-        std::snprintf(error, capacity, "Cannot write %s (%s). The game is not saved until it names a file.",
-                      kSavePath, w.message);
+        text_join_cut(error, capacity, head, w.message, "). The game is not saved until it names a file.");
         return;
     }
-    std::snprintf(error, capacity, "Cannot write %s (%s). Check the save folder and available disk space.%s",
-                  kSavePath, w.message[0] ? w.message : why, w.replaces ? " Your previous file has not been replaced." : "");
+    std::snprintf(tail, sizeof tail, "). Check the save folder and available disk space.%s",
+                  w.replaces ? " Your previous file has not been replaced." : "");
+    text_join_cut(error, capacity, head, w.message[0] ? w.message : why, tail);
 }
 
 } // namespace
@@ -134,7 +141,7 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
     // save (or its link's target), renamed over it once complete; the backup
     // asked for is made before that rename.
     FileWriter w;
-    char why[1024] = "";
+    char why[sizeof(FileWriter::message)] = "";
     bool good = false, backup_failed = false;
     if (::mkdir(kSaveDir, 0777) == 0 || errno == EEXIST) {
         good = file_writer_open(&w, kSavePath) && file_writer_write(&w, sram, kSramFileBytes);

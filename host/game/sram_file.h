@@ -10,7 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/file_sync.h"
+
 constexpr size_t kSramFileBytes = 2048;
+// Room for the whole text of any failure of this unit: the file writer's
+// message (its step and the paths it names) and the sentences around it.
+constexpr size_t kSramErrorTextBytes = sizeof(FileWriter::message) + 512;
 // Unforced saves skipped after a failed one.
 constexpr uint32_t kSramRetryFrames = 60;
 

@@ -252,6 +252,58 @@ TEST_F(SramFileTest, TheBoxSaysWhatFailedAndWhetherAFileWasKept) {
     EXPECT_EQ(temp_files(), 0);
 }
 
+// Whether text is whole UTF-8 characters (no sequence cut short).
+bool whole_utf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A save file that is a link to a missing file deep under folders with
+// non-ASCII names: a buffer of kSramErrorTextBytes holds the whole text; a
+// smaller one loses part of the path, at a whole character, and keeps the
+// sentence that says what happens next.
+TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
+    std::string target = dir + "/";
+    for (int i = 0; i < 4; ++i) target += "üüüüüüüüüüüüü/";
+    target += "gone.srm";
+    ASSERT_EQ(mkdir("saves", 0777), 0);
+    ASSERT_EQ(symlink(target.c_str(), "saves/save.srm"), 0);
+    ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
+    sram[5] ^= 0x21;
+    const std::string next = "). The game is not saved until it names a file.";
+    struct Case {
+        size_t capacity;
+        bool whole;
+    };
+    for (const Case c : {Case{kSramErrorTextBytes, true}, Case{256, false}, Case{120, false}}) {
+        std::vector<char> box(c.capacity, '\x7f');
+        EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, box.data(), box.size()));
+        const std::string text = box.data();
+        EXPECT_LT(text.size(), c.capacity);
+        EXPECT_TRUE(whole_utf8(text)) << c.capacity << ": " << text;
+        EXPECT_TRUE(ends_with(text, next)) << c.capacity << ": " << text;
+        if (c.whole) {
+            EXPECT_EQ(text, "Cannot write saves/save.srm (cannot follow the link saves/save.srm: what it names (" +
+                                target + ") does not exist" + next);
+        } else {
+            EXPECT_EQ(text.rfind("Cannot write saves/save.srm (cannot follow the link", 0), 0u) << text;
+            EXPECT_TRUE(ends_with(text, "..." + next)) << text;
+        }
+    }
+    EXPECT_EQ(temp_files(), 0);
+}
+
 // A save file that is a link (a save kept in a synced folder): the save
 // replaces the link's target and the link stays; the backup holds the bytes
 // the target had, also after the target changes, and a backup that was a

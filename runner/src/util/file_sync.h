@@ -107,7 +107,7 @@ struct FileWriter {
     int error_number = 0;                       // its errno (0 for a refusal)
     char target[4096] = "";                     // the file written (a link's final target)
     char temp[4200] = "";                       // the temporary file, when one was made
-    char message[1024] = "";                    // the failure, naming step and path
+    char message[2 * 4096 + 512] = "";          // the failure, naming step and paths (two whole ones fit)
 };
 
 // Begins a write of path by the rules above. False (and nothing made) when

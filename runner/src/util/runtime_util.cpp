@@ -226,6 +226,48 @@ void text_cut_to_whole_characters(char* text) {
     if (n - lead < need) text[lead] = '\0';
 }
 
+bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
+    if (!out || capacity == 0) return false;
+    head = head ? head : "";
+    middle = middle ? middle : "";
+    tail = tail ? tail : "";
+    const size_t h = std::strlen(head), t = std::strlen(tail);
+    size_t m = std::strlen(middle);
+    // The middle as whole characters: an end inside one was cut before.
+    size_t whole = m;
+    {
+        char probe[8] = "";
+        const size_t keep = m < 4 ? m : 4;
+        std::memcpy(probe, middle + m - keep, keep);
+        probe[keep] = '\0';
+        text_cut_to_whole_characters(probe);
+        whole = m - keep + std::strlen(probe);
+    }
+    static constexpr char kMark[] = "...";
+    constexpr size_t kMarkLength = sizeof kMark - 1;
+    if (whole == m && h + m + t < capacity) {
+        std::memcpy(out, head, h);
+        std::memcpy(out + h, middle, m);
+        std::memcpy(out + h + m, tail, t + 1);
+        return true;
+    }
+    if (h + kMarkLength + t < capacity) {
+        size_t room = capacity - 1 - h - kMarkLength - t;
+        if (room > whole) room = whole;
+        std::memcpy(out, head, h);
+        std::memcpy(out + h, middle, room);
+        out[h + room] = '\0';
+        text_cut_to_whole_characters(out);
+        const size_t n = std::strlen(out);
+        std::memcpy(out + n, kMark, kMarkLength);
+        std::memcpy(out + n + kMarkLength, tail, t + 1);
+        return false;
+    }
+    std::snprintf(out, capacity, "%s%s", head, tail);
+    text_cut_to_whole_characters(out);
+    return false;
+}
+
 int parse_bool(const char* text, bool* out) {
     static const char* const no[] = {"0", "false", "no", "off"};
     static const char* const yes[] = {"1", "true", "yes", "on"};

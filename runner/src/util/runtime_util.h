@@ -55,6 +55,14 @@ const char* text_prefix(const char* text, const char* prefix);
 // that snprintf cut short can end inside one), so the text stays whole
 // characters; text without such an end is left as it is.
 void text_cut_to_whole_characters(char* text);
+// Writes head, middle and tail one after another into out (capacity bytes).
+// When the whole does not fit, the middle (a path, another writer's words) is
+// cut at a whole character and marked "...", so head and tail (the reason,
+// what happens next) stay whole; when even they do not fit, the whole is cut
+// at a whole character. A middle that already ends inside a character (cut
+// short before) loses that part and is marked as cut. True when nothing was
+// cut.
+bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail);
 
 // Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With
 // out: stores the value and returns 1, or returns 0 for other text. Without

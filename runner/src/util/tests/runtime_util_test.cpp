@@ -241,6 +241,32 @@ TEST(TextCompare, CutToWholeCharacters) {
     }
 }
 
+// A joined text keeps its head and tail whole; only the middle is cut, at a
+// whole character, and marked; a middle that was cut short before loses its
+// partial character.
+TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
+    const struct {
+        size_t capacity;
+        const char* middle;
+        const char* out;
+        bool whole;
+    } cases[] = {
+        {64, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC\xC3\xBC/x). Next.", true},
+        {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
+        {22, "/\xC3\xBC\xC3\xBC/x", "Cannot (/...). Next.", false},   // the first ü does not fit whole
+        {20, "/\xC3\xBC\xC3\xBC/x", "Cannot (...). Next.", false},
+        {64, "cut \xE2\x80", "Cannot (cut ...). Next.", false},
+        {10, "/x", "Cannot ()", false},   // head and tail alone do not fit
+    };
+    for (const auto& c : cases) {
+        char out[64];
+        std::memset(out, 0x7f, sizeof out);
+        EXPECT_EQ(text_join_cut(out, c.capacity, "Cannot (", c.middle, "). Next."), c.whole) << c.capacity;
+        EXPECT_STREQ(out, c.out) << c.capacity;
+        EXPECT_LT(std::strlen(out), c.capacity);
+    }
+}
+
 TEST(PathsAndStrings, SiblingAndReplace) {
     char* p = sibling_path("saves/dir/save.srm", "other.bin");
     EXPECT_STREQ(p, "saves/dir/other.bin");
