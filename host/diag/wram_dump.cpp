@@ -138,7 +138,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         }
     }
     if (!state->index_file) {
-        char text[1024];
+        char text[sizeof out.message + 64];
         if (state->payload_buffer)
             std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: %s", out.message);
         else

@@ -64,7 +64,7 @@ struct SimState {
     std::FILE* log;
     bool log_refusal_told;  // the reason a refused log stays off was printed
 };
-SimState g_sim = {{}, {}, {}, kNoOffset, nullptr};
+SimState g_sim = {{}, {}, {}, kNoOffset, nullptr, false};
 
 // A cartridge ROM byte, or null where the cartridge maps none (the manifest
 // check must not count as the game running off its ROM).

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 
 namespace {
@@ -103,10 +104,18 @@ TEST_F(OutputFileTest, EveryKindOfPathIsWrittenOrRefusedAtOnce) {
         SCOPED_TRACE(c.name);
         const std::string path = at(c.name);
         c.make(path);
-        const auto start = std::chrono::steady_clock::now();
         OutputFile out;
-        const bool opened = output_file_open(&out, path.c_str(), c.mode);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        auto open = std::async(std::launch::async, [&] { return output_file_open(&out, path.c_str(), c.mode); });
+        if (open.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // A stalled open of a pipe is let go by a reader, and fails.
+            const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            open.wait();
+            if (reader >= 0) ::close(reader);
+            if (out.stream) std::fclose(out.stream);
+            ADD_FAILURE() << "the open waited";
+            continue;
+        }
+        const bool opened = open.get();
         if (c.refusal) {
             EXPECT_FALSE(opened);
             EXPECT_EQ(out.stream, nullptr);
