@@ -144,7 +144,8 @@ void pacing_log_close(PacingLogRing* ring) {
                                     "\"io_errors\":%u}\n",
                                     ring->records, ring->dropped, ring->io_errors);
         status_written = n > 0 && static_cast<size_t>(n) < sizeof text &&
-                         write_file_bytes(ring->status_path, text, static_cast<size_t>(n), nullptr, 0, kFileWriteNoSync);
+                         write_file_bytes(ring->status_path, text, static_cast<size_t>(n), nullptr, 0,
+                                          kFileWriteNoSync);
     }
     if (!status_written || ring->dropped != 0 || ring->io_errors != 0)
         std::fprintf(stderr, "[pacing] incomplete diagnostic log: dropped=%u errors=%u status=%d\n", ring->dropped,

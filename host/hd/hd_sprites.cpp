@@ -280,7 +280,8 @@ void hd_sprite_frame_end_trace() {
     if (!g_trace_tried) {
         g_trace_tried = true;
         if (s->has_sprite_trace)
-            g_trace = output_log_open("hd-sprites", "QVR1_HD_TRACE", s->sprite_trace.c_str(), OutputFileMode::kTruncate);
+            g_trace =
+                output_log_open("hd-sprites", "QVR1_HD_TRACE", s->sprite_trace.c_str(), OutputFileMode::kTruncate);
     }
     if (g_trace) {
         std::fprintf(g_trace, "{\"frame\":%lu,\"candidate\":%d,\"replaced\":%d,\"key\":\"%s\",\"box\":[%d,%d,%d,%d],\"flip\":%d}\n",

@@ -101,8 +101,8 @@ TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
     ASSERT_EQ(::mkfifo(payload.c_str(), 0666), 0);
     set_env("1-3", nullptr);
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
-    EXPECT_EQ(std::string(error),
-              "unable to allocate/open WRAM dump outputs: cannot open " + payload + ": no program is reading the named pipe");
+    EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot open " + payload +
+                                      ": no program is reading the named pipe");
     EXPECT_EQ(state.payload_file, nullptr);
 }
 

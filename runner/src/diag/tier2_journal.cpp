@@ -398,7 +398,8 @@ void tier2_write_manifest(const char* path, const char* game_name) {
                      made ? w.message : "out of memory");
         return;
     }
-    if (!file_writer_commit(&w)) std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path, w.message);
+    if (!file_writer_commit(&w))
+        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path, w.message);
 }
 
 void tier2_finish(const char* game_name) {

@@ -177,8 +177,9 @@ void framedump_frame_callback(uint32_t frame, const uint8_t* wram) {
     char path[640];
     std::snprintf(path, sizeof path, "%s/frame_%06u.json", d.dir, frame);
     char text[128];
-    const int n = std::snprintf(text, sizeof text, "{\n  \"frame\": %u,\n  \"wram_size\": %u,\n  \"crc32_wram\": \"0x%08X\"\n}\n",
-                                frame, kRuntimeWramSize, crc32_compute(wram, kRuntimeWramSize));
+    const int n = std::snprintf(text, sizeof text,
+                                "{\n  \"frame\": %u,\n  \"wram_size\": %u,\n  \"crc32_wram\": \"0x%08X\"\n}\n", frame,
+                                kRuntimeWramSize, crc32_compute(wram, kRuntimeWramSize));
     write_file_bytes(path, text, static_cast<size_t>(n), nullptr, 0, kFileWriteNoSync);
     std::snprintf(path, sizeof path, "%s/frame_%06u_wram.bin", d.dir, frame);
     write_file_bytes(path, wram, kRuntimeWramSize, nullptr, 0, kFileWriteNoSync);

@@ -99,7 +99,8 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
         }
         return fail(out, e == ELOOP, e, "cannot follow the link", path, "%s", std::strerror(e));
     }
-    if (exists && !writable_kind(named.st_mode)) return fail(out, true, 0, "cannot write", path, "%s", kind_words(named.st_mode));
+    if (exists && !writable_kind(named.st_mode))
+        return fail(out, true, 0, "cannot write", path, "%s", kind_words(named.st_mode));
 
     // Opened without waiting (a pipe without a reader fails at once) and
     // without emptying anything yet. A name that was no link is created if
