@@ -25,6 +25,7 @@
 #include "cart_listing_check.h"
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/output_file.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
 #include "framegen_background.h"
@@ -698,7 +699,7 @@ int host_main(int argc, char** argv) {
             return fail_after_window("Assist test input failed", error, 20);
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");
-        if (log && log[0]) g_host.assist_log = std::fopen(log, "w");
+        g_host.assist_log = output_log_open("assist", "QVR1_ASSIST_TEST_LOG", log, OutputFileMode::kTruncate);
     }
 
     // 32-35: status, fullscreen, first picture, clocks.

@@ -17,6 +17,7 @@
 
 #include "app/frame_timing.h"
 #include "util/env.h"
+#include "util/output_file.h"
 #include "framegen_capture.h"
 #include "framegen_classify.h"
 #include "interp/interp_bridge.h"
@@ -204,7 +205,9 @@ void pacing_init() {
 
     const char* log_path = env_value("QVR1_PACING_LOG");
     if (log_path && *log_path) {
-        FILE* file = std::fopen(log_path, "wb");
+        // A pipe no program reads, a dangling link or a folder is refused at
+        // once with its reason; a path that cannot be created stays silent.
+        FILE* file = output_log_open("pacing", "QVR1_PACING_LOG", log_path, OutputFileMode::kTruncate);
         if (file) {
             g_pacing.log = pacing_log_open(file, log_path);
             if (!g_pacing.log) {

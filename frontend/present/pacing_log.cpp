@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "thread_priority.h"
+#include "util/file_sync.h"
 
 // Indices are published with exchanges and read with atomic loads.
 static inline uint32_t load_u32(uint32_t& value) {
@@ -135,14 +136,16 @@ void pacing_log_close(PacingLogRing* ring) {
 
     int status_written = 0;
     if (ring->status_path[0]) {
-        FILE* status = std::fopen(ring->status_path, "wb");
-        if (status) {
-            const int n = std::fprintf(status,
-                                       "{\"schema\":\"qvr1.pacing-log-status.v1\",\"records\":%u,\"dropped\":%u,"
-                                       "\"io_errors\":%u}\n",
-                                       ring->records, ring->dropped, ring->io_errors);
-            status_written = std::fclose(status) == 0 && n > 0;
-        }
+        // One whole file through the writer (a diagnostic file: not flushed
+        // to the disk).
+        char text[160];
+        const int n = std::snprintf(text, sizeof text,
+                                    "{\"schema\":\"qvr1.pacing-log-status.v1\",\"records\":%u,\"dropped\":%u,"
+                                    "\"io_errors\":%u}\n",
+                                    ring->records, ring->dropped, ring->io_errors);
+        status_written = n > 0 && static_cast<size_t>(n) < sizeof text &&
+                         write_file_bytes(ring->status_path, text, static_cast<size_t>(n), nullptr, 0,
+                                          kFileWriteNoSync);
     }
     if (!status_written || ring->dropped != 0 || ring->io_errors != 0)
         std::fprintf(stderr, "[pacing] incomplete diagnostic log: dropped=%u errors=%u status=%d\n", ring->dropped,

@@ -17,6 +17,7 @@
 
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/file_sync.h"
 #include "snes/ppu/ppu.h"
 #include "rom_identity.h"
 #include "runtime_state.h"
@@ -79,12 +80,11 @@ void recorder_error_text(char* error, size_t capacity, const char* message) {
     if (error && capacity) std::snprintf(error, capacity, "%s", message ? message : "unknown error");
 }
 
+// Through the one writer: a temporary file renamed into place (a diagnostic
+// file, not flushed to the disk), a link followed, a pipe no program reads
+// refused at once.
 bool write_whole_file(const char* path, const uint8_t* bytes, size_t length) {
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
+    return write_file_bytes(path, bytes, length, nullptr, 0, kFileWriteNoSync);
 }
 
 void flight_recorder_set_snapshot_writer(FlightSnapshotWriter writer) { g_rec.writer = writer; }
@@ -355,17 +355,20 @@ bool flight_recorder_export_tail(const char* folder, int32_t from, int32_t to, c
     if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled");
     if (!(from < to) || to - from > kFlightRingFrames)
         return fail(error, capacity, "tail window empty or beyond input ring");
-    FILE* f = std::fopen(file_in(folder, "post.inputs.txt").c_str(), "wb");
-    if (!f) return fail(error, capacity, "unable to write post.inputs.txt");
+    FileWriter inputs;
+    if (!file_writer_open(&inputs, file_in(folder, "post.inputs.txt").c_str(), kFileWriteNoSync))
+        return fail(error, capacity, "unable to write post.inputs.txt");
     for (int32_t k = from + 1; k <= to; ++k) {
         const InputRingEntry& e = g_rec.ring[k % kFlightRingFrames];
         if (e.frame != k) {
-            std::fclose(f);
+            file_writer_discard(&inputs);
             return fail(error, capacity, "tail input history has a gap");
         }
-        std::fprintf(f, "%06X\n", e.mask & 0xFFFFFFu);
+        char line[16];
+        const int n = std::snprintf(line, sizeof line, "%06X\n", e.mask & 0xFFFFFFu);
+        file_writer_write(&inputs, line, static_cast<size_t>(n));
     }
-    if (std::fclose(f) != 0) return fail(error, capacity, "unable to finish post.inputs.txt");
+    if (!file_writer_commit(&inputs)) return fail(error, capacity, "unable to finish post.inputs.txt");
     size_t size = take_snapshot(nullptr, 0);
     uint8_t* state = size ? static_cast<uint8_t*>(std::malloc(size)) : nullptr;
     if (!state || take_snapshot(state, size) != size) {
@@ -375,17 +378,13 @@ bool flight_recorder_export_tail(const char* folder, int32_t from, int32_t to, c
     bool ok = write_whole_file(file_in(folder, "post.state").c_str(), state, size);
     std::free(state);
     if (!ok) return fail(error, capacity, "unable to write post.state");
-    FILE* json = std::fopen(file_in(folder, "post.json").c_str(), "wb");
-    if (json) {
-        nlohmann::ordered_json r;
-        r["schema"] = "qvr1.post-tail.v1";
-        r["from_frame"] = from;
-        r["to_frame"] = to;
-        r["tail_frames"] = to - from;
-        std::string line = r.dump() + "\n";
-        std::fwrite(line.data(), 1, line.size(), json);
-        std::fclose(json);
-    }
+    nlohmann::ordered_json r;
+    r["schema"] = "qvr1.post-tail.v1";
+    r["from_frame"] = from;
+    r["to_frame"] = to;
+    r["tail_frames"] = to - from;
+    const std::string line = r.dump() + "\n";
+    write_whole_file(file_in(folder, "post.json").c_str(), reinterpret_cast<const uint8_t*>(line.data()), line.size());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "session_logs.h"
@@ -169,7 +170,11 @@ void blank_scan_frame(int32_t f, const uint32_t* pixels, int width, int height, 
         const char* auto_export = env_value("QVR1_AUTO_EXPORT");
         if (path && path[0]) {
             g_scan.on = true;
-            g_scan.out = std::fopen(path, "wb");
+            OutputFile out;
+            if (output_file_open(&out, path, OutputFileMode::kTruncate))
+                g_scan.out = out.stream;
+            else if (out.refused)
+                std::fprintf(stderr, "[invariants] QVR1_BLANK_SCAN counts without records: %s\n", out.message);
         }
         if (auto_export && auto_export[0] && !text_is_off_word(auto_export)) g_scan.on = true;
     }
@@ -272,7 +277,13 @@ void invariant_monitor_frame(int32_t f) {
         } else if (std::strcmp(v, "1") == 0) {
             m.mode = 1;
         } else {
-            m.out = std::fopen(v, "wb");
+            // A path the writer's rules refuse (a pipe no program reads, a
+            // folder) leaves counting only, with the reason, at once.
+            OutputFile out;
+            if (output_file_open(&out, v, OutputFileMode::kTruncate))
+                m.out = out.stream;
+            else if (out.refused)
+                std::fprintf(stderr, "[invariants] QVR1_INVARIANT_MONITOR counts without records: %s\n", out.message);
             m.mode = m.out ? 2 : 1;
         }
     }

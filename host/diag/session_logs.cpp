@@ -1,6 +1,7 @@
 #include "session_logs.h"
 
 #include "util/file_sync.h"
+#include "util/output_file.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -78,9 +79,11 @@ uint8_t byte_at(uint32_t offset) {
     return w && offset < kWramBytes ? w[offset] : 0;
 }
 
+// A log named by the variable, emptied when it opens. A path the writer's
+// rules refuse (a pipe no program reads, a dangling link, a folder) leaves
+// the log off with its reason on stderr, at once.
 FILE* open_output(const char* name) {
-    const char* path = env_value(name);
-    return path && path[0] ? std::fopen(path, "wb") : nullptr;
+    return output_log_open("session", name, env_value(name), OutputFileMode::kTruncate);
 }
 
 void write_json(FILE* stream, const Json& record) {
@@ -166,7 +169,8 @@ FILE* open_suffixed(const char* base, const char* suffix, const char* mode) {
     char path[512];
     int n = std::snprintf(path, sizeof path, "%s%s", base, suffix);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return nullptr;
-    return std::fopen(path, mode);
+    const OutputFileMode how = mode && mode[0] == 'a' ? OutputFileMode::kAppend : OutputFileMode::kTruncate;
+    return output_log_open("session", "QVR1_OAM_LOG", path, how);
 }
 
 void session_logs_close() {
@@ -482,8 +486,12 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     if (!write_file_bytes(path.c_str(), w, kWramBytes, nullptr, 0)) return false;
     const std::string index = g_logs.session_dir + "/checkpoints.jsonl";
     if (!g_logs.checkpoints) {
-        g_logs.checkpoints = std::fopen(index.c_str(), "ab");
-        if (!g_logs.checkpoints) return false;
+        OutputFile out;
+        if (!output_file_open(&out, index.c_str(), OutputFileMode::kAppend)) {
+            if (out.refused) std::fprintf(stderr, "[session] checkpoint index: %s\n", out.message);
+            return false;
+        }
+        g_logs.checkpoints = out.stream;
     }
     const PpuState* p = ppu();
     uint8_t vram[65536] = {};

@@ -12,6 +12,7 @@
 #include "diag_text.h"
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/output_file.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ bool write_line(WramDumpState* state, const nlohmann::ordered_json& record) {
     FILE* f = state->index_file;
     // Each line starts where the last complete one ended, so a line cut off
     // by a failed write is overwritten by the next.
-    if (fseeko(f, static_cast<off_t>(state->next_index_offset), SEEK_SET) != 0) return false;
+    // (A device or a pipe cannot go back: there a line follows the last.)
+    if (state->index_seekable && fseeko(f, static_cast<off_t>(state->next_index_offset), SEEK_SET) != 0)
+        return false;
     if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fflush(f) != 0 || std::ferror(f)) {
         std::clearerr(f);
         return false;
@@ -121,11 +124,26 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         wram_dump_error_text(error, capacity, "WRAM dump index path is too long");
         return -1;
     }
+    // Both outputs open as the writer treats a path (a device or a pipe in
+    // place, a link followed; a pipe no program reads, a dangling link or a
+    // folder refused at once); the reason follows the message.
     state->payload_buffer = static_cast<uint8_t*>(std::malloc(state->payload_size));
-    state->payload_file = state->payload_buffer ? std::fopen(state->payload_path, "wb") : nullptr;
-    state->index_file = state->payload_file ? std::fopen(state->index_path, "wb") : nullptr;
+    OutputFile out;
+    if (state->payload_buffer && output_file_open(&out, state->payload_path, OutputFileMode::kTruncate)) {
+        state->payload_file = out.stream;
+        state->payload_seekable = out.kind == OutputFileKind::kRegular;
+        if (output_file_open(&out, state->index_path, OutputFileMode::kTruncate)) {
+            state->index_file = out.stream;
+            state->index_seekable = out.kind == OutputFileKind::kRegular;
+        }
+    }
     if (!state->index_file) {
-        wram_dump_error_text(error, capacity, "unable to allocate/open WRAM dump outputs");
+        char text[sizeof out.message + 64];
+        if (state->payload_buffer)
+            std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: %s", out.message);
+        else
+            std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: out of memory");
+        wram_dump_error_text(error, capacity, text);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }
@@ -162,7 +180,7 @@ bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emul
     // The record goes at its own offset whatever an earlier failed write
     // left behind.
     FILE* f = state->payload_file;
-    if (fseeko(f, static_cast<off_t>(state->next_payload_offset), SEEK_SET) != 0 ||
+    if ((state->payload_seekable && fseeko(f, static_cast<off_t>(state->next_payload_offset), SEEK_SET) != 0) ||
         std::fwrite(state->payload_buffer, 1, state->payload_size, f) != state->payload_size ||
         std::fflush(f) != 0) {
         std::clearerr(f);

@@ -1,6 +1,7 @@
 #include "anim_cadence_log.h"
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "framegen_history.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ void anim_cadence_log_frame(const uint8_t* wram, uint32_t frame) {
     if (!g_log.opened) {
         g_log.opened = true;
         const char* path = env_value("QVR1_ANIM_CADENCE_LOG");
-        if (path && *path) g_log.file = std::fopen(path, "w");
+        g_log.file = output_log_open("framegen", "QVR1_ANIM_CADENCE_LOG", path, OutputFileMode::kTruncate);
         if (g_log.file)
             std::fprintf(g_log.file, "{\"schema\":\"qvr1.anim_cadence.v1\",\"actor_slots\":[%d,%d,%d]}\n",
                          static_cast<int>(kFirstSlot), static_cast<int>(kLastSlot), static_cast<int>(kSlotStep));

@@ -1,6 +1,7 @@
 #include "framegen_background.h"
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "framegen_colour.h"
 #include "hd_band_pool.h"
 
@@ -119,7 +120,7 @@ void read_switches() {
     g_bg.switches_read = true;
     g_bg.on = decimal_switch("QVR1_FRAMEGEN_BG", 1) != 0;
     const char* path = env_value("QVR1_BG_MOTION_LOG");
-    if (path && *path) g_bg.log = std::fopen(path, "w");
+    g_bg.log = output_log_open("framegen", "QVR1_BG_MOTION_LOG", path, OutputFileMode::kTruncate);
 }
 
 inline void split(uint32_t c, float* out) {

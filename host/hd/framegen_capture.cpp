@@ -1,6 +1,7 @@
 #include "framegen_capture.h"
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "framegen_background.h"
 #include "framegen_history.h"
 #include "framegen_pose.h"
@@ -150,7 +151,7 @@ void framegen_begin_frame() {
     if (!g_fg.pose_log_read) {
         g_fg.pose_log_read = true;
         const char* path = env_value("QVR1_POSE_LOG");
-        if (path && *path) g_fg.pose_log = std::fopen(path, "w");
+        g_fg.pose_log = output_log_open("framegen", "QVR1_POSE_LOG", path, OutputFileMode::kTruncate);
     }
     h.current = (h.current + 1) % kFramegenHistory;
     PoseHistoryEntry& e = h.entries[h.current];

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "util/env.h"
+#include "util/file_sync.h"
+#include "util/output_file.h"
 #include "hd_cache.h"
 #include "hd_common.h"
 #include "hd_compose.h"
@@ -42,9 +44,11 @@ void hd_diag_open() {
     if (g_opened) return;
     g_opened = true;
     const HdSettings* s = hd_settings();
-    if (s->has_scene_trace) g_trace = std::fopen(s->scene_trace.c_str(), "w");
-    if (s->has_scene_audit) g_audit = std::fopen(s->scene_audit.c_str(), "w");
-    if (s->has_coverage_trace) g_coverage = std::fopen(s->coverage_trace.c_str(), "w");
+    constexpr OutputFileMode kNew = OutputFileMode::kTruncate;
+    if (s->has_scene_trace) g_trace = output_log_open("hd-scene", "QVR1_HD_SCENE_TRACE", s->scene_trace.c_str(), kNew);
+    if (s->has_scene_audit) g_audit = output_log_open("hd-scene", "QVR1_HD_SCENE_AUDIT", s->scene_audit.c_str(), kNew);
+    if (s->has_coverage_trace)
+        g_coverage = output_log_open("hd-scene", "QVR1_HD_COVERAGE_TRACE", s->coverage_trace.c_str(), kNew);
 }
 
 void hd_diag_reset() {
@@ -210,11 +214,9 @@ void hd_scene_export(const PpuState* ppu, const uint8_t* wram) {
                   ppu->bgsc[0], ppu->bgsc[1], ppu->bgsc[2], (unsigned)ppu->tile_bases, ppu->tm, ppu->ts, ppu->cgadsub,
                   ppu->cgwsel, hd_objects()->count);
     hd_write_text(hd_path(dir, "scene.json"), line);
+    // Whole files through the writer, as the scene file above.
     auto raw = [&](const char* name, const void* data, size_t size) {
-        if (FILE* f = std::fopen(hd_path(dir, name).c_str(), "wb")) {
-            std::fwrite(data, 1, size, f);
-            std::fclose(f);
-        }
+        write_file_bytes(hd_path(dir, name).c_str(), data, size, nullptr, 0, kFileWriteNoSync);
     };
     raw("source-vram.bin", ppu->mem.vram, sizeof ppu->mem.vram);
     raw("source-cgram.bin", ppu->mem.cgram, sizeof ppu->mem.cgram);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hd_common.h"
+#include "util/output_file.h"
 #include "hd_pack.h"
 #include "snes/ppu/ppu.h"
 
@@ -278,7 +279,9 @@ void hd_sprite_frame_end_trace() {
     const HdSettings* s = hd_settings();
     if (!g_trace_tried) {
         g_trace_tried = true;
-        if (s->has_sprite_trace) g_trace = std::fopen(s->sprite_trace.c_str(), "w");
+        if (s->has_sprite_trace)
+            g_trace =
+                output_log_open("hd-sprites", "QVR1_HD_TRACE", s->sprite_trace.c_str(), OutputFileMode::kTruncate);
     }
     if (g_trace) {
         std::fprintf(g_trace, "{\"frame\":%lu,\"candidate\":%d,\"replaced\":%d,\"key\":\"%s\",\"box\":[%d,%d,%d,%d],\"flip\":%d}\n",

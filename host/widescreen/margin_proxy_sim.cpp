@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "interp/bridge_bus.h"
+#include "util/output_file.h"
 #include "bus.h"
 #include "dispatch.h"
 #include "util/env.h"
@@ -61,8 +62,9 @@ struct SimState {
     DmaState dma_copy;
     uint32_t unexpected_offset; // first disallowed WRAM difference, kNoOffset when none
     std::FILE* log;
+    bool log_refusal_told;  // the reason a refused log stays off was printed
 };
-SimState g_sim = {{}, {}, {}, kNoOffset, nullptr};
+SimState g_sim = {{}, {}, {}, kNoOffset, nullptr, false};
 
 // A cartridge ROM byte, or null where the cartridge maps none (the manifest
 // check must not count as the game running off its ROM).
@@ -332,7 +334,15 @@ void margin_proxy_log_open() {
     if (g_sim.log) return;
     const char* path = env_value("QVR1_MARGIN_PROXY_LOG");
     if (!path || !*path) return;
-    g_sim.log = std::fopen(path, "ab");
+    // A failed open is retried at the next event; a refusal by the writer's
+    // rules (a pipe no program reads, a folder) says why once.
+    OutputFile out;
+    if (output_file_open(&out, path, OutputFileMode::kAppend)) {
+        g_sim.log = out.stream;
+    } else if (out.refused && !g_sim.log_refusal_told) {
+        g_sim.log_refusal_told = true;
+        std::fprintf(stderr, "[margin-proxy] QVR1_MARGIN_PROXY_LOG is not written: %s\n", out.message);
+    }
 }
 
 void margin_proxy_log(const char* event, int kind, uint32_t actor_index, const char* reason) {
@@ -364,5 +374,6 @@ void margin_proxy_log(const char* event, int kind, uint32_t actor_index, const c
 void margin_proxy_sim_reset() {
     if (g_sim.log) std::fclose(g_sim.log);
     g_sim.log = nullptr;
+    g_sim.log_refusal_told = false;
     g_sim.unexpected_offset = kNoOffset;
 }

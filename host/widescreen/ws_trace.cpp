@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"
@@ -108,8 +109,11 @@ uint8_t ws_trace_enabled() {
         const char* v = env_value("QVR1_WS_TRACE");
         if (v && *v && std::strcmp(v, "0") != 0) {
             const char* path = std::strcmp(v, "1") == 0 ? "qvr1_ws_trace.jsonl" : v;
-            g_trace.file = std::fopen(path, "wb");
-            if (!g_trace.file) std::fprintf(stderr, "QVR1_WS_TRACE: could not open %s\n", path);
+            // Opened as the writer treats a path: a pipe no program reads, a
+            // dangling link or a folder is refused at once; the reason follows.
+            OutputFile out;
+            g_trace.file = output_file_open(&out, path, OutputFileMode::kTruncate) ? out.stream : nullptr;
+            if (!g_trace.file) std::fprintf(stderr, "QVR1_WS_TRACE: could not open %s: %s\n", path, out.reason);
             else std::fprintf(stderr, "QVR1_WS_TRACE: writing %s\n", path);
         }
     }

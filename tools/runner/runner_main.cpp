@@ -7,6 +7,7 @@
 // Cartridges other than the game run under the generic frame hook.
 #include "bus.h"
 #include "util/digest.h"
+#include "util/file_sync.h"
 #include "generic_hooks.h"
 #include "runtime.h"
 #include "util/runtime_util.h"
@@ -194,11 +195,10 @@ uint32_t pads_at(const std::vector<PadChange>& script, uint32_t frame) {
     return pads;
 }
 
+// Through the one writer: a temporary file renamed into place (not flushed
+// to the disk), a link followed, a device or a pipe written in place.
 bool write_file(const char* path, const void* bytes, size_t n) {
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes, 1, n, f) == n;
-    return std::fclose(f) == 0 && ok;
+    return write_file_bytes(path, bytes, n, nullptr, 0, kFileWriteNoSync);
 }
 
 void put_be32(std::vector<uint8_t>& v, uint32_t x) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -90,8 +94,40 @@ TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
     EXPECT_STREQ(error, "QVR1_WRAM_DUMP_PATH is required and is too long or empty");
     env_set("QVR1_WRAM_DUMP_PATH", (dir + "/no/such/dir/dump.bin").c_str());
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
-    EXPECT_STREQ(error, "unable to allocate/open WRAM dump outputs");
+    EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot open " + dir +
+                                      "/no/such/dir/dump.bin: No such file or directory");
     EXPECT_EQ(state.payload_file, nullptr);
+    // A pipe that no program reads is refused at once, with its reason.
+    ASSERT_EQ(::mkfifo(payload.c_str(), 0666), 0);
+    set_env("1-3", nullptr);
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot open " + payload +
+                                      ": no program is reading the named pipe");
+    EXPECT_EQ(state.payload_file, nullptr);
+}
+
+// A payload written into a pipe: the records follow one another (a pipe
+// cannot seek), and the index gives their offsets as in a file.
+TEST_F(WramDumpTest, APipeWithAReaderGetsTheRecords) {
+    ASSERT_EQ(::mkfifo(payload.c_str(), 0666), 0);
+    const int reader = ::open(payload.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    set_env("1-2", "10-1f");
+    char error[256] = "";
+    ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
+    for (uint32_t f = 1; f <= 2; ++f) {
+        wram[0x10] = static_cast<uint8_t>(f);
+        EXPECT_TRUE(wram_dump_frame(&state, f, f, wram.data(), error, sizeof error)) << error;
+    }
+    EXPECT_TRUE(wram_dump_close(&state, error, sizeof error)) << error;
+    uint8_t got[64];
+    ASSERT_EQ(::read(reader, got, sizeof got), 32);
+    ::close(reader);
+    EXPECT_EQ(got[0], 1);
+    EXPECT_EQ(got[16], 2);
+    const auto lines = index_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["offset"], 16);
 }
 
 TEST_F(WramDumpTest, DefaultRangesIndexDigestsMatchThePayload) {

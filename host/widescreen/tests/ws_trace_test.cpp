@@ -145,7 +145,7 @@ TEST(WsTraceSwitch, OffUnlessSetAndOneMessageOnFailure) {
     EXPECT_EQ(ws_trace_enabled(), 0);
     EXPECT_EQ(ws_trace_enabled(), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "QVR1_WS_TRACE: could not open /nonexistent-folder/trace.jsonl\n");
+              "QVR1_WS_TRACE: could not open /nonexistent-folder/trace.jsonl: No such file or directory\n");
     ws_trace_reset();
     env_set("QVR1_WS_TRACE", nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "bus.h"
 #include "util/env.h"
+#include "util/output_file.h"
 #include "recomp_cpu.h"
 #include "recomp_stack.h"
 #include "runtime_state.h"
@@ -44,7 +45,7 @@ void read_func_settings() {
     w.max_calls = 3;
     std::snprintf(w.prefix, sizeof w.prefix, "%s", "vram_payload_handler_M");
     const char* path = env_value("KESTRUN_WLOG");
-    if (path && *path) w.func_file = std::fopen(path, "w");
+    w.func_file = output_log_open("wlog", "KESTRUN_WLOG", path, OutputFileMode::kTruncate);
     const char* prefix = env_value("KESTRUN_WLOG_FUNC_PREFIX");
     if (prefix && *prefix) std::snprintf(w.prefix, sizeof w.prefix, "%s", prefix);
     const char* maxc = env_value("KESTRUN_WLOG_MAXCALLS");
@@ -68,7 +69,7 @@ void read_addr_settings() {
         unsigned lo = 0, hi = 0;
         char path[512] = {0};
         if (std::sscanf(spec, "%x:%x:%511[^\n]", &lo, &hi, path) == 3 && path[0]) {
-            w.addr_file = std::fopen(path, "w");
+            w.addr_file = output_log_open("wlog", "KESTRUN_WLOG_ADDR", path, OutputFileMode::kTruncate);
             if (w.addr_file) {
                 std::setvbuf(w.addr_file, nullptr, _IONBF, 0);
                 w.low = static_cast<uint16_t>(lo);

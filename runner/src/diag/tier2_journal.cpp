@@ -2,6 +2,8 @@
 
 #include "bus.h"
 #include "util/env.h"
+#include "util/file_sync.h"
+#include "util/output_file.h"
 #include "interp/interp_bridge.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
@@ -231,11 +233,15 @@ int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, 
     Tier2State& t = g_t2;
     tier2_paths_init(game_name);
     if (!t.journal) {
-        t.journal = t.journal_path[0] ? std::fopen(t.journal_path, "a") : nullptr;
-        if (!t.journal) {
-            std::fprintf(stderr, "[tier2] cannot append dispatch-miss journal: %s\n", t.journal_path);
+        // Opened as the writer treats a path (a pipe no program reads, a
+        // dangling link or a folder refused at once); the reason follows.
+        OutputFile out;
+        if (!t.journal_path[0] || !output_file_open(&out, t.journal_path, OutputFileMode::kAppend)) {
+            std::fprintf(stderr, "[tier2] cannot append dispatch-miss journal: %s%s%s\n", t.journal_path,
+                         t.journal_path[0] ? ": " : "", t.journal_path[0] ? out.reason : "");
             return 0;
         }
+        t.journal = out.stream;
         if (!t.journal_close_registered) {
             t.journal_close_registered = true;
             std::atexit(journal_close_at_exit);
@@ -340,9 +346,19 @@ void tier2_ram_routine_note(uint32_t target, uint32_t site, int flag_index) {
 
 void tier2_write_manifest(const char* path, const char* game_name) {
     Tier2State& t = g_t2;
-    FILE* f = std::fopen(path, "w");
+    // The text is made in memory and written whole through the one writer
+    // (a temporary file renamed over the old one; not flushed to the disk).
+    FileWriter w;
+    if (!file_writer_open(&w, path, kFileWriteNoSync)) {
+        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (%s)\n", path, w.message);
+        return;
+    }
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&text, &length);
     if (!f) {
-        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s\n", path);
+        file_writer_discard(&w);
+        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (out of memory)\n", path);
         return;
     }
     std::string title = clean_title(game_name, 63);
@@ -373,7 +389,17 @@ void tier2_write_manifest(const char* path, const char* game_name) {
         std::fputs("\"}", f);
     }
     std::fputs("\n  ]\n}\n", f);
-    if (std::fclose(f) != 0) std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s\n", path);
+    const bool made = std::fclose(f) == 0;
+    const bool written = made && file_writer_write(&w, text, length);
+    std::free(text);
+    if (!written) {
+        file_writer_discard(&w);
+        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path,
+                     made ? w.message : "out of memory");
+        return;
+    }
+    if (!file_writer_commit(&w))
+        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path, w.message);
 }
 
 void tier2_finish(const char* game_name) {

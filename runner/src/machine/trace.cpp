@@ -4,6 +4,8 @@
 
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/file_sync.h"
+#include "util/output_file.h"
 #include "runtime.h"
 #include "runtime_state.h"
 #include "snes/apu/apu.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -59,12 +62,15 @@ struct TraceState {
 
 TraceState g_trace;
 
-bool decide(int* decided, FILE** file, const char* var, const char* mode) {
+// The trace's file, opened once as the writer treats a path: a pipe no
+// program reads, a dangling link or a folder is refused at once with its
+// reason; a file that cannot be made leaves the trace off without a word.
+bool decide(int* decided, FILE** file, const char* var, OutputFileMode mode) {
     if (*decided == 0) {
         const char* v = env_value(var);
         *decided = (v && *v) ? 1 : -1;
         if (*decided == 1) {
-            *file = std::fopen(v, mode);
+            *file = output_log_open("trace", var, v, mode);
             if (!*file) *decided = -1;
         }
     }
@@ -72,7 +78,7 @@ bool decide(int* decided, FILE** file, const char* var, const char* mode) {
 }
 
 void mem_trace(MemTrace* t, const char* var, const uint8_t* mem, uint32_t size) {
-    if (!decide(&t->decided, &t->file, var, "a")) return;
+    if (!decide(&t->decided, &t->file, var, OutputFileMode::kAppend)) return;
     if (!mem) return;
     t->f++;
     if (!t->dumped) {
@@ -132,7 +138,7 @@ void trace_dspout_frame() {
     DspOutTrace& t = g_trace.dspout;
     ApuState* apu = trace_apu();
     if (t.decided == 0 && !(apu && apu->dsp)) return;
-    if (!decide(&t.decided, &t.file, "KESTRUN_DSPOUT", "wb")) return;
+    if (!decide(&t.decided, &t.file, "KESTRUN_DSPOUT", OutputFileMode::kTruncate)) return;
     if (!apu || !apu->dsp) return;
     const DspBlock& st = apu->dsp->st;
     if (!t.noted) {
@@ -166,18 +172,17 @@ void framedump_start(const char* directory) {
 void framedump_frame_callback(uint32_t frame, const uint8_t* wram) {
     const FrameDump& d = g_trace.dump;
     if (!wram || frame < d.start || frame > d.end) return;
+    // Each a whole file through the one writer (a diagnostic file: not
+    // flushed to the disk); one that cannot be written is skipped.
     char path[640];
     std::snprintf(path, sizeof path, "%s/frame_%06u.json", d.dir, frame);
-    if (FILE* f = std::fopen(path, "w")) {
-        std::fprintf(f, "{\n  \"frame\": %u,\n  \"wram_size\": %u,\n  \"crc32_wram\": \"0x%08X\"\n}\n", frame,
-                     kRuntimeWramSize, crc32_compute(wram, kRuntimeWramSize));
-        std::fclose(f);
-    }
+    char text[128];
+    const int n = std::snprintf(text, sizeof text,
+                                "{\n  \"frame\": %u,\n  \"wram_size\": %u,\n  \"crc32_wram\": \"0x%08X\"\n}\n", frame,
+                                kRuntimeWramSize, crc32_compute(wram, kRuntimeWramSize));
+    write_file_bytes(path, text, static_cast<size_t>(n), nullptr, 0, kFileWriteNoSync);
     std::snprintf(path, sizeof path, "%s/frame_%06u_wram.bin", d.dir, frame);
-    if (FILE* f = std::fopen(path, "wb")) {
-        std::fwrite(wram, 1, kRuntimeWramSize, f);
-        std::fclose(f);
-    }
+    write_file_bytes(path, wram, kRuntimeWramSize, nullptr, 0, kFileWriteNoSync);
 }
 
 void bmp_header(uint8_t h[kBmpHeaderBytes], int width, int height) {
@@ -196,24 +201,15 @@ void bmp_header(uint8_t h[kBmpHeaderBytes], int width, int height) {
 }
 
 bool bmp_write_frame(const char* path, const uint32_t* pixels, int width, int height) {
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    uint8_t h[kBmpHeaderBytes];
-    bmp_header(h, width, height);
-    bool ok = std::fwrite(h, 1, sizeof h, f) == sizeof h;
+    if (width < 0 || height < 0) return false;
+    std::vector<uint8_t> bytes(kBmpHeaderBytes + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    bmp_header(bytes.data(), width, height);
     // Each pixel's four bytes as they lie in memory (little-endian words).
-    for (int y = 0; ok && y < height; ++y) {
-        uint8_t row[4 * 1024];
-        const uint32_t* src = pixels + static_cast<size_t>(y) * width;
-        int done = 0;
-        while (ok && done < width) {
-            int n = width - done < 1024 ? width - done : 1024;
-            for (int x = 0; x < n; ++x) put_u32(row + 4 * x, src[done + x]);
-            ok = std::fwrite(row, 4, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-            done += n;
-        }
-    }
-    return std::fclose(f) == 0 && ok;
+    uint8_t* out = bytes.data() + kBmpHeaderBytes;
+    for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(height); i < n; ++i, out += 4)
+        put_u32(out, pixels[i]);
+    // The whole image through the one writer (not flushed to the disk).
+    return write_file_bytes(path, bytes.data(), bytes.size(), nullptr, 0, kFileWriteNoSync);
 }
 
 void frame_present_and_dump(uint8_t* dest, int dest_pitch, const uint32_t* pixels, int width, int height) {

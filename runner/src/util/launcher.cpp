@@ -5,10 +5,14 @@
 #include "file_sync.h"
 #include "platform.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -117,10 +121,13 @@ bool launcher_dir_writable(const char* directory) {
     char probe[kPathMax];
     if (std::snprintf(probe, sizeof probe, "%s.kestrun_write_probe", directory) >= static_cast<int>(sizeof probe))
         return false;
-    FILE* f = std::fopen(probe, "wb");
-    if (!f) return false;
-    std::fclose(f);
-    std::remove(probe);
+    // Only a new file is made (and removed again): a file, a link or a pipe
+    // that already has the probe's name is left as it is, and the folder's
+    // own permissions answer instead.
+    const int fd = ::open(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST && ::access(directory, W_OK | X_OK) == 0;
+    ::close(fd);
+    ::unlink(probe);
     return true;
 }
 
@@ -173,10 +180,11 @@ bool launcher_read_rom_cfg(char* out, size_t capacity) {
 bool launcher_write_rom_cfg(const char* path) {
     char cfg[kPathMax];
     rom_cfg_path(cfg, sizeof cfg);
-    FILE* f = std::fopen(cfg, "w");
-    if (!f) return false;
-    const bool ok = std::fprintf(f, "%s\n", path) >= 0;
-    return std::fclose(f) == 0 && ok;
+    // The whole file through the one writer: a temporary file renamed over
+    // the old one, a link followed, a pipe no program reads refused at once.
+    std::string line = path;
+    line += '\n';
+    return write_file_bytes(cfg, line.data(), line.size(), nullptr, 0);
 }
 
 bool launcher_rom_dialog(char* out, size_t capacity) {

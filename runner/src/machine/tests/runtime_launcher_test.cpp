@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -90,4 +92,34 @@ TEST(Launcher, RomCfgAndCrcCheckWithHeadlessDialogs) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("[Launcher] ROM: "), std::string::npos);
     std::remove(rom.c_str());
     std::remove(cfg.c_str());
+}
+
+// The writable-folder probe makes and removes only a file of its own: a
+// file, or a named pipe, that already has the probe's name stays as it was,
+// and the probe does not wait on the pipe.
+TEST(Launcher, TheFolderProbeLeavesWhatHasItsName) {
+    char tmpl[] = "/tmp/qvr1_launcher_probe_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = std::string(tmpl) + "/";
+    const std::string probe = dir + ".kestrun_write_probe";
+    EXPECT_TRUE(launcher_dir_writable(dir.c_str()));
+    EXPECT_NE(::access(probe.c_str(), F_OK), 0);
+    FILE* f = std::fopen(probe.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("kept", f);
+    std::fclose(f);
+    EXPECT_TRUE(launcher_dir_writable(dir.c_str()));
+    char kept[8] = {};
+    f = std::fopen(probe.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fread(kept, 1, sizeof kept, f), 4u);
+    std::fclose(f);
+    EXPECT_STREQ(kept, "kept");
+    ASSERT_EQ(std::remove(probe.c_str()), 0);
+    ASSERT_EQ(::mkfifo(probe.c_str(), 0666), 0);
+    EXPECT_TRUE(launcher_dir_writable(dir.c_str()));
+    struct stat st;
+    EXPECT_TRUE(::lstat(probe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    std::remove(probe.c_str());
+    EXPECT_EQ(::rmdir(tmpl), 0);
 }

@@ -8,6 +8,8 @@
 #include <ctime>
 
 #include "util/env.h"
+#include "util/file_sync.h"
+#include "util/output_file.h"
 #include "host_services.h"
 
 namespace {
@@ -65,7 +67,7 @@ void open_log() {
     if (std::strcmp(value, "1") == 0) {
         g_stats.log = stderr;
     } else {
-        g_stats.log = std::fopen(value, "a");
+        g_stats.log = output_log_open("audio", "KESTRUN_AUDIO_STATS", value, OutputFileMode::kAppend);
         if (!g_stats.log) return;
     }
     g_stats.log_state = kLogOn;
@@ -511,8 +513,10 @@ int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint6
     start = std::min(std::max(start, oldest), produced);
     if (count == 0 || count > produced - start) count = produced - start;
 
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return -1;
+    // The whole file through the one writer: a temporary file renamed into
+    // place (not flushed to the disk), a device or a pipe written in place.
+    FileWriter w;
+    if (!file_writer_open(&w, path, kFileWriteNoSync)) return -1;
     uint8_t h[44];
     std::memcpy(h, "RIFF", 4);
     put_u32(h + 4, (uint32_t)(count * 4 + 36));
@@ -526,18 +530,18 @@ int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint6
     put_u16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
     put_u32(h + 40, (uint32_t)(count * 4));
-    bool ok = std::fwrite(h, 1, sizeof h, f) == sizeof h;
+    bool ok = file_writer_write(&w, h, sizeof h);
     // The capture ring holds little-endian pairs already; write it in pieces
     // that stop at the ring's end.
     uint64_t pos = start, left = count;
     while (ok && left > 0) {
         uint64_t slot = pos & kCaptureMask;
         uint64_t piece = std::min(left, kAudioCaptureRing - slot);
-        ok = std::fwrite(g_capture[slot], 4, piece, f) == piece;
+        ok = file_writer_write(&w, g_capture[slot], 4 * piece);
         pos += piece;
         left -= piece;
     }
-    if (std::fclose(f) != 0) ok = false;
+    if (!file_writer_commit(&w)) ok = false;
     if (!ok) return -1;
     if (first_written) *first_written = start;
     if (count_written) *count_written = count;

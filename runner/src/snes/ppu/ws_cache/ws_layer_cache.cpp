@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "util/env.h"
+#include "util/output_file.h"
 #include "snes/ppu/ppu.h"
 #include "runtime_state.h"
 #include "ws_layer_cache_internal.h"
@@ -61,7 +62,7 @@ FILE* open_log_once(bool* checked, FILE** file, const char* var) {
     if (!*checked) {
         *checked = true;
         const char* path = env_value(var);
-        if (path && *path) *file = std::fopen(path, "w");
+        *file = output_log_open("ws-cache", var, path, OutputFileMode::kTruncate);
     }
     return *file;
 }

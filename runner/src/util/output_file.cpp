@@ -1,0 +1,172 @@
+#include "output_file.h"
+
+#include "file_sync.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Fills the reason and the message ("<step> <path>: <reason>"); false, for
+// the caller to return.
+bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
+          ...) __attribute__((format(printf, 6, 7)));
+
+bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
+          ...) {
+    out->stream = nullptr;
+    out->kind = OutputFileKind::kNone;
+    out->refused = refused;
+    out->error_number = error_number;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out->reason, sizeof out->reason, format, args);
+    va_end(args);
+    if (path)
+        std::snprintf(out->message, sizeof out->message, "%s %s: %s", step, path, out->reason);
+    else
+        std::snprintf(out->message, sizeof out->message, "%s", step);
+    return false;
+}
+
+const char* kind_words(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a directory";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISBLK(mode)) return "it is a block device";
+    return "it is not a regular file";
+}
+
+bool writable_kind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode); }
+
+// The stream of a named pipe: every write holds SIGPIPE back, so a reader
+// that goes away fails the write with EPIPE (the stream's error flag) instead
+// of ending the program. The signal that write raised is taken back before
+// the mask is restored; one that was pending before stays.
+ssize_t pipe_write(void* cookie, const char* bytes, size_t n) {
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+    sigset_t pipe_set, old_mask, pending_before;
+    sigemptyset(&pipe_set);
+    sigaddset(&pipe_set, SIGPIPE);
+    sigpending(&pending_before);
+    pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
+    errno = 0;
+    const bool ok = fd_write_all(fd, bytes, n);
+    const int failed = ok ? 0 : errno != 0 ? errno : EIO;
+    if (failed == EPIPE && !sigismember(&pending_before, SIGPIPE)) {
+        const timespec zero{0, 0};
+        while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    if (!ok) {
+        errno = failed;
+        return -1;
+    }
+    return static_cast<ssize_t>(n);
+}
+
+int pipe_close(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
+
+} // namespace
+
+bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
+    *out = OutputFile{};
+    if (!path || !path[0]) return fail(out, true, ENOENT, "cannot write a file without a name", nullptr, "no name");
+
+    // What the name is now: a link is followed by name to what it names.
+    struct stat named;
+    bool exists = ::lstat(path, &named) == 0;
+    if (!exists && errno != ENOENT) {
+        const int e = errno;
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+    const bool link = exists && S_ISLNK(named.st_mode);
+    if (link && ::stat(path, &named) != 0) {
+        const int e = errno;
+        if (e == ENOENT) {
+            char names[4096];
+            const ssize_t n = ::readlink(path, names, sizeof names - 1);
+            names[n > 0 ? n : 0] = '\0';
+            return fail(out, true, e, "cannot follow the link", path, "what it names (%s) does not exist", names);
+        }
+        return fail(out, e == ELOOP, e, "cannot follow the link", path, "%s", std::strerror(e));
+    }
+    if (exists && !writable_kind(named.st_mode))
+        return fail(out, true, 0, "cannot write", path, "%s", kind_words(named.st_mode));
+
+    // Opened without waiting (a pipe without a reader fails at once) and
+    // without emptying anything yet. A name that was no link is created if
+    // missing, and a link put there meanwhile is not followed; through a link
+    // nothing is created (its target was there a moment ago).
+    int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (mode == OutputFileMode::kAppend) flags |= O_APPEND;
+    if (!link) flags |= O_CREAT | O_NOFOLLOW;
+    const int fd = ::open(path, flags, 0666);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENXIO && exists && S_ISFIFO(named.st_mode))
+            return fail(out, true, e, "cannot open", path, "no program is reading the named pipe");
+        if (e == EISDIR) return fail(out, true, e, "cannot write", path, "it is a directory");
+        if (e == ELOOP && !link) return fail(out, true, e, "cannot open", path, "it changed while it was opened");
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+
+    // What was opened decides: the checks above were by name.
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+    if (!writable_kind(opened.st_mode)) {
+        ::close(fd);
+        return fail(out, true, 0, "cannot write", path, "%s", kind_words(opened.st_mode));
+    }
+    // Only a regular file is emptied, and only once it is known to be one.
+    if (mode == OutputFileMode::kTruncate && S_ISREG(opened.st_mode) && opened.st_size != 0 &&
+        ::ftruncate(fd, 0) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(out, false, e, "cannot empty", path, "%s", std::strerror(e));
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+
+    FILE* stream = nullptr;
+    if (S_ISFIFO(opened.st_mode)) {
+        const cookie_io_functions_t io{nullptr, pipe_write, nullptr, pipe_close};
+        stream = ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", io);
+    } else {
+        stream = ::fdopen(fd, mode == OutputFileMode::kAppend ? "ab" : "wb");
+    }
+    if (!stream) {
+        const int e = errno;
+        ::close(fd);
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+    out->stream = stream;
+    out->kind = S_ISREG(opened.st_mode) ? OutputFileKind::kRegular
+                : S_ISFIFO(opened.st_mode) ? OutputFileKind::kPipe
+                                           : OutputFileKind::kDevice;
+    return true;
+}
+
+FILE* output_log_open(const char* tag, const char* variable, const char* path, OutputFileMode mode) {
+    if (!path || !path[0]) return nullptr;
+    OutputFile out;
+    if (output_file_open(&out, path, mode)) return out.stream;
+    if (out.refused) std::fprintf(stderr, "[%s] %s is off: %s\n", tag, variable, out.message);
+    return nullptr;
+}

@@ -1,0 +1,54 @@
+// Diagnostic outputs written over a run (logs, traces, journals, dumps that
+// grow frame by frame): opened where the path names them, in place, but with
+// the rules of the one writer (file_sync.h) for what a path may name. Whole
+// files written at one moment go through the writer itself instead.
+//
+// What the path names when it is opened:
+//   - a regular file, or nothing: opened (created with 0666 less the umask),
+//     emptied after the checks when the output is truncating, kept and
+//     written at its end when it appends;
+//   - a symbolic link: followed; its final target is opened as above. A link
+//     whose target does not exist is refused (nothing is created through it);
+//   - a character device or a named pipe: written in place. It is opened
+//     without waiting, so a pipe that no program reads is refused at once;
+//     the stream then writes with blocking writes, and a reader that goes
+//     away fails the write (no signal ends the program);
+//   - a directory, a socket, a block device or anything else: refused.
+// A refusal or a failure gives a message that names the step and the path,
+// in the writer's words: "cannot open log.txt: no program is reading the
+// named pipe", "cannot write out: it is a directory", "cannot follow the link
+// l.txt: what it names (gone.txt) does not exist".
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+enum class OutputFileMode {
+    kTruncate,  // as "wb": the output starts empty
+    kAppend,    // as "ab": every write goes to the end
+};
+
+enum class OutputFileKind { kNone, kRegular, kDevice, kPipe };
+
+// The outcome of an open.
+struct OutputFile {
+    FILE* stream = nullptr;  // null when refused or failed
+    OutputFileKind kind = OutputFileKind::kNone;
+    bool refused = false;    // refused by the rules above (a pipe without a
+                             // reader, a dangling link, a directory, ...),
+                             // not failed by the system (no such folder, no
+                             // permission)
+    int error_number = 0;    // errno of a failure (0 for a refusal by kind)
+    char reason[1024] = "";  // why, without the path: "no program is reading the named pipe"
+    char message[2048] = ""; // the step, the path and the reason
+};
+
+// Opens path as above. True with out->stream (closed by fclose); false with
+// out->message.
+bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode);
+
+// A diagnostic log that the environment variable names: opens path as above.
+// A refusal prints "[tag] variable is off: message" to stderr; a failure of
+// the system is silent, as such a log's failures always were. Null when the
+// path is empty or the log is off.
+FILE* output_log_open(const char* tag, const char* variable, const char* path, OutputFileMode mode);

@@ -1,0 +1,221 @@
+#include "util/output_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <string>
+
+namespace {
+
+std::string read_all(const std::string& path) {
+    std::string text;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return text;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    std::fclose(f);
+    return text;
+}
+
+void write_text(const std::string& path, const char* text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(text, f);
+    std::fclose(f);
+}
+
+struct OutputFileTest : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/qvr1_output_file_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        const std::string cleanup = "rm -rf '" + dir + "'";
+        EXPECT_EQ(std::system(cleanup.c_str()), 0);
+    }
+    std::string at(const char* name) const { return dir + "/" + name; }
+};
+
+// Every kind of path, opened as a truncating and as an appending output:
+// what the stream writes into, or the refusal with its words. Opening never
+// waits (a pipe without a reader would stall a blocking open for good).
+TEST_F(OutputFileTest, EveryKindOfPathIsWrittenOrRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        OutputFileMode mode;
+        const char* refusal;  // message (after the path) of a refused path; null when written
+        OutputFileKind kind;
+        const char* file;     // what a written regular file then holds (at the link's target for a link)
+        const char* read_at;  // where to read it, when not the path itself
+    };
+    auto old_text = [](const std::string& p) { write_text(p, "old\n"); };
+    const std::string target = at("target.txt");
+    const Case cases[] = {
+        {"new", [](const std::string&) {}, OutputFileMode::kTruncate, nullptr, OutputFileKind::kRegular, "line\n",
+         nullptr},
+        {"new_append", [](const std::string&) {}, OutputFileMode::kAppend, nullptr, OutputFileKind::kRegular,
+         "line\n", nullptr},
+        {"existing", old_text, OutputFileMode::kTruncate, nullptr, OutputFileKind::kRegular, "line\n", nullptr},
+        {"existing_append", old_text, OutputFileMode::kAppend, nullptr, OutputFileKind::kRegular, "old\nline\n",
+         nullptr},
+        {"link_to_file",
+         [&](const std::string& p) {
+             write_text(target, "old\n");
+             ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0);
+         },
+         OutputFileMode::kAppend, nullptr, OutputFileKind::kRegular, "old\nline\n", "target.txt"},
+        {"dangling_link", [&](const std::string& p) { ASSERT_EQ(::symlink(at("gone.txt").c_str(), p.c_str()), 0); },
+         OutputFileMode::kTruncate, "cannot follow the link %s: what it names (%s/gone.txt) does not exist",
+         OutputFileKind::kNone, nullptr, nullptr},
+        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0777), 0); }, OutputFileMode::kAppend,
+         "cannot write %s: it is a directory", OutputFileKind::kNone, nullptr, nullptr},
+        {"link_to_folder", [&](const std::string& p) { ASSERT_EQ(::symlink(dir.c_str(), p.c_str()), 0); },
+         OutputFileMode::kTruncate, "cannot write %s: it is a directory", OutputFileKind::kNone, nullptr, nullptr},
+        {"socket",
+         [](const std::string& p) {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+             ::close(s);
+         },
+         OutputFileMode::kAppend, "cannot write %s: it is a socket", OutputFileKind::kNone, nullptr, nullptr},
+        {"pipe_without_reader", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+         OutputFileMode::kTruncate, "cannot open %s: no program is reading the named pipe", OutputFileKind::kNone,
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = at(c.name);
+        c.make(path);
+        OutputFile out;
+        auto open = std::async(std::launch::async, [&] { return output_file_open(&out, path.c_str(), c.mode); });
+        if (open.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // A stalled open of a pipe is let go by a reader, and fails.
+            const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            open.wait();
+            if (reader >= 0) ::close(reader);
+            if (out.stream) std::fclose(out.stream);
+            ADD_FAILURE() << "the open waited";
+            continue;
+        }
+        const bool opened = open.get();
+        if (c.refusal) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(out.stream, nullptr);
+            EXPECT_TRUE(out.refused);
+            char expected[1024];
+            std::snprintf(expected, sizeof expected, c.refusal, path.c_str(), dir.c_str());
+            EXPECT_STREQ(out.message, expected);
+            continue;
+        }
+        ASSERT_TRUE(opened) << out.message;
+        EXPECT_EQ(out.kind, c.kind);
+        std::fputs("line\n", out.stream);
+        EXPECT_EQ(std::fclose(out.stream), 0);
+        EXPECT_EQ(read_all(c.read_at ? at(c.read_at) : path), c.file);
+    }
+    // The link stayed a link; nothing was made through the dangling one.
+    struct stat st;
+    EXPECT_TRUE(::lstat(at("link_to_file").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    EXPECT_NE(::lstat(at("gone.txt").c_str(), &st), 0);
+    EXPECT_TRUE(::lstat(at("pipe_without_reader").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+TEST_F(OutputFileTest, ANewFileGetsWhatTheUmaskLeaves) {
+    const mode_t old = ::umask(027);
+    OutputFile out;
+    const bool opened = output_file_open(&out, at("log").c_str(), OutputFileMode::kTruncate);
+    ::umask(old);
+    ASSERT_TRUE(opened) << out.message;
+    std::fclose(out.stream);
+    struct stat st;
+    ASSERT_EQ(::stat(at("log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(OutputFileTest, ADeviceIsWrittenInPlace) {
+    OutputFile out;
+    ASSERT_TRUE(output_file_open(&out, "/dev/null", OutputFileMode::kTruncate)) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kDevice);
+    EXPECT_GT(std::fputs("line\n", out.stream), 0);
+    EXPECT_EQ(std::fclose(out.stream), 0);
+    struct stat st;
+    EXPECT_TRUE(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+}
+
+// A pipe with a reader gets the lines; a reader that goes away fails the
+// stream's writes with EPIPE, and the program goes on (no SIGPIPE ends it).
+TEST_F(OutputFileTest, APipeWithAReaderGetsTheLinesAndOneThatGoesAwayFailsTheWrite) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0666), 0);
+    const int reader = ::open(at("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    OutputFile out;
+    ASSERT_TRUE(output_file_open(&out, at("pipe").c_str(), OutputFileMode::kAppend)) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kPipe);
+    std::fputs("line\n", out.stream);
+    ASSERT_EQ(std::fflush(out.stream), 0);
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got - 1), 5);
+    EXPECT_STREQ(got, "line\n");
+
+    ::close(reader);
+    std::fputs("lost\n", out.stream);
+    errno = 0;
+    EXPECT_NE(std::fflush(out.stream), 0);
+    EXPECT_EQ(errno, EPIPE);
+    EXPECT_TRUE(std::ferror(out.stream));
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+    std::fclose(out.stream);
+}
+
+// What /dev/stdout names when the output goes into a pipe: a link whose
+// name ("pipe:[N]") is no file, to a pipe that is written in place.
+TEST_F(OutputFileTest, AProcessLinkToAPipeIsWrittenInPlace) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string path = "/proc/self/fd/" + std::to_string(ends[1]);
+    OutputFile out;
+    ASSERT_TRUE(output_file_open(&out, path.c_str(), OutputFileMode::kTruncate)) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kPipe);
+    std::fputs("line\n", out.stream);
+    EXPECT_EQ(std::fclose(out.stream), 0);
+    ::close(ends[1]);
+    char got[16] = {};
+    EXPECT_EQ(::read(ends[0], got, sizeof got - 1), 5);
+    EXPECT_STREQ(got, "line\n");
+    ::close(ends[0]);
+}
+
+TEST_F(OutputFileTest, ALogNamedByAVariableSaysWhyItIsOffOnlyForARefusal) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0666), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(output_log_open("session", "QVR1_INPUT_RECORD", at("pipe").c_str(), OutputFileMode::kTruncate),
+              nullptr);
+    EXPECT_EQ(output_log_open("session", "QVR1_INPUT_RECORD", at("absent/log").c_str(), OutputFileMode::kTruncate),
+              nullptr);
+    EXPECT_EQ(output_log_open("session", "QVR1_INPUT_RECORD", "", OutputFileMode::kTruncate), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "[session] QVR1_INPUT_RECORD is off: cannot open " + at("pipe") +
+                       ": no program is reading the named pipe\n");
+}
+
+} // namespace
