@@ -42,6 +42,10 @@ void binary_mode(RoutineSweep&, Entry& e) { e.flags &= static_cast<uint8_t>(~0x0
 
 uint16_t sweep_main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
 
+uint16_t sweep_pass_slot(RoutineSweep& t) {
+    return t.rng_() % 2 ? sweep_main_slot(t) : static_cast<uint16_t>(0x34 + 2 * (t.rng_() % 32));
+}
+
 uint16_t anim_script(RoutineSweep& t) { return static_cast<uint16_t>(kAnimScripts + 0x20 * (t.rng_() % 4)); }
 
 void anim_scripts_for(RoutineSweep& t, std::initializer_list<uint16_t> numbers, bool hero) {
@@ -202,8 +206,9 @@ Rule sound_request(const char* label) {
                 .fix = sound_cpu_stand_in};
 }
 
-uint16_t support_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = sweep_main_slot(t);
+uint16_t support_world(RoutineSweep& t, Entry& e) { return support_world_at(t, e, sweep_main_slot(t)); }
+
+uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot) {
     e.d = 0;
     e.db = 0x80;
     e.flags &= static_cast<uint8_t>(~0x08);

@@ -35,6 +35,13 @@ Rule start_up_path(const char* label, const char* why, bool reset_db = false);
 // A main sprite slot offset, $02-$32 (seeded).
 uint16_t sweep_main_slot(RoutineSweep& t);
 
+// A slot offset of either sprite pass (seeded, one seed in two each): a main
+// slot ($02-$32), or an extra slot ($34-$72), which the extra-slot pass
+// CODE_BF8159 runs through its type dispatch CODE_BF8171, the main-slot
+// dispatch's twin that knows the same main routines. A routine that both
+// passes reach is seeded with either.
+uint16_t sweep_pass_slot(RoutineSweep& t);
+
 // The animation engine's world as the game has it: D = 0; CurrentSpriteSlot
 // (DP $82) a slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
 // ROM of bank $BE (three frame entries of seeded durations 1-$20 and seeded
@@ -156,6 +163,10 @@ Rule sound_request(const char* label);
 // entrances or nodes read the slot arrays and the image's tables on the I/O
 // area, where the two runs' open bus differs.
 uint16_t support_world(RoutineSweep& t, Entry& e);
+
+// The same world for the given slot (support_world is this with a main
+// slot; a routine that both sprite passes reach takes sweep_pass_slot).
+uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
 
 // The credits sequencer's service table ($81:D31B, cartridge data) filled
 // with its four services, each stubbed: a far entry's run covers the entry
