@@ -31,9 +31,11 @@ const RuleFile kRules{
     {.label = "CODE_81831B", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
     {.label = "Collision_GetSurfaceYAtPoint",
      .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed; X a slot "
-            "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+            "offset of either sprite pass, as the sprite code of both type dispatches (CODE_BF808A, "
+            "CODE_BF8171) queries it (pass_terrain_slot_query; a seeded X reaches the I/O area, where the two "
+            "runs' open bus differs)",
      .jsl = true,
-     .fix = terrain_slot_query},
+     .fix = pass_terrain_slot_query},
     {.label = "CODE_818003",
      .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed",
      .jsl = true,

@@ -148,8 +148,15 @@ void terrain_slot_query(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
 }
 
-void physics_entry(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = sweep_main_slot(t);
+void pass_terrain_slot_query(RoutineSweep& t, Entry& e) {
+    terrain_handler(t, e);
+    e.x = sweep_pass_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
+}
+
+void physics_entry(RoutineSweep& t, Entry& e) { physics_entry_at(t, e, sweep_main_slot(t)); }
+
+void physics_entry_at(RoutineSweep& t, Entry& e, uint16_t slot) {
     e.d = 0;
     e.db = 0x80;
     e.flags &= static_cast<uint8_t>(~0x08);

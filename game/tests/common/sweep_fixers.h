@@ -129,12 +129,20 @@ void map_screen_road(RoutineSweep& t, Entry& e);
 // two runs' open bus differs).
 void terrain_slot_query(RoutineSweep& t, Entry& e);
 
+// The same query for a sprite of either pass (sweep_pass_slot): a query that
+// the sprites' own code makes, which both type dispatches reach.
+void pass_terrain_slot_query(RoutineSweep& t, Entry& e);
+
 // A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
 // clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
 // (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
 // ...) land on I/O registers, whose open-bus reads differ between the
 // translated and the interpreted run.
 void physics_entry(RoutineSweep& t, Entry& e);
+
+// The same entry for the given slot (physics_entry is this with a main slot;
+// a step that the sprites of both passes make takes sweep_pass_slot).
+void physics_entry_at(RoutineSweep& t, Entry& e, uint16_t slot);
 
 // The port waits never end against a seeded state: the sound CPU here is a
 // stand-in that echoes port 0 and answers the boot signature and the ready
