@@ -242,7 +242,7 @@ void credits_services(RoutineSweep& t) {
 }
 
 void bruiser_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::Player_CallStateRoutine_Far, &lbl::Anim_Advance, &lbl::Anim_Start,
                               &lbl::CODE_BFC703, &lbl::CODE_BDF4EE, &lbl::CODE_BDF421, &lbl::Sound_QueueSFX_Far})
         t.fix_stub(*l, StubReturn::kRtl);

@@ -183,10 +183,12 @@ uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
 void credits_services(RoutineSweep& t);
 
 // The Bruiser's world for the type main routines that jump into its state
-// dispatcher ($B6:85C0): the sprite code's world, the state word 0-2, the
-// state table ($B6:85CB, cartridge data) naming its three states, and the
-// shared state routines, the animation calls, the contact test, the window
-// tests and the sound entry as stubs (their own sweeps cover them).
+// dispatcher ($B6:85C0): the sprite code's world with a slot of either
+// sprite pass (both type dispatches reach the Bruisers' mains), the state
+// word 0-2, the state table ($B6:85CB, cartridge data) naming its three
+// states, and the shared state routines, the animation calls, the contact
+// test, the window tests and the sound entry as stubs (their own sweeps
+// cover them).
 void bruiser_world(RoutineSweep& t, Entry& e);
 
 // The speed approach's rate table ($BF:B255, cartridge data): nine words
