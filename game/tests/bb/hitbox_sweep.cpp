@@ -28,14 +28,14 @@ void cursor(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x88, static_cast<uint16_t>(2 * (2 + t.rng_() % 14)));
 }
 
-// CODE_BBA6FE: a main slot in CurrentSpriteSlot whose frame word is a frame
+// CODE_BBA6FE: a slot of either sprite pass in CurrentSpriteSlot whose frame word is a frame
 // (a multiple of 4, $10 up, below $4000), and the hitbox table entries
 // (FrameHitboxTable, $BB:8000, cartridge data the image leaves zero) at and
 // below the frame's: 0-3 below it alike, the next one another. Over the zero
 // table the downward walk never meets a differing entry and reads on below
 // entry 0 into bank $BC's I/O area.
 void shared_hitbox_run(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     t.fix_wram_word(0x82, slot);
     e.d = 0;
     const uint16_t frame = static_cast<uint16_t>(4 * (4 + t.rng_() % 0xFF0));
@@ -60,7 +60,7 @@ const RuleFile kRules{
     {.label = "CODE_BBA58D", .why = kSearchWhy, .jsl = true, .fix = current_slot},
     {.label = "CODE_BBA663", .why = kSearchWhy, .jsl = true, .fix = current_slot},
     {.label = "CODE_BBA6FE",
-     .why = "a main slot in CurrentSpriteSlot with D = 0, as the sprite code calls it, its frame word a frame; the "
+     .why = "a slot of either sprite pass in CurrentSpriteSlot with D = 0, as the sprite code calls it, its frame word a frame; the "
             "hitbox table (cartridge data the image leaves zero) holds at the frame's entry a run of 1-4 alike "
             "entries with another below them: over the zero table the walk never ends and reads below entry 0 "
             "into the I/O area of bank $BC",
