@@ -6,11 +6,19 @@
 //
 // The new y velocity is also stored before the limit test (STA $0EF1,X):
 // the steps name one store at $B6:DFC0, but the block at $B6:DFB8 leaves
-// three bytes for a second one; the value left is the same.
+// three bytes for a second one; the value left is the same. The stated
+// block fixes how many bytes, not which instruction takes them; what
+// decides is that the three must leave what the steps do as they are: a
+// store of A to the word that $B6:DFC0 stores keeps A and N for the BPL,
+// where a BMI over a JMP to $B6:DFC0 is refused (one branch reaches it) and
+// the long forms of the two operands give two bytes, not three.
 //
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// free bytes: $B6:DFB3 STA $0EF1,X, a second store of the new y velocity before the limit
+// test: the stated block $B6:DFB8 fixes three bytes more than the steps give, and this store
+// is what takes them, the one form that leaves what the steps do as it is (see above) (stated)
 // free bytes: $B6:DFCA $B6:DFE8 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:DFE3 BRA, not JMP (shortest)
 //

@@ -4,9 +4,11 @@
 // and any other state $0300. Returns by RTS with A = the speed, X = dp $82 and
 // Y unchanged.
 //
-// Bytes reconstructed from the routine's steps; its calls and its stated
-// addresses fix the lengths. The steps take 55 of the 59 bytes up to the next
-// label; the four bytes from $BF:B56F are not part of the routine.
+// Bytes reconstructed from the routine's steps. It has no call, and no
+// address of it is stated but its entry: the steps' shortest forms (the
+// free-bytes line below) fix the lengths. The steps take 55 of the 59 bytes
+// up to the next label; the four bytes from $BF:B56F are not part of the
+// routine.
 // free bytes: $BF:B538-$B56E each case's load followed by a BRA to the shared LDX $82 (shortest)
 //
 // precision: reconstructed

@@ -16,9 +16,18 @@
 // Bytes reconstructed from the routine's steps; its block and call-site
 // addresses fix the instruction lengths. The riding jump's
 // block ($BF:BA08) is one byte longer than its steps' plain form; its hero
-// index load is taken as the absolute LDY $0084.
+// index load is taken as the absolute LDY $0084. The stated block and the
+// stated call at $BF:BA1C fix how many bytes, not which instruction takes
+// the byte: the slot load LDX $82 at $BF:BA08 and the hero index load LDY
+// $84 are the block's two steps with a form one byte longer (a long STA
+// $1029,X would name a bank the steps do not), and no stated address and
+// no convention tells them apart (no instruction-level file of the bank
+// reads either absolute; the carrying jump's twin block from $BF:BA21 takes
+// no byte more). The LDY is a guess, which the load-time check against the
+// player's cartridge settles: a wrong one runs the routine interpreted.
 //
-// free bytes: $BF:BA10 LDY $0084 absolute, not direct page: the stated addresses fix its length (stated)
+// free bytes: $BF:BA10 LDY $0084 absolute, not direct page: the stated addresses fix one byte
+// more in the block, not which of its two loads takes it; the LDY is a guess, as above (stated)
 // free bytes: $BF:B8F7 $BF:B9A2 $BF:B9C6 $BF:B9DB $BF:BA08 $BF:BA21 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B8F9 $BF:B94F $BF:B983 $BF:B9EC $BF:BA00 $BF:BA29 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:B8FB $BF:B9B2 $80 direct page, not absolute $0080 (shortest)

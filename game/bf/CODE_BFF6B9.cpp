@@ -3,9 +3,12 @@
 // angular speed $0F25, the sub-state $1561 goes from 0 to 1, and the routine
 // runs on into the per-frame routine CODE_BFF6D0 in the same frame.
 //
-// Bytes reconstructed from the routine's steps; its calls, its table jump,
-// its extent up to the next label and its stated addresses fix the lengths.
-// extent: $BF:F6B9-$F6CF, up to the next label CODE_BFF6D0
+// Bytes reconstructed from the routine's steps. It has no call and no table
+// jump: its stated extent, $BF:F6B9 to the last byte before CODE_BFF6D0,
+// fixes the lengths, since the steps' eight instructions in their shortest
+// forms (the slot load from direct page $82, absolute indexed slot words)
+// take exactly its 23 bytes.
+// extent: $BF:F6B9-$F6CF, the routine's stated addresses (it runs on into CODE_BFF6D0)
 // free bytes: none
 //
 // precision: reconstructed

@@ -6,9 +6,10 @@
 // kept; its high byte is the result, negated again for a negative factor.
 // X and Y are kept.
 //
-// Bytes reconstructed from the routine's steps; its calls, its table jump,
-// its extent up to the next label and its stated addresses fix the lengths.
-// extent: $BF:F762-$F78B, up to the next label CODE_BFF78C
+// Bytes reconstructed from the routine's steps. It has no call and no table
+// jump: its stated extent and its two stated RTS addresses ($BF:F77B ending
+// the negative path, $BF:F78B the other) fix the lengths.
+// extent: $BF:F762-$F78B, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

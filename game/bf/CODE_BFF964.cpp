@@ -1,9 +1,10 @@
 // Free motion by the speeds alone: a jump to Sprite_ApplyVelocity, whose RTS
 // returns to the dispatcher's caller.
 //
-// Bytes reconstructed from the routine's steps; its calls, its table jump,
-// its extent up to the next label and its stated addresses fix the lengths.
-// extent: $BF:F964-$F966, up to the next label CODE_BFF967
+// Bytes reconstructed from the routine's steps. It has no call and no table
+// jump: its stated extent, three bytes for its one jump, fixes the JMP's
+// length.
+// extent: $BF:F964-$F966, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

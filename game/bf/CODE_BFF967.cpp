@@ -8,9 +8,11 @@
 // collision (Sprite_TerrainCollisionB, which may leave the data bank $81);
 // X is reloaded from CurrentSpriteSlot.
 //
-// Bytes reconstructed from the routine's steps; its calls, its table jump,
-// its extent up to the next label and its stated addresses fix the lengths.
-// extent: $BF:F967-$F9A7, up to the next label CODE_BFF9A8
+// Bytes reconstructed from the routine's steps. It has no table jump: its
+// stated extent, its stated RTS addresses ($BF:F980, $BF:F998), the stated
+// turn block $BF:F999-$F9A7 and its four stated call sites ($BF:F989,
+// $F98C, $F990, $F993) fix the lengths.
+// extent: $BF:F967-$F9A7, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -9,9 +9,11 @@
 // (Sprite_TerrainCollisionB), whose RTS returns to the dispatcher's caller
 // and which may leave the data bank $81.
 //
-// Bytes reconstructed from the routine's steps; its calls, its table jump,
-// its extent up to the next label and its stated addresses fix the lengths.
-// extent: $BF:F9C5-$FA1F, up to the next label CODE_BFFA20
+// Bytes reconstructed from the routine's steps. It has no table jump: its
+// stated extent, the stated right-limit test $BF:FA0F-$FA1F, its three
+// stated call sites ($BF:FA02, $FA05, $FA09) and its stated jump to the
+// terrain collision at $BF:FA0C fix the lengths.
+// extent: $BF:F9C5-$FA1F, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

@@ -88,12 +88,15 @@ void spawn_entry(RoutineSweep& t, Entry& e) {
 
 // A command handler as the loop head enters it: Y at its command word
 // (seeded opcode), followed by `operands` and a small script; A = X = the
-// opcode's table offset, carry clear, DB = $B5; SpawnedSpriteSlot a main
-// slot and CurrentSpriteSlot (the spawner) a main slot.
+// opcode's table offset, carry clear, DB = $B5; SpawnedSpriteSlot a slot of
+// either pass (the scripts run for the new sprite of every spawn entry,
+// CODE_B58037's extra slots $34-$72 among them) and CurrentSpriteSlot (the
+// spawner) a slot of either pass (sprite code of both type dispatches
+// spawns).
 void handler_entry(RoutineSweep& t, Entry& e, std::vector<uint16_t> operands) {
     closing_command_table(t);
-    t.fix_wram_word(wram::SpawnedSpriteSlot, sweep_main_slot(t));
-    t.fix_wram_word(wram::CurrentSpriteSlot, sweep_main_slot(t));
+    t.fix_wram_word(wram::SpawnedSpriteSlot, sweep_pass_slot(t));
+    t.fix_wram_word(wram::CurrentSpriteSlot, sweep_pass_slot(t));
     const uint16_t op = static_cast<uint16_t>(t.rng_() % 24);
     std::vector<uint16_t> head = {static_cast<uint16_t>(0x8000 | op << 8 | t.rand8())};
     head.insert(head.end(), operands.begin(), operands.end());
@@ -213,7 +216,7 @@ const RuleFile kRules{
     {.label = "CODE_B580BC",
      .why = "animation command in a script run called by JSL: Y at its command word and an animation "
             "number below $60 whose AnimScriptTable word leads to one frame entry, a small seeded script "
-            "after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -223,7 +226,7 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B58121",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B580CF",
@@ -243,49 +246,49 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B580E5",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B580F7",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B5810C",
      .why = "init-script command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(1)},
     {.label = "CODE_B58136",
      .why = "palette command in a script run called by JSL: Y at its command word and a seeded palette id, "
-            "a small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "a small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(1)},
     {.label = "CODE_B58152",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B58164",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B58179",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B5818E",
      .why = "init-script command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B581A3",
      .why = "hero animation command in a script run called by JSL: Y at its command word and an animation "
             "number below $60 whose AnimScriptTable words (first and second hero) lead to one frame entry "
             "of seeded duration and frame (a seeded number reads a script from anywhere in bank $BE), a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -295,23 +298,23 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B581CB",
      .why = "init-script command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(1)},
     {.label = "CODE_B581E3",
      .why = "init-script command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(1)},
     {.label = "CODE_B5821E",
      .why = "offset command in a script run called by JSL: Y at its command word and two seeded offsets, a "
-            "small seeded script after them, the new sprite and the spawner in main slots, DB = $B5",
+            "small seeded script after them, the new sprite and the spawner in slots of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(2)},
     {.label = "CODE_B58283",
      .why = "field-by-facing command in a script run called by JSL: Y at its command word, a slot array "
             "base (the field it writes; a seeded base writes anywhere in bank $00, the stack included) and "
-            "a seeded value, a small seeded script after them, main slots, DB = $B5",
+            "a seeded value, a small seeded script after them, slots of either pass, DB = $B5",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -319,18 +322,18 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B582A5",
      .why = "palette command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(1)},
     {.label = "CODE_B582BF",
      .why = "screen offset command in a script run called by JSL: Y at its command word and two seeded "
-            "offsets, a small seeded script after them, the new sprite and the spawner in main slots, "
+            "offsets, a small seeded script after them, the new sprite and the spawner in slots of either pass, "
             "DB = $B5",
      .jsl = true,
      .fix = seeded_operands(2)},
     {.label = "CODE_B5831C",
      .why = "contact-point command in a script run called by JSL: Y at its command word, a small seeded "
-            "script after it, SpawnedSpriteSlot a main slot, DB = $B5",
+            "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
      .jsl = true,
      .fix = seeded_operands(0)},
     {.label = "CODE_B5833B",
@@ -360,7 +363,7 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B583D8",
      .why = "animation command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a main slot, DB = $B5; the AnimScriptTable "
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5; the AnimScriptTable "
             "word of the animation it starts ($13F) leads to one frame entry",
      .jsl = true,
      .fix =

@@ -14,13 +14,14 @@ namespace {
 // A main slot offset $02-$32 (seeded).
 uint16_t main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
 
-// The boss's world: the sprite code's world with the slot in X and Y, its
-// anchor and hitter slots main slots, a wave type other than 0 (a type of 0
+// The boss's world: the sprite code's world with the slot in X and Y, one of
+// either sprite pass (both type dispatches, CODE_BF808A's and CODE_BF8171's,
+// reach the boss's main), its anchor and hitter slots main slots, a wave type other than 0 (a type of 0
 // ends the wave wait at once in the translation, a mend the bytes do not
 // have), the callees outside these routines as stubs, and the three
 // dispatch tables holding their states in address order.
 void boss_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::Player_CallStateRoutine_Far,
                               &lbl::CODE_BFB1CD, &lbl::CODE_BFB21B, &lbl::CODE_BFC6EE, &lbl::CODE_BFC6C9,
                               &lbl::CODE_BFC703, &lbl::CODE_BDF421, &lbl::CODE_BDF4EE, &lbl::CODE_BFFB78,
@@ -81,10 +82,11 @@ const RuleFile kRules{
             "and anchor read the wave's offset table and the anchor's words over the I/O area",
      .fix = boss_world},
     {.label = "CODE_B6E2A7",
-     .why = "the boss's palette flash on the current sprite's slot (support_world: D = 0 as the patrol states "
+     .why = "the boss's palette flash on the current sprite's slot, one of either sprite pass (support_world_at, "
+            "sweep_pass_slot: D = 0 as the patrol states "
             "CODE_B6E01D and CODE_B6E057 run it), the palette change running for real: with a seeded D the "
             "palette search's dp $8C lies in the stack page and overwrites the return address",
-     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
 };
 
 } // namespace

@@ -38,12 +38,13 @@ void sub_state_tables(RoutineSweep& t) {
     t.fix_rom_word(0xB686DA, static_cast<uint16_t>(lbl::CODE_B686F5.addr));
 }
 
-// The fight's world: the sprite code's world, the controller, hitter and
-// watched slots main slots, the controller's list in bank $B6 and its step
+// The fight's world: the sprite code's world with a slot of either sprite
+// pass (both type dispatches, CODE_BF808A's and CODE_BF8171's, reach the
+// fighters' mains), the controller, hitter and watched slots main slots, the controller's list in bank $B6 and its step
 // record a short one at $B6:EB45, the draw-order list holding every offset
 // once with both slots among positions 0-$30, and the services as stubs.
 void fight_world(RoutineSweep& t, Entry& e, const KitLabel* self = nullptr) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::CODE_BFB1CD, &lbl::CODE_BFB21B,
                               &lbl::CODE_BFC6EE, &lbl::CODE_BFC6C9, &lbl::CODE_BFC703, &lbl::CODE_BFFA85,
                               &lbl::CODE_BDF421, &lbl::CODE_BFFB78, &lbl::CODE_B6FC74, &lbl::CODE_B5804C,

@@ -27,13 +27,14 @@ void success_outcome(RoutineSweep& t, Entry& e) {
 }
 // ---- end of the success outcome
 
-// A controller in a main slot (X and CurrentSpriteSlot) whose child links ChildLink1-4 ($1375,
+// A controller in a slot of either sprite pass (X and CurrentSpriteSlot: both
+// type dispatches reach the controller's main) whose child links ChildLink1-4 ($1375,
 // $13E9, $145D, $1491) are each none or a main slot, each child's item display link ($13E9 of the
 // child) none or a main slot, as the set-up's spawns store them. The failure outcome on it, D = 0,
 // the object spawn after each removal (CODE_B5802F, its init script $B5:F63F cartridge data the
 // image leaves zero) a stub.
 void controller_children(RoutineSweep& t, Entry& e) {
-    const uint16_t controller = sweep_main_slot(t);
+    const uint16_t controller = sweep_pass_slot(t);
     e.x = controller;
     t.fix_wram_word(wram::CurrentSpriteSlot, controller);
     for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}, uint16_t{0x145D}, uint16_t{0x1491}}) {
@@ -59,13 +60,14 @@ void success_children(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
 }
 
-// The respawn lanes on a controller in a main slot (Y and CurrentSpriteSlot), D = 0: the lanes'
+// The respawn lanes on a controller in a slot of either sprite pass (Y and
+// CurrentSpriteSlot), D = 0: the lanes'
 // children ChildLink2 and ChildLink3 none or a main slot, as the spawns store them; the spawns
 // (CODE_B5804C with the script words ChildLink4 and ChildLink5, CODE_B5802F for the effect) and
 // the effect's sound request stubs, since the scripts are cartridge data the image leaves zero.
 void respawn_lanes(RoutineSweep& t, Entry& e) {
     e.d = 0;
-    const uint16_t controller = sweep_main_slot(t);
+    const uint16_t controller = sweep_pass_slot(t);
     e.y = controller;
     t.fix_wram_word(wram::CurrentSpriteSlot, controller);
     for (uint16_t link : {uint16_t{0x13E9}, uint16_t{0x145D}})
@@ -77,7 +79,7 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_B6D040",
-     .why = "D = 0, the controller a main slot in Y and CurrentSpriteSlot whose lane children are none or main "
+     .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
             "slots (seeded links read the children's type words over the I/O area); the spawns and the sound "
             "request stubs (the init scripts are cartridge data the image leaves zero)",
      .jsl = true,
@@ -121,7 +123,7 @@ const RuleFile kRules{
     {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6CD85",
-     .why = "D = 0, the controller a main slot whose child links and their item display links are none or main "
+     .why = "D = 0, the controller a slot of either sprite pass whose child links and their item display links are none or main "
             "slots, as the set-up's spawns store them (seeded links read the children's words over the I/O "
             "area); the object spawn a stub (its init script is cartridge data the image leaves zero)",
      .fix = failure_outcome},

@@ -1,7 +1,7 @@
 // Sweep rules of bank $B6: the sharks and the piranha, and the jellyfish.
 // Each row says why its routine cannot run from the seeded states alone;
 // the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
@@ -25,10 +25,12 @@ void services(RoutineSweep& t) {
     t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
 }
 
-// The sprite's slot: an even offset in 2-50, D = 0; returns it.
+// The sprite's slot, D = 0; returns it. Both sprite-type dispatches reach
+// the creatures' mains (CODE_BF808A for the main slots, CODE_BF8171 for the
+// extra slots $34-$72), so the slot is one of either pass.
 uint16_t sprite_slot(RoutineSweep& t, Entry& e) {
     e.d = 0;
-    const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);
     return slot;
 }
@@ -58,22 +60,22 @@ void death_animation(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_B6A93B",
      .why = "the state table and a state 0 or 1; the services jump through ROM tables the image leaves empty: "
-            "stubs; the slot in 2-50, D = 0",
+            "stubs; the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = shark_world},
     {.label = "CODE_B6A94A",
-     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot in 2-50, D = 0",
+     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = creature_world},
     {.label = "CODE_B6A983",
-     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot in 2-50, D = 0",
+     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = creature_world},
     {.label = "CODE_B6A992",
      .why = "X is a slot offset (seeded ones read the slot arrays on the I/O area), its type one of the three",
      .fix = death_animation},
     {.label = "CODE_B6A9AB",
-     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot in 2-50, D = 0",
+     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = creature_world},
 };

@@ -1,7 +1,7 @@
 // Sweep rules of bank $B6: the small flier (sprite type $4B), its movement script and the
 // swinging rope's reach test. Each row says why its routine cannot run from the seeded states
 // alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "wram/shared.h"
 #include "wram/sprite_tables.h"
 
@@ -30,7 +30,9 @@ void flier_world(RoutineSweep& t, Entry& e) {
     for (int i = 0; i < 5; ++i) t.fix_rom_word(0xB69548 + 2 * i, commands[i]);
     const uint8_t script[11] = {0x01, 0x00, 0x01, 0x02, 0x20, 0x03, 0x05, 0x04, 0x00, 0x00, 0xEC};
     for (int i = 0; i < 11; ++i) t.fix_rom_byte(0xB60000u | static_cast<uint16_t>(kScript + i), script[i]);
-    const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    // A slot of either sprite pass: both type dispatches (CODE_BF808A for the
+    // main slots, CODE_BF8171 for the extra slots) reach the flier's main.
+    const uint16_t slot = sweep_pass_slot(t);
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);
     t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 6));
     t.fix_wram_word(0x13E9 + slot, static_cast<uint16_t>(kScript + kCommands[t.rng_() % 5]));
@@ -55,7 +57,7 @@ void at_speed(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kWhy = "the small flier's state and command tables and its movement script are ROM data, its "
-                             "slot an even offset in 2-50, and the far services it calls answer as stubs";
+                             "slot one of either sprite pass, and the far services it calls answer as stubs";
 
 const RuleFile kRules{
     {.label = "CODE_B693EC", .why = kWhy, .jsl = true, .fix = flier_world},

@@ -1,7 +1,7 @@
 // Sweep rules of bank $B6: the enemy spawn barrel. Each row says why its
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "wram/shared.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
@@ -27,9 +27,11 @@ void services(RoutineSweep& t) {
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
 }
 
-// The barrel's and the spawned sprite's slots: even offsets in 2-50.
+// The barrel's slot, one of either sprite pass (both type dispatches,
+// CODE_BF808A for the main slots and CODE_BF8171 for the extra slots, reach
+// its main), and the spawned sprite's, a main slot (even offsets in 2-50).
 void slots(RoutineSweep& t) {
-    t.fix_wram_word(wram::CurrentSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
+    t.fix_wram_word(wram::CurrentSpriteSlot, sweep_pass_slot(t));
     t.fix_wram_word(wram::SpawnedSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
 }
 
@@ -39,7 +41,7 @@ void release_world(RoutineSweep& t, Entry& e) {
     slots(t);
 }
 
-// The barrel's world: D = 0, CurrentSpriteSlot an even slot offset in 2-50,
+// The barrel's world: D = 0, CurrentSpriteSlot a slot of either pass,
 // the state table at $B6:96F0 with its three routines, a state 0 to 2, and
 // the slot's record pointer on a two-record list that names release
 // routines and loops (a seeded pointer would send the release step's
@@ -48,7 +50,7 @@ void barrel_world(RoutineSweep& t, Entry& e) {
     e.d = 0;
     services(t);
     slots(t);
-    const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);
     t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 3));
     t.fix_wram_word(wram::sprite_states::TypeParam1375 + slot, static_cast<uint16_t>(kList + 6 * (t.rng_() % 2)));
@@ -61,30 +63,30 @@ void barrel_world(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_B696E6",
-     .why = "the state table and a state 0-2, a release list naming release routines, the slot in 2-50, D = 0",
+     .why = "the state table and a state 0-2, a release list naming release routines, the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = barrel_world},
     {.label = "CODE_B697A6",
      .why = "the release step calls the routine its record names: a release list naming release routines, the "
-            "slot in 2-50, D = 0",
+            "slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = barrel_world},
     {.label = "CODE_B6980A",
      .why = "the shared state routine and the animation step jump through ROM tables the image leaves empty: "
-            "stubs; the slot in 2-50, D = 0",
+            "stubs; the slot one of either sprite pass, D = 0",
      .jsl = true,
      .fix = release_world},
     {.label = "CODE_B6986B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
      .fix = release_world},
     {.label = "CODE_B6987B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
      .fix = release_world},
     {.label = "CODE_B6988B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
      .fix = release_world},
     {.label = "CODE_B6989B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the slots in 2-50, D = 0",
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
      .fix = release_world},
 };
 

@@ -26,7 +26,9 @@ protected:
         rom_word(0xB8A17C, 0xF000);
         rom(0xB8A07F, {0x03});
         rom_word(0xB8F006, 0xF200);
-        rom(0xB8A01F, {0x02, 0x08, 0x20, 0x80}); // the slot masks of the high table
+        // The slot masks of the high table: both bits of each slot (bit 8 of
+        // X and the size), of which the routine's AND #$00AA keeps the size.
+        rom(0xB8A01F, {0x03, 0x0C, 0x30, 0xC0});
         wram_word(wram::EntranceNumber, 5);
         wram_word(wram::OamWritePointer, 0x0200);
         stub(lbl::CODE_B89D41, StubReturn::kRts, [this](RecompCpu* cpu) {
@@ -126,7 +128,7 @@ TEST_F(LevelNameSpritesTest, TwoPlayersGetMarkersAndTallies) {
         EXPECT_EQ(word(o, 0x0206), 0x2C40);
         EXPECT_EQ(word(o, 0x0208), 0x30CC);
         EXPECT_EQ(word(o, 0x020A), 0x2C42);
-        EXPECT_EQ(o.wram[0x0400], 0x08 | 0x20) << "size bits of entries 1 and 2";
+        EXPECT_EQ(o.wram[0x0400], 0x08 | 0x20) << "size bits of entries 1 and 2, not their X bits";
         uint16_t at = 0x020C;
         for (auto [pos, tile] : c.first_digits) {
             EXPECT_EQ(word(o, at), pos);
@@ -153,9 +155,9 @@ TEST_F(LevelNameSpritesTest, EveryYieldOfTheOnePlayerPathResumes) {
 }
 
 TEST_F(LevelNameSpritesTest, AMarkerInTheLastEntryUsesTheLastHighTableByte) {
-    // Entry 127 at $03FC: the mask word at $B8:A022 (its high byte is the
-    // routine's first opcode), ANDed with $AA, ORed into $041F; the word
-    // access writes $0420 back unchanged.
+    // Entry 127 at $03FC: the mask word at $B8:A022 ($C0, its high byte the
+    // routine's first opcode $86), ANDed with $AA to the size bit $80, ORed
+    // into $041F; the word access writes $0420 back unchanged.
     wram_word(0x03FC, 0x1CCA);
     wram_byte(0x041F, 0x01);
     wram_byte(0x0420, 0x5A);

@@ -3,14 +3,16 @@
 // at it: a cursor or hero slot that is odd or beyond the slots walks through
 // the bus (the I/O area among it, where the two runs' open bus differs) and
 // never meets its end, so the fixers keep them as the game has them.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
 
-// A main slot in CurrentSpriteSlot (X of the box body).
+// A slot of either sprite pass in CurrentSpriteSlot (X of the box body):
+// the sprite code of both type dispatches (CODE_BF808A for the main slots,
+// CODE_BF8171 for the extra slots) computes its box and searches.
 void current_slot(RoutineSweep& t, Entry& e) {
-    t.fix_wram_word(0x82, static_cast<uint16_t>(2 * (1 + t.rng_() % 25)));
+    t.fix_wram_word(0x82, sweep_pass_slot(t));
     e.d = 0; // the sprite code runs with D = 0
 }
 
@@ -26,14 +28,14 @@ void cursor(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x88, static_cast<uint16_t>(2 * (2 + t.rng_() % 14)));
 }
 
-// CODE_BBA6FE: a main slot in CurrentSpriteSlot whose frame word is a frame
+// CODE_BBA6FE: a slot of either sprite pass in CurrentSpriteSlot whose frame word is a frame
 // (a multiple of 4, $10 up, below $4000), and the hitbox table entries
 // (FrameHitboxTable, $BB:8000, cartridge data the image leaves zero) at and
 // below the frame's: 0-3 below it alike, the next one another. Over the zero
 // table the downward walk never meets a differing entry and reads on below
 // entry 0 into bank $BC's I/O area.
 void shared_hitbox_run(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     t.fix_wram_word(0x82, slot);
     e.d = 0;
     const uint16_t frame = static_cast<uint16_t>(4 * (4 + t.rng_() % 0xFF0));
@@ -45,9 +47,9 @@ void shared_hitbox_run(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(at - 2u * (alike + 1), static_cast<uint16_t>(word ^ 0x8000 ^ (t.rand16() & 0x7FFF)));
 }
 
-const char kBoxWhy[] = "a main slot in CurrentSpriteSlot; runs on into the box body, which returns by RTL";
+const char kBoxWhy[] = "a slot of either sprite pass in CurrentSpriteSlot (current_slot); runs on into the box body, which returns by RTL";
 const char kHeroWhy[] = "the active hero selector 0-2, so the walk starts at a hero's slot";
-const char kSearchWhy[] = "runs on into the walk, which returns by RTL; a main slot in CurrentSpriteSlot";
+const char kSearchWhy[] = "runs on into the walk, which returns by RTL; a slot of either sprite pass in CurrentSpriteSlot";
 const char kWalkWhy[] = "the walk's cursor an even slot offset 4-$1E, as the searches set it";
 
 const RuleFile kRules{
@@ -58,7 +60,7 @@ const RuleFile kRules{
     {.label = "CODE_BBA58D", .why = kSearchWhy, .jsl = true, .fix = current_slot},
     {.label = "CODE_BBA663", .why = kSearchWhy, .jsl = true, .fix = current_slot},
     {.label = "CODE_BBA6FE",
-     .why = "a main slot in CurrentSpriteSlot with D = 0, as the sprite code calls it, its frame word a frame; the "
+     .why = "a slot of either sprite pass in CurrentSpriteSlot with D = 0, as the sprite code calls it, its frame word a frame; the "
             "hitbox table (cartridge data the image leaves zero) holds at the frame's entry a run of 1-4 alike "
             "entries with another below them: over the zero table the walk never ends and reads below entry 0 "
             "into the I/O area of bank $BC",

@@ -19,12 +19,13 @@ void hero_animation(RoutineSweep& t, Entry& e) {
     e.flags &= static_cast<uint8_t>(~0x08);
 }
 
-// The sprite code's world (support_world) with the slot's animation in the
-// engine's world; the off-screen check of bank $BD, described by its
-// effect, answers as a stub.
+// The sprite code's world with a slot of either sprite pass (both type
+// dispatches, CODE_BF808A's and CODE_BF8171's, reach the smoke puff's main)
+// and the slot's animation in the engine's world; the off-screen check of
+// bank $BD, described by its effect, answers as a stub.
 void animated_main_slot(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     t.fix_stub(lbl::CODE_BDF421, StubReturn::kRtl);
     t.fix_wram_word(wram::AnimNumber + slot, static_cast<uint16_t>(t.rng_() % 8));
     t.fix_wram_word(wram::AnimScriptPointer + slot, static_cast<uint16_t>(anim_script(t) + 3 * (t.rng_() % 4)));
@@ -38,7 +39,8 @@ const RuleFile kRules{
             "scripts of the animation engine's world (hero_animation)",
      .fix = hero_animation},
     {.label = "CODE_BFEF96",
-     .why = "a slot's state routine in the sprite code's world (support_world) whose animation tick runs for "
+     .why = "a slot's state routine in the sprite code's world with a slot of either sprite pass (support_world_at, "
+            "sweep_pass_slot) whose animation tick runs for "
             "real on the scripts of the animation engine's world (animated_main_slot); the off-screen check, "
             "described by its effect, answers as a stub; entered by JSL, as the sprite pass's long call enters it",
      .jsl = true,

@@ -11,8 +11,10 @@
 namespace routine_sweep {
 namespace {
 
+// The main on the turn of either sprite pass (both type dispatches,
+// CODE_BF808A's and CODE_BF8171's, reach it).
 void barrel_main(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     const KitLabel* states[] = {&lbl::CODE_BFE365, &lbl::CODE_BFE3DA, &lbl::CODE_BFE48E, &lbl::CODE_BFE4D1,
                                 &lbl::CODE_BFE541, &lbl::CODE_BFE667, &lbl::CODE_BFE67C, &lbl::CODE_BFE694,
                                 &lbl::CODE_BFE695, &lbl::CODE_BFE6C5, &lbl::CODE_BFE6DE, &lbl::CODE_BFE712};
@@ -23,18 +25,24 @@ void barrel_main(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), static_cast<uint16_t>(t.rng_() % 12));
 }
 
-// A state routine's world: the sprite code's (support_world), the speed
-// approach's rate table (the travel step's approach jumps through it: left
-// zero, its JSR ($B255,X) runs from $BF:0000 and never ends), the active hero
+// A state routine's world: the sprite code's with a slot of either sprite
+// pass (support_world_at, sweep_pass_slot: both type dispatches reach the
+// barrel's main), the speed approach's rate table (the travel step's
+// approach jumps through it: left zero, its JSR ($B255,X) runs from $BF:0000
+// and never ends), the active hero
 // selector 0-2 (the entry test's hitbox walk starts at a hero's slot; from a
 // seeded one it walks the bus through the I/O area, where the two runs' open
 // bus differs); the init-script spawn answers as a stub (it runs the script
-// of the image at $B5:884B, zero bytes here).
+// of the image at $B5:884B, zero bytes here); the sound CPU is the stand-in
+// with SoundPortToggle $AA (the entry's sound request waits on the APU port,
+// which without it never answers and the run ends at the cap).
 void barrel_state(RoutineSweep& t, Entry& e) {
-    support_world(t, e);
+    support_world_at(t, e, sweep_pass_slot(t));
     place_rate_table(t);
     t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
 }
 
 // The firing state on the sprite pass's turn of the barrel (sprite_turn: its flight animation and
@@ -71,7 +79,7 @@ const RuleFile kRules{
     {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",
      .why = "the barrel's state table ($BF:E34D) filled, the state 0 to 11, in the sprite code's world "
-            "(support_world); the state routines, swept on their own, as stubs",
+            "(support_world_at with a slot of either sprite pass, sweep_pass_slot: both type dispatches reach its sprite's code); the state routines, swept on their own, as stubs",
      .jsl = true,
      .fix = barrel_main},
 };

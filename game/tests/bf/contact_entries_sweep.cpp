@@ -11,11 +11,12 @@
 namespace routine_sweep {
 namespace {
 
-// The sprite code's world (support_world: a main slot, the active hero 1 or 2) with every main
-// slot's frame word ($0D11 + slot) inside the hitbox table at $BB:8000, as the animation engine
-// leaves them.
+// The sprite code's world (support_world_at: a slot of either sprite pass, since the enemy
+// routines of both type dispatches, CODE_BF808A's and CODE_BF8171's, make the contact test; the
+// active hero 1 or 2) with every main slot's frame word ($0D11 + slot) inside the hitbox table at
+// $BB:8000, as the animation engine leaves them.
 void contact_world(RoutineSweep& t, Entry& e) {
-    support_world(t, e);
+    support_world_at(t, e, sweep_pass_slot(t));
     for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
         t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
 }
@@ -23,12 +24,13 @@ void contact_world(RoutineSweep& t, Entry& e) {
 // A physics entry (a main slot in X and CurrentSpriteSlot, D = 0, DB = $80) with the terrain
 // handler that the level set-up stores in $1B0F; the handlers answer as stubs.
 void terrain_entry(RoutineSweep& t, Entry& e) {
-    physics_entry(t, e);
+    physics_entry_at(t, e, sweep_pass_slot(t));
     terrain_handler(t, e);
 }
 
 constexpr const char* kContact =
-    "the contact test on the sprite code's world: a main slot, the active hero 1 or 2 and the slots' frame "
+    "the contact test on the sprite code's world: a slot of either sprite pass, the active hero 1 or 2 and the "
+    "slots' frame "
     "words inside the hitbox table (contact_world)";
 
 const RuleFile kRules{
@@ -39,8 +41,8 @@ const RuleFile kRules{
     {.label = "CODE_BFC766", .why = kContact, .jsl = true, .fix = contact_world},
     {.label = "CODE_BFC76A", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFFB78",
-     .why = "the far terrain collision B: a main slot in X and CurrentSpriteSlot, D = 0, DB = $80 "
-            "(physics_entry), and the level set-up's terrain handler in $1B0F, the handlers stubbed",
+     .why = "the far terrain collision B of bank $B6's sprite states: a slot of either sprite pass in X and "
+            "CurrentSpriteSlot, D = 0, DB = $80 (physics_entry_at, sweep_pass_slot), and the level set-up's terrain handler in $1B0F, the handlers stubbed",
      .jsl = true,
      .fix = terrain_entry},
 };

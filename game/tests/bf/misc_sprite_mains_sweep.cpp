@@ -9,11 +9,16 @@ namespace {
 
 constexpr const char* kWhy = "a sprite main routine reached from the sprite pass's JSL: it or the routine it jumps to returns by RTL";
 
-// The item cache's main: the current sprite's world (support_world), the
+// The current sprite's world with a slot of either sprite pass: both type
+// dispatches (CODE_BF808A for the main slots, CODE_BF8171 for the extra
+// slots $34-$72) reach these mains.
+uint16_t pass_world(RoutineSweep& t, Entry& e) { return support_world_at(t, e, sweep_pass_slot(t)); }
+
+// The item cache's main: the current sprite's world (pass_world), the
 // three-word state table at $BF:E129 (image data) naming its three states
 // and a state 0-2.
 void item_cache_main(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = pass_world(t, e);
     const KitLabel* states[3] = {&lbl::CODE_BFE12F, &lbl::CODE_BFE141, &lbl::CODE_BFE159};
     for (uint32_t i = 0; i < 3; ++i) t.fix_rom_word(0xBFE129u + 2u * i, static_cast<uint16_t>(states[i]->addr));
     t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 3));
@@ -28,10 +33,11 @@ const RuleFile kRules{
      .fix = item_cache_main},
     {.label = "QVR1_NorSpr44_UnknownSprite_Main",
      .why = "as kWhy: its long jump to the placement handling CODE_BDF500 runs that handling on the current "
-            "sprite's world (support_world: D = 0, DB = $80, a main slot in DP $82, its placement entry and the "
-            "entrances as the sprite pass has them); a seeded slot reads the slot arrays on the I/O area",
+            "sprite's world (pass_world: D = 0, DB = $80, a slot of either sprite pass in DP $82, its placement "
+            "entry and the entrances as the sprite pass has them); a seeded slot reads the slot arrays on the I/O "
+            "area",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+     .fix = [](RoutineSweep& t, Entry& e) { pass_world(t, e); }},
     {.label = "QVR1_NorSpr57_Eightarm_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the octopus's state dispatcher it jumps to "
             "takes a seeded state word as its table index, so it answers as a stub",
@@ -43,10 +49,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B6AC0F, StubReturn::kRtl); }},
     {.label = "QVR1_NorSpr59_UnknownSprite_Main",
-     .why = "as kWhy; its contact test walks the slots from the active hero's (support_world: a main slot, the "
-            "active hero 1 or 2; a seeded hero starts the walk at an odd cursor that steps through the I/O area)",
+     .why = "as kWhy; its contact test walks the slots from the active hero's (pass_world: a slot of either "
+            "sprite pass, the active hero 1 or 2; a seeded hero starts the walk at an odd cursor that steps through "
+            "the I/O area)",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+     .fix = [](RoutineSweep& t, Entry& e) { pass_world(t, e); }},
     {.label = "QVR1_NorSpr71_MillstoneToothrat_Main",
      .why = "a sprite main reached from the sprite pass's JSL: the millstone's state dispatcher it jumps to "
             "takes a seeded state word as its table index, so it answers as a stub",

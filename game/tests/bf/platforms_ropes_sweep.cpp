@@ -1,6 +1,8 @@
 // Sweep rules of bank $BF: the platforms, ropes and small effect sprites.
-// They run as the sprite pass runs them: D = 0, binary mode, a main slot in
-// CurrentSpriteSlot (and in X and Y); their state tables come with the
+// They run as the sprite pass runs them: D = 0, binary mode, a slot of
+// either pass in CurrentSpriteSlot (and in X and Y): both type dispatches
+// reach their mains, CODE_BF808A for the main slots and CODE_BF8171 for the
+// extra slots $34-$72 (sweep_pass_slot); their state tables come with the
 // cartridge, so the sweep's image has none: the fixers fill them with the
 // state routines and keep the state word in range. The services around
 // them (animation, movement, the shared state routines, the speed
@@ -8,7 +10,7 @@
 // off-screen and terrain checks) answer as stubs: their own worlds are not
 // what these rows test, and the state routines reached through a table are
 // not planned by the sweep.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "recomp_labels.h"
 
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace {
 void platform_world(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
-    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     e.x = e.y = slot;
     t.fix_wram_word(0x82, slot);
     for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BE8000, &lbl::CODE_BCBCA2, &lbl::CODE_BDF849,
@@ -43,12 +45,13 @@ void state_main(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1029 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
 }
 
-constexpr const char* kWorld = "a sprite-pass entry: D = 0, binary mode, a main slot in CurrentSpriteSlot, X and Y; "
+constexpr const char* kWorld = "a sprite-pass entry: D = 0, binary mode, a slot of either pass in CurrentSpriteSlot, "
+                               "X and Y; "
                                "animation, movement, shared state routines, speed approach and off-screen checks "
                                "stubbed (seeded slots and their worlds never end or read the I/O area)";
 constexpr const char* kTable = "its state table comes with the cartridge: filled with the state routines, the state "
-                               "word in range; otherwise as the sprite pass enters it (D = 0, binary mode, a main "
-                               "slot, the services around it stubbed)";
+                               "word in range; otherwise as the sprite pass enters it (D = 0, binary mode, a slot of "
+                               "either pass, the services around it stubbed)";
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr32_Explosion_Main", .why = kWorld, .jsl = true, .fix = platform_world},

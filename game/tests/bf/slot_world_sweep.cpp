@@ -1,13 +1,24 @@
 // Sweep rules of bank $BF: routines that every caller enters on the sprite
 // pass's turn of a slot, with D = 0 and the slot in CurrentSpriteSlot (DP
 // $82). From a seeded direct page or slot their slot reads land on the I/O
-// area and the stack page, where the seeds tell nothing.
+// area and the stack page, where the seeds tell nothing. The hero's routines
+// run on a hero's turn (a main slot); a sprite type's routines run on the
+// turn of either pass, the main slots' (CODE_BF808A) or the extra slots'
+// (CODE_BF8171, from CODE_BF8159), so their slot is one of either.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
 
 void slot_world(RoutineSweep& t, Entry& e) { support_world(t, e); }
+void either_pass_world(RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }
+// The same with the terrain handler that the level set-up stores in $1B0F
+// (the contact response's terrain query jumps through it; from a seeded word
+// the jump runs bytes no routine file holds).
+void either_pass_terrain_world(RoutineSweep& t, Entry& e) {
+    either_pass_world(t, e);
+    terrain_handler(t, e);
+}
 
 const RuleFile kRules{
     {.label = "CODE_BFA712",
@@ -17,17 +28,24 @@ const RuleFile kRules{
      .fix = slot_world},
     {.label = "CODE_BFDA8A",
      .why = "a state of sprite type $10, entered only through its main routine's state table "
-            "(QVR1_NorSpr10_BaldwingNut_Main) on the sprite pass's turn of the sprite (support_world)",
-     .fix = slot_world},
+            "(QVR1_NorSpr10_BaldwingNut_Main), which both sprite-type dispatches reach (CODE_BF808A for the main "
+            "slots, CODE_BF8171 for the extra slots $34-$72): the sprite code's world with a slot of either "
+            "pass (support_world_at, sweep_pass_slot)",
+     .fix = either_pass_world},
     {.label = "CODE_BFDDEE",
-     .why = "the contact response of sprite type $21, called only by its state 0 (CODE_BFDDC6) on the sprite "
-            "pass's turn of the sprite (support_world)",
-     .fix = slot_world},
+     .why = "the contact response of sprite type $21, called only by its state 0 (CODE_BFDDC6), whose main "
+            "routine both sprite-type dispatches reach (CODE_BF808A for the main slots, CODE_BF8171 for the "
+            "extra slots $34-$72): the sprite code's world with a slot of either pass (support_world_at, "
+            "sweep_pass_slot) and the terrain handler the level set-up stores (terrain_handler), which its "
+            "terrain query jumps through",
+     .fix = either_pass_terrain_world},
     {.label = "CODE_BFE141",
      .why = "a state of the item cache, entered only through its main routine's state table "
-            "(QVR1_NorSpr2C_ItemCache_Main) on the sprite pass's turn of the cache (support_world)",
+            "(QVR1_NorSpr2C_ItemCache_Main), which both sprite-type dispatches reach (CODE_BF808A for the main "
+            "slots, CODE_BF8171 for the extra slots $34-$72): the sprite code's world with a slot of either "
+            "pass (support_world_at, sweep_pass_slot)",
      .jsl = true,
-     .fix = slot_world},
+     .fix = either_pass_world},
     {.label = "CODE_BF9B72",
      .why = "a hero state, entered only by the hero state dispatcher's tail jump (CODE_BF84A8), which runs with "
             "D = 0 and the hero's slot in CurrentSpriteSlot: the sprite code's world (support_world)",

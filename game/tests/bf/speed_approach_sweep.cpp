@@ -9,13 +9,17 @@ namespace {
 // The rate table of the speed approach ($BF:B255, nine words), so that the
 // JSR ($B255,X) reaches the same code in both runs (the shift chain it names,
 // $BF:B273-$BF:B27B, is in the listing image); A a rate index 0-8, Y = X =
-// the current sprite's slot.
-void speed_approach_entry(RoutineSweep& t, Entry& e) {
-    support_world(t, e);
+// the current sprite's slot, one of either sprite pass: the sprites' states
+// of both type dispatches (CODE_BF808A, CODE_BF8171) approach their speeds
+// (a hero's entry takes a main slot).
+void speed_approach_at(RoutineSweep& t, Entry& e, uint16_t slot) {
+    support_world_at(t, e, slot);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
     e.a = static_cast<uint16_t>(t.rng_() % 9);
 }
+
+void speed_approach_entry(RoutineSweep& t, Entry& e) { speed_approach_at(t, e, sweep_pass_slot(t)); }
 
 // The second half of the y approach as the first half leaves it: X = 2 x a
 // rate index 0-8, Y the slot.
@@ -32,13 +36,13 @@ void speed_approach_own_rate(RoutineSweep& t, Entry& e) {
 }
 
 void speed_approach_hero(RoutineSweep& t, Entry& e) {
-    speed_approach_entry(t, e);
+    speed_approach_at(t, e, sweep_main_slot(t));
     t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
 }
 
 const RuleFile kRules{
     {.label = "CODE_BFB18C",
-     .why = "the rate table at $BF:B255 placed and the slot's rate index $11D5 0-8 (speed_approach_own_rate); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed and the slot's rate index $11D5 0-8 (speed_approach_own_rate), the slot one of either sprite pass; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_own_rate},
     {.label = "CODE_BFB159",
@@ -46,25 +50,25 @@ const RuleFile kRules{
      .jsl = true,
      .fix = speed_approach_hero},
     {.label = "CODE_BFB191",
-     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot, one of either sprite pass (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1CD",
-     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot, one of either sprite pass (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB21B",
-     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, Y the slot, one of either sprite pass (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,
      .fix = speed_approach_entry},
     {.label = "CODE_BFB21F",
-     .why = "the rate table at $BF:B255 placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, the slot one of either sprite pass (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1E5",
-     .why = "the rate table at $BF:B255 placed, A a rate index 0-8 (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table at $BF:B255 placed, A a rate index 0-8, the slot one of either sprite pass (speed_approach_entry); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_entry},
     {.label = "CODE_BFB1EC",
-     .why = "the rate table placed, X = 2 x a rate index 0-8, Y the slot (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the rate table placed, X = 2 x a rate index 0-8, Y the slot, one of either sprite pass (speed_approach_second_half); seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .fix = speed_approach_second_half},
     {.label = "CODE_BFB267",
      .why = "D = 0, DB = $80 (support_world): the routine only shifts A and uses dp $4C",

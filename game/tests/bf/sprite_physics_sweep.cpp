@@ -28,20 +28,14 @@ const RuleFile kRules{
             "differ between the two runs)",
      .fix = physics_entry},
     {.label = "CODE_BFAF97",
-     .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
-            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
-            "differ between the two runs)",
-     .fix = physics_entry},
+     .why = "the horizontal move reads the slot in X: a slot offset of either sprite pass in X and DP $82 (the sprites' movement of both type dispatches, CODE_BF808A's and CODE_BF8171's, moves with it), D = 0, decimal flag clear, DB = $80 (physics_entry_at, sweep_pass_slot; seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads differ between the two runs)",
+     .fix = [](RoutineSweep& t, Entry& e) { physics_entry_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BFB0D1",
-     .why = "the horizontal move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
-            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
-            "differ between the two runs)",
-     .fix = physics_entry},
+     .why = "the horizontal move reads the slot in X: a slot offset of either sprite pass in X and DP $82 (the sprites' movement of both type dispatches, CODE_BF808A's and CODE_BF8171's, moves with it), D = 0, decimal flag clear, DB = $80 (physics_entry_at, sweep_pass_slot; seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads differ between the two runs)",
+     .fix = [](RoutineSweep& t, Entry& e) { physics_entry_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BFB0FE",
-     .why = "the vertical move reads the slot in X: a main slot offset $02-$32 in X and DP $82, D = 0, decimal flag clear, DB = $80 "
-            "(seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads "
-            "differ between the two runs)",
-     .fix = physics_entry},
+     .why = "the vertical move reads the slot in X: a slot offset of either sprite pass in X and DP $82 (the sprites' movement of both type dispatches, CODE_BF808A's and CODE_BF8171's, moves with it), D = 0, decimal flag clear, DB = $80 (physics_entry_at, sweep_pass_slot; seeded slots put $0E89,X and the other slot words on I/O registers, whose open-bus reads differ between the two runs)",
+     .fix = [](RoutineSweep& t, Entry& e) { physics_entry_at(t, e, sweep_pass_slot(t)); }},
 };
 
 } // namespace

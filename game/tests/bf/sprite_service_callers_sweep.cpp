@@ -7,7 +7,7 @@ namespace routine_sweep {
 namespace {
 
 const char kOffscreenWhy[] =
-    "the current sprite's world (support_world): the off-screen placement handling of bank $BD runs for real on "
+    "the current sprite's world (support_world_at with a slot of either sprite pass, sweep_pass_slot: both type dispatches reach its sprite's code): the off-screen placement handling of bank $BD runs for real on "
     "the slot's placement entry";
 
 const char kTerrainWhy[] =
@@ -15,13 +15,13 @@ const char kTerrainWhy[] =
     "seeded pointer sends the query's jump anywhere and the handlers' map reads off the level's map";
 
 const char kWhy[] =
-    "the current sprite's world (support_world): the hitbox routines of bank $BB run for real, and their "
+    "the current sprite's world (support_world_at with a slot of either sprite pass, sweep_pass_slot: both type dispatches reach its sprite's code): the hitbox routines of bank $BB run for real, and their "
     "overlap walk starts at the active hero's slot, which a seeded selector puts outside the slots";
 
 const RuleFile kRules{
-    {.label = "CODE_BFC703", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
-    {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
-    {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+    {.label = "CODE_BFC703", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+    {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+    {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BF905B",
      .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn: the slot's animation "
             "script as the engine has it, the terrain handlers as stubs); the input step, the speed approach and "

@@ -14,9 +14,11 @@ namespace {
 
 // The sprite code's world (the speed approach's rate table placed) with the
 // script, state-table, terrain, contact, off-screen and despawn services as
-// stubs.
+// stubs. Both sprite-type dispatches reach these mains (CODE_BF808A for the
+// main slots, CODE_BF8171 for the extra slots), so the slot is one of either
+// pass.
 void state_services(RoutineSweep& t, Entry& e) {
-    support_world(t, e);
+    support_world_at(t, e, sweep_pass_slot(t));
     place_rate_table(t);
     t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
@@ -45,7 +47,8 @@ void main_table(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kState =
-    "a sprite state routine in the sprite code's world (support_world); the animation tick, the shared state "
+    "a sprite state routine in the sprite code's world (support_world_at) with a slot of either sprite pass "
+    "(sweep_pass_slot: both type dispatches reach its main); the animation tick, the shared state "
     "routines, terrain collision B, the contact and hit tests, the off-screen checks and the despawn answer as stubs (their scripts, table and "
     "collision data are not in seeded WRAM; the checks are described by their effect)";
 

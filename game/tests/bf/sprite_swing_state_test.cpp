@@ -5,7 +5,9 @@
 // targets 0 and $8000, the wrapped angle $FFF0, the easing selector handed
 // to CODE_BFB21F, Y left $FFFF or 0, the call sites, and the yield policy.
 // The easing step is a stub that sets the speed to the target (what a
-// selector of 9 or more does), so that each frame's angle is known.
+// selector of 9 or more does), so that each frame's angle is known; it
+// records the speed it finds, so that the first frame's copy of the target
+// into the speed shows under it.
 #include "sprite_states_ii_fixture.h"
 #include "wram/sprite_states.h"
 #include "wram/sprite_tables.h"
@@ -22,8 +24,9 @@ protected:
         SpriteStatesIiTest::SetUp();
         table(0xBFF6B5, {0xF6B9, 0xF6D0});
         for (int i = 0; i < 256; ++i) rom_word(0xBCBCF0 + 2 * i, static_cast<uint16_t>(i));
-        callee(lbl::CODE_BFB21F, StubReturn::kRts, [](RecompCpu* cpu) {
+        callee(lbl::CODE_BFB21F, StubReturn::kRts, [this](RecompCpu* cpu) {
             const uint16_t s = cpu->wram[0x82];
+            speed_at_easing_ = static_cast<uint16_t>(cpu->wram[SpriteXSpeed + s] | cpu->wram[SpriteXSpeed + s + 1] << 8);
             cpu->wram[SpriteXSpeed + s] = cpu->wram[SpriteXTargetSpeed + s];
             cpu->wram[SpriteXSpeed + s + 1] = cpu->wram[SpriteXTargetSpeed + s + 1];
             cpu->y = s;
@@ -33,6 +36,9 @@ protected:
         slot_word(TypeParam1491, 0x8009); // radius 128, selector 9
         slot_word(TypeParam14C5, 0x0000);
     }
+    // The angular speed $0E89 as the easing step found it (the stub then
+    // sets it to the target).
+    uint16_t speed_at_easing_ = 0;
 };
 
 TEST_F(SpriteSwingStateTest, FirstFrameTakesTheCentreAndPlacesTheSprite) {
@@ -42,12 +48,15 @@ TEST_F(SpriteSwingStateTest, FirstFrameTakesTheCentreAndPlacesTheSprite) {
         slot_word(TypeParam14C5, 0x00FF);
         slot_word(SpriteXTargetSpeed, 0x0100);
         slot_word(SpriteXSpeed, 0x0777);
+        slot_word(SpriteXSpeed + 2, 0x0555); // the next slot's speed
         slot_word(TypeParam13E9, 0x4000);
         Outcome o = run(lbl::CODE_BFF6AD, state_entry());
         EXPECT_EQ(slot(o, SpriteSubState), 1);
         EXPECT_EQ(slot(o, TypeParam1375), 0x0100);
         EXPECT_EQ(slot(o, TypeParam14F9), 0x0080);
+        EXPECT_EQ(speed_at_easing_, 0x0100) << "the first frame copies the target into the speed before the easing";
         EXPECT_EQ(slot(o, SpriteXSpeed), 0x0100);
+        EXPECT_EQ(slot(o, SpriteXSpeed + 2), 0x0555) << "the next slot's speed is not this sprite's";
         EXPECT_EQ(slot(o, TypeParam13E9), 0x4100);
         // Step $41: x offset $41 x 128 / 256, y offset $81 x 128 / 256.
         EXPECT_EQ(slot(o, SpriteXPos), radius == 0x8009 ? 0x0120 : 0x0100);

@@ -17,8 +17,10 @@ const RuleFile kRules{
      .fix = terrain_slot_query},
     {.label = "Sprite_TerrainCollisionB",
      .why = "its terrain queries jump through $1B0F: a handler's address there, the handlers stubbed; X and DP $82 "
-            "a slot offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
-     .fix = terrain_slot_query},
+            "a slot offset of either sprite pass, as the sprite states of both type dispatches (CODE_BF808A, "
+            "CODE_BF8171) call it (pass_terrain_slot_query; a seeded X reaches the I/O area, where the two "
+            "runs' open bus differs)",
+     .fix = pass_terrain_slot_query},
 };
 
 } // namespace

@@ -31,9 +31,10 @@ void sea_creature_body(RoutineSweep& t, Entry&) {
 const RuleFile kRules{
     {.label = "QVR1_NorSpr5A_CeilingLight_Main",
      .why = "a sprite main routine reached from the sprite pass's JSL: the body it jumps to returns by RTL; the "
-            "current sprite's world (support_world), as the off-screen handling of bank $BD runs for real",
+            "current sprite's world with a slot of either sprite pass (support_world_at, sweep_pass_slot: both type "
+            "dispatches reach the main), as the off-screen handling of bank $BD runs for real",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
+     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "QVR1_NorSpr52_MinecartSparks_Main", .why = kWhy, .jsl = true},
     {.label = "QVR1_NorSpr34_LifeBalloon_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6A6F0>},
     {.label = "QVR1_NorSpr45_AnimalBuddyToken_Main", .why = kOwnWhy, .jsl = true, .fix = as_behaviour<lbl::CODE_B6836E>},

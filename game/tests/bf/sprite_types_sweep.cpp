@@ -6,10 +6,11 @@
 namespace routine_sweep {
 namespace {
 
-// The minecart's collision entry as the sprite pass makes it (physics_entry),
-// with a terrain handler behind $1B0F for its probe ahead.
+// The minecart's collision entry as the sprite pass makes it (physics_entry_at
+// with a slot of either pass: both type dispatches reach the minecart's
+// main), with a terrain handler behind $1B0F for its probe ahead.
 void collision_b_entry(RoutineSweep& t, Entry& e) {
-    physics_entry(t, e);
+    physics_entry_at(t, e, sweep_pass_slot(t));
     terrain_handler(t, e);
 }
 
@@ -24,7 +25,8 @@ void sprite_main_entry(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_BFFB46",
-     .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a main slot offset in X and "
+     .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a slot offset of either sprite "
+            "pass in X and "
             "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
             "open bus differs); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
             "stubbed",

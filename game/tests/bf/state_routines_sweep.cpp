@@ -5,7 +5,7 @@
 // which the sweep stubs; each sub-state table with its own routines), and
 // keep the slot and the sub-state word in range, as the sprite pass and the
 // state routines leave them.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "recomp_labels.h"
 
 #include <array>
@@ -17,8 +17,10 @@ namespace {
 constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF65F, 0xF660, 0xF6AD, 0xF78C,
                                                     0xF7D8, 0xF900, 0xF919, 0xF937, 0xF964, 0xF967};
 
-// The world of the state routines: D = 0, Y = a main slot (also in
-// CurrentSpriteSlot), the speed approach's rate table (the slot's rate
+// The world of the state routines: D = 0, Y = a slot of either sprite pass
+// (also in CurrentSpriteSlot: the enemy and object routines that hand a
+// state to the dispatcher run on the turn of either pass, CODE_BF808A's or
+// CODE_BF8171's), the speed approach's rate table (the slot's rate
 // index 0-8; the shift chain it names is in the listing image), and stubs for
 // terrain collision B (the level's collision data), the circle step, for
 // Anim_Start, whose animation world the sweep does not build, and for the
@@ -26,7 +28,7 @@ constexpr std::array<uint16_t, 13> kStateTargets = {0xF262, 0xF65D, 0xF65E, 0xF6
 // plans the callees of a listing, not those of its table targets).
 void state_world_core(RoutineSweep& t, Entry& e) {
     e.d = 0;
-    const uint16_t slot = static_cast<uint16_t>(2 * (1 + t.rng_() % 25));
+    const uint16_t slot = sweep_pass_slot(t);
     e.y = slot;
     t.fix_wram_word(0x82, slot);
     const uint16_t rates[9] = {0xB278, 0xB277, 0xB276, 0xB275, 0xB274, 0xB273, 0xB279, 0xB27A, 0xB267};
@@ -64,7 +66,7 @@ void state_world(RoutineSweep& t, Entry& e) {
 }
 
 // The state number in A picks one of 113 entries (bit 15 either way); D = 0
-// and a main slot in CurrentSpriteSlot.
+// and a slot of either pass in CurrentSpriteSlot.
 void state_table(RoutineSweep& t, Entry& e) {
     state_world(t, e);
     for (uint32_t n = 0; n < 0x71; ++n)
@@ -104,7 +106,7 @@ void own_sub_state(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kSubStateRoutine =
-    "a sub-state routine of the state routines: D = 0, binary mode, Y = X = a main slot in CurrentSpriteSlot, "
+    "a sub-state routine of the state routines: D = 0, binary mode, Y = X = a slot of either pass in CurrentSpriteSlot, "
     "the rate table and the leg mover's step table placed, the swing's rate index 0-8, the callees without "
     "listed bytes or world as stubs";
 
@@ -116,7 +118,7 @@ void patrol_world(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kPatrol =
-    "a bounded patrol step or a state that runs it: D = 0, binary mode, Y = X = a main slot in "
+    "a bounded patrol step or a state that runs it: D = 0, binary mode, Y = X = a slot of either pass in "
     "CurrentSpriteSlot, the rate table placed, the callees without listed bytes or world as stubs";
 
 const RuleFile kRules{
@@ -149,78 +151,78 @@ const RuleFile kRules{
     {.label = "CODE_BFF9C5", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "Player_CallStateRoutine",
      .why = "jumps through the state table of the cartridge (filled here with the empty and idle states and the "
-            "unwritten targets) by the state number in A: D = 0, a main slot, a state 0 to $70",
+            "unwritten targets) by the state number in A: D = 0, a slot of either pass, a state 0 to $70",
      .fix = state_table},
     {.label = "Player_CallStateRoutine_Far",
      .why = "calls the dispatcher: its table and state number as for Player_CallStateRoutine",
      .jsl = true,
      .fix = state_table},
     {.label = "CODE_BFF263",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF26B, 0xF26F, 0xF280>},
     {.label = "CODE_BFF2FC",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF304, 0xF308, 0xF313>},
     {.label = "CODE_BFF353",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 to 2",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 to 2",
      .fix = sub_state<0xBFF35B, 0xF361, 0xF36B, 0xF3B2>},
     {.label = "CODE_BFF43A",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF442, 0xF446, 0xF463>},
     {.label = "CODE_BFF521",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF529, 0xF52D, 0xF541>},
     {.label = "CODE_BFF544",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF54C, 0xF550, 0xF570>},
     {.label = "CODE_BFF62A",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF632, 0xF636, 0xF64D>},
     {.label = "CODE_BFF67A",
-     .why = "branches through its sub-state table of the cartridge: Y = a main slot, sub-state 0 or 1",
+     .why = "branches through its sub-state table of the cartridge: Y = a slot of either pass, sub-state 0 or 1",
      .fix = sub_state<0xBFF682, 0xF686, 0xF6A6>},
     {.label = "CODE_BFF313",
-     .why = "the hop-and-turn frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the hop-and-turn frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF361",
-     .why = "the walk-and-hop first run, which runs on into the walking frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the walk-and-hop first run, which runs on into the walking frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF36B",
-     .why = "the walk-and-hop walking frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the walk-and-hop walking frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF3B2",
-     .why = "the walk-and-hop airborne frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the walk-and-hop airborne frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF463",
-     .why = "the hop-sequence frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the hop-sequence frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF541",
-     .why = "the vertical patrol frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the vertical patrol frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF570",
-     .why = "the two-axis patrol frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the two-axis patrol frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF636",
-     .why = "the circling first run, which runs on into the circling frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the circling first run, which runs on into the circling frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF64D",
-     .why = "the circling frame: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the circling frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF661",
-     .why = "the free fall: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the free fall: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
     {.label = "CODE_BFF66C",
-     .why = "the terrain fall: a main slot in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
+     .why = "the terrain fall: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",
      .fix = state_world},
 };

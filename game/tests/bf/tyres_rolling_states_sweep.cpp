@@ -11,8 +11,10 @@
 namespace routine_sweep {
 namespace {
 
+// The slot is one of either sprite pass: both type dispatches (CODE_BF808A,
+// CODE_BF8171) reach the rolling tyre's main.
 void rolling_tyre_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::CODE_BFDC08, &lbl::CODE_BFDC17, &lbl::CODE_BFB12B, &lbl::Sprite_CycleCollisionFlags,
                               &lbl::Sprite_TerrainCollisionB, &lbl::CODE_BFA575, &lbl::Player_CallStateRoutine})
         t.fix_stub(*l, StubReturn::kRts);
@@ -25,7 +27,8 @@ void rolling_tyre_world(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kWhy =
-    "a rolling-tyre routine of the pass's JSL frame in the sprite code's world (support_world), OtherSpriteSlot a "
+    "a rolling-tyre routine of the pass's JSL frame in the sprite code's world with a slot of either sprite pass "
+    "(support_world_at, sweep_pass_slot: both type dispatches reach its main), OtherSpriteSlot a "
     "hero's slot; the contact test, hero placement, physics, terrain and animation services and the off-screen "
     "check answer as stubs";
 

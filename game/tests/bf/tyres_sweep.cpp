@@ -14,14 +14,16 @@
 namespace routine_sweep {
 namespace {
 
-// The current sprite's world (support_world) with the animation, movement
+// The current sprite's world (support_world_at) with the animation, movement
 // and terrain services answering as stubs: the animation step runs the
 // slot's script, the movement routine and the terrain query jump through
 // image tables that the fixture holds as zero bytes. The speed approach's
 // rate table is placed (with it left zero, its JSR ($B255,X) runs from
-// $BF:0000).
+// $BF:0000). Both sprite-type dispatches reach the tyres' and type $21's
+// mains (CODE_BF808A for the main slots, CODE_BF8171 for the extra slots),
+// so the slot is one of either pass (sweep_pass_slot).
 uint16_t tyre_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     place_rate_table(t); // the rolling tyre's states reach the speed approach
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);

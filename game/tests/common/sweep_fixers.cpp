@@ -42,6 +42,10 @@ void binary_mode(RoutineSweep&, Entry& e) { e.flags &= static_cast<uint8_t>(~0x0
 
 uint16_t sweep_main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)); }
 
+uint16_t sweep_pass_slot(RoutineSweep& t) {
+    return t.rng_() % 2 ? sweep_main_slot(t) : static_cast<uint16_t>(0x34 + 2 * (t.rng_() % 32));
+}
+
 uint16_t anim_script(RoutineSweep& t) { return static_cast<uint16_t>(kAnimScripts + 0x20 * (t.rng_() % 4)); }
 
 void anim_scripts_for(RoutineSweep& t, std::initializer_list<uint16_t> numbers, bool hero) {
@@ -144,8 +148,15 @@ void terrain_slot_query(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
 }
 
-void physics_entry(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = sweep_main_slot(t);
+void pass_terrain_slot_query(RoutineSweep& t, Entry& e) {
+    terrain_handler(t, e);
+    e.x = sweep_pass_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x82), e.x);
+}
+
+void physics_entry(RoutineSweep& t, Entry& e) { physics_entry_at(t, e, sweep_main_slot(t)); }
+
+void physics_entry_at(RoutineSweep& t, Entry& e, uint16_t slot) {
     e.d = 0;
     e.db = 0x80;
     e.flags &= static_cast<uint8_t>(~0x08);
@@ -202,8 +213,9 @@ Rule sound_request(const char* label) {
                 .fix = sound_cpu_stand_in};
 }
 
-uint16_t support_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = sweep_main_slot(t);
+uint16_t support_world(RoutineSweep& t, Entry& e) { return support_world_at(t, e, sweep_main_slot(t)); }
+
+uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot) {
     e.d = 0;
     e.db = 0x80;
     e.flags &= static_cast<uint8_t>(~0x08);
@@ -230,7 +242,7 @@ void credits_services(RoutineSweep& t) {
 }
 
 void bruiser_world(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = support_world(t, e);
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::Player_CallStateRoutine_Far, &lbl::Anim_Advance, &lbl::Anim_Start,
                               &lbl::CODE_BFC703, &lbl::CODE_BDF4EE, &lbl::CODE_BDF421, &lbl::Sound_QueueSFX_Far})
         t.fix_stub(*l, StubReturn::kRtl);

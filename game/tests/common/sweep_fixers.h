@@ -35,6 +35,13 @@ Rule start_up_path(const char* label, const char* why, bool reset_db = false);
 // A main sprite slot offset, $02-$32 (seeded).
 uint16_t sweep_main_slot(RoutineSweep& t);
 
+// A slot offset of either sprite pass (seeded, one seed in two each): a main
+// slot ($02-$32), or an extra slot ($34-$72), which the extra-slot pass
+// CODE_BF8159 runs through its type dispatch CODE_BF8171, the main-slot
+// dispatch's twin that knows the same main routines. A routine that both
+// passes reach is seeded with either.
+uint16_t sweep_pass_slot(RoutineSweep& t);
+
 // The animation engine's world as the game has it: D = 0; CurrentSpriteSlot
 // (DP $82) a slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
 // ROM of bank $BE (three frame entries of seeded durations 1-$20 and seeded
@@ -122,12 +129,20 @@ void map_screen_road(RoutineSweep& t, Entry& e);
 // two runs' open bus differs).
 void terrain_slot_query(RoutineSweep& t, Entry& e);
 
+// The same query for a sprite of either pass (sweep_pass_slot): a query that
+// the sprites' own code makes, which both type dispatches reach.
+void pass_terrain_slot_query(RoutineSweep& t, Entry& e);
+
 // A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
 // clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
 // (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
 // ...) land on I/O registers, whose open-bus reads differ between the
 // translated and the interpreted run.
 void physics_entry(RoutineSweep& t, Entry& e);
+
+// The same entry for the given slot (physics_entry is this with a main slot;
+// a step that the sprites of both passes make takes sweep_pass_slot).
+void physics_entry_at(RoutineSweep& t, Entry& e, uint16_t slot);
 
 // The port waits never end against a seeded state: the sound CPU here is a
 // stand-in that echoes port 0 and answers the boot signature and the ready
@@ -157,6 +172,10 @@ Rule sound_request(const char* label);
 // area, where the two runs' open bus differs.
 uint16_t support_world(RoutineSweep& t, Entry& e);
 
+// The same world for the given slot (support_world is this with a main
+// slot; a routine that both sprite passes reach takes sweep_pass_slot).
+uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
+
 // The credits sequencer's service table ($81:D31B, cartridge data) filled
 // with its four services, each stubbed: a far entry's run covers the entry
 // and the dispatch, not the credits machine behind them (its own rules in
@@ -164,10 +183,12 @@ uint16_t support_world(RoutineSweep& t, Entry& e);
 void credits_services(RoutineSweep& t);
 
 // The Bruiser's world for the type main routines that jump into its state
-// dispatcher ($B6:85C0): the sprite code's world, the state word 0-2, the
-// state table ($B6:85CB, cartridge data) naming its three states, and the
-// shared state routines, the animation calls, the contact test, the window
-// tests and the sound entry as stubs (their own sweeps cover them).
+// dispatcher ($B6:85C0): the sprite code's world with a slot of either
+// sprite pass (both type dispatches reach the Bruisers' mains), the state
+// word 0-2, the state table ($B6:85CB, cartridge data) naming its three
+// states, and the shared state routines, the animation calls, the contact
+// test, the window tests and the sound entry as stubs (their own sweeps
+// cover them).
 void bruiser_world(RoutineSweep& t, Entry& e);
 
 // The speed approach's rate table ($BF:B255, cartridge data): nine words
