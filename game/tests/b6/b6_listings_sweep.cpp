@@ -219,7 +219,14 @@ constexpr const char* kPathTurn = "as kTurn; the path follower's speed split run
                                   "$B6:ABBE-$ABF7 in a plain form";
 
 const RuleFile kRules{
-    {.label = "CODE_B6AD8B", .why = kPathTurn, .jsl = true, .fix = path_turn},
+    {.label = "CODE_B6AD8B",
+     .why = kPathTurn,
+     .jsl = true,
+     .fix = path_turn,
+     .interpreted = "the path follower's speed split CODE_B6ABB1 hands its frame to the interpreter at $B6:ABBE "
+                    "(its partial listing), which inside a scheduler run yields the caller's frames to it too: the "
+                    "code after the path follower's call (JSL at $B6:AD9D) runs interpreted",
+     .interpreted_blocks = {{0xB6ADA1, 0xB6ADE7}}},
     {.label = "CODE_B6AC8D",
      .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
             "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
