@@ -30,7 +30,7 @@ const RuleFile kRules{
      .why = "its speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
      .fix = [](RoutineSweep& t, Entry&) { speed_split(t); },
      .interpreted = kAfterTheSplit,
-     .interpreted_blocks = {{0xB6ABA5, 0xB6ABAD}}},
+     .interpreted_blocks = {{0xB6AB5D, 0xB6AB65}, {0xB6ABA5, 0xB6ABAD}}},
     {.label = "CODE_B6ACBC",
      .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
             "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
@@ -38,7 +38,9 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) {
          sprite_turn(t, e);
          speed_split(t);
-     }},
+     },
+     .interpreted = kAfterTheSplit,
+     .interpreted_blocks = {{0xB6ACDC, 0xB6AD1D}}},
 };
 
 } // namespace

@@ -422,9 +422,10 @@ bool note_tracked_step(int32_t rom_offset) {
 }
 
 void note_unheld_step(uint32_t pc24) {
-    // A byte a gap line or an interpret flow names: held from now on.
     const int32_t o = rom_offset_of(pc24);
+    // A tracked instruction: counted, and unheld for the next step there.
     if (o >= 0 && !g_track.code.empty() && note_tracked_step(o)) return;
+    // A byte a gap line or an interpret flow names: held from now on.
     if (o >= 0 && named_byte(g_watch.rom_size, o)) {
         hold_everywhere(*g_watch.held, o);
         return;
