@@ -24,7 +24,10 @@ const RuleFile kRules{
     {.label = "CODE_80E6B1",
      .why = "resets S to $01FF: the caller's frame just above it; the map passes, the uploads and the next "
             "screens stubbed",
-     .fix = map_frame},
+     .fix = map_frame,
+     .interpreted = "the joypad read CODE_80C157 (JSR at $80:E753) yields at its entry under the scheduler, so "
+                    "the interpreter runs it and the rest of the frame from the cartridge, as in the game",
+     .interpreted_blocks = {{0x80E756, 0x80E90A}}},
 };
 
 } // namespace

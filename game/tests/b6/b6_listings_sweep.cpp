@@ -215,17 +215,35 @@ constexpr const char* kTurn =
     "(seeded script pointers, handler words and table indices send the run through arbitrary bytes)";
 constexpr const char* kMinecartTurn = "as kTurn; the cart's two link words $1375 and $13E9 each none or a main slot, "
                                       "as the spawns store them (slot_links)";
+// The path follower's speed split (CODE_B6ABB1) hands its frame to the
+// interpreter at $B6:ABBE by a jump (its partial listing), which inside a
+// scheduler run yields every translated frame to it (the runtime's hand-off):
+// the caller's code after the path follower's call runs interpreted.
+constexpr const char* kAfterThePathFollower =
+    "the path follower's speed split CODE_B6ABB1 hands its frame to the interpreter at $B6:ABBE (its partial "
+    "listing), which inside a scheduler run yields the caller's frames to it too: the code after the path "
+    "follower's call runs interpreted";
 constexpr const char* kPathTurn = "as kTurn; the path follower's speed split runs for real, its unknown "
                                   "$B6:ABBE-$ABF7 in a plain form";
 
 const RuleFile kRules{
-    {.label = "CODE_B6AD8B", .why = kPathTurn, .jsl = true, .fix = path_turn},
+    {.label = "CODE_B6AD8B",
+     .why = kPathTurn,
+     .jsl = true,
+     .fix = path_turn,
+     .interpreted = kAfterThePathFollower,
+     .interpreted_blocks = {{0xB6ADA1, 0xB6ADE7}}},
     {.label = "CODE_B6AC8D",
      .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
             "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
      .jsl = true,
      .fix = turn},
-    {.label = "CODE_B6AA4F", .why = kPathFrame, .jsl = true, .fix = path_frame},
+    {.label = "CODE_B6AA4F",
+     .why = kPathFrame,
+     .jsl = true,
+     .fix = path_frame,
+     .interpreted = kAfterThePathFollower,
+     .interpreted_blocks = {{0xB6AA5A, 0xB6AA7B}}},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A77F", .why = kFrame, .jsl = true, .fix = frame},
@@ -273,7 +291,12 @@ const RuleFile kRules{
     {.label = "CODE_B6F49D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6F4F2", .why = kPathFrame, .jsl = true, .fix = path_frame},
+    {.label = "CODE_B6F4F2",
+     .why = kPathFrame,
+     .jsl = true,
+     .fix = path_frame,
+     .interpreted = kAfterThePathFollower,
+     .interpreted_blocks = {{0xB6F4FD, 0xB6F517}}},
     {.label = "CODE_B6F4B0",
      .why = "as kTurn, a state routine its dispatcher reaches on the long path (it returns by RTL): its contact "
             "and position steps read the slot's frame and box words, which a seeded slot takes from the I/O area",

@@ -11,6 +11,14 @@ namespace {
 
 void speed_split(RoutineSweep& t) { speed_split_gap::place(t); }
 
+// The split's partial listing hands its frame to the interpreter at $B6:ABBE
+// by a jump, which inside a scheduler run yields the whole translated run
+// to it (the runtime's hand-off to code without a variant): the caller's
+// code after the split's call runs interpreted.
+constexpr const char* kAfterTheSplit =
+    "the speed split CODE_B6ABB1 hands its frame to the interpreter at $B6:ABBE (its partial listing), which "
+    "inside a scheduler run yields the caller's frames to it too: the code after the split's call runs interpreted";
+
 const RuleFile kRules{
     {.label = "CODE_B6ABB1",
      .why = "the steps of the unknown $B6:ABBE-$ABF7 in a plain form, up to the listed tail",
@@ -20,7 +28,9 @@ const RuleFile kRules{
      }},
     {.label = "CODE_B6AAB7",
      .why = "its speed split runs for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
-     .fix = [](RoutineSweep& t, Entry&) { speed_split(t); }},
+     .fix = [](RoutineSweep& t, Entry&) { speed_split(t); },
+     .interpreted = kAfterTheSplit,
+     .interpreted_blocks = {{0xB6AB5D, 0xB6AB65}, {0xB6ABA5, 0xB6ABAD}}},
     {.label = "CODE_B6ACBC",
      .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
             "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
@@ -28,7 +38,9 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) {
          sprite_turn(t, e);
          speed_split(t);
-     }},
+     },
+     .interpreted = kAfterTheSplit,
+     .interpreted_blocks = {{0xB6ACDC, 0xB6AD1D}}},
 };
 
 } // namespace

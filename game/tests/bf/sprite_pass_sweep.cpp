@@ -7,14 +7,18 @@
 namespace routine_sweep {
 namespace {
 
+// The main routine every type's table entry names: a stub at $BF:FD80 (ROM
+// that no listing holds) that returns by RTL to the code that reached it, the
+// pass's translated code included; each call is recorded.
+constexpr KitLabel kMainRoutine{0xBFFD80, "sprite_main_routine_stand_in", nullptr, nullptr, nullptr, nullptr};
+
 // The sprite pass's entry state: SpriteTypeTable ($BF:8177, four bytes a
-// type) names for every type $00-$78 a main routine placed at $BF:FD80 (ROM that no listing holds)
-// (INC $1F00; RTL) with a seeded attribute word; the type words of the main
-// and the extra slots are 0 or a type in $01-$78; SpritePassFlags is one of
-// the mode values or seeded; D = 0.
+// type) names for every type $00-$78 the main routine stand-in (kMainRoutine)
+// with a seeded attribute word; the type words of the main and the extra
+// slots are 0 or a type in $01-$78; SpritePassFlags is one of the mode values
+// or seeded; D = 0.
 void sprite_pass(RoutineSweep& t, Entry& e) {
-    const uint8_t main_routine[] = {0xEE, 0x00, 0x1F, 0x6B}; // INC $1F00; RTL
-    for (uint32_t i = 0; i < sizeof main_routine; ++i) t.fix_rom_byte(0xBFFD80 + i, main_routine[i]);
+    t.fix_stub(kMainRoutine, StubReturn::kRtl);
     for (uint32_t type = 0; type <= 0x78; ++type) {
         t.fix_rom_word(0xBF8177 + 4 * type, 0xFD80);
         t.fix_rom_word(0xBF8179 + 4 * type, t.rand16());

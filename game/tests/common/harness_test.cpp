@@ -15,6 +15,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,33 @@ TEST_F(HarnessTest, TailJumpEntryHandsTheCallersFrameOver) {
         Outcome direct = run_direct(CODE_809753_M0X0, lbl::CODE_809753, entry);
         EXPECT_EQ(direct.result, 0);
         EXPECT_EQ(direct.cpu.s, 0x01FF);
+    }
+}
+
+// CODE_B69B5C calls the animation tick (Anim_Advance, run for real), which
+// ends in a tail jump to the stepper, stubbed here, then calls CODE_BFC703.
+// Without stub_jumps_return the jump hands the scheduler run to the
+// interpreter, which then runs the rest of CODE_B69B5C; with it the stub
+// returns to the translated code. The tracked instructions tell which.
+TEST_F(HarnessTest, AStubReachedByAJumpReturnsToTranslatedCodeWhenAsked) {
+    for (const KitLabel* l : {&lbl::CODE_BE80F6, &lbl::CODE_BE812E, &lbl::CODE_BFC703}) stub(*l, StubReturn::kRtl);
+    track_code({0xB69B5C, 0xB69B60, 0xB69B64});
+    const std::map<uint32_t, uint32_t> all{{0xB69B5C, 1}, {0xB69B60, 1}, {0xB69B64, 1}};
+    Entry e;
+    e.jsl = true;
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back ? "stubs return to translated code" : "a jump hands the run to the interpreter");
+        stub_jumps_return(back);
+        Outcome i = run_interpreted(lbl::CODE_B69B5C, e);
+        Outcome t = run_translated(lbl::CODE_B69B5C, e);
+        expect_same_state(i, t, "translated against interpreted");
+        ASSERT_EQ(call_names(t).size(), 2u);
+        EXPECT_EQ(call_names(t)[1], "CODE_BFC703");
+        EXPECT_EQ(i.interpreted_code, all);
+        if (back)
+            EXPECT_TRUE(t.interpreted_code.empty());
+        else
+            EXPECT_EQ(t.interpreted_code, (std::map<uint32_t, uint32_t>{{0xB69B60, 1}, {0xB69B64, 1}}));
     }
 }
 

@@ -27,6 +27,7 @@
 #include <set>
 #include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace routine_sweep {
@@ -61,6 +62,13 @@ struct Rule {
     int yield_deadlines = 0; // > 0: this many spread deadlines instead of the walk
     // Fixed fields, applied after the seeded ones.
     std::function<void(RoutineSweep&, Entry&)> fix = nullptr;
+    // Blocks of the routine (their KIT_BLOCK addresses, in these inclusive
+    // address ranges) that the interpreted runs reach and the translated runs
+    // run only interpreted, and why (a block only a real callee's data
+    // reaches, a hand-off to the interpreter that the runtime makes by
+    // design). Any other such block fails the test.
+    const char* interpreted = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> interpreted_blocks = {};
 };
 
 // A rule file's rows, registered with the sweep when the program starts;

@@ -76,9 +76,17 @@ uint16_t anim_world(RoutineSweep& t, Entry& e) {
         t.fix_rom_byte(at + 9, 0x80);
     }
     t.fix_rom_word(0xBE83CD, static_cast<uint16_t>(lbl::CODE_BE814C.addr));
+    // Every animation number's script (the table's words up to the next
+    // listed byte, at $BE:88FA), one of the four by the number; the numbers
+    // below then get seeded ones.
+    for (uint32_t n = 0; 0xBE8572u + 2u * n + 1u < 0xBE88FAu; ++n)
+        t.fix_rom_word(0xBE8572u + 2u * n, static_cast<uint16_t>(kAnimScripts + 0x20u * (n % 4u)));
     anim_scripts_for(t, {0, 1, 2, 3, 4, 5, 6, 7, 0x48, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0xB0, 0x70, 0x71,
                          0x72, 0x73, 0x74, 0x75, 0x116});
-    t.fix_rom_byte(0xBE0000u | kAnimFrameRoutine, 0x6B); // RTL
+    // The per-frame routine a slot names ($130D/$1341, reached by the
+    // stepper's JML [$007A]): a stand-in that returns to the code that
+    // reached it, translated or not, by RTL.
+    t.fix_stub(kAnimFrameStandIn, StubReturn::kRtl);
     const uint16_t slot = anim_slot(t);
     t.fix_wram_word(wram::CurrentSpriteSlot, slot);
     t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(2 * (t.rng_() % 2)));

@@ -46,16 +46,20 @@ uint16_t sweep_pass_slot(RoutineSweep& t);
 // (DP $82) a slot offset 0-$72 and HeroIndex (DP $84) 0 or 2; four small scripts in free
 // ROM of bank $BE (three frame entries of seeded durations 1-$20 and seeded
 // frame words, then the restart command $80, whose AnimCommandTable word is
-// CODE_BE814C); the AnimScriptTable words of the animation numbers used here
-// (0-7, $48 and the second hero's $68-$6F and $B0, or $68-$75 and $116
-// where the decimal flag makes the second hero's sum decimal) at those
-// scripts; the slot's animation number one of 0-7, its script pointer at one
+// CODE_BE814C); the AnimScriptTable words of every animation number ($BE:8572 +
+// 2n up to the next listed byte at $BE:88FA, so the numbers 0-$1C3 that
+// callees run for real start too) at those scripts, seeded for the numbers
+// used here (0-7, $48 and the second hero's $68-$6F and $B0, or $68-$75 and
+// $116 where the decimal flag makes the second hero's sum decimal); the slot's animation number one of 0-7, its script pointer at one
 // of its script's entries, and its per-frame routine none or (one seed in
-// two) an RTL at $BE:F100. Without it the script pointers, animation numbers and
-// per-frame routine words are seeded WRAM, and the runs read their scripts,
-// and jump, wherever those point.
+// two) a stub at $BE:F100 that returns by RTL (kAnimFrameStandIn). Without
+// it the script pointers, animation numbers and per-frame routine words are
+// seeded WRAM, and the runs read their scripts, and jump, wherever those
+// point.
 inline constexpr uint16_t kAnimScripts = 0xF000; // four scripts, $20 bytes apart
 inline constexpr uint16_t kAnimFrameRoutine = 0xF100;
+inline constexpr KitLabel kAnimFrameStandIn{0xBE0000u | kAnimFrameRoutine, "anim_frame_routine_stand_in", nullptr,
+                                            nullptr, nullptr, nullptr};
 
 // One of the four scripts (seeded).
 uint16_t anim_script(RoutineSweep& t);

@@ -46,6 +46,7 @@ namespace {
 struct Instruction {
     uint32_t addr24;
     std::vector<uint8_t> bytes;
+    bool own = true; // the file's own listing, not a copy of another label's
 };
 
 struct RoutineListing {
@@ -83,11 +84,12 @@ RoutineListing read_listing(const std::string& label, int depth = 0) {
     for (const listing::Entry& e : f.entries) {
         if (e.run >= 0) {
             for (const listing::Instr& ins : f.runs[static_cast<size_t>(e.run)].instrs)
-                if (!ins.data) r.instructions.push_back({ins.addr24, ins.bytes}); // data lines are not code
+                if (!ins.data) r.instructions.push_back({ins.addr24, ins.bytes, true}); // data lines are not code
             continue;
         }
         for (Instruction ins : read_listing(e.alias, depth + 1).instructions) {
             ins.addr24 = e.alias_bank << 16 | (ins.addr24 & 0xFFFF);
+            ins.own = false;
             r.instructions.push_back(ins);
         }
     }
@@ -226,6 +228,44 @@ bool returns_long(const RoutineListing& l) {
         rts |= i.bytes[0] == 0x60;
     }
     return rtl && !rts;
+}
+
+// The block starts of the label's body (every KIT_BLOCK with a literal
+// address in its file), the routine's own address included.
+std::set<uint32_t> block_heads(const std::string& label, uint32_t addr24) {
+    std::set<uint32_t> out{addr24 & 0xFFFFFF};
+    std::ifstream in(file_of(label, addr24), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string t = text.str();
+    static const std::string kBlock = "KIT_BLOCK(0x";
+    for (size_t at = t.find(kBlock); at != std::string::npos; at = t.find(kBlock, at + 1))
+        out.insert(static_cast<uint32_t>(std::strtoul(t.c_str() + at + kBlock.size(), nullptr, 16)) & 0xFFFFFF);
+    return out;
+}
+
+// The routine's own instructions grouped by the block each belongs to (the
+// last block start at or before it in the listing's order).
+std::map<uint32_t, std::vector<uint32_t>> own_blocks(const RoutineListing& l, const std::set<uint32_t>& heads,
+                                                     uint32_t addr24) {
+    std::map<uint32_t, std::vector<uint32_t>> out;
+    uint32_t block = addr24 & 0xFFFFFF;
+    for (const Instruction& i : l.instructions) {
+        if (!i.own) continue;
+        if (heads.count(i.addr24 & 0xFFFFFF)) block = i.addr24 & 0xFFFFFF;
+        out[block].push_back(i.addr24 & 0xFFFFFF);
+    }
+    return out;
+}
+
+std::string addr_list(const std::vector<uint32_t>& addrs) {
+    std::string out;
+    char b[16];
+    for (uint32_t a : addrs) {
+        std::snprintf(b, sizeof b, "%s$%02X:%04X", out.empty() ? "" : " ", (a >> 16) & 0xFF, a & 0xFFFF);
+        out += b;
+    }
+    return out;
 }
 
 // Two outcomes alike in everything expect_same_state compares.
@@ -408,6 +448,42 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     plan_callees(c.label, how == How::kInterrupt ? StubReturn::kRti : jsl ? StubReturn::kRtl : StubReturn::kRts);
     for (size_t i = 0; i < stub_labels_.size(); ++i) stub(stub_labels_[i], stub_returns_[i]);
     for (uint32_t t : unresolved_) std::printf("[sweep] %s: no label at the callee $%06X\n", c.name.c_str(), t);
+    // A stub returns to the translated code that reached it, by a call or a
+    // jump (a callee run for real may jump to a stubbed handler), so the
+    // routine's code after it runs translated as it does interpreted.
+    stub_jumps_return(true);
+    // The routine's own instructions: the interpreted runs show which blocks
+    // a seed reaches, the translated runs which of those ran interpreted.
+    // A seed's translated run follows the reference's path (else the
+    // comparison fails), so an instruction that the interpreter ran fewer
+    // times in it than in the reference ran translated the other times. A
+    // wait is left out (a translated wait ends at the next address, where the
+    // idle loop's branch back runs the wait again interpreted, which stops
+    // the run as the reference's wait did), and so are the bytes that the
+    // harness's caller and jump stand-in stand over (the routines from
+    // $xx:FE00 on reach them).
+    const uint32_t caller = routine_test::caller_address(c.addr);
+    std::vector<uint32_t> own_code;
+    for (const Instruction& i : own.instructions) {
+        const uint32_t a = i.addr24 & 0xFFFFFF;
+        const uint32_t end = a + static_cast<uint32_t>(i.bytes.size()) - 1;
+        const bool under_caller = (a >> 16) == (caller >> 16) && end >= caller && a <= caller + 0x12;
+        if (i.own && i.bytes[0] != 0xCB && !under_caller) own_code.push_back(a);
+    }
+    track_code(own_code);
+    std::set<uint32_t> reached, translated; // over the seeds compared
+    int lost = 0; // compared seeds whose translated run interpreted some of the routine's own code
+    auto note_blocks = [&](const Outcome& reference, const Outcome& run) {
+        bool any = false;
+        for (const auto& [a, times] : reference.interpreted_code) {
+            reached.insert(a);
+            const auto at = run.interpreted_code.find(a);
+            const uint32_t interpreted = at == run.interpreted_code.end() ? 0 : at->second;
+            any |= interpreted > 0;
+            if (interpreted < times) translated.insert(a);
+        }
+        lost += any;
+    };
     // A translated WAI yields with the next address, where a scheduler run
     // goes on interpreting; the game's idle loop there branches back to the
     // wait, which then stops the run as the interpreted one stopped. Where no
@@ -485,6 +561,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             }
             expect_same_state(i, d, trace, false);
             if (HasFailure()) break;
+            note_blocks(i, d);
             continue;
         }
 
@@ -556,6 +633,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             report_parting(i, whole.clocks + 1, 0);
             break; // one failing seed is enough to read
         }
+        note_blocks(i, whole);
         // The yield walk: every point while there are few, else spread deadlines.
         std::vector<routine_test::YieldPoint> points;
         bool complete = false;
@@ -608,6 +686,39 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             }
             break;
         }
+    }
+    // Every block an interpreted run reached ran translated in some seed, or
+    // the rule names it with the reason it runs only interpreted.
+    std::vector<uint32_t> never, excused;
+    int reached_blocks = 0;
+    for (const auto& [block, code] : own_blocks(own, block_heads(c.label, c.addr), c.addr)) {
+        bool hit = false, ran = false;
+        for (uint32_t a : code) {
+            hit |= reached.count(a) != 0;
+            ran |= translated.count(a) != 0;
+        }
+        if (!hit) continue;
+        ++reached_blocks;
+        if (ran) continue;
+        const bool named = rule && rule->interpreted &&
+                           std::any_of(rule->interpreted_blocks.begin(), rule->interpreted_blocks.end(),
+                                       [block](const std::pair<uint32_t, uint32_t>& r) {
+                                           return block >= r.first && block <= r.second;
+                                       });
+        (named ? excused : never).push_back(block);
+    }
+    std::printf("[sweep] %s: %d of the %d blocks the interpreted runs reached ran translated; %d translated runs "
+                "interpreted the routine's own code\n",
+                c.name.c_str(), reached_blocks - static_cast<int>(never.size() + excused.size()), reached_blocks,
+                lost);
+    if (!excused.empty())
+        std::printf("[sweep] %s: the blocks %s run interpreted: %s\n", c.name.c_str(), addr_list(excused).c_str(),
+                    rule->interpreted);
+    if (!HasFailure()) {
+        EXPECT_TRUE(never.empty()) << c.name << ": the blocks " << addr_list(never)
+                                   << " never ran translated, over the seeds compared, though the interpreted "
+                                      "runs reached them (a hand-off to the interpreter before them); a rule "
+                                      "names them in interpreted_blocks with the reason (interpreted)";
     }
     int unfinished = 0;
     std::string reasons;

@@ -374,6 +374,13 @@ struct StrayWatch {
 };
 StrayWatch g_watch;
 
+void unhold_everywhere(std::vector<uint8_t>& held, int32_t rom_offset) {
+    for (uint16_t page : g_rom_page_views[static_cast<size_t>(rom_offset) / 0x2000]) {
+        const uint32_t i = static_cast<uint32_t>(page) << 13 | (static_cast<uint32_t>(rom_offset) & 0x1FFF);
+        held[i >> 3] = static_cast<uint8_t>(held[i >> 3] & ~(1u << (i & 7)));
+    }
+}
+
 void hold_everywhere(std::vector<uint8_t>& held, int32_t rom_offset) {
     for (uint16_t page : g_rom_page_views[static_cast<size_t>(rom_offset) / 0x2000])
         set_bit(held, static_cast<uint32_t>(page) << 13 | (static_cast<uint32_t>(rom_offset) & 0x1FFF));
@@ -397,9 +404,28 @@ void note_interpreted_where(const char* step) {
                       recomp_current_function_name());
 }
 
+// The tracked instructions of the running test (track_code): their ROM
+// offsets in ascending order with their tracked addresses, and per run which
+// of them the interpreter ran. Their bits are clear in the held bitmap, so
+// each interpreted step there reaches note_unheld_step.
+struct CodeTrack {
+    std::vector<std::pair<int32_t, uint32_t>> code; // ROM offset, tracked address
+    std::vector<uint32_t> seen;                     // times run, per instruction
+};
+CodeTrack g_track;
+
+bool note_tracked_step(int32_t rom_offset) {
+    auto at = std::lower_bound(g_track.code.begin(), g_track.code.end(), std::make_pair(rom_offset, 0u));
+    if (at == g_track.code.end() || at->first != rom_offset) return false;
+    ++g_track.seen[static_cast<size_t>(at - g_track.code.begin())];
+    return true;
+}
+
 void note_unheld_step(uint32_t pc24) {
-    // A byte a gap line or an interpret flow names: held from now on.
     const int32_t o = rom_offset_of(pc24);
+    // A tracked instruction: counted, and unheld for the next step there.
+    if (o >= 0 && !g_track.code.empty() && note_tracked_step(o)) return;
+    // A byte a gap line or an interpret flow names: held from now on.
     if (o >= 0 && named_byte(g_watch.rom_size, o)) {
         hold_everywhere(*g_watch.held, o);
         return;
@@ -485,6 +511,20 @@ void RoutineTest::hold_byte(uint32_t addr24) {
     if (o >= 0) hold_everywhere(held_bits(), o);
 }
 
+void RoutineTest::track_code(const std::vector<uint32_t>& addrs24) {
+    g_track.code.clear();
+    for (uint32_t a : addrs24) {
+        const int32_t o = rom_offset_of(a);
+        EXPECT_GE(o, 0) << std::hex << "$" << a << " shows no ROM byte";
+        if (o >= 0) g_track.code.push_back({o, a & 0xFFFFFF});
+    }
+    std::sort(g_track.code.begin(), g_track.code.end());
+    g_track.code.erase(std::unique(g_track.code.begin(), g_track.code.end(),
+                                   [](const auto& x, const auto& y) { return x.first == y.first; }),
+                       g_track.code.end());
+    g_track.seen.assign(g_track.code.size(), 0);
+}
+
 void RoutineTest::SetUp() {
     std::string base = temp_base();
     env_set("KESTRUN_TIER2_JOURNAL", (base + ".jsonl").c_str());
@@ -494,6 +534,8 @@ void RoutineTest::SetUp() {
     env_set("KESTRUN_WLOG_ADDR", ("2000:5FFF:" + io_log_path_).c_str());
     g_stubs = StubRegistry{};
     g_apu = ApuStandIn{};
+    g_track = CodeTrack{};
+    stub_jumps_return_ = false;
     fixture_wram_.clear();
     fixture_vram_.clear();
     fixture_io_.clear();
@@ -537,6 +579,7 @@ void RoutineTest::TearDown() {
     g_bus_unanswered_read = nullptr;
     g_dma_clock_read = nullptr;
     g_watch = StrayWatch{};
+    g_track = CodeTrack{};
     console_free(console);
     console = nullptr;
     g_stubs = StubRegistry{};
@@ -756,6 +799,9 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     c->entry_kind = 0;
     place_caller(routine, entry);
     arm_watch(&held_bits(), console->cart->rom_size);
+    // The tracked instructions stay unheld whatever the test placed since.
+    for (const auto& [offset, addr] : g_track.code) unhold_everywhere(held_bits(), offset);
+    std::fill(g_track.seen.begin(), g_track.seen.end(), 0);
 }
 
 // The console as the previous run left it, with that outcome's memories.
@@ -801,6 +847,7 @@ void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry,
     kit_table_switch_off(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
     recomp_table_install(run_table_.data(), static_cast<uint32_t>(run_table_.size()));
     kit_stub_arm(stubbed.data(), static_cast<int>(stubbed.size()));
+    kit_stub_jumps_return(stub_jumps_return_);
 }
 
 // The caller: JSR or JSL to the routine at $xx:FF00 and a wait after it; for
@@ -839,6 +886,8 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.stray.kind = g_watch.kind;
     o.stray.addr = g_watch.addr;
     o.stray.where = g_watch.where;
+    for (size_t i = 0; i < g_track.code.size(); ++i)
+        if (g_track.seen[i]) o.interpreted_code[g_track.code[i].second] = g_track.seen[i];
     auto state = std::make_shared<std::vector<uint8_t>>(console_snapshot_size(console));
     StateStreamMem out;
     state_stream_mem_init(&out, state->data(), state->size(), true);

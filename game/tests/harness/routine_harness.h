@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -229,6 +230,11 @@ struct Outcome {
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
     Stray stray;             // unheld code run or an open-bus read, the first of the run
+    // The tracked instructions (track_code) that the interpreter ran in this
+    // run, by their tracked address, with the times each ran: in an
+    // interpreted run the routine's instructions it reached, in a translated
+    // one those that ran interpreted instead of translated.
+    std::map<uint32_t, uint32_t> interpreted_code;
     bool fastrom = false;    // the FastROM flag at the end
     // The console's state at the end (a snapshot), for continuing().
     std::shared_ptr<const std::vector<uint8_t>> console_state;
@@ -346,6 +352,20 @@ protected:
     // interpreted runs alike, so a caller's tests stay as they are when its
     // callees are written.
     void stub(const KitLabel& label, StubReturn ret, StubBehaviour behaviour = nullptr);
+    // With `on`, a jump from translated code to a stub (a tail jump, a table
+    // or indirect jump, a JML, from the routine or a callee run for real)
+    // runs the stub to its return on behalf of the jumping frame, so the
+    // translated code after the call that led there goes on translated, as
+    // the stub returns to it in the interpreted run; off (SetUp), the jump
+    // hands the rest of a scheduler run to the interpreter, as the game's
+    // hand-off to code without a variant does.
+    void stub_jumps_return(bool on) { stub_jumps_return_ = on; }
+
+    // ---- Code the interpreter ran -----------------------------------------------
+    // The instructions at these addresses (a routine's own, at every address
+    // that shows their bytes) are watched in every later run of the test:
+    // the times the interpreter ran each are the outcome's interpreted_code.
+    void track_code(const std::vector<uint32_t>& addrs24);
     // The host's function behind a host call (host_call::NAME, host_calls.h)
     // in this test's runs (null: the hook does nothing); the previous one is
     // back after the test.
@@ -433,6 +453,7 @@ private:
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::vector<std::pair<uint16_t, uint8_t>> fixture_sram_;                       // offset, value
     bool apu_on_ = false;
+    bool stub_jumps_return_ = false;
     uint64_t clock_cap_ = 0;
     int runs_ = 0;
     std::string io_log_path_;

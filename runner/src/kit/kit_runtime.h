@@ -28,6 +28,14 @@ void kit_void_alias(RecompCpu* cpu, const KitLabel& label);
 // While any is armed every entry takes the out-of-line path. Empty: off.
 void kit_stub_arm(const uint32_t* addrs, int count);
 bool kit_stub_at(uint32_t addr24);
+// Tests: with `on`, a jump from translated code to an armed stub (a tail
+// jump, a table or indirect jump, a JML) runs the stub to its return on
+// behalf of the jumping frame, as a jump outside a scheduler run does
+// (interp_call_checked), instead of yielding the whole translated run to
+// the interpreter: the translated code after the call that led there goes
+// on translated. Calls return to their caller either way. kit_reset turns
+// it off.
+void kit_stub_jumps_return(bool on);
 
 // Labels switched off at load (their listed bytes differ from the player's
 // cartridge): wherever translated code enters such a label, written or not,

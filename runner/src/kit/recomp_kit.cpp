@@ -13,6 +13,7 @@ namespace {
 // The labels that answer as stubs (sorted addresses, bank mirrors included).
 struct KitStubs {
     std::vector<uint32_t> addrs;
+    bool jumps_return = false; // kit_stub_jumps_return
 };
 KitStubs g_kit_stubs;
 
@@ -48,8 +49,18 @@ int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t ki
     return interp_call(cpu, target24, site, kind, nullptr);
 }
 
-int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+// A jump's hand-off to the interpreter. A stub that tests made return to
+// the code that reached it runs to its return on behalf of the frame (the
+// form without an anchor); every other target goes as the runtime hands a
+// jump over.
+static int kit_hand_jump(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+    if (__builtin_expect(g_kit_stubs.jumps_return, 0) && !bounce_depth_active() && kit_stub_at(target24))
+        return interp_call_checked(cpu, target24, site, entry_s, kind);
     return interp_call_auto(cpu, target24, site, entry_s, kind);
+}
+
+int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+    return kit_hand_jump(cpu, target24, site, entry_s, kind);
 }
 
 int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site) { return recomp_jsr(cpu, target24, site); }
@@ -75,6 +86,7 @@ void kit_reset() {
     g_kit.pending_ret_valid = 0;
     g_kit_host_resume.site = 0;
     kit_stub_arm(nullptr, 0);
+    g_kit_stubs.jumps_return = false;
 }
 
 void kit_stub_arm(const uint32_t* addrs, int count) {
@@ -88,6 +100,8 @@ void kit_stub_arm(const uint32_t* addrs, int count) {
     g_kit.stubs_armed = count > 0;
     recomp_stack_sync_limits();
 }
+
+void kit_stub_jumps_return(bool on) { g_kit_stubs.jumps_return = on; }
 
 bool kit_stub_at(uint32_t addr24) {
     return std::binary_search(g_kit_stubs.addrs.begin(), g_kit_stubs.addrs.end(), addr24 & 0xFFFFFF);
@@ -119,7 +133,7 @@ int kit_forward(RecompCpu* cpu, uint32_t addr24) {
     uint8_t kind;
     if (recomp_take_pending_entry(&es, &kind)) {
         cpu->entry_kind = kind;
-        return interp_call_auto(cpu, target, site, es, kind);
+        return kit_hand_jump(cpu, target, site, es, kind);
     }
     return interp_call(cpu, target, site, cpu->entry_kind, nullptr);
 }
