@@ -291,8 +291,8 @@ TEST_F(HarnessTest, ASeedIsSkippedForUnheldCodeOrTheCapAndTheRunNamesWhatNothing
 }
 
 // A translated run that reads open bus where its interpreted run does not
-// fails the sweep's test; against a reference that read open bus too it is
-// compared as any run. The stand-in's interpreted bytes return at once;
+// fails the sweep's test; against a reference that read open bus first at
+// the same address it is compared as any run, at another address it fails. The stand-in's interpreted bytes return at once;
 // the translated sprite routine reads $0EF1,X with X far past the slot
 // table: $80:22F1, an address no register answers.
 TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFails) {
@@ -311,6 +311,15 @@ TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFail
                             "of QVR1_OWSpr06_BoomBox_Main_M0X0, where the interpreted run did not");
     routine_sweep::expect_no_stray(interpreted, interpreted, "the interpreted run");
     routine_sweep::expect_no_stray(translated, translated, "a run whose reference read open bus too");
+    // A reference whose first unanswered read was elsewhere (the same read
+    // carried into the next bank): the address tells the two apart, though
+    // both read the same open-bus byte.
+    Outcome elsewhere = translated;
+    elsewhere.strays[static_cast<int>(routine_test::StrayKind::kOpenBus) - 1].addr = 0x8122F1;
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(translated, elsewhere, "the translated run"),
+                            "where the interpreted run first read $81:22F1, which nothing answers (open bus)");
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(interpreted, elsewhere, "the translated run"),
+                            "the translated run did not do what the interpreted run did: it read $81:22F1");
 }
 
 // The one seed the sweep skips by `clock read` is shown parting here for no

@@ -264,8 +264,22 @@ void expect_no_stray(const Outcome& run, const Outcome& reference, const char* w
     using routine_test::StrayKind;
     for (StrayKind k : {StrayKind::kUnheldCode, StrayKind::kOpenBus, StrayKind::kClockRead}) {
         const routine_test::Stray& s = routine_test::first_stray(run, k);
-        if (s.kind != StrayKind::kNone && routine_test::first_stray(reference, k).kind == StrayKind::kNone)
+        const routine_test::Stray& r = routine_test::first_stray(reference, k);
+        if (s.kind == StrayKind::kNone && r.kind == StrayKind::kNone) continue;
+        if (r.kind == StrayKind::kNone) {
             ADD_FAILURE() << what << " " << routine_test::describe(s) << ", where the interpreted run did not";
+            continue;
+        }
+        // Both runs make the same accesses in the same order, so the first
+        // read that nothing answers (or the first clock-following DMA byte)
+        // is at the same address: a wrong address that reads the same
+        // open-bus byte (a bank carry into an identical system bank) shows
+        // here.
+        if (s.kind == StrayKind::kNone)
+            ADD_FAILURE() << what << " did not do what the interpreted run did: it " << routine_test::describe(r);
+        else if (s.addr != r.addr)
+            ADD_FAILURE() << what << " " << routine_test::describe(s) << ", where the interpreted run first "
+                          << routine_test::describe(r);
     }
 }
 
