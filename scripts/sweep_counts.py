@@ -3,18 +3,22 @@
 
 Every sweep test prints one line when it ends,
 
-  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 7 compared, 3 skipped (1 unheld code, 1 open bus, 1 cap, 0 clock read), ...
+  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 8 compared (1 open bus, 0 clock read), 2 skipped (1 unheld code, 1 cap, 0 clock read), ...
 
 A seed is skipped when its interpreted run (the reference) tells nothing:
 it ran code that no listing, gap or interpret line holds ("unheld code"),
-it read an address that nothing answers ("open bus"), a DMA of it copied a
-register whose value follows the clock ("clock read"), or the interpreter's
-step or clock cap ended it ("cap"). A line without the reasons (an older
-log) counts its skipped seeds as cap. This script reads such lines from test
-output (ctest's log by default, so run it after `ctest --test-dir build -R
-RoutineSweep`) and prints, per bank,
+or the interpreter's step or clock cap ended it ("cap"), or a DMA of it
+copied a register whose value follows the clock and the translated run
+then ended otherwise ("clock read"). The compared seeds whose reference
+read an address that nothing answers ("open bus") or had a DMA copy a
+register whose value follows the clock ("clock read") are counted among
+the compared ones. Older logs, which skipped every such seed, are read too
+(their skips are shown by reason); a line
+without the reasons counts its skipped seeds as cap. This script reads such
+lines from test output (ctest's log by default, so run it after `ctest
+--test-dir build -R RoutineSweep`) and prints, per bank,
 
-  [sweep] bank $B6: N seed runs compared, N skipped (R routines, K below half); skipped: a unheld code, b open bus, c cap, d clock read
+  [sweep] bank $B6: N seed runs compared (o open bus, k clock read), N skipped (R routines, K below half); skipped: a unheld code, c cap, d clock read
 
 then the routines that compare fewer than half their seeds (all variants of
 a label taken together), lowest first.
@@ -33,26 +37,36 @@ import collections
 import re
 import sys
 
-REASONS = ("unheld code", "open bus", "cap", "clock read")
+REASONS = ("unheld code", "cap", "clock read")
+# Reasons of older logs: seeds the sweep no longer skips.
+OLD_REASONS = ("open bus",)
+# What the compared seeds' references read.
+READS = ("open bus", "clock read")
 
 LINE = re.compile(
     r"\[sweep\] (?P<label>\S+)_M[01]X[01] at \$(?P<addr>[0-9A-F]{6}): (?P<seeds>\d+) seeds from (?P<base>\d+), "
-    r"(?P<compared>\d+) compared, (?P<skipped>\d+) skipped(?: \((?P<reasons>[^)]*)\))?"
+    r"(?P<compared>\d+) compared(?: \((?P<reads>[^)]*)\))?, (?P<skipped>\d+) skipped(?: \((?P<reasons>[^)]*)\))?"
 )
 REASON = re.compile(r"(\d+) ([a-z ]+)")
 
 
-def reason_counts(m):
-    """The skipped seeds of a line by reason (a line without them: all cap)."""
-    counts = dict.fromkeys(REASONS, 0)
-    if m.group("reasons") is None:
-        counts["cap"] = int(m.group("skipped"))
-        return counts
-    for part in m.group("reasons").split(","):
+def counts_of(text, words):
+    """`N word, M word` as a dict over the words."""
+    counts = dict.fromkeys(words, 0)
+    for part in (text or "").split(","):
         r = REASON.fullmatch(part.strip())
         if r and r.group(2) in counts:
             counts[r.group(2)] += int(r.group(1))
     return counts
+
+
+def reason_counts(m):
+    """The skipped seeds of a line by reason (a line without them: all cap)."""
+    if m.group("reasons") is None:
+        counts = dict.fromkeys(REASONS + OLD_REASONS, 0)
+        counts["cap"] = int(m.group("skipped"))
+        return counts
+    return counts_of(m.group("reasons"), REASONS + OLD_REASONS)
 
 
 def main():
@@ -73,42 +87,53 @@ def main():
                     continue
                 test = (m.group(0).split(" at ")[0], int(m.group("base")))
                 per_test[test] = (m.group("label"), int(m.group("addr")[:2], 16), int(m.group("seeds")),
-                                  int(m.group("compared")), reason_counts(m))
+                                  int(m.group("compared")), reason_counts(m), counts_of(m.group("reads"), READS))
     if not per_test:
         print("no sweep lines in " + ", ".join(args.logs), file=sys.stderr)
         return 2
 
-    # label -> [bank, seeds, compared, skipped by reason]
+    # label -> [bank, seeds, compared, skipped by reason, compared seeds' reads]
     routines = {}
-    for label, bank, seeds, compared, skipped in per_test.values():
-        r = routines.setdefault(label, [bank, 0, 0, collections.Counter()])
+    for label, bank, seeds, compared, skipped, reads in per_test.values():
+        r = routines.setdefault(label, [bank, 0, 0, collections.Counter(), collections.Counter()])
         r[1] += seeds
         r[2] += compared
         r[3].update(skipped)
+        r[4].update(reads)
 
-    # bank -> [compared, skipped by reason, routines, below half]
+    # bank -> [compared, skipped by reason, routines, below half, reads]
     banks = {}
     below = []
-    for label, (bank, seeds, compared, skipped) in routines.items():
-        b = banks.setdefault(bank, [0, collections.Counter(), 0, 0])
+    for label, (bank, seeds, compared, skipped, reads) in routines.items():
+        b = banks.setdefault(bank, [0, collections.Counter(), 0, 0, collections.Counter()])
         b[0] += compared
         b[1].update(skipped)
         b[2] += 1
+        b[4].update(reads)
         if 2 * compared < seeds:
             b[3] += 1
             below.append((compared / seeds if seeds else 0.0, label, compared, seeds, skipped))
 
+    # An older log's reasons are shown where it had them.
+    shown = REASONS + tuple(r for r in OLD_REASONS if any(b[1][r] for b in banks.values()))
+
     def reasons_text(counter):
-        return ", ".join(f"{counter[r]} {r}" for r in REASONS)
+        return ", ".join(f"{counter[r]} {r}" for r in shown)
+
+    def reads_text(counter):
+        return ", ".join(f"{counter[r]} {r}" for r in READS)
 
     for bank in sorted(banks):
-        compared, skipped, count, low = banks[bank]
-        print(f"[sweep] bank ${bank:02X}: {compared} seed runs compared, {sum(skipped.values())} skipped "
-              f"({count} routines, {low} below half); skipped: {reasons_text(skipped)}")
+        compared, skipped, count, low, reads = banks[bank]
+        print(f"[sweep] bank ${bank:02X}: {compared} seed runs compared ({reads_text(reads)}), "
+              f"{sum(skipped.values())} skipped ({count} routines, {low} below half); "
+              f"skipped: {reasons_text(skipped)}")
     total_skipped = collections.Counter()
+    total_reads = collections.Counter()
     for b in banks.values():
         total_skipped.update(b[1])
-    print(f"[sweep] all banks: {sum(b[0] for b in banks.values())} seed runs compared, "
+        total_reads.update(b[4])
+    print(f"[sweep] all banks: {sum(b[0] for b in banks.values())} seed runs compared ({reads_text(total_reads)}), "
           f"{sum(total_skipped.values())} skipped ({sum(b[2] for b in banks.values())} routines, "
           f"{sum(b[3] for b in banks.values())} below half); skipped: {reasons_text(total_skipped)}")
     if args.below_half:

@@ -20,6 +20,12 @@ void camera_slot(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_80A05B",
+     .why = "the vertical target's limits (CODE_BCB069, through CODE_809F9A) walk the entrance's camera span list: "
+            "the list as the level data gives it and CameraSpanIndex a record of it (camera_spans: from the "
+            "image's zero table the tracking walk reads the I/O area, registers whose values follow the clock "
+            "among it, so a resumed run reads them at another clock)",
+     .fix = camera_spans},
     {.label = "CODE_809CD0",
      .why = "Y is the followed sprite's slot offset (even, 2-$32): a random Y reads the slot words from "
             "unmapped addresses (open bus); the shift counts $1B17 and $1B19 are 1-8",

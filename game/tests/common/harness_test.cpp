@@ -9,6 +9,7 @@
 #include "sweep.h"
 #include "wram/shared.h"
 
+#include "bus.h"
 #include "snes/system/console.h"
 #include "snes/ppu/ppu.h"
 
@@ -234,10 +235,12 @@ TEST_F(HarnessTest, ClockCapFailsATranslatedRunThatDoesNotEnd) {
     EXPECT_GE(i.cpu.master_clock, 200000u);
 }
 
-// The sweep skips a seed whose reference run tells nothing, with the reason:
-// the stand-in's bytes, run interpreted from the harness's caller (JSR), do
-// one thing each.
-TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithItsReason) {
+// The sweep skips a seed whose reference run tells nothing, with the reason
+// (unheld code, the cap); a reference that reads an address nothing answers
+// or has a DMA copy a register that follows the clock is compared, and the
+// run names what it read: the stand-in's bytes, run interpreted from the
+// harness's caller (JSR), do one thing each.
+TEST_F(HarnessTest, ASeedIsSkippedForUnheldCodeOrTheCapAndTheRunNamesWhatNothingAnswers) {
     using routine_sweep::Skip;
     const uint16_t next = static_cast<uint16_t>(kScratch.addr + 4); // the RTS after the stand-in's JML
     struct Case {
@@ -252,9 +255,9 @@ TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithI
          "ran $B0:8000, a byte no listing, gap or interpret line holds, interpreted after $80:8C6C"},
         {"bytes the test placed, run at an address that shows them", {0x5C, 0x00, 0x90, 0xF0, 0x60}, 0xB09000,
          {0x5C, static_cast<uint8_t>(next), static_cast<uint8_t>(next >> 8), 0x80}, Skip::kNone, ""},
-        {"a read of an address no register answers", {0xAD, 0x00, 0x22, 0x60}, 0, {}, Skip::kOpenBus,
+        {"a read of an address no register answers", {0xAD, 0x00, 0x22, 0x60}, 0, {}, Skip::kNone,
          "read $80:2200, which nothing answers (open bus), interpreted at $80:8C6C"},
-        {"a read of a write-only register", {0xAD, 0x00, 0x42, 0x60}, 0, {}, Skip::kOpenBus,
+        {"a read of a write-only register", {0xAD, 0x00, 0x42, 0x60}, 0, {}, Skip::kNone,
          "read $80:4200, which nothing answers (open bus), interpreted at $80:8C6C"},
         // $4300 holds $43, the operand's high byte, which open bus would give.
         {"a register that holds the open-bus byte", {0xAD, 0x00, 0x43, 0x60}, 0, {}, Skip::kNone, ""},
@@ -265,7 +268,7 @@ TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithI
          {0xA9, 0x00, 0x8D, 0x00, 0x43, 0xA9, 0x18, 0x8D, 0x01, 0x43, 0xA9, 0x0F, 0x8D, 0x02, 0x43, 0xA9, 0x42,
           0x8D, 0x03, 0x43, 0xA9, 0x80, 0x8D, 0x04, 0x43, 0xA9, 0x03, 0x8D, 0x05, 0x43, 0xA9, 0x00, 0x8D, 0x06,
           0x43, 0xA9, 0x01, 0x8D, 0x0B, 0x42, 0x60},
-         0, {}, Skip::kClockRead,
+         0, {}, Skip::kNone,
          "copied $80:4210 by DMA, a register whose value follows the clock, interpreted at $80:8C91"},
         // The same DMA from WRAM copies nothing that follows the clock.
         {"a DMA from WRAM",
@@ -287,6 +290,9 @@ TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithI
                                                          << ": " << routine_test::describe(o.stray);
         if (*c.says) {
             EXPECT_EQ(routine_test::describe(o.stray), c.says);
+            EXPECT_EQ(routine_test::describe(routine_test::first_stray(o, o.stray.kind)), c.says);
+        } else {
+            EXPECT_EQ(o.stray.kind, routine_test::StrayKind::kNone) << routine_test::describe(o.stray);
         }
     }
     // The bytes a gap line names ($80:876C) and those an interpret line's
@@ -313,7 +319,8 @@ TEST_F(HarnessTest, ASeedWhoseReferenceRunsOrReadsWhatNothingHoldsIsSkippedWithI
 }
 
 // A translated run that reads open bus where its interpreted run does not
-// fails the sweep's test. The stand-in's interpreted bytes return at once;
+// fails the sweep's test; against a reference that read open bus first at
+// the same address it is compared as any run, at another address it fails. The stand-in's interpreted bytes return at once;
 // the translated sprite routine reads $0EF1,X with X far past the slot
 // table: $80:22F1, an address no register answers.
 TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFails) {
@@ -327,10 +334,57 @@ TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFail
     rom(routine.addr, {0x60}); // RTS
     const Outcome interpreted = run_interpreted(routine, entry);
     EXPECT_EQ(interpreted.stray.kind, routine_test::StrayKind::kNone) << routine_test::describe(interpreted.stray);
-    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(translated, "the translated run"),
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(translated, interpreted, "the translated run"),
                             "the translated run read $80:22F1, which nothing answers (open bus), in translated code "
                             "of QVR1_OWSpr06_BoomBox_Main_M0X0, where the interpreted run did not");
-    routine_sweep::expect_no_stray(interpreted, "the interpreted run");
+    routine_sweep::expect_no_stray(interpreted, interpreted, "the interpreted run");
+    routine_sweep::expect_no_stray(translated, translated, "a run whose reference read open bus too");
+    // A reference whose first unanswered read was elsewhere (the same read
+    // carried into the next bank): the address tells the two apart, though
+    // both read the same open-bus byte.
+    Outcome elsewhere = translated;
+    elsewhere.strays[static_cast<int>(routine_test::StrayKind::kOpenBus) - 1].addr = 0x8122F1;
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(translated, elsewhere, "the translated run"),
+                            "where the interpreted run first read $81:22F1, which nothing answers (open bus)");
+    EXPECT_NONFATAL_FAILURE(routine_sweep::expect_no_stray(interpreted, elsewhere, "the translated run"),
+                            "the translated run did not do what the interpreted run did: it read $81:22F1");
+}
+
+// The one seed the sweep skips by `clock read` is shown parting here for no
+// fault: the same DMA (channel 0, 32 bytes from the fixed address $80:4212,
+// HVBJOY, to VRAM) started by interpreted bytes and by native code as a
+// translated routine starts it. The console moves the beam on at every
+// HVBJOY read of translated code (its polling loops would otherwise never
+// see it move), so the native DMA's later bytes carry the H-blank bit,
+// where the interpreted one's do not.
+int hvbjoy_dma_natively(RecompCpu* cpu) {
+    const uint8_t writes[][2] = {{0x00, 0x08}, {0x01, 0x18}, {0x02, 0x12}, {0x03, 0x42},
+                                 {0x04, 0x80}, {0x05, 0x20}, {0x06, 0x00}};
+    for (const auto& w : writes) bus_write8(cpu, 0x80, static_cast<uint16_t>(0x4300 | w[0]), w[1]);
+    bus_write8(cpu, 0x80, 0x420B, 0x01);
+    cpu->s = static_cast<uint16_t>(cpu->s + 2); // the caller's return address, as RTS takes it
+    return 0;
+}
+
+TEST_F(HarnessTest, ADmaOfHvbjoyFromTranslatedCodeCopiesOtherBytesThanFromTheInterpreter) {
+    rom(kScratch.addr, {0xA9, 0x08, 0x8D, 0x00, 0x43, 0xA9, 0x18, 0x8D, 0x01, 0x43, 0xA9, 0x12, 0x8D, 0x02, 0x43,
+                        0xA9, 0x42, 0x8D, 0x03, 0x43, 0xA9, 0x80, 0x8D, 0x04, 0x43, 0xA9, 0x20, 0x8D, 0x05, 0x43,
+                        0xA9, 0x00, 0x8D, 0x06, 0x43, 0xA9, 0x01, 0x8D, 0x0B, 0x42, 0x60});
+    io_init(0x2115, 0x00); // VRAM address + 1 after each low byte
+    Entry entry;
+    entry.m8 = true;
+    const Outcome interpreted = run_interpreted(kScratch, entry);
+    EXPECT_EQ(interpreted.stray.kind, routine_test::StrayKind::kClockRead) << routine_test::describe(interpreted.stray);
+    const Outcome native = run_direct(hvbjoy_dma_natively, kScratch, entry);
+    EXPECT_EQ(native.stray.kind, routine_test::StrayKind::kClockRead) << routine_test::describe(native.stray);
+    int h_blank_interpreted = 0, h_blank_native = 0;
+    for (int w = 0; w < 32; ++w) {
+        h_blank_interpreted += (interpreted.vram[w] & 0x40) != 0;
+        h_blank_native += (native.vram[w] & 0x40) != 0;
+    }
+    EXPECT_EQ(h_blank_interpreted, 0);
+    EXPECT_GT(h_blank_native, 0) << "the native DMA's HVBJOY bytes carry the H-blank bit";
+    EXPECT_NE(interpreted.vram, native.vram);
 }
 
 TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {

@@ -91,17 +91,22 @@ const std::vector<RegisteredRule>& rules();
 // ---- Seeds that tell nothing -------------------------------------------------------
 
 // Why a seed is skipped, from its interpreted run (the reference): the run
-// ran code that nothing holds, read an address that nothing answers or had
-// a DMA copy a register that follows the clock (Outcome::stray), or the step
-// or clock cap ended it. kNone: compared.
-enum class Skip { kNone, kUnheldCode, kOpenBus, kCap, kClockRead };
-constexpr int kSkipReasons = 4; // kUnheldCode .. kClockRead
+// ran code that nothing holds (Outcome::strays), or the step or clock cap
+// ended it. kNone: compared. A reference that reads an address nothing
+// answers or has a DMA copy a register that follows the clock is compared
+// like any other; kClockRead is a seed of the latter kind whose translated
+// run then ends otherwise (the sweep tells it after the comparison, not
+// skip_reason): a DMA that translated code starts copies HVBJOY with the
+// beam moved on at every byte (console_read_status), the interpreter's not.
+enum class Skip { kNone, kUnheldCode, kCap, kClockRead };
+constexpr int kSkipReasons = 3; // kUnheldCode .. kClockRead
 Skip skip_reason(const Outcome& reference);
-// "unheld code", "open bus", "cap", "clock read" (the words of the sweep's line).
+// "unheld code", "cap", "clock read" (the words of the sweep's line).
 const char* skip_name(Skip why);
 // A compared run (translated, resumed or direct) that ran unheld code, read
-// open bus or copied a clock-following register fails the test, naming what it did and where: its reference did not.
-void expect_no_stray(const Outcome& run, const char* what);
+// open bus or had a DMA copy a clock-following register where its reference
+// did none of that kind fails the test, naming what it did and where.
+void expect_no_stray(const Outcome& run, const Outcome& reference, const char* what);
 
 // ---- The swept variants -----------------------------------------------------------
 

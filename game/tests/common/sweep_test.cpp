@@ -284,19 +284,15 @@ bool same_state(const Outcome& e, const Outcome& a) {
 // ---- Seeds that tell nothing -------------------------------------------------------
 
 Skip skip_reason(const Outcome& reference) {
-    switch (reference.stray.kind) {
-    case routine_test::StrayKind::kUnheldCode: return Skip::kUnheldCode;
-    case routine_test::StrayKind::kOpenBus: return Skip::kOpenBus;
-    case routine_test::StrayKind::kClockRead: return Skip::kClockRead;
-    case routine_test::StrayKind::kNone: break;
-    }
+    using routine_test::StrayKind;
+    if (routine_test::first_stray(reference, StrayKind::kUnheldCode).kind != StrayKind::kNone)
+        return Skip::kUnheldCode;
     return reference.wai_stop ? Skip::kNone : Skip::kCap;
 }
 
 const char* skip_name(Skip why) {
     switch (why) {
     case Skip::kUnheldCode: return "unheld code";
-    case Skip::kOpenBus: return "open bus";
     case Skip::kCap: return "cap";
     case Skip::kClockRead: return "clock read";
     case Skip::kNone: break;
@@ -304,9 +300,27 @@ const char* skip_name(Skip why) {
     return "compared";
 }
 
-void expect_no_stray(const Outcome& run, const char* what) {
-    if (run.stray.kind != routine_test::StrayKind::kNone)
-        ADD_FAILURE() << what << " " << routine_test::describe(run.stray) << ", where the interpreted run did not";
+void expect_no_stray(const Outcome& run, const Outcome& reference, const char* what) {
+    using routine_test::StrayKind;
+    for (StrayKind k : {StrayKind::kUnheldCode, StrayKind::kOpenBus, StrayKind::kClockRead}) {
+        const routine_test::Stray& s = routine_test::first_stray(run, k);
+        const routine_test::Stray& r = routine_test::first_stray(reference, k);
+        if (s.kind == StrayKind::kNone && r.kind == StrayKind::kNone) continue;
+        if (r.kind == StrayKind::kNone) {
+            ADD_FAILURE() << what << " " << routine_test::describe(s) << ", where the interpreted run did not";
+            continue;
+        }
+        // Both runs make the same accesses in the same order, so the first
+        // read that nothing answers (or the first clock-following DMA byte)
+        // is at the same address: a wrong address that reads the same
+        // open-bus byte (a bank carry into an identical system bank) shows
+        // here.
+        if (s.kind == StrayKind::kNone)
+            ADD_FAILURE() << what << " did not do what the interpreted run did: it " << routine_test::describe(r);
+        else if (s.addr != r.addr)
+            ADD_FAILURE() << what << " " << routine_test::describe(s) << ", where the interpreted run first "
+                          << routine_test::describe(r);
+    }
 }
 
 // ---- The rules ---------------------------------------------------------------------
@@ -502,14 +516,24 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     const auto t0 = std::chrono::steady_clock::now();
     int skipped[kSkipReasons] = {}; // by reason (Skip - 1)
     int compared = 0; // seeds whose interpreted run ended and were compared
+    // Of those, the seeds whose reference read an address nothing answers or
+    // had a DMA copy a register that follows the clock.
+    int compared_open_bus = 0, compared_clock_read = 0;
     // A seed whose reference tells nothing is skipped, with its reason.
     auto skip = [&](int s, const Outcome& reference) {
         const Skip why = skip_reason(reference);
-        if (why == Skip::kNone) return false;
+        if (why == Skip::kNone) {
+            using routine_test::StrayKind;
+            compared_open_bus += routine_test::first_stray(reference, StrayKind::kOpenBus).kind != StrayKind::kNone;
+            compared_clock_read += routine_test::first_stray(reference, StrayKind::kClockRead).kind != StrayKind::kNone;
+            return false;
+        }
         ++skipped[static_cast<int>(why) - 1];
         std::printf("[sweep] %s seed %d skipped (%s): the interpreted run %s\n", c.name.c_str(), s, skip_name(why),
                     why == Skip::kCap ? "did not end (step or clock cap)"
-                                      : routine_test::describe(reference.stray).c_str());
+                                      : routine_test::describe(routine_test::first_stray(reference,
+                                                                   routine_test::StrayKind::kUnheldCode))
+                                            .c_str());
         return true;
     };
 
@@ -554,7 +578,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             if (skip(s, i)) continue;
             ++compared;
             Outcome d = run_direct(variant, label, e);
-            expect_no_stray(d, "the direct run");
+            expect_no_stray(d, i, "the direct run");
             if (e.dead_stack) {
                 clear_dead_stack(i);
                 clear_dead_stack(d);
@@ -572,10 +596,31 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         ++compared;
         clock_cap(2 * i.clocks + 2 * kClocksPerFrame);
         Outcome whole = run_translated(label, e);
-        expect_no_stray(whole, "the translated run");
+        expect_no_stray(whole, i, "the translated run");
         if (e.dead_stack) {
             clear_dead_stack(i);
             clear_dead_stack(whole);
+        }
+        // A DMA that copied a register following the clock: where the runs
+        // then part (translated against interpreted, or a resumed run, whose
+        // DMA the interpreter starts, against the translated one), the copied
+        // byte differs by the console's design (a translated DMA's HVBJOY
+        // bytes see the beam moved on), and the seed tells nothing of the
+        // routine.
+        const routine_test::Stray& clock_read = routine_test::first_stray(i, routine_test::StrayKind::kClockRead);
+        auto clock_read_parts = [&](const Outcome& a, const Outcome& b) {
+            return clock_read.kind != routine_test::StrayKind::kNone && !HasFailure() && !same_state(a, b);
+        };
+        auto skip_clock_read = [&](const char* which) {
+            --compared;
+            --compared_clock_read;
+            ++skipped[static_cast<int>(Skip::kClockRead) - 1];
+            std::printf("[sweep] %s seed %d skipped (clock read): the interpreted run %s, and %s ends otherwise\n",
+                        c.name.c_str(), s, routine_test::describe(clock_read).c_str(), which);
+        };
+        if (clock_read_parts(i, whole)) {
+            skip_clock_read("the translated run");
+            continue;
         }
         expect_same_state(i, whole, "translated against interpreted");
         // The translated run stopped by a deadline and the interpreter going
@@ -629,7 +674,17 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                         c.name.c_str(), s, lo_pc, static_cast<unsigned long long>(lo), to,
                         static_cast<unsigned long long>(hi));
         };
+        // What the failing seed's reference read that nothing answers or
+        // that follows the clock, printed with the parting.
+        auto report_reads = [&]() {
+            using routine_test::StrayKind;
+            for (StrayKind k : {StrayKind::kOpenBus, StrayKind::kClockRead})
+                if (const routine_test::Stray& r = routine_test::first_stray(i, k); r.kind != StrayKind::kNone)
+                    std::printf("[sweep] %s seed %d: the interpreted run %s\n", c.name.c_str(), s,
+                                routine_test::describe(r).c_str());
+        };
         if (HasFailure()) {
+            report_reads();
             report_parting(i, whole.clocks + 1, 0);
             break; // one failing seed is enough to read
         }
@@ -650,13 +705,15 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             }
         }
         std::vector<uint64_t> deadlines;
+        bool resumed_parts_by_clock = false;
         if (complete) {
             for (const routine_test::YieldPoint& p : points) {
                 char what[96];
                 std::snprintf(what, sizeof what, "stopped at $%06X and resumed", p.block);
                 Outcome resumed = run_with_yield(label, e, p);
                 if (e.dead_stack) clear_dead_stack(resumed);
-                expect_no_stray(resumed, what);
+                expect_no_stray(resumed, i, what);
+                if ((resumed_parts_by_clock = clock_read_parts(whole, resumed))) break;
                 expect_same_state(whole, resumed, what);
                 deadlines.push_back(p.deadline);
                 if (HasFailure()) break;
@@ -670,12 +727,18 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 if (!resumed) continue; // the deadline lies past the end of the run
                 char what[96];
                 std::snprintf(what, sizeof what, "stopped at $%06X and resumed", stop);
-                expect_no_stray(*resumed, what);
+                expect_no_stray(*resumed, i, what);
+                if ((resumed_parts_by_clock = clock_read_parts(whole, *resumed))) break;
                 expect_same_state(whole, *resumed, what);
                 if (HasFailure()) break;
             }
         }
+        if (resumed_parts_by_clock) {
+            skip_clock_read("a run resumed after a yield");
+            continue;
+        }
         if (HasFailure()) {
+            report_reads();
             // The first deadline whose resumed run fails bounds the search.
             for (uint64_t d : deadlines) {
                 uint32_t stop = 0;
@@ -735,10 +798,14 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // The seeds compared and those skipped, by reason, for the per-bank
     // figures (scripts/sweep_counts.py reads these lines from the test log).
     // A failing seed stops the loop: the seeds after it count as neither.
-    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared, %d skipped (%s), %d runs, %.1f ms\n",
-                c.name.c_str(), c.addr, seeds, base, compared, unfinished, reasons.c_str(), runs(), ms);
+    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared (%d open bus, %d clock read), %d skipped (%s), "
+                "%d runs, %.1f ms\n",
+                c.name.c_str(), c.addr, seeds, base, compared, compared_open_bus, compared_clock_read, unfinished,
+                reasons.c_str(), runs(), ms);
     RecordProperty("seeds", seeds);
     RecordProperty("compared", compared);
+    RecordProperty("compared_open_bus", compared_open_bus);
+    RecordProperty("compared_clock_read", compared_clock_read);
     RecordProperty("skipped", unfinished);
     for (int k = 0; k < kSkipReasons; ++k) {
         std::string key = std::string("skipped_") + skip_name(static_cast<Skip>(k + 1));

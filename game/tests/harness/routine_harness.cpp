@@ -363,14 +363,19 @@ bool named_byte(uint32_t rom_size, int32_t o) {
     return bit(n.named, u);
 }
 
-// The running fixture's watch and what it saw.
+// The running fixture's watch and what it saw: the first event of each
+// kind, and which kind came first.
+struct StrayEvent {
+    StrayKind kind = StrayKind::kNone;
+    uint32_t addr = 0;
+    char where[128] = {};
+};
 struct StrayWatch {
     InterpStepWatch step{};
     std::vector<uint8_t>* held = nullptr; // the fixture's bitmap
     uint32_t rom_size = 0;
-    StrayKind kind = StrayKind::kNone;
-    uint32_t addr = 0;
-    char where[128] = {};
+    StrayKind first = StrayKind::kNone;
+    StrayEvent seen[kStrayKinds];
 };
 StrayWatch g_watch;
 
@@ -394,13 +399,13 @@ std::string addr_text(uint32_t a24) {
 
 // Where interpreted code was: `step` ("after" the step that led there, or
 // "at" the step that reads), and the translated frame it runs in, if any.
-void note_interpreted_where(const char* step) {
+void note_interpreted_where(StrayEvent& e, const char* step) {
     const uint32_t last = g_watch.step.last;
-    int n = last == 0 ? std::snprintf(g_watch.where, sizeof g_watch.where, "interpreted, the run's first step")
-                      : std::snprintf(g_watch.where, sizeof g_watch.where, "interpreted %s $%02X:%04X", step,
+    int n = last == 0 ? std::snprintf(e.where, sizeof e.where, "interpreted, the run's first step")
+                      : std::snprintf(e.where, sizeof e.where, "interpreted %s $%02X:%04X", step,
                                       (last >> 16) & 0xFF, last & 0xFFFF);
-    if (recomp_stack_depth() > 0 && n > 0 && static_cast<size_t>(n) < sizeof g_watch.where)
-        std::snprintf(g_watch.where + n, sizeof g_watch.where - static_cast<size_t>(n), " in the frame of %s",
+    if (recomp_stack_depth() > 0 && n > 0 && static_cast<size_t>(n) < sizeof e.where)
+        std::snprintf(e.where + n, sizeof e.where - static_cast<size_t>(n), " in the frame of %s",
                       recomp_current_function_name());
 }
 
@@ -421,6 +426,26 @@ bool note_tracked_step(int32_t rom_offset) {
     return true;
 }
 
+// The kind's event slot when this is its first event of the run, else null.
+StrayEvent* first_event(StrayKind kind, uint32_t addr24) {
+    StrayEvent& e = g_watch.seen[static_cast<int>(kind) - 1];
+    if (e.kind != StrayKind::kNone) return nullptr;
+    e.kind = kind;
+    e.addr = addr24;
+    if (g_watch.first == StrayKind::kNone) g_watch.first = kind;
+    return &e;
+}
+
+// A read's event: where interpreted code read it, or the translated routine.
+void note_read(StrayKind kind, uint32_t addr24) {
+    StrayEvent* e = first_event(kind, addr24);
+    if (!e) return;
+    if (interp_bridge_is_active())
+        note_interpreted_where(*e, "at");
+    else
+        std::snprintf(e->where, sizeof e->where, "in translated code of %s", recomp_current_function_name());
+}
+
 void note_unheld_step(uint32_t pc24) {
     const int32_t o = rom_offset_of(pc24);
     // A tracked instruction: counted, and unheld for the next step there.
@@ -430,39 +455,19 @@ void note_unheld_step(uint32_t pc24) {
         hold_everywhere(*g_watch.held, o);
         return;
     }
-    if (g_watch.kind != StrayKind::kNone) return;
-    g_watch.kind = StrayKind::kUnheldCode;
-    g_watch.addr = pc24;
-    note_interpreted_where("after");
+    if (StrayEvent* e = first_event(StrayKind::kUnheldCode, pc24)) note_interpreted_where(*e, "after");
 }
 
-void note_unanswered_read(uint32_t addr24) {
-    if (g_watch.kind != StrayKind::kNone) return;
-    g_watch.kind = StrayKind::kOpenBus;
-    g_watch.addr = addr24;
-    if (interp_bridge_is_active())
-        note_interpreted_where("at");
-    else
-        std::snprintf(g_watch.where, sizeof g_watch.where, "in translated code of %s", recomp_current_function_name());
-}
+void note_unanswered_read(uint32_t addr24) { note_read(StrayKind::kOpenBus, addr24); }
 
-void note_clock_read(uint32_t addr24) {
-    if (g_watch.kind != StrayKind::kNone) return;
-    g_watch.kind = StrayKind::kClockRead;
-    g_watch.addr = addr24;
-    if (interp_bridge_is_active())
-        note_interpreted_where("at");
-    else
-        std::snprintf(g_watch.where, sizeof g_watch.where, "in translated code of %s", recomp_current_function_name());
-}
+void note_clock_read(uint32_t addr24) { note_read(StrayKind::kClockRead, addr24); }
 
 // The watch on for the run about to start, with nothing seen yet.
 void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
     g_watch.held = held;
     g_watch.rom_size = rom_size;
-    g_watch.kind = StrayKind::kNone;
-    g_watch.addr = 0;
-    g_watch.where[0] = 0;
+    g_watch.first = StrayKind::kNone;
+    for (StrayEvent& e : g_watch.seen) e = StrayEvent{};
     g_watch.step.held = held->data();
     g_watch.step.unheld = note_unheld_step;
     g_watch.step.last = 0;
@@ -883,9 +888,11 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
     o.stop_pc = lle_resume_pc();
     o.wai_stop = interp_take_wai_stop() != 0;
     o.clocks = g_cpu.master_clock - clock0;
-    o.stray.kind = g_watch.kind;
-    o.stray.addr = g_watch.addr;
-    o.stray.where = g_watch.where;
+    for (int k = 0; k < kStrayKinds; ++k) {
+        const StrayEvent& e = g_watch.seen[k];
+        o.strays[k] = Stray{e.kind, e.addr, e.where};
+    }
+    if (g_watch.first != StrayKind::kNone) o.stray = first_stray(o, g_watch.first);
     for (size_t i = 0; i < g_track.code.size(); ++i)
         if (g_track.seen[i]) o.interpreted_code[g_track.code[i].second] = g_track.seen[i];
     auto state = std::make_shared<std::vector<uint8_t>>(console_snapshot_size(console));

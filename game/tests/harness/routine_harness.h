@@ -155,28 +155,28 @@ inline const char* recorded_what(const ApuWrite*) { return "writes to the sound 
 struct Outcome;
 
 // What a run did that the fixture does not hold or the console's map does
-// not answer (the first such event of the run):
+// not answer (the first such event of the run, and the first of each kind):
 //   - kUnheldCode: interpreted code ran at an address whose byte no listing
 //     line, gap line or interpret flow of the routine files holds and the
 //     test did not place (the caller, stubs, rom() bytes), such as a return
 //     to an address pulled from a seeded stack;
 //   - kOpenBus: a read that nothing answers (an unmapped I/O address, a
 //     write-only register, an address without a ROM byte): its value is the
-//     open-bus byte, which the interpreter and translated code by design
-//     leave differently (the last fetched byte against the last data byte);
+//     open-bus byte, which translated code leaves as the interpreter's
+//     operand fetch does;
 //   - kClockRead: a DMA byte read from a register whose value follows the
 //     clock (the NMI and IRQ flags and HVBJOY on the A bus, the counter latch
 //     and counters on the B bus; g_dma_clock_read): the DMA copies it into
-//     memory as the clock of its $420B write gives it, and that clock the
-//     interpreter and translated code reach by their own cycle rules
-//     (translated code does not keep the beam in step with its clock, and a
-//     yield's resume moves the clock on), so the copied byte differs by design.
+//     memory as the clock of its $420B write gives it.
+// The sweep skips a seed whose reference ran unheld code; the other kinds
+// tell where a compared run read what its reference did not.
 enum class StrayKind : uint8_t { kNone, kUnheldCode, kOpenBus, kClockRead };
 struct Stray {
     StrayKind kind = StrayKind::kNone;
     uint32_t addr = 0;  // the address run or read
     std::string where;  // where the run was: the step before, the step, or the translated routine
 };
+constexpr int kStrayKinds = 3; // kUnheldCode .. kClockRead
 // "ran $BB:AAAA, which nothing holds, interpreted after $BB:AAAA" and the like.
 std::string describe(const Stray& s);
 
@@ -229,7 +229,8 @@ struct Outcome {
     uint32_t stop_pc = 0;    // scheduler runs: where the run stopped
     bool wai_stop = false;   // scheduler runs: stopped after a wait instruction
     uint64_t clocks = 0;     // master clocks the run took
-    Stray stray;             // unheld code run or an open-bus read, the first of the run
+    Stray stray;             // unheld code run, an open-bus read or a clock read, the first of the run
+    Stray strays[kStrayKinds]; // the first of each kind (index: kind - 1; kind kNone: none of it)
     // The tracked instructions (track_code) that the interpreter ran in this
     // run, by their tracked address, with the times each ran: in an
     // interpreted run the routine's instructions it reached, in a translated
@@ -239,6 +240,11 @@ struct Outcome {
     // The console's state at the end (a snapshot), for continuing().
     std::shared_ptr<const std::vector<uint8_t>> console_state;
 };
+
+// The run's first event of the kind (kind kNone where it had none).
+inline const Stray& first_stray(const Outcome& o, StrayKind kind) {
+    return o.strays[static_cast<int>(kind) - 1];
+}
 
 // The WRAM word of a run at a WRAM offset (bank $7E from 0, $7F from
 // $10000) or a long address in bank $7E or $7F.
