@@ -131,6 +131,30 @@ std::string hex(uint32_t cp) {
     return text;
 }
 
+// The interface's font as the UI loads it, in a hidden window; unloaded
+// again at the end of the test (or by unload(), before a skip).
+struct LoadedUiFont {
+    SDL_Window* window = nullptr;
+    void load() {
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+        window = SDL_CreateWindow("font test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        menu_reset_for_test();
+        menu_platform_init(window);
+        ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        ASSERT_TRUE(atlas->Build());
+        ASSERT_FALSE(atlas->Fonts.empty());
+    }
+    void unload() {
+        if (!window) return;
+        menu_platform_shutdown();
+        menu_reset_for_test();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    ~LoadedUiFont() { unload(); }
+};
+
 }  // namespace
 
 TEST(UiFont, ScannerFindsTheCharactersOfStringLiteralsOnly) {
@@ -157,14 +181,9 @@ TEST(UiFont, CarriesEveryCharacterOfTheProgramsTexts) {
 
     // The font the UI loads has a glyph for each (where its font file is
     // installed; the built-in fallback has Latin-1 alone).
-    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("font test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    menu_reset_for_test();
-    menu_platform_init(window);
+    LoadedUiFont loaded;
+    ASSERT_NO_FATAL_FAILURE(loaded.load());
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    ASSERT_TRUE(atlas->Build());
-    ASSERT_FALSE(atlas->Fonts.empty());
     ImFont* font = atlas->Fonts[0];
     const std::string name = font->GetDebugName();
     if (name.find("DejaVuSans") != std::string::npos) {
@@ -174,9 +193,7 @@ TEST(UiFont, CarriesEveryCharacterOfTheProgramsTexts) {
                 << hex(c.code_point) << " of " << c.where << " has no glyph in " << name;
         }
     }
-    menu_platform_shutdown();
-    menu_reset_for_test();
-    SDL_DestroyWindow(window);
+    loaded.unload();
     if (name.find("DejaVuSans") == std::string::npos) GTEST_SKIP() << "the UI's font file is not installed: " << name;
 }
 
@@ -191,14 +208,9 @@ TEST(UiFont, NamesOfTheUsersFilesAreDrawnAsWritten) {
     EXPECT_TRUE(in_ranges(ranges, kUiMissingGlyphChar)) << "the missing character's box";
     EXPECT_TRUE(in_ranges(ranges, 0xFFFD)) << "the replacement character of bytes that are not UTF-8";
 
-    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("font test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    menu_reset_for_test();
-    menu_platform_init(window);
+    LoadedUiFont loaded;
+    ASSERT_NO_FATAL_FAILURE(loaded.load());
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    ASSERT_TRUE(atlas->Build());
-    ASSERT_FALSE(atlas->Fonts.empty());
     ImFont* font = atlas->Fonts[0];
     const std::string name = font->GetDebugName();
     const bool installed = name.find("DejaVuSans") != std::string::npos;
@@ -217,8 +229,6 @@ TEST(UiFont, NamesOfTheUsersFilesAreDrawnAsWritten) {
         EXPECT_EQ(missing->Codepoint, kUiMissingGlyphChar);
         EXPECT_NE(missing, font->FindGlyphNoFallback('?'));
     }
-    menu_platform_shutdown();
-    menu_reset_for_test();
-    SDL_DestroyWindow(window);
+    loaded.unload();
     if (!installed) GTEST_SKIP() << "the UI's font file is not installed: " << name;
 }
