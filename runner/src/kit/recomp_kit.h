@@ -375,6 +375,10 @@ KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF; }
 KIT_INLINE uint32_t kit_word_high(uint32_t ea) {
     return ea & kKitBank00Wrap ? static_cast<uint16_t>(ea + 1) : (ea + 1) & 0xFFFFFF;
 }
+// Such a word read and written (low byte first) out of line: it is rare, and
+// every word access of a body would otherwise carry its two byte accesses.
+uint16_t kit_rd16_split(RecompCpu* cpu, uint32_t ea);
+void kit_wr16_split(RecompCpu* cpu, uint32_t ea, uint32_t v);
 // The WRAM offset of a word whose two bytes the bus's inline word path takes
 // in one decode (bus_read16, bus_write16: both bytes in WRAM, not the last
 // byte of an 8 KB mirror or of a bank), else -1. The kit's word accesses take
@@ -418,10 +422,7 @@ KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
 }
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
     if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, ea, &v), 1)) return v;
-    if (__builtin_expect(kit_word_splits(ea), 0)) {
-        uint8_t lo = kit_rd8(cpu, ea);
-        return static_cast<uint16_t>(lo | kit_rd8(cpu, kit_word_high(ea)) << 8);
-    }
+    if (__builtin_expect(kit_word_splits(ea), 0)) return kit_rd16_split(cpu, ea);
     return bus_read16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
 }
 // Stores write the low byte first.
@@ -431,8 +432,7 @@ KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
         return;
     }
     if (__builtin_expect(kit_word_splits(ea), 0)) {
-        kit_wr8(cpu, ea, v);
-        kit_wr8(cpu, kit_word_high(ea), v >> 8);
+        kit_wr16_split(cpu, ea, v);
         return;
     }
     bus_write16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint16_t>(v));
