@@ -420,9 +420,12 @@ KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
     *out = v;
     return true;
 }
+// A direct-page or stack word read at $FFFF is the bus's word read, whose
+// second byte is $0000 of the same bank, bank $00's, as the CPU's is; so only
+// the other forms' words split (and a direct-page read carries no split).
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
     if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, ea, &v), 1)) return v;
-    if (__builtin_expect(kit_word_splits(ea), 0)) return kit_rd16_split(cpu, ea);
+    if (__builtin_expect(kit_word_splits(ea) && !(ea & kKitBank00Wrap), 0)) return kit_rd16_split(cpu, ea);
     return bus_read16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
 }
 // Stores write the low byte first.

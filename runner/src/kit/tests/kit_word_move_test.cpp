@@ -122,10 +122,11 @@ TEST_F(KitWordMoveTest, WordAccessesLeaveWhatTheBusWordPathsLeave) {
         // address in the same bank, or the case's.
         const uint32_t next = c.high >= 0 ? static_cast<uint32_t>(c.high)
                                           : (static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(addr + 1));
-        // Read.
+        // Read (a direct-page or stack word is the bus's word read, whose
+        // second byte is the same bank's next).
         reset_state(0, 0, 0, 0, 0);
         uint16_t v;
-        if (c.high >= 0) {
+        if (c.high >= 0 && !(ea & kKitBank00Wrap)) {
             uint8_t lo = bus_read8(cpu(), bank, addr);
             v = static_cast<uint16_t>(lo | bus_read8(cpu(), static_cast<uint8_t>(next >> 16),
                                                      static_cast<uint16_t>(next)) << 8);
