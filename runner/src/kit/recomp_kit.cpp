@@ -184,6 +184,16 @@ uint32_t kit_block_move_wram(RecompCpu* cpu, uint8_t dst, uint8_t src, int step,
     return n;
 }
 
+uint16_t kit_rd16_split(RecompCpu* cpu, uint32_t ea) {
+    const uint8_t lo = kit_rd8(cpu, ea);
+    return static_cast<uint16_t>(lo | kit_rd8(cpu, kit_word_high(ea)) << 8);
+}
+
+void kit_wr16_split(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    kit_wr8(cpu, ea, v);
+    kit_wr8(cpu, kit_word_high(ea), v >> 8);
+}
+
 uint16_t kit_stack_read16_slow(RecompCpu* cpu, uint16_t a) {
     uint8_t lo = bus_read8(cpu, 0, a);
     return static_cast<uint16_t>(lo | bus_read8(cpu, 0, static_cast<uint16_t>(a + 1)) << 8);

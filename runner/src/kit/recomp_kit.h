@@ -313,25 +313,30 @@ KIT_INLINE void kit_xce(RecompCpu* cpu) {
 // 24-bit addresses. Direct-page and stack operands lie in bank $00 with a
 // 16-bit wrap of D + offset (and of their second byte); absolute operands lie
 // in DB, and an index carries into the next bank; long operands name their bank.
+// A direct-page or stack address carries kKitBank00Wrap above its 24 bits,
+// so that a word there knows its second byte wraps within bank $00 ($00:FFFF,
+// then $00:0000), where a word of any other form carries into the next bank
+// ($00:FFFF, then $01:0000); byte accesses and the bus see the 24 bits alone.
+constexpr uint32_t kKitBank00Wrap = 0x1000000;
 
 // A direct-page or stack-relative operand is the last byte the CPU fetched
 // before the access, so it stays on the data bus: an unmapped address reads
 // it back (open bus), as the interpreter sees it after fetching the operand.
 KIT_INLINE uint32_t kit_dp(RecompCpu* cpu, uint8_t off) {
     cpu->open_bus = off;
-    return static_cast<uint16_t>(cpu->d + off);
+    return kKitBank00Wrap | static_cast<uint16_t>(cpu->d + off);
 }
 KIT_INLINE uint32_t kit_dp_x(RecompCpu* cpu, uint8_t off) {
     cpu->open_bus = off;
-    return static_cast<uint16_t>(cpu->d + off + cpu->x);
+    return kKitBank00Wrap | static_cast<uint16_t>(cpu->d + off + cpu->x);
 }
 KIT_INLINE uint32_t kit_dp_y(RecompCpu* cpu, uint8_t off) {
     cpu->open_bus = off;
-    return static_cast<uint16_t>(cpu->d + off + cpu->y);
+    return kKitBank00Wrap | static_cast<uint16_t>(cpu->d + off + cpu->y);
 }
 KIT_INLINE uint32_t kit_sr(RecompCpu* cpu, uint8_t off) {
     cpu->open_bus = off;
-    return static_cast<uint16_t>(cpu->s + off);
+    return kKitBank00Wrap | static_cast<uint16_t>(cpu->s + off);
 }
 // An absolute operand's high byte is the last byte the CPU fetched before the
 // access, so it is what a register's undriven bits read back (open bus), as
@@ -351,9 +356,9 @@ KIT_INLINE uint32_t kit_long(RecompCpu* cpu, uint32_t a24) {
 KIT_INLINE uint32_t kit_long_x(RecompCpu* cpu, uint32_t a24) { return (kit_long(cpu, a24) + cpu->x) & 0xFFFFFF; }
 
 // ---- Memory ---------------------------------------------------------------
-// Through the bus. A word's second byte follows the first: within bank $00
-// (direct page, stack) it wraps at $FFFF, elsewhere it carries into the next
-// bank.
+// Through the bus. A word's second byte follows the first: for direct page
+// and stack (kKitBank00Wrap) it wraps at $FFFF within bank $00, for every
+// other form it carries into the next bank.
 
 KIT_INLINE uint8_t kit_rd8(RecompCpu* cpu, uint32_t ea) {
     return bus_read8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
@@ -361,7 +366,19 @@ KIT_INLINE uint8_t kit_rd8(RecompCpu* cpu, uint32_t ea) {
 KIT_INLINE void kit_wr8(RecompCpu* cpu, uint32_t ea, uint32_t v) {
     bus_write8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint8_t>(v));
 }
-KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF && ea > 0xFFFF; }
+// A word whose first byte is a bank's last ($xx:FFFF, bank $00's too) is two
+// byte accesses, the second at kit_word_high, as the CPU makes them: the
+// bus's word access would take the second byte from $0000 of the same bank,
+// and past a ROM byte (bank $00's $FFFF) it writes nothing at all.
+KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF; }
+// The address of a word's second byte.
+KIT_INLINE uint32_t kit_word_high(uint32_t ea) {
+    return ea & kKitBank00Wrap ? static_cast<uint16_t>(ea + 1) : (ea + 1) & 0xFFFFFF;
+}
+// Such a word read and written (low byte first) out of line: it is rare, and
+// every word access of a body would otherwise carry its two byte accesses.
+uint16_t kit_rd16_split(RecompCpu* cpu, uint32_t ea);
+void kit_wr16_split(RecompCpu* cpu, uint32_t ea, uint32_t v);
 // The WRAM offset of a word whose two bytes the bus's inline word path takes
 // in one decode (bus_read16, bus_write16: both bytes in WRAM, not the last
 // byte of an 8 KB mirror or of a bank), else -1. The kit's word accesses take
@@ -403,12 +420,12 @@ KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
     *out = v;
     return true;
 }
+// A direct-page or stack word read at $FFFF is the bus's word read, whose
+// second byte is $0000 of the same bank, bank $00's, as the CPU's is; so only
+// the other forms' words split (and a direct-page read carries no split).
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
     if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, ea, &v), 1)) return v;
-    if (__builtin_expect(kit_word_splits(ea), 0)) {
-        uint8_t lo = kit_rd8(cpu, ea);
-        return static_cast<uint16_t>(lo | kit_rd8(cpu, (ea + 1) & 0xFFFFFF) << 8);
-    }
+    if (__builtin_expect(kit_word_splits(ea) && !(ea & kKitBank00Wrap), 0)) return kit_rd16_split(cpu, ea);
     return bus_read16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
 }
 // Stores write the low byte first.
@@ -418,8 +435,7 @@ KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
         return;
     }
     if (__builtin_expect(kit_word_splits(ea), 0)) {
-        kit_wr8(cpu, ea, v);
-        kit_wr8(cpu, (ea + 1) & 0xFFFFFF, v >> 8);
+        kit_wr16_split(cpu, ea, v);
         return;
     }
     bus_write16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint16_t>(v));
@@ -431,8 +447,7 @@ KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
         kit_wram_store16(cpu, ea, off, static_cast<uint16_t>(v));
         return;
     }
-    uint32_t hi = ea > 0xFFFF ? (ea + 1) & 0xFFFFFF : static_cast<uint16_t>(ea + 1);
-    kit_wr8(cpu, hi, v >> 8);
+    kit_wr8(cpu, kit_word_high(ea), v >> 8);
     kit_wr8(cpu, ea, v);
 }
 
@@ -453,7 +468,7 @@ KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) {
 template <uint16_t Ptr>
 KIT_INLINE uint16_t kit_pointer_word(RecompCpu* cpu) {
     cpu->open_bus = static_cast<uint8_t>(Ptr >> 8);
-    return kit_rd16(cpu, Ptr);
+    return kit_rd16(cpu, kKitBank00Wrap | Ptr);
 }
 template <uint16_t Ptr>
 KIT_INLINE uint32_t kit_pointer_long(RecompCpu* cpu) {

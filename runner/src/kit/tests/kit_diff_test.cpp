@@ -605,7 +605,7 @@ TEST_F(KitOpsTest, WordsIndexesAndStackWrapByTheirBanks) {
     EXPECT_EQ(kit_abs_x(c, 0xFFF8), 0x7F0008u);
     // Direct page and stack words wrap within bank $00.
     c->d = 0xFFF0;
-    EXPECT_EQ(kit_dp(c, 0x20), 0x0010u);
+    EXPECT_EQ(kit_dp(c, 0x20), kKitBank00Wrap | 0x0010u);
     wram[0x0000] = 0x12;
     wram[0x0001] = 0x34; // bank $00 $FFFF is not WRAM: the low byte there is ROM
     EXPECT_EQ(kit_rd16(c, 0x00FFFF) >> 8, 0x12);

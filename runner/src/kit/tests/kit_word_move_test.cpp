@@ -94,21 +94,42 @@ bool reference_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_t dst, uint
 } // namespace
 
 // Words in WRAM and around its edges: the low mirror, its last byte, the
-// ends of banks $7E and $7F, and words outside WRAM (the bus's general path).
+// ends of banks $7E and $7F, and words outside WRAM (the bus's general path);
+// and words whose first byte is a bank's last, which are two byte accesses
+// at the 65816's addresses: an absolute or long word carries into the next
+// bank (bank $00's $FFFF too, whose low byte is no WRAM), a direct-page or
+// stack word wraps within bank $00.
 TEST_F(KitWordMoveTest, WordAccessesLeaveWhatTheBusWordPathsLeave) {
-    const uint32_t addrs[] = {0x000010, 0x001FFE, 0x001FFF, 0x801234, 0x3F0100, 0x7E0000, 0x7E1FFF, 0x7E2000,
-                              0x7EFFFE, 0x7EFFFF, 0x7F0000, 0x7FFFFE, 0x7FFFFF, 0x400100, 0xC01000, 0x002100};
-    for (uint32_t ea : addrs) {
-        SCOPED_TRACE(ea);
+    struct Case {
+        uint32_t ea;   // as the addressing helpers give it
+        int32_t high;  // the second byte's address where the word is two byte accesses, else -1
+    };
+    const Case cases[] = {
+        {0x000010, -1},   {0x001FFE, -1},       {0x001FFF, -1},       {0x801234, -1},      {0x3F0100, -1},
+        {0x7E0000, -1},   {0x7E1FFF, -1},       {0x7E2000, -1},       {0x7EFFFE, -1},      {0x7EFFFF, 0x7F0000},
+        {0x7F0000, -1},   {0x7FFFFE, -1},       {0x7FFFFF, 0x800000}, {0x400100, -1},      {0xC01000, -1},
+        {0x002100, -1},   {0x00FFFF, 0x010000}, {0x3FFFFF, 0x400000}, {0xFFFFFF, 0x000000},
+        {kKitBank00Wrap | 0x0010, -1},          {kKitBank00Wrap | 0x1FFF, -1},
+        {kKitBank00Wrap | 0xFFFF, 0x000000},
+    };
+    for (const Case& c : cases) {
+        const uint32_t ea = c.ea;
+        SCOPED_TRACE(testing::Message() << "ea $" << std::hex << ea);
         const uint8_t bank = static_cast<uint8_t>(ea >> 16);
         const uint16_t addr = static_cast<uint16_t>(ea);
-        const bool splits = kit_word_splits(ea);
-        // Read.
+        EXPECT_EQ(kit_word_splits(ea), c.high >= 0);
+        // The second byte of a read-modify-write's byte writes: the next
+        // address in the same bank, or the case's.
+        const uint32_t next = c.high >= 0 ? static_cast<uint32_t>(c.high)
+                                          : (static_cast<uint32_t>(bank) << 16 | static_cast<uint16_t>(addr + 1));
+        // Read (a direct-page or stack word is the bus's word read, whose
+        // second byte is the same bank's next).
         reset_state(0, 0, 0, 0, 0);
         uint16_t v;
-        if (splits) {
-            uint8_t lo = kit_rd8(cpu(), ea);
-            v = static_cast<uint16_t>(lo | kit_rd8(cpu(), (ea + 1) & 0xFFFFFF) << 8);
+        if (c.high >= 0 && !(ea & kKitBank00Wrap)) {
+            uint8_t lo = bus_read8(cpu(), bank, addr);
+            v = static_cast<uint16_t>(lo | bus_read8(cpu(), static_cast<uint8_t>(next >> 16),
+                                                     static_cast<uint16_t>(next)) << 8);
         } else {
             v = bus_read16(cpu(), bank, addr);
         }
@@ -118,9 +139,9 @@ TEST_F(KitWordMoveTest, WordAccessesLeaveWhatTheBusWordPathsLeave) {
         expect_same(ref, got, "read");
         // Write, low byte first.
         reset_state(0, 0, 0, 0, 0);
-        if (splits) {
-            kit_wr8(cpu(), ea, 0xBEEF);
-            kit_wr8(cpu(), (ea + 1) & 0xFFFFFF, 0xBEEF >> 8);
+        if (c.high >= 0) {
+            bus_write8(cpu(), bank, addr, 0xEF);
+            bus_write8(cpu(), static_cast<uint8_t>(next >> 16), static_cast<uint16_t>(next), 0xBE);
         } else {
             bus_write16(cpu(), bank, addr, 0xBEEF);
         }
@@ -134,8 +155,8 @@ TEST_F(KitWordMoveTest, WordAccessesLeaveWhatTheBusWordPathsLeave) {
         if (wram_offset(bank, addr) >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF) {
             bus_write16(cpu(), bank, addr, 0xC0DE);
         } else {
-            kit_wr8(cpu(), ea > 0xFFFF ? (ea + 1) & 0xFFFFFF : static_cast<uint16_t>(ea + 1), 0xC0);
-            kit_wr8(cpu(), ea, 0xDE);
+            bus_write8(cpu(), static_cast<uint8_t>(next >> 16), static_cast<uint16_t>(next), 0xC0);
+            bus_write8(cpu(), bank, addr, 0xDE);
         }
         ref = seen(0);
         reset_state(0, 0, 0, 0, 0);
