@@ -84,6 +84,10 @@ const RuleFile kRules{
      .jsl = true,
      .fix = octopus},
     {.label = "CODE_B6A895", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6AF34",
+     .why = "the line-guided platform's states call it on the sprite pass's whole turn of the slot (sprite_turn): "
+            "its pause step runs the platform step (CODE_B6AF71) for real, which needs that turn's world",
+     .fix = turn},
     {.label = "CODE_B6AF71",
      .why = "the sprite pass's whole turn of the slot (sprite_turn): the platform step runs the platform's "
             "movement routine numbered by $152D through the shared state routines, which answer as stubs",
