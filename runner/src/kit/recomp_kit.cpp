@@ -53,14 +53,10 @@ int kit_call_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint8_t ki
 // the code that reached it runs to its return on behalf of the frame (the
 // form without an anchor); every other target goes as the runtime hands a
 // jump over.
-static int kit_hand_jump(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
+int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
     if (__builtin_expect(g_kit_stubs.jumps_return, 0) && !bounce_depth_active() && kit_stub_at(target24))
         return interp_call_checked(cpu, target24, site, entry_s, kind);
     return interp_call_auto(cpu, target24, site, entry_s, kind);
-}
-
-int kit_jump_interp(RecompCpu* cpu, uint32_t target24, uint32_t site, uint16_t entry_s, uint8_t kind) {
-    return kit_hand_jump(cpu, target24, site, entry_s, kind);
 }
 
 int kit_jsr_other(RecompCpu* cpu, uint32_t target24, uint32_t site) { return recomp_jsr(cpu, target24, site); }
@@ -133,7 +129,7 @@ int kit_forward(RecompCpu* cpu, uint32_t addr24) {
     uint8_t kind;
     if (recomp_take_pending_entry(&es, &kind)) {
         cpu->entry_kind = kind;
-        return kit_hand_jump(cpu, target, site, es, kind);
+        return kit_jump_interp(cpu, target, site, es, kind);
     }
     return interp_call(cpu, target, site, cpu->entry_kind, nullptr);
 }

@@ -29,6 +29,39 @@ bool fd_write_all(int fd, const void* bytes, size_t n) {
     return true;
 }
 
+const char* file_kind_words(unsigned mode) {
+    if (S_ISDIR(mode)) return "it is a directory";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISBLK(mode)) return "it is a block device";
+    if (S_ISCHR(mode)) return "it is a character device";
+    if (S_ISFIFO(mode)) return "it is a named pipe";
+    return "it is not a regular file";
+}
+
+bool fd_write_all_keeping_errno(int fd, const void* bytes, size_t n, bool pipe) {
+    sigset_t pipe_set, old_mask, pending_before;
+    if (pipe) {
+        sigemptyset(&pipe_set);
+        sigaddset(&pipe_set, SIGPIPE);
+        sigpending(&pending_before);
+        pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
+    }
+    errno = 0;
+    const bool ok = fd_write_all(fd, bytes, n);
+    const int failed = ok ? 0 : errno != 0 ? errno : EIO; // a write without progress leaves errno alone
+    if (pipe) {
+        // The signal this write raised is taken back before the mask is.
+        if (failed == EPIPE && !sigismember(&pending_before, SIGPIPE)) {
+            const timespec zero{0, 0};
+            while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    }
+    errno = failed;
+    return ok;
+}
+
 void fsync_directory(const char* dir) {
     const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -230,41 +263,7 @@ void writer_fail(FileWriter* w, FileWriteStep step, int error_number, const char
     va_end(args);
 }
 
-const char* kind_words(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a directory";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    if (S_ISBLK(mode)) return "it is a block device";
-    if (S_ISCHR(mode)) return "it is a character device";
-    if (S_ISFIFO(mode)) return "it is a named pipe";
-    return "it is not a regular file";
-}
 
-// Writes all bytes, keeping errno of the failure (EIO for a write that makes
-// no progress). SIGPIPE is held back while writing to a pipe: a reader that
-// goes away fails the write with EPIPE instead of ending the program.
-bool write_all_keeping_errno(int fd, const uint8_t* p, size_t n, bool pipe) {
-    sigset_t pipe_set, old_mask, pending_before;
-    if (pipe) {
-        sigemptyset(&pipe_set);
-        sigaddset(&pipe_set, SIGPIPE);
-        sigpending(&pending_before);
-        pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
-    }
-    errno = 0;
-    const bool ok = fd_write_all(fd, p, n);
-    const int failed = ok ? 0 : errno != 0 ? errno : EIO; // a write without progress leaves errno alone
-    if (pipe) {
-        // The signal this write raised is taken back before the mask is.
-        if (failed == EPIPE && !sigismember(&pending_before, SIGPIPE)) {
-            const timespec zero{0, 0};
-            while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
-            }
-        }
-        pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-    }
-    errno = failed;
-    return ok;
-}
 
 // Keeps a device or a pipe that opened for writing as the writer's
 // descriptor, made blocking for the writes.
@@ -313,9 +312,9 @@ void take_over(int fd, const TempLike& like) {
 // two writers share one.
 bool create_temp(FileWriter* w, const TempLike& like) {
     const std::string target = w->target;
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string stem = temp_stem(target.c_str() + folder.size());
+    const std::string base = base_of(target);
+    const std::string folder = target.substr(0, target.size() - base.size()); // with its "/", or empty
+    const std::string stem = temp_stem(base.c_str());
     const mode_t create_mode = like.given ? (like.mode & 0777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned number = ++g_temp_writes;
@@ -383,7 +382,7 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
         const bool refused = S_ISBLK(led.st_mode) || S_ISDIR(led.st_mode) || S_ISSOCK(led.st_mode) ||
                              (regular_only && !S_ISREG(led.st_mode));
         if (refused) {
-            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(led.st_mode));
+            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, file_kind_words(led.st_mode));
             return false;
         }
     }
@@ -412,7 +411,7 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
             return false;
         }
         if (leads && !S_ISREG(now.st_mode) && !S_ISCHR(now.st_mode) && !S_ISFIFO(now.st_mode)) {
-            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(now.st_mode));
+            writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, file_kind_words(now.st_mode));
             return false;
         }
         if (e == EISDIR) {
@@ -440,7 +439,7 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
     }
     ::close(fd);
     if (!S_ISREG(st.st_mode)) {
-        writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, kind_words(st.st_mode));
+        writer_fail(w, FileWriteStep::kRefused, 0, "cannot write %s: %s", path, file_kind_words(st.st_mode));
         return false;
     }
     // A regular file: replaced through a temporary file in its own folder
@@ -480,7 +479,7 @@ bool file_writer_open(FileWriter* w, const char* path, unsigned flags) { return 
 bool file_writer_write(FileWriter* w, const void* bytes, size_t n) {
     if (w->failed || w->fd < 0) return false;
     if (n == 0) return true;
-    if (write_all_keeping_errno(w->fd, static_cast<const uint8_t*>(bytes), n, w->pipe)) return true;
+    if (fd_write_all_keeping_errno(w->fd, bytes, n, w->pipe)) return true;
     const int e = errno;
     writer_fail(w, FileWriteStep::kWrite, e, "cannot write %s: %s", w->in_place ? w->target : w->temp,
                 e == EPIPE ? "the program reading the named pipe went away" : std::strerror(e));
@@ -547,13 +546,23 @@ bool file_writer_commit(FileWriter* w) {
     return true;
 }
 
-bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity, unsigned flags) {
+namespace {
+
+// The whole write in one call, a new file made like new_like (null: as a
+// stream opened for writing would make it).
+bool write_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity, unsigned flags,
+                 const TempLike* new_like) {
     FileWriter w;
-    bool ok = file_writer_open(&w, path, flags);
-    if (ok) ok = file_writer_write(&w, bytes, n);
+    bool ok = open_writer(&w, path, flags, new_like) && file_writer_write(&w, bytes, n);
     ok = file_writer_commit(&w) && ok;
     if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
     return ok;
+}
+
+} // namespace
+
+bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity, unsigned flags) {
+    return write_bytes(path, bytes, n, error, capacity, flags, nullptr);
 }
 
 bool keep_file_copy(const char* path, const char* backup, char* error, size_t capacity) {
@@ -594,11 +603,7 @@ bool keep_file_copy(const char* path, const char* backup, char* error, size_t ca
     like.mode = source.st_mode & 07777;
     like.uid = source.st_uid;
     like.gid = source.st_gid;
-    FileWriter w;
-    bool ok = open_writer(&w, backup, flags, &like) && file_writer_write(&w, bytes.data(), bytes.size());
-    ok = file_writer_commit(&w) && ok;
-    if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
-    return ok;
+    return write_bytes(backup, bytes.data(), bytes.size(), error, capacity, flags, &like);
 }
 
 int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status) {

@@ -13,6 +13,17 @@
 // writes; false when a write fails or makes no progress.
 bool fd_write_all(int fd, const void* bytes, size_t n);
 
+// The same, keeping errno of the failure (EIO for a write that makes no
+// progress); with pipe, SIGPIPE is held back while writing, so a reader that
+// goes away fails the write with EPIPE instead of ending the program (a
+// signal pending before stays pending).
+bool fd_write_all_keeping_errno(int fd, const void* bytes, size_t n, bool pipe);
+
+// Words for the kind of a file that is not written (its st_mode): "it is a
+// directory", "it is a socket", "it is a block device", "it is a character
+// device", "it is a named pipe", else "it is not a regular file".
+const char* file_kind_words(unsigned mode);
+
 // Commits the entries of a directory (a rename into it) to the disk; errors
 // are ignored, the rename itself has already happened.
 void fsync_directory(const char* dir);

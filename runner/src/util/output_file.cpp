@@ -3,8 +3,6 @@
 #include "file_sync.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,40 +35,14 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
     return false;
 }
 
-const char* kind_words(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a directory";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    if (S_ISBLK(mode)) return "it is a block device";
-    return "it is not a regular file";
-}
-
 bool writable_kind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode); }
 
 // The stream of a named pipe: every write holds SIGPIPE back, so a reader
 // that goes away fails the write with EPIPE (the stream's error flag) instead
-// of ending the program. The signal that write raised is taken back before
-// the mask is restored; one that was pending before stays.
+// of ending the program.
 ssize_t pipe_write(void* cookie, const char* bytes, size_t n) {
     const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-    sigset_t pipe_set, old_mask, pending_before;
-    sigemptyset(&pipe_set);
-    sigaddset(&pipe_set, SIGPIPE);
-    sigpending(&pending_before);
-    pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
-    errno = 0;
-    const bool ok = fd_write_all(fd, bytes, n);
-    const int failed = ok ? 0 : errno != 0 ? errno : EIO;
-    if (failed == EPIPE && !sigismember(&pending_before, SIGPIPE)) {
-        const timespec zero{0, 0};
-        while (sigtimedwait(&pipe_set, nullptr, &zero) < 0 && errno == EINTR) {
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-    if (!ok) {
-        errno = failed;
-        return -1;
-    }
-    return static_cast<ssize_t>(n);
+    return fd_write_all_keeping_errno(fd, bytes, n, true) ? static_cast<ssize_t>(n) : -1;
 }
 
 int pipe_close(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
@@ -100,7 +72,7 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
         return fail(out, e == ELOOP, e, "cannot follow the link", path, "%s", std::strerror(e));
     }
     if (exists && !writable_kind(named.st_mode))
-        return fail(out, true, 0, "cannot write", path, "%s", kind_words(named.st_mode));
+        return fail(out, true, 0, "cannot write", path, "%s", file_kind_words(named.st_mode));
 
     // Opened without waiting (a pipe without a reader fails at once) and
     // without emptying anything yet. A name that was no link is created if
@@ -128,7 +100,7 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
     }
     if (!writable_kind(opened.st_mode)) {
         ::close(fd);
-        return fail(out, true, 0, "cannot write", path, "%s", kind_words(opened.st_mode));
+        return fail(out, true, 0, "cannot write", path, "%s", file_kind_words(opened.st_mode));
     }
     // Only a regular file is emptied, and only once it is known to be one.
     if (mode == OutputFileMode::kTruncate && S_ISREG(opened.st_mode) && opened.st_size != 0 &&
