@@ -780,6 +780,16 @@ struct InstrRef {
 
 } // namespace
 
+std::set<uint32_t> block_starts(const std::string& text, const FileInfo& f) {
+    std::set<uint32_t> out;
+    for (const Block& b : find_blocks(text)) {
+        std::vector<uint32_t> addrs;
+        std::string why;
+        if (block_addresses(b.addr_expr, f, addrs, why)) out.insert(addrs.begin(), addrs.end());
+    }
+    return out;
+}
+
 // ---- Disassembly -------------------------------------------------------------------
 
 std::string disassemble(uint32_t addr24, const std::vector<uint8_t>& b) {

@@ -309,6 +309,12 @@ std::set<uint32_t> listed_bytes(const FileInfo& f);
 // byte): canonical address -> the line.
 std::map<uint32_t, int> interpret_entries_of(const FileInfo& f, const std::set<uint32_t>& listed);
 
+// The addresses where the file's KIT_BLOCK statements start blocks (macro
+// invocations and "block values" included; a bank template's in bank $80),
+// canonical; a block whose address is not understood is left out (the
+// listing step reports it).
+std::set<uint32_t> block_starts(const std::string& text, const FileInfo& f);
+
 // ---- Generated bodies ---------------------------------------------------------
 
 // One row of game/labels.tsv: "ADDRESS<TAB>LABEL<TAB>VARIANTS", six

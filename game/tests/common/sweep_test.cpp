@@ -53,6 +53,7 @@ struct RoutineListing {
     bool found = false;
     std::string precision;
     std::vector<Instruction> instructions; // own runs and copies, in file order
+    std::set<uint32_t> block_starts;       // of the file's own body, canonical (listing::block_starts)
 };
 
 std::string file_of(const std::string& label, uint32_t addr24) {
@@ -81,6 +82,7 @@ RoutineListing read_listing(const std::string& label, int depth = 0) {
     const listing::FileInfo f = listing::parse_file({path, text.str()}, faults);
     static const char* const kWords[] = {"", "instruction", "reconstructed", "effect"};
     r.precision = kWords[static_cast<int>(f.precision)];
+    r.block_starts = listing::block_starts(text.str(), f);
     for (const listing::Entry& e : f.entries) {
         if (e.run >= 0) {
             for (const listing::Instr& ins : f.runs[static_cast<size_t>(e.run)].instrs)
@@ -230,29 +232,14 @@ bool returns_long(const RoutineListing& l) {
     return rtl && !rts;
 }
 
-// The block starts of the label's body (every KIT_BLOCK with a literal
-// address in its file), the routine's own address included.
-std::set<uint32_t> block_heads(const std::string& label, uint32_t addr24) {
-    std::set<uint32_t> out{addr24 & 0xFFFFFF};
-    std::ifstream in(file_of(label, addr24), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string t = text.str();
-    static const std::string kBlock = "KIT_BLOCK(0x";
-    for (size_t at = t.find(kBlock); at != std::string::npos; at = t.find(kBlock, at + 1))
-        out.insert(static_cast<uint32_t>(std::strtoul(t.c_str() + at + kBlock.size(), nullptr, 16)) & 0xFFFFFF);
-    return out;
-}
-
 // The routine's own instructions grouped by the block each belongs to (the
 // last block start at or before it in the listing's order).
-std::map<uint32_t, std::vector<uint32_t>> own_blocks(const RoutineListing& l, const std::set<uint32_t>& heads,
-                                                     uint32_t addr24) {
+std::map<uint32_t, std::vector<uint32_t>> own_blocks(const RoutineListing& l, uint32_t addr24) {
     std::map<uint32_t, std::vector<uint32_t>> out;
     uint32_t block = addr24 & 0xFFFFFF;
     for (const Instruction& i : l.instructions) {
         if (!i.own) continue;
-        if (heads.count(i.addr24 & 0xFFFFFF)) block = i.addr24 & 0xFFFFFF;
+        if (l.block_starts.count(listing::canonical(i.addr24 & 0xFFFFFF))) block = i.addr24 & 0xFFFFFF;
         out[block].push_back(i.addr24 & 0xFFFFFF);
     }
     return out;
@@ -754,7 +741,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // the rule names it with the reason it runs only interpreted.
     std::vector<uint32_t> never, excused;
     int reached_blocks = 0;
-    for (const auto& [block, code] : own_blocks(own, block_heads(c.label, c.addr), c.addr)) {
+    for (const auto& [block, code] : own_blocks(own, c.addr)) {
         bool hit = false, ran = false;
         for (uint32_t a : code) {
             hit |= reached.count(a) != 0;
