@@ -72,24 +72,26 @@ void b8_sprite_text(RoutineSweep& t, Entry& e) {
 
 const RuleFile kRules{
     {.label = "CODE_B891AF",
-     .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index one of 0 to 4 as the "
-            "game keeps it (a seeded index reaches the I/O area, where the two runs' open bus differs)",
+     .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index 0, 2 or 4 as the "
+            "signature check CODE_B891FA sets it, or 1, which the menu screen CODE_80F894 stores",
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) {
-         t.fix_wram_word(wram::SramSignatureIndex, static_cast<uint16_t>(t.rng_() % 5));
+         static const uint16_t kIndex[] = {0, 1, 2, 4};
+         t.fix_wram_word(wram::SramSignatureIndex, kIndex[t.rng_() % 4]);
      }},
     {.label = "CODE_B88128",
-     .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its caller "
-            "passes (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+     .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its only caller "
+            "CODE_B880D2 passes it",
      .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
     {.label = "GFX_DecompressToWRAM",
-     .why = "A and Y point at a small seeded compressed block at $C1:1000; a seeded source reads unmapped "
-            "addresses, where the two runs' open bus differs, or runs on without an end byte",
+     .why = "A and Y point at a small seeded compressed block at $C1:1000, as the upload lists "
+            "(GFX_ProcessUploadList, CODE_B98CEF) name packed blocks in ROM: a seeded source is no block and "
+            "runs on without an end byte",
      .jsl = true,
      .fix = b8_compressed_block},
     {.label = "CODE_B89700",
-     .why = "A and Y point at a small seeded compressed block at $C1:1000; a seeded source reads unmapped "
-            "addresses, where the two runs' open bus differs, or runs on without an end byte",
+     .why = "A and Y point at a small seeded compressed block at $C1:1000, as GFX_DecompressToWRAM's callers "
+            "name packed blocks in ROM: a seeded source is no block and runs on without an end byte",
      .fix = b8_compressed_block},
     {.label = "CODE_B8946F",
      .why = "runs on into the record loader's long entry, which returns by RTL: entered by JSL",
@@ -103,8 +105,8 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_808047, StubReturn::kRtl); }},
     {.label = "CODE_B89D41",
-     .why = "A is an entrance number 0-255 (the index lookup is a stub that returns it): a seeded one reaches "
-            "the I/O area with the indexed reads, where the two runs' open bus differs",
+     .why = "A is a level number 0-255 (a byte), as the map screen's path drawer CODE_B89F08 passes the "
+            "levels it draws",
      .fix = [](RoutineSweep& t, Entry& e) { e.a = t.rand8(); }},
     {.label = "CODE_B89C63",
      .why = "X points at a string of 0-8 characters ended by a byte with bit 7 set, OamWritePointer has room, "
@@ -112,8 +114,9 @@ const RuleFile kRules{
             "into I/O registers",
      .fix = b8_sprite_text},
     {.label = "CODE_B896AC",
-     .why = "A:Y is a record in WRAM bank $7E or in battery RAM at $30:6000-$67FF: a seeded pointer reads "
-            "unmapped addresses, where the two runs' open bus differs",
+     .why = "A:Y is a record as its callers give it: the copy in StagingBuffer (bank $7E, the record "
+            "builders) or a record of battery RAM at $30:6000-$67FF (CODE_B89435); any place in those two "
+            "runs the same loop",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              bool staging = t.rng_() % 2;
@@ -135,6 +138,18 @@ const RuleFile kRules{
          [](RoutineSweep& t, Entry& e) {
              b8_save_record(t, e);
              t.fix_wram_word(wram::SaveFileNumber, static_cast<uint16_t>(t.rng_() % 3));
+         }},
+    {.label = "CODE_B89542",
+     .why = "the save writer's long entry CODE_B8953C passes a save file 0-2 in A; the record table points into "
+            "battery RAM; PlayerModeFlag 0-2 (mode 2 saves the current player's record and checks its "
+            "partner's) and CurrentPlayer 0 or 1, D = 0, as the game keeps them",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             b8_save_record(t, e);
+             e.d = 0;
+             e.a = static_cast<uint16_t>(t.rng_() % 3);
+             t.fix_wram_word(0x42, static_cast<uint16_t>(t.rng_() % 3)); // PlayerModeFlag
+             t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() % 2)); // CurrentPlayer
          }},
     {.label = "CODE_B896D6",
      .why = "A is a record number 0-5 and the record table points into battery RAM: a seeded number reads "

@@ -12,8 +12,8 @@ namespace {
 namespace ma = wram::map_anim;
 
 // An overworld slot offset (0 to $32) in X, D = 0, binary mode and the data
-// bank the dispatch gives the commands. A seeded X puts the slot words on the
-// I/O area, where the two runs' open bus differs.
+// bank the dispatch gives the commands: the interpreter CODE_BCEF9A runs a
+// command for the slot the world-map sprite pass hands it in X.
 uint16_t map_slot(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0xBC;
@@ -99,8 +99,8 @@ void map_dispatch(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kSlotWhy =
-    "a command on an overworld slot (X 0-$32, D = 0, DB $BC): seeded X puts the slot words on the I/O area, "
-    "where the two runs' open bus differs";
+    "a command on an overworld slot (X 0-$32, D = 0, DB $BC), as the animation interpreter CODE_BCEF9A's "
+    "dispatch CODE_BCF0A9 runs it for the slot the world-map sprite pass gives";
 constexpr const char* kSoundWhy =
     "a command that requests a sound on an overworld slot: X 0-$32, D = 0, and the sound CPU stand-in "
     "(SoundPortToggle $AA, DB $80, the stand-in echoing)";

@@ -26,17 +26,28 @@ const RuleFile kRules{
      .why = "the sound-effect request Sound_QueueSFX_Far waits on the sound CPU: stubbed (RTL)",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl); }},
     {.label = "CODE_BCB4A6",
-     .why = "the game-flow sequence as it runs: step table $80:81E3 and a step index 0-3, since Start's road "
-            "fetches the next step word at $00:table + 2 x index; seeded words read it from the I/O area, where "
-            "the two runs' open bus differs",
+     .why = "the game-flow sequence as it runs: one of the three step tables its starts give ($80:81E3 "
+            "from CODE_80806F, $80:81E5 from CODE_80822E and Level_HandleExit, $80:81E9 from this routine's own "
+            "restart) and a step index 0-3 within it, since Start's road fetches the next step word at "
+            "$00:table + 2 x index",
      .fix =
          [](RoutineSweep& t, Entry&) {
-             t.fix_wram_word(wram::SequenceStepTable, 0x81E3);
+             static const uint16_t kTables[] = {0x81E3, 0x81E5, 0x81E9};
+             t.fix_wram_word(wram::SequenceStepTable, kTables[t.rng_() % 3]);
              t.fix_wram_word(wram::SequenceStepIndex, static_cast<uint16_t>(t.rng_() % 4));
          }},
     {.label = "CODE_BCB76F",
-     .why = "X a direct-page offset of a position pair (0-$FE); seeded X reads the I/O area, where the two runs' open bus differs",
-     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 128)); }},
+     .why = "as its only caller CODE_BCB6E4 calls it: D = 0, X one of the four position pairs DP $54-$5A, A one "
+            "of the corner attributes $3000, $7000, $B000, $F000 and Y an entry of the OAM shadow buffer "
+            "(OamWritePointer)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         static const uint16_t kCorners[] = {0x3000, 0x7000, 0xB000, 0xF000};
+         const uint32_t k = t.rng_() % 4;
+         e.d = 0;
+         e.x = static_cast<uint16_t>(0x54 + 2 * k);
+         e.a = kCorners[k];
+         e.y = static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128));
+     }},
 };
 
 // ---- The pick walks' bound as a mend (both sides) --------------------------------
