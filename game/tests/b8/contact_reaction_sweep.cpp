@@ -18,7 +18,11 @@ namespace {
 // one of the game's 0-229 ($68 and the exit pairs from $E0 among them). The
 // overlap search CODE_BBA58D is a stub (its own sweep covers it), which
 // leaves the carry as the entry gave it, and its result, the struck slot in
-// DP $88, is a main slot 2-$32 (the heroes' 2 and 4 among them).
+// DP $88, is a main slot 2-$32 (the heroes' 2 and 4 among them). The spawns of
+// the effect sprites (CODE_B5804C, CODE_B5802F: their init scripts are
+// cartridge data the image leaves zero), the animation start and the hit
+// chain's reward are stubs too: run for real on the seeded slots they spawn
+// and animate past the clock cap.
 void attack_contact(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0x80;
@@ -31,15 +35,23 @@ void attack_contact(RoutineSweep& t, Entry& e) {
     static const uint16_t kMarked[] = {0x68, 0xE0, 0xE3, 0xE5};
     t.fix_wram_word(wram::EntranceNumber,
                     t.rng_() % 4 ? static_cast<uint16_t>(t.rng_() % 0xE0) : kMarked[t.rng_() % 4]);
-    t.fix_wram_word(0x88, static_cast<uint16_t>(2 + 2 * (t.rng_() % 25)));
-    t.fix_stub(lbl::CODE_BBA58D, StubReturn::kRtl);
+    const uint16_t struck = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(0x88, struck);
+    // The struck sprite one of the eleven enemy types the reaction lists (CODE_B8808E) in half
+    // the seeds.
+    static const uint16_t kListed[] = {0x05, 0x06, 0x0E, 0x1A, 0x29, 0x2F, 0x46, 0x4B, 0x4D, 0x4F, 0x50};
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + struck), kListed[t.rng_() % 11]);
+    for (const KitLabel* l : {&lbl::CODE_BBA58D, &lbl::CODE_B5804C, &lbl::CODE_B5802F, &lbl::CODE_BE802F,
+                              &lbl::CODE_BFFA68})
+        t.fix_stub(*l, StubReturn::kRtl);
 }
 
 const RuleFile kRules{
     {.label = "CODE_B88001",
      .why = "entered by JML from the heroes' attack callbacks (bank_BE_A0EB, bank_BE_A100) in the sprite pass: a "
             "hero's slot and record, the mask 1 or 2, the entrance 0-229 ($68 and $E0 on among them); the "
-            "overlap search is a stub whose carry and struck slot (DP $88, a main slot) stand for its result",
+            "overlap search is a stub whose carry and struck slot (DP $88, a main slot) stand for its result; the "
+            "spawns, the animation start and the chain reward are stubs",
      .jsl = true,
      .fix = attack_contact},
 };

@@ -15,7 +15,7 @@ namespace {
 // ---- The element array's build (CODE_B8B580) ----------------------------------------
 //
 // The entrance's level byte ($B8:B41D + EntranceNumber, an entrance 0-229), the level's list
-// offset ($B8:C0E1 + 2 x level), the list of 1-8 elements (4 bytes each: bit 0
+// offset ($B8:C0E1 + 2 x level), the list of 0-8 elements (4 bytes each: bit 0
 // the group, bits 1-9 the shape, 10-20 y / 8, 21-31 x / 8) ended by a zero
 // word, the shape table (its address in the word at $B8:C0DF) and the shapes'
 // records: a column count 1-4, a mask code 0-15 (code 0 reads the routine's
@@ -51,7 +51,7 @@ void element_level(RoutineSweep& t, Entry& e) {
     // The level's list at $C0E1 + offset.
     const uint16_t offset = static_cast<uint16_t>(0x0100 + 0x40 * level);
     t.fix_rom_word(0xB8C0E1u + 2u * level, offset);
-    const uint32_t n = 1 + t.rng_() % 8;
+    const uint32_t n = t.rng_() % 9;
     uint32_t at = 0xB8C0E1u + offset;
     for (uint32_t k = 0; k < n; ++k, at += 4) {
         const uint32_t shape = t.rng_() % 4;
@@ -83,8 +83,10 @@ void bubble(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::sprite_slots::CameraY, cam_y);
     auto word = [&](uint32_t array, uint16_t v) { t.fix_wram_word(array + x, v); };
     word(wram::BubbleTile, t.rng_() % 8 ? static_cast<uint16_t>(t.rand16() | 1) : uint16_t{0});
-    const int sy = -0x20 + static_cast<int>(t.rng_() % 0x120);
-    const int sx = -0x40 + static_cast<int>(t.rng_() % 0x180);
+    // Three bubbles in four inside the view, the others past its edges.
+    const bool inside = t.rng_() % 4 != 0;
+    const int sy = inside ? static_cast<int>(t.rng_() % 0xF0) : -0x30 + static_cast<int>(t.rng_() % 0x150);
+    const int sx = inside ? -0x10 + static_cast<int>(t.rng_() % 0x120) : -0x40 + static_cast<int>(t.rng_() % 0x180);
     word(wram::BubbleY, static_cast<uint16_t>(4 * (cam_y + sy) + t.rng_() % 4));
     word(wram::BubbleX, static_cast<uint16_t>(4 * (cam_x + sx) + t.rng_() % 4));
     word(wram::BubbleRise, static_cast<uint16_t>(t.rng_() % 8));
@@ -92,7 +94,7 @@ void bubble(RoutineSweep& t, Entry& e) {
     switch (t.rng_() % 3) {
     case 0: break;
     case 1: drift = static_cast<uint16_t>(0x8000 | (t.rng_() % 4 ? t.rand8() : 0)); break;
-    default: drift = static_cast<uint16_t>(((t.rng_() % 18) << 8) | (t.rng_() % 4)); break;
+    default: drift = static_cast<uint16_t>(((t.rng_() % 18) << 8) | (t.rng_() % 2 ? 0 : t.rng_() % 4)); break;
     }
     word(wram::BubbleDrift, drift);
     for (uint32_t i = 0; i < 8; ++i) {

@@ -81,8 +81,12 @@ const RuleFile kRules{
      }},
     {.label = "CODE_B88128",
      .why = "the carrier lookup reads HeroInputWords at X - 2: X a hero slot offset, 2 or 4, as its only caller "
-            "CODE_B880D2 passes it",
-     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)); }},
+            "CODE_B880D2 passes it; the hero's mount word ($0512, $0514) none or the main slot it rides",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.x = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
+         t.fix_wram_word(static_cast<uint16_t>(0x0512 + e.x - 2),
+                         t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(6 + 2 * (t.rng_() % 23)));
+     }},
     {.label = "GFX_DecompressToWRAM",
      .why = "A and Y point at a small seeded compressed block at $C1:1000, as the upload lists "
             "(GFX_ProcessUploadList, CODE_B98CEF) name packed blocks in ROM: a seeded source is no block and "
@@ -106,8 +110,20 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_808047, StubReturn::kRtl); }},
     {.label = "CODE_B89D41",
      .why = "A is a level number 0-255 (a byte), as the map screen's path drawer CODE_B89F08 passes the "
-            "levels it draws",
-     .fix = [](RoutineSweep& t, Entry& e) { e.a = t.rand8(); }},
+            "levels it draws; the level's progress index ($BC:BABA), its target count ($BC:C288, 0-7) and its "
+            "progress byte as the cartridge and play give them, the count met in half the seeds",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.a = t.rand8();
+         const uint8_t index = t.rand8();
+         t.fix_rom_byte(0xBCBABAu + e.a, index);
+         const uint32_t target = t.rng_() % 8;
+         t.fix_rom_byte(0xBCC288u + index, static_cast<uint8_t>(target));
+         uint8_t bits = static_cast<uint8_t>(t.rand8() & 0x80);
+         const uint32_t set = t.rng_() % 2 ? target : t.rng_() % 8;
+         for (uint32_t b = 0, n = 0; b < 7 && n < set; ++b)
+             if (t.rng_() % 2 || 7 - b <= set - n) { bits = static_cast<uint8_t>(bits | (1u << b)); ++n; }
+         t.fix_wram_byte(static_cast<uint16_t>(0x0583 + index), bits);
+     }},
     {.label = "CODE_B89C63",
      .why = "X points at a string of 0-8 characters ended by a byte with bit 7 set, OamWritePointer has room, "
             "the y word's high byte is 0: a seeded X reads unmapped addresses and a seeded pointer writes "

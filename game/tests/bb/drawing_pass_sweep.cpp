@@ -74,6 +74,9 @@ void slot_places(RoutineSweep& t) {
         const int sy = -0xB0 + static_cast<int>(t.rng_() % 0x170);
         t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(cam_x + sx));
         t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(base - sy));
+        // One slot in eight shows one of the wide frames $2670-$26C8, which the pass tests in its
+        // wider window.
+        if (t.rng_() % 8 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(0x2670 + 4 * (t.rng_() % 23)));
     }
     t.fix_wram_word(wram::OamWritePointer,
                     t.rng_() % 8 ? static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)) : uint16_t{0x0400});

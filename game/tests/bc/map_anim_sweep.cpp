@@ -14,10 +14,19 @@ namespace ma = wram::map_anim;
 // An overworld slot offset (0 to $32) in X, D = 0, binary mode and the data
 // bank the dispatch gives the commands: the interpreter CODE_BCEF9A runs a
 // command for the slot the world-map sprite pass hands it in X.
+// The overworld slots as the map screen keeps them: each slot's place on the
+// map screen (x 0-255, y 0-223), its type none (a free slot, one in four) or
+// seeded, its requested script an even selector of the table's 0-$3E.
 uint16_t map_slot(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0xBC;
     e.flags &= static_cast<uint8_t>(~0x08);
+    for (uint16_t slot = 0; slot < 0x34; slot += 2) {
+        t.fix_wram_word(static_cast<uint16_t>(ma::PosX + slot), static_cast<uint16_t>(t.rng_() % 0x100));
+        t.fix_wram_word(static_cast<uint16_t>(ma::PosY + slot), static_cast<uint16_t>(t.rng_() % 0xE0));
+        if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(ma::Type + slot), 0);
+        t.fix_wram_word(static_cast<uint16_t>(ma::RequestedScript + slot), static_cast<uint16_t>(2 * (t.rng_() % 32)));
+    }
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 26));
     return e.x;
 }
@@ -100,7 +109,8 @@ void map_dispatch(RoutineSweep& t, Entry& e) {
 
 constexpr const char* kSlotWhy =
     "a command on an overworld slot (X 0-$32, D = 0, DB $BC), as the animation interpreter CODE_BCEF9A's "
-    "dispatch CODE_BCF0A9 runs it for the slot the world-map sprite pass gives";
+    "dispatch CODE_BCF0A9 runs it for the slot the world-map sprite pass gives; the slots on the map screen, "
+    "some free, their script selectors even (map_slot)";
 constexpr const char* kSoundWhy =
     "a command that requests a sound on an overworld slot: X 0-$32, D = 0, and the sound CPU stand-in "
     "(SoundPortToggle $AA, DB $80, the stand-in echoing)";
