@@ -53,9 +53,26 @@ void failure_outcome(RoutineSweep& t, Entry& e) {
 // The success outcome on the same controller world, with the sound CPU stand-in; the replacement
 // spawn (CODE_B5804C) and the five objects (CODE_BFD27F) run init scripts the image leaves zero:
 // stubs, which their own sweeps cover.
+// The first child's item: its ItemCode ($14C5) 0-9 (5-7, the replacing codes, one seed in three),
+// and the controller's MinigameItemSwap ($0C35) with a high byte of 0, of the child's code or
+// another, as the minigame's set-up and its swaps leave them.
 void success_children(RoutineSweep& t, Entry& e) {
     success_outcome(t, e);
     controller_children(t, e);
+    const uint16_t controller = e.x;
+    // ChildLink1 a child whose item the outcome reads.
+    const uint16_t child = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), child);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + child), t.rng_() % 2 ? sweep_main_slot(t) : uint16_t{0});
+    const uint16_t code = t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 10) : static_cast<uint16_t>(5 + t.rng_() % 3);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + child), code);
+    uint16_t high = t.rand8();
+    switch (t.rng_() % 3) {
+    case 0: high = 0; break;
+    case 1: high = code; break;
+    default: break;
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x0C35 + controller), static_cast<uint16_t>((high << 8) | t.rand8()));
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
 }

@@ -44,14 +44,52 @@ void b8_compressed_block(RoutineSweep& t, Entry& e) {
     e.y = 0x1000;
 }
 
+// The battery RAM every run starts with. The sweep's fixture has no wrapper
+// for the harness's battery-RAM builder, so this reaches it through a member
+// pointer that a derived class may name.
+struct BatteryRam : RoutineSweep {
+    static void byte(RoutineSweep& t, uint16_t offset, uint8_t v) { (t.*(&BatteryRam::sram_byte))(offset, v); }
+    static void word(RoutineSweep& t, uint16_t offset, uint16_t v) { (t.*(&BatteryRam::sram_word))(offset, v); }
+};
+
+// The six save records in battery RAM ($116 bytes each from offset 0) as the
+// game leaves them: a record never written (all zero), a valid one (both
+// signature words non-zero, the mode byte 0-2, the entrance 0-229, seeded
+// fields and the two check values of the words at offsets 4-$115 in offsets 0
+// and 2) or a damaged one (a check value off by one, as the erase leaves it).
+void save_ram(RoutineSweep& t) {
+    for (uint16_t n = 0; n < 6; ++n) {
+        const uint16_t base = static_cast<uint16_t>(0x116 * n);
+        const uint32_t kind = t.rng_() % 4; // 0 never written, 1-2 valid, 3 damaged
+        if (kind == 0) continue;
+        uint8_t r[0x116];
+        for (uint8_t& b : r) b = t.rand8();
+        r[4] = 0x4F; r[5] = 0x4D; r[6] = 0x53; r[7] = 0x53;
+        r[8] = static_cast<uint8_t>(t.rng_() % 3);
+        r[0x0D] = static_cast<uint8_t>(t.rng_() % 230);
+        uint16_t x = 0, sum = 0;
+        for (int i = 4; i < 0x116; i += 2) {
+            const uint16_t w = static_cast<uint16_t>(r[i] | r[i + 1] << 8);
+            x = static_cast<uint16_t>(x ^ w);
+            sum = static_cast<uint16_t>(sum + w);
+        }
+        if (kind == 3) x = static_cast<uint16_t>(x + 1);
+        r[0] = static_cast<uint8_t>(x); r[1] = static_cast<uint8_t>(x >> 8);
+        r[2] = static_cast<uint8_t>(sum); r[3] = static_cast<uint8_t>(sum >> 8);
+        for (uint16_t i = 0; i < 0x116; ++i) BatteryRam::byte(t, static_cast<uint16_t>(base + i), r[i]);
+    }
+}
+
 // Save records: the six entries of the record table at $B8:944B point at
-// $30:6000 + $116 n (battery RAM), and A is a record number 0-5.
+// $30:6000 + $116 n (battery RAM), the records there as the game leaves them
+// (save_ram), and A is a record number 0-5.
 void b8_save_record(RoutineSweep& t, Entry& e) {
     for (uint32_t n = 0; n < 6; ++n) {
         uint16_t a = static_cast<uint16_t>(0x6000 + 0x116 * n);
         t.fix_rom_word(0xB8944B + 3 * n, a);
         t.fix_rom_byte(0xB8944D + 3 * n, 0x30);
     }
+    save_ram(t);
     e.a = static_cast<uint16_t>(t.rng_() % 6);
 }
 
@@ -148,12 +186,47 @@ const RuleFile kRules{
      .why = "SaveFileNumber is a file 0-2, as the save menu (CODE_80F894) and the record install (CODE_B894EC, "
             "record / 2) leave it, and the record table points into battery RAM: a seeded number reads past the "
             "table, and a record place there of $00:0000 (the direct page) has the copy overwrite its own "
-            "pointer $7A-$7C",
+            "pointer $7A-$7C; PlayerModeFlag 0-2 (mode 2 saves both players) and CurrentPlayer 0 or 1, D = 0",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
              b8_save_record(t, e);
+             e.d = 0;
              t.fix_wram_word(wram::SaveFileNumber, static_cast<uint16_t>(t.rng_() % 3));
+             t.fix_wram_word(0x42, static_cast<uint16_t>(t.rng_() % 3)); // PlayerModeFlag 0-2
+             t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() % 2)); // CurrentPlayer
+         }},
+    {.label = "CODE_B89478",
+     .why = "the record loader takes a record 0-5 (its callers' 2 x file number + player); the record table and "
+            "the records in battery RAM as the game leaves them, never written, valid or damaged (b8_save_record)",
+     .fix = b8_save_record},
+    {.label = "CODE_B893F4",
+     .why = "the pair loader takes a pair's first record (2 x a file 0-2); the record table and the records in "
+            "battery RAM as the game leaves them (b8_save_record); CurrentPlayer 0 or 1",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             b8_save_record(t, e);
+             e.d = 0;
+             e.a = static_cast<uint16_t>(2 * (t.rng_() % 3));
+             t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() % 2));
+         }},
+    {.label = "CODE_B894B5",
+     .why = "the save file loader takes a file 0-2; the record table and the records in battery RAM as the game "
+            "leaves them (b8_save_record); D = 0",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             b8_save_record(t, e);
+             e.d = 0;
+             e.a = static_cast<uint16_t>(t.rng_() % 3);
+         }},
+    {.label = "CODE_B894EC",
+     .why = "the record install takes a record 0-5; the record table and the records in battery RAM as the game "
+            "leaves them (b8_save_record); D = 0",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             b8_save_record(t, e);
+             e.d = 0;
          }},
     {.label = "CODE_B89542",
      .why = "the save writer's long entry CODE_B8953C passes a save file 0-2 in A; the record table points into "
