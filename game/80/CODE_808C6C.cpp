@@ -9,6 +9,8 @@
 //
 // free bytes: none
 // extent: $80:8C6C-$8CDB, the routine's stated addresses, up to the next label CODE_808CDC
+// stated at: $80:8C6C block
+// stated at: $80:8C84 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,11 @@
 //
 // free bytes: none
 // extent: $80:8CDC-$8D42, the routine's stated addresses, up to the next label CODE_808D43
+// stated at: $80:8CDC block
+// stated at: $80:8CF1 JSR
+// stated at: $80:8CF4 block
+// stated at: $80:8D34 block
+// stated at: $80:8D37 block
 //
 // precision: reconstructed
 //

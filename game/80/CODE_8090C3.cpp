@@ -2,6 +2,10 @@
 // layer's tilemap column and row first; BG1 and BG2 follow the camera,
 // BG3 scrolls at half of it.
 //
+// stated at: $80:90CD JSL CODE_8188A8
+// stated at: $80:90D1 JSL CODE_818AE9
+// stated at: $80:9136 RTS
+//
 // precision: instruction
 //
 //   $80:90C3  AD 03 1B     LDA $1B03

@@ -2,6 +2,10 @@
 // the scene palette DMA; BG2 scrolls at half the camera, its vertical
 // value limited to one byte.
 //
+// stated at: $80:914C JSR HDMA_SetupWaterlineGradient
+// stated at: $80:914F JSR CODE_80B749
+// stated at: $80:9195 RTS
+//
 // precision: instruction
 //
 //   $80:9137  AD 03 1B     LDA $1B03

@@ -8,6 +8,7 @@
 // pair right after the INIDISP store.
 //
 // free bytes: $80:94E9-$94EC REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+// stated at: $80:9542 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // pair right after the INIDISP store.
 //
 // free bytes: $80:9560-$9563 REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+// stated at: $80:95B5 RTS
 //
 // precision: reconstructed
 //

@@ -37,6 +37,7 @@
 // free bytes: $80:B576 $80:B5B3 $6E direct page, not absolute $006E (shortest)
 // free bytes: $80:B5B5 $80:B5B9 $80:B5C5 $80:B5E6 $50 direct page, not absolute $0050 (shortest)
 // free bytes: $80:B4E1 $80:B515 BRA, not JMP (shortest)
+// stated at: $80:B748 RTS
 //
 // precision: reconstructed
 //
