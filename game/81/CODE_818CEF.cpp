@@ -15,6 +15,8 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// stated at: $81:8CFA RTL
+//
 // precision: instruction
 //
 //   $81:8CEF  AD 95 08     LDA $0895  // cycles 15

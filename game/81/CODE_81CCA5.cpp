@@ -11,6 +11,7 @@
 //
 // free bytes: none
 // extent: $81:CCA5-$CCC1, the routine's stated addresses, up to the next label CODE_81CCC2
+// stated at: $81:CCAB JSR
 //
 // precision: reconstructed
 //

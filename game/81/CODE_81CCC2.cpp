@@ -9,6 +9,8 @@
 //
 // free bytes: none
 // extent: $81:CCC2-$CCDE, the routine's stated addresses, up to the next label CODE_81CCDF
+// stated at: $81:CCC8 JSR
+// stated at: $81:CCDE RTS
 //
 // precision: reconstructed
 //

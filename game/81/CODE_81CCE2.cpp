@@ -15,6 +15,7 @@
 //
 // free bytes: none
 // extent: $81:CCE2-$CCEC, the routine's stated addresses
+// stated at: $81:CCEC RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 // call site fix the instruction lengths.
 //
 // free bytes: $81:D49F $8C direct page, not absolute $008C (shortest)
+// stated at: $81:D4A1 JSL
+// stated at: $81:D4CD RTL
 //
 // precision: reconstructed
 //

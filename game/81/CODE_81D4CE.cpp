@@ -28,6 +28,11 @@
 // free bytes: $81:D587 $C0 direct page, not absolute $00C0 (shortest)
 // free bytes: $81:D59E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $81:D500 BRA, not JMP (shortest)
+// stated at: $81:D4E2 RTL
+// stated at: $81:D4FB JSL
+// stated at: $81:D506 JSL
+// stated at: $81:D559 JSL
+// stated at: $81:D577 JSL
 //
 // precision: reconstructed
 //
