@@ -7,6 +7,7 @@
 //
 // free bytes: $B5:80DA $B5:80E1 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B5:80E3 BRA, not JMP (shortest)
+// stated at: $B5:80DC JSL CODE_B5806E
 //
 // precision: reconstructed
 //

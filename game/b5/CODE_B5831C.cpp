@@ -4,6 +4,7 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:8324 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:8320 JSL CODE_B89797
 //
 // precision: reconstructed
 //

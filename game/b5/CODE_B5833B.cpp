@@ -8,6 +8,7 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:8359 $B5:8385 $B5:839D $B5:83B2 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:835C JSL CODE_BDF342
 //
 // precision: reconstructed
 //
