@@ -7,6 +7,7 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:940A JSR
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 //
 // free bytes: $B6:9449 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:9463-$9467 BMI $9468 over JMP $9403, not one branch: the stated addresses fix the length (stated)
+// stated at: $B6:9474 JSR
 //
 // precision: reconstructed
 //

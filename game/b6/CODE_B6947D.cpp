@@ -6,6 +6,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:9491 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:949B JSR
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:987A RTS
+//
 // precision: instruction
 //
 //   $B6:986B  A0 3F 8D     LDY #$8D3F

@@ -9,6 +9,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:9931 RTL
+//
 // precision: instruction
 //
 //   $B6:9905  A6 82        LDX $82

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9C62) fixes their length.
 // free bytes: none
+// stated at: $B6:9C5F BCS
 //
 // precision: reconstructed
 //

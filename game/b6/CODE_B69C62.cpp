@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9C7B) fixes their length.
 // free bytes: none
+// stated at: $B6:9C78 BCS
 //
 // precision: reconstructed
 //

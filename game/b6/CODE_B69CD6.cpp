@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9CFC) fixes their length.
 // free bytes: none
+// stated at: $B6:9CE2 JML
 //
 // precision: reconstructed
 //

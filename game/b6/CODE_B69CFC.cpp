@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D29) fixes their length.
 // free bytes: none
+// stated at: $B6:9D18 BPL
 //
 // precision: reconstructed
 //

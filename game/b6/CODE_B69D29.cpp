@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D3F) fixes their length.
 // free bytes: $B6:9D29-$9D2A LDX $82 direct page (shortest)
+// stated at: $B6:9D3E RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D59) fixes their length.
 // free bytes: none
+// stated at: $B6:9D54 RTL
 //
 // precision: reconstructed
 //

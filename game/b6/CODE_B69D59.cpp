@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D6A) fixes their length.
 // free bytes: none
+// stated at: $B6:9D69 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D72) fixes their length.
 // free bytes: none
+// stated at: $B6:9D71 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9DBB) fixes their length.
 // free bytes: $B6:9DB5-$9DB6 LDX $82 direct page (shortest)
+// stated at: $B6:9DB4 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9DF8) fixes their length.
 // free bytes: $B6:9DBB-$9DBC LDX $82 direct page (shortest)
 // free bytes: $B6:9DD4-$9DD5 LDX $82 direct page (shortest)
+// stated at: $B6:9DF7 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E1C) fixes their length.
 // free bytes: $B6:9DF8-$9DF9 LDX $82 direct page (shortest)
 // free bytes: $B6:9E11-$9E12 LDX $82 direct page (shortest)
+// stated at: $B6:9E1B RTL
 //
 // precision: reconstructed
 //

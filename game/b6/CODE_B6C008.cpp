@@ -8,6 +8,8 @@
 //
 // free bytes: $B6:C008 $B6:C021 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:C012 BRA, not JMP (shortest)
+// stated at: $B6:C00F block
+// stated at: $B6:C021 block
 //
 // precision: reconstructed
 //

@@ -12,6 +12,8 @@
 // the instruction lengths.
 //
 // free bytes: $B6:DCBD $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:DCF9 JSL CODE_BFC6EE
+// stated at: $B6:DCFD RTL
 //
 // precision: reconstructed
 //

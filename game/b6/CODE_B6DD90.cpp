@@ -9,6 +9,7 @@
 // the instruction lengths.
 //
 // free bytes: $B6:DDB3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:DDBE RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DEAE JML Anim_Advance
 //
 // precision: reconstructed
 //

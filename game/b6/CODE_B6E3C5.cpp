@@ -11,6 +11,10 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:E3CA $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E3C5 JSR
+// stated at: $B6:E3D9 JSR
+// stated at: $B6:E3DC JSR
+// stated at: $B6:E3DF JML
 //
 // precision: reconstructed
 //
