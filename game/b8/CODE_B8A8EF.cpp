@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9AA, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A8EF-$A8FA, the routine's stated addresses, up to the next label CODE_B8A8FB
+// stated at: $B8:A8FA RTS
 //
 // precision: instruction
 //
