@@ -5,6 +5,14 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:ACA4 block
+// stated at: $B9:ACA4 LDA
+// stated at: $B9:ACAA block
+// stated at: $B9:ACAA LDA
+// stated at: $B9:ACB0 block
+// stated at: $B9:ACB0 LDX
+// stated at: $B9:ACBD block
+// stated at: $B9:ACBD STZ
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8C15 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8C58 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8CE7 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 //
 // free bytes: none
 // extent: $B9:9076-$9082, the routine's stated addresses, up to the next label CODE_B99083
+// stated at: $B9:9082 RTS
 //
 // precision: reconstructed
 //

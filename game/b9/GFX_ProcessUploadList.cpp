@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: $B9:A965 $B9:A992 BRA, not JMP (shortest)
+// stated at: $B9:A96A RTS
 //
 // precision: reconstructed
 //
