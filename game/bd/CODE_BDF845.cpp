@@ -2,6 +2,9 @@
 // are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BD:F845 block
+// stated at: $BD:F848 block
+// stated at: $BD:F848 RTL
 //
 // precision: reconstructed
 //
