@@ -8,6 +8,7 @@
 // RTSs at $BE:9706 and $BE:9711 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9706 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,9 @@
 // fit these instructions exactly.
 //
 // free bytes: none
+// stated at: $BE:9A78 RTL
+// stated at: $BE:9A80 RTL
+// stated at: $BE:9A85 RTL
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // second store.
 //
 // free bytes: none
+// stated at: $BE:9F3E RTS
 //
 // precision: reconstructed
 //

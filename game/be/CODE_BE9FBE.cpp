@@ -8,6 +8,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:9FBE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9FD8 RTL
 //
 // precision: reconstructed
 //
