@@ -3,6 +3,7 @@
 // the caller.
 //
 // free bytes: none
+// stated at: $BF:8573 block
 //
 // precision: reconstructed
 //

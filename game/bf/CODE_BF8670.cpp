@@ -6,6 +6,7 @@
 // the length.
 //
 // free bytes: none
+// stated at: $BF:867D RTL
 //
 // precision: reconstructed
 //

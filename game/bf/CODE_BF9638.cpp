@@ -20,6 +20,7 @@
 // free bytes: $BF:96BE $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9644 $BF:9669 $BF:9687 $BF:969F $BF:96B5 BRA, not JMP (shortest)
 // extent: $BF:9638-$96D2, the routine's stated addresses
+// stated at: $BF:96CB RTL
 //
 // precision: reconstructed
 //

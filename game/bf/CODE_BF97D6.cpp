@@ -6,6 +6,14 @@
 // Entered by the hero state dispatcher's tail jump; its RTL returns into
 // the sprite pass.
 // extent: $BF:97D6-$97F1, the routine's stated addresses
+// stated at: $BF:97D6 block
+// stated at: $BF:97D9 block
+// stated at: $BF:97DB block
+// stated at: $BF:97E1 block
+// stated at: $BF:97E4 block
+// stated at: $BF:97ED block
+// stated at: $BF:97F1 block
+// stated at: $BF:97F1 RTL
 //
 // precision: instruction
 //

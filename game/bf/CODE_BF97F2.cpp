@@ -9,6 +9,7 @@
 //
 // free bytes: $BF:9800 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:980B $BF:982C $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9834 RTL
 //
 // precision: reconstructed
 //

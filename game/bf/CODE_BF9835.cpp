@@ -8,6 +8,7 @@
 // its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9840 $BF:984E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9861 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // the sprite pass.
 //
 // free bytes: $BF:986D $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9889 RTL
 //
 // precision: reconstructed
 //

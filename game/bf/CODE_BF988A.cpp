@@ -6,6 +6,7 @@
 //
 // free bytes: $BF:989A $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:989C $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:98AB RTS
 //
 // precision: reconstructed
 //

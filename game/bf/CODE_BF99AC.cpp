@@ -12,6 +12,7 @@
 // CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9A22 JSR
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9A86 JSR
 //
 // precision: reconstructed
 //

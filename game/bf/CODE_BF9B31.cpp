@@ -4,6 +4,7 @@
 // pass.
 //
 // free bytes: none
+// stated at: $BF:9B38 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9B72 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9B94 RTL
+// stated at: $BF:9B99 RTL
 //
 // precision: reconstructed
 //

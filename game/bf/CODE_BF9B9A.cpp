@@ -6,6 +6,7 @@
 // the sprite pass.
 //
 // free bytes: $BF:9BA0 $BF:9BB1 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9BB9 RTL
 //
 // precision: reconstructed
 //

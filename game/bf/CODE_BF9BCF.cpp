@@ -6,6 +6,8 @@
 // hero state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9BCF $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9BF3 RTL
+// stated at: $BF:9C03 RTL
 //
 // precision: reconstructed
 //

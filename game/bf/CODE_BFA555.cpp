@@ -8,6 +8,10 @@
 //
 // extent: $BF:A555-$A574, the routine's stated addresses
 // free bytes: $BF:A55B $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A555 JSR
+// stated at: $BF:A55A RTS
+// stated at: $BF:A570 JSL
+// stated at: $BF:A574 RTS
 //
 // precision: reconstructed
 //

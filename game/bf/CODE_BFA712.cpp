@@ -24,6 +24,9 @@
 // free bytes: $BF:A785 $B0 direct page, not absolute $00B0 (shortest)
 // free bytes: $BF:A788 $AC direct page, not absolute $00AC (shortest)
 // free bytes: $BF:A76E $BF:A814 BRA, not JMP (shortest)
+// stated at: $BF:A72B RTS
+// stated at: $BF:A7E7 RTS
+// stated at: $BF:A869 RTS
 //
 // precision: reconstructed
 //

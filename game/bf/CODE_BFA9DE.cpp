@@ -8,6 +8,11 @@
 // cycle counts fix them.
 //
 // free bytes: none
+// stated at: $BF:A9FB RTS
+// stated at: $BF:AA01 RTS
+// stated at: $BF:AA03 RTS
+// stated at: $BF:AA15 RTS
+// stated at: $BF:AA16 RTS
 //
 // precision: reconstructed
 //

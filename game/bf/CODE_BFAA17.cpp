@@ -12,6 +12,9 @@
 // free bytes: $BF:AA17 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AA19 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:AA54 $BF:AA58 $BF:AA70 $BF:AA74 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AA30 JMP
+// stated at: $BF:AA49 RTS
+// stated at: $BF:AA65 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // free bytes: $BF:AA82 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:AA97 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:AA8E JMP
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 //
 // gap: $BF:AAE2-$AAE4 before the next label CODE_BFAAE5: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:AAB5 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:AAD8 RTS
 //
 // precision: reconstructed
 //

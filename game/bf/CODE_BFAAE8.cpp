@@ -5,6 +5,7 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AAF2 $BF:AAF6 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB03 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 //
 // extent: $BF:AB04-$AB24, the routine's stated addresses
 // free bytes: $BF:AB0F $BF:AB13 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB24 RTS
 //
 // precision: reconstructed
 //

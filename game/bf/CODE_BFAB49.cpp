@@ -5,6 +5,7 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AB54 $BF:AB58 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB65 RTS
 //
 // precision: reconstructed
 //

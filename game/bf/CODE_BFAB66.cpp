@@ -6,6 +6,7 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AB6F $BF:AB74 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB81 RTS
 //
 // precision: reconstructed
 //

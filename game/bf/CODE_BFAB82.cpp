@@ -9,6 +9,7 @@
 //
 // free bytes: $BF:AB94 $BF:AB98 $BF:AB9D $BF:ABA1 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:AB9A BRA, not JMP (shortest)
+// stated at: $BF:ABAE RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:ABB9 $BF:ABBD $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABCA RTS
 //
 // precision: reconstructed
 //

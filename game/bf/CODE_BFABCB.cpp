@@ -6,6 +6,7 @@
 //
 // extent: $BF:ABCB-$ABE2, the routine's stated addresses
 // free bytes: $BF:ABD5 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABE2 RTS
 //
 // precision: reconstructed
 //

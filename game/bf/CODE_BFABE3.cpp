@@ -7,6 +7,7 @@
 //
 // extent: $BF:ABE3-$ABFF, the routine's stated addresses
 // free bytes: $BF:ABEE $BF:ABF2 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABFF RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,9 @@
 //
 // free bytes: $BF:AC45 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AC79 $BF:AC7F $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AC75 JSL
+// stated at: $BF:AC89 RTL
+// stated at: $BF:AC8B RTL
 //
 // precision: reconstructed
 //

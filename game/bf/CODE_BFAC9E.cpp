@@ -7,6 +7,8 @@
 // instructions.
 //
 // free bytes: $BF:AC9E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:ACA0 JSL
+// stated at: $BF:ACB2 RTS
 //
 // precision: reconstructed
 //

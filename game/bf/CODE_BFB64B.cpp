@@ -15,6 +15,9 @@
 // free bytes: $BF:B64B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B64D $BF:B694 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:B66D $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:B6B3 RTS
+// stated at: $BF:B6B7 RTS
+// stated at: $BF:B6C4 RTS
 //
 // precision: reconstructed
 //

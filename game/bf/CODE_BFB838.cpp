@@ -16,6 +16,8 @@
 // free bytes: $BF:B866 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B86B $BF:B888 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:B8A2 $32 direct page, not absolute $0032 (shortest)
+// stated at: $BF:B850 JMP
+// stated at: $BF:B8B8 JSL Player_SetAnimation
 //
 // precision: reconstructed
 //

@@ -35,6 +35,10 @@
 // free bytes: $BF:B94B $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B98E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:B9D5-$B9D9 BPL $B9DA over JMP $BA3A, not one branch: the stated addresses fix the length (stated)
+// stated at: $BF:B980 JSR CODE_BFBEC5
+// stated at: $BF:B9AD JSL Player_SetAnimation
+// stated at: $BF:B9FD JSR CODE_BFA13B
+// stated at: $BF:BA1C JSL CODE_BE8092
 //
 // precision: reconstructed
 //

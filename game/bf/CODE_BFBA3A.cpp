@@ -8,6 +8,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:BA6A JSL CODE_BE8092
 //
 // precision: reconstructed
 //

@@ -13,6 +13,12 @@
 // free bytes: $BF:BA76 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BA88 $BF:BAC4 $BF:BAE0 $BF:BAEC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BA90 $BF:BAB9 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BA7D RTS
+// stated at: $BF:BAB6 JSR CODE_BFBEC5
+// stated at: $BF:BACF JSL Player_SetAnimation
+// stated at: $BF:BADA RTS
+// stated at: $BF:BAEB RTS
+// stated at: $BF:BAF7 RTS
 //
 // precision: reconstructed
 //

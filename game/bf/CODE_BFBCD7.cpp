@@ -17,6 +17,9 @@
 // free bytes: $BF:BCE7 $BF:BD0D $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:BD1E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:BD2C $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:BD1A block
+// stated at: $BF:BD1D RTS
+// stated at: $BF:BD1E block
 //
 // precision: reconstructed
 //

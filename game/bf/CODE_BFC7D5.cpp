@@ -4,6 +4,10 @@
 // type's sound; carry set. Without an event a negative y word removes the
 // sprite (carry set); otherwise carry clear.
 //
+// stated at: $BF:C7E1 JSL Sprite_Despawn
+// stated at: $BF:C806 JSL Anim_Start
+// stated at: $BF:C80A JSL CODE_BFFA85
+//
 // precision: instruction
 //
 //   $BF:C7D5  A6 82        LDX $82

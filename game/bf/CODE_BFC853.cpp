@@ -5,6 +5,11 @@
 // (state 1, no collision class, y speed $0600, display word $F4,
 // animation $EE, sound $48); carry set. No event: carry clear.
 //
+// stated at: $BF:C87E JSL Anim_Start
+// stated at: $BF:C885 JSR Sound_QueueSFX
+// stated at: $BF:C8B3 JSL Anim_Start
+// stated at: $BF:C8BA JSR Sound_QueueSFX
+//
 // precision: instruction
 //
 //   $BF:C853  A6 82        LDX $82

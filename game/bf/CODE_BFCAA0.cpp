@@ -3,6 +3,9 @@
 // over $0AE5, clears that bit and makes the waiting word $0E55 the attribute
 // word; otherwise nothing changes.
 //
+// stated at: $BF:CAA5 RTS
+// stated at: $BF:CAAE RTS
+//
 // precision: instruction
 //
 //   $BF:CAA0  3C 71 12     BIT $1271,X

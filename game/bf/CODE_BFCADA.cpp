@@ -3,6 +3,9 @@
 // as $8000) the sprite is removed and carry is set, else carry clear with X =
 // the slot.
 //
+// stated at: $BF:CADA JSL Player_GetIndexOffset_Far
+// stated at: $BF:CAF2 JSL Sprite_Despawn
+//
 // precision: instruction
 //
 //   $BF:CADA  22 9C 9B 80  JSL $80:9B9C

@@ -4,6 +4,14 @@
 // counter / 2 mod 16), as the high byte, and it moves without gravity. The
 // data bank is left at $BF.
 //
+// stated at: $BF:CB5D JSR CODE_BFCC24
+// stated at: $BF:CB60 BCC $BF:CB63
+// stated at: $BF:CB62 RTL
+// stated at: $BF:CB6A BCC $BF:CB6F
+// stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CB80 JSR Sprite_TerrainCollisionA
+// stated at: $BF:CB83 JSL Anim_Advance
+//
 // precision: instruction
 //
 //   $BF:CB5D  20 24 CC     JSR $CC24

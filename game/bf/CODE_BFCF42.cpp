@@ -2,6 +2,9 @@
 // removal test CODE_BDF4EE unless bit 15 of $1271,X exempts the keg; RTL
 // to the sprite pass.
 //
+// stated at: $BF:CF42 JSL Anim_Advance
+// stated at: $BF:CF4D JSL CODE_BDF4EE
+//
 // precision: instruction
 //
 //   $BF:CF42  22 E1 80 BE  JSL $BE:80E1

@@ -3,6 +3,11 @@
 // off-screen check and RTL.
 //
 // free bytes: none
+// stated at: $BF:D746 block
+// stated at: $BF:D74A block
+// stated at: $BF:D74D block
+// stated at: $BF:D74F block
+// stated at: $BF:D753 block
 //
 // precision: reconstructed
 //

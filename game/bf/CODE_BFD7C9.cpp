@@ -3,6 +3,7 @@
 // (fall-through).
 //
 // free bytes: none
+// stated at: $BF:D7C9 block
 //
 // precision: reconstructed
 //

@@ -2,6 +2,7 @@
 // frame of CODE_BFD801 (fall-through).
 //
 // free bytes: none
+// stated at: $BF:D7FD block
 //
 // precision: reconstructed
 //

@@ -2,6 +2,13 @@
 // removed), touch test (touched: CODE_BFD811); else RTL. No group test.
 //
 // free bytes: none
+// stated at: $BF:D801 block
+// stated at: $BF:D805 block
+// stated at: $BF:D809 block
+// stated at: $BF:D80B block
+// stated at: $BF:D80E block
+// stated at: $BF:D810 block
+// stated at: $BF:D810 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,7 @@
 // the count the bunch already holds.
 //
 // free bytes: none
+// stated at: $BF:D811 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // gap: $BF:DF8D-$DF95 passed over by the early return's branch; reached by no path
 // free bytes: $BF:DF38 $BF:DF5A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:DF48 $BF:DF73 $BF:DF8B BRA, not JMP (shortest)
+// stated at: $BF:DF87 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // Until then the trigger removes itself, placement byte cleared, whenever it
 // lies outside the window around the camera.
 // extent: $BF:D8EE-$D919, the routine's stated addresses
+// stated at: $BF:D8EE JSL
+// stated at: $BF:D90A JSL
 //
 // precision: instruction
 //

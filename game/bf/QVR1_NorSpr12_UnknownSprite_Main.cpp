@@ -6,6 +6,8 @@
 // the parameter, the level's progress is recorded (CODE_BCB912, A = 0) and
 // the slot is freed. Without such a minecart it tries again next frame.
 // extent: $BF:D91A-$D96F, the routine's stated addresses
+// stated at: $BF:D967 JSL
+// stated at: $BF:D96B JSL
 //
 // precision: instruction
 //

@@ -6,6 +6,8 @@
 // enters state $1B whatever state it is in, its HeroRecord word $1705 takes
 // the trigger's parameter and the slot is freed.
 // extent: $BF:D970-$D9C6, the routine's stated addresses
+// stated at: $BF:D970 JSL
+// stated at: $BF:D9C2 JSL
 //
 // precision: instruction
 //

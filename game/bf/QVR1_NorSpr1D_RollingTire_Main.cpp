@@ -4,6 +4,8 @@
 // frame. The listed labels are the five states the table holds; any other
 // word runs in the interpreter.
 //
+// stated at: $BF:DE49 block
+//
 // precision: instruction
 //
 //   $BF:DE49  A6 82        LDX $82

@@ -4,6 +4,9 @@
 // are removed (JML Sprite_Despawn, whose long return goes to the slot
 // walk).
 //
+// stated at: $BF:C9C1 JSL Anim_Advance
+// stated at: $BF:C9C6 JML Sprite_Despawn
+//
 // precision: instruction
 //
 //   $BF:C9A2  A6 82        LDX $82

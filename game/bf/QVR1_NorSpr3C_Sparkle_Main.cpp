@@ -1,6 +1,9 @@
 // Main routine of sprite type $3C, the sparkle: moves by its speeds, then one
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
+// stated at: $BF:EF55 block
+// stated at: $BF:EF58 block
+//
 // precision: instruction
 //
 //   $BF:EF55  20 75 B0     JSR $B075
