@@ -65,6 +65,7 @@
 // stated at: $80:E37B block
 // stated at: $80:E382 block
 // stated at: $80:E385 block
+// stated at: $80:E38F JSL
 // stated at: $80:E393 block
 // stated at: $80:E3A3 block
 // stated at: $80:E3A6 block
@@ -82,7 +83,9 @@
 // stated at: $80:E462 block
 // stated at: $80:E465 block
 // stated at: $80:E475 block
+// stated at: $80:E475 JSR
 // stated at: $80:E478 block
+// stated at: $80:E478 JSR
 // stated at: $80:E47B block
 // stated at: $80:E4AE block
 // stated at: $80:E4C9 block
@@ -117,6 +120,7 @@
 // stated at: $80:E61E block
 // stated at: $80:E62D block
 // stated at: $80:E638 block
+// stated at: $80:E638 JSR
 // stated at: $80:E63B block
 // stated at: $80:E63D block
 // stated at: $80:E660 block

@@ -30,7 +30,9 @@
 // stated at: $80:A1AE JSR HUD_UpdateBananaCounter
 // stated at: $80:A1B1 JSL CODE_B8B529
 // stated at: $80:A1B5 JSL CODE_B88708
+// stated at: $80:A1B9 JSL CODE_BBA849
 // stated at: $80:A1BD JMP CODE_80A49D
+// stated at: $80:A1DD JSL CODE_BCB38E
 //
 // precision: reconstructed
 //

@@ -16,7 +16,9 @@
 // stated at: $81:9915 block
 // stated at: $81:9918 block
 // stated at: $81:9928 block
+// stated at: $81:9928 JSR CODE_8199A9
 // stated at: $81:992B block
+// stated at: $81:992B JSR CODE_8199B9
 // stated at: $81:992E block
 //
 // precision: reconstructed

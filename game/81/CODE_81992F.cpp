@@ -15,7 +15,9 @@
 // stated at: $81:9932 block
 // stated at: $81:996F block
 // stated at: $81:99A2 block
+// stated at: $81:99A2 JSR CODE_8199A9
 // stated at: $81:99A5 block
+// stated at: $81:99A5 JSR CODE_8199B9
 // stated at: $81:99A8 block
 //
 // precision: reconstructed

@@ -14,7 +14,9 @@
 // stated at: $81:9A0A block
 // stated at: $81:9A31 block
 // stated at: $81:9A6B block
+// stated at: $81:9A6B JSR CODE_8199A9
 // stated at: $81:9A6E block
+// stated at: $81:9A6E JSR CODE_8199B9
 // stated at: $81:9A71 block
 //
 // precision: reconstructed

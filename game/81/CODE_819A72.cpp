@@ -15,7 +15,9 @@
 // stated at: $81:9A75 block
 // stated at: $81:9A9C block
 // stated at: $81:9AEB block
+// stated at: $81:9AEB JSR CODE_8199A9
 // stated at: $81:9AEE block
+// stated at: $81:9AEE JSR CODE_8199B9
 // stated at: $81:9AF1 block
 //
 // precision: reconstructed

@@ -9,6 +9,7 @@
 // free bytes: none
 // stated at: $B6:9FD9 block
 // stated at: $B6:9FE1 block
+// stated at: $B6:9FE1 JSL Player_GetIndexOffset_Far
 // stated at: $B6:9FE5 block
 // stated at: $B6:9FEA block
 // stated at: $B6:9FF0 JSR CODE_B69FA9

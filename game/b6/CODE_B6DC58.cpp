@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $B6:DC6C RTL
+// stated at: $B6:DC6D JSL Player_GetIndexOffset_Far
 // stated at: $B6:DC77 RTL
 // stated at: $B6:DC81 RTL
 //

@@ -32,21 +32,26 @@
 // stated at: $B8:9F9D block
 // stated at: $B8:9FA2 block
 // stated at: $B8:9FA5 block
+// stated at: $B8:9FA5 JSR CODE_B89D41
 // stated at: $B8:9FA8 block
 // stated at: $B8:9FAB block
 // stated at: $B8:9FBC block
 // stated at: $B8:9FC3 block
+// stated at: $B8:9FCB JSR CODE_B8A023
 // stated at: $B8:9FCE block
+// stated at: $B8:9FD6 JSR CODE_B8A023
 // stated at: $B8:9FD9 block
 // stated at: $B8:9FE1 block
 // stated at: $B8:9FEA block
 // stated at: $B8:9FEB block
 // stated at: $B8:9FF1 block
+// stated at: $B8:9FF7 JSR CODE_B8A049
 // stated at: $B8:9FFA block
 // stated at: $B8:A002 block
 // stated at: $B8:A00B block
 // stated at: $B8:A00C block
 // stated at: $B8:A012 block
+// stated at: $B8:A018 JSR CODE_B8A049
 // stated at: $B8:A01B block
 // stated at: $B8:A01E RTL
 //

@@ -9,7 +9,9 @@
 // stated at: $B9:9100 block
 // stated at: $B9:9112 block
 // stated at: $B9:9115 block
+// stated at: $B9:9115 JSL Level_BuildTilemapColumn_TypeA
 // stated at: $B9:9119 block
+// stated at: $B9:9119 JSL Level_DMATilemapColumnToVRAM
 // stated at: $B9:911D block
 // stated at: $B9:9129 block
 // stated at: $B9:9138 block

@@ -7,6 +7,7 @@
 //
 // free bytes: $B9:A965 $B9:A992 BRA, not JMP (shortest)
 // stated at: $B9:A96A RTS
+// stated at: $B9:A977 JSL GFX_DecompressToWRAM
 //
 // precision: reconstructed
 //

@@ -36,10 +36,14 @@
 // stated at: $BF:8E3B JSL Anim_Advance
 // stated at: $BF:8E3F JSR CODE_BFA44A
 // stated at: $BF:8E47 RTL
+// stated at: $BF:8E73 JSL Player_SetAnimation
+// stated at: $BF:8ED0 JSL CODE_B880CE
 // stated at: $BF:8EDB RTL
 // stated at: $BF:8F0E JSL Anim_Advance
 // stated at: $BF:8F12 JSR CODE_BFA44A
 // stated at: $BF:8F15 RTL
+// stated at: $BF:8F19 JSL Player_SetAnimation
+// stated at: $BF:8F73 JSL CODE_B880CE
 // stated at: $BF:8F7E RTL
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 // stated at: $BF:9006 JSR Player_HandleHitEvents
 // stated at: $BF:9009 BCS $BF:902A
 // stated at: $BF:900B LDA
+// stated at: $BF:900E JSR Player_ProcessInput
 // stated at: $BF:9011 LDX
 // stated at: $BF:9019 JSR CODE_BF902B
 // stated at: $BF:901C JSL CODE_BF8587

@@ -3,6 +3,7 @@
 // hero to state 0 (CODE_BFA555) and the post-step.
 // extent: $BF:9351-$936D, the routine's stated addresses
 // stated at: $BF:9351 JSR Player_HandleHitEvents
+// stated at: $BF:9359 JSR Player_ProcessInput
 // stated at: $BF:935C JSR CODE_BF8948
 // stated at: $BF:935F JSL CODE_BF8584
 // stated at: $BF:9363 JSR CODE_BFA712

@@ -7,6 +7,9 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:A4BC $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A4B7 JSR
+// stated at: $BF:A4D1 JSL
+// stated at: $BF:A4D6 JSR
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // cycle counts fix them.
 //
 // free bytes: none
+// stated at: $BF:A4DA JSR
+// stated at: $BF:A4DF JSR
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 //
 // free bytes: $BF:A4E3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A512 BRA, not JMP (shortest)
+// stated at: $BF:A4FB JSR
+// stated at: $BF:A50A JSR
 // stated at: $BF:A51A RTS
 //
 // precision: reconstructed

@@ -11,6 +11,7 @@
 //
 // free bytes: $BF:A51B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A542 $9C direct page, not absolute $009C (shortest)
+// stated at: $BF:A539 JSL
 // stated at: $BF:A54E RTS
 // stated at: $BF:A554 RTS
 //

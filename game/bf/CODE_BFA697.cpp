@@ -17,6 +17,7 @@
 // free bytes: $BF:A6D1 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:A6C2 RTS
 // stated at: $BF:A6C8 RTS
+// stated at: $BF:A6F8 JSL
 // stated at: $BF:A6FC RTS
 // stated at: $BF:A711 RTS
 //

@@ -25,7 +25,16 @@
 // free bytes: $BF:A788 $AC direct page, not absolute $00AC (shortest)
 // free bytes: $BF:A76E $BF:A814 BRA, not JMP (shortest)
 // stated at: $BF:A72B RTS
+// stated at: $BF:A75D JSL
+// stated at: $BF:A773 JSL
+// stated at: $BF:A78F JSR
+// stated at: $BF:A7D9 JSL
+// stated at: $BF:A7DD JSR
+// stated at: $BF:A7E3 JSL
 // stated at: $BF:A7E7 RTS
+// stated at: $BF:A848 JSR
+// stated at: $BF:A85E JSL
+// stated at: $BF:A865 JSL
 // stated at: $BF:A869 RTS
 //
 // precision: reconstructed

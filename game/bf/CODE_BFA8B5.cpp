@@ -21,8 +21,11 @@
 // free bytes: $BF:A8D0 $BF:A913 $BF:A939 $BF:A957 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:A959 $BF:A982 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A926 $BF:A931 $BF:A94C BRA, not JMP (shortest)
+// stated at: $BF:A916 JSL
+// stated at: $BF:A93C JSL
 // stated at: $BF:A9A8 JSR
 // stated at: $BF:A9AB RTS
+// stated at: $BF:A9AF JSR
 // stated at: $BF:A9B2 RTS
 //
 // precision: reconstructed

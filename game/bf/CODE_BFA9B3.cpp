@@ -5,6 +5,7 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:A9B3 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A9BA JSL
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // free bytes: $BF:AC00 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AC2B $BF:AC31 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:AC3A $3E direct page, not absolute $003E (shortest)
+// stated at: $BF:AC27 JSL
 // stated at: $BF:AC42 RTL
 // stated at: $BF:AC44 RTL
 //

@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $BF:AF97 block
+// stated at: $BF:AF97 JSR CODE_BFAF9B
 // stated at: $BF:AF9A block
 // stated at: $BF:AF9A RTL
 //

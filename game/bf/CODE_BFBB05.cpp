@@ -6,6 +6,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:BB05 $BF:BB0C $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:BB08 JSR
 //
 // precision: reconstructed
 //

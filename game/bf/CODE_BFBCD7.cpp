@@ -17,9 +17,12 @@
 // free bytes: $BF:BCE7 $BF:BD0D $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:BD1E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:BD2C $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:BCDB JSR
 // stated at: $BF:BD1A block
 // stated at: $BF:BD1D RTS
 // stated at: $BF:BD1E block
+// stated at: $BF:BD31 JSL
+// stated at: $BF:BD35 JSL
 //
 // precision: reconstructed
 //

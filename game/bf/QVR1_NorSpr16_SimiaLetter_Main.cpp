@@ -22,6 +22,7 @@
 // stated at: $BF:D67B block
 // stated at: $BF:D67F block
 // stated at: $BF:D686 block
+// stated at: $BF:D689 JSL CODE_BBA4C8
 // stated at: $BF:D68D block
 // stated at: $BF:D694 block
 // stated at: $BF:D696 block
