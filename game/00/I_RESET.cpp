@@ -20,6 +20,7 @@
 // stated at: $00:8017 REP
 // stated at: $00:801C TCS
 // stated at: $00:801D JMP
+// stated at: $00:A8D8 block
 // stated at: $00:A8D8 JSR $A8AD
 // stated at: $00:A8DB block
 // stated at: $00:A8DB REP

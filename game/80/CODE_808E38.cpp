@@ -23,6 +23,7 @@
 // stated at: $80:8E4D block
 // stated at: $80:8EA5 block
 // stated at: $80:8EA8 block
+// stated at: $80:8ECB block
 // stated at: $80:8ED6 block
 // stated at: $80:8ED9 block
 // stated at: $80:8EE5 block

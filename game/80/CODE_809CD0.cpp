@@ -25,6 +25,7 @@
 // free bytes: $80:9DA8 $80:9DB3 $80:9DCC $80:9DCE $80:9DDB $80:9DF7 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $80:9DE6 $77 direct page, not absolute $0077 (shortest)
 // free bytes: $80:9DD0 BRA, not JMP (shortest)
+// stated at: $80:9E10 RTS
 //
 // precision: reconstructed
 //

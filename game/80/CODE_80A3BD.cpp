@@ -13,6 +13,7 @@
 // stated at: $80:A3C5 block
 // stated at: $80:A3CC block
 // stated at: $80:A3D2 block
+// stated at: $80:A408 block
 // stated at: $80:A410 block
 // stated at: $80:A413 block
 // stated at: $80:A419 block

@@ -54,9 +54,12 @@
 // stated at: $80:E296 block
 // stated at: $80:E29E block
 // stated at: $80:E2A3 block
+// stated at: $80:E2A6 JSL
 // stated at: $80:E2AA block
 // stated at: $80:E2AC block
+// stated at: $80:E2AF JSL
 // stated at: $80:E2B3 block
+// stated at: $80:E2B5 JSL
 // stated at: $80:E2BC block
 // stated at: $80:E2D6 block
 // stated at: $80:E338 block

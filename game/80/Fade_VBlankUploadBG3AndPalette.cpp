@@ -26,8 +26,15 @@
 // stated at: $80:89E1 block
 // stated at: $80:89EC block
 // stated at: $80:89F9 block
+// stated at: $80:8A20 block
+// stated at: $80:8A28 block
+// stated at: $80:8A30 block
 // stated at: $80:8A5F block
 // stated at: $80:8A67 block
+// stated at: $80:8A97 block
+// stated at: $80:8A9F block
+// stated at: $80:8AA7 block
+// stated at: $80:8AAF block
 // stated at: $80:8B0E block
 // stated at: $80:8B1F block
 // stated at: $80:8B3B block

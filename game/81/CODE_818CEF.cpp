@@ -15,6 +15,7 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// stated at: $81:8CEF block
 // stated at: $81:8CFA RTL
 //
 // precision: instruction

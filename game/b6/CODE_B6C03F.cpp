@@ -10,6 +10,8 @@
 //
 // free bytes: $B6:C03F $3E direct page, not absolute $003E (shortest)
 // free bytes: $B6:C05A $B6:C080 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:C064 block
+// stated at: $B6:C072 block
 //
 // precision: reconstructed
 //

@@ -16,6 +16,8 @@
 // free bytes: $BE:9370 $BE:9383 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BE:9372 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:9341 $BE:9346 $BE:9388 BRA, not JMP (shortest)
+// stated at: $BE:93A0 RTS
+// stated at: $BE:93AA RTS
 //
 // precision: reconstructed
 //

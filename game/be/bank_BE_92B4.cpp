@@ -10,6 +10,7 @@
 // free bytes: $BE:92C1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:92C3 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:92F4 RTL
+// stated at: $BE:92FC RTL
 //
 // precision: reconstructed
 //

@@ -39,12 +39,14 @@
 // stated at: $BF:8E73 JSL Player_SetAnimation
 // stated at: $BF:8ED0 JSL CODE_B880CE
 // stated at: $BF:8EDB RTL
+// stated at: $BF:8EF3 RTL
 // stated at: $BF:8F0E JSL Anim_Advance
 // stated at: $BF:8F12 JSR CODE_BFA44A
 // stated at: $BF:8F15 RTL
 // stated at: $BF:8F19 JSL Player_SetAnimation
 // stated at: $BF:8F73 JSL CODE_B880CE
 // stated at: $BF:8F7E RTL
+// stated at: $BF:8F96 RTL
 //
 // precision: reconstructed
 //

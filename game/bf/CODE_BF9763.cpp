@@ -5,6 +5,10 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9763 JSR CODE_BFA38F
+// stated at: $BF:976B JSR Player_ProcessInput
+// stated at: $BF:976E JSL CODE_BF8658
+// stated at: $BF:9772 JSR CODE_BF876C
 //
 // precision: reconstructed
 //

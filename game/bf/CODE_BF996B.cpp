@@ -4,6 +4,8 @@
 // pass.
 //
 // free bytes: none
+// stated at: $BF:996B JSR Sprite_ApplyVelocity
+// stated at: $BF:996E JSL Anim_Advance
 //
 // precision: reconstructed
 //

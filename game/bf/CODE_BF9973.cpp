@@ -7,6 +7,8 @@
 // jump with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:99A3 JSL Player_SetAnimation
+// stated at: $BF:99A7 JSL CODE_BCB872
 //
 // precision: reconstructed
 //

@@ -13,6 +13,9 @@
 //
 // free bytes: none
 // stated at: $BF:9A22 JSR
+// stated at: $BF:9A25 JSL Anim_Advance
+// stated at: $BF:9A33 JSL Player_SetAnimation
+// stated at: $BF:9A37 JSL CODE_BCB872
 //
 // precision: reconstructed
 //

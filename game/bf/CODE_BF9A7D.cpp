@@ -6,6 +6,8 @@
 //
 // free bytes: none
 // stated at: $BF:9A86 JSR
+// stated at: $BF:9A89 JSR CODE_BF8CB0
+// stated at: $BF:9A8C JSL Anim_Advance
 //
 // precision: reconstructed
 //

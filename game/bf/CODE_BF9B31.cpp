@@ -4,6 +4,8 @@
 // pass.
 //
 // free bytes: none
+// stated at: $BF:9B31 JSR Sprite_ApplyVelocity
+// stated at: $BF:9B34 JSL Anim_Advance
 // stated at: $BF:9B38 RTL
 //
 // precision: reconstructed

@@ -6,7 +6,9 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9B72 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9B81 JSL CODE_B6A868
 // stated at: $BF:9B94 RTL
+// stated at: $BF:9B95 JSL CODE_808131
 // stated at: $BF:9B99 RTL
 //
 // precision: reconstructed

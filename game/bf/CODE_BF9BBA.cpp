@@ -5,6 +5,7 @@
 //
 // free bytes: $BF:9BBA $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:9BC4 JMP
+// stated at: $BF:9BCA JSL CODE_BE8092
 // stated at: $BF:9BCE RTS
 //
 // precision: reconstructed

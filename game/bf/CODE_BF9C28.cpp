@@ -6,6 +6,8 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9C33 $BF:9C3E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9C4D RTL
+// stated at: $BF:9C4E RTL
 //
 // precision: reconstructed
 //

@@ -18,6 +18,11 @@
 // free bytes: $BF:A587 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:A599 $BF:A5E4 $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:A59D BRA, not JMP (shortest)
+// stated at: $BF:A586 RTS
+// stated at: $BF:A5BA RTS
+// stated at: $BF:A5CC RTS
+// stated at: $BF:A5CE RTS
+// stated at: $BF:A5FD RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,9 @@
 // addresses and cycle counts fix the rest.
 //
 // free bytes: none
+// stated at: $BF:A624 RTS
+// stated at: $BF:A636 RTS
+// stated at: $BF:A638 RTS
 //
 // precision: reconstructed
 //

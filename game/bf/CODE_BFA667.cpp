@@ -12,6 +12,8 @@
 //
 // gap: $BF:A683-$A694 not described
 // free bytes: none
+// stated at: $BF:A682 RTS
+// stated at: $BF:A696 RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,9 @@
 // free bytes: $BF:B6FB $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B709 $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B72C $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:B6FB block
+// stated at: $BF:B703 block
+// stated at: $BF:B70D block
 //
 // precision: reconstructed
 //

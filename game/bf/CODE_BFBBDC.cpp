@@ -6,6 +6,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:BBDC $7E direct page, not absolute $007E (shortest)
+// stated at: $BF:BBDC block
+// stated at: $BF:BBE3 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:BC6B $BF:BC82 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BC6B block
+// stated at: $BF:BC72 block
 // stated at: $BF:BC7D JSR
 // stated at: $BF:BC8C RTS
 //

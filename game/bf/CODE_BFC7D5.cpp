@@ -5,8 +5,11 @@
 // sprite (carry set); otherwise carry clear.
 //
 // stated at: $BF:C7E1 JSL Sprite_Despawn
+// stated at: $BF:C7E6 RTS
+// stated at: $BF:C7E8 RTS
 // stated at: $BF:C806 JSL Anim_Start
 // stated at: $BF:C80A JSL CODE_BFFA85
+// stated at: $BF:C80F RTS
 //
 // precision: instruction
 //

@@ -5,10 +5,13 @@
 // (state 1, no collision class, y speed $0600, display word $F4,
 // animation $EE, sound $48); carry set. No event: carry clear.
 //
+// stated at: $BF:C85B RTS
 // stated at: $BF:C87E JSL Anim_Start
 // stated at: $BF:C885 JSR Sound_QueueSFX
+// stated at: $BF:C889 RTS
 // stated at: $BF:C8B3 JSL Anim_Start
 // stated at: $BF:C8BA JSR Sound_QueueSFX
+// stated at: $BF:C8BE RTS
 //
 // precision: instruction
 //

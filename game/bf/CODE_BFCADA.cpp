@@ -4,7 +4,11 @@
 // the slot.
 //
 // stated at: $BF:CADA JSL Player_GetIndexOffset_Far
+// stated at: $BF:CAE7 BPL
+// stated at: $BF:CAF0 BMI
 // stated at: $BF:CAF2 JSL Sprite_Despawn
+// stated at: $BF:CAF7 RTS
+// stated at: $BF:CAF9 RTS
 //
 // precision: instruction
 //

@@ -11,6 +11,7 @@
 // stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags
 // stated at: $BF:CB80 JSR Sprite_TerrainCollisionA
 // stated at: $BF:CB83 JSL Anim_Advance
+// stated at: $BF:CB87 RTL
 //
 // precision: instruction
 //

@@ -15,6 +15,7 @@
 // stated at: $BF:CBD1 JSR Sprite_CycleCollisionFlags
 // stated at: $BF:CBD4 JSR Sprite_TerrainCollisionA
 // stated at: $BF:CBD7 JSL Anim_Advance
+// stated at: $BF:CBDB RTL
 //
 // precision: instruction
 //

@@ -9,6 +9,7 @@
 // stated at: $BF:CF27 JSR Sprite_TerrainCollisionB
 // stated at: $BF:CF2A JSR CODE_BFA575
 // stated at: $BF:CF2D JSL Anim_Advance
+// stated at: $BF:CF31 RTL
 //
 // precision: instruction
 //

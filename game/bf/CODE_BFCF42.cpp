@@ -4,6 +4,8 @@
 //
 // stated at: $BF:CF42 JSL Anim_Advance
 // stated at: $BF:CF4D JSL CODE_BDF4EE
+// stated at: $BF:CF51 RTL
+// stated at: $BF:CF52 RTL
 //
 // precision: instruction
 //

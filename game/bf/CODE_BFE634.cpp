@@ -9,6 +9,7 @@
 // label's address fix the lengths.
 // free bytes: $BF:E63C-$E63E BCC over an RTS of its own for the failed spawn (shortest)
 // stated at: $BF:E63F RTS
+// stated at: $BF:E666 RTS
 //
 // precision: reconstructed
 //

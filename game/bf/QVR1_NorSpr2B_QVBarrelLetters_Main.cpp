@@ -4,7 +4,10 @@
 // are removed (JML Sprite_Despawn, whose long return goes to the slot
 // walk).
 //
+// stated at: $BF:C9AE BNE
+// stated at: $BF:C9B3 BMI
 // stated at: $BF:C9C1 JSL Anim_Advance
+// stated at: $BF:C9C5 RTL
 // stated at: $BF:C9C6 JML Sprite_Despawn
 //
 // precision: instruction

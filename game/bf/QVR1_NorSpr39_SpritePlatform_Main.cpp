@@ -4,7 +4,9 @@
 // first hero, moving after it. Any other table word runs in the
 // interpreter from the jump.
 //
+// stated at: $BF:EA1D block
 // stated at: $BF:EA1D JSL
+// stated at: $BF:EA21 block
 //
 // precision: instruction
 //

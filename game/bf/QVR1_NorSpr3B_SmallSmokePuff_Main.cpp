@@ -2,6 +2,7 @@
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
 // stated at: $BF:EF5C block
+// stated at: $BF:EF5C JSR Sprite_ApplyVelocity
 // stated at: $BF:EF5F block
 //
 // precision: instruction

@@ -12,6 +12,7 @@
 // stated at: $BF:EA09 JSR Sprite_ApplyVelocity
 // stated at: $BF:EA0C block
 // stated at: $BF:EA16 block
+// stated at: $BF:EA16 JSR CODE_BFEAD9
 // stated at: $BF:EA19 block
 // stated at: $BF:EA19 JML CODE_BDF849
 //
