@@ -129,6 +129,7 @@
 // stated at: $80:E660 block
 // stated at: $80:E676 block
 // stated at: $80:E67B block
+// stated at: $80:E67B SEP
 // stated at: $80:E68F block
 //
 // precision: reconstructed

@@ -19,6 +19,7 @@
 // stated at: $81:8A46 block
 // stated at: $81:8A59 block
 // stated at: $81:8A6E block
+// stated at: $81:8A6E RTL
 //
 // precision: instruction
 //

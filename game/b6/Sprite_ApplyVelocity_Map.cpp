@@ -19,6 +19,10 @@
 // free bytes: $B6:93AA BRA, not JMP (shortest)
 // stated at: $B6:9390 block
 // stated at: $B6:9397 block
+// stated at: $B6:93AC block
+// stated at: $B6:93BF block
+// stated at: $B6:93C4 block
+// stated at: $B6:93D8 block
 //
 // precision: reconstructed
 //

@@ -20,6 +20,7 @@
 // stated at: $B8:9F2B block
 // stated at: $B8:9F2F block
 // stated at: $B8:9F32 block
+// stated at: $B8:9F32 REP
 // stated at: $B8:9F45 block
 // stated at: $B8:9F4C block
 // stated at: $B8:9F66 block
@@ -45,12 +46,14 @@
 // stated at: $B8:9FEA block
 // stated at: $B8:9FEB block
 // stated at: $B8:9FF1 block
+// stated at: $B8:9FF1 REP
 // stated at: $B8:9FF7 JSR CODE_B8A049
 // stated at: $B8:9FFA block
 // stated at: $B8:A002 block
 // stated at: $B8:A00B block
 // stated at: $B8:A00C block
 // stated at: $B8:A012 block
+// stated at: $B8:A012 REP
 // stated at: $B8:A018 JSR CODE_B8A049
 // stated at: $B8:A01B block
 // stated at: $B8:A01E RTL

@@ -13,6 +13,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:C824 JSR
 //
 // precision: reconstructed
 //

@@ -19,6 +19,7 @@
 // stated at: $BE:9645 RTL
 // stated at: $BE:964E RTL
 // stated at: $BE:9675 RTL
+// stated at: $BE:967E RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 //
 // free bytes: none
 // stated at: $BE:9706 RTS
+// stated at: $BE:9711 RTS
 //
 // precision: reconstructed
 //

@@ -17,6 +17,7 @@
 // stated at: $BE:A534 block
 // stated at: $BE:A53E block
 // stated at: $BE:A541 block
+// stated at: $BE:A55B block
 // stated at: $BE:A57B block
 // stated at: $BE:A57C block
 // stated at: $BE:A57F JSL

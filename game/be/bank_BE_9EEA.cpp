@@ -24,6 +24,7 @@
 // stated at: $BE:9EE9 RTL
 // stated at: $BE:9F1A JSR CODE_BE9F2D
 // stated at: $BE:9F24 RTL
+// stated at: $BE:9F2C RTL
 //
 // precision: reconstructed
 //

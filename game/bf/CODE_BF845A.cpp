@@ -16,6 +16,7 @@
 // stated at: $BF:8462 block
 // stated at: $BF:8462 RTL
 // stated at: $BF:8463 block
+// stated at: $BF:8465 JSL Player_GetIndexOffset_Far
 // stated at: $BF:8469 block
 // stated at: $BF:8479 block
 // stated at: $BF:848A block

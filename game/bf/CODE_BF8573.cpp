@@ -4,6 +4,7 @@
 //
 // free bytes: none
 // stated at: $BF:8573 block
+// stated at: $BF:8573 JSR CODE_BFAF38
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // free bytes: $BF:8AC8 $BF:8ADB $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:8AE6 RTL
+// stated at: $BF:8AED RTL
 //
 // precision: reconstructed
 //

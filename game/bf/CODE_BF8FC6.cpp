@@ -11,6 +11,7 @@
 // stated at: $BF:8FE1 LDA
 // stated at: $BF:8FE4 JML Player_SetAnimation
 // stated at: $BF:8FE8 LDA
+// stated at: $BF:8FEB JML Player_SetAnimation
 //
 // precision: instruction
 //

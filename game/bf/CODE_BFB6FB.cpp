@@ -15,6 +15,17 @@
 // stated at: $BF:B6FB block
 // stated at: $BF:B703 block
 // stated at: $BF:B70D block
+// stated at: $BF:B70E block
+// stated at: $BF:B70E JSR CODE_BFB743
+// stated at: $BF:B711 block
+// stated at: $BF:B716 block
+// stated at: $BF:B718 block
+// stated at: $BF:B720 block
+// stated at: $BF:B725 block
+// stated at: $BF:B728 block
+// stated at: $BF:B72C block
+// stated at: $BF:B736 block
+// stated at: $BF:B742 block
 //
 // precision: reconstructed
 //

@@ -27,6 +27,7 @@
 // stated at: $BF:B7A3 block
 // stated at: $BF:B7AA block
 // stated at: $BF:B7AF block
+// stated at: $BF:B7B2 JSL CODE_BFB801
 // stated at: $BF:B7B6 block
 // stated at: $BF:B7B8 block
 // stated at: $BF:B7BB block

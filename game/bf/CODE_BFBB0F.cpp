@@ -24,6 +24,11 @@
 // stated at: $BF:BB0F block
 // stated at: $BF:BB4B JSR
 // stated at: $BF:BB4E block
+// stated at: $BF:BB6E block
+// stated at: $BF:BB84 block
+// stated at: $BF:BB85 block
+// stated at: $BF:BBA4 block
+// stated at: $BF:BBA8 block
 //
 // precision: reconstructed
 //

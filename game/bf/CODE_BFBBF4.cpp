@@ -12,6 +12,7 @@
 // free bytes: $BF:BBF9 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:BBF4 block
 // stated at: $BF:BBF9 block
+// stated at: $BF:BC04 block
 //
 // precision: reconstructed
 //

@@ -16,6 +16,7 @@
 // stated at: $BF:C95B JSL CODE_BE8086
 // stated at: $BF:C960 RTS
 // stated at: $BF:C983 RTS
+// stated at: $BF:C9A1 RTS
 //
 // precision: instruction
 //

@@ -4,7 +4,9 @@
 // the slot.
 //
 // stated at: $BF:CADA JSL Player_GetIndexOffset_Far
+// stated at: $BF:CADE LDX
 // stated at: $BF:CAE7 BPL
+// stated at: $BF:CAED CMP
 // stated at: $BF:CAF0 BMI
 // stated at: $BF:CAF2 JSL Sprite_Despawn
 // stated at: $BF:CAF7 RTS

@@ -2,6 +2,7 @@
 // events (event 8 or $10 taken: one animation step and the frame ends);
 // otherwise the buddy is placed on its rider and animates.
 //
+// stated at: $BF:CB18 LDX
 // stated at: $BF:CB1A JSR CODE_BFCAA0
 // stated at: $BF:CB1D JSR CODE_BFC927
 // stated at: $BF:CB20 BCS CODE_BFCB07

@@ -7,6 +7,7 @@
 // stated at: $BF:CB2D BCS CODE_BFCB07
 // stated at: $BF:CB2F JSR CODE_BFCADA
 // stated at: $BF:CB32 BCS CODE_BFCB0B
+// stated at: $BF:CB34 LDX
 // stated at: $BF:CB3C BNE $BF:CB40
 // stated at: $BF:CB3E BRA CODE_BFCAFA
 // stated at: $BF:CB5B BRA $BF:CB3E

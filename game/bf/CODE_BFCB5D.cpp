@@ -7,7 +7,13 @@
 // stated at: $BF:CB5D JSR CODE_BFCC24
 // stated at: $BF:CB60 BCC $BF:CB63
 // stated at: $BF:CB62 RTL
+// stated at: $BF:CB65 LDX
+// stated at: $BF:CB67 LDA
+// stated at: $BF:CB69 LSR
 // stated at: $BF:CB6A BCC $BF:CB6F
+// stated at: $BF:CB6C LDA
+// stated at: $BF:CB6F AND
+// stated at: $BF:CB7A STA
 // stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags
 // stated at: $BF:CB80 JSR Sprite_TerrainCollisionA
 // stated at: $BF:CB83 JSL Anim_Advance

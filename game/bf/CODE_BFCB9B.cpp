@@ -10,6 +10,7 @@
 // stated at: $BF:CBA1 JSR CODE_BFCBF9
 // stated at: $BF:CBA4 BCC $BF:CBAA
 // stated at: $BF:CBA6 JML Sprite_Despawn
+// stated at: $BF:CBAA LDX
 // stated at: $BF:CBB2 BNE $BF:CBB6
 // stated at: $BF:CBB4 BRA $BF:CBD1
 // stated at: $BF:CBD1 JSR Sprite_CycleCollisionFlags

@@ -10,6 +10,9 @@
 // stated at: $BF:CECB JSR CODE_BFCCDB
 // stated at: $BF:CECE JSR CODE_BFD2B0
 // stated at: $BF:CED1 BCC CODE_BFCF08
+// stated at: $BF:CED3 LDX
+// stated at: $BF:CED5 LDA
+// stated at: $BF:CED8 CMP
 // stated at: $BF:CEDB BNE CODE_BFCF0A
 //
 // precision: instruction

@@ -11,6 +11,10 @@
 // store the interpreter runs on from $BF:CEF2 through the cartridge's own
 // bytes; the stores after the gap are listed for the load-time check.
 //
+// stated at: $BF:CEDD STZ
+// stated at: $BF:CEE0 LDA
+// stated at: $BF:CEFB STZ
+// stated at: $BF:CEFE STZ
 // stated at: $BF:CF07 RTL
 //
 // precision: instruction

@@ -3,6 +3,9 @@
 // to the sprite pass.
 //
 // stated at: $BF:CF42 JSL Anim_Advance
+// stated at: $BF:CF46 LDX
+// stated at: $BF:CF48 LDA
+// stated at: $BF:CF4B BMI
 // stated at: $BF:CF4D JSL CODE_BDF4EE
 // stated at: $BF:CF51 RTL
 // stated at: $BF:CF52 RTL

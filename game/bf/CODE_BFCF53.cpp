@@ -30,9 +30,17 @@
 // stated at: $BF:CF6A JSR CODE_BFD1EA
 // stated at: $BF:CF6D BCC $CF81
 // stated at: $BF:CF6F LDA
+// stated at: $BF:CF72 CMP
+// stated at: $BF:CF75 BEQ
+// stated at: $BF:CF77 CMP
+// stated at: $BF:CF7A BEQ
+// stated at: $BF:CF7C CMP
+// stated at: $BF:CF7F BEQ
 // stated at: $BF:CF81 JSR CODE_BFD1C3
 // stated at: $BF:CF84 BCC $CF8E
 // stated at: $BF:CF86 LDA
+// stated at: $BF:CF89 CMP
+// stated at: $BF:CF8C BNE
 // stated at: $BF:CF8E LDA
 // stated at: $BF:CF91 BPL $CF9A
 // stated at: $BF:CF93 JSR CODE_BFD30D
@@ -48,6 +56,12 @@
 // stated at: $BF:CFAD BCC $CFC3
 // stated at: $BF:CFAF LDX
 // stated at: $BF:CFB1 LDA
+// stated at: $BF:CFB4 CMP
+// stated at: $BF:CFB7 BEQ
+// stated at: $BF:CFB9 CMP
+// stated at: $BF:CFBC BEQ
+// stated at: $BF:CFBE CMP
+// stated at: $BF:CFC1 BEQ
 // stated at: $BF:CFC3 LDX
 // stated at: $BF:CFC5 LDA
 // stated at: $BF:CFC8 BMI

@@ -4,6 +4,7 @@
 //
 // free bytes: none
 // stated at: $BF:D717 block
+// stated at: $BF:D725 JSL CODE_BFFB3A
 // stated at: $BF:D729 block
 // stated at: $BF:D729 RTS
 //

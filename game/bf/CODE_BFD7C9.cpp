@@ -4,6 +4,7 @@
 //
 // free bytes: none
 // stated at: $BF:D7C9 block
+// stated at: $BF:D7C9 JSL CODE_BFD823
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 //
 // free bytes: none
 // stated at: $BF:D7FD block
+// stated at: $BF:D7FD JSL CODE_BFD823
 //
 // precision: reconstructed
 //

@@ -3,9 +3,12 @@
 //
 // free bytes: none
 // stated at: $BF:D801 block
+// stated at: $BF:D801 JSL Anim_Advance
 // stated at: $BF:D805 block
+// stated at: $BF:D805 JSL CODE_BFD834
 // stated at: $BF:D809 block
 // stated at: $BF:D80B block
+// stated at: $BF:D80B JSR CODE_BFD814
 // stated at: $BF:D80E block
 // stated at: $BF:D810 block
 // stated at: $BF:D810 RTL

@@ -3,6 +3,7 @@
 //
 // free bytes: none
 // stated at: $BF:D811 block
+// stated at: $BF:D811 BRL
 //
 // precision: reconstructed
 //

@@ -34,6 +34,9 @@
 // stated at: $BF:ED98 block
 // stated at: $BF:EDA0 block
 // stated at: $BF:EDA3 block
+// stated at: $BF:EDC0 block
+// stated at: $BF:EDC5 block
+// stated at: $BF:EDD6 block
 //
 // precision: reconstructed
 //

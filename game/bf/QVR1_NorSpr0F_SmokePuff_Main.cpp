@@ -8,6 +8,7 @@
 // extent: $BF:EF63-$EF69, up to the next label QVR1_NorSpr07_PipsHat_Main
 // free bytes: none
 // stated at: $BF:EF63 JSR Sprite_ApplyVelocity
+// stated at: $BF:EF66 JML
 //
 // precision: reconstructed
 //

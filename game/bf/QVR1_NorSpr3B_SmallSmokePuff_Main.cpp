@@ -4,6 +4,7 @@
 // stated at: $BF:EF5C block
 // stated at: $BF:EF5C JSR Sprite_ApplyVelocity
 // stated at: $BF:EF5F block
+// stated at: $BF:EF5F JML
 //
 // precision: instruction
 //

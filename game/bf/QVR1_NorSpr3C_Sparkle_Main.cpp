@@ -4,6 +4,7 @@
 // stated at: $BF:EF55 block
 // stated at: $BF:EF55 JSR
 // stated at: $BF:EF58 block
+// stated at: $BF:EF58 JML
 //
 // precision: instruction
 //
