@@ -78,6 +78,7 @@
 // stated at: $80:E3E8 block
 // stated at: $80:E3F4 block
 // stated at: $80:E41A block
+// stated at: $80:E41A JSL
 // stated at: $80:E41E block
 // stated at: $80:E422 block
 // stated at: $80:E42A block

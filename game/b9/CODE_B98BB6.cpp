@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8BC0 block
+// stated at: $B9:8BC0 RTL
 //
 // precision: reconstructed
 //

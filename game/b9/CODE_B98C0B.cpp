@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8C15 block
+// stated at: $B9:8C15 RTL
 //
 // precision: reconstructed
 //

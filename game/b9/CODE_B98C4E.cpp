@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8C58 block
+// stated at: $B9:8C58 RTL
 //
 // precision: reconstructed
 //

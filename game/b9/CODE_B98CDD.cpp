@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8CE7 block
+// stated at: $B9:8CE7 RTL
 //
 // precision: reconstructed
 //

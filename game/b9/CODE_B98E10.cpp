@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8E1A block
+// stated at: $B9:8E1A RTL
 //
 // precision: reconstructed
 //

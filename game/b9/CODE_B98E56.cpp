@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8E60 block
+// stated at: $B9:8E60 RTL
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 //
 // free bytes: none
 // stated at: $BC:C824 JSR
+// stated at: $BC:C86D RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 //
 // free bytes: none
 // stated at: $BE:9F3E RTS
+// stated at: $BE:9F3F RTS
 //
 // precision: reconstructed
 //

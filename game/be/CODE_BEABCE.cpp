@@ -8,6 +8,7 @@
 //
 // free bytes: $BE:ABCE $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:ABD8 RTL
+// stated at: $BE:ABDC JML
 //
 // precision: reconstructed
 //

@@ -41,6 +41,7 @@
 // stated at: $BF:96A4 block
 // stated at: $BF:96AA block
 // stated at: $BF:96B1 block
+// stated at: $BF:96B1 JSL
 // stated at: $BF:96B5 block
 // stated at: $BF:96B7 block
 // stated at: $BF:96BB block

@@ -7,6 +7,7 @@
 // past the table, as the console does.
 //
 // stated at: $BF:B8DD block
+// stated at: $BF:B8E2 JMP
 //
 // precision: instruction
 //

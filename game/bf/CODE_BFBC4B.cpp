@@ -7,6 +7,7 @@
 // past the table, as the console does.
 //
 // stated at: $BF:BC4B block
+// stated at: $BF:BC50 JMP
 //
 // precision: instruction
 //

@@ -8,6 +8,7 @@
 // stated at: $BF:C853 LDX
 // stated at: $BF:C855 LDA
 // stated at: $BF:C858 BNE
+// stated at: $BF:C85A CLC
 // stated at: $BF:C85B RTS
 // stated at: $BF:C85C STZ
 // stated at: $BF:C862 BEQ
@@ -16,6 +17,7 @@
 // stated at: $BF:C87E JSL Anim_Start
 // stated at: $BF:C882 LDA
 // stated at: $BF:C885 JSR Sound_QueueSFX
+// stated at: $BF:C888 SEC
 // stated at: $BF:C889 RTS
 // stated at: $BF:C88A LDX
 // stated at: $BF:C89C LDA
@@ -29,6 +31,7 @@
 // stated at: $BF:C8B3 JSL Anim_Start
 // stated at: $BF:C8B7 LDA
 // stated at: $BF:C8BA JSR Sound_QueueSFX
+// stated at: $BF:C8BD SEC
 // stated at: $BF:C8BE RTS
 //
 // precision: instruction

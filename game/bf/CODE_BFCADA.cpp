@@ -9,7 +9,9 @@
 // stated at: $BF:CAED CMP
 // stated at: $BF:CAF0 BMI
 // stated at: $BF:CAF2 JSL Sprite_Despawn
+// stated at: $BF:CAF6 SEC
 // stated at: $BF:CAF7 RTS
+// stated at: $BF:CAF8 CLC
 // stated at: $BF:CAF9 RTS
 //
 // precision: instruction

@@ -13,6 +13,7 @@
 // stated at: $BF:CB6A BCC $BF:CB6F
 // stated at: $BF:CB6C LDA
 // stated at: $BF:CB6F AND
+// stated at: $BF:CB79 XBA
 // stated at: $BF:CB7A STA
 // stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags
 // stated at: $BF:CB80 JSR Sprite_TerrainCollisionA

@@ -78,10 +78,13 @@
 // stated at: $BF:CFE6 CMP
 // stated at: $BF:CFE9 BNE
 // stated at: $BF:CFEB LDY
+// stated at: $BF:CFED DEY
+// stated at: $BF:CFEE DEY
 // stated at: $BF:CFEF LDA
 // stated at: $BF:CFF2 BNE
 // stated at: $BF:CFF4 LDY
 // stated at: $BF:CFF6 LDA
+// stated at: $BF:CFF9 SEC
 // stated at: $BF:CFFA SBC
 // stated at: $BF:CFFD CMP
 // stated at: $BF:D000 BMI

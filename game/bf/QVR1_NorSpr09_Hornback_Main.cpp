@@ -4,8 +4,10 @@
 // names none of the eight known routines runs in the interpreter.
 //
 // stated at: $BF:CABF LDX
+// stated at: $BF:CAC1 TXY
 // stated at: $BF:CAC2 LDA
 // stated at: $BF:CAC5 ASL
+// stated at: $BF:CAC6 TAX
 // stated at: $BF:CAC7 JMP
 //
 // precision: instruction

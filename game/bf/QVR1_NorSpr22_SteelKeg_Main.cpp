@@ -6,8 +6,10 @@
 // known state routine runs in the interpreter.
 //
 // stated at: $BF:CE93 LDX
+// stated at: $BF:CE95 TXY
 // stated at: $BF:CE96 LDA
 // stated at: $BF:CE99 ASL
+// stated at: $BF:CE9A TAX
 // stated at: $BF:CE9B JMP
 //
 // precision: instruction

@@ -4,8 +4,10 @@
 // runs in the interpreter.
 //
 // stated at: $BF:C792 LDX
+// stated at: $BF:C794 TXY
 // stated at: $BF:C795 LDA
 // stated at: $BF:C798 ASL
+// stated at: $BF:C799 TAX
 // stated at: $BF:C79A JMP
 //
 // precision: instruction

@@ -6,6 +6,7 @@
 //
 // stated at: $BF:C9A2 LDX
 // stated at: $BF:C9A4 LDA
+// stated at: $BF:C9A7 TAY
 // stated at: $BF:C9A8 LDA
 // stated at: $BF:C9AB CMP
 // stated at: $BF:C9AE BNE
