@@ -17,10 +17,11 @@
 // form $003E instead of the direct page. Which bytes the stated address
 // lengthens is a guess: the steps do not say, and the cartridge check
 // settles it. The NMITIMEN write has the form of CODE_8082CF's.
-// free bytes: $80:8290-$82A2 BEQ to the return entrance, BRA over it (shortest)
-// free bytes: $80:82A8 LDA $003E before the zero test (shortest)
-// free bytes: $80:829E $80:82A5 $80:82A8 $80:82B0 $80:82B3 $80:82BF the absolute form $003E of EntranceNumber
+// free bytes: $80:8290 $80:82A1 BEQ to the return entrance, BRA over it (shortest)
+// free bytes: $80:829E $80:82A5 $80:82B0 $80:82B3 $80:82BF the absolute form $003E of EntranceNumber
 //     for the six bytes the stated call address needs (stated)
+// free bytes: $80:82A8 LDA $003E, EntranceNumber loaded again before the zero test, in the absolute form
+//     with the five above (stated)
 // free bytes: $80:82C5-$82CD SEP #$20, LDA #$81, STA $4200, REP #$20 (bank form: CODE_8082CF)
 //
 // stated at: $80:82C2 JSR CODE_8082FE
