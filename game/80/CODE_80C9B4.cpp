@@ -52,6 +52,7 @@
 // stated at: $80:CA86 JSL Palette_DMAUploadFromBankB9
 // stated at: $80:CC86 JSR CODE_80CC94
 // stated at: $80:CC89 STZ
+// stated at: $80:CC91 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //
