@@ -16,15 +16,15 @@ void hero_probe_entry(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_BFA8B5",
      .why = "the standing-spot step reads the slot of CurrentSpriteSlot and its partner's: a main slot offset in "
-            "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
-            "open bus differs); its two terrain queries jump through $1B0F: a handler's address there, the "
+            "DP $82, D = 0, decimal flag clear, DB = $80 (the heroes' states call it on the hero's turn, "
+            "whose slot is a main one); its two terrain queries jump through $1B0F: a handler's address there, the "
             "handlers stubbed",
      .fix = hero_probe_entry},
     {.label = "CODE_BF8CB0",
      .why = "the turn step starts hero animation 6 through CODE_BFA9B3 and Player_SetAnimation, or flips the "
             "sprite in DP $82: DP $82 a slot offset 0-$72, DP $84 0 or 2, the world's small looping scripts "
-            "(anim_world; seeded script pointers send the start into any listed code, a seeded slot reaches "
-            "the I/O area, where the two runs' open bus differs)",
+            "(anim_world; seeded script pointers send the start into any listed code; the hero's state calls "
+            "it on the hero's turn, with that slot)",
      .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BFA9B3",
      .why = "it starts hero animation A through Player_SetAnimation: A a hero animation number 0-7 or $48, whose "

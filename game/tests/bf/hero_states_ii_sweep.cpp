@@ -105,8 +105,8 @@ const RuleFile kRules{
     {.label = "CODE_BFA0BE",
      .why = "the hold on the sprite in HeroAttachedSlot ($1B01) ends with CODE_BF952B's hero animation 8 "
             "(Player_SetAnimation runs for real): the animation engine's world with that script "
-            "(hero_animations), DB = $80 as the sprite pass has it and the held sprite a main slot (a seeded one "
-            "reads its y on the I/O area, where the two runs' open bus differs)",
+            "(hero_animations), DB = $80 as the sprite pass has it and the held sprite a main slot (the riding "
+            "logic stores in $1B01 the slot offset of the sprite held or ridden)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_animations(t, e, {8});

@@ -21,9 +21,8 @@ namespace {
 // The main slots' frame words as the game's frames are: indexes into the
 // hitbox-record table at $BB:8000 (frame / 2) that stay within its entries;
 // ActiveHeroSelector 0-3, so that the contact tests' walk starts from a hero.
-// A seeded frame reads the table's word from anywhere in bank $BB, code
-// included, and the contact tests then read a "record" at that word, which
-// can lie in the I/O area, where the two runs' open bus differs.
+// The frames the animation scripts show are entries of that table, and the
+// active hero is one of the two heroes; no script gives another frame word.
 void frames_in_hitbox_table(RoutineSweep& t) {
     for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
         t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
