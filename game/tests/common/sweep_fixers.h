@@ -81,6 +81,12 @@ uint16_t anim_slot(RoutineSweep& t);
 // Sets up the engine's world described above; returns the slot.
 uint16_t anim_world(RoutineSweep& t, Entry& e);
 
+// The same world with the given slot in DP $82 (its animation number,
+// script pointer and per-frame routine set as anim_world sets its own
+// slot's), for a routine whose callers run it on a known kind of slot (a
+// hero's: 2 or 4). Returns the slot.
+uint16_t anim_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
+
 // The NMI's end at $80:A97D, where the interpreter takes over from the
 // translated block. The rest of the routine is not listed; PLY, PLX, PLA undo
 // the block's three pushes and RTS returns to the harness's caller (the sweep
