@@ -3,6 +3,8 @@
 // of the word below it) and with camera y, BG3 at half camera x and an
 // eighth of camera y limited to $1F.
 //
+// stated at: $80:9277 RTS
+//
 // precision: instruction
 //
 //   $80:91F5  AD 03 1B     LDA $1B03

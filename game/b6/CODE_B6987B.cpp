@@ -7,6 +7,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:988A RTS
+//
 // precision: instruction
 //
 //   $B6:987B  A0 55 8D     LDY #$8D55

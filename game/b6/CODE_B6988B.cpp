@@ -7,6 +7,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:989A RTS
+//
 // precision: instruction
 //
 //   $B6:988B  A0 6B 8D     LDY #$8D6B

@@ -9,6 +9,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FA4F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FA4E RTL
 //
 // precision: reconstructed
 //

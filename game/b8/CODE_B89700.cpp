@@ -13,6 +13,7 @@
 // free bytes: $B8:970C $B8:9784 $FA direct page, not absolute $00FA (shortest)
 // free bytes: $B8:9757 $B8:9764 $F9 direct page, not absolute $00F9 (shortest)
 // free bytes: $B8:9741 $B8:9752 $B8:9779 BRA, not JMP (shortest)
+// stated at: $B8:972B RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,10 @@
 // block cycle counts.
 //
 // free bytes: $B8:97E8 $B8:9824 BRA, not JMP (shortest)
+// stated at: $B8:97E1 JSL
+// stated at: $B8:9802 JSL CODE_BCB9C2
+// stated at: $B8:984D JSL
+// stated at: $B8:9852 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // block cycle counts.
 //
 // free bytes: none
+// stated at: $B8:9A5F RTL
 //
 // precision: reconstructed
 //

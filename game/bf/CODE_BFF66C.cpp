@@ -2,6 +2,8 @@
 // approach, the ageing of the collision flags, then terrain collision B,
 // whose registers (and data bank) it leaves.
 //
+// stated at: $BF:F679 RTS
+//
 // precision: instruction
 //
 //   $BF:F66C  20 2B B1     JSR $B12B
