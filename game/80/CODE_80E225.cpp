@@ -54,12 +54,12 @@
 // stated at: $80:E296 block
 // stated at: $80:E29E block
 // stated at: $80:E2A3 block
-// stated at: $80:E2A6 JSL
+// stated at: $80:E2A6 JSL CODE_B99049
 // stated at: $80:E2AA block
 // stated at: $80:E2AC block
-// stated at: $80:E2AF JSL
+// stated at: $80:E2AF JSL CODE_B99049
 // stated at: $80:E2B3 block
-// stated at: $80:E2B5 JSL
+// stated at: $80:E2B5 JSL CODE_B88261
 // stated at: $80:E2BC block
 // stated at: $80:E2D6 block
 // stated at: $80:E338 block
@@ -125,7 +125,7 @@
 // stated at: $80:E61E block
 // stated at: $80:E62D block
 // stated at: $80:E638 block
-// stated at: $80:E638 JSR
+// stated at: $80:E638 JSR CODE_80E695
 // stated at: $80:E63B block
 // stated at: $80:E63D block
 // stated at: $80:E660 block
