@@ -115,6 +115,7 @@
 // stated at: $80:E5AA block
 // stated at: $80:E5BE block
 // stated at: $80:E5C3 block
+// stated at: $80:E5D2 JSL DMA_UploadToVRAM_Far
 // stated at: $80:E5D6 block
 // stated at: $80:E5E2 block
 // stated at: $80:E5F1 block
@@ -131,7 +132,9 @@
 // stated at: $80:E676 block
 // stated at: $80:E67B block
 // stated at: $80:E67B SEP
+// stated at: $80:E68C JSR CODE_80CC94
 // stated at: $80:E68F block
+// stated at: $80:E692 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //
