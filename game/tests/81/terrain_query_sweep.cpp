@@ -8,8 +8,8 @@ namespace {
 
 // A terrain handler as the query's tail jump enters it: X the querying
 // slot's offset, one of either sprite pass (the sprite code of both type
-// dispatches queries the terrain; the handlers read its y at $0BC1,X; a
-// seeded X reads the I/O area and open bus), D = 0 as the sprite code runs, the slot in $08AB,
+// dispatches queries the terrain for the slot it runs; the handlers read its
+// y at $0BC1,X), D = 0 as the sprite code runs, the slot in $08AB,
 // the level map's banks at [$D5] work RAM as the level set-up leaves them
 // (tilemap_banks: the cell lookups read the map through [$D3]), and the
 // bank of the attribute pointer [$D7] work RAM ($7E or $7F) too.
@@ -23,8 +23,7 @@ void terrain_handler_entry(RoutineSweep& t, Entry& e) {
 
 constexpr const char* kHandlerWhy =
     "a terrain handler as the query's tail jump enters it: X the querying slot's offset, one of either sprite "
-    "pass, also in $08AB (a "
-    "seeded X reads the slot's y from the I/O area), D = 0, the map banks at [$D5] work RAM and binary mode "
+    "pass, also in $08AB (the sprite code queries only for the slot it runs), D = 0, the map banks at [$D5] work RAM and binary mode "
     "(tilemap_banks) and the attribute pointer's bank (dp $D9) $7E or $7F, as the level set-up leaves them";
 
 const RuleFile kRules{
@@ -34,8 +33,7 @@ const RuleFile kRules{
     {.label = "Collision_GetSurfaceYAtPoint",
      .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed; X a slot "
             "offset of either sprite pass, as the sprite code of both type dispatches (CODE_BF808A, "
-            "CODE_BF8171) queries it (pass_terrain_slot_query; a seeded X reaches the I/O area, where the two "
-            "runs' open bus differs)",
+            "CODE_BF8171) queries it for the slot it runs (pass_terrain_slot_query; a seeded X is no slot)",
      .jsl = true,
      .fix = pass_terrain_slot_query},
     {.label = "CODE_818003",
