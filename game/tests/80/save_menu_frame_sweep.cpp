@@ -93,9 +93,14 @@ void menu_state(RoutineSweep& t, Entry& e) {
     // The new presses: pad 1 none, one button, several, or the buttons the
     // sequences expect next; the controlling pad none, one button or several.
     uint16_t pad1 = t.rng_() % 3 == 0 ? expected : pad_presses(t);
-    if (t.rng_() % 4 == 0) pad1 |= 0x2000; // Select: the music test's button
+    if (t.rng_() & 1) pad1 |= 0x2000;     // Select: the music test's button
+    if (t.rng_() % 3 == 0) pad1 |= 0x0400; // Down
+    const uint16_t codes = t.rand16();
+    t.fix_wram_word(0x056B, static_cast<uint16_t>((t.rng_() & 1) ? (codes | 0x0008) : (codes & ~0x0008)));
     t.fix_wram_word(0x0504, pad1);
-    t.fix_wram_word(0x0510, pad_presses(t));
+    uint16_t pad = pad_presses(t);
+    if (t.rng_() % 3 == 0) pad |= 0x0800; // Up
+    t.fix_wram_word(0x0510, pad);
 }
 
 // The routine resets S to $02FE: the caller's frame sits just above it, so
@@ -122,9 +127,15 @@ const RuleFile kRules{
             "menu's state as its set-up and its frames leave it: the cursor on one of the five entries, the "
             "brightness word in one of the screen's phases (fade in, input $000F, fade out, an ended fade-out "
             "$0000), the idle timer below, at or past 1200, erase mode and redraw 0 or 1, the song 0-26, the "
-            "sequences' progress inside their tables, the pads' new presses none, one or several buttons; the "
+            "sequences' progress inside their tables (at the last step one seed in two), ButtonCodeFlags bit 3 "
+            "either way, the pads' new presses none, one or several buttons, the sequences' next ones, Select, "
+            "Down and Up among them often; the "
             "three button tables (cartridge data the image leaves zero) one button a step",
-     .fix = save_menu_frame},
+     .fix = save_menu_frame,
+     .unreached = {{0x80FB9B, 0x80FBB9,
+                    "exit 4 with a slot whose record passes the check: the record check CODE_B8946F is a stub here, "
+                    "which returns the carry this path leaves (clear: the cursor below 4 after CMP #4); "
+                    "CODE_B8946F's own sweep and the save record loader's tests cover the check"}}},
 };
 
 } // namespace
