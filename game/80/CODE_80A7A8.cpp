@@ -7,6 +7,8 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A7B5 $86 direct page, not absolute $0086 (shortest)
+// stated at: $80:A7AF JSL
+// stated at: $80:A7BD RTS
 //
 // precision: reconstructed
 //

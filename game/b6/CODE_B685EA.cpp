@@ -6,6 +6,9 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:85ED JSL Player_CallStateRoutine_Far
+// stated at: $B6:85F1 JSL Anim_Advance
+// stated at: $B6:85F5 JSL CODE_BDF421
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1BA JSL CODE_BFB1CD
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E2BD JSR CODE_B6D1FA
 //
 // precision: reconstructed
 //

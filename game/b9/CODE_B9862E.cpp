@@ -8,6 +8,13 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:862E block
+// stated at: $B9:8631 block
+// stated at: $B9:8635 block
+// stated at: $B9:8639 block
+// stated at: $B9:863D block
+// stated at: $B9:8641 block
+// stated at: $B9:8645 block
 //
 // precision: reconstructed
 //

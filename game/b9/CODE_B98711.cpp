@@ -7,6 +7,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8711 block
+// stated at: $B9:8714 block
+// stated at: $B9:8718 block
 //
 // precision: reconstructed
 //

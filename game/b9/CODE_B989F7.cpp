@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:89F7 block
+// stated at: $B9:89FA block
 //
 // precision: reconstructed
 //

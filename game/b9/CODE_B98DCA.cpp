@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8DCA block
+// stated at: $B9:8DCD block
+// stated at: $B9:8DDA block
 //
 // precision: reconstructed
 //

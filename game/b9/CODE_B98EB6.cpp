@@ -7,6 +7,7 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8EE7 JSL
 //
 // precision: reconstructed
 //

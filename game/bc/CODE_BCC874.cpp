@@ -6,6 +6,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:C882 RTS
 //
 // precision: reconstructed
 //

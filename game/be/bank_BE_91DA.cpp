@@ -7,6 +7,7 @@
 //
 // extent: $BE:91DA-$91F4, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:91F0 JSL Player_SetAnimation
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's one step.
 //
 // free bytes: none
+// stated at: $BF:AAE5 block
 //
 // precision: reconstructed
 //

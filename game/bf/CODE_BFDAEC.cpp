@@ -5,6 +5,7 @@
 // test is the sign of the 16-bit difference. X = the current slot, Y = the
 // other.
 // extent: $BF:DAEC-$DB50, the routine's stated addresses
+// stated at: $BF:DAEC LDY
 //
 // precision: instruction
 //
