@@ -70,6 +70,7 @@
 // stated at: $80:E385 block
 // stated at: $80:E38F JSL
 // stated at: $80:E393 block
+// stated at: $80:E393 PLA
 // stated at: $80:E3A3 block
 // stated at: $80:E3A6 block
 // stated at: $80:E3C0 block
@@ -91,6 +92,7 @@
 // stated at: $80:E478 block
 // stated at: $80:E478 JSR
 // stated at: $80:E47B block
+// stated at: $80:E47B LDA
 // stated at: $80:E4AE block
 // stated at: $80:E4C9 block
 // stated at: $80:E4E4 block
