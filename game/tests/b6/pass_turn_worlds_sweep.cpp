@@ -84,8 +84,6 @@ void spawn_link(RoutineSweep& t, Entry& e) {
     e.y = scripts[t.rng_() % 3];
 }
 
-void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
-
 // The line platform's end on the slot's turn: the entrance one of the three whose platforms start
 // a hero event when they leave ($30, $3A, $8B) in two seeds of three, and the active hero's x in
 // one of the event's stretches ($2D80-$A9AF, $AD80-$C3FF, $C520-$C5BF) or between them.
