@@ -47,9 +47,9 @@ namespace {
 // their routines; the slot's link word a main slot. The animation starts,
 // the sound requests, the ridden sprite's action, the follow-path rebuild
 // and the terrain query are stubs: written, they would need the animation
-// engine's, the sound CPU's and the terrain's worlds. Seeded slots and
-// indexes read the slot arrays on the I/O area, where the two runs' open
-// bus differs.
+// engine's, the sound CPU's and the terrain's worlds. The slots and
+// indexes are those the heroes' states store (a hero's slot, main slots, the
+// table indices the input sets have).
 struct ButtonTable {
     uint32_t table;
     std::vector<uint16_t> words;
