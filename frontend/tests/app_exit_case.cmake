@@ -243,14 +243,16 @@ elseif(CASE STREQUAL "diagnostic_output_pipe")
   return()
 elseif(CASE STREQUAL "diagnostic_output_full")
   # Outputs at a device that refuses every write (a full device, c 1 7, made
-  # in the case's folder where the test may, else /dev/full). Each log says
-  # once that it stopped, with its variable, its path and the reason, and the
-  # run goes on to its frame count and exit 0.
+  # in the case's folder where the test may, else a link to /dev/full, so
+  # that what is written beside the path, such as the pacing log's status
+  # file, stays in the folder). Each log says once that it stopped, with its
+  # variable, its path and the reason, and the run goes on to its frame
+  # count and exit 0.
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 30)
   set(full "${dir}/full")
   execute_process(COMMAND mknod -m 666 "${full}" c 1 7 RESULT_VARIABLE node_code OUTPUT_QUIET ERROR_QUIET)
   if(NOT node_code EQUAL 0)
-    set(full "/dev/full")
+    file(CREATE_LINK "/dev/full" "${full}" SYMBOLIC)
   endif()
   set(reason "cannot write ${full}: No space left on device")
   file(WRITE "${dir}/assist.txt" "0 * 30\n")

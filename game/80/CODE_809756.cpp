@@ -15,6 +15,7 @@
 // stated at: $80:977C JSL CODE_B8B503
 // stated at: $80:9780 JSR CODE_80A203
 // stated at: $80:9783 JSR CODE_80AFBA
+// stated at: $80:9786 JMP
 //
 // precision: instruction
 //

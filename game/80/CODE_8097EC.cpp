@@ -13,6 +13,7 @@
 // stated at: $80:9806 JSL CODE_B8B503
 // stated at: $80:980A JSR CODE_80A203
 // stated at: $80:980D JSR CODE_80AFBA
+// stated at: $80:9810 JMP
 //
 // precision: instruction
 //

@@ -50,8 +50,10 @@
 // stated at: $80:CA79 JSL Palette_DMAUploadFromBankB9
 // stated at: $80:CA7D LDA
 // stated at: $80:CA86 JSL Palette_DMAUploadFromBankB9
+// stated at: $80:CA8A not met: the block opens the gap $80:CA8A-$CC85, which the stores the steps name fill in no plain encoding
 // stated at: $80:CC86 JSR CODE_80CC94
 // stated at: $80:CC89 STZ
+// stated at: $80:CC91 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

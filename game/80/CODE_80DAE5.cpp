@@ -24,6 +24,7 @@
 //   dp $28, $76 and $78 direct page (shortest)
 // free bytes: $80:DAE5-$DB00 $80:DB18-$DB82 the other forms of the steps: the shortest that spell them (shortest)
 // stated at: $80:DAF3 block
+// stated at: $80:DB0B not met: the block lies in the gap $80:DB01-$DB17, whose bytes the steps do not fix
 // stated at: $80:DB18 JSR CODE_80C157
 // stated at: $80:DB1F LDA
 // stated at: $80:DB2B CMP

@@ -28,6 +28,7 @@
 // stated at: $80:DECD block
 // stated at: $80:DED6 JSL Palette_DMAUploadFromBankB9
 // stated at: $80:DEDA block
+// stated at: $80:DEF6 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

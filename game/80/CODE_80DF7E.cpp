@@ -42,6 +42,7 @@
 // stated at: $80:E041 block
 // stated at: $80:E06D JSR CODE_80CC94
 // stated at: $80:E070 block
+// stated at: $80:E075 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

@@ -54,12 +54,12 @@
 // stated at: $80:E296 block
 // stated at: $80:E29E block
 // stated at: $80:E2A3 block
-// stated at: $80:E2A6 JSL
+// stated at: $80:E2A6 JSL CODE_B99049
 // stated at: $80:E2AA block
 // stated at: $80:E2AC block
-// stated at: $80:E2AF JSL
+// stated at: $80:E2AF JSL CODE_B99049
 // stated at: $80:E2B3 block
-// stated at: $80:E2B5 JSL
+// stated at: $80:E2B5 JSL CODE_B88261
 // stated at: $80:E2BC block
 // stated at: $80:E2D6 block
 // stated at: $80:E338 block
@@ -70,6 +70,7 @@
 // stated at: $80:E385 block
 // stated at: $80:E38F JSL
 // stated at: $80:E393 block
+// stated at: $80:E393 PLA
 // stated at: $80:E3A3 block
 // stated at: $80:E3A6 block
 // stated at: $80:E3C0 block
@@ -91,6 +92,7 @@
 // stated at: $80:E478 block
 // stated at: $80:E478 JSR
 // stated at: $80:E47B block
+// stated at: $80:E47B LDA
 // stated at: $80:E4AE block
 // stated at: $80:E4C9 block
 // stated at: $80:E4E4 block
@@ -115,6 +117,7 @@
 // stated at: $80:E5AA block
 // stated at: $80:E5BE block
 // stated at: $80:E5C3 block
+// stated at: $80:E5D2 JSL DMA_UploadToVRAM_Far
 // stated at: $80:E5D6 block
 // stated at: $80:E5E2 block
 // stated at: $80:E5F1 block
@@ -124,14 +127,16 @@
 // stated at: $80:E61E block
 // stated at: $80:E62D block
 // stated at: $80:E638 block
-// stated at: $80:E638 JSR
+// stated at: $80:E638 JSR CODE_80E695
 // stated at: $80:E63B block
 // stated at: $80:E63D block
 // stated at: $80:E660 block
 // stated at: $80:E676 block
 // stated at: $80:E67B block
 // stated at: $80:E67B SEP
+// stated at: $80:E68C JSR CODE_80CC94
 // stated at: $80:E68F block
+// stated at: $80:E692 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // stated at: $81:8A83 block
 // stated at: $81:8A88 block
 // stated at: $81:8A8F block
+// stated at: $81:8AE8 RTL
 //
 // precision: instruction
 //

@@ -14,6 +14,7 @@
 // stated at: $81:8868 block
 // stated at: $81:8874 block
 // stated at: $81:8877 block
+// stated at: $81:88A7 RTL
 //
 // precision: instruction
 //

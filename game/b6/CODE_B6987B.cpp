@@ -7,6 +7,9 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:987E JSL
+// stated at: $B6:9884 JSR
+// stated at: $B6:9887 JSR
 // stated at: $B6:988A RTS
 //
 // precision: instruction

@@ -36,6 +36,13 @@
 // stated at: $B8:9DD9 block
 // stated at: $B8:9DE1 block
 // stated at: $B8:9DE4 JSR
+// stated at: $B8:9DE7 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DEC not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DFA not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DFD not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E02 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E13 not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E16 not met: the RTS lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
 // stated at: $B8:9E17 block
 // stated at: $B8:9E1E block
 // stated at: $B8:9E23 block

@@ -34,6 +34,7 @@
 // stated at: $BF:ED98 block
 // stated at: $BF:EDA0 block
 // stated at: $BF:EDA3 block
+// stated at: $BF:EDB9 not met: the odd-frame block's seven bytes are not given (the gap $BF:EDB9-$EDBF)
 // stated at: $BF:EDC0 block
 // stated at: $BF:EDC5 block
 // stated at: $BF:EDD6 block
