@@ -12,6 +12,7 @@
 namespace routine_sweep {
 
 void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
+void lives_words(RoutineSweep& t, uint16_t slot); // b6_listings_sweep.cpp
 
 // A slot's two link words $1375 and $13E9 each none (0) or a main slot, as the spawns store them
 // (the minecart's, CODE_B6A660 linking the companion through $1375; the
@@ -37,6 +38,17 @@ void platform_gauge(RoutineSweep& t, uint16_t slot) {
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// The boss's hittable state on its turn: the hit test CODE_BFC6C9 and the touch test CODE_BFC766
+// as stubs (their own sweeps cover them), which return the carry they are called with: the hit
+// test the blink step's, so that both a hit and none are met; the blink countdown ($0EBD) run out
+// in half the seeds, else running.
+void boss_hittable(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 120));
+    t.fix_stub(lbl::CODE_BFC6C9, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFC766, StubReturn::kRtl);
+}
 
 // The minigame barrel on the slot's turn: its links none or a main slot (its item display at $13E9).
 void barrel_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
@@ -116,7 +128,10 @@ const RuleFile kRules{
     {.label = "CODE_B69CFC", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69EF1", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6A901",
+     .why = "as kTurn, the lives display's hold and leave state: its words as its states count them (lives_words)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { lives_words(t, sprite_turn(t, e)); }},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69E67", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69E1C", .why = kMinecart, .jsl = true, .fix = minecart_turn},
@@ -158,7 +173,14 @@ const RuleFile kRules{
     {.label = "CODE_B6C2C4", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C4EC", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D661", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D95B", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D95B",
+     .why = "as kTurn, the boss's hittable state: the hit and touch tests stubs, the blink countdown run out or "
+            "running (boss_hittable)",
+     .jsl = true,
+     .fix = boss_hittable,
+     .unreached = {{0xB6D9A5, 0xB6D9A5,
+                    "a touch while the blink has run out: the touch test CODE_BFC766 is a stub, which returns the "
+                    "clear carry that the stubbed hit test left on that road"}}},
     {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
     {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},
