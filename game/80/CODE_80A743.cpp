@@ -8,6 +8,8 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A761 $82 direct page, not absolute $0082 (shortest)
+// stated at: $80:A743 LDA
+// stated at: $80:A749 BMI
 // stated at: $80:A75B block
 // stated at: $80:A771 JSR
 // stated at: $80:A774 block

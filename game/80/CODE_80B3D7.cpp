@@ -15,6 +15,7 @@
 // its block for each width, and both copies join at $80:B47A.
 //
 // stated at: $80:B3D7 block
+// stated at: $80:B3D7 LDA
 // stated at: $80:B3E3 block
 // stated at: $80:B3EC block
 // stated at: $80:B3EF block
@@ -26,7 +27,9 @@
 // stated at: $80:B43E block
 // stated at: $80:B45C block
 // stated at: $80:B478 block
+// stated at: $80:B478 REP
 // stated at: $80:B47A block
+// stated at: $80:B47A LDA
 // stated at: $80:B48F RTS
 //
 // precision: instruction

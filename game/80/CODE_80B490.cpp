@@ -6,6 +6,7 @@
 // A2A7L = $01 and A2A7H = the accumulator's high byte at entry.
 // extent: $80:B490-$B4C9, the routine's stated addresses, up to the next label CODE_80B4CA
 // stated at: $80:B490 block
+// stated at: $80:B490 SEP
 // stated at: $80:B4C3 block
 // stated at: $80:B4C6 block
 // stated at: $80:B4C9 RTS

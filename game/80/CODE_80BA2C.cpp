@@ -16,13 +16,17 @@
 // stated at: $80:BA40 STZ
 // stated at: $80:BA42 JSL CODE_B88133
 // stated at: $80:BA46 LDA
+// stated at: $80:BA4B LDA
 // stated at: $80:BA5A JSL CODE_B99023
 // stated at: $80:BA5E BRA
+// stated at: $80:BA60 LDA
 // stated at: $80:BA63 JSL CODE_B99023
 // stated at: $80:BA67 LDA
 // stated at: $80:BA6A JSL CODE_8AB1C6
 // stated at: $80:BA6E SEP
+// stated at: $80:BAAC STZ
 // stated at: $80:BAB2 STZ
+// stated at: $80:BABA TXA
 // stated at: $80:BACE REP
 // stated at: $80:BADB JSR CODE_80C0B4
 // stated at: $80:BADE LDA
@@ -48,7 +52,9 @@
 // stated at: $80:BB8A block
 // stated at: $80:BB99 JSL DMA_UploadToVRAM_Far
 // stated at: $80:BB9D LDA
+// stated at: $80:BBA9 STA
 // stated at: $80:BBB1 LDX
+// stated at: $80:BBB4 STZ
 // stated at: $80:BC78 JMP CODE_80C1C9
 //
 // precision: instruction

@@ -4,7 +4,9 @@
 // stated at: $80:C0B4 block
 // stated at: $80:C0B4 STA
 // stated at: $80:C0CA block
+// stated at: $80:C0CA LDA
 // stated at: $80:C0D5 block
+// stated at: $80:C0D5 SEP
 // stated at: $80:C0E2 block
 // stated at: $80:C0E2 LDA
 // stated at: $80:C0EE block

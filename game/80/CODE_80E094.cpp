@@ -34,6 +34,7 @@
 // stated at: $80:E109 block
 // stated at: $80:E10D block
 // stated at: $80:E10F block
+// stated at: $80:E10F AND
 // stated at: $80:E114 block
 // stated at: $80:E11D block
 // stated at: $80:E11F block

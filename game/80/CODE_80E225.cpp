@@ -54,12 +54,12 @@
 // stated at: $80:E296 block
 // stated at: $80:E29E block
 // stated at: $80:E2A3 block
-// stated at: $80:E2A6 JSL
+// stated at: $80:E2A6 JSL CODE_B99049
 // stated at: $80:E2AA block
 // stated at: $80:E2AC block
-// stated at: $80:E2AF JSL
+// stated at: $80:E2AF JSL CODE_B99049
 // stated at: $80:E2B3 block
-// stated at: $80:E2B5 JSL
+// stated at: $80:E2B5 JSL CODE_B88261
 // stated at: $80:E2BC block
 // stated at: $80:E2D6 block
 // stated at: $80:E338 block
@@ -70,6 +70,7 @@
 // stated at: $80:E385 block
 // stated at: $80:E38F JSL
 // stated at: $80:E393 block
+// stated at: $80:E393 PLA
 // stated at: $80:E3A3 block
 // stated at: $80:E3A6 block
 // stated at: $80:E3C0 block
@@ -91,6 +92,7 @@
 // stated at: $80:E478 block
 // stated at: $80:E478 JSR
 // stated at: $80:E47B block
+// stated at: $80:E47B LDA
 // stated at: $80:E4AE block
 // stated at: $80:E4C9 block
 // stated at: $80:E4E4 block
@@ -125,7 +127,7 @@
 // stated at: $80:E61E block
 // stated at: $80:E62D block
 // stated at: $80:E638 block
-// stated at: $80:E638 JSR
+// stated at: $80:E638 JSR CODE_80E695
 // stated at: $80:E63B block
 // stated at: $80:E63D block
 // stated at: $80:E660 block

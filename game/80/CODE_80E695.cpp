@@ -4,8 +4,10 @@
 // cycles for n occupied slots passed, 422 when none is free.
 //
 // stated at: $80:E695 block
+// stated at: $80:E695 LDA
 // stated at: $80:E69B block
 // stated at: $80:E6A0 block
+// stated at: $80:E6A0 INY
 // stated at: $80:E6A7 block
 // stated at: $80:E6A9 block
 // stated at: $80:E6A9 RTS

@@ -129,11 +129,11 @@
 // stated at: $80:E8E9 block
 // stated at: $80:E8F0 JMP CODE_80E1F8
 // stated at: $80:E8F3 block
-// stated at: $80:E8F3 JMP
+// stated at: $80:E8F3 JMP CODE_80F423
 // stated at: $80:E8F6 block
 // stated at: $80:E8F6 JMP CODE_80EAA6
 // stated at: $80:E8F9 block
-// stated at: $80:E8F9 JMP
+// stated at: $80:E8F9 JMP CODE_80EFDC
 // stated at: $80:E8FC block
 // stated at: $80:E8FC JSR CODE_80CF2D
 // stated at: $80:E8FF block

@@ -73,8 +73,11 @@
 // stated at: $80:ECFE block
 // stated at: $80:ED03 block
 // stated at: $80:ED28 block
+// stated at: $80:ED28 AND
 // stated at: $80:ED49 block
+// stated at: $80:ED49 AND
 // stated at: $80:ED68 block
+// stated at: $80:ED68 AND
 // stated at: $80:ED7B block
 // stated at: $80:EDC5 block
 //

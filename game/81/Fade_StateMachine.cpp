@@ -30,7 +30,7 @@
 // stated at: $81:8F0E block
 // stated at: $81:8F15 block
 // stated at: $81:8F18 block
-// stated at: $81:8F18 JSR
+// stated at: $81:8F18 JSR CODE_81927E
 // stated at: $81:8F1B block
 // stated at: $81:8F22 block
 // stated at: $81:8F2A block

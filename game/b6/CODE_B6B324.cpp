@@ -24,7 +24,7 @@
 // stated at: $B6:B324 block
 // stated at: $B6:B349 block
 // stated at: $B6:B34E block
-// stated at: $B6:B35E JSR
+// stated at: $B6:B35E JSR Palette_BuildFadeDeltaTable
 // stated at: $B6:B361 block
 // stated at: $B6:B364 block
 // stated at: $B6:B369 block

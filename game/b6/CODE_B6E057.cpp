@@ -27,6 +27,7 @@
 // stated at: $B6:E0E2 JSL CODE_BFC6EE
 // stated at: $B6:E0F9 JSL Anim_Advance
 // stated at: $B6:E105 JSR CODE_B6E2A7
+// stated at: $B6:E108 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $B6:E2BD JSR CODE_B6D1FA
+// stated at: $B6:E2C0 RTS
 //
 // precision: reconstructed
 //

@@ -9,7 +9,7 @@
 //
 // free bytes: none
 // stated at: $B6:E75C block
-// stated at: $B6:E766 JSR
+// stated at: $B6:E766 JSR Sprite_ApplyVelocity_Map
 // stated at: $B6:E769 block
 // stated at: $B6:E769 JSL
 // stated at: $B6:E76D block

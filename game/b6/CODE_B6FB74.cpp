@@ -11,6 +11,8 @@
 // stated at: $B6:FB74 PHX
 // stated at: $B6:FB76 JSL Player_GetIndexOffset_Far
 // stated at: $B6:FB7A LDX
+// stated at: $B6:FB87 EOR
+// stated at: $B6:FB9A TYA
 // stated at: $B6:FBA0 STY
 //
 // precision: reconstructed

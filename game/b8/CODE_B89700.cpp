@@ -16,6 +16,7 @@
 // stated at: $B8:9700 block
 // stated at: $B8:970E block
 // stated at: $B8:9713 block
+// stated at: $B8:9713 XBA
 // stated at: $B8:971C block
 // stated at: $B8:9720 block
 // stated at: $B8:9724 block

@@ -23,7 +23,9 @@
 // stated at: $B8:9F32 REP
 // stated at: $B8:9F45 block
 // stated at: $B8:9F4C block
+// stated at: $B8:9F4C INY
 // stated at: $B8:9F66 block
+// stated at: $B8:9F66 AND
 // stated at: $B8:9F7F block
 // stated at: $B8:9F84 block
 // stated at: $B8:9F89 block
@@ -37,11 +39,13 @@
 // stated at: $B8:9FA8 block
 // stated at: $B8:9FAB block
 // stated at: $B8:9FBC block
+// stated at: $B8:9FBC LDA
 // stated at: $B8:9FC3 block
 // stated at: $B8:9FCB JSR CODE_B8A023
 // stated at: $B8:9FCE block
 // stated at: $B8:9FD6 JSR CODE_B8A023
 // stated at: $B8:9FD9 block
+// stated at: $B8:9FD9 STX
 // stated at: $B8:9FE1 block
 // stated at: $B8:9FEA block
 // stated at: $B8:9FEB block
@@ -56,6 +60,7 @@
 // stated at: $B8:A012 REP
 // stated at: $B8:A018 JSR CODE_B8A049
 // stated at: $B8:A01B block
+// stated at: $B8:A01B STX
 // stated at: $B8:A01E RTL
 //
 // precision: reconstructed

@@ -17,7 +17,7 @@
 // extent: $B8:A9AA-$A9D1, the routine's stated addresses, up to the next label CODE_B8A9D2
 // stated at: $B8:A9AA block
 // stated at: $B8:A9C1 block
-// stated at: $B8:A9C8 JSR
+// stated at: $B8:A9C8 JSR CODE_B8AAF9
 // stated at: $B8:A9CB block
 //
 // precision: reconstructed

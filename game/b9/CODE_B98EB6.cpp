@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $B9:8EE7 JSL
+// stated at: $B9:8EEB RTL
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 //
 // free bytes: none
 // stated at: $B9:8FAF JSL
+// stated at: $B9:8FB3 RTL
 //
 // precision: reconstructed
 //

@@ -16,6 +16,7 @@
 // stated at: $B9:A4E5 TAY
 // stated at: $B9:A4E6 LDX
 // stated at: $B9:A4E9 TXY
+// stated at: $B9:A4EF INY
 // stated at: $B9:A4F3 ASL
 // stated at: $B9:A508 BRA
 // stated at: $B9:A50A REP

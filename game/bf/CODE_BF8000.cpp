@@ -22,6 +22,7 @@
 // stated at: $BF:8017 JSL CODE_BF8159
 // stated at: $BF:801B block
 // stated at: $BF:8020 block
+// stated at: $BF:8020 AND
 // stated at: $BF:8025 block
 // stated at: $BF:8028 block
 // stated at: $BF:802D block

@@ -15,6 +15,7 @@
 // free bytes: $BF:8067 $BF:806D $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8076 $BF:8085 BRA, not JMP (shortest)
 // stated at: $BF:804B block
+// stated at: $BF:804B AND
 // stated at: $BF:8050 block
 // stated at: $BF:8053 block
 // stated at: $BF:8058 block

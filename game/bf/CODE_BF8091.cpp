@@ -9,6 +9,7 @@
 //
 // free bytes: $BF:80AF $BF:80B5 $BF:80D5 $BF:80E4 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:8091 block
+// stated at: $BF:8091 AND
 // stated at: $BF:8096 block
 // stated at: $BF:8096 JSL Player_GetIndexOffset_Far
 // stated at: $BF:809A block

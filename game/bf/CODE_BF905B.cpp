@@ -13,6 +13,7 @@
 // stated at: $BF:9069 LDY
 // stated at: $BF:9079 CMP
 // stated at: $BF:907E LDA
+// stated at: $BF:9083 LDA
 // stated at: $BF:9086 JSL CODE_BFB191
 // stated at: $BF:908A JSL CODE_BF858B
 // stated at: $BF:908E JSR CODE_BF90B3
@@ -20,6 +21,7 @@
 // stated at: $BF:9094 JSR CODE_BFA575
 // stated at: $BF:9097 JSR CODE_BF876C
 // stated at: $BF:909A RTL
+// stated at: $BF:909B LDA
 // stated at: $BF:909E JSL CODE_BFB191
 // stated at: $BF:90A2 JSL CODE_BF858B
 // stated at: $BF:90A6 JSR CODE_BF90B3

@@ -10,6 +10,8 @@
 // stated at: $BF:92E8 JSR CODE_BF9309
 // stated at: $BF:92EE JSR CODE_BF9309
 // stated at: $BF:92F1 JSL Player_GetIndexOffset_Far
+// stated at: $BF:92F5 DEY
+// stated at: $BF:92FC TAX
 // stated at: $BF:92FD JSR CODE_BF9309
 // stated at: $BF:9308 RTS
 //

@@ -10,7 +10,7 @@
 // stated at: $BF:A0D0 block
 // stated at: $BF:A0D0 RTS
 // stated at: $BF:A0D1 block
-// stated at: $BF:A0D1 JSR
+// stated at: $BF:A0D1 JSR CODE_BF952B
 // stated at: $BF:A0D4 block
 // stated at: $BF:A0D4 RTS
 //

@@ -11,7 +11,7 @@
 // stated at: $BF:A0E4 block
 // stated at: $BF:A0EE block
 // stated at: $BF:A0EF block
-// stated at: $BF:A0F2 JSL
+// stated at: $BF:A0F2 JSL Player_SetAnimation
 // stated at: $BF:A0F6 block
 //
 // precision: instruction

@@ -15,9 +15,11 @@
 // stated at: $BF:A4C8 block
 // stated at: $BF:A4D1 JSL
 // stated at: $BF:A4D5 block
+// stated at: $BF:A4D5 RTS
 // stated at: $BF:A4D6 block
 // stated at: $BF:A4D6 JSR
 // stated at: $BF:A4D9 block
+// stated at: $BF:A4D9 RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // stated at: $BF:A4DF block
 // stated at: $BF:A4DF JSR
 // stated at: $BF:A4E2 block
+// stated at: $BF:A4E2 RTS
 //
 // precision: reconstructed
 //

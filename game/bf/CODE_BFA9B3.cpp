@@ -9,6 +9,7 @@
 // stated at: $BF:A9BA block
 // stated at: $BF:A9BA JSL
 // stated at: $BF:A9BE block
+// stated at: $BF:A9BE RTS
 //
 // precision: reconstructed
 //

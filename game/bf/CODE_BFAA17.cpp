@@ -20,12 +20,14 @@
 // stated at: $BF:AA33 block
 // stated at: $BF:AA38 block
 // stated at: $BF:AA3C block
+// stated at: $BF:AA3C LSR
 // stated at: $BF:AA43 block
 // stated at: $BF:AA46 block
 // stated at: $BF:AA49 RTS
 // stated at: $BF:AA4A block
 // stated at: $BF:AA4F block
 // stated at: $BF:AA53 block
+// stated at: $BF:AA53 LSR
 // stated at: $BF:AA5F block
 // stated at: $BF:AA62 block
 // stated at: $BF:AA65 RTS

@@ -15,7 +15,9 @@
 // stated at: $BF:AA8E block
 // stated at: $BF:AA8E JMP
 // stated at: $BF:AA91 block
+// stated at: $BF:AA91 JMP
 // stated at: $BF:AA94 block
+// stated at: $BF:AA94 JMP
 // stated at: $BF:AA97 block
 // stated at: $BF:AAA1 block
 // stated at: $BF:AAA6 block

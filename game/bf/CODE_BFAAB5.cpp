@@ -18,8 +18,11 @@
 // stated at: $BF:AAD8 block
 // stated at: $BF:AAD8 RTS
 // stated at: $BF:AAD9 block
+// stated at: $BF:AAD9 JMP
 // stated at: $BF:AADC block
+// stated at: $BF:AADC JMP
 // stated at: $BF:AADF block
+// stated at: $BF:AADF JMP
 //
 // precision: reconstructed
 //

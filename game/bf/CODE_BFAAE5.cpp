@@ -5,6 +5,7 @@
 //
 // free bytes: none
 // stated at: $BF:AAE5 block
+// stated at: $BF:AAE5 JMP
 //
 // precision: reconstructed
 //

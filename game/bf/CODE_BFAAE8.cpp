@@ -8,6 +8,7 @@
 // stated at: $BF:AAE8 block
 // stated at: $BF:AAED block
 // stated at: $BF:AAF1 block
+// stated at: $BF:AAF1 LSR
 // stated at: $BF:AAFD block
 // stated at: $BF:AB00 block
 // stated at: $BF:AB03 RTS

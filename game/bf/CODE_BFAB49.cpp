@@ -8,6 +8,7 @@
 // stated at: $BF:AB49 block
 // stated at: $BF:AB4E block
 // stated at: $BF:AB52 block
+// stated at: $BF:AB52 LSR
 // stated at: $BF:AB5F block
 // stated at: $BF:AB62 block
 // stated at: $BF:AB65 RTS

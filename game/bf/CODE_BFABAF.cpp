@@ -8,6 +8,7 @@
 // stated at: $BF:ABAF block
 // stated at: $BF:ABB4 block
 // stated at: $BF:ABB8 block
+// stated at: $BF:ABB8 LSR
 // stated at: $BF:ABC4 block
 // stated at: $BF:ABC7 block
 // stated at: $BF:ABCA RTS

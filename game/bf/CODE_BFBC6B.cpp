@@ -16,7 +16,7 @@
 // stated at: $BF:BC7A block
 // stated at: $BF:BC7A JMP CODE_BFBE38
 // stated at: $BF:BC7D block
-// stated at: $BF:BC7D JSR
+// stated at: $BF:BC7D JSR CODE_BFBE39
 // stated at: $BF:BC80 block
 // stated at: $BF:BC82 block
 // stated at: $BF:BC8C block

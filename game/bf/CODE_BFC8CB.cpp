@@ -7,6 +7,7 @@
 // the words of slot offset 0. Returns X = the slot, Y = the link, A = the
 // new attribute word.
 //
+// stated at: $BF:C8CB LDX
 // stated at: $BF:C905 RTS
 //
 // precision: instruction

@@ -19,8 +19,10 @@
 // stated at: $BF:CC2F BCS
 // stated at: $BF:CC31 CLC
 // stated at: $BF:CC32 RTS
+// stated at: $BF:CC3B DEC
 // stated at: $BF:CCCA PHX
 // stated at: $BF:CCD2 JSL CODE_BE8092
+// stated at: $BF:CCD6 PLX
 // stated at: $BF:CCDA RTS
 //
 // precision: instruction

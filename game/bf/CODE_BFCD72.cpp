@@ -36,6 +36,7 @@
 // stated at: $BF:CDDF INC
 // stated at: $BF:CDF4 JSL CODE_BE8044
 // stated at: $BF:CDF9 RTS
+// stated at: $BF:CDFA STZ
 // stated at: $BF:CE1F JSR CODE_BFCCDB
 // stated at: $BF:CE23 RTS
 // stated at: $BF:CE3F JSL CODE_BE8044

@@ -18,7 +18,7 @@
 // stated at: $BF:F46E block
 // stated at: $BF:F473 block
 // stated at: $BF:F476 block
-// stated at: $BF:F479 JSR
+// stated at: $BF:F479 JSR Sprite_CycleCollisionFlags
 // stated at: $BF:F47C block
 // stated at: $BF:F47C JSR Sprite_TerrainCollisionB
 // stated at: $BF:F47F block

@@ -13,14 +13,14 @@
 // stated at: $BF:C63E block
 // stated at: $BF:C643 block
 // stated at: $BF:C64A block
-// stated at: $BF:C652 JSL
+// stated at: $BF:C652 JSL CODE_BDF4EE
 // stated at: $BF:C656 block
 // stated at: $BF:C656 RTL
 // stated at: $BF:C657 block
 // stated at: $BF:C65E block
 // stated at: $BF:C666 RTL
 // stated at: $BF:C667 block
-// stated at: $BF:C667 JSL
+// stated at: $BF:C667 JSL CODE_BDF6A9
 // stated at: $BF:C66B block
 // stated at: $BF:C66B RTL
 //

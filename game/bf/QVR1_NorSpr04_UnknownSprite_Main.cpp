@@ -13,14 +13,14 @@
 // stated at: $BF:C6B6 block
 // stated at: $BF:C6B6 JSL Anim_Advance
 // stated at: $BF:C6BA block
-// stated at: $BF:C6BA JSR
+// stated at: $BF:C6BA JSR CODE_BFC6CD
 // stated at: $BF:C6BD block
 // stated at: $BF:C6BF block
-// stated at: $BF:C6BF JSL
+// stated at: $BF:C6BF JSL CODE_BDF4EE
 // stated at: $BF:C6C3 block
 // stated at: $BF:C6C3 RTL
 // stated at: $BF:C6C4 block
-// stated at: $BF:C6C4 JSL
+// stated at: $BF:C6C4 JSL Sprite_Despawn
 // stated at: $BF:C6C8 block
 // stated at: $BF:C6C8 RTL
 //

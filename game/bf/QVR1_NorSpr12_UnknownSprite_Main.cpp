@@ -18,8 +18,8 @@
 // stated at: $BF:D950 LDA
 // stated at: $BF:D956 JSL Player_GetIndexOffset_Far
 // stated at: $BF:D95A LDX
-// stated at: $BF:D967 JSL
-// stated at: $BF:D96B JSL
+// stated at: $BF:D967 JSL CODE_BCB912
+// stated at: $BF:D96B JSL CODE_BDF488
 // stated at: $BF:D96F RTL
 //
 // precision: instruction

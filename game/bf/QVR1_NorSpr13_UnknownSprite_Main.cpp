@@ -6,7 +6,7 @@
 // enters state $1B whatever state it is in, its HeroRecord word $1705 takes
 // the trigger's parameter and the slot is freed.
 // extent: $BF:D970-$D9C6, the routine's stated addresses
-// stated at: $BF:D970 JSL
+// stated at: $BF:D970 JSL Player_GetIndexOffset_Far
 // stated at: $BF:D974 LDX
 // stated at: $BF:D980 BPL
 // stated at: $BF:D982 CLC
@@ -20,7 +20,7 @@
 // stated at: $BF:D9AB LDA
 // stated at: $BF:D9B2 BEQ
 // stated at: $BF:D9B4 LDA
-// stated at: $BF:D9C2 JSL
+// stated at: $BF:D9C2 JSL CODE_BDF488
 // stated at: $BF:D9C6 RTL
 //
 // precision: instruction

@@ -2,7 +2,7 @@
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
 // stated at: $BF:EF55 block
-// stated at: $BF:EF55 JSR
+// stated at: $BF:EF55 JSR Sprite_ApplyVelocity
 // stated at: $BF:EF58 block
 // stated at: $BF:EF58 JML
 //
