@@ -92,10 +92,10 @@ const RuleFile kRules{
             "four, the brightness full, dark or fading, the exit flags' two bits either way, the cross-fade's "
             "colours (cartridge data) seeded",
      .fix = intro_frame,
-     .unreached = {{0x80CDF6, 0x80CDF6, kProductHeld},
-                   {0x80CE09, 0x80CE09, kProductHeld},
-                   {0x80CE28, 0x80CE28, kProductHeld},
-                   {0x80CE94, 0x80CEBA,
+     .unreached = {{0x80CDFE, 0x80CDFE, kProductHeld},
+                   {0x80CE11, 0x80CE11, kProductHeld},
+                   {0x80CE30, 0x80CE30, kProductHeld},
+                   {0x80CE9C, 0x80CEC2,
                     "the completed button code: its delay of 655,360 rounds (DEC A, BNE) over the dark screen runs "
                     "past the interpreter's step cap, so every seed that completes the code is skipped (cap); "
                     "IntroFrameTest.CompletedCodeLeavesForEntranceThirtyFour covers the completion"}}},
