@@ -145,6 +145,11 @@ public:
     std::vector<KitLabel> stub_labels_;
     std::vector<StubReturn> stub_returns_;
     std::mt19937_64 rng_;
+    // The running seed's index (from QVR1_SWEEP_SEED_BASE on), set before the
+    // rule's fix runs: a rule picks the caller's case by it (the scene mode
+    // by seed_index mod the number of modes), so that each case is met
+    // within the seeds of bases 0-50.
+    int seed_index = 0;
 
     uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
     uint8_t rand8() { return static_cast<uint8_t>(rng_()); }

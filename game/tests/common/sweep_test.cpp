@@ -604,6 +604,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
         rng_.seed(seed);
+        seed_index = s;
         replay_clock_reads(nullptr); // the reference reads the console's own bytes
         clock_cap(60ull * kClocksPerFrame);
         // The low 8 KiB of WRAM: direct page, stack page and the game's low variables.
