@@ -23,14 +23,29 @@ lines from test output (ctest's log by default, so run it after `ctest
 then the routines that compare fewer than half their seeds (all variants of
 a label taken together), lowest first.
 
-  scripts/sweep_counts.py [--below-half] [LOG]...
+Every test also prints the blocks of its variant that the seeds reached,
+
+  [sweep] CODE_B6AA1E_M0X0: 9 of the 12 blocks reached, 1 more named by the rule; unreached: $B6:AA40 $B6:AA52
+  [sweep] CODE_B6AA1E_M0X0: the rule names the blocks $B6:AA31 as unreached: REASON
+
+(B, the blocks the sweep tracks; R, those the interpreted run of a compared
+seed reached; K, those of the others that the rule names, with the reason;
+the list, the rest). Over several logs a block counts as reached when any
+log reached it. Per bank and for all banks the script prints
+
+  [sweep] reach bank $B6: B blocks tracked in T tests, R reached, K named by the rules, U unreached (P % reached)
+
+  scripts/sweep_counts.py [--below-half] [--unreached] [LOG]...
 
 LOG           test output to read (default: build/Testing/Temporary/LastTest.log);
               the logs of runs from several seed bases (QVR1_SWEEP_SEED_BASE) add up
 --below-half  also list the routines below half, with their counts
+--unreached   also list, per label, the blocks that no log reached and no rule
+              names (with the variants each is unreached in); exits 1 when
+              there is any
 
 A test that a rule leaves unswept prints no such line and is not counted.
-Exits 0, or 2 when no log holds a sweep line.
+Exits 0, 1 as above, or 2 when no log holds a sweep line.
 """
 import argparse
 import collections
@@ -48,6 +63,62 @@ LINE = re.compile(
     r"(?P<compared>\d+) compared(?: \((?P<reads>[^)]*)\))?, (?P<skipped>\d+) skipped(?: \((?P<reasons>[^)]*)\))?"
 )
 REASON = re.compile(r"(\d+) ([a-z ]+)")
+REACH = re.compile(
+    r"\[sweep\] (?P<test>(?P<label>\S+)_M[01]X[01]): (?P<reached>\d+) of the (?P<blocks>\d+) blocks reached"
+    r"(?: \([^)]*\))?, (?P<named>\d+) more named by the rule; unreached: (?P<list>.*)$"
+)
+NAMED = re.compile(r"\[sweep\] (?P<test>\S+_M[01]X[01]): the rule names the blocks (?P<list>[$0-9A-F: ]+) as unreached: ")
+BLOCK = re.compile(r"\$[0-9A-F]{2}:[0-9A-F]{4}")
+
+
+class Reach:
+    """One test's blocks over the logs that ran it: a block is reached when
+    any log reached it, named when a log's rule named it unreached."""
+
+    def __init__(self, label):
+        self.label = label
+        self.blocks = 0
+        self.not_reached = None  # blocks no log so far reached (unreached or named)
+        self.named = set()
+
+    def add(self, blocks, not_reached, named):
+        self.blocks = max(self.blocks, blocks)
+        self.named |= named
+        self.not_reached = not_reached if self.not_reached is None else self.not_reached & not_reached
+
+    def figures(self):
+        """(tracked, reached, named, unreached blocks)."""
+        missing = self.not_reached or set()
+        named = missing & self.named
+        unreached = missing - named
+        return self.blocks, self.blocks - len(missing), len(named), unreached
+
+
+def read_reach(lines):
+    """Per test, from one log: (label, blocks, the blocks left unreached and
+    the blocks the rule names as unreached)."""
+    out = {}
+    named = collections.defaultdict(set)
+    for line in lines:
+        m = REACH.search(line)
+        if m:
+            unreached = set(BLOCK.findall(m.group("list")))
+            out[m.group("test")] = (m.group("label"), int(m.group("blocks")), unreached)
+            continue
+        m = NAMED.search(line)
+        if m:
+            named[m.group("test")] |= set(BLOCK.findall(m.group("list")))
+    return {test: (label, blocks, unreached, named[test]) for test, (label, blocks, unreached) in out.items()}
+
+
+def bank_of(block):
+    return int(block[1:3], 16)
+
+
+def reach_text(tracked, tests, reached, named, unreached):
+    percent = 100.0 * reached / tracked if tracked else 100.0
+    return (f"{tracked} blocks tracked in {tests} tests, {reached} reached, {named} named by the rules, "
+            f"{unreached} unreached ({percent:.1f} % reached)")
 
 
 def counts_of(text, words):
@@ -73,21 +144,27 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("logs", nargs="*", default=["build/Testing/Temporary/LastTest.log"])
     parser.add_argument("--below-half", action="store_true")
+    parser.add_argument("--unreached", action="store_true")
     args = parser.parse_args()
 
     # (test, first seed) -> (label, bank, seeds, compared, skipped by reason):
     # logs of several seed bases add up, a test run twice from the same base
     # counts its last line.
     per_test = {}
+    reach = {}  # test -> Reach
     for path in args.logs:
         with open(path, encoding="utf-8", errors="replace") as f:
-            for line in f:
-                m = LINE.search(line)
-                if not m:
-                    continue
-                test = (m.group(0).split(" at ")[0], int(m.group("base")))
-                per_test[test] = (m.group("label"), int(m.group("addr")[:2], 16), int(m.group("seeds")),
-                                  int(m.group("compared")), reason_counts(m), counts_of(m.group("reads"), READS))
+            lines = f.readlines()
+        for test, (label, blocks, unreached, named) in read_reach(lines).items():
+            r = reach.setdefault(test, Reach(label))
+            r.add(blocks, unreached | named, named)
+        for line in lines:
+            m = LINE.search(line)
+            if not m:
+                continue
+            test = (m.group(0).split(" at ")[0], int(m.group("base")))
+            per_test[test] = (m.group("label"), int(m.group("addr")[:2], 16), int(m.group("seeds")),
+                              int(m.group("compared")), reason_counts(m), counts_of(m.group("reads"), READS))
     if not per_test:
         print("no sweep lines in " + ", ".join(args.logs), file=sys.stderr)
         return 2
@@ -140,6 +217,31 @@ def main():
         for _, label, compared, seeds, skipped in sorted(below, key=lambda x: (x[0], x[1])):
             print(f"[sweep] below half: {label} compares {compared} of {seeds} seeds "
                   f"(skipped: {reasons_text(skipped)})")
+
+    # The reach: per bank (the bank of the routine's address), then all banks.
+    bank_of_label = {label: bank for label, (bank, *_rest) in routines.items()}
+    reach_banks = {}  # bank -> [tracked, tests, reached, named, unreached]
+    left = collections.defaultdict(lambda: collections.defaultdict(list))  # label -> block -> variants
+    for test, r in reach.items():
+        tracked, reached, named, unreached = r.figures()
+        bank = bank_of_label.get(r.label, bank_of(min(unreached)) if unreached else 0)
+        b = reach_banks.setdefault(bank, [0, 0, 0, 0, 0])
+        for i, v in enumerate((tracked, 1, reached, named, len(unreached))):
+            b[i] += v
+        for block in unreached:
+            left[r.label][block].append(test[len(r.label) + 1:])
+    for bank in sorted(reach_banks):
+        print(f"[sweep] reach bank ${bank:02X}: " + reach_text(*reach_banks[bank]))
+    if reach_banks:
+        total = [sum(b[i] for b in reach_banks.values()) for i in range(5)]
+        print("[sweep] reach all banks: " + reach_text(*total))
+    if args.unreached:
+        for label in sorted(left):
+            blocks = left[label]
+            listed = " ".join(f"{block} ({' '.join(sorted(blocks[block]))})" for block in sorted(blocks))
+            print(f"[sweep] unreached {label}: {listed}")
+        if left:
+            return 1
     return 0
 
 

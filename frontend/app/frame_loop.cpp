@@ -497,10 +497,19 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     blank_scan_frame(frame, g_frame_buffer, g_host.frame_width, kFrameHeight, ws_active());
     invariant_monitor_frame(frame);
     error[0] = '\0';
+    // A dump that cannot be written pauses a game with a window. A hidden
+    // run has no window to go on from there: it says why and ends, with
+    // its own exit code.
     if (!wram_dump_frame(&g_host_services.wram_dump, g_host.host_frame, runtime_frame_counter(), wram, error,
                          sizeof error)) {
         host_status("WRAM dump failed: %.180s", error);
-        g_host.paused = 1;
+        if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
+            std::fprintf(stderr, "WRAM dump failed: %s\n", error);
+            g_host.wram_dump_failed = 1;
+            g_host.running = 0;
+        } else {
+            g_host.paused = 1;
+        }
     }
     session_logs_frame(frame);
     flight_recorder_note_input(frame, pads);

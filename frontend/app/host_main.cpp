@@ -76,6 +76,8 @@ constexpr long kStartupRouteFrameLimit = 30000;
 constexpr int kExitUserDirInUse = 5;
 // End of a run: QVR1_SAVESTATE_OUTPUT was asked for and could not be written.
 constexpr int kExitFinalSnapshotFailed = 22;
+// End of a hidden run: a WRAM dump could not be written (a run with a window pauses).
+constexpr int kExitWramDumpFailed = 23;
 constexpr const char* kOtherImageNotice =
     "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
 
@@ -764,7 +766,9 @@ int host_main(int argc, char** argv) {
         if (message[0]) std::fprintf(stderr, "change rom: %s\n", message);
     }
     // A snapshot asked for and not written is a failure of the run, though
-    // a lost in-game save weighs more.
+    // a lost in-game save weighs more, and a hidden run cut short by its
+    // WRAM dump more than the snapshot of where it stopped.
     if (!saved) return 13;
+    if (g_host.wram_dump_failed) return kExitWramDumpFailed;
     return snapshot_failed ? kExitFinalSnapshotFailed : 0;
 }

@@ -28,6 +28,7 @@ struct HostSession {
     int input_latch;
     int paced_submit;
     int sram_error_shown;
+    int wram_dump_failed;  // a hidden run ended on a WRAM dump it could not write
     char status_text[256];
     char change_rom_path[4096];
     SDL_Window* window;

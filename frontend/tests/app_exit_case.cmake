@@ -241,6 +241,116 @@ elseif(CASE STREQUAL "diagnostic_output_pipe")
   endif()
   message(STATUS "${CASE}: the pipe refused at once with its reason (input record off, WRAM dump exit 20)")
   return()
+elseif(CASE STREQUAL "diagnostic_output_full")
+  # Outputs at a device that refuses every write (a full device, c 1 7, made
+  # in the case's folder where the test may, else a link to /dev/full, so
+  # that what is written beside the path, such as the pacing log's status
+  # file, stays in the folder). Each log says once that it stopped, with its
+  # variable, its path and the reason, and the run goes on to its frame
+  # count and exit 0.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 30)
+  set(full "${dir}/full")
+  execute_process(COMMAND mknod -m 666 "${full}" c 1 7 RESULT_VARIABLE node_code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT node_code EQUAL 0)
+    file(CREATE_LINK "/dev/full" "${full}" SYMBOLIC)
+  endif()
+  set(reason "cannot write ${full}: No space left on device")
+  file(WRITE "${dir}/assist.txt" "0 * 30\n")
+  file(CREATE_LINK "${full}" "${dir}/oam.bin" SYMBOLIC)
+  file(CREATE_LINK "${full}" "${dir}/oam.jsonl" SYMBOLIC)
+  # variable|tag|the path the line names (the variable's value, unless given)
+  set(logs "QVR1_INPUT_RECORD|session" "QVR1_WRAM_HASH_LOG|session" "QVR1_LIFECYCLE_TRACE|session"
+           "QVR1_OAM_LOG|session|${dir}/oam.bin" "QVR1_ASSIST_TEST_LOG|assist" "KESTRUN_AUDIO_STATS|audio"
+           "QVR1_WS_TRACE|widescreen" "QVR1_PACING_LOG|pacing" "KESTRUN_WRAM_TRACE_FILE|trace"
+           "KESTRUN_APURAM_TRACE_FILE|trace" "KESTRUN_DSPOUT|trace" "QVR1_HD_TRACE|hd-sprites"
+           "QVR1_HD_COVERAGE_TRACE|hd-scene")
+  file(MAKE_DIRECTORY "${dir}/empty_pack")
+  foreach(row IN LISTS logs)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 var)
+    list(GET fields 1 tag)
+    set(value "${full}")
+    set(named "${full}")
+    list(LENGTH fields field_count)
+    if(field_count GREATER 2)
+      set(value "${dir}/oam")
+      list(GET fields 2 named)
+    endif()
+    set(ENV{${var}} "${value}")
+    if(var STREQUAL "QVR1_ASSIST_TEST_LOG")
+      set(ENV{QVR1_ASSIST_TEST_INPUT} "${dir}/assist.txt")
+    endif()
+    set(hd_vars QVR1_HD_SPRITES QVR1_HD_PACK QVR1_HD_SCENE QVR1_HD_SCENE_PACK)
+    if(var MATCHES "^QVR1_HD_")
+      # The HD passes run with an empty pack and trace what they look for.
+      set(ENV{QVR1_HD_SPRITES} 1)
+      set(ENV{QVR1_HD_PACK} "${dir}/empty_pack")
+      set(ENV{QVR1_HD_SCENE} 1)
+      set(ENV{QVR1_HD_SCENE_PACK} "${dir}/empty_pack")
+    endif()
+    run_program(code text ${args})
+    foreach(v ${var} QVR1_ASSIST_TEST_INPUT ${hd_vars})
+      unset(ENV{${v}})
+    endforeach()
+    set(line "[${tag}] ${var} stopped: cannot write ${named}: No space left on device\n")
+    string(REPLACE "${line}" "" rest "${text}")
+    string(LENGTH "${text}" whole)
+    string(LENGTH "${rest}" less)
+    string(LENGTH "${line}" one)
+    math(EXPR lines "(${whole} - ${less}) / ${one}")
+    if(var STREQUAL "QVR1_OAM_LOG")
+      # Its second file says the same.
+      string(REPLACE "oam.bin" "oam.jsonl" line_json "${line}")
+      string(FIND "${text}" "${line_json}" at_json)
+      if(at_json LESS 0)
+        set(lines 0)
+      endif()
+    endif()
+    if(NOT code EQUAL 0 OR NOT text MATCHES "\\[smoke\\] complete host_frame=30" OR NOT lines EQUAL 1)
+      message(FATAL_ERROR "${CASE} (${var}): exit code ${code}, ${lines} stop lines (expected 0, frame 30 and one '${line}')\n${text}")
+    endif()
+    message(STATUS "${CASE}: ${var} stopped with one line, the run went on to frame 30")
+  endforeach()
+
+  # The WRAM dump: a hidden run has no window to unpause it, so it says why
+  # and ends with 23, at a full device and at a pipe whose reader goes away.
+  set(ENV{QVR1_WRAM_DUMP} "1-2")
+  set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
+  run_program(code text ${args})
+  if(NOT code EQUAL 23 OR NOT text MATCHES "WRAM dump failed: unable to write WRAM dump payload: ${reason}\n" OR
+     text MATCHES "\\[smoke\\] complete")
+    message(FATAL_ERROR "${CASE} (WRAM dump at the full device): exit code ${code} (expected 23 and the reason)\n${text}")
+  endif()
+  # A named pipe whose reader takes the first byte and goes: the shell holds
+  # the pipe open for reading and writing (so no read ends early) until the
+  # reader has its byte, then closes it.
+  execute_process(COMMAND mkfifo "${dir}/dump.fifo" RESULT_VARIABLE fifo_code)
+  if(NOT fifo_code EQUAL 0)
+    message(FATAL_ERROR "${CASE}: could not make the named pipe")
+  endif()
+  set(ENV{QVR1_WRAM_DUMP_PATH} "${dir}/dump.fifo")
+  execute_process(
+    COMMAND sh -c "exec 3<>\"$0/dump.fifo\"; \"$1\" \"$2\" 3>&- & pid=$!; head -c 1 <&3 >/dev/null; exec 3>&-; \
+wait $pid; echo $? >\"$0/dump_code\""
+            "${dir}" "${EXE}" "${CART}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  file(READ "${dir}/dump_code" code)
+  string(STRIP "${code}" code)
+  set(text "${out}${err}")
+  if(NOT code EQUAL 23 OR NOT text MATCHES "WRAM dump failed: unable to write WRAM dump payload: cannot write [^\n]*/dump.fifo: the program reading the named pipe went away\n")
+    message(FATAL_ERROR "${CASE} (WRAM dump at a pipe whose reader goes away): exit code ${code} (expected 23 and the reason)\n${text}")
+  endif()
+  # A run with a window pauses the game instead, as before: it neither ends
+  # nor reaches its frame count.
+  set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
+  unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
+  execute_process(COMMAND "${EXE}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 8)
+  set(text "${out}${err}")
+  if(NOT code MATCHES "timeout" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
+    message(FATAL_ERROR "${CASE} (WRAM dump with a window): ended with ${code} (expected it paused)\n${text}")
+  endif()
+  message(STATUS "${CASE}: the WRAM dump ended the hidden runs with 23 and paused the one with a window")
+  return()
 elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its
   # save RAM flipped: it loads with a warning, and the save file it replaces

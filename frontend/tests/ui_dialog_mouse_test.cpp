@@ -27,6 +27,7 @@
 #include "ui/picker_model.h"
 #include "ui/pickers.h"
 #include "ui/settings_window.h"
+#include "ui/ui_draw.h"
 #include "ui/ui_app.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
@@ -367,6 +368,96 @@ TEST_F(UiDialogMouse, PickerFileTypeListByClick) {
     ui_test_drain_events();
     std::error_code ec;
     fs::remove_all(root, ec);
+}
+
+// Whether the window's draw list holds a quad of the character's glyph (its
+// top-left corner at the glyph's first texture coordinates).
+bool draws_glyph(ImGuiWindow* window, unsigned code_point) {
+    ImFont* font = GImGui->IO.Fonts->Fonts[0];
+    const ImFontGlyph* glyph = font->FindGlyphNoFallback(static_cast<ImWchar>(code_point));
+    if (!window || !glyph) return false;
+    for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+        if (v.uv.x == glyph->U0 && v.uv.y == glyph->V0) return true;
+    return false;
+}
+
+// A name with a character above U+FFFF (an emoji) is drawn with the box in
+// the folder line, the list and a box's text, never as U+FFFD (the sign of
+// bytes that are not UTF-8); chosen by mouse, it opens by its own name.
+TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
+    ImFont* font = GImGui->IO.Fonts->Fonts[0];
+    if (!font->FindGlyphNoFallback(kUiMissingGlyphChar) || !font->FindGlyphNoFallback(0xFFFD))
+        GTEST_SKIP() << "the UI's font has no box or no U+FFFD: " << font->GetDebugName();
+    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = fs::path(fs::canonical(pattern)) / "saves\xF0\x9F\x93\x81";   // U+1F4C1
+    fs::create_directory(root);
+    const std::string name = "game\xF0\x9F\x8E\xAE.sfc";                                   // U+1F3AE
+    std::ofstream(root / name) << "x";
+    picker_start_in_folder_of(kRomTitle, (root / name).string().c_str());
+
+    auto seen = std::make_shared<std::vector<std::string>>();
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* picker = window_named(kRomTitle);
+        if (!picker || !picker->Active) return false;
+        ImGuiWindow* list = nullptr;
+        for (ImGuiWindow* w : GImGui->Windows)
+            if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) list = w;
+        if (!draws_glyph(picker, kUiMissingGlyphChar)) seen->push_back("the folder line has no box");
+        if (draws_glyph(picker, 0xFFFD)) seen->push_back("the folder line has U+FFFD");
+        if (!draws_glyph(list, kUiMissingGlyphChar)) seen->push_back("the list has no box");
+        if (draws_glyph(list, 0xFFFD)) seen->push_back("the list has U+FFFD");
+        return true;
+    });
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* picker = window_named(kRomTitle);
+            if (!picker) return false;
+            for (ImGuiWindow* w : GImGui->Windows) {
+                if (w->ParentWindow != picker || !(w->Flags & ImGuiWindowFlags_ChildWindow)) continue;
+                *x = w->DC.CursorStartPos.x + 30.0f;
+                *y = w->DC.CursorStartPos.y + GImGui->FontSize * 0.5f;   // the only entry
+                *id = 0;
+                return true;
+            }
+            return false;
+        },
+        "the name with the emoji");
+    add_wait(1);
+    g_driver.steps.push_back([=] {
+        // The name field holds the name now, drawn as the list draws it.
+        ImGuiWindow* picker = window_named(kRomTitle);
+        if (draws_glyph(picker, 0xFFFD)) seen->push_back("the name field has U+FFFD");
+        return true;
+    });
+    add_click(box_button(kRomTitle, "Open", 0, 140.0f), "Open");
+    char* chosen = picker_open_file(kRomTitle, kRomFilter);
+    for (const std::string& f : *seen) ADD_FAILURE() << f;
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(std::string(chosen), (root / name).string());
+    std::free(chosen);
+
+    // A box's text: the emoji as the box, the byte $FF as U+FFFD.
+    g_driver = Driver();
+    seen->clear();
+    constexpr char kBoxTitle[] = "Cannot open";
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* box = window_named(kBoxTitle);
+        if (!box || !box->Active) return false;
+        if (!draws_glyph(box, kUiMissingGlyphChar)) seen->push_back("the box's text has no box");
+        if (!draws_glyph(box, 0xFFFD)) seen->push_back("the box's text has no U+FFFD for the byte $FF");
+        return true;
+    });
+    add_click(box_button(kBoxTitle, "OK", 0), "OK");
+    ui_info_box(kBoxTitle, "game\xF0\x9F\x8E\xAE.sfc and bad\xFF.sfc cannot be opened.");
+    for (const std::string& f : *seen) ADD_FAILURE() << f;
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ui_test_drain_events();
+    std::error_code ec;
+    fs::remove_all(root.parent_path(), ec);
 }
 
 }  // namespace

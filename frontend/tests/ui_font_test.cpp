@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "ui/menu.h"
 #include "ui/ui_draw.h"
@@ -231,4 +232,51 @@ TEST(UiFont, NamesOfTheUsersFilesAreDrawnAsWritten) {
     }
     loaded.unload();
     if (!installed) GTEST_SKIP() << "the UI's font file is not installed: " << name;
+}
+
+// ImGui's characters are 16-bit here: a character above U+FFFF would be
+// drawn as U+FFFD, the sign of bytes that are not UTF-8. The text is mended
+// first: each such character becomes the missing-glyph box; every other
+// byte, valid or not, stays as it is, so the bytes that are not UTF-8 still
+// show as U+FFFD and the two stay apart.
+TEST(UiFont, CharactersAboveTheFirstPlaneAreDrawnAsTheBox) {
+    const std::string box = "\xE2\x96\xA1";
+    struct Case {
+        const char* text;
+        std::string drawn;
+    };
+    const Case cases[] = {
+        {"game\xF0\x9F\x8E\xAE.sfc", "game" + box + ".sfc"},                  // U+1F3AE
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", box + box},                      // U+10000, U+10FFFF
+        {"a\xF0\x9F\x98\x80\xF0\x9F\x98\x80z", "a" + box + box + "z"},         // two in a row
+        {"bad\xFF.sfc", "bad\xFF.sfc"},                                        // not UTF-8
+        {"\xF0\x8F\xBF\xBF", "\xF0\x8F\xBF\xBF"},                              // overlong
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},                              // past U+10FFFF
+        {"\xF5\x80\x80\x80", "\xF5\x80\x80\x80"},                              // no such lead byte
+        {"cut\xF0\x9F\x8E", "cut\xF0\x9F\x8E"},                                // cut short at the end
+        {"\xF0\x9F\x8E" "A", "\xF0\x9F\x8E" "A"},                              // cut short by a letter
+        {"\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5", "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"},  // é € 日 as they are
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string drawn = ui_font_text(c.text);
+        EXPECT_EQ(drawn, c.drawn) << "for " << c.text;
+    }
+    EXPECT_EQ(ui_font_text(nullptr), "");
+
+    // What ImGui decodes: the box for the emoji, U+FFFD for the byte $FF.
+    auto decoded = [](const std::string& text) {
+        std::vector<unsigned> out;
+        const char* p = text.c_str();
+        const char* end = p + text.size();
+        while (p < end) {
+            unsigned c = 0;
+            p += ImTextCharFromUtf8(&c, p, end);
+            out.push_back(c);
+        }
+        return out;
+    };
+    EXPECT_EQ(decoded(ui_font_text("g\xF0\x9F\x8E\xAE")), (std::vector<unsigned>{'g', kUiMissingGlyphChar}));
+    EXPECT_EQ(decoded(ui_font_text("g\xFF")), (std::vector<unsigned>{'g', 0xFFFD}));
+    EXPECT_EQ(decoded("g\xF0\x9F\x8E\xAE"), (std::vector<unsigned>{'g', 0xFFFD})) << "ImGui's own decoding changed";
 }

@@ -222,7 +222,7 @@ void draw_menu(int parent) {
                                   r.enabled != 0))
                 menu_queue_command(r.command);
             if (!r.enabled && r.reason[0] && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-                ImGui::SetTooltip("%s", r.reason);
+                ImGui::SetTooltip("%s", ui_font_text(r.reason).c_str());
         }
         ImGui::PopID();
     }

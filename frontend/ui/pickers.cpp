@@ -5,6 +5,7 @@
 #include "ui/pickers.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -167,13 +168,15 @@ void draw_picker(PickerModel* m) {
     }
     if (ImGui::Button("Up")) picker_model_up(m);
     ImGui::SameLine();
-    ImGui::TextUnformatted(m->dir.c_str());
+    // The user's names are drawn through ui_font_text (characters above
+    // U+FFFF as the box); what is opened keeps the names' own bytes.
+    ImGui::TextUnformatted(ui_font_text(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
     int activate = -1;
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
         for (size_t i = 0; i < m->entries.size(); ++i) {
             const PickerEntry& e = m->entries[i];
-            const std::string label = e.is_dir ? "[" + e.name + "]" : e.name;
+            const std::string label = ui_font_text((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
             if (ImGui::Selectable(label.c_str(), m->selected == static_cast<int>(i),
                                   ImGuiSelectableFlags_AllowDoubleClick)) {
@@ -192,8 +195,21 @@ void draw_picker(PickerModel* m) {
         ImGui::SetKeyboardFocusHere();
         s_focus_name = 0;
     }
-    bool accept = ImGui::InputText(m->folder_mode ? "Folder" : "File name", m->name, sizeof m->name,
-                                   ImGuiInputTextFlags_EnterReturnsTrue);
+    // The name field shows the name as the list does while it is not being
+    // edited; the name itself keeps its bytes. (Once edited, the field holds
+    // what ImGui's 16-bit characters can: a character above U+FFFF is lost
+    // either way.)
+    const char* name_label = m->folder_mode ? "Folder" : "File name";
+    bool accept = false;
+    const std::string shown = ui_font_text(m->name);
+    if (shown != m->name && ImGui::GetActiveID() != ImGui::GetID(name_label)) {
+        char copy[sizeof m->name];
+        std::snprintf(copy, sizeof copy, "%s", shown.c_str());
+        accept = ImGui::InputText(name_label, copy, sizeof copy, ImGuiInputTextFlags_EnterReturnsTrue);
+        if (ImGui::IsItemEdited()) std::snprintf(m->name, sizeof m->name, "%s", copy);
+    } else {
+        accept = ImGui::InputText(name_label, m->name, sizeof m->name, ImGuiInputTextFlags_EnterReturnsTrue);
+    }
     if (!m->filters.empty()) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(-1.0f);
@@ -214,7 +230,7 @@ void draw_picker(PickerModel* m) {
     if (ImGui::Button("Cancel", ImVec2(140.0f * s, 0))) picker_model_cancel(m);
     if (!m->error.empty()) {
         ImGui::SameLine();
-        ImGui::TextUnformatted(m->error.c_str());
+        ImGui::TextUnformatted(ui_font_text(m->error.c_str()).c_str());
     }
     if (accept) picker_model_accept(m);
     ImGui::End();
@@ -226,8 +242,8 @@ void draw_box() {
     // sizes its window to itself, with a small margin.
     const ImGuiStyle& style = ImGui::GetStyle();
     const float width = 520.0f * s;
-    const float text_height =
-        ImGui::CalcTextSize(s_modal.text ? s_modal.text : "", nullptr, false, width - 2.0f * style.WindowPadding.x).y;
+    const std::string text = ui_font_text(s_modal.text);
+    const float text_height = ImGui::CalcTextSize(text.c_str(), nullptr, false, width - 2.0f * style.WindowPadding.x).y;
     const float height = std::max(220.0f * s, ImGui::GetFrameHeight() * 2.0f + text_height +
                                                   2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y);
     if (ui_host_dialog_active())
@@ -238,7 +254,7 @@ void draw_box() {
         return;
     }
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(s_modal.text ? s_modal.text : "");
+    ImGui::TextUnformatted(text.c_str());
     ImGui::PopTextWrapPos();
     ImGui::Separator();
     const ImVec2 size(110.0f * s, 0);

@@ -779,7 +779,8 @@ void settings_window_draw() {
         case kSettingsStatus: {
             const float wrap = ImGui::GetCursorPosX() + at.w * s;
             ImGui::PushTextWrapPos(wrap);
-            ImGui::TextUnformatted(c.kind == kSettingsStatus ? ui_app_status_text() : c.text.c_str());
+            const std::string text = c.kind == kSettingsStatus ? ui_font_text(ui_app_status_text()) : c.text;
+            ImGui::TextUnformatted(text.c_str());
             ImGui::PopTextWrapPos();
             break;
         }

@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include <string>
+
 // blocked: a modal window or dialog is up, so the bar does not react.
 void menu_bar_draw(int blocked);    // ui/menu.cpp
 void settings_window_draw();        // ui/settings_window.cpp
@@ -18,3 +20,11 @@ const ImWchar* ui_host_font_ranges();
 // What the interface font draws for a character it does not carry: a white
 // square, which no name contains by mistake.
 constexpr ImWchar kUiMissingGlyphChar = 0x25A1;
+
+// The text as the interface font is to draw it: each character above U+FFFF
+// (a valid four-byte UTF-8 sequence, such as an emoji in a file name) becomes
+// the missing-glyph box, which the font carries, since ImGui's 16-bit
+// characters would turn it into U+FFFD, the sign of bytes that are not
+// UTF-8. Those bytes stay as they are. Only for drawing: names that are
+// opened or compared keep their own bytes.
+std::string ui_font_text(const char* text);

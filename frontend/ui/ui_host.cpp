@@ -129,6 +129,35 @@ void overlay_draw_vulkan(void*, int, int) {
 
 }  // namespace
 
+std::string ui_font_text(const char* text) {
+    static constexpr char kBox[] = "\xE2\x96\xA1";  // U+25A1 in UTF-8
+    static_assert(kUiMissingGlyphChar == 0x25A1, "the box's bytes above");
+    std::string out;
+    if (!text) return out;
+    const size_t n = std::strlen(text);
+    out.reserve(n);
+    const auto* b = reinterpret_cast<const unsigned char*>(text);
+    for (size_t i = 0; i < n;) {
+        // F0 90-BF, F1-F3 80-BF, F4 80-8F, then two continuation bytes:
+        // U+10000 to U+10FFFF, neither overlong nor past the last plane.
+        const unsigned char c = b[i];
+        bool four = false;
+        if (c >= 0xF0 && c <= 0xF4 && i + 3 < n) {
+            const unsigned char c1 = b[i + 1], c2 = b[i + 2], c3 = b[i + 3];
+            const unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+            four = c1 >= low && c1 <= high && (c2 & 0xC0) == 0x80 && (c3 & 0xC0) == 0x80;
+        }
+        if (four) {
+            out += kBox;
+            i += 4;
+        } else {
+            out += static_cast<char>(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
 const ImWchar* ui_host_font_ranges() {
     // Basic Latin and Latin-1; for the names of the user's files and
     // folders Latin Extended-A and -B, the IPA and modifier letters, the

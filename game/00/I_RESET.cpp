@@ -8,6 +8,23 @@
 // addresses and 8 master clocks per cycle; its JSLs push $00 and its JSRs
 // call the bank-$00 copies. Ends at the screen start's wait.
 //
+// stated at: $00:8000 block
+// stated at: $00:8000 CLC
+// stated at: $00:8001 XCE
+// stated at: $00:8002 SEI
+// stated at: $00:8003 REP
+// stated at: $00:8008 TCD
+// stated at: $00:8009 SEP
+// stated at: $00:800D PHA
+// stated at: $00:800E PLB
+// stated at: $00:8017 REP
+// stated at: $00:801C TCS
+// stated at: $00:801D JMP
+// stated at: $00:A8D8 block
+// stated at: $00:A8D8 JSR $A8AD
+// stated at: $00:A8DB block
+// stated at: $00:A8DB REP
+//
 // precision: instruction
 //
 // The routine's bytes in the order it runs them, all at bank-$00 addresses:

@@ -13,6 +13,12 @@
 // free bytes: $80:8037 $34 direct page, not absolute $0034 (shortest)
 // free bytes: $80:8039 $36 direct page, not absolute $0036 (shortest)
 // extent: $80:8020-$8046, the routine's stated addresses, up to the next label CODE_808047
+// stated at: $80:8020 block
+// stated at: $80:8020 JSR CODE_80A8B4
+// stated at: $80:8023 block
+// stated at: $80:803B JSL CODE_8AB0E8
+// stated at: $80:803F JSL CODE_8AB12E
+// stated at: $80:8043 JSL CODE_B891FA
 //
 // precision: reconstructed
 //

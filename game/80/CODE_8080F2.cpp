@@ -5,6 +5,7 @@
 // routine addresses fix the instruction lengths.
 //
 // free bytes: $80:80F5 $1C direct page, not absolute $001C (shortest)
+// stated at: $80:80F2 block
 //
 // precision: reconstructed
 //

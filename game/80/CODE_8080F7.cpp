@@ -5,6 +5,7 @@
 // screen switch's start routine).
 // gap: $80:80F8-$80F9 the idle loop's code after the wait, where the yield resumes: it has
 //      no translated body and runs in the interpreter
+// stated at: $80:80F7 block
 //
 // precision: instruction
 //

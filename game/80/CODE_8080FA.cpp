@@ -6,6 +6,7 @@
 // routine addresses fix the instruction lengths.
 //
 // free bytes: $80:810E BRA, not JMP (shortest)
+// stated at: $80:80FA block
 //
 // precision: reconstructed
 //

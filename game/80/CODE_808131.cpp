@@ -10,6 +10,7 @@
 // call at $80:8138 are stated); they fill the space up to CODE_808159
 // exactly, into which the routine runs on.
 // free bytes: $80:8140-$8149 CMP #$0001, BNE, LDA $056F, BEQ to the flag word (shortest)
+// stated at: $80:8134 BMI
 //
 // precision: reconstructed
 //

@@ -3,6 +3,20 @@
 // set-up through CODE_80E165 for the entrances 104 and 230-237 except 234,
 // otherwise through CODE_80E1F8. All compares are 16-bit.
 //
+// stated at: $80:817B LDA
+// stated at: $80:817F LDA
+// stated at: $80:8183 CMP
+// stated at: $80:8188 CMP
+// stated at: $80:818D CMP
+// stated at: $80:8192 CMP
+// stated at: $80:8197 CMP
+// stated at: $80:819C CMP
+// stated at: $80:81A1 CMP
+// stated at: $80:81A6 CMP
+// stated at: $80:81AB JMP CODE_80E1F8
+// stated at: $80:81AE LDA
+// stated at: $80:81B3 JMP CODE_80E165
+//
 // precision: instruction
 //
 //   $80:817B  A5 40        LDA $40

@@ -1,5 +1,8 @@
 // Far entry of the sequence advance: JSR CODE_8081D1 (the step index + 1
 // and the step fetch), RTL.//
+// stated at: $80:81C1 JSR
+// stated at: $80:81C4 RTL
+//
 // precision: instruction
 //
 //   $80:81C1  20 D1 81     JSR $81D1

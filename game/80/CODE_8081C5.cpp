@@ -1,4 +1,7 @@
 // Far entry of the sequence start: JSR CODE_8081C9, RTL.//
+// stated at: $80:81C5 JSR
+// stated at: $80:81C8 RTL
+//
 // precision: instruction
 //
 //   $80:81C5  20 C9 81     JSR $81C9

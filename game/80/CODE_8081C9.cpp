@@ -1,6 +1,8 @@
 // Starts the scripted sequence whose step table is at A (bank $00): the
 // table address to $050A, the step index $050C to 0, then the step fetch
 // CODE_8081D4 with this routine's entry frame.//
+// stated at: $80:81CF BRA
+//
 // precision: instruction
 //
 //   $80:81C9  8D 0A 05     STA $050A

@@ -7,6 +7,7 @@
 // step fetch at $80:81D4 lie three bytes, which only INC $050C fills.
 //
 // free bytes: none
+// stated at: $80:81D1 INC
 //
 // precision: reconstructed
 //

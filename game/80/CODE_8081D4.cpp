@@ -10,6 +10,7 @@
 // fill exactly in their absolute and direct-page forms.
 //
 // free bytes: $80:81DD $00 direct page, not absolute $0000 (shortest)
+// stated at: $80:81E2 RTS
 //
 // precision: reconstructed
 //

@@ -10,10 +10,21 @@
 // EntranceNumber; the load chain CODE_8082FE, which ends by advancing the
 // sequence; NMITIMEN = $81 as the last write; RTS with DB = $80.
 //
-// Bytes reconstructed from the routine's steps; they end with the RTS, six
-// bytes before CODE_8082CF. The NMITIMEN write has the form of CODE_8082CF's.
-// free bytes: $80:8290-$82A7 BEQ to the return entrance, BRA over it, LDA $3E before the zero test (shortest)
-// free bytes: $80:82BF-$82C7 SEP #$20, LDA #$81, STA $4200, REP #$20 (bank form: CODE_8082CF)
+// Bytes reconstructed from the routine's steps; the JSR to the load chain
+// is stated at $80:82C2, and the RTS then ends right before CODE_8082CF.
+// The steps' shortest forms put that JSR six bytes early; the six accesses
+// of EntranceNumber from the entrance choice's stores on take the absolute
+// form $003E instead of the direct page. Which bytes the stated address
+// lengthens is a guess: the steps do not say, and the cartridge check
+// settles it. The NMITIMEN write has the form of CODE_8082CF's.
+// free bytes: $80:8290 $80:82A1 BEQ to the return entrance, BRA over it (shortest)
+// free bytes: $80:829E $80:82A5 $80:82B0 $80:82B3 $80:82BF the absolute form $003E of EntranceNumber
+//     for the six bytes the stated call address needs (stated)
+// free bytes: $80:82A8 LDA $003E, EntranceNumber loaded again before the zero test, in the absolute form
+//     with the five above (stated)
+// free bytes: $80:82C5-$82CD SEP #$20, LDA #$81, STA $4200, REP #$20 (bank form: CODE_8082CF)
+//
+// stated at: $80:82C2 JSR CODE_8082FE
 //
 // precision: reconstructed
 //
@@ -25,31 +36,31 @@
 //   $80:8287  20 AD A8     JSR $A8AD
 //   $80:828A  20 E8 82     JSR $82E8
 //   $80:828D  AD 27 05     LDA $0527
-//   $80:8290  F0 10        BEQ $82A2
+//   $80:8290  F0 11        BEQ $82A3
 //   $80:8292  9C 27 05     STZ $0527
 //   $80:8295  A6 3E        LDX $3E
 //   $80:8297  BF FC F9 7E  LDA $7E:F9FC,X
 //   $80:829B  29 FF 00     AND #$00FF
-//   $80:829E  85 3E        STA $3E
-//   $80:82A0  80 04        BRA $82A6
-//   $80:82A2  A5 40        LDA $40
-//   $80:82A4  85 3E        STA $3E
-//   $80:82A6  A5 3E        LDA $3E
-//   $80:82A8  D0 05        BNE $82AF
-//   $80:82AA  A9 16 00     LDA #$0016
-//   $80:82AD  85 3E        STA $3E
-//   $80:82AF  A5 3E        LDA $3E
-//   $80:82B1  0A           ASL A
-//   $80:82B2  AA           TAX
-//   $80:82B3  BF 02 D1 81  LDA $81:D102,X
-//   $80:82B7  8D 15 1E     STA $1E15
-//   $80:82BA  A5 3E        LDA $3E
-//   $80:82BC  20 FE 82     JSR $82FE
-//   $80:82BF  E2 20        SEP #$20
-//   $80:82C1  A9 81        LDA #$81
-//   $80:82C3  8D 00 42     STA $4200
-//   $80:82C6  C2 20        REP #$20
-//   $80:82C8  60           RTS
+//   $80:829E  8D 3E 00     STA $003E
+//   $80:82A1  80 05        BRA $82A8
+//   $80:82A3  A5 40        LDA $40
+//   $80:82A5  8D 3E 00     STA $003E
+//   $80:82A8  AD 3E 00     LDA $003E
+//   $80:82AB  D0 06        BNE $82B3
+//   $80:82AD  A9 16 00     LDA #$0016
+//   $80:82B0  8D 3E 00     STA $003E
+//   $80:82B3  AD 3E 00     LDA $003E
+//   $80:82B6  0A           ASL A
+//   $80:82B7  AA           TAX
+//   $80:82B8  BF 02 D1 81  LDA $81:D102,X
+//   $80:82BC  8D 15 1E     STA $1E15
+//   $80:82BF  AD 3E 00     LDA $003E
+//   $80:82C2  20 FE 82     JSR $82FE
+//   $80:82C5  E2 20        SEP #$20
+//   $80:82C7  A9 81        LDA #$81
+//   $80:82C9  8D 00 42     STA $4200
+//   $80:82CC  C2 20        REP #$20
+//   $80:82CE  60           RTS
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -77,44 +88,44 @@ int CODE_80827B_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0x80828D, kit_cycles(kW16, kW16, {0xAD, 0xF0}));
     kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0527)));         // $80:828D  LDA $0527
-    if (kit_branch(cpu, 0x80828D, cpu->flag_z)) goto block_82A2;         // $80:8290  BEQ $82A2
+    if (kit_branch(cpu, 0x80828D, cpu->flag_z)) goto block_82A3;         // $80:8290  BEQ $82A3
 
-    KIT_BLOCK(0x808292, kit_cycles(kW16, kW16, {0x9C, 0xA6, 0xBF, 0x29, 0x85, 0x80}));
+    KIT_BLOCK(0x808292, kit_cycles(kW16, kW16, {0x9C, 0xA6, 0xBF, 0x29, 0x8D, 0x80}));
     kit_wr16(cpu, kit_abs(cpu, 0x0527), 0);                              // $80:8292  STZ $0527
     kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808292, 0x3E))); // $80:8295  LDX $3E
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x7EF9FC)));  // $80:8297  LDA $7E:F9FC,X
     kit_and16(cpu, 0x00FF);                                              // $80:829B  AND #$00FF
-    kit_wr16(cpu, kit_dp_c(cpu, 0x808292, 0x3E), cpu->a);                // $80:829E  STA $3E
-    goto block_82A6;                                                     // $80:82A0  BRA $82A6
+    kit_wr16(cpu, kit_abs(cpu, 0x003E), cpu->a);                         // $80:829E  STA $003E
+    goto block_82A8;                                                     // $80:82A1  BRA $82A8
 
-block_82A2:
-    KIT_BLOCK(0x8082A2, kit_cycles(kW16, kW16, {0xA5, 0x85}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A2, 0x40))); // $80:82A2  LDA $40
-    kit_wr16(cpu, kit_dp_c(cpu, 0x8082A2, 0x3E), cpu->a);                // $80:82A4  STA $3E
+block_82A3:
+    KIT_BLOCK(0x8082A3, kit_cycles(kW16, kW16, {0xA5, 0x8D}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A3, 0x40))); // $80:82A3  LDA $40
+    kit_wr16(cpu, kit_abs(cpu, 0x003E), cpu->a);                         // $80:82A5  STA $003E
 
-block_82A6:
-    KIT_BLOCK(0x8082A6, kit_cycles(kW16, kW16, {0xA5, 0xD0}));
-    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082A6, 0x3E))); // $80:82A6  LDA $3E
-    if (kit_branch(cpu, 0x8082A6, !cpu->flag_z)) goto block_82AF;        // $80:82A8  BNE $82AF
+block_82A8:
+    KIT_BLOCK(0x8082A8, kit_cycles(kW16, kW16, {0xAD, 0xD0}));
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x003E)));         // $80:82A8  LDA $003E
+    if (kit_branch(cpu, 0x8082A8, !cpu->flag_z)) goto block_82B3;        // $80:82AB  BNE $82B3
 
-    KIT_BLOCK(0x8082AA, kit_cycles(kW16, kW16, {0xA9, 0x85}));
-    kit_lda16<kNoFlags>(cpu, 0x0016);                                    // $80:82AA  LDA #$0016
-    kit_wr16(cpu, kit_dp_c(cpu, 0x8082AA, 0x3E), cpu->a);                // $80:82AD  STA $3E
+    KIT_BLOCK(0x8082AD, kit_cycles(kW16, kW16, {0xA9, 0x8D}));
+    kit_lda16<kNoFlags>(cpu, 0x0016);                                    // $80:82AD  LDA #$0016
+    kit_wr16(cpu, kit_abs(cpu, 0x003E), cpu->a);                         // $80:82B0  STA $003E
 
-block_82AF:
-    KIT_BLOCK(0x8082AF, kit_cycles(kW16, kW16, {0xA5, 0x0A, 0xAA, 0xBF, 0x8D, 0xA5, 0x20}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082AF, 0x3E))); // $80:82AF  LDA $3E
-    kit_asl_a16<kFlagC>(cpu);                                            // $80:82B1  ASL A
-    kit_tax16<kNoFlags>(cpu);                                            // $80:82B2  TAX
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81D102)));  // $80:82B3  LDA $81:D102,X
-    kit_wr16(cpu, kit_abs(cpu, 0x1E15), cpu->a);                         // $80:82B7  STA $1E15
-    kit_lda16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8082AF, 0x3E)));        // $80:82BA  LDA $3E
-    KIT_JSR(lbl::CODE_8082FE, 0x8082BC);                                 // $80:82BC  JSR $82FE
+block_82B3:
+    KIT_BLOCK(0x8082B3, kit_cycles(kW16, kW16, {0xAD, 0x0A, 0xAA, 0xBF, 0x8D, 0xAD, 0x20}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x003E)));       // $80:82B3  LDA $003E
+    kit_asl_a16<kFlagC>(cpu);                                            // $80:82B6  ASL A
+    kit_tax16<kNoFlags>(cpu);                                            // $80:82B7  TAX
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81D102)));  // $80:82B8  LDA $81:D102,X
+    kit_wr16(cpu, kit_abs(cpu, 0x1E15), cpu->a);                         // $80:82BC  STA $1E15
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x003E)));                 // $80:82BF  LDA $003E
+    KIT_JSR(lbl::CODE_8082FE, 0x8082C2);                                 // $80:82C2  JSR $82FE
 
-    KIT_BLOCK(0x8082BF, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
-    kit_sep(cpu, 0x20);                                                  // $80:82BF  SEP #$20
-    kit_lda8(cpu, 0x81);                                                 // $80:82C1  LDA #$81
-    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);                          // $80:82C3  STA $4200
-    kit_rep(cpu, 0x20);                                                  // $80:82C6  REP #$20
-    KIT_RTS(0x8082C8);                                                   // $80:82C8  RTS
+    KIT_BLOCK(0x8082C5, kit_cycles(kW16, kW16, {0xE2}) + kit_cycles(kW8, kW16, {0xA9, 0x8D, 0xC2}) + kit_cycles(kW16, kW16, {0x60}));
+    kit_sep(cpu, 0x20);                                                  // $80:82C5  SEP #$20
+    kit_lda8(cpu, 0x81);                                                 // $80:82C7  LDA #$81
+    kit_wr8(cpu, kit_abs(cpu, 0x4200), cpu->a);                          // $80:82C9  STA $4200
+    kit_rep(cpu, 0x20);                                                  // $80:82CC  REP #$20
+    KIT_RTS(0x8082CE);                                                   // $80:82CE  RTS
 }

@@ -5,6 +5,8 @@
 // the shorter load chain CODE_808341, which ends by advancing the sequence;
 // NMITIMEN = $81 as the last write; RTS with DB = $80.
 //
+// stated at: $80:82DB JSR CODE_808341
+//
 // precision: instruction
 //
 //   $80:82CF  20 F5 81     JSR $81F5

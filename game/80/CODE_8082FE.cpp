@@ -12,6 +12,8 @@
 // the shorter chain at $80:8341) fixes the one operand form left open:
 // EntranceNumber is read by LDA $3E.
 // extent: $80:82FE-$8340, the routine's stated addresses, up to the next label CODE_808341
+// stated at: $80:82FE JSL
+// stated at: $80:8305 JSR
 //
 // precision: instruction
 //

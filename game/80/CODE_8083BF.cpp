@@ -18,11 +18,18 @@
 //      to the game-flow step.
 //
 // Bytes reconstructed from the routine's steps; the continuation into
-// CODE_8081D1, which lies before the routine, is a JMP. They end four bytes
+// CODE_8081D1, which lies before the routine, is a JMP. The calls of the
+// level view and of the placement-bit restore are stated at $80:840D and
+// $80:843A, two bytes before the steps' plainest forms put them: step 6's
+// X = 6 is an INX from the 5 loaded before the tests. They end six bytes
 // before CODE_808447.
 // free bytes: $80:83D7 AND #$0400 for "bit 10 of LevelFlags is clear" (mnemonic)
-// free bytes: $80:8428 the entrance already in A from the compare with 52 passed to CODE_BCBAAD (shortest)
-// free bytes: $80:8440 JMP $81D1 for the continuation (shortest)
+// free bytes: $80:83FC INX for X = 6, not LDX #$0006: the stated call addresses leave two bytes fewer (stated)
+// free bytes: $80:8426 the entrance already in A from the compare with 52 passed to CODE_BCBAAD (shortest)
+// free bytes: $80:843E JMP $81D1 for the continuation (shortest)
+//
+// stated at: $80:840D JSR CODE_809E1E
+// stated at: $80:843A JSL CODE_BCBBCF
 //
 // precision: reconstructed
 //
@@ -46,34 +53,34 @@
 //   $80:83ED  A2 05 00     LDX #$0005
 //   $80:83F0  A5 32        LDA $32
 //   $80:83F2  C9 08 00     CMP #$0008
-//   $80:83F5  F0 08        BEQ $83FF
+//   $80:83F5  F0 06        BEQ $83FD
 //   $80:83F7  C9 0A 00     CMP #$000A
-//   $80:83FA  F0 03        BEQ $83FF
-//   $80:83FC  A2 06 00     LDX #$0006
-//   $80:83FF  86 F3        STX $F3
-//   $80:8401  A9 00 03     LDA #$0300
-//   $80:8404  8D 1A 05     STA $051A
-//   $80:8407  A9 00 02     LDA #$0200
-//   $80:840A  85 8E        STA $8E
-//   $80:840C  20 03 A2     JSR $A203
-//   $80:840F  20 1E 9E     JSR $9E1E
-//   $80:8412  22 BD FD BD  JSL $BD:FDBD
-//   $80:8416  A5 3E        LDA $3E
-//   $80:8418  C9 5E 00     CMP #$005E
-//   $80:841B  F0 04        BEQ $8421
-//   $80:841D  22 04 A8 B6  JSL $B6:A804
-//   $80:8421  A5 3E        LDA $3E
-//   $80:8423  C9 34 00     CMP #$0034
-//   $80:8426  F0 18        BEQ $8440
-//   $80:8428  22 AD BA BC  JSL $BC:BAAD
-//   $80:842C  85 4C        STA $4C
-//   $80:842E  AD 37 05     LDA $0537
-//   $80:8431  22 AD BA BC  JSL $BC:BAAD
-//   $80:8435  C5 4C        CMP $4C
-//   $80:8437  D0 07        BNE $8440
-//   $80:8439  9C 37 05     STZ $0537
-//   $80:843C  22 CF BB BC  JSL $BC:BBCF
-//   $80:8440  4C D1 81     JMP $81D1
+//   $80:83FA  F0 01        BEQ $83FD
+//   $80:83FC  E8           INX
+//   $80:83FD  86 F3        STX $F3
+//   $80:83FF  A9 00 03     LDA #$0300
+//   $80:8402  8D 1A 05     STA $051A
+//   $80:8405  A9 00 02     LDA #$0200
+//   $80:8408  85 8E        STA $8E
+//   $80:840A  20 03 A2     JSR $A203
+//   $80:840D  20 1E 9E     JSR $9E1E
+//   $80:8410  22 BD FD BD  JSL $BD:FDBD
+//   $80:8414  A5 3E        LDA $3E
+//   $80:8416  C9 5E 00     CMP #$005E
+//   $80:8419  F0 04        BEQ $841F
+//   $80:841B  22 04 A8 B6  JSL $B6:A804
+//   $80:841F  A5 3E        LDA $3E
+//   $80:8421  C9 34 00     CMP #$0034
+//   $80:8424  F0 18        BEQ $843E
+//   $80:8426  22 AD BA BC  JSL $BC:BAAD
+//   $80:842A  85 4C        STA $4C
+//   $80:842C  AD 37 05     LDA $0537
+//   $80:842F  22 AD BA BC  JSL $BC:BAAD
+//   $80:8433  C5 4C        CMP $4C
+//   $80:8435  D0 07        BNE $843E
+//   $80:8437  9C 37 05     STZ $0537
+//   $80:843A  22 CF BB BC  JSL $BC:BBCF
+//   $80:843E  4C D1 81     JMP $81D1
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -112,61 +119,61 @@ block_83E1:
     kit_ldx16<kNoFlags>(cpu, 0x0005);                                    // $80:83ED  LDX #$0005
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x8083E4, 0x32))); // $80:83F0  LDA $32
     kit_cmp16<kFlagZ | kFlagC>(cpu, 0x0008);                             // $80:83F2  CMP #$0008
-    if (kit_branch(cpu, 0x8083E4, cpu->flag_z)) goto block_83FF;         // $80:83F5  BEQ $83FF
+    if (kit_branch(cpu, 0x8083E4, cpu->flag_z)) goto block_83FD;         // $80:83F5  BEQ $83FD
 
     KIT_BLOCK(0x8083F7, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
     kit_cmp16<kFlagZ | kFlagC>(cpu, 0x000A);                             // $80:83F7  CMP #$000A
-    if (kit_branch(cpu, 0x8083F7, cpu->flag_z)) goto block_83FF;         // $80:83FA  BEQ $83FF
+    if (kit_branch(cpu, 0x8083F7, cpu->flag_z)) goto block_83FD;         // $80:83FA  BEQ $83FD
 
-    KIT_BLOCK(0x8083FC, kit_cycles(kW16, kW16, {0xA2}));
-    kit_ldx16<kNoFlags>(cpu, 0x0006);                                    // $80:83FC  LDX #$0006
+    KIT_BLOCK(0x8083FC, kit_cycles(kW16, kW16, {0xE8}));
+    kit_inx16<kNoFlags>(cpu);                                            // $80:83FC  INX
 
-block_83FF:
-    KIT_BLOCK(0x8083FF, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x8D, 0xA9, 0x85, 0x20}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FF, 0xF3), cpu->x);                // $80:83FF  STX $F3
-    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $80:8401  LDA #$0300
-    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:8404  STA $051A
-    kit_lda16(cpu, 0x0200);                                              // $80:8407  LDA #$0200
-    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FF, 0x8E), cpu->a);                // $80:840A  STA $8E
-    KIT_JSR(lbl::CODE_80A203, 0x80840C);                                 // $80:840C  JSR $A203
+block_83FD:
+    KIT_BLOCK(0x8083FD, kit_cycles(kW16, kW16, {0x86, 0xA9, 0x8D, 0xA9, 0x85, 0x20}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FD, 0xF3), cpu->x);                // $80:83FD  STX $F3
+    kit_lda16<kNoFlags>(cpu, 0x0300);                                    // $80:83FF  LDA #$0300
+    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:8402  STA $051A
+    kit_lda16(cpu, 0x0200);                                              // $80:8405  LDA #$0200
+    kit_wr16(cpu, kit_dp_c(cpu, 0x8083FD, 0x8E), cpu->a);                // $80:8408  STA $8E
+    KIT_JSR(lbl::CODE_80A203, 0x80840A);                                 // $80:840A  JSR $A203
 
-    KIT_BLOCK(0x80840F, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_809E1E, 0x80840F);                                 // $80:840F  JSR $9E1E
+    KIT_BLOCK(0x80840D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_809E1E, 0x80840D);                                 // $80:840D  JSR $9E1E
 
-    KIT_BLOCK(0x808412, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BDFDBD, 0x808412);                                 // $80:8412  JSL $BD:FDBD
+    KIT_BLOCK(0x808410, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BDFDBD, 0x808410);                                 // $80:8410  JSL $BD:FDBD
 
-    KIT_BLOCK(0x808416, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808416, 0x3E))); // $80:8416  LDA $3E
-    kit_cmp16(cpu, 0x005E);                                              // $80:8418  CMP #$005E
-    if (kit_branch(cpu, 0x808416, cpu->flag_z)) goto block_8421;         // $80:841B  BEQ $8421
+    KIT_BLOCK(0x808414, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808414, 0x3E))); // $80:8414  LDA $3E
+    kit_cmp16(cpu, 0x005E);                                              // $80:8416  CMP #$005E
+    if (kit_branch(cpu, 0x808414, cpu->flag_z)) goto block_841F;         // $80:8419  BEQ $841F
 
-    KIT_BLOCK(0x80841D, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_B6A804, 0x80841D);                                 // $80:841D  JSL $B6:A804
+    KIT_BLOCK(0x80841B, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_B6A804, 0x80841B);                                 // $80:841B  JSL $B6:A804
 
-block_8421:
-    KIT_BLOCK(0x808421, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808421, 0x3E))); // $80:8421  LDA $3E
-    kit_cmp16(cpu, 0x0034);                                              // $80:8423  CMP #$0034
-    if (kit_branch(cpu, 0x808421, cpu->flag_z)) goto block_8440;         // $80:8426  BEQ $8440
+block_841F:
+    KIT_BLOCK(0x80841F, kit_cycles(kW16, kW16, {0xA5, 0xC9, 0xF0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x80841F, 0x3E))); // $80:841F  LDA $3E
+    kit_cmp16(cpu, 0x0034);                                              // $80:8421  CMP #$0034
+    if (kit_branch(cpu, 0x80841F, cpu->flag_z)) goto block_843E;         // $80:8424  BEQ $843E
 
-    KIT_BLOCK(0x808428, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BCBAAD, 0x808428);                                 // $80:8428  JSL $BC:BAAD
+    KIT_BLOCK(0x808426, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BCBAAD, 0x808426);                                 // $80:8426  JSL $BC:BAAD
 
-    KIT_BLOCK(0x80842C, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x22}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80842C, 0x4C), cpu->a);                // $80:842C  STA $4C
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0537)));                 // $80:842E  LDA $0537
-    KIT_JSL(lbl::CODE_BCBAAD, 0x808431);                                 // $80:8431  JSL $BC:BAAD
+    KIT_BLOCK(0x80842A, kit_cycles(kW16, kW16, {0x85, 0xAD, 0x22}));
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80842A, 0x4C), cpu->a);                // $80:842A  STA $4C
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x0537)));                 // $80:842C  LDA $0537
+    KIT_JSL(lbl::CODE_BCBAAD, 0x80842F);                                 // $80:842F  JSL $BC:BAAD
 
-    KIT_BLOCK(0x808435, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
-    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808435, 0x4C)));        // $80:8435  CMP $4C
-    if (kit_branch(cpu, 0x808435, !cpu->flag_z)) goto block_8440;        // $80:8437  BNE $8440
+    KIT_BLOCK(0x808433, kit_cycles(kW16, kW16, {0xC5, 0xD0}));
+    kit_cmp16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0x808433, 0x4C)));        // $80:8433  CMP $4C
+    if (kit_branch(cpu, 0x808433, !cpu->flag_z)) goto block_843E;        // $80:8435  BNE $843E
 
-    KIT_BLOCK(0x808439, kit_cycles(kW16, kW16, {0x9C, 0x22}));
-    kit_wr16(cpu, kit_abs(cpu, 0x0537), 0);                              // $80:8439  STZ $0537
-    KIT_JSL(lbl::CODE_BCBBCF, 0x80843C);                                 // $80:843C  JSL $BC:BBCF
+    KIT_BLOCK(0x808437, kit_cycles(kW16, kW16, {0x9C, 0x22}));
+    kit_wr16(cpu, kit_abs(cpu, 0x0537), 0);                              // $80:8437  STZ $0537
+    KIT_JSL(lbl::CODE_BCBBCF, 0x80843A);                                 // $80:843A  JSL $BC:BBCF
 
-block_8440:
-    KIT_BLOCK(0x808440, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_8081D1, 0x808440);                                 // $80:8440  JMP $81D1
+block_843E:
+    KIT_BLOCK(0x80843E, kit_cycles(kW16, kW16, {0x4C}));
+    KIT_JMP(lbl::CODE_8081D1, 0x80843E);                                 // $80:843E  JMP $81D1
 }

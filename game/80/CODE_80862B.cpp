@@ -16,6 +16,7 @@
 // Bytes reconstructed from the routine's steps; they fill the space up to
 // CODE_808686 exactly.
 // free bytes: none
+// stated at: $80:862D JSR CODE_808686
 //
 // precision: reconstructed
 //

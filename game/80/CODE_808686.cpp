@@ -2,6 +2,16 @@
 // script $B5:885F, $B5:888B, $B5:88B7 or $B5:88E3, returned in Y; any other
 // word gives $885F. A keeps the word read; X is untouched.
 //
+// stated at: $80:8686 block
+// stated at: $80:868E block
+// stated at: $80:8693 block
+// stated at: $80:8698 block
+// stated at: $80:869D block
+// stated at: $80:86A1 block
+// stated at: $80:86A5 block
+// stated at: $80:86A9 block
+// stated at: $80:86AD block
+//
 // precision: instruction
 //
 //   $80:8686  AD 16 05     LDA $0516  // cycles 10

@@ -12,6 +12,7 @@
 // stated and fixes the length before it, which takes the subtraction of 2 as
 // two DEC A. The jump's targets are the eleven entry routines.
 // free bytes: $80:86B9-$86BA DEC A, DEC A for "Y - 2", the stated jump address leaving no room for SEC, SBC (shortest)
+// stated at: $80:86CC JML
 //
 // precision: reconstructed
 //

@@ -9,6 +9,10 @@
 // instruction length.
 //
 // free bytes: $80:873D BRA, not JMP (shortest)
+// stated at: $80:8733 block
+// stated at: $80:8739 block
+// stated at: $80:873D block
+// stated at: $80:873D BRA
 //
 // precision: reconstructed
 //

@@ -9,6 +9,10 @@
 // instruction length.
 //
 // free bytes: $80:8749 BRA, not JMP (shortest)
+// stated at: $80:873F block
+// stated at: $80:8745 block
+// stated at: $80:8749 block
+// stated at: $80:8749 BRA
 //
 // precision: reconstructed
 //

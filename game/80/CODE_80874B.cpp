@@ -9,6 +9,10 @@
 // instruction length.
 //
 // free bytes: $80:8755 BRA, not JMP (shortest)
+// stated at: $80:874B block
+// stated at: $80:8751 block
+// stated at: $80:8755 block
+// stated at: $80:8755 BRA
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // instruction length.
 //
 // free bytes: none
+// stated at: $80:8757 block
+// stated at: $80:875D block
 //
 // precision: reconstructed
 //

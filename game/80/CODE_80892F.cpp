@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $80:8938 RTS
 //
 // precision: reconstructed
 //

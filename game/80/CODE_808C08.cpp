@@ -10,6 +10,14 @@
 //
 // free bytes: $80:8C15 $2A direct page, not absolute $002A (shortest)
 // extent: $80:8C08-$8C6B, the routine's stated addresses, up to the next label CODE_808C6C
+// stated at: $80:8C08 block
+// stated at: $80:8C10 block
+// stated at: $80:8C15 block
+// stated at: $80:8C23 block
+// stated at: $80:8C4F block
+// stated at: $80:8C55 block
+// stated at: $80:8C6B block
+// stated at: $80:8C6B RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,15 @@
 //
 // free bytes: none
 // extent: $80:8CDC-$8D42, the routine's stated addresses, up to the next label CODE_808D43
+// stated at: $80:8CDC block
+// stated at: $80:8CE6 block
+// stated at: $80:8CEA block
+// stated at: $80:8CEE block
+// stated at: $80:8CF1 block
+// stated at: $80:8CF1 JSR
+// stated at: $80:8CF4 block
+// stated at: $80:8D34 block
+// stated at: $80:8D37 block
 //
 // precision: reconstructed
 //

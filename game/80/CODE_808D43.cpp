@@ -8,6 +8,12 @@
 //
 // free bytes: none
 // extent: $80:8D43-$8DB3, the routine's stated addresses, up to the next label CODE_808DB4
+// stated at: $80:8D43 block
+// stated at: $80:8D4D block
+// stated at: $80:8D51 block
+// stated at: $80:8D55 block
+// stated at: $80:8D58 block
+// stated at: $80:8D5B block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,12 @@
 //
 // free bytes: none
 // extent: $80:8DB4-$8E37, the routine's stated addresses, up to the next label CODE_808E38
+// stated at: $80:8DB4 block
+// stated at: $80:8DBE block
+// stated at: $80:8DC2 block
+// stated at: $80:8DC6 block
+// stated at: $80:8DC9 block
+// stated at: $80:8DC9 LDA
 //
 // precision: reconstructed
 //

@@ -16,6 +16,20 @@
 // free bytes: $80:8ED1 BIT #$0008 for the bit test: A is read again (mnemonic)
 // free bytes: $80:8E4F $2A direct page, not absolute $002A (shortest)
 // free bytes: $80:8EA8 $80:8EB6 $4C direct page, not absolute $004C (shortest)
+// stated at: $80:8E38 block
+// stated at: $80:8E42 block
+// stated at: $80:8E46 block
+// stated at: $80:8E4A block
+// stated at: $80:8E4D block
+// stated at: $80:8EA5 block
+// stated at: $80:8EA8 block
+// stated at: $80:8ECB block
+// stated at: $80:8ED6 block
+// stated at: $80:8ED9 block
+// stated at: $80:8EE5 block
+// stated at: $80:8EED block
+// stated at: $80:8EFE block
+// stated at: $80:8F1F block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,15 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:8F28 block
+// stated at: $80:8F32 block
+// stated at: $80:8F36 block
+// stated at: $80:8F3A block
+// stated at: $80:8F3D block
+// stated at: $80:8F86 block
+// stated at: $80:8F8A block
+// stated at: $80:8F92 block
+// stated at: $80:8F9B block
 //
 // precision: reconstructed
 //

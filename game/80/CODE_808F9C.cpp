@@ -7,6 +7,19 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:8F9C block
+// stated at: $80:8FA6 block
+// stated at: $80:8FAA block
+// stated at: $80:8FAE block
+// stated at: $80:8FAE JSR CODE_80A2CD
+// stated at: $80:8FB1 block
+// stated at: $80:8FB1 JSR CODE_80B749
+// stated at: $80:8FB4 block
+// stated at: $80:8FB4 JSR CODE_80B1BA
+// stated at: $80:8FB7 block
+// stated at: $80:8FE9 block
+// stated at: $80:8FEC block
+// stated at: $80:8FFD RTS
 //
 // precision: reconstructed
 //

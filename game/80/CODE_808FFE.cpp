@@ -7,6 +7,15 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:8FFE block
+// stated at: $80:9008 block
+// stated at: $80:900C block
+// stated at: $80:9010 block
+// stated at: $80:9010 JSR CODE_80A2CD
+// stated at: $80:9013 block
+// stated at: $80:9013 JSR CODE_80B490
+// stated at: $80:9016 block
+// stated at: $80:905B RTS
 //
 // precision: reconstructed
 //

@@ -2,6 +2,13 @@
 // scrolls at half the camera x and at an eighth of the camera y, the
 // latter limited to $1F.
 //
+// stated at: $80:9062 JSL $81:8CB0
+// stated at: $80:9066 JSL $81:883F
+// stated at: $80:906A JSL $81:8A6F
+// stated at: $80:906E JSR CODE_80A2CD
+// stated at: $80:9071 JSR CODE_80B749
+// stated at: $80:90C2 RTS
+//
 // precision: instruction
 //
 //   $80:905C  AD 03 1B     LDA $1B03

@@ -2,6 +2,14 @@
 // layer's tilemap column and row first; BG1 and BG2 follow the camera,
 // BG3 scrolls at half of it.
 //
+// stated at: $80:90C9 JSL $81:8CB0
+// stated at: $80:90CD JSL CODE_8188A8
+// stated at: $80:90D1 JSL CODE_818AE9
+// stated at: $80:90D5 JSL $81:883F
+// stated at: $80:90D9 JSL $81:8A6F
+// stated at: $80:90DD JSR $80:A2CD
+// stated at: $80:9136 RTS
+//
 // precision: instruction
 //
 //   $80:90C3  AD 03 1B     LDA $1B03

@@ -2,6 +2,14 @@
 // the scene palette DMA; BG2 scrolls at half the camera, its vertical
 // value limited to one byte.
 //
+// stated at: $80:913D JSL $81:8CB0
+// stated at: $80:9141 JSL $81:883F
+// stated at: $80:9145 JSL $81:8A6F
+// stated at: $80:9149 JSR $80:A2CD
+// stated at: $80:914C JSR HDMA_SetupWaterlineGradient
+// stated at: $80:914F JSR CODE_80B749
+// stated at: $80:9195 RTS
+//
 // precision: instruction
 //
 //   $80:9137  AD 03 1B     LDA $1B03

@@ -2,6 +2,14 @@
 // the scene palette DMA; BG2 scrolls at half the camera, its vertical
 // value limited to one byte.
 //
+// stated at: $80:919C JSL $81:8CB0
+// stated at: $80:91A0 JSL $81:883F
+// stated at: $80:91A4 JSL $81:8A6F
+// stated at: $80:91A8 JSR CODE_80A2CD
+// stated at: $80:91AB JSR CODE_80B38B
+// stated at: $80:91AE JSR CODE_80B749
+// stated at: $80:91F4 RTS
+//
 // precision: instruction
 //
 //   $80:9196  AD 03 1B     LDA $1B03

@@ -3,6 +3,13 @@
 // of the word below it) and with camera y, BG3 at half camera x and an
 // eighth of camera y limited to $1F.
 //
+// stated at: $80:91F5 LDA
+// stated at: $80:91FB JSL $81:8CB0
+// stated at: $80:91FF JSL $81:883F
+// stated at: $80:9203 JSL $81:8A6F
+// stated at: $80:9207 JSR $80:A2CD
+// stated at: $80:9277 RTS
+//
 // precision: instruction
 //
 //   $80:91F5  AD 03 1B     LDA $1B03

@@ -14,6 +14,14 @@
 // free bytes: $80:9340 BIT #$0003 for the bit test: A is read again (mnemonic)
 // free bytes: $80:933E $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:934C $80:9350 $4C direct page, not absolute $004C (shortest)
+// stated at: $80:9326 LDA
+// stated at: $80:932C JSL $81:8CB0
+// stated at: $80:9330 JSL $81:883F
+// stated at: $80:9334 JSL $81:8A6F
+// stated at: $80:9338 JSR $80:A2CD
+// stated at: $80:933B JSR CODE_809278
+// stated at: $80:9362 JSL DMA_UploadToVRAM_Far
+// stated at: $80:93B4 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,11 @@
 // free bytes: $80:9405 SEP #$20 before the INIDISP copy, as the standard VBlank work has it (bank form: CODE_80905C)
 // free bytes: $80:940D-$9410 REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
 // free bytes: $80:93E9 LDA #$00 and STA for the CGADD write, as the bank's palette uploads set the colour index (bank form: CODE_80B490)
+// stated at: $80:93BB JSL $81:8CB0
+// stated at: $80:93BF JSL $81:883F
+// stated at: $80:93C3 JSL $81:8A6F
+// stated at: $80:93C7 JSR $80:A2CD
+// stated at: $80:9445 RTS
 //
 // precision: reconstructed
 //

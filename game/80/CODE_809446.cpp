@@ -3,6 +3,13 @@
 // (the extra low bit from bit 15 of the word below it) and with camera y,
 // BG3 at half camera x and an eighth of camera y limited to $1F.
 //
+// stated at: $80:944C JSL $81:8CB0
+// stated at: $80:9450 JSL $81:883F
+// stated at: $80:9454 JSL $81:8A6F
+// stated at: $80:9458 JSR CODE_80A2CD
+// stated at: $80:945B JSR CODE_80B375
+// stated at: $80:94CB RTS
+//
 // precision: instruction
 //
 //   $80:9446  AD 03 1B     LDA $1B03

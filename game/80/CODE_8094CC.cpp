@@ -8,6 +8,11 @@
 // pair right after the INIDISP store.
 //
 // free bytes: $80:94E9-$94EC REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+// stated at: $80:94D2 JSL $81:8CB0
+// stated at: $80:94D6 JSL $81:883F
+// stated at: $80:94DA JSL $81:8A6F
+// stated at: $80:94DE JSR $80:A2CD
+// stated at: $80:9542 RTS
 //
 // precision: reconstructed
 //

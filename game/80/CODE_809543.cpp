@@ -8,6 +8,11 @@
 // pair right after the INIDISP store.
 //
 // free bytes: $80:9560-$9563 REP #$20 and at once SEP #$20 after the INIDISP store (bank form: CODE_80905C)
+// stated at: $80:9549 JSL $81:8CB0
+// stated at: $80:954D JSL $81:883F
+// stated at: $80:9551 JSL $81:8A6F
+// stated at: $80:9555 JSR $80:A2CD
+// stated at: $80:95B5 RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // and twice camera x (the extra low bit from bit 15 of the word below it)
 // at $068B.
 //
+// stated at: $80:9603 RTS
+//
 // precision: instruction
 //
 //   $80:95B6  AD 03 1B     LDA $1B03

@@ -4,6 +4,9 @@
 // camera y (with the frame's shake offset, limited to 0-$1F); BG3 scrolls
 // horizontally at twice camera x plus $80.
 //
+// stated at: $80:9655 EOR
+// stated at: $80:96C3 RTS
+//
 // precision: instruction
 //
 //   $80:9604  AD 03 1B     LDA $1B03

@@ -3,6 +3,8 @@
 // the address $7F:36BF go to CGRAM from its low byte; BG1 follows camera x
 // and is fixed vertically at $FFFF.
 //
+// stated at: $80:9712 RTS
+//
 // precision: instruction
 //
 //   $80:96C4  AD 03 1B     LDA $1B03

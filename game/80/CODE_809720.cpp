@@ -2,6 +2,8 @@
 // VBlank handler from Level_HandlerTable ($80:C5BD, four bytes per entrance);
 // the handler's RTS returns to this routine's caller.
 // extent: $80:9720-$9727, the routine's stated addresses, up to the next label CODE_809728
+// stated at: $80:9720 block
+// stated at: $80:9725 JMP
 //
 // precision: instruction
 //

@@ -2,6 +2,20 @@
 // pass, camera, streaming, OAM and HUD, element list, hidden OAM entries,
 // palette effects and one fade step; the end-of-frame step's RTS ends the frame.
 //
+// stated at: $80:9728 JSR CODE_80A257
+// stated at: $80:972B BNE
+// stated at: $80:972D JSL CODE_BDF8A2
+// stated at: $80:9731 JSL CODE_BF8000
+// stated at: $80:9735 JSR CODE_809BEC
+// stated at: $80:9738 JSL CODE_818B60
+// stated at: $80:973C JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:973F JSR CODE_80A7BE
+// stated at: $80:9742 JSL CODE_B8B503
+// stated at: $80:9746 JSR CODE_80A203
+// stated at: $80:9749 JSR CODE_80AFBA
+// stated at: $80:974C JSL Fade_StateMachine
+// stated at: $80:9750 JMP CODE_809ACD
+//
 // precision: instruction
 //
 //   $80:9728  20 57 A2     JSR $A257

@@ -3,6 +3,20 @@
 // sprite while bit 2 of LevelFlags is set, OAM and HUD, element list, hidden
 // OAM entries and palette effects; the raster step's RTS ends the frame.
 //
+// stated at: $80:9756 JSR CODE_80A257
+// stated at: $80:975B JSL CODE_BDF8A2
+// stated at: $80:975F JSL CODE_BF8000
+// stated at: $80:9763 JSR CODE_809BEC
+// stated at: $80:9766 JSL CODE_818B60
+// stated at: $80:976A LDA
+// stated at: $80:9772 JSL CODE_819370
+// stated at: $80:9776 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9779 JSR CODE_80A7BE
+// stated at: $80:977C JSL CODE_B8B503
+// stated at: $80:9780 JSR CODE_80A203
+// stated at: $80:9783 JSR CODE_80AFBA
+// stated at: $80:9786 JMP
+//
 // precision: instruction
 //
 //   $80:9756  20 57 A2     JSR $A257

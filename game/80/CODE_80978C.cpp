@@ -4,6 +4,18 @@
 // element list, hidden OAM entries, parallax tables and the colour step; the
 // palette-effects step's RTS ends the frame.
 //
+// stated at: $80:978C JSR CODE_80A257
+// stated at: $80:9791 JSL CODE_BDF8A2
+// stated at: $80:9795 JSL CODE_BF8000
+// stated at: $80:9799 JSR CODE_80C263
+// stated at: $80:979C JSL CODE_818CE7
+// stated at: $80:97A0 LDA
+// stated at: $80:97AC JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:97AF JSL CODE_B8B503
+// stated at: $80:97B3 JSR CODE_80A203
+// stated at: $80:97B6 JSL HDMA_BuildParallaxScrollTables
+// stated at: $80:97BA JSL CODE_B8852C
+//
 // precision: instruction
 //
 //   $80:978C  20 57 A2     JSR $A257

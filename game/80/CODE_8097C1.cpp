@@ -3,6 +3,18 @@
 // and HUD, element list, hidden OAM entries, one fade step and palette
 // effects; the end-of-frame step's RTS ends the frame.
 //
+// stated at: $80:97C1 JSR CODE_80A257
+// stated at: $80:97C6 JSL CODE_BDF8A2
+// stated at: $80:97CA JSL CODE_BF8000
+// stated at: $80:97CE JSR CODE_809BEC
+// stated at: $80:97D1 JSL CODE_818B60
+// stated at: $80:97D5 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:97D8 JSR CODE_80A7BE
+// stated at: $80:97DB JSL CODE_B8B503
+// stated at: $80:97DF JSR CODE_80A203
+// stated at: $80:97E2 JSL Fade_StateMachine
+// stated at: $80:97E6 JSR CODE_80AFBA
+//
 // precision: instruction
 //
 //   $80:97C1  20 57 A2     JSR $A257

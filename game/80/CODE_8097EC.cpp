@@ -3,6 +3,18 @@
 // element list, hidden OAM entries and palette effects; the raster step's
 // RTS ends the frame.
 //
+// stated at: $80:97EC JSR CODE_80A257
+// stated at: $80:97F1 JSL CODE_BDF8A2
+// stated at: $80:97F5 JSL CODE_BF8000
+// stated at: $80:97F9 JSR CODE_809BEC
+// stated at: $80:97FC JSL CODE_818B60
+// stated at: $80:9800 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9803 JSR CODE_80A7BE
+// stated at: $80:9806 JSL CODE_B8B503
+// stated at: $80:980A JSR CODE_80A203
+// stated at: $80:980D JSR CODE_80AFBA
+// stated at: $80:9810 JMP
+//
 // precision: instruction
 //
 //   $80:97EC  20 57 A2     JSR $A257

@@ -2,6 +2,16 @@
 // scanner, sprite pass, camera, two-section streaming, OAM and HUD, element
 // step, hidden OAM entries; palette effects end the frame.
 // extent: $80:9821-$9841, the routine's stated addresses, up to the next label CODE_809842
+// stated at: $80:9821 JSR CODE_80A257
+// stated at: $80:9824 BNE
+// stated at: $80:9826 JSL CODE_BDF8A2
+// stated at: $80:982A JSL CODE_BF8000
+// stated at: $80:982E JSR CODE_809BEC
+// stated at: $80:9831 JSL CODE_818B6B
+// stated at: $80:9835 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9838 JSL CODE_B8B503
+// stated at: $80:983C JSR CODE_80A203
+// stated at: $80:983F JMP
 //
 // precision: instruction
 //

@@ -3,6 +3,18 @@
 // palette effects and the per-line raster values; the water and wave
 // tables end the frame.
 // extent: $80:9842-$9868, the routine's stated addresses, up to the next label CODE_809869
+// stated at: $80:9842 JSR CODE_80A257
+// stated at: $80:9845 BNE
+// stated at: $80:9847 JSL CODE_BDF8A2
+// stated at: $80:984B JSL CODE_BF8000
+// stated at: $80:984F JSR CODE_809BEC
+// stated at: $80:9852 JSL CODE_818B60
+// stated at: $80:9856 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9859 JSL CODE_B8B503
+// stated at: $80:985D JSR CODE_80A203
+// stated at: $80:9860 JSR
+// stated at: $80:9863 JSR CODE_80B788
+// stated at: $80:9866 JMP CODE_80B891
 //
 // precision: instruction
 //

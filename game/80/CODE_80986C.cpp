@@ -3,6 +3,19 @@
 // element step, hidden OAM entries and palette effects; the wave table
 // ends the frame.
 // extent: $80:986C-$9896, the routine's stated addresses, up to the next label CODE_809897
+// stated at: $80:986C JSR CODE_80A257
+// stated at: $80:986F BNE
+// stated at: $80:9871 JSL CODE_BDF8A2
+// stated at: $80:9875 JSL CODE_BF8000
+// stated at: $80:9879 JSR CODE_809BEC
+// stated at: $80:987C JSL CODE_818B60
+// stated at: $80:9880 JSL CODE_819370
+// stated at: $80:9884 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9887 JSR CODE_80A7BE
+// stated at: $80:988A JSL CODE_B8B503
+// stated at: $80:988E JSR CODE_80A203
+// stated at: $80:9891 JSR
+// stated at: $80:9894 JMP $B4CA
 //
 // precision: instruction
 //

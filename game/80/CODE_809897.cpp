@@ -2,6 +2,20 @@
 // request when bit 15 of QueuedSoundRequest is set, palette effects and the
 // per-line raster values; the water and wave tables end the frame.
 // extent: $80:9897-$98C8, the routine's stated addresses, up to the next label CODE_8098C9
+// stated at: $80:9897 JSR CODE_80A257
+// stated at: $80:989A BNE
+// stated at: $80:989C JSL CODE_BDF8A2
+// stated at: $80:98A0 JSL CODE_BF8000
+// stated at: $80:98A4 JSR CODE_809BEC
+// stated at: $80:98A7 JSL CODE_818B60
+// stated at: $80:98AB JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:98AE JSR CODE_80A7BE
+// stated at: $80:98B1 JSL CODE_B8B503
+// stated at: $80:98B5 JSR CODE_80A203
+// stated at: $80:98BC JSL CODE_BFFD09
+// stated at: $80:98C0 JSR
+// stated at: $80:98C3 JSR CODE_80B788
+// stated at: $80:98C6 JMP CODE_80B891
 //
 // precision: instruction
 //

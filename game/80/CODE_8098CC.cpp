@@ -1,6 +1,18 @@
 // Level frame routine: the common frame steps, with the per-line window
 // built when bit 2 of LevelFlags is set; palette effects end the frame.
 // extent: $80:98CC-$98FB, the routine's stated addresses, up to the next label CODE_8098FC
+// stated at: $80:98CC JSR CODE_80A257
+// stated at: $80:98CF BNE
+// stated at: $80:98D1 JSL CODE_BDF8A2
+// stated at: $80:98D5 JSL CODE_BF8000
+// stated at: $80:98D9 JSR CODE_809BEC
+// stated at: $80:98DC JSL CODE_818B60
+// stated at: $80:98E8 JSL CODE_819370
+// stated at: $80:98EC JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:98EF JSR CODE_80A7BE
+// stated at: $80:98F2 JSL CODE_B8B503
+// stated at: $80:98F6 JSR CODE_80A203
+// stated at: $80:98F9 JMP
 //
 // precision: instruction
 //

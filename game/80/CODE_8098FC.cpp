@@ -1,6 +1,18 @@
 // Level frame routine: the common frame steps, with the per-line window
 // built when bit 2 of LevelFlags is set; palette effects end the frame.
 // extent: $80:98FC-$992B, the routine's stated addresses, up to the next label CODE_80992C
+// stated at: $80:98FC JSR CODE_80A257
+// stated at: $80:98FF BNE
+// stated at: $80:9901 JSL CODE_BDF8A2
+// stated at: $80:9905 JSL CODE_BF8000
+// stated at: $80:9909 JSR CODE_809BEC
+// stated at: $80:990C JSL CODE_818B60
+// stated at: $80:9918 JSL CODE_819370
+// stated at: $80:991C JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:991F JSR CODE_80A7BE
+// stated at: $80:9922 JSL CODE_B8B503
+// stated at: $80:9926 JSR CODE_80A203
+// stated at: $80:9929 JMP
 //
 // precision: instruction
 //

@@ -4,6 +4,23 @@
 // hidden OAM entries and the palette scaling step; palette effects end the
 // frame.
 // extent: $80:992F-$9963, the routine's stated addresses, up to the next label CODE_809964
+// stated at: $80:992F JSR CODE_80A257
+// stated at: $80:9932 BNE
+// stated at: $80:9934 JSL CODE_BDF8A2
+// stated at: $80:9938 JSL CODE_BF8000
+// stated at: $80:993C LDA
+// stated at: $80:993F AND
+// stated at: $80:9942 BEQ
+// stated at: $80:9944 JSR CODE_809BEC
+// stated at: $80:9947 BRA $994C
+// stated at: $80:9949 JSR CODE_80C47B
+// stated at: $80:994C JSL CODE_818CE7
+// stated at: $80:9950 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9953 JSR CODE_80A7BE
+// stated at: $80:9956 JSL CODE_B8B503
+// stated at: $80:995A JSR CODE_80A203
+// stated at: $80:995D JSL CODE_81CDED
+// stated at: $80:9961 JMP CODE_80AFBA
 //
 // precision: instruction
 //

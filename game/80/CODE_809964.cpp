@@ -2,6 +2,19 @@
 // must leave out taken away before OAM and HUD and put back after them;
 // palette effects end the frame.
 // extent: $80:9964-$998F, the routine's stated addresses, up to the next label CODE_809990
+// stated at: $80:9964 JSR CODE_80A257
+// stated at: $80:9967 BNE
+// stated at: $80:9969 JSL CODE_BDF8A2
+// stated at: $80:996D JSL CODE_BF8000
+// stated at: $80:9971 JSR CODE_809BEC
+// stated at: $80:9974 JSL CODE_818B60
+// stated at: $80:9978 JSL CODE_BF845A
+// stated at: $80:997C JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:997F JSL CODE_B882D9
+// stated at: $80:9983 JSR CODE_80A7BE
+// stated at: $80:9986 JSL CODE_B8B503
+// stated at: $80:998A JSR CODE_80A203
+// stated at: $80:998D JMP CODE_80AFBA
 //
 // precision: instruction
 //

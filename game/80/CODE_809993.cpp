@@ -1,6 +1,17 @@
 // Level frame routine: the common frame steps unchanged; palette effects
 // end the frame.
 // extent: $80:9993-$99B6, the routine's stated addresses, up to the next label CODE_8099B7
+// stated at: $80:9993 JSR CODE_80A257
+// stated at: $80:9996 BNE
+// stated at: $80:9998 JSL CODE_BDF8A2
+// stated at: $80:999C JSL CODE_BF8000
+// stated at: $80:99A0 JSR CODE_809BEC
+// stated at: $80:99A3 JSL CODE_818B60
+// stated at: $80:99A7 JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:99AA JSR CODE_80A7BE
+// stated at: $80:99AD JSL CODE_B8B503
+// stated at: $80:99B1 JSR CODE_80A203
+// stated at: $80:99B4 JMP CODE_80AFBA
 //
 // precision: instruction
 //

@@ -1,6 +1,17 @@
 // Level frame routine: the common frame steps unchanged; palette effects
 // end the frame.
 // extent: $80:99B7-$99DA, the routine's stated addresses, up to the next label CODE_8099DB
+// stated at: $80:99B7 JSR CODE_80A257
+// stated at: $80:99BA BNE
+// stated at: $80:99BC JSL CODE_BDF8A2
+// stated at: $80:99C0 JSL CODE_BF8000
+// stated at: $80:99C4 JSR CODE_809BEC
+// stated at: $80:99C7 JSL CODE_818B60
+// stated at: $80:99CB JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:99CE JSR CODE_80A7BE
+// stated at: $80:99D1 JSL CODE_B8B503
+// stated at: $80:99D5 JSR CODE_80A203
+// stated at: $80:99D8 JMP CODE_80AFBA
 //
 // precision: instruction
 //

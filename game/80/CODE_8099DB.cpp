@@ -1,6 +1,17 @@
 // Level frame routine: the common frame steps unchanged; palette effects
 // end the frame.
 // extent: $80:99DB-$99FE, the routine's stated addresses, up to the next label CODE_8099FF
+// stated at: $80:99DB JSR CODE_80A257
+// stated at: $80:99DE BNE
+// stated at: $80:99E0 JSL CODE_BDF8A2
+// stated at: $80:99E4 JSL CODE_BF8000
+// stated at: $80:99E8 JSR CODE_809BEC
+// stated at: $80:99EB JSL CODE_818B60
+// stated at: $80:99EF JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:99F2 JSR CODE_80A7BE
+// stated at: $80:99F5 JSL CODE_B8B503
+// stated at: $80:99F9 JSR CODE_80A203
+// stated at: $80:99FC JMP CODE_80AFBA
 //
 // precision: instruction
 //

@@ -10,6 +10,34 @@
 // free bytes: $80:9A74 $80:9A82 $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:9A80 $80:9A93 $4C direct page, not absolute $004C (shortest)
 // extent: $80:9A02-$9AA4, the routine's stated addresses, up to the next label CODE_809AA5
+// stated at: $80:9A02 block
+// stated at: $80:9A02 JSR CODE_80A257
+// stated at: $80:9A05 block
+// stated at: $80:9A05 BNE
+// stated at: $80:9A07 block
+// stated at: $80:9A0F JSL CODE_BDF8A2
+// stated at: $80:9A13 block
+// stated at: $80:9A13 JSL CODE_BF8000
+// stated at: $80:9A17 block
+// stated at: $80:9A17 JSR CODE_809BEC
+// stated at: $80:9A1A block
+// stated at: $80:9A27 block
+// stated at: $80:9A4E block
+// stated at: $80:9A4E JSR OAM_BeginFrameAndDrawHUD
+// stated at: $80:9A51 block
+// stated at: $80:9A51 JSL CODE_81D311
+// stated at: $80:9A55 block
+// stated at: $80:9A59 block
+// stated at: $80:9A5F JSL CODE_BBA772
+// stated at: $80:9A63 block
+// stated at: $80:9A63 JSL CODE_B8B503
+// stated at: $80:9A67 block
+// stated at: $80:9A67 JSR CODE_80A203
+// stated at: $80:9A6A block
+// stated at: $80:9A8B block
+// stated at: $80:9AA1 block
+// stated at: $80:9AA1 PLB
+// stated at: $80:9AA2 JMP CODE_80AFBA
 //
 // precision: reconstructed
 //

@@ -10,6 +10,11 @@
 // free bytes: $80:9B29 $80:9B6E $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:9B6C $40 direct page, not absolute $0040 (shortest)
 // extent: $80:9AFF-$9B8B, the routine's stated addresses, up to the next label CODE_809B8C
+// stated at: $80:9B14 RTS
+// stated at: $80:9B23 RTS
+// stated at: $80:9B5D JSR
+// stated at: $80:9B77 RTS
+// stated at: $80:9B8B RTS
 //
 // precision: reconstructed
 //

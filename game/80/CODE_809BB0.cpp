@@ -7,6 +7,15 @@
 // and base cycle counts.
 //
 // free bytes: $80:9BB0 $28 direct page, not absolute $0028 (shortest)
+// stated at: $80:9BB0 block
+// stated at: $80:9BB7 block
+// stated at: $80:9BB8 block
+// stated at: $80:9BC0 block
+// stated at: $80:9BC4 block
+// stated at: $80:9BD5 block
+// stated at: $80:9BD6 block
+// stated at: $80:9BDC block
+// stated at: $80:9BE8 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,23 @@
 // and base cycle counts.
 //
 // free bytes: $80:9C05 $80:9C32 BRA, not JMP (shortest)
+// stated at: $80:9BEC block
+// stated at: $80:9BEC JSR
+// stated at: $80:9BEF block
+// stated at: $80:9BF4 block
+// stated at: $80:9BF9 block
+// stated at: $80:9BF9 JSR
+// stated at: $80:9BFC block
+// stated at: $80:9C01 block
+// stated at: $80:9C07 block
+// stated at: $80:9C0F block
+// stated at: $80:9C1D block
+// stated at: $80:9C21 block
+// stated at: $80:9C34 block
+// stated at: $80:9C43 block
+// stated at: $80:9C47 block
+// stated at: $80:9C4B block
+// stated at: $80:9C4E block
 //
 // precision: reconstructed
 //

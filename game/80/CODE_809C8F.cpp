@@ -8,6 +8,16 @@
 //
 // free bytes: $80:9CBA $32 direct page, not absolute $0032 (shortest)
 // free bytes: $80:9C9D $80:9CB8 BRA, not JMP (shortest)
+// stated at: $80:9C8F block
+// stated at: $80:9C97 block
+// stated at: $80:9C9F block
+// stated at: $80:9CA7 block
+// stated at: $80:9CAD block
+// stated at: $80:9CB2 block
+// stated at: $80:9CBA block
+// stated at: $80:9CC1 block
+// stated at: $80:9CC9 block
+// stated at: $80:9CCF block
 //
 // precision: reconstructed
 //

@@ -25,6 +25,23 @@
 // free bytes: $80:9DA8 $80:9DB3 $80:9DCC $80:9DCE $80:9DDB $80:9DF7 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $80:9DE6 $77 direct page, not absolute $0077 (shortest)
 // free bytes: $80:9DD0 BRA, not JMP (shortest)
+// stated at: $80:9CD0 block
+// stated at: $80:9D1B block
+// stated at: $80:9D1C block
+// stated at: $80:9D69 block
+// stated at: $80:9D7B block
+// stated at: $80:9D84 block
+// stated at: $80:9D9B block
+// stated at: $80:9DAD block
+// stated at: $80:9DB3 block
+// stated at: $80:9DBF block
+// stated at: $80:9DC1 block
+// stated at: $80:9DD2 block
+// stated at: $80:9DD5 block
+// stated at: $80:9DDB block
+// stated at: $80:9DE4 block
+// stated at: $80:9DE6 block
+// stated at: $80:9E10 RTS
 //
 // precision: reconstructed
 //

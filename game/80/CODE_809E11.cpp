@@ -1,5 +1,8 @@
 // Scene mode 9 of the level-view initialisation: the player-tracking
 // camera's set-up unless bit 5 of LevelFlags is set, else the standard one.//
+// stated at: $80:9E11 block
+// stated at: $80:9E19 block
+//
 // precision: instruction
 //
 //   $80:9E11  AD 15 1E     LDA $1E15

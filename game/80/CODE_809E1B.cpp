@@ -1,5 +1,7 @@
 // The player-tracking camera's level-view set-up instead of the standard
 // one.//
+// stated at: $80:9E1B block
+//
 // precision: instruction
 //
 //   $80:9E1B  4C 01 C5     JMP $C501

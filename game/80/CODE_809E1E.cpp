@@ -2,6 +2,12 @@
 // entrance 92; the player-tracking camera's set-up in scene mode 3 (and 9
 // unless bit 5 of LevelFlags is set); else the standard camera's, which
 // follows at $80:9E32.//
+// stated at: $80:9E1E block
+// stated at: $80:9E25 block
+// stated at: $80:9E25 RTS
+// stated at: $80:9E26 block
+// stated at: $80:9E2D block
+//
 // precision: instruction
 //
 //   $80:9E1E  A5 3E        LDA $3E

@@ -7,6 +7,37 @@
 // origin. The back-step and the column count are the host's answers
 // (256 and 32 in the plain view).
 //
+// stated at: $80:9E32 block
+// stated at: $80:9E32 JSL CODE_BCB052
+// stated at: $80:9E36 block
+// stated at: $80:9E58 JSR Player_GetIndexOffset
+// stated at: $80:9E5B block
+// stated at: $80:9E71 JSR CODE_809CD0
+// stated at: $80:9E74 block
+// stated at: $80:9E90 JSR CODE_809F9A
+// stated at: $80:9E93 block
+// stated at: $80:9E99 JSR CODE_809C8F
+// stated at: $80:9E9C block
+// stated at: $80:9EC4 SBC
+// stated at: $80:9ED6 LDA
+// stated at: $80:9ED9 block
+// stated at: $80:9EDA JSR CODE_809F41
+// stated at: $80:9EDD block
+// stated at: $80:9EDD JSR CODE_809F61
+// stated at: $80:9EE0 block
+// stated at: $80:9EE2 block
+// stated at: $80:9EE2 JSL CODE_8188A8
+// stated at: $80:9EE6 block
+// stated at: $80:9EE6 JSL Level_DMATilemapColumnToVRAM
+// stated at: $80:9EEA block
+// stated at: $80:9EFB block
+// stated at: $80:9F05 JSR CODE_809F22
+// stated at: $80:9F08 block
+// stated at: $80:9F08 JSR CODE_809F41
+// stated at: $80:9F0B block
+// stated at: $80:9F21 block
+// stated at: $80:9F21 RTS
+//
 // precision: instruction
 //
 //   $80:9E32  22 52 B0 BC  JSL $BC:B052  // cycles 8

@@ -2,6 +2,20 @@
 // area's map: scene modes 3 and 9 the row-ordered map's; progress index 46
 // the two map sections' step and then the row-ordered row builder; any
 // other area the column-ordered map's.//
+// stated at: $80:9F22 block
+// stated at: $80:9F29 block
+// stated at: $80:9F2E block
+// stated at: $80:9F2E JSR CODE_809F61
+// stated at: $80:9F31 block
+// stated at: $80:9F33 block
+// stated at: $80:9F33 JSL CODE_81890E
+// stated at: $80:9F37 block
+// stated at: $80:9F38 block
+// stated at: $80:9F38 JSL CODE_818B6B
+// stated at: $80:9F3C block
+// stated at: $80:9F3C JSL CODE_818CEF
+// stated at: $80:9F40 block
+//
 // precision: instruction
 //
 //   $80:9F22  A5 32        LDA $32

@@ -1,6 +1,21 @@
 // One tilemap column of the first screen, with the builder that suits the
 // area's map: scene modes 3 and 9 the row-ordered map's; progress index 46
 // the two map sections' step; any other area the column-ordered map's.//
+// stated at: $80:9F41 block
+// stated at: $80:9F48 block
+// stated at: $80:9F4D block
+// stated at: $80:9F4D JSR CODE_809F61
+// stated at: $80:9F50 block
+// stated at: $80:9F52 block
+// stated at: $80:9F52 JSL Level_BuildTilemapColumn_TypeA
+// stated at: $80:9F56 block
+// stated at: $80:9F57 block
+// stated at: $80:9F57 JSL CODE_818B6B
+// stated at: $80:9F5B block
+// stated at: $80:9F5C block
+// stated at: $80:9F5C JSL Level_BuildTilemapColumn_TypeB
+// stated at: $80:9F60 block
+//
 // precision: instruction
 //
 //   $80:9F41  A5 32        LDA $32

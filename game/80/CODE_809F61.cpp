@@ -1,5 +1,11 @@
 // Carry set when the current entrance's progress index (the byte of the
 // table at $BC:BABA) is exactly 46, clear otherwise; A = the index.//
+// stated at: $80:9F61 block
+// stated at: $80:9F63 JSL CODE_BCBAAD
+// stated at: $80:9F67 block
+// stated at: $80:9F6C block
+// stated at: $80:9F6E block
+//
 // precision: instruction
 //
 //   $80:9F61  A5 3E        LDA $3E  // cycles 12

@@ -1,6 +1,14 @@
 // Rebuilds and sends the main layer's columns for the view at the origin:
 // camera y 0, direction 8, camera x from $FEF8 by 8 until it reaches $0100
 // (65 columns, pixel x -8 to 504), then camera x 0.//
+// stated at: $80:9F70 block
+// stated at: $80:9F7F block
+// stated at: $80:9F82 JSL Level_BuildTilemapColumn_TypeA
+// stated at: $80:9F86 block
+// stated at: $80:9F86 JSL Level_DMATilemapColumnToVRAM
+// stated at: $80:9F8A block
+// stated at: $80:9F96 block
+//
 // precision: instruction
 //
 //   $80:9F70  9C 95 08     STZ $0895

@@ -12,6 +12,7 @@
 // free bytes: $80:A287 $42 direct page, not absolute $0042 (shortest)
 // free bytes: $80:A28E $44 direct page, not absolute $0044 (shortest)
 // free bytes: $80:A29E $80:A2B8 BRA, not JMP (shortest)
+// stated at: $80:A284 JSR CODE_80C0F8
 //
 // precision: reconstructed
 //

@@ -9,6 +9,10 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:A2CD block
+// stated at: $80:A2D8 block
+// stated at: $80:A327 block
+// stated at: $80:A32A block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A343 BRA, not JMP (shortest)
+// stated at: $80:A332 block
+// stated at: $80:A33A block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,11 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A3A9 BRA, not JMP (shortest)
+// stated at: $80:A38A block
+// stated at: $80:A390 block
+// stated at: $80:A39C block
+// stated at: $80:A3A9 block
+// stated at: $80:A3AB block
 //
 // precision: reconstructed
 //

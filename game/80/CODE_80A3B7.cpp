@@ -5,6 +5,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:A3B7 block
 //
 // precision: reconstructed
 //

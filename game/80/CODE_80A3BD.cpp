@@ -9,6 +9,17 @@
 //
 // free bytes: $80:A3D2 $80:A49A $8E direct page, not absolute $008E (shortest)
 // free bytes: $80:A3DA $28 direct page, not absolute $0028 (shortest)
+// stated at: $80:A3BD block
+// stated at: $80:A3C5 block
+// stated at: $80:A3CC block
+// stated at: $80:A3D2 block
+// stated at: $80:A408 block
+// stated at: $80:A410 block
+// stated at: $80:A413 block
+// stated at: $80:A419 block
+// stated at: $80:A441 block
+// stated at: $80:A46F block
+// stated at: $80:A49A block
 //
 // precision: reconstructed
 //

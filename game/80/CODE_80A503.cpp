@@ -11,6 +11,10 @@
 // free bytes: $80:A519 $80:A53B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $80:A537 $80:A539 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $80:A541 BRA, not JMP (shortest)
+// stated at: $80:A503 LDY
+// stated at: $80:A50F INX
+// stated at: $80:A516 STY
+// stated at: $80:A518 RTS
 //
 // precision: reconstructed
 //

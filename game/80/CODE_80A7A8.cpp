@@ -7,6 +7,11 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A7B5 $86 direct page, not absolute $0086 (shortest)
+// stated at: $80:A7A8 XBA
+// stated at: $80:A7AF JSL CODE_B58037
+// stated at: $80:A7B3 BCS
+// stated at: $80:A7B5 LDX
+// stated at: $80:A7BD RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,10 @@
 // scroll and DMA registers cleared), then RTS.
 // gap: $80:A8B2-$A8B3 after the RTS at $80:A8B1, before the next label: bytes that the
 //      description's instructions do not reach; not known
+// stated at: $80:A8AD block
+// stated at: $80:A8AD JSL CODE_B8819F
+// stated at: $80:A8B1 block
+// stated at: $80:A8B1 RTS
 //
 // precision: instruction
 //

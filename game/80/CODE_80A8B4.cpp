@@ -4,6 +4,8 @@
 //
 // free bytes: none
 // extent: $80:A8B4-$A8D7, the routine's stated addresses, up to the next label CODE_80A8D8
+// stated at: $80:A8B4 block
+// stated at: $80:A8D7 RTS
 //
 // precision: reconstructed
 //

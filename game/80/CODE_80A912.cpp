@@ -4,6 +4,8 @@
 //
 // free bytes: none
 // extent: $80:A912-$A93E, the routine's stated addresses, up to the next label CODE_80A93F
+// stated at: $80:A912 block
+// stated at: $80:A93E RTS
 //
 // precision: reconstructed
 //

@@ -13,19 +13,16 @@
 // Bytes reconstructed from the routine's steps; the RTL is the routine's last
 // byte, at the stated end $80:AF52. The steps' shortest forms end three
 // bytes before it, so the stated extent fixes three bytes more, not which
-// instruction takes them; the other conventions decide that by holding
-// every other step to its form: FrameCounter's two zero stores keep the
-// STZ $28 of the bank's instruction-level CODE_80BA2C (bank form), its
-// increment and load keep the direct page the steps give FrameCounter, the
-// loop's test stays one BNE (a branch over a JMP is refused) and the mode
-// is loaded once for its two stores. That leaves the zero of $1DFD, which
-// no instruction-level file of the bank stores, and its other form, a load
-// of 0 and a store, is exactly three bytes longer.
+// instruction takes them. Three forms take exactly three: the zero of
+// $1DFD as a load of 0 and a store (not STZ), a second load of the mode
+// before its second store, or the loop's test as a BEQ over a JMP. No
+// convention tells them apart (each is the same length, and the shortest
+// form ranks none above the others), so the load and store of the zero
+// are a guess; the cartridge check settles it.
 // extent: $80:AF2F-$AF52, the routine's stated addresses
 // free bytes: $80:AF2F-$AF52 STZ for FrameCounter, direct page for FrameCounter (shortest)
 // free bytes: $80:AF35-$AF3A LDA #$0000 and STA $1DFD for step 3's zero: the stated end $80:AF52
-// fixes three bytes more than the steps' shortest forms, and the other conventions leave
-// this step to take them, as the paragraph above says (stated)
+// fixes three bytes more than the steps' shortest forms; which step takes them is a guess (stated)
 //
 // precision: reconstructed
 //

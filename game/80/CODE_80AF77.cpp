@@ -15,6 +15,8 @@
 //
 // free bytes: $80:AF9B BRA, not JMP (shortest)
 // extent: $80:AF77-$AFB9, the routine's stated addresses, up to the next label CODE_80AFBA
+// stated at: $80:AFB7 REP
+// stated at: $80:AFB9 RTS
 //
 // precision: reconstructed
 //

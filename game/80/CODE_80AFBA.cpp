@@ -9,6 +9,7 @@
 //
 // free bytes: none
 // extent: $80:AFBA-$AFCE, the routine's stated addresses, up to the next label CODE_80AFCF
+// stated at: $80:AFCE RTS
 //
 // precision: reconstructed
 //

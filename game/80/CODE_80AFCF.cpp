@@ -9,6 +9,7 @@
 //
 // free bytes: $80:AFF3 BRA, not JMP (shortest)
 // extent: $80:AFCF-$B010, the routine's stated addresses, up to the next label FX_ScriptedPaletteFlashSequencer
+// stated at: $80:B00F REP
 //
 // precision: reconstructed
 //

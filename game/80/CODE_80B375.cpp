@@ -5,6 +5,10 @@
 // ($80:B380, $80:B383) and the RTS at $80:B38A fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:B375 block
+// stated at: $80:B380 block
+// stated at: $80:B383 block
+// stated at: $80:B38A RTS
 //
 // precision: reconstructed
 //

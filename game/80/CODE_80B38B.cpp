@@ -14,6 +14,16 @@
 // free bytes: $80:B3A0 $DD direct page, not absolute $00DD (shortest)
 // free bytes: $80:B3B9 $28 direct page, not absolute $0028 (shortest)
 // extent: $80:B38B-$B3D6, the routine's stated addresses, up to the next label CODE_80B3D7
+// stated at: $80:B38B block
+// stated at: $80:B396 block
+// stated at: $80:B399 block
+// stated at: $80:B3AF block
+// stated at: $80:B3B5 RTS
+// stated at: $80:B3B6 block
+// stated at: $80:B3C0 block
+// stated at: $80:B3C3 block
+// stated at: $80:B3D1 block
+// stated at: $80:B3D4 block
 //
 // precision: reconstructed
 //

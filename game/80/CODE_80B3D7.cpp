@@ -14,6 +14,24 @@
 // and with a 16-bit one from $80:B42B and $80:B475: the body has a copy of
 // its block for each width, and both copies join at $80:B47A.
 //
+// stated at: $80:B3D7 block
+// stated at: $80:B3D7 LDA
+// stated at: $80:B3E3 block
+// stated at: $80:B3EC block
+// stated at: $80:B3EF block
+// stated at: $80:B402 block
+// stated at: $80:B40A block
+// stated at: $80:B42D block
+// stated at: $80:B436 block
+// stated at: $80:B43B block
+// stated at: $80:B43E block
+// stated at: $80:B45C block
+// stated at: $80:B478 block
+// stated at: $80:B478 REP
+// stated at: $80:B47A block
+// stated at: $80:B47A LDA
+// stated at: $80:B48F RTS
+//
 // precision: instruction
 //
 //   $80:B3D7  A9 F8 01     LDA #$01F8  // cycles 18

@@ -5,6 +5,11 @@
 // table at $7F:0320 on even ones. The 16-bit store to $4378 writes the accumulator:
 // A2A7L = $01 and A2A7H = the accumulator's high byte at entry.
 // extent: $80:B490-$B4C9, the routine's stated addresses, up to the next label CODE_80B4CA
+// stated at: $80:B490 block
+// stated at: $80:B490 SEP
+// stated at: $80:B4C3 block
+// stated at: $80:B4C6 block
+// stated at: $80:B4C9 RTS
 //
 // precision: instruction
 //

@@ -37,6 +37,36 @@
 // free bytes: $80:B576 $80:B5B3 $6E direct page, not absolute $006E (shortest)
 // free bytes: $80:B5B5 $80:B5B9 $80:B5C5 $80:B5E6 $50 direct page, not absolute $0050 (shortest)
 // free bytes: $80:B4E1 $80:B515 BRA, not JMP (shortest)
+// stated at: $80:B4CA block
+// stated at: $80:B4D2 block
+// stated at: $80:B4D9 block
+// stated at: $80:B4DE block
+// stated at: $80:B4E3 block
+// stated at: $80:B508 block
+// stated at: $80:B510 block
+// stated at: $80:B512 block
+// stated at: $80:B517 block
+// stated at: $80:B51A block
+// stated at: $80:B527 block
+// stated at: $80:B547 block
+// stated at: $80:B553 block
+// stated at: $80:B556 block
+// stated at: $80:B56D block
+// stated at: $80:B574 block
+// stated at: $80:B583 block
+// stated at: $80:B586 block
+// stated at: $80:B59C block
+// stated at: $80:B5A3 block
+// stated at: $80:B5AD block
+// stated at: $80:B5B0 block
+// stated at: $80:B60B block
+// stated at: $80:B60E block
+// stated at: $80:B6A6 block
+// stated at: $80:B6A9 block
+// stated at: $80:B6AC block
+// stated at: $80:B744 block
+// stated at: $80:B747 block
+// stated at: $80:B748 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,13 @@
 // alone). In any other scene mode (16-bit equality tests, so $0102 fails)
 // it returns at once with A = SceneMode and no register written.
 // extent: $80:B749-$B787, the routine's stated addresses, up to the next label CODE_80B788
+// stated at: $80:B749 block
+// stated at: $80:B750 block
+// stated at: $80:B755 block
+// stated at: $80:B75A block
+// stated at: $80:B75A RTS
+// stated at: $80:B75B block
+// stated at: $80:B787 RTS
 //
 // precision: instruction
 //

@@ -9,6 +9,46 @@
 // CODE_80B891 reads next in two frame routines. DB is $80 at exit on both
 // palette paths (PEA $80B9 / PLB / PLB).
 //
+// stated at: $80:B788 block
+// stated at: $80:B78F block
+// stated at: $80:B794 block
+// stated at: $80:B799 block
+// stated at: $80:B799 RTS
+// stated at: $80:B79A block
+// stated at: $80:B79D block
+// stated at: $80:B7A4 block
+// stated at: $80:B7A9 block
+// stated at: $80:B7AB block
+// stated at: $80:B7B3 block
+// stated at: $80:B7B6 PLB
+// stated at: $80:B7BA block
+// stated at: $80:B7C9 block
+// stated at: $80:B7CC block
+// stated at: $80:B7DD block
+// stated at: $80:B7E0 block
+// stated at: $80:B7F1 block
+// stated at: $80:B7F4 block
+// stated at: $80:B7FE block
+// stated at: $80:B7FF RTS
+// stated at: $80:B800 block
+// stated at: $80:B80E block
+// stated at: $80:B811 block
+// stated at: $80:B821 block
+// stated at: $80:B824 block
+// stated at: $80:B830 block
+// stated at: $80:B83C block
+// stated at: $80:B843 block
+// stated at: $80:B853 PLB
+// stated at: $80:B857 block
+// stated at: $80:B862 block
+// stated at: $80:B865 block
+// stated at: $80:B872 block
+// stated at: $80:B875 block
+// stated at: $80:B882 block
+// stated at: $80:B885 block
+// stated at: $80:B88F block
+// stated at: $80:B890 RTS
+//
 // precision: instruction
 //
 //   $80:B788  A5 32        LDA $32

@@ -9,6 +9,21 @@
 // CODE_80B788 leaves. The fill is 25 passes of eight lines and one last
 // line, with DB = $7F (PEA $807F / PLB / PLB: DB is $80 at exit).
 //
+// stated at: $80:B891 block
+// stated at: $80:B8A0 block
+// stated at: $80:B8A1 block
+// stated at: $80:B8AC block
+// stated at: $80:B8AF block
+// stated at: $80:B8C2 block
+// stated at: $80:B8C9 block
+// stated at: $80:B8D0 block
+// stated at: $80:B8D1 block
+// stated at: $80:B913 block
+// stated at: $80:B916 block
+// stated at: $80:B991 block
+// stated at: $80:B9A1 block
+// stated at: $80:BA1C block
+//
 // precision: instruction
 //
 //   $80:B891  A5 DD        LDA $DD  // cycles 21

@@ -8,6 +8,55 @@
 // The addresses between the steps' block addresses follow from the
 // instruction lengths.
 //
+// stated at: $80:BA2C STZ
+// stated at: $80:BA33 JSR CODE_80A912
+// stated at: $80:BA36 JSR CODE_80A8AD
+// stated at: $80:BA39 JSR CODE_80A8B4
+// stated at: $80:BA3C JSL CODE_B88261
+// stated at: $80:BA40 STZ
+// stated at: $80:BA42 JSL CODE_B88133
+// stated at: $80:BA46 LDA
+// stated at: $80:BA4B LDA
+// stated at: $80:BA5A JSL CODE_B99023
+// stated at: $80:BA5E BRA
+// stated at: $80:BA60 LDA
+// stated at: $80:BA63 JSL CODE_B99023
+// stated at: $80:BA67 LDA
+// stated at: $80:BA6A JSL CODE_8AB1C6
+// stated at: $80:BA6E SEP
+// stated at: $80:BAAC STZ
+// stated at: $80:BAB2 STZ
+// stated at: $80:BABA TXA
+// stated at: $80:BACE REP
+// stated at: $80:BADB JSR CODE_80C0B4
+// stated at: $80:BADE LDA
+// stated at: $80:BB03 JSR CODE_80C1E4
+// stated at: $80:BB06 LDA
+// stated at: $80:BB09 JSR CODE_80C1E4
+// stated at: $80:BB0C LDA
+// stated at: $80:BB0F JSR CODE_80C1E4
+// stated at: $80:BB12 LDA
+// stated at: $80:BB15 JSR CODE_80C1E4
+// stated at: $80:BB18 block
+// stated at: $80:BB27 JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB2B block
+// stated at: $80:BB3A JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB3E block
+// stated at: $80:BB4D JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB51 block
+// stated at: $80:BB60 JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB64 block
+// stated at: $80:BB73 JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB77 block
+// stated at: $80:BB86 JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB8A block
+// stated at: $80:BB99 JSL DMA_UploadToVRAM_Far
+// stated at: $80:BB9D LDA
+// stated at: $80:BBA9 STA
+// stated at: $80:BBB1 LDX
+// stated at: $80:BBB4 STZ
+// stated at: $80:BC78 JMP CODE_80C1C9
+//
 // precision: instruction
 //
 //   $80:BA2C  64 44        STZ $44

@@ -1,6 +1,17 @@
 // Mode 7 map writer: a rectangle of bytes into the low bytes of VRAM words,
 // rows 128 words apart.
 // extent: $80:C0B4-$C0F7, the routine's stated addresses, up to the next label CODE_80C0F8
+// stated at: $80:C0B4 block
+// stated at: $80:C0B4 STA
+// stated at: $80:C0CA block
+// stated at: $80:C0CA LDA
+// stated at: $80:C0D5 block
+// stated at: $80:C0D5 SEP
+// stated at: $80:C0E2 block
+// stated at: $80:C0E2 LDA
+// stated at: $80:C0EE block
+// stated at: $80:C0EE SEP
+// stated at: $80:C0F7 RTS
 //
 // precision: instruction
 //

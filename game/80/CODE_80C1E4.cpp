@@ -1,5 +1,8 @@
 // 2 KB VRAM clear by DMA.
 // extent: $80:C1E4-$C208, the routine's stated addresses
+// stated at: $80:C1E4 block
+// stated at: $80:C1F0 LDA
+// stated at: $80:C208 RTS
 //
 // precision: instruction
 //

@@ -27,6 +27,33 @@
 // free bytes: $80:C9BA $80:CC8C STZ of dp $44 and $28 direct page (shortest)
 // free bytes: $80:C9C3-$CA89 $80:CC89-$CC93 the register words, the upload arguments and the stores by
 //   immediate loads and absolute stores: the shortest that spell them (shortest)
+// stated at: $80:C9B4 block
+// stated at: $80:C9B4 JSR CODE_80C955
+// stated at: $80:C9BA STZ
+// stated at: $80:C9BC JSL CODE_B88261
+// stated at: $80:C9C0 JSR CODE_80A1F4
+// stated at: $80:C9C3 LDA
+// stated at: $80:C9F0 JSL DMA_UploadToVRAM_Far
+// stated at: $80:C9F4 LDA
+// stated at: $80:CA03 JSL DMA_UploadToVRAM_Far
+// stated at: $80:CA07 LDA
+// stated at: $80:CA0A JSR CODE_80C1E4
+// stated at: $80:CA0D LDA
+// stated at: $80:CA10 JSR CODE_80C1E4
+// stated at: $80:CA13 LDA
+// stated at: $80:CA22 JSL DMA_UploadToVRAM_Far
+// stated at: $80:CA26 LDA
+// stated at: $80:CA35 JSL DMA_UploadToVRAM_Far
+// stated at: $80:CA4B LDA
+// stated at: $80:CA5A JSL DMA_UploadToVRAM_Far
+// stated at: $80:CA5E LDA
+// stated at: $80:CA79 JSL Palette_DMAUploadFromBankB9
+// stated at: $80:CA7D LDA
+// stated at: $80:CA86 JSL Palette_DMAUploadFromBankB9
+// stated at: $80:CA8A not met: the block opens the gap $80:CA8A-$CC85, which the stores the steps name fill in no plain encoding
+// stated at: $80:CC86 JSR CODE_80CC94
+// stated at: $80:CC89 STZ
+// stated at: $80:CC91 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

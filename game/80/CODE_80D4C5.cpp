@@ -33,6 +33,8 @@
 // free bytes: $80:D566-$D571 $80:D57E-$D583 the channel words by LDX # / STX (bank form: CODE_80BA2C)
 // free bytes: $80:D572-$D577 $80:D584-$D589 the zero bytes by STZ (bank form: CODE_80BA2C)
 // free bytes: $80:D578-$D57D the word $0000 to $4330/$4331 by LDX #$0000 / STX $4330, the word store the step names (stated)
+// stated at: $80:D4C5 JSR CODE_80C955
+// stated at: $80:D4C8 JSL CODE_B88261
 //
 // precision: reconstructed
 //

@@ -14,6 +14,17 @@
 // brightness table and DP $56 stay as computed. For every N up to 223 this
 // is the console's code.
 //
+// stated at: $80:DB85 block
+// stated at: $80:DB90 block
+// stated at: $80:DB93 block
+// stated at: $80:DC1C block
+// stated at: $80:DC20 block
+// stated at: $80:DC30 block
+// stated at: $80:DC42 block
+// stated at: $80:DC47 block
+// stated at: $80:DC53 block
+// stated at: $80:DC53 RTS
+//
 // precision: instruction
 //
 //   $80:DB85  A5 28        LDA $28  // cycles 14

@@ -15,6 +15,21 @@
 // screen's set-up clears the word and its caller only loads $0180, so play
 // is unchanged.
 //
+// stated at: $80:DC94 block
+// stated at: $80:DC98 block
+// stated at: $80:DCBE block
+// stated at: $80:DCC5 block
+// stated at: $80:DCCA block
+// stated at: $80:DCDD block
+// stated at: $80:DCE2 block
+// stated at: $80:DCE7 block
+// stated at: $80:DCEA block
+// stated at: $80:DCEF block
+// stated at: $80:DCF2 block
+// stated at: $80:DCFF block
+// stated at: $80:DD03 block
+// stated at: $80:DD03 RTS
+//
 // precision: instruction
 //
 //   $80:DC94  A5 76        LDA $76  // cycles 6

@@ -16,6 +16,21 @@
 // table. The screen's set-up clears the word and its caller only loads
 // $0180, so play is unchanged.
 // extent: $80:DD04-$DD7A, the routine's stated addresses
+// stated at: $80:DD04 block
+// stated at: $80:DD08 block
+// stated at: $80:DD12 block
+// stated at: $80:DD1D block
+// stated at: $80:DD35 block
+// stated at: $80:DD3C block
+// stated at: $80:DD41 block
+// stated at: $80:DD59 block
+// stated at: $80:DD5E block
+// stated at: $80:DD61 block
+// stated at: $80:DD66 block
+// stated at: $80:DD69 block
+// stated at: $80:DD76 block
+// stated at: $80:DD7A block
+// stated at: $80:DD7A RTS
 //
 // precision: instruction
 //

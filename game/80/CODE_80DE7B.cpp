@@ -11,6 +11,24 @@
 //
 // free bytes: $80:DEF1 $28 direct page, not absolute $0028 (shortest)
 // extent: $80:DE7B-$DEF8, the routine's stated addresses
+// stated at: $80:DE7B block
+// stated at: $80:DE7B JSR CODE_80C955
+// stated at: $80:DE7E block
+// stated at: $80:DE7E JSL CODE_B88261
+// stated at: $80:DE82 block
+// stated at: $80:DE82 JSR CODE_80A8AD
+// stated at: $80:DE85 block
+// stated at: $80:DE88 JSL CODE_B99036
+// stated at: $80:DE8C block
+// stated at: $80:DE8C JSR CODE_80A1F4
+// stated at: $80:DE8F block
+// stated at: $80:DEB6 JSL DMA_UploadToVRAM_Far
+// stated at: $80:DEBA block
+// stated at: $80:DEC9 JSL DMA_UploadToVRAM_Far
+// stated at: $80:DECD block
+// stated at: $80:DED6 JSL Palette_DMAUploadFromBankB9
+// stated at: $80:DEDA block
+// stated at: $80:DEF6 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

@@ -13,6 +13,36 @@
 //
 // free bytes: $80:E070 $28 direct page, not absolute $0028 (shortest)
 // extent: $80:DF7E-$E077, the routine's stated addresses
+// stated at: $80:DF7E block
+// stated at: $80:DF7E JSR CODE_80C955
+// stated at: $80:DF81 block
+// stated at: $80:DF81 JSL CODE_B88261
+// stated at: $80:DF85 block
+// stated at: $80:DF85 JSR CODE_80A1F4
+// stated at: $80:DF88 block
+// stated at: $80:DFB2 JSL DMA_UploadToVRAM_Far
+// stated at: $80:DFB6 block
+// stated at: $80:DFC5 JSL DMA_UploadToVRAM_Far
+// stated at: $80:DFC9 block
+// stated at: $80:DFD8 JSL DMA_UploadToVRAM_Far
+// stated at: $80:DFDC block
+// stated at: $80:DFDF JSR CODE_80C1E4
+// stated at: $80:DFE2 block
+// stated at: $80:DFE5 JSR CODE_80C1E4
+// stated at: $80:DFE8 block
+// stated at: $80:DFEB JSR CODE_80C1E4
+// stated at: $80:DFEE block
+// stated at: $80:DFF7 block
+// stated at: $80:E008 block
+// stated at: $80:E017 JSL DMA_UploadToVRAM_Far
+// stated at: $80:E01B block
+// stated at: $80:E02A JSL DMA_UploadToVRAM_Far
+// stated at: $80:E02E block
+// stated at: $80:E03D JSL Palette_DMAUploadFromBankB9
+// stated at: $80:E041 block
+// stated at: $80:E06D JSR CODE_80CC94
+// stated at: $80:E070 block
+// stated at: $80:E075 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

@@ -22,6 +22,40 @@
 // free bytes: $80:E14D $3E direct page, not absolute $003E (shortest)
 // gap: $80:E163-$E164 after the wait point, where the yield resumes in the interpreter; no
 //      translated body, not known
+// stated at: $80:E094 block
+// stated at: $80:E0DD JSR CODE_80C157
+// stated at: $80:E0E0 block
+// stated at: $80:E0E0 JSR CODE_80AF77
+// stated at: $80:E0E3 block
+// stated at: $80:E0EE block
+// stated at: $80:E0F3 block
+// stated at: $80:E0F6 block
+// stated at: $80:E0FE block
+// stated at: $80:E109 block
+// stated at: $80:E10D block
+// stated at: $80:E10F block
+// stated at: $80:E10F AND
+// stated at: $80:E114 block
+// stated at: $80:E11D block
+// stated at: $80:E11F block
+// stated at: $80:E127 block
+// stated at: $80:E12F block
+// stated at: $80:E137 block
+// stated at: $80:E13D block
+// stated at: $80:E142 block
+// stated at: $80:E14A block
+// stated at: $80:E14A JSR CODE_80C955
+// stated at: $80:E14D block
+// stated at: $80:E14F JSR CODE_8083B1
+// stated at: $80:E152 block
+// stated at: $80:E152 JMP CODE_80E165
+// stated at: $80:E155 block
+// stated at: $80:E155 JSR CODE_80C955
+// stated at: $80:E158 block
+// stated at: $80:E15B JSL CODE_B99036
+// stated at: $80:E15F block
+// stated at: $80:E15F JMP CODE_80C9B4
+// stated at: $80:E162 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // steps' operands.
 //
 // free bytes: $80:E168 $28 direct page, not absolute $0028 (shortest)
+// stated at: $80:E165 JSR
+// stated at: $80:E168 block
 //
 // precision: reconstructed
 //

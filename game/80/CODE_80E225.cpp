@@ -47,6 +47,96 @@
 //             branch at $80:E53F must test the entrance number (stated)
 // free bytes: $80:E5C0 JMP $E536 for the branch back to the list loop: no BRA reaches it, and the
 //             block's 10 cycles and the next block at $80:E5C3 fix a 3-byte JMP (stated)
+// stated at: $80:E225 block
+// stated at: $80:E22F block
+// stated at: $80:E240 block
+// stated at: $80:E26B block
+// stated at: $80:E296 block
+// stated at: $80:E29E block
+// stated at: $80:E2A3 block
+// stated at: $80:E2A6 JSL CODE_B99049
+// stated at: $80:E2AA block
+// stated at: $80:E2AC block
+// stated at: $80:E2AF JSL CODE_B99049
+// stated at: $80:E2B3 block
+// stated at: $80:E2B5 JSL CODE_B88261
+// stated at: $80:E2BC block
+// stated at: $80:E2D6 block
+// stated at: $80:E338 block
+// stated at: $80:E340 block
+// stated at: $80:E354 block
+// stated at: $80:E37B block
+// stated at: $80:E382 block
+// stated at: $80:E385 block
+// stated at: $80:E38F JSL
+// stated at: $80:E393 block
+// stated at: $80:E393 PLA
+// stated at: $80:E3A3 block
+// stated at: $80:E3A6 block
+// stated at: $80:E3C0 block
+// stated at: $80:E3D2 block
+// stated at: $80:E3DA block
+// stated at: $80:E3E8 block
+// stated at: $80:E3F4 block
+// stated at: $80:E41A block
+// stated at: $80:E41A JSL
+// stated at: $80:E41E block
+// stated at: $80:E422 block
+// stated at: $80:E42A block
+// stated at: $80:E45A block
+// stated at: $80:E45C block
+// stated at: $80:E462 block
+// stated at: $80:E465 block
+// stated at: $80:E475 block
+// stated at: $80:E475 JSR
+// stated at: $80:E478 block
+// stated at: $80:E478 JSR
+// stated at: $80:E47B block
+// stated at: $80:E47B LDA
+// stated at: $80:E4AE block
+// stated at: $80:E4C9 block
+// stated at: $80:E4E4 block
+// stated at: $80:E4F6 block
+// stated at: $80:E503 block
+// stated at: $80:E516 block
+// stated at: $80:E536 block
+// stated at: $80:E540 block
+// stated at: $80:E543 block
+// stated at: $80:E554 block
+// stated at: $80:E578 BEQ
+// stated at: $80:E57A block
+// stated at: $80:E57F block
+// stated at: $80:E584 block
+// stated at: $80:E589 block
+// stated at: $80:E58E block
+// stated at: $80:E593 block
+// stated at: $80:E598 block
+// stated at: $80:E59D block
+// stated at: $80:E5A2 block
+// stated at: $80:E5A7 block
+// stated at: $80:E5AA block
+// stated at: $80:E5BE block
+// stated at: $80:E5C3 block
+// stated at: $80:E5D2 JSL DMA_UploadToVRAM_Far
+// stated at: $80:E5D6 block
+// stated at: $80:E5E2 block
+// stated at: $80:E5F1 block
+// stated at: $80:E60C block
+// stated at: $80:E610 block
+// stated at: $80:E616 block
+// stated at: $80:E61E block
+// stated at: $80:E62D block
+// stated at: $80:E638 block
+// stated at: $80:E638 JSR CODE_80E695
+// stated at: $80:E63B block
+// stated at: $80:E63D block
+// stated at: $80:E660 block
+// stated at: $80:E676 block
+// stated at: $80:E67B block
+// stated at: $80:E67B SEP
+// stated at: $80:E68C JSR CODE_80CC94
+// stated at: $80:E68F block
+// stated at: $80:E692 JMP CODE_80C1C9
 //
 // precision: reconstructed
 //

@@ -14,6 +14,13 @@
 // free bytes: $80:E354 $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:E312 BRA, not JMP (shortest)
 // extent: $80:E2E4-$E37A, the routine's stated addresses, up to the next label CODE_80E37B
+// stated at: $80:E2E4 block
+// stated at: $80:E2EC block
+// stated at: $80:E2FE block
+// stated at: $80:E306 block
+// stated at: $80:E314 block
+// stated at: $80:E320 block
+// stated at: $80:E324 block
 //
 // precision: reconstructed
 //

@@ -3,6 +3,15 @@
 // $0034 with Z cleared (REP #$02). A = 0 and C = 1 either way; 20 + 17n
 // cycles for n occupied slots passed, 422 when none is free.
 //
+// stated at: $80:E695 block
+// stated at: $80:E695 LDA
+// stated at: $80:E69B block
+// stated at: $80:E6A0 block
+// stated at: $80:E6A0 INY
+// stated at: $80:E6A7 block
+// stated at: $80:E6A9 block
+// stated at: $80:E6A9 RTS
+//
 // precision: instruction
 //
 //   $80:E695  A9 00 00     LDA #$0000  // cycles 6

@@ -38,6 +38,112 @@
 // free bytes: $80:E8C6 $80:E8D0 $80:E8DA $80:E8E4 $80:E8EE $40 direct page, not absolute $0040 (shortest)
 // free bytes: $80:E78B $80:E79C $80:E7D2 $80:E7D7 $80:E7DC $80:E7E1 BRA, not JMP (shortest)
 // free bytes: $80:E819 BRA, not JMP (shortest)
+// stated at: $80:E6B1 block
+// stated at: $80:E6BE JSL NorSpr_ProcessGraphicsDMAQueue
+// stated at: $80:E6C2 block
+// stated at: $80:E6D5 block
+// stated at: $80:E6D8 block
+// stated at: $80:E6F1 JSL DMA_UploadToVRAM_Far
+// stated at: $80:E6F5 block
+// stated at: $80:E70D JSL CODE_BFFA29
+// stated at: $80:E711 block
+// stated at: $80:E719 block
+// stated at: $80:E72B JSL CODE_B99049
+// stated at: $80:E72F block
+// stated at: $80:E740 JSR CODE_80CC94
+// stated at: $80:E743 block
+// stated at: $80:E746 JMP CODE_80C1C9
+// stated at: $80:E749 block
+// stated at: $80:E74B not met: the frame count's block at $80:E749 (LDA $28, INC A, BNE $E751) runs to the stated block at $80:E74E; the call to CODE_809B8C is at $80:E84B
+// stated at: $80:E74E block
+// stated at: $80:E751 block
+// stated at: $80:E753 JSR CODE_80C157
+// stated at: $80:E756 block
+// stated at: $80:E75E block
+// stated at: $80:E766 block
+// stated at: $80:E771 block
+// stated at: $80:E776 block
+// stated at: $80:E77E block
+// stated at: $80:E78B block
+// stated at: $80:E78D block
+// stated at: $80:E794 block
+// stated at: $80:E796 block
+// stated at: $80:E79E block
+// stated at: $80:E7A6 block
+// stated at: $80:E7B1 block
+// stated at: $80:E7BC block
+// stated at: $80:E7C7 block
+// stated at: $80:E7D2 block
+// stated at: $80:E7D4 block
+// stated at: $80:E7D9 block
+// stated at: $80:E7DE block
+// stated at: $80:E7E3 block
+// stated at: $80:E7E6 block
+// stated at: $80:E7E9 block
+// stated at: $80:E7E9 JSR CODE_80AF77
+// stated at: $80:E7EC block
+// stated at: $80:E7FA block
+// stated at: $80:E7FD block
+// stated at: $80:E805 block
+// stated at: $80:E80D block
+// stated at: $80:E812 block
+// stated at: $80:E819 block
+// stated at: $80:E81B block
+// stated at: $80:E822 block
+// stated at: $80:E82A block
+// stated at: $80:E830 block
+// stated at: $80:E835 block
+// stated at: $80:E838 block
+// stated at: $80:E84B JSR CODE_809B8C
+// stated at: $80:E84E block
+// stated at: $80:E863 block
+// stated at: $80:E866 JSR CODE_80C955
+// stated at: $80:E869 block
+// stated at: $80:E869 JSL CODE_B89256
+// stated at: $80:E86D block
+// stated at: $80:E86D JMP CODE_80817B
+// stated at: $80:E870 block
+// stated at: $80:E877 block
+// stated at: $80:E87C block
+// stated at: $80:E881 block
+// stated at: $80:E886 block
+// stated at: $80:E88B block
+// stated at: $80:E890 block
+// stated at: $80:E89D block
+// stated at: $80:E8A2 block
+// stated at: $80:E8A7 block
+// stated at: $80:E8AC block
+// stated at: $80:E8AC JMP CODE_80806F
+// stated at: $80:E8AF block
+// stated at: $80:E8B4 JMP CODE_80806F
+// stated at: $80:E8B7 block
+// stated at: $80:E8BE JMP CODE_80E1F8
+// stated at: $80:E8C1 block
+// stated at: $80:E8C8 JMP CODE_80E1F8
+// stated at: $80:E8CB block
+// stated at: $80:E8D2 JMP CODE_80E1F8
+// stated at: $80:E8D5 block
+// stated at: $80:E8DC JMP CODE_80E1F8
+// stated at: $80:E8DF block
+// stated at: $80:E8E6 JMP CODE_80E1F8
+// stated at: $80:E8E9 block
+// stated at: $80:E8F0 JMP CODE_80E1F8
+// stated at: $80:E8F3 block
+// stated at: $80:E8F3 JMP CODE_80F423
+// stated at: $80:E8F6 block
+// stated at: $80:E8F6 JMP CODE_80EAA6
+// stated at: $80:E8F9 block
+// stated at: $80:E8F9 JMP CODE_80EFDC
+// stated at: $80:E8FC block
+// stated at: $80:E8FC JSR CODE_80CF2D
+// stated at: $80:E8FF block
+// stated at: $80:E8FF JSR CODE_80C96F
+// stated at: $80:E902 block
+// stated at: $80:E902 JSL CODE_BCF12C
+// stated at: $80:E906 block
+// stated at: $80:E906 JSL CODE_B89F08
+// stated at: $80:E90A block
+// stated at: $80:E90A JSR CODE_80CC94
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // translated body and are not listed); without it the routine returns 0.
 // gap: $80:E90E-$E90F the two bytes after the wait, up to CODE_80E910: no translated body;
 //      the interpreter runs them when the game resumes at $80:E90E
+// stated at: $80:E90D block
 //
 // precision: instruction
 //

@@ -3,6 +3,8 @@
 // (the low byte of CODE_80C1E4's count operand, $00) to VMDATA. VMAIN is the
 // caller's. Leaves A = $1801.
 //
+// stated at: $80:E910 block
+//
 // precision: instruction
 //
 //   $80:E910  8D 16 21     STA $2116  // cycles 56

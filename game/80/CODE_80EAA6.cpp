@@ -27,6 +27,59 @@
 // free bytes: $80:ED14 $80:ED2B $50 direct page, not absolute $0050 (shortest)
 // free bytes: $80:EDC5 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:EBC9 $80:EBF0 $80:EC03 $80:EC25 $80:ECA7 BRA, not JMP (shortest)
+// stated at: $80:EAA6 block
+// stated at: $80:EAA9 block
+// stated at: $80:EAB0 block
+// stated at: $80:EAB4 block
+// stated at: $80:EAB7 block
+// stated at: $80:EAD2 block
+// stated at: $80:EAE5 block
+// stated at: $80:EAF8 block
+// stated at: $80:EB0B block
+// stated at: $80:EB1E block
+// stated at: $80:EB2B block
+// stated at: $80:EB38 block
+// stated at: $80:EB53 block
+// stated at: $80:EB86 block
+// stated at: $80:EB94 block
+// stated at: $80:EB9C block
+// stated at: $80:EB9F block
+// stated at: $80:EBAA block
+// stated at: $80:EBAD block
+// stated at: $80:EBB1 block
+// stated at: $80:EBB8 block
+// stated at: $80:EBCB block
+// stated at: $80:EBCF block
+// stated at: $80:EBD7 block
+// stated at: $80:EBDB block
+// stated at: $80:EBDF block
+// stated at: $80:EBF2 block
+// stated at: $80:EC05 block
+// stated at: $80:EC09 block
+// stated at: $80:EC0D block
+// stated at: $80:EC27 block
+// stated at: $80:EC3F block
+// stated at: $80:EC4F block
+// stated at: $80:EC66 block
+// stated at: $80:EC7D block
+// stated at: $80:EC85 block
+// stated at: $80:EC9A block
+// stated at: $80:ECA9 block
+// stated at: $80:ECC4 block
+// stated at: $80:ECD1 block
+// stated at: $80:ECD5 block
+// stated at: $80:ECD8 block
+// stated at: $80:ECFB block
+// stated at: $80:ECFE block
+// stated at: $80:ED03 block
+// stated at: $80:ED28 block
+// stated at: $80:ED28 AND
+// stated at: $80:ED49 block
+// stated at: $80:ED49 AND
+// stated at: $80:ED68 block
+// stated at: $80:ED68 AND
+// stated at: $80:ED7B block
+// stated at: $80:EDC5 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,8 @@
 //
 // free bytes: $80:EE25 $42 direct page, not absolute $0042 (shortest)
 // free bytes: $80:EE2C $44 direct page, not absolute $0044 (shortest)
+// stated at: $80:EE39 JSL Palette_DMAUploadFromBankB9
+// stated at: $80:EE3D RTS
 //
 // precision: reconstructed
 //

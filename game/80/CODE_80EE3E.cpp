@@ -14,6 +14,12 @@
 // addresses.
 //
 // free bytes: $80:EE3E $4A direct page, not absolute $004A (shortest)
+// stated at: $80:EE55 not met: the stores of the first step and the LDA #$6000 take 26 bytes from $80:EE3E, so the JSR is at $80:EE58; the calls from $80:EE6A on fix every later length
+// stated at: $80:EE6A JSL DMA_UploadToVRAM_Far
+// stated at: $80:EE71 JSR CODE_80C1E4
+// stated at: $80:EE77 JSR CODE_80C1E4
+// stated at: $80:EE7D JSR CODE_80C1E4
+// stated at: $80:EEA2 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // pair or pair of pairs, VMADD = 0 by STZ, the register loads before each
 // call in the order the steps name them); the routine ending directly
 // before $80:F2EB fixes their total length.
+// extent: $80:F277-$F2EA, the routine's stated entry and the per-frame routine at $80:F2EB stated right after its last instruction
 //
 // free bytes: $80:F2E3 $28 direct page, not absolute $0028 (shortest)
 //

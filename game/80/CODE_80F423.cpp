@@ -24,6 +24,7 @@
 // free bytes: $80:F560 $80:F576 $80:F57E $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F562 $80:F580 $38 direct page, not absolute $0038 (shortest)
 // free bytes: $80:F568 $80:F578 BRA, not JMP (shortest)
+// stated at: $80:F58C JSR
 //
 // precision: reconstructed
 //

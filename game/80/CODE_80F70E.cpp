@@ -27,6 +27,31 @@
 // free bytes: $80:F84E $7A direct page, not absolute $007A (shortest)
 // free bytes: $80:F856 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:F7B5 BRA, not JMP (shortest)
+// stated at: $80:F70E block
+// stated at: $80:F711 block
+// stated at: $80:F71B block
+// stated at: $80:F71E block
+// stated at: $80:F74F block
+// stated at: $80:F762 block
+// stated at: $80:F775 block
+// stated at: $80:F77B block
+// stated at: $80:F781 block
+// stated at: $80:F787 block
+// stated at: $80:F78F block
+// stated at: $80:F7A2 block
+// stated at: $80:F7B5 block
+// stated at: $80:F7B7 block
+// stated at: $80:F7CA block
+// stated at: $80:F7CD block
+// stated at: $80:F7D5 block
+// stated at: $80:F7DB block
+// stated at: $80:F7E6 block
+// stated at: $80:F7F9 block
+// stated at: $80:F804 block
+// stated at: $80:F80F block
+// stated at: $80:F81A block
+// stated at: $80:F82D block
+// stated at: $80:F856 block
 //
 // precision: reconstructed
 //

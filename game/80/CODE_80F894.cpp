@@ -43,6 +43,7 @@
 // free bytes: $80:FB71-$FB7E A = $0020 loaded before BIT $057D, TRB $057D and JMP $E1F8 in the six bytes of exit 3 (stated)
 // free bytes: $80:FB96 BCS over JMP $DF7E for the carry-clear exit (stated)
 // free bytes: $80:F894-$FC2A $28 $4C $6C $6E $7A direct page, not absolute (shortest)
+// stated at: $80:FB7F JSR CODE_80C955
 //
 // precision: reconstructed
 //

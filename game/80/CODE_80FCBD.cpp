@@ -17,6 +17,12 @@
 // free bytes: $80:FD8C $80:FD92 $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FD49 $44 direct page, not absolute $0044 (shortest)
 // free bytes: $80:FD02 BRA, not JMP (shortest)
+// stated at: $80:FCC0 JSL CODE_B8946F
+// stated at: $80:FCC6 RTS
+// stated at: $80:FD2E JSR CODE_80FDA1
+// stated at: $80:FD8A REP
+// stated at: $80:FD97 SEP
+// stated at: $80:FDA0 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:FE48 RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // gap: $80:FE81-$FE82 after the stated RTS at $80:FE80, the routine's last byte, before
 //      CODE_80FE83: not this routine's; not known
 // extent: $80:FE49-$FE80, the routine's stated addresses (its RTS at $80:FE80)
+// stated at: $80:FE80 RTS
 //
 // precision: reconstructed
 //

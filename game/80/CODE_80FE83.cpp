@@ -11,6 +11,14 @@
 // free bytes: $80:FE95 $80:FEB9 $80:FEBB $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FEB7 BRA, not JMP (shortest)
 // extent: $80:FE83-$FED8, the routine's stated addresses (its RTS at $80:FED8), up to the next label CODE_80FED9
+// stated at: $80:FE86 JSR
+// stated at: $80:FE8C JSR
+// stated at: $80:FE92 JSR
+// stated at: $80:FE9E JSR
+// stated at: $80:FEAC JSR
+// stated at: $80:FEBD JSR
+// stated at: $80:FEC3 JSR
+// stated at: $80:FED5 JSR
 //
 // precision: reconstructed
 //

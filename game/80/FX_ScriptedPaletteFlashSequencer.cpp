@@ -40,6 +40,11 @@
 // free bytes: $80:B0A1 $80:B0B0 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:B094 BRA, not JMP (shortest)
 // extent: $80:B011-$B1B9, the routine's stated addresses, up to the next label CODE_80B1BA
+// stated at: $80:B0E8 block
+// stated at: $80:B13F block
+// stated at: $80:B1A5 block
+// stated at: $80:B1A6 block
+// stated at: $80:B1AB block
 //
 // precision: reconstructed
 //

@@ -21,6 +21,29 @@
 // free bytes: $80:89A0 $80:89F2 $80:89F9 $80:8A67 $80:8B34 $80:8B3B $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:8B62 $80:8B79 $80:8B8D $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:89A9 $80:89AD $80:8B77 $80:8B80 $80:8B85 $4C direct page, not absolute $004C (shortest)
+// stated at: $80:89A0 block
+// stated at: $80:89BB block
+// stated at: $80:89E1 block
+// stated at: $80:89EC block
+// stated at: $80:89F9 block
+// stated at: $80:8A20 block
+// stated at: $80:8A28 block
+// stated at: $80:8A30 block
+// stated at: $80:8A5F block
+// stated at: $80:8A67 block
+// stated at: $80:8A97 block
+// stated at: $80:8A9F block
+// stated at: $80:8AA7 block
+// stated at: $80:8AAF block
+// stated at: $80:8B0E block
+// stated at: $80:8B1F block
+// stated at: $80:8B3B block
+// stated at: $80:8B6C block
+// stated at: $80:8B6F block
+// stated at: $80:8B80 block
+// stated at: $80:8B87 block
+// stated at: $80:8BA7 block
+// stated at: $80:8BA7 RTS
 //
 // precision: reconstructed
 //

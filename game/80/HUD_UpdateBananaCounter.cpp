@@ -12,6 +12,16 @@
 // next routine's address fix the instruction lengths.
 //
 // free bytes: $80:A379 $80:A388 BRA, not JMP (shortest)
+// stated at: $80:A345 block
+// stated at: $80:A348 block
+// stated at: $80:A350 block
+// stated at: $80:A355 RTS
+// stated at: $80:A356 block
+// stated at: $80:A35E block
+// stated at: $80:A366 block
+// stated at: $80:A376 block
+// stated at: $80:A37B block
+// stated at: $80:A37F block
 //
 // precision: reconstructed
 //

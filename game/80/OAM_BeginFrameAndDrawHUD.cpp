@@ -25,6 +25,14 @@
 // free bytes: $80:A1CC $4A direct page, not absolute $004A (shortest)
 // free bytes: $80:A1D6 $77 direct page, not absolute $0077 (shortest)
 // free bytes: $80:A19F BRA, not JMP (shortest)
+// stated at: $80:A150 JSL CODE_B88344
+// stated at: $80:A1AB JSR CODE_80A503
+// stated at: $80:A1AE JSR HUD_UpdateBananaCounter
+// stated at: $80:A1B1 JSL CODE_B8B529
+// stated at: $80:A1B5 JSL CODE_B88708
+// stated at: $80:A1B9 JSL CODE_BBA849
+// stated at: $80:A1BD JMP CODE_80A49D
+// stated at: $80:A1DD JSL CODE_BCB38E
 //
 // precision: reconstructed
 //

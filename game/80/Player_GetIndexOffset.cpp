@@ -5,6 +5,7 @@
 //
 // free bytes: none
 // extent: $80:9BA0-$9BAF, the routine's stated addresses, up to the next label CODE_809BB0
+// stated at: $80:9BAF RTS
 //
 // precision: reconstructed
 //

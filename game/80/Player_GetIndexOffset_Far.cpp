@@ -4,6 +4,9 @@
 //
 // free bytes: none
 // extent: $80:9B9C-$9B9F, the routine's stated addresses, up to the next label Player_GetIndexOffset
+// stated at: $80:9B9C block
+// stated at: $80:9B9C JSR Player_GetIndexOffset
+// stated at: $80:9B9F RTL
 //
 // precision: reconstructed
 //

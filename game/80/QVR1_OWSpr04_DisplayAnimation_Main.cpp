@@ -1,6 +1,8 @@
 // World-map type $04, a figure that only shows its animation: runs the
 // slot's animation script and returns.
 // extent: $80:D4B3-$D4B7, the routine's stated addresses, up to the next label QVR1_OWSpr00_None_Main
+// stated at: $80:D4B3 JSL CODE_BCEF9A
+// stated at: $80:D4B7 RTS
 //
 // precision: instruction
 //

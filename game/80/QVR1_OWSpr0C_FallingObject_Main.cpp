@@ -4,6 +4,10 @@
 // when its bit 15 is clear or it is $C000 or more unsigned (a faster fall
 // keeps the old velocity), and the free vertical step CODE_80D0ED moves it.
 // extent: $80:D457-$D472, the routine's stated addresses, up to the next label QVR1_OWSpr08_StartledGrizzle_Main
+// stated at: $80:D457 JSL CODE_BCEF9A
+// stated at: $80:D45B JSR CODE_80D121
+// stated at: $80:D46F JSR CODE_80D0ED
+// stated at: $80:D472 RTS
 //
 // precision: instruction
 //

@@ -1,6 +1,7 @@
 // World-map type $0E, the TNT barrel: its y $0BC1,X becomes slot 0's y
 // ($0BC1, absolute) plus $24, with 16-bit wrap; nothing else changes.
 // extent: $80:D4BA-$D4C4, the routine's stated addresses, the last of the routines that lie back to back up to that address
+// stated at: $80:D4C4 RTS
 //
 // precision: instruction
 //

@@ -5,6 +5,8 @@
 // return by RTL to the query's caller; any other pointer value is continued
 // by the interpreter at $81:value.
 //
+// stated at: $81:800A JMP
+//
 // precision: instruction
 //
 //   $81:8003  85 4C        STA $4C

@@ -1,6 +1,8 @@
 // Tile-shape height routine. No surface: -1 ($FFFF) at every offset. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:854A RTS
+//
 // precision: instruction
 //
 //   $81:8547  A9 FF FF     LDA #$FFFF

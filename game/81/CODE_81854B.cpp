@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 31 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:854E RTS
+//
 // precision: instruction
 //
 //   $81:854B  A9 1F 00     LDA #$001F

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 27 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:8552 RTS
+//
 // precision: instruction
 //
 //   $81:854F  A9 1B 00     LDA #$001B

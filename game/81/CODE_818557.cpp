@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 19 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:855A RTS
+//
 // precision: instruction
 //
 //   $81:8557  A9 13 00     LDA #$0013

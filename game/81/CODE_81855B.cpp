@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 15 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:855E RTS
+//
 // precision: instruction
 //
 //   $81:855B  A9 0F 00     LDA #$000F

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 11 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:8562 RTS
+//
 // precision: instruction
 //
 //   $81:855F  A9 0B 00     LDA #$000B

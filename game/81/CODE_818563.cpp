@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 7 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:8566 RTS
+//
 // precision: instruction
 //
 //   $81:8563  A9 07 00     LDA #$0007

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Flat: height 3 at every offset. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:856A RTS
+//
 // precision: instruction
 //
 //   $81:8567  A9 03 00     LDA #$0003

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 4: height = offset x 4. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:8574 RTS
+//
 // precision: instruction
 //
 //   $81:8572  0A           ASL A

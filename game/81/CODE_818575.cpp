@@ -2,6 +2,8 @@
 // surface, below offset 4). A is the probe's offset in its 16-pixel column
 // (0-15); the height comes back in A.
 //
+// stated at: $81:857B RTS
+//
 // precision: instruction
 //
 //   $81:8575  0A           ASL A

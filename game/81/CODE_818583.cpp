@@ -2,6 +2,8 @@
 // surface, below offset 12). A is the probe's offset in its 16-pixel column
 // (0-15); the height comes back in A.
 //
+// stated at: $81:8589 RTS
+//
 // precision: instruction
 //
 //   $81:8583  0A           ASL A

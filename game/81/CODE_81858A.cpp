@@ -2,6 +2,9 @@
 // is below 15, else 15. A is the probe's offset in its 16-pixel column (0-15);
 // the height comes back in A.
 //
+// stated at: $81:8595 LDA
+// stated at: $81:8598 RTS
+//
 // precision: instruction
 //
 //   $81:858A  0A           ASL A

@@ -2,6 +2,9 @@
 // up, else 15. A is the probe's offset in its 16-pixel column (0-15); the
 // height comes back in A.
 //
+// stated at: $81:85A4 LDA
+// stated at: $81:85A7 RTS
+//
 // precision: instruction
 //
 //   $81:8599  0A           ASL A

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 2: height = offset x 2 + 8. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:85B9 RTS
+//
 // precision: instruction
 //
 //   $81:85B4  0A           ASL A

@@ -2,6 +2,8 @@
 // surface, below offset 8). A is the probe's offset in its 16-pixel column
 // (0-15); the height comes back in A.
 //
+// stated at: $81:85C7 RTS
+//
 // precision: instruction
 //
 //   $81:85C2  0A           ASL A

@@ -2,6 +2,8 @@
 // flags stay as on entry). A is the probe's offset in its 16-pixel column
 // (0-15); the height comes back in A.
 //
+// stated at: $81:85DD RTS
+//
 // precision: instruction
 //
 //   $81:85DD  60           RTS

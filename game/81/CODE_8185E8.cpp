@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 1: height = offset + 12. A is the probe's
 // offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:85EC RTS
+//
 // precision: instruction
 //
 //   $81:85E8  18           CLC

@@ -2,6 +2,8 @@
 // offset + 20; returns X = the offset. A is the probe's offset in its 16-pixel
 // column (0-15); the height comes back in A.
 //
+// stated at: $81:8627 RTS
+//
 // precision: instruction
 //
 //   $81:861B  AA           TAX

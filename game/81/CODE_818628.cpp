@@ -2,6 +2,8 @@
 // offset + 16; returns X = the offset. A is the probe's offset in its 16-pixel
 // column (0-15); the height comes back in A.
 //
+// stated at: $81:8634 RTS
+//
 // precision: instruction
 //
 //   $81:8628  AA           TAX

@@ -2,6 +2,8 @@
 // offset (0-255); returns X = the offset. A is the probe's offset in its
 // 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:8664 RTS
+//
 // precision: instruction
 //
 //   $81:865C  AA           TAX

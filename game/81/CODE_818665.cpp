@@ -3,6 +3,8 @@
 // offset. A is the probe's offset in its 16-pixel column (0-15); the height
 // comes back in A.
 //
+// stated at: $81:8671 RTS
+//
 // precision: instruction
 //
 //   $81:8665  AA           TAX

@@ -3,6 +3,8 @@
 // offset. A is the probe's offset in its 16-pixel column (0-15); the height
 // comes back in A.
 //
+// stated at: $81:867E RTS
+//
 // precision: instruction
 //
 //   $81:8672  AA           TAX

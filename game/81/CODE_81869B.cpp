@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 1/4: height = offset / 4 + 12. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:86A1 RTS
+//
 // precision: instruction
 //
 //   $81:869B  4A           LSR A

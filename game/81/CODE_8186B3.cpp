@@ -2,6 +2,8 @@
 // (negative below offset 8). A is the probe's offset in its 16-pixel column
 // (0-15); the height comes back in A.
 //
+// stated at: $81:86B8 RTS
+//
 // precision: instruction
 //
 //   $81:86B3  4A           LSR A

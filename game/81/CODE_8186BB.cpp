@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 1/2: height = offset / 2 + 4. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:86C0 RTS
+//
 // precision: instruction
 //
 //   $81:86BB  4A           LSR A

@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 1/2: height = offset / 2 + 16. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:86D2 RTS
+//
 // precision: instruction
 //
 //   $81:86CD  4A           LSR A

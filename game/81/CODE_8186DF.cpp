@@ -1,6 +1,8 @@
 // Tile-shape height routine. Slope 1/2: height = offset / 2 + 28. A is the
 // probe's offset in its 16-pixel column (0-15); the height comes back in A.
 //
+// stated at: $81:86E4 RTS
+//
 // precision: instruction
 //
 //   $81:86DF  4A           LSR A

@@ -3,6 +3,8 @@
 // the main layer's $08A3 but without recording it: it runs before the main
 // layer's upload in the same vertical blank.
 //
+// stated at: $81:890D RTL
+//
 // precision: instruction
 //
 //   $81:88A8  AD 8B 08     LDA $088B  // cycles 15

@@ -19,6 +19,23 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// stated at: $81:890E block
+// stated at: $81:8919 block
+// stated at: $81:8919 RTL
+// stated at: $81:891A block
+// stated at: $81:892A block
+// stated at: $81:892F block
+// stated at: $81:8936 block
+// stated at: $81:895E block
+// stated at: $81:8962 block
+// stated at: $81:8967 block
+// stated at: $81:8981 block
+// stated at: $81:8996 block
+// stated at: $81:899A block
+// stated at: $81:89C2 block
+// stated at: $81:89C7 block
+// stated at: $81:89EF block
+//
 // precision: instruction
 //
 //   $81:890E  AD 95 08     LDA $0895  // cycles 15

@@ -11,6 +11,16 @@
 // RTLs: 1 the main layer's CODE_81890E, any other non-zero answer the
 // second layer's CODE_818CEF).
 //
+// stated at: $81:8A18 block
+// stated at: $81:8A1D block
+// stated at: $81:8A30 block
+// stated at: $81:8A45 block
+// stated at: $81:8A45 RTL
+// stated at: $81:8A46 block
+// stated at: $81:8A59 block
+// stated at: $81:8A6E block
+// stated at: $81:8A6E RTL
+//
 // precision: instruction
 //
 //   $81:8A18  AD A1 08     LDA $08A1

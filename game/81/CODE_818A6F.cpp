@@ -6,6 +6,14 @@
 // + $0400, each by DMA on channel 0; VMAIN must hold $80. Otherwise returns
 // at once, writing nothing.
 //
+// stated at: $81:8A6F block
+// stated at: $81:8A7A block
+// stated at: $81:8A7B block
+// stated at: $81:8A83 block
+// stated at: $81:8A88 block
+// stated at: $81:8A8F block
+// stated at: $81:8AE8 RTL
+//
 // precision: instruction
 //
 //   $81:8A6F  AD 95 08     LDA $0895  // cycles 15

@@ -3,6 +3,8 @@
 // main layer's $08A7 but without recording it: it runs before the main
 // layer's upload in the same vertical blank.
 //
+// stated at: $81:8B5F RTL
+//
 // precision: instruction
 //
 //   $81:8AE9  AD 95 08     LDA $0895  // cycles 15

@@ -9,6 +9,9 @@
 //
 // free bytes: $81:8B71 $81:8B77 $81:8B81 $81:8B87 $D3 direct page, not absolute $00D3 (shortest)
 // extent: $81:8B6B-$8B93, the routine's stated addresses
+// stated at: $81:8B79 JSL Level_BuildTilemapColumn_TypeA
+// stated at: $81:8B7D JSL CODE_81890E
+// stated at: $81:8B8C JSL Level_BuildTilemapColumn_TypeA
 //
 // precision: reconstructed
 //

@@ -15,6 +15,18 @@
 // cannot reach back that far, and its 41 bytes fill the space to the next
 // routine.
 //
+// stated at: $81:8CEF block
+// stated at: $81:8CFA RTL
+// stated at: $81:8CFB LDA
+// stated at: $81:8D0F LDA
+// stated at: $81:8D14 LDA
+// stated at: $81:8D1B TAY
+// stated at: $81:8D3E LDA
+// stated at: $81:8D46 PLB
+// stated at: $81:8D66 STA
+// stated at: $81:8D77 PLB
+// stated at: $81:8DA3 PLB
+//
 // precision: instruction
 //
 //   $81:8CEF  AD 95 08     LDA $0895  // cycles 15

@@ -5,6 +5,8 @@
 //
 // free bytes: none
 // extent: $81:9370-$9373, the routine's stated addresses, up to the next label CODE_819374
+// stated at: $81:9370 block
+// stated at: $81:9373 block
 //
 // precision: reconstructed
 //

@@ -27,6 +27,33 @@
 // free bytes: $81:93FD $81:9405 $81:940C $81:941C $81:9423 $50 direct page, not absolute $0050 (shortest)
 // free bytes: $81:941A $81:9432 BRA, not JMP (shortest)
 // extent: $81:9374-$9488, the routine's stated addresses, up to the next label HDMA_BuildParallaxScrollTables
+// stated at: $81:9374 block
+// stated at: $81:937B block
+// stated at: $81:937C block
+// stated at: $81:93B7 block
+// stated at: $81:93CF block
+// stated at: $81:93DF block
+// stated at: $81:93E2 block
+// stated at: $81:93E7 block
+// stated at: $81:93EA block
+// stated at: $81:9405 block
+// stated at: $81:940C block
+// stated at: $81:941A block
+// stated at: $81:941C block
+// stated at: $81:9423 block
+// stated at: $81:9432 block
+// stated at: $81:9434 block
+// stated at: $81:9437 block
+// stated at: $81:9440 block
+// stated at: $81:9446 block
+// stated at: $81:944D block
+// stated at: $81:945E block
+// stated at: $81:945F block
+// stated at: $81:9466 block
+// stated at: $81:9478 block
+// stated at: $81:9479 block
+// stated at: $81:947C block
+// stated at: $81:9488 block
 //
 // precision: reconstructed
 //

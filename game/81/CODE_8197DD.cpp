@@ -13,6 +13,11 @@
 //
 // free bytes: none
 // extent: $81:97DD-$9854, the routine's stated addresses
+// stated at: $81:97DD block
+// stated at: $81:9820 block
+// stated at: $81:983B block
+// stated at: $81:9841 block
+// stated at: $81:984D block
 //
 // precision: reconstructed
 //

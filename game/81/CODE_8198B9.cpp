@@ -8,6 +8,13 @@
 //
 // free bytes: none
 // extent: $81:98B9-$98D7, the routine's stated addresses, up to the next label CODE_8198D8
+// stated at: $81:98B9 block
+// stated at: $81:98BC JSR CODE_8199A9
+// stated at: $81:98BF block
+// stated at: $81:98BF JSR CODE_8199B9
+// stated at: $81:98C2 block
+// stated at: $81:98C5 block
+// stated at: $81:98D7 block
 //
 // precision: reconstructed
 //

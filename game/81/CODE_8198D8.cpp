@@ -11,6 +11,15 @@
 // free bytes: $81:98E5 $81:98E9 $81:98F5 $81:98FA $81:9909 $81:990E $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:98EC $81:9900 $81:991B $4E direct page, not absolute $004E (shortest)
 // extent: $81:98D8-$992E, the routine's stated addresses, up to the next label CODE_81992F
+// stated at: $81:98D8 block
+// stated at: $81:98DE block
+// stated at: $81:9915 block
+// stated at: $81:9918 block
+// stated at: $81:9928 block
+// stated at: $81:9928 JSR CODE_8199A9
+// stated at: $81:992B block
+// stated at: $81:992B JSR CODE_8199B9
+// stated at: $81:992E block
 //
 // precision: reconstructed
 //

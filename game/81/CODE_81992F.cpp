@@ -11,6 +11,14 @@
 // free bytes: $81:993C $81:9941 $81:9951 $81:9956 $81:9988 $81:9993 $4E direct page, not absolute $004E (shortest)
 // free bytes: $81:9947 $81:995B $81:9962 $81:9977 $81:9981 $81:9995 $4C direct page, not absolute $004C (shortest)
 // extent: $81:992F-$99A8, the routine's stated addresses, up to the next label CODE_8199A9
+// stated at: $81:992F block
+// stated at: $81:9932 block
+// stated at: $81:996F block
+// stated at: $81:99A2 block
+// stated at: $81:99A2 JSR CODE_8199A9
+// stated at: $81:99A5 block
+// stated at: $81:99A5 JSR CODE_8199B9
+// stated at: $81:99A8 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 //
 // free bytes: none
 // extent: $81:99A9-$99B8, the routine's stated addresses, up to the next label CODE_8199B9
+// stated at: $81:99A9 block
+// stated at: $81:99B8 block
 //
 // precision: reconstructed
 //

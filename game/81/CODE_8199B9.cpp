@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // extent: $81:99B9-$9A06, the routine's stated addresses, up to the next label CODE_819A07
+// stated at: $81:99B9 block
 //
 // precision: reconstructed
 //

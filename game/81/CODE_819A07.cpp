@@ -10,6 +10,14 @@
 // free bytes: $81:9A13 $81:9A1D $81:9A24 $81:9A39 $81:9A4D $81:9A5E $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:9A43 $81:9A47 $81:9A54 $81:9A58 $4E direct page, not absolute $004E (shortest)
 // extent: $81:9A07-$9A71, the routine's stated addresses, up to the next label CODE_819A72
+// stated at: $81:9A07 block
+// stated at: $81:9A0A block
+// stated at: $81:9A31 block
+// stated at: $81:9A6B block
+// stated at: $81:9A6B JSR CODE_8199A9
+// stated at: $81:9A6E block
+// stated at: $81:9A6E JSR CODE_8199B9
+// stated at: $81:9A71 block
 //
 // precision: reconstructed
 //

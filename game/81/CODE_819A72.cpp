@@ -11,6 +11,14 @@
 // free bytes: $81:9AC6 $81:9ADE $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:9AB8 $81:9ABD $81:9AD0 $81:9AD5 $4E direct page, not absolute $004E (shortest)
 // extent: $81:9A72-$9AF1, the routine's stated addresses, up to the next label CODE_819AF2
+// stated at: $81:9A72 block
+// stated at: $81:9A75 block
+// stated at: $81:9A9C block
+// stated at: $81:9AEB block
+// stated at: $81:9AEB JSR CODE_8199A9
+// stated at: $81:9AEE block
+// stated at: $81:9AEE JSR CODE_8199B9
+// stated at: $81:9AF1 block
 //
 // precision: reconstructed
 //

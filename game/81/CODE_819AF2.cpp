@@ -12,6 +12,12 @@
 //
 // free bytes: none
 // extent: $81:9AF2-$9B77, the routine's stated addresses, up to the next label CODE_819B78
+// stated at: $81:9AF2 block
+// stated at: $81:9B35 block
+// stated at: $81:9B38 block
+// stated at: $81:9B4B block
+// stated at: $81:9B4E block
+// stated at: $81:9B6C block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,21 @@
 // free bytes: $81:9B78 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $81:9B84 $81:9B9F $3E direct page, not absolute $003E (shortest)
 // extent: $81:9B78-$9BC8, the routine's stated addresses
+// stated at: $81:9B78 block
+// stated at: $81:9B7F block
+// stated at: $81:9B84 block
+// stated at: $81:9B8B block
+// stated at: $81:9B90 block
+// stated at: $81:9B95 block
+// stated at: $81:9B9A block
+// stated at: $81:9B9F block
+// stated at: $81:9BA6 block
+// stated at: $81:9BAB block
+// stated at: $81:9BB0 block
+// stated at: $81:9BB5 block
+// stated at: $81:9BBA block
+// stated at: $81:9BBF block
+// stated at: $81:9BC4 block
 //
 // precision: reconstructed
 //

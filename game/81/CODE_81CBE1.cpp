@@ -12,6 +12,11 @@
 //
 // free bytes: none
 // extent: $81:CBE1-$CC33, the routine's stated addresses, up to the next label CODE_81CC34
+// stated at: $81:CBE1 block
+// stated at: $81:CBFC block
+// stated at: $81:CC12 block
+// stated at: $81:CC1F block
+// stated at: $81:CC27 block
 //
 // precision: reconstructed
 //

@@ -15,6 +15,9 @@
 // free bytes: $81:CC57 $E5 direct page, not absolute $00E5 (shortest)
 // free bytes: $81:CC5C $E6 direct page, not absolute $00E6 (shortest)
 // extent: $81:CC34-$CC63, the routine's stated addresses, up to the next label CODE_81CC64
+// stated at: $81:CC34 block
+// stated at: $81:CC36 JSR CODE_81CC64
+// stated at: $81:CC39 block
 //
 // precision: reconstructed
 //

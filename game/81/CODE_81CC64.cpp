@@ -25,6 +25,18 @@
 // free bytes: $81:CCA0 $E5 direct page, not absolute $00E5 (shortest)
 // free bytes: $81:CCA2 $E6 direct page, not absolute $00E6 (shortest)
 // extent: $81:CC64-$CCA4, the routine's stated addresses, up to the next label CODE_81CCA5
+// stated at: $81:CC64 block
+// stated at: $81:CC6A JSR CODE_81CCC2
+// stated at: $81:CC6D block
+// stated at: $81:CC77 JSR CODE_81CCA5
+// stated at: $81:CC7A block
+// stated at: $81:CC84 JSR CODE_81CCA5
+// stated at: $81:CC87 block
+// stated at: $81:CC95 block
+// stated at: $81:CC97 block
+// stated at: $81:CC9D JSR CODE_81CCC2
+// stated at: $81:CCA0 block
+// stated at: $81:CCA4 RTS
 //
 // precision: reconstructed
 //

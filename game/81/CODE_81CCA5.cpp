@@ -11,6 +11,11 @@
 //
 // free bytes: none
 // extent: $81:CCA5-$CCC1, the routine's stated addresses, up to the next label CODE_81CCC2
+// stated at: $81:CCA5 block
+// stated at: $81:CCAB JSR CODE_81CCE2
+// stated at: $81:CCAE block
+// stated at: $81:CCB0 block
+// stated at: $81:CCC1 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,12 @@
 //
 // free bytes: none
 // extent: $81:CCC2-$CCDE, the routine's stated addresses, up to the next label CODE_81CCDF
+// stated at: $81:CCC2 block
+// stated at: $81:CCC8 JSR CODE_81CCDF
+// stated at: $81:CCCB block
+// stated at: $81:CCCD block
+// stated at: $81:CCDE block
+// stated at: $81:CCDE RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 //
 // free bytes: none
 // extent: $81:CCDF-$CCE1, the routine's stated addresses, up to the next label CODE_81CCE2
+// stated at: $81:CCDF block
 //
 // precision: reconstructed
 //

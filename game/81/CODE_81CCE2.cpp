@@ -15,6 +15,10 @@
 //
 // free bytes: none
 // extent: $81:CCE2-$CCEC, the routine's stated addresses
+// stated at: $81:CCE2 block
+// stated at: $81:CCE6 block
+// stated at: $81:CCEC block
+// stated at: $81:CCEC RTS
 //
 // precision: reconstructed
 //

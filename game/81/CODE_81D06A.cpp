@@ -14,6 +14,8 @@
 //
 // free bytes: $81:D086 $81:D094 $81:D096 $81:D09E $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:D0B4 BRA, not JMP (shortest)
+// stated at: $81:D06A JSL CODE_B6B10D
+// stated at: $81:D0CD RTL
 //
 // precision: reconstructed
 //

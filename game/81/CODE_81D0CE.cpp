@@ -1,5 +1,7 @@
 // Runs CODE_81D0DB for the first hero (slot offset 2), then the second (4).
 //
+// stated at: $81:D0DA RTS
+//
 // precision: instruction
 //
 //   $81:D0CE  A2 02 00     LDX #$0002

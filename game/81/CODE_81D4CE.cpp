@@ -28,6 +28,25 @@
 // free bytes: $81:D587 $C0 direct page, not absolute $00C0 (shortest)
 // free bytes: $81:D59E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $81:D500 BRA, not JMP (shortest)
+// stated at: $81:D4CE block
+// stated at: $81:D4DA block
+// stated at: $81:D4DF block
+// stated at: $81:D4E2 RTL
+// stated at: $81:D4E3 block
+// stated at: $81:D4F0 block
+// stated at: $81:D4F7 block
+// stated at: $81:D4FB JSL
+// stated at: $81:D4FF block
+// stated at: $81:D502 block
+// stated at: $81:D506 JSL
+// stated at: $81:D50A block
+// stated at: $81:D50B block
+// stated at: $81:D559 JSL
+// stated at: $81:D55D block
+// stated at: $81:D577 JSL
+// stated at: $81:D57B block
+// stated at: $81:D587 block
+// stated at: $81:D59E block
 //
 // precision: reconstructed
 //

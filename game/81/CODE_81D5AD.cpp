@@ -10,6 +10,10 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D5AD block
+// stated at: $81:D5B3 block
+// stated at: $81:D5E9 block
+// stated at: $81:D5E9 RTL
 //
 // precision: reconstructed
 //

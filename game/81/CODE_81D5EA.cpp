@@ -8,6 +8,11 @@
 //
 // free bytes: $81:D5F3 $40 direct page, not absolute $0040 (shortest)
 // free bytes: $81:D5F5 $3E direct page, not absolute $003E (shortest)
+// stated at: $81:D5EA block
+// stated at: $81:D5F0 block
+// stated at: $81:D600 JML CODE_B89618
+// stated at: $81:D604 block
+// stated at: $81:D604 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,13 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D605 block
+// stated at: $81:D605 JSR CODE_81D680
+// stated at: $81:D608 block
+// stated at: $81:D619 block
+// stated at: $81:D61F JSR CODE_81D877
+// stated at: $81:D622 block
+// stated at: $81:D622 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,15 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D623 block
+// stated at: $81:D623 JSR CODE_81D680
+// stated at: $81:D626 block
+// stated at: $81:D62B block
+// stated at: $81:D630 block
+// stated at: $81:D635 block
+// stated at: $81:D638 JSR CODE_81D877
+// stated at: $81:D63B block
+// stated at: $81:D63B RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,16 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D63C block
+// stated at: $81:D63C JSR CODE_81D680
+// stated at: $81:D63F block
+// stated at: $81:D644 block
+// stated at: $81:D649 block
+// stated at: $81:D64E block
+// stated at: $81:D653 block
+// stated at: $81:D653 JSR CODE_81D877
+// stated at: $81:D656 block
+// stated at: $81:D656 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,12 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D657 block
+// stated at: $81:D657 JSR CODE_81D680
+// stated at: $81:D65A block
+// stated at: $81:D65F block
+// stated at: $81:D664 block
+// stated at: $81:D664 RTL
 //
 // precision: reconstructed
 //

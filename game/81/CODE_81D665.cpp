@@ -8,6 +8,14 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D665 block
+// stated at: $81:D665 JSR CODE_81D680
+// stated at: $81:D668 block
+// stated at: $81:D66D block
+// stated at: $81:D672 block
+// stated at: $81:D677 block
+// stated at: $81:D67C block
+// stated at: $81:D67C JSR CODE_81D877
 //
 // precision: reconstructed
 //

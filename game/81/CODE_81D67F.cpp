@@ -3,6 +3,9 @@
 //
 // The byte follows from the instruction.
 //
+// stated at: $81:D67F block
+// stated at: $81:D67F RTL
+//
 // precision: instruction
 //
 //   $81:D67F  6B           RTL

@@ -7,6 +7,12 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D680 block
+// stated at: $81:D680 JSL CODE_81D8E4
+// stated at: $81:D684 block
+// stated at: $81:D68A JSL Player_CallStateRoutine_Far
+// stated at: $81:D68E block
+// stated at: $81:D68E RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,9 @@
 //
 // The bytes follow from the instruction.
 //
+// stated at: $81:D68F block
+// stated at: $81:D68F JMP CODE_81D894
+//
 // precision: instruction
 //
 //   $81:D68F  4C 94 D8     JMP $D894

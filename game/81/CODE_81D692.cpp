@@ -8,6 +8,17 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D692 block
+// stated at: $81:D692 JSR CODE_81D680
+// stated at: $81:D695 block
+// stated at: $81:D6A3 block
+// stated at: $81:D6A8 block
+// stated at: $81:D6A8 CLC
+// stated at: $81:D6A9 JSR CODE_81D877
+// stated at: $81:D6AC block
+// stated at: $81:D6B4 block
+// stated at: $81:D6C6 block
+// stated at: $81:D6C6 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D6EC block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D70A block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,18 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D74D $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D73A block
+// stated at: $81:D73F JSL CODE_81D8E4
+// stated at: $81:D743 block
+// stated at: $81:D749 JSL Player_CallStateRoutine_Far
+// stated at: $81:D74D block
+// stated at: $81:D757 block
+// stated at: $81:D760 JML CODE_81D8CB
+// stated at: $81:D764 block
+// stated at: $81:D769 block
+// stated at: $81:D76A JSR CODE_81D877
+// stated at: $81:D76D block
+// stated at: $81:D76D RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,17 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D77A $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D76E block
+// stated at: $81:D772 JSL Player_CallStateRoutine_Far
+// stated at: $81:D776 block
+// stated at: $81:D776 JSL CODE_81D8E4
+// stated at: $81:D77A block
+// stated at: $81:D784 block
+// stated at: $81:D78D JSL CODE_81D8CB
+// stated at: $81:D791 block
+// stated at: $81:D792 JSR CODE_81D877
+// stated at: $81:D795 block
+// stated at: $81:D795 RTL
 //
 // precision: reconstructed
 //

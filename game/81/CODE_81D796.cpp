@@ -6,6 +6,15 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D7A2 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D796 block
+// stated at: $81:D79A JSL Player_CallStateRoutine_Far
+// stated at: $81:D79E block
+// stated at: $81:D79E JSL CODE_81D8E4
+// stated at: $81:D7A2 block
+// stated at: $81:D7AC block
+// stated at: $81:D7B5 JSL CODE_81D8CB
+// stated at: $81:D7B9 block
+// stated at: $81:D7B9 RTL
 //
 // precision: reconstructed
 //

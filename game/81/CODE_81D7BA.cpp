@@ -8,6 +8,16 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D7C6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D7BA block
+// stated at: $81:D7BE JSL Player_CallStateRoutine_Far
+// stated at: $81:D7C2 block
+// stated at: $81:D7C2 JSL CODE_81D8E4
+// stated at: $81:D7C6 block
+// stated at: $81:D7D0 block
+// stated at: $81:D7D9 JSL CODE_81D8CB
+// stated at: $81:D7DD block
+// stated at: $81:D7F5 block
+// stated at: $81:D7F5 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,15 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D802 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D7F6 block
+// stated at: $81:D7FA JSL Player_CallStateRoutine_Far
+// stated at: $81:D7FE block
+// stated at: $81:D7FE JSL CODE_81D8E4
+// stated at: $81:D802 block
+// stated at: $81:D80C block
+// stated at: $81:D80C JMP CODE_81D894
+// stated at: $81:D80F block
+// stated at: $81:D80F RTL
 //
 // precision: reconstructed
 //

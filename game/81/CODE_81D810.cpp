@@ -7,6 +7,7 @@
 // their lengths.
 //
 // free bytes: none
+// stated at: $81:D810 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,17 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D832 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D81C block
+// stated at: $81:D821 JSR CODE_81D864
+// stated at: $81:D824 block
+// stated at: $81:D824 JSL CODE_81D8E4
+// stated at: $81:D828 block
+// stated at: $81:D82E JSL Player_CallStateRoutine_Far
+// stated at: $81:D832 block
+// stated at: $81:D83C block
+// stated at: $81:D845 JSL CODE_81D8CB
+// stated at: $81:D849 block
+// stated at: $81:D849 RTL
 //
 // precision: reconstructed
 //

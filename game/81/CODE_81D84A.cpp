@@ -7,6 +7,15 @@
 //
 // free bytes: $81:D856 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $81:D85E-$D862 BCC $D863 over JMP $D894, not one branch: the stated addresses fix the length (stated)
+// stated at: $81:D84A block
+// stated at: $81:D84E JSL Player_CallStateRoutine_Far
+// stated at: $81:D852 block
+// stated at: $81:D852 JSL CODE_81D8E4
+// stated at: $81:D856 block
+// stated at: $81:D860 block
+// stated at: $81:D860 JMP CODE_81D894
+// stated at: $81:D863 block
+// stated at: $81:D863 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: $81:D864 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D864 block
+// stated at: $81:D876 RTS
 //
 // precision: reconstructed
 //

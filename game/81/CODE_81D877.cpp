@@ -6,6 +6,10 @@
 // sites and exits fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $81:D877 block
+// stated at: $81:D879 block
+// stated at: $81:D88B RTS
+// stated at: $81:D88C block
 //
 // precision: reconstructed
 //

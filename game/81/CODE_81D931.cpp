@@ -6,6 +6,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D931-$D940 the forms of the steps: the shortest that spell them (shortest)
+// stated at: $81:D93E JML
 //
 // precision: reconstructed
 //

@@ -27,6 +27,84 @@
 // free bytes: $81:8F1B $81:8FBB $28 direct page, not absolute $0028 (shortest)
 // free bytes: $81:8FE6 $81:902A BRA, not JMP (shortest)
 // extent: $81:8F0E-$907D, the routine's stated addresses
+// stated at: $81:8F0E block
+// stated at: $81:8F15 block
+// stated at: $81:8F18 block
+// stated at: $81:8F18 JSR CODE_81927E
+// stated at: $81:8F1B block
+// stated at: $81:8F22 block
+// stated at: $81:8F2A block
+// stated at: $81:8F2F block
+// stated at: $81:8F34 block
+// stated at: $81:8F39 block
+// stated at: $81:8F3E block
+// stated at: $81:8F43 block
+// stated at: $81:8F48 block
+// stated at: $81:8F48 RTL
+// stated at: $81:8F49 block
+// stated at: $81:8F4C JSL
+// stated at: $81:8F50 block
+// stated at: $81:8F53 RTL
+// stated at: $81:8F54 block
+// stated at: $81:8F59 block
+// stated at: $81:8F5F RTL
+// stated at: $81:8F60 block
+// stated at: $81:8F60 RTL
+// stated at: $81:8F61 block
+// stated at: $81:8F69 block
+// stated at: $81:8F69 RTL
+// stated at: $81:8F6A block
+// stated at: $81:8F6A JSL
+// stated at: $81:8F6E block
+// stated at: $81:8F71 RTL
+// stated at: $81:8F72 block
+// stated at: $81:8F77 block
+// stated at: $81:8F7A JSL
+// stated at: $81:8F7E block
+// stated at: $81:8F81 RTL
+// stated at: $81:8F82 block
+// stated at: $81:8F82 JSL
+// stated at: $81:8F86 block
+// stated at: $81:8F89 RTL
+// stated at: $81:8F8A block
+// stated at: $81:8F8F block
+// stated at: $81:8F92 JSL
+// stated at: $81:8F96 block
+// stated at: $81:8F99 RTL
+// stated at: $81:8F9A block
+// stated at: $81:8FA2 block
+// stated at: $81:8FA8 RTL
+// stated at: $81:8FA9 block
+// stated at: $81:8FAC RTL
+// stated at: $81:8FAD block
+// stated at: $81:8FB0 JSL
+// stated at: $81:8FB4 block
+// stated at: $81:8FBA RTL
+// stated at: $81:8FBB block
+// stated at: $81:8FC3 block
+// stated at: $81:8FCE block
+// stated at: $81:8FD6 block
+// stated at: $81:8FE2 JSL
+// stated at: $81:8FE6 block
+// stated at: $81:8FE8 block
+// stated at: $81:8FEE JSL
+// stated at: $81:8FF2 block
+// stated at: $81:8FFB block
+// stated at: $81:9004 block
+// stated at: $81:900C block
+// stated at: $81:9018 block
+// stated at: $81:902C block
+// stated at: $81:9032 block
+// stated at: $81:903E block
+// stated at: $81:9041 block
+// stated at: $81:9049 block
+// stated at: $81:904C block
+// stated at: $81:9060 block
+// stated at: $81:906B block
+// stated at: $81:9073 block
+// stated at: $81:9079 JSL
+// stated at: $81:907D block
+// stated at: $81:907D RTL
 //
 // precision: reconstructed
 //

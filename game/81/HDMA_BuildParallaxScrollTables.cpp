@@ -35,6 +35,40 @@
 // free bytes: $81:95F4 $81:960A $81:961B $81:9627 $81:967F $81:9695 BRA, not JMP (shortest)
 // free bytes: $81:96A6 $81:96B2 BRA, not JMP (shortest)
 // extent: $81:9489-$97DC, the routine's stated addresses, up to the next label CODE_8197DD
+// stated at: $81:9489 block
+// stated at: $81:9494 block
+// stated at: $81:9497 block
+// stated at: $81:9521 block
+// stated at: $81:9526 block
+// stated at: $81:9529 block
+// stated at: $81:95B7 block
+// stated at: $81:95C3 block
+// stated at: $81:95C8 block
+// stated at: $81:95D0 block
+// stated at: $81:95D8 block
+// stated at: $81:95F6 block
+// stated at: $81:960C block
+// stated at: $81:961D block
+// stated at: $81:9629 block
+// stated at: $81:962C block
+// stated at: $81:963D block
+// stated at: $81:9642 block
+// stated at: $81:964E block
+// stated at: $81:9653 block
+// stated at: $81:965B block
+// stated at: $81:9663 block
+// stated at: $81:9681 block
+// stated at: $81:9697 block
+// stated at: $81:96A8 block
+// stated at: $81:96B4 block
+// stated at: $81:96B7 block
+// stated at: $81:96C1 block
+// stated at: $81:96C8 block
+// stated at: $81:96CE block
+// stated at: $81:973F block
+// stated at: $81:9741 block
+// stated at: $81:975E block
+// stated at: $81:97DB block
 //
 // precision: reconstructed
 //

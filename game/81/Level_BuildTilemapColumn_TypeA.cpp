@@ -27,6 +27,21 @@
 // free bytes: $81:8778 $81:87B0 $81:87DD $81:8805 $04 direct page, not absolute $0004 (shortest)
 // free bytes: $81:877D $06 direct page, not absolute $0006 (shortest)
 // free bytes: $81:8719 $81:87B8 $81:87E5 BRA, not JMP (shortest)
+// stated at: $81:8705 block
+// stated at: $81:8710 block
+// stated at: $81:8711 block
+// stated at: $81:8716 block
+// stated at: $81:871B block
+// stated at: $81:8722 block
+// stated at: $81:875A block
+// stated at: $81:875E block
+// stated at: $81:8763 block
+// stated at: $81:877D block
+// stated at: $81:878E block
+// stated at: $81:8792 block
+// stated at: $81:87BA block
+// stated at: $81:87BF block
+// stated at: $81:87E7 block
 //
 // precision: reconstructed
 //

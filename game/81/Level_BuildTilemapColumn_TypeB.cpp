@@ -24,6 +24,7 @@
 // free bytes: $81:8E71 $81:8EAD $81:8EDB $81:8F03 $04 direct page, not absolute $0004 (shortest)
 // free bytes: $81:8E76 $06 direct page, not absolute $0006 (shortest)
 // free bytes: $81:8E0E $81:8EB5 $81:8EE3 BRA, not JMP (shortest)
+// stated at: $81:8E05 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,16 @@
 // channel 0 to TilemapVramBase + column (second page for columns 32-63);
 // VMAIN = $80 after it. Otherwise returns at once, writing nothing.
 //
+// stated at: $81:883F block
+// stated at: $81:884A block
+// stated at: $81:884B block
+// stated at: $81:885C block
+// stated at: $81:8861 block
+// stated at: $81:8868 block
+// stated at: $81:8874 block
+// stated at: $81:8877 block
+// stated at: $81:88A7 RTL
+//
 // precision: instruction
 //
 //   $81:883F  AD 8B 08     LDA $088B  // cycles 15

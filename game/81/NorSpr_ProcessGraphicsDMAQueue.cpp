@@ -5,6 +5,12 @@
 // by general DMA on channel 0 to VMDATAL/VMDATAH and its control word
 // cleared. The 8-bit index bounds a walk to 32 entries.
 //
+// stated at: $81:8CB0 LDA
+// stated at: $81:8CBC LDA
+// stated at: $81:8CC1 STA
+// stated at: $81:8CE4 REP
+// stated at: $81:8CE6 RTL
+//
 // precision: instruction
 //
 //   $81:8CB0  A9 01 18     LDA #$1801  // cycles 15

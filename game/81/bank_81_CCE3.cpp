@@ -8,6 +8,7 @@
 // fix every instruction length and cycle.
 //
 // free bytes: none
+// stated at: $81:CCE3 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 //
 // free bytes: $B5:80C9 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B5:80CD BRA, not JMP (shortest)
+// stated at: $B5:80BC block
+// stated at: $B5:80C4 JSL CODE_BE802F
+// stated at: $B5:80C8 block
 //
 // precision: reconstructed
 //

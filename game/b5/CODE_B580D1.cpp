@@ -7,6 +7,9 @@
 //
 // free bytes: $B5:80DA $B5:80E1 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B5:80E3 BRA, not JMP (shortest)
+// stated at: $B5:80D1 block
+// stated at: $B5:80DC JSL CODE_B5806E
+// stated at: $B5:80E0 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes assembled from the command's steps and its block cycles.
 //
 // free bytes: $B5:8141 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:813D JSL CODE_BDF1F0
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 //
 // free bytes: $B5:81E7 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B5:81F3 $B5:8207 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:81E3 block
+// stated at: $B5:81EE block
+// stated at: $B5:81F3 block
+// stated at: $B5:8207 block
 //
 // precision: reconstructed
 //

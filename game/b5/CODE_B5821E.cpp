@@ -7,6 +7,11 @@
 //
 // free bytes: $B5:8225 $B5:823C $B5:8251 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B5:8234 $B5:824B $B5:8253 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:821E block
+// stated at: $B5:822C block
+// stated at: $B5:8230 block
+// stated at: $B5:8243 block
+// stated at: $B5:8247 block
 //
 // precision: reconstructed
 //

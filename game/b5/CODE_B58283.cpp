@@ -7,6 +7,9 @@
 // free bytes: $B5:829B LDX $0086 absolute, not direct page: the stated addresses fix its length (stated)
 // free bytes: $B5:828A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B5:829E $00 direct page, not absolute $0000 (shortest)
+// stated at: $B5:8283 block
+// stated at: $B5:8291 block
+// stated at: $B5:8295 block
 //
 // precision: reconstructed
 //

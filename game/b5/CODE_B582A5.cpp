@@ -4,6 +4,7 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:82A9 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:82A5 block
 //
 // precision: reconstructed
 //

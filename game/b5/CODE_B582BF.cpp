@@ -8,6 +8,11 @@
 // free bytes: $B5:82C6 $B5:82E2 $B5:8303 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B5:82DA $B5:82FD $B5:8305 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B5:82F6 $4A direct page, not absolute $004A (shortest)
+// stated at: $B5:82BF block
+// stated at: $B5:82CD block
+// stated at: $B5:82D1 block
+// stated at: $B5:82E9 block
+// stated at: $B5:82ED block
 //
 // precision: reconstructed
 //

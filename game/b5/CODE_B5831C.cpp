@@ -4,6 +4,9 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:8324 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:831C block
+// stated at: $B5:8320 JSL CODE_B89797
+// stated at: $B5:8324 block
 //
 // precision: reconstructed
 //

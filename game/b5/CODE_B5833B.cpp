@@ -8,6 +8,16 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:8359 $B5:8385 $B5:839D $B5:83B2 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:833B block
+// stated at: $B5:8345 block
+// stated at: $B5:834A block
+// stated at: $B5:8351 block
+// stated at: $B5:8359 block
+// stated at: $B5:835C JSL CODE_BDF342
+// stated at: $B5:8360 block
+// stated at: $B5:8363 block
+// stated at: $B5:83AC block
+// stated at: $B5:83AF block
 //
 // precision: reconstructed
 //

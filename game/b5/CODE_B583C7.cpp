@@ -5,6 +5,8 @@
 // Bytes assembled from the command's steps; they fit its block addresses.
 //
 // free bytes: $B5:83D3 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:83C7 block
+// stated at: $B5:83D0 block
 //
 // precision: reconstructed
 //

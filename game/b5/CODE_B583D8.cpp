@@ -6,6 +6,9 @@
 //
 // free bytes: $B5:83DD $28 direct page, not absolute $0028 (shortest)
 // free bytes: $B5:83E7 $B5:83F4 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B5:83D8 block
+// stated at: $B5:83EF JSL CODE_BE802F
+// stated at: $B5:83F3 block
 //
 // precision: reconstructed
 //

@@ -18,6 +18,28 @@
 // free bytes: $B6:8018 $B6:8058 $B6:8073 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:803B $B6:8048 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $B6:8065 $B6:8084 BRA, not JMP (shortest)
+// stated at: $B6:8000 block
+// stated at: $B6:8006 block
+// stated at: $B6:801C block
+// stated at: $B6:8021 block
+// stated at: $B6:8026 block
+// stated at: $B6:8029 block
+// stated at: $B6:802E block
+// stated at: $B6:8036 block
+// stated at: $B6:8050 block
+// stated at: $B6:8056 block
+// stated at: $B6:8060 block
+// stated at: $B6:806B block
+// stated at: $B6:806D block
+// stated at: $B6:807B block
+// stated at: $B6:8086 block
+// stated at: $B6:808B block
+// stated at: $B6:8092 block
+// stated at: $B6:8096 block
+// stated at: $B6:80A5 block
+// stated at: $B6:80A9 block
+// stated at: $B6:80AE block
+// stated at: $B6:80B3 block
 //
 // precision: reconstructed
 //

@@ -1,6 +1,8 @@
 // Scaling by 3/4 for the rope arithmetic: A = (a >> 1) + (a >> 2), with
 // a >> 1 left in dp $7A. Reached by CODE_B682B5's table jump; RTS.
 //
+// stated at: $B6:8342 RTS
+//
 // precision: instruction
 //
 //   $B6:833B  4A           LSR A

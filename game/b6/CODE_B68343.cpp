@@ -2,6 +2,8 @@
 // (a >> 4), with a >> 1 in dp $7A and a >> 2 in dp $7C. Reached by
 // CODE_B682B5's table jump; RTS.
 //
+// stated at: $B6:8351 RTS
+//
 // precision: instruction
 //
 //   $B6:8343  4A           LSR A

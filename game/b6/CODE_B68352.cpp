@@ -2,6 +2,8 @@
 // (a >> 3), with a >> 1 in dp $7A and a >> 2 in dp $7C. Reached by
 // CODE_B682B5's table jump; RTS.
 //
+// stated at: $B6:835F RTS
+//
 // precision: instruction
 //
 //   $B6:8352  4A           LSR A

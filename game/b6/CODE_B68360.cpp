@@ -2,6 +2,8 @@
 // (the negated term added to a kept in dp $7A; carry set for a of 16 or
 // more). Reached by CODE_B682B5's table jump; RTS.
 //
+// stated at: $B6:836D RTS
+//
 // precision: instruction
 //
 //   $B6:8360  85 7A        STA $7A

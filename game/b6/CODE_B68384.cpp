@@ -11,6 +11,7 @@
 // free bytes: $B6:83A7-$83A8 LDX $82 direct page (shortest)
 // free bytes: $B6:83AD-$83AF AND #$001F for the step's bit test (mnemonic)
 // free bytes: $B6:83BF-$83C1 AND #$001F for the step's bit test (mnemonic)
+// stated at: $B6:83D1 RTL
 //
 // precision: reconstructed
 //

@@ -19,6 +19,7 @@
 // free bytes: $B6:83FF INC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:840B-$840D AND #$00FF for the step's bit test (mnemonic)
 // free bytes: $B6:8438 DEC A for the step's +1/-1 within the extent (shortest)
+// stated at: $B6:8465 RTL
 //
 // precision: reconstructed
 //

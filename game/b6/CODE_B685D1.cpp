@@ -7,6 +7,12 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:85D4 JSL Player_CallStateRoutine_Far
+// stated at: $B6:85D8 JSL Anim_Advance
+// stated at: $B6:85DC JSR CODE_B68613
+// stated at: $B6:85DF BCS
+// stated at: $B6:85E1 JSL CODE_BFC703
+// stated at: $B6:85E5 JSL CODE_BDF4EE
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:85E9 RTL
 //
 // precision: reconstructed
 //

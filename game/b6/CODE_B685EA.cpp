@@ -6,6 +6,11 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:85EA LDA
+// stated at: $B6:85ED JSL Player_CallStateRoutine_Far
+// stated at: $B6:85F1 JSL Anim_Advance
+// stated at: $B6:85F5 JSL CODE_BDF421
+// stated at: $B6:85F9 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,14 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:85FA JSR CODE_B68613
+// stated at: $B6:85FD BCS
+// stated at: $B6:85FF LDA
+// stated at: $B6:8602 JSL Player_CallStateRoutine_Far
+// stated at: $B6:8606 JSL Anim_Advance
+// stated at: $B6:860A JSL CODE_BFC703
+// stated at: $B6:860E JSL CODE_BDF4EE
+// stated at: $B6:8612 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 // fix every instruction length.
 //
 // free bytes: none
+// stated at: $B6:8762 JSL Player_CallStateRoutine_Far
+// stated at: $B6:8766 JSL Anim_Advance
+// stated at: $B6:876A JSL CODE_BDF421
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // fix every instruction length.
 //
 // free bytes: $B6:876F $B6:8778 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:8795 JSL Anim_Start
+// stated at: $B6:8799 JSL CODE_BFFA85
 //
 // precision: reconstructed
 //

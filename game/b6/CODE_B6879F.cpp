@@ -12,6 +12,8 @@
 // interpreter has there.
 //
 // free bytes: $B6:879F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:87A6 JSL CODE_BDF845
+// stated at: $B6:87AC JSL CODE_BDF6D4
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 // $938C fix the three instructions.
 //
 // free bytes: none
+// stated at: $B6:9385 block
+// stated at: $B6:9388 block
+// stated at: $B6:938C block
 //
 // precision: reconstructed
 //

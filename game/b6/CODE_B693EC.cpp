@@ -6,6 +6,7 @@
 // instruction lengths. The table follows the jump.
 //
 // free bytes: $B6:93EC $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:93EC block
 //
 // precision: reconstructed
 //

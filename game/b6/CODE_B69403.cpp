@@ -7,6 +7,13 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:9403 block
+// stated at: $B6:940A block
+// stated at: $B6:940A JSR
+// stated at: $B6:940D block
+// stated at: $B6:9414 block
+// stated at: $B6:9417 block
+// stated at: $B6:941B block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:9425 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:941F block
+// stated at: $B6:9423 block
+// stated at: $B6:9425 block
+// stated at: $B6:9442 block
 //
 // precision: reconstructed
 //

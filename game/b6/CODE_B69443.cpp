@@ -8,6 +8,17 @@
 //
 // free bytes: $B6:9449 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:9463-$9467 BMI $9468 over JMP $9403, not one branch: the stated addresses fix the length (stated)
+// stated at: $B6:9443 block
+// stated at: $B6:9447 block
+// stated at: $B6:9449 block
+// stated at: $B6:9450 block
+// stated at: $B6:9459 block
+// stated at: $B6:945C block
+// stated at: $B6:9465 block
+// stated at: $B6:9468 block
+// stated at: $B6:9474 JSR
+// stated at: $B6:9477 block
+// stated at: $B6:947A block
 //
 // precision: reconstructed
 //

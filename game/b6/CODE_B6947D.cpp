@@ -6,6 +6,13 @@
 // instruction lengths.
 //
 // free bytes: $B6:9491 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:947D block
+// stated at: $B6:9481 block
+// stated at: $B6:9483 block
+// stated at: $B6:9498 block
+// stated at: $B6:949B block
+// stated at: $B6:949B JSR
+// stated at: $B6:949E block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:94A1 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:94A1 block
+// stated at: $B6:94B9 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:94C0 block
+// stated at: $B6:94C4 block
+// stated at: $B6:94C6 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,10 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:94D7 block
+// stated at: $B6:94DB block
+// stated at: $B6:94DD block
+// stated at: $B6:94E0 block
 //
 // precision: reconstructed
 //

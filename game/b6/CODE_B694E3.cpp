@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:94E3 block
+// stated at: $B6:94EA block
+// stated at: $B6:94EE block
 //
 // precision: reconstructed
 //

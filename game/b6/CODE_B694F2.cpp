@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:94F9 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:94F2 block
+// stated at: $B6:94F6 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,13 @@
 // test (the negated distance compared with 1), whose branch goes to $B6:952D either way.
 //
 // free bytes: $B6:950D $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:950D block
+// stated at: $B6:9518 block
+// stated at: $B6:951D block
+// stated at: $B6:9523 block
+// stated at: $B6:9523 RTS
+// stated at: $B6:9524 block
+// stated at: $B6:952D block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:9536 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:9534 block
 //
 // precision: reconstructed
 //

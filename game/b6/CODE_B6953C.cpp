@@ -6,6 +6,7 @@
 // instruction lengths. The table follows the jump.
 //
 // free bytes: none
+// stated at: $B6:953C block
 //
 // precision: reconstructed
 //

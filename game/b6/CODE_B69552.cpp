@@ -5,6 +5,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:9553 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:9552 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:955D BRA, not JMP (shortest)
+// stated at: $B6:9559 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 //
 // free bytes: $B6:955F $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:9572 BRA, not JMP (shortest)
+// stated at: $B6:955F block
+// stated at: $B6:956C JSL Anim_Start
+// stated at: $B6:9570 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,10 @@
 //
 // free bytes: $B6:9574 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:9590 $B6:95A8 BRA, not JMP (shortest)
+// stated at: $B6:9574 block
+// stated at: $B6:9589 block
+// stated at: $B6:9592 block
+// stated at: $B6:9595 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 //
 // free bytes: $B6:95AA $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:95BC BRA, not JMP (shortest)
+// stated at: $B6:95AA block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:95BE $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:95BE block
 //
 // precision: reconstructed
 //

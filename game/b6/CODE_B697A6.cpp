@@ -13,6 +13,9 @@
 // CLC, ADC #6, TAY has the same length).
 //
 // free bytes: $B6:97AE $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:97A6 JSR
+// stated at: $B6:97B5 RTL
+// stated at: $B6:97ED RTL
 //
 // precision: reconstructed
 //

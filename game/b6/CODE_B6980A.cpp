@@ -4,6 +4,10 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:9811 JSL
+// stated at: $B6:9815 JSL
+// stated at: $B6:9819 RTL
+//
 // precision: instruction
 //
 //   $B6:980A  A9 64 00     LDA #$0064

@@ -7,6 +7,11 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:987E JSL
+// stated at: $B6:9884 JSR
+// stated at: $B6:9887 JSR
+// stated at: $B6:988A RTS
+//
 // precision: instruction
 //
 //   $B6:987B  A0 55 8D     LDY #$8D55

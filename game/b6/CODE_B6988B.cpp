@@ -7,6 +7,11 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:988E JSL
+// stated at: $B6:9894 JSR
+// stated at: $B6:9897 JSR
+// stated at: $B6:989A RTS
+//
 // precision: instruction
 //
 //   $B6:988B  A0 6B 8D     LDY #$8D6B

@@ -7,6 +7,11 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:989E JSL
+// stated at: $B6:98A4 JSR
+// stated at: $B6:98A7 JSR
+// stated at: $B6:98AA RTS
+//
 // precision: instruction
 //
 //   $B6:989B  A0 81 8D     LDY #$8D81

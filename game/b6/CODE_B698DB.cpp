@@ -5,6 +5,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:9904 RTS
+//
 // precision: instruction
 //
 //   $B6:98DB  A4 82        LDY $82

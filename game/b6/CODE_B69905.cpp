@@ -9,6 +9,12 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:9914 JML
+// stated at: $B6:9931 RTL
+// stated at: $B6:993C JSL CODE_BFFA4D
+// stated at: $B6:9940 AND
+// stated at: $B6:9951 JSL CODE_BFFA4D
+//
 // precision: instruction
 //
 //   $B6:9905  A6 82        LDX $82

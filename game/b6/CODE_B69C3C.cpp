@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9C4E) fixes their length.
 // free bytes: none
+// stated at: $B6:9C3F JSR CODE_B69FA9
 //
 // precision: reconstructed
 //

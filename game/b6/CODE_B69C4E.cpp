@@ -5,6 +5,12 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9C62) fixes their length.
 // free bytes: none
+// stated at: $B6:9C4E JSL CODE_BFFB46
+// stated at: $B6:9C52 JSR CODE_B6A249
+// stated at: $B6:9C55 JSR CODE_B6A2FC
+// stated at: $B6:9C58 JSL CODE_BDF4BA
+// stated at: $B6:9C5C JSR CODE_B6A1AD
+// stated at: $B6:9C5F BCS
 //
 // precision: reconstructed
 //

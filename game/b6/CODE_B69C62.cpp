@@ -4,6 +4,14 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9C7B) fixes their length.
 // free bytes: none
+// stated at: $B6:9C62 JSR CODE_B6A38F
+// stated at: $B6:9C65 JSR CODE_B69FD9
+// stated at: $B6:9C68 JSR CODE_B69F08
+// stated at: $B6:9C6B JSR CODE_B6A249
+// stated at: $B6:9C6E JSR CODE_B6A2FC
+// stated at: $B6:9C71 JSL CODE_BDF4BA
+// stated at: $B6:9C75 JSR CODE_B6A1AD
+// stated at: $B6:9C78 BCS
 //
 // precision: reconstructed
 //

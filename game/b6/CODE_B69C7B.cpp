@@ -7,6 +7,11 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9CB0) fixes their length.
 // free bytes: $B6:9C82-$9C83 LDX $82 direct page (shortest)
 // free bytes: $B6:9C87-$9C88 LDA $88 direct page (shortest)
+// stated at: $B6:9C7E JSL CODE_B5802F
+// stated at: $B6:9C90 JSR CODE_B69F6F
+// stated at: $B6:9C93 JSR CODE_B69F36
+// stated at: $B6:9CA8 JSR CODE_B69F08
+// stated at: $B6:9CAB JSL CODE_BFA244
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9CD6) fixes their length.
 // free bytes: $B6:9CB3-$9CB4 LDX $82 direct page (shortest)
+// stated at: $B6:9CB0 JSR CODE_B69F36
+// stated at: $B6:9CB9 JSR CODE_B6A38F
+// stated at: $B6:9CBC JSR CODE_B69F08
+// stated at: $B6:9CBF JSR CODE_B6A249
+// stated at: $B6:9CC2 JSR CODE_B6A2FC
+// stated at: $B6:9CC5 JSR CODE_B69FF4
+// stated at: $B6:9CC8 JSR CODE_B6A01F
+// stated at: $B6:9CCB JSR CODE_B6A0CB
+// stated at: $B6:9CCE JSR CODE_B6A1C9
+// stated at: $B6:9CD2 JSR CODE_B6A523
 //
 // precision: reconstructed
 //

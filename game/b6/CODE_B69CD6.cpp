@@ -5,6 +5,9 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9CFC) fixes their length.
 // free bytes: none
+// stated at: $B6:9CD6 JSL Player_GetIndexOffset_Far
+// stated at: $B6:9CE2 JML
+// stated at: $B6:9CE9 JSR CODE_B69FA9
 //
 // precision: reconstructed
 //

@@ -4,6 +4,16 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D29) fixes their length.
 // free bytes: none
+// stated at: $B6:9CFC JSR CODE_B69F36
+// stated at: $B6:9CFF JSR CODE_B6A38F
+// stated at: $B6:9D02 JSR CODE_B69F08
+// stated at: $B6:9D05 JSR CODE_B6A249
+// stated at: $B6:9D08 JSR CODE_B6A2FC
+// stated at: $B6:9D0B JSR CODE_B6A0CB
+// stated at: $B6:9D0E JSR CODE_B6A01F
+// stated at: $B6:9D11 JSL CODE_BDF4BA
+// stated at: $B6:9D18 BPL
+// stated at: $B6:9D1D JSR CODE_B6A523
 //
 // precision: reconstructed
 //

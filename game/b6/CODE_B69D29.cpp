@@ -4,6 +4,12 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D3F) fixes their length.
 // free bytes: $B6:9D29-$9D2A LDX $82 direct page (shortest)
+// stated at: $B6:9D2E JSR CODE_B69FA9
+// stated at: $B6:9D31 JSL CODE_BFFB46
+// stated at: $B6:9D35 JSR CODE_B6A249
+// stated at: $B6:9D38 JSR CODE_B6A2FC
+// stated at: $B6:9D3B JSR CODE_B6A660
+// stated at: $B6:9D3E RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,11 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D59) fixes their length.
 // free bytes: none
+// stated at: $B6:9D3F JSR CODE_B6A695
+// stated at: $B6:9D42 JSL CODE_BDF4BA
+// stated at: $B6:9D51 JSR CODE_B6A0CB
+// stated at: $B6:9D54 RTL
+// stated at: $B6:9D58 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,9 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D6A) fixes their length.
 // free bytes: none
+// stated at: $B6:9D5C JSR CODE_B69FA9
+// stated at: $B6:9D5F JSL CODE_BFFB46
+// stated at: $B6:9D69 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,9 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9D72) fixes their length.
 // free bytes: none
+// stated at: $B6:9D6A JSR CODE_B6A695
+// stated at: $B6:9D6D JSL CODE_BDF4BA
+// stated at: $B6:9D71 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,16 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9DBB) fixes their length.
 // free bytes: $B6:9DB5-$9DB6 LDX $82 direct page (shortest)
+// stated at: $B6:9D75 JSR CODE_B69FA9
+// stated at: $B6:9D7B JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:9D82 JSL Sound_QueueSFX_Far
+// stated at: $B6:9D8F JSL CODE_BFFB46
+// stated at: $B6:9D93 JSR CODE_B6A249
+// stated at: $B6:9D96 JSR CODE_B6A2FC
+// stated at: $B6:9D99 JSL CODE_BDF4BA
+// stated at: $B6:9D9D JSR CODE_B6A660
+// stated at: $B6:9DB4 RTL
+// stated at: $B6:9DBA RTL
 //
 // precision: reconstructed
 //

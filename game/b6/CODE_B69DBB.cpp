@@ -7,6 +7,15 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9DF8) fixes their length.
 // free bytes: $B6:9DBB-$9DBC LDX $82 direct page (shortest)
 // free bytes: $B6:9DD4-$9DD5 LDX $82 direct page (shortest)
+// stated at: $B6:9DC1 JSR CODE_B6A38F
+// stated at: $B6:9DC4 JSR CODE_B6A249
+// stated at: $B6:9DC7 JSR CODE_B6A2FC
+// stated at: $B6:9DCA JSR CODE_B6A0CB
+// stated at: $B6:9DCD JSR CODE_B6A01F
+// stated at: $B6:9DD0 JSL CODE_BDF4BA
+// stated at: $B6:9DF1 JSR CODE_B6A523
+// stated at: $B6:9DF4 JSR CODE_B6A695
+// stated at: $B6:9DF7 RTL
 //
 // precision: reconstructed
 //

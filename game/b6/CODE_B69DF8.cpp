@@ -6,6 +6,13 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E1C) fixes their length.
 // free bytes: $B6:9DF8-$9DF9 LDX $82 direct page (shortest)
 // free bytes: $B6:9E11-$9E12 LDX $82 direct page (shortest)
+// stated at: $B6:9DFE JSR CODE_B6A38F
+// stated at: $B6:9E01 JSR CODE_B6A249
+// stated at: $B6:9E04 JSR CODE_B6A2FC
+// stated at: $B6:9E07 JSR CODE_B69FF4
+// stated at: $B6:9E0A JSR CODE_B6A01F
+// stated at: $B6:9E0D JSR CODE_B6A0CB
+// stated at: $B6:9E1B RTL
 //
 // precision: reconstructed
 //

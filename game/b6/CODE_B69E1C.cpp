@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E42) fixes their length.
 // free bytes: $B6:9E1C-$9E1D LDX $82 direct page (shortest)
 // free bytes: $B6:9E26-$9E27 LDX $82 direct page (shortest)
+// stated at: $B6:9E22 JSR CODE_B69E7E
+// stated at: $B6:9E34 RTL
+// stated at: $B6:9E41 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // free bytes: $B6:9E42-$9E43 LDX $82 direct page (shortest)
 // free bytes: $B6:9E48-$9E4B LDA $1375,Y, TAX for "X = the first link": LDX $1375,Y is a byte short of the stated call at $B6:9E4C (stated)
 // free bytes: $B6:9E4F-$9E52 LDA $13E9,Y, TAX for "X = the second link": the same form, for the stated call at $B6:9E53 (stated)
+// stated at: $B6:9E44 JSR CODE_B69E57
+// stated at: $B6:9E4C JSR CODE_B69E57
+// stated at: $B6:9E53 JSR CODE_B69E57
 //
 // precision: reconstructed
 //

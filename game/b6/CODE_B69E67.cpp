@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E7E) fixes their length.
 // free bytes: $B6:9E67-$9E68 LDX $82 direct page (shortest)
 // free bytes: $B6:9E74-$9E76 AND #$000F for the step's bit test (mnemonic)
+// stated at: $B6:9E6D JSR CODE_B69E7E
 //
 // precision: reconstructed
 //

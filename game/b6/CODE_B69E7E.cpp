@@ -4,6 +4,13 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E97) fixes their length.
 // free bytes: none
+// stated at: $B6:9E81 JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:9E84 JSR CODE_B69E42
+// stated at: $B6:9E87 JSR CODE_B6A249
+// stated at: $B6:9E8A JSR CODE_B6A2FC
+// stated at: $B6:9E8D JSR CODE_B69FF4
+// stated at: $B6:9E90 JSR CODE_B6A01F
+// stated at: $B6:9E93 JSR CODE_B6A0CB
 //
 // precision: reconstructed
 //

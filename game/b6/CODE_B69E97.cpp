@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9EC1) fixes their length.
 // free bytes: $B6:9EA5-$9EA6 LDX $82 direct page (shortest)
 // free bytes: $B6:9EB8-$9EB9 LDX $82 direct page (shortest)
+// stated at: $B6:9E97 JSR CODE_B6A6D3
+// stated at: $B6:9E9C JSR CODE_B6A1AD
+// stated at: $B6:9EA1 JSL CODE_B69C7B
+// stated at: $B6:9EAE JSR CODE_B6A209
 //
 // precision: reconstructed
 //

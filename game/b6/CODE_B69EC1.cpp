@@ -5,6 +5,14 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9EF1) fixes their length.
 // free bytes: none
+// stated at: $B6:9EC1 JSR CODE_B69F36
+// stated at: $B6:9EC4 JSR CODE_B6A38F
+// stated at: $B6:9EC7 JSR CODE_B6A249
+// stated at: $B6:9ECA JSR CODE_B6A2FC
+// stated at: $B6:9ECD JSR CODE_B6A0CB
+// stated at: $B6:9ED0 JSR CODE_B6A01F
+// stated at: $B6:9ED3 JSL CODE_BDF4BA
+// stated at: $B6:9EDF JSR CODE_B6A523
 //
 // precision: reconstructed
 //

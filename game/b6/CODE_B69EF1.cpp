@@ -4,6 +4,11 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9F08) fixes their length.
 // free bytes: $B6:9EF1-$9EF2 LDX $82 direct page (shortest)
+// stated at: $B6:9EF7 JSR CODE_B6A38F
+// stated at: $B6:9EFA JSR CODE_B69F08
+// stated at: $B6:9EFD JSR CODE_B6A249
+// stated at: $B6:9F00 JSR CODE_B6A2FC
+// stated at: $B6:9F04 JSR CODE_B6A523
 //
 // precision: reconstructed
 //

@@ -9,6 +9,15 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:9F3B $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:9F36 block
+// stated at: $B6:9F3B block
+// stated at: $B6:9F42 block
+// stated at: $B6:9F4A block
+// stated at: $B6:9F4A JSL Player_GetIndexOffset_Far
+// stated at: $B6:9F4E block
+// stated at: $B6:9F59 JSR CODE_B69F6F
+// stated at: $B6:9F5C block
+// stated at: $B6:9F6E block
 //
 // precision: reconstructed
 //

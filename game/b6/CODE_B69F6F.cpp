@@ -9,6 +9,11 @@
 // is stored by TYA and STA, the first with a BRA over the second).
 //
 // free bytes: $B6:9F7B BRA, not JMP (shortest)
+// stated at: $B6:9F6F block
+// stated at: $B6:9F77 block
+// stated at: $B6:9F7D block
+// stated at: $B6:9F81 block
+// stated at: $B6:9FA8 RTS
 //
 // precision: reconstructed
 //

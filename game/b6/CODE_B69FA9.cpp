@@ -8,6 +8,8 @@
 // address of its RTS fix the instruction lengths.
 //
 // free bytes: $B6:9FA9 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:9FA9 block
+// stated at: $B6:9FD8 RTS
 //
 // precision: reconstructed
 //

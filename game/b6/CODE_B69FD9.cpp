@@ -7,6 +7,13 @@
 // sites fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:9FD9 block
+// stated at: $B6:9FE1 block
+// stated at: $B6:9FE1 JSL Player_GetIndexOffset_Far
+// stated at: $B6:9FE5 block
+// stated at: $B6:9FEA block
+// stated at: $B6:9FF0 JSR CODE_B69FA9
+// stated at: $B6:9FF3 block
 //
 // precision: reconstructed
 //

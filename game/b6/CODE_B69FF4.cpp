@@ -11,6 +11,16 @@
 // encoding of the ten bytes to $B6:A008.
 //
 // free bytes: $B6:9FF4 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:9FF4 block
+// stated at: $B6:9FFB block
+// stated at: $B6:9FFB JSR CODE_B6A018
+// stated at: $B6:9FFE block
+// stated at: $B6:A008 block
+// stated at: $B6:A00B JSR CODE_B69F08
+// stated at: $B6:A00E block
+// stated at: $B6:A014 JSR CODE_B69FA9
+// stated at: $B6:A017 block
+// stated at: $B6:A017 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // address of its RTS fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:A018 block
+// stated at: $B6:A01E RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,13 @@
 // site fix the instruction lengths.
 //
 // free bytes: $B6:A01F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A01F block
+// stated at: $B6:A026 block
+// stated at: $B6:A026 JSR CODE_B6A03B
+// stated at: $B6:A029 block
+// stated at: $B6:A02E block
+// stated at: $B6:A03A block
+// stated at: $B6:A03A RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,14 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A047 $B6:A056 $B6:A060 $B6:A070 $4C direct page, not absolute $004C (shortest)
+// stated at: $B6:A03B block
+// stated at: $B6:A044 block
+// stated at: $B6:A047 block
+// stated at: $B6:A052 block
+// stated at: $B6:A055 block
+// stated at: $B6:A060 block
+// stated at: $B6:A068 block
+// stated at: $B6:A079 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,11 @@
 // and N as the steps ask).
 //
 // free bytes: $B6:A0BE BIT #$0080 as the steps name it (mnemonic)
+// stated at: $B6:A0BE block
+// stated at: $B6:A0C3 block
+// stated at: $B6:A0C6 RTS
+// stated at: $B6:A0C7 block
+// stated at: $B6:A0CA RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,11 @@
 // site fix the instruction lengths.
 //
 // free bytes: $B6:A0D9 $4C direct page, not absolute $004C (shortest)
+// stated at: $B6:A0CB block
+// stated at: $B6:A0D6 block
+// stated at: $B6:A0D9 block
+// stated at: $B6:A0DE JSR CODE_B6A0E4
+// stated at: $B6:A0E1 block
 //
 // precision: reconstructed
 //

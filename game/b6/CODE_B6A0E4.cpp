@@ -11,6 +11,20 @@
 // free bytes: $B6:A0F2 $B6:A0F6 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A0FA $B6:A120 $4E direct page, not absolute $004E (shortest)
 // free bytes: $B6:A0F4 $B6:A10F $B6:A117 BRA, not JMP (shortest)
+// stated at: $B6:A0E4 block
+// stated at: $B6:A0E6 block
+// stated at: $B6:A0EE block
+// stated at: $B6:A0F6 block
+// stated at: $B6:A0F8 block
+// stated at: $B6:A104 block
+// stated at: $B6:A109 block
+// stated at: $B6:A10F block
+// stated at: $B6:A111 block
+// stated at: $B6:A117 block
+// stated at: $B6:A119 block
+// stated at: $B6:A11F block
+// stated at: $B6:A125 block
+// stated at: $B6:A125 RTS
 //
 // precision: reconstructed
 //

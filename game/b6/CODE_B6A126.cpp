@@ -13,6 +13,22 @@
 //
 // free bytes: $B6:A140 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A153 $B6:A15C $B6:A175 $4E direct page, not absolute $004E (shortest)
+// stated at: $B6:A126 block
+// stated at: $B6:A12D block
+// stated at: $B6:A135 block
+// stated at: $B6:A13B block
+// stated at: $B6:A140 block
+// stated at: $B6:A147 block
+// stated at: $B6:A152 RTS
+// stated at: $B6:A153 block
+// stated at: $B6:A15A RTS
+// stated at: $B6:A15B block
+// stated at: $B6:A164 block
+// stated at: $B6:A172 block
+// stated at: $B6:A175 block
+// stated at: $B6:A17D block
+// stated at: $B6:A180 block
+// stated at: $B6:A18A RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,21 @@
 // sites fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:A1AD block
+// stated at: $B6:A1AD JSR CODE_B6A6D3
+// stated at: $B6:A1B0 block
+// stated at: $B6:A1B2 block
+// stated at: $B6:A1B2 JSL Player_GetIndexOffset_Far
+// stated at: $B6:A1B6 block
+// stated at: $B6:A1BB block
+// stated at: $B6:A1BB JSL Sprite_ComputeHitbox
+// stated at: $B6:A1BF block
+// stated at: $B6:A1C2 JSL CODE_BBA574
+// stated at: $B6:A1C6 block
+// stated at: $B6:A1C6 RTS
+// stated at: $B6:A1C7 block
+// stated at: $B6:A1C8 block
+// stated at: $B6:A1C8 RTS
 //
 // precision: reconstructed
 //

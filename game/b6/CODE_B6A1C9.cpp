@@ -12,6 +12,12 @@
 //
 // free bytes: $B6:A1C9 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:A1D9 $28 direct page, not absolute $0028 (shortest)
+// stated at: $B6:A1C9 block
+// stated at: $B6:A1D9 block
+// stated at: $B6:A1E1 block
+// stated at: $B6:A1E6 block
+// stated at: $B6:A1E6 RTS
+// stated at: $B6:A1E7 block
 //
 // precision: reconstructed
 //

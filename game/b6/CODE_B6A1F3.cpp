@@ -6,6 +6,12 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A1F7 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A1F3 block
+// stated at: $B6:A1F3 JSL CODE_BFBB05
+// stated at: $B6:A1F7 block
+// stated at: $B6:A205 JSR CODE_B6A241
+// stated at: $B6:A208 block
+// stated at: $B6:A208 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,15 @@
 // over the load of 6).
 //
 // free bytes: $B6:A209 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A209 block
+// stated at: $B6:A210 block
+// stated at: $B6:A215 block
+// stated at: $B6:A22C block
+// stated at: $B6:A22E block
+// stated at: $B6:A231 block
+// stated at: $B6:A23D JSR CODE_B6A241
+// stated at: $B6:A240 block
+// stated at: $B6:A240 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,10 @@
 // sites fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:A241 block
+// stated at: $B6:A244 JSL Sound_QueueSFX_Alt2_Far
+// stated at: $B6:A248 block
+// stated at: $B6:A248 RTS
 //
 // precision: reconstructed
 //

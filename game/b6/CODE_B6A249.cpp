@@ -11,14 +11,34 @@
 // of the attribute ahead ($1491,X) are clear.
 //
 // Bytes reconstructed from the routine's steps, in the space to the entry
-// of CODE_B6A2B8, which it runs on into. The description's block addresses
-// from $B6:A26A on fit no encoding of its steps that we found: the sign of
-// the tilt index is tested by BIT (A keeps s) with a conditional branch into
-// CODE_B6A2C7, and the two steps share one JSR and JMP; the cartridge check
-// settles these bytes.
+// of CODE_B6A2B8, which it runs on into; the description's block addresses
+// fix the lengths. The sign of the tilt index is tested by BIT (A keeps s)
+// with a conditional branch into CODE_B6A2C7; the returns branch to the
+// lone RTS of CODE_B6A2ED; the two steps of the off-track paths share one
+// JSR and a BRA into CODE_B6A2B8. The stated block at $B6:A2AB needs a
+// branch between the load of the tilt index and its compare with 8: a tilt
+// of 0 goes on into CODE_B6A2B8 at once, as every tilt other than 8 does.
 //
 // free bytes: $B6:A24B $82 direct page, not absolute $0082 (shortest)
-// free bytes: $B6:A25E $B6:A280 $B6:A28F $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A25E $B6:A27A $B6:A28D $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A28B BRA, not JMP (shortest)
+// free bytes: $B6:A2A9 BEQ $A2B8 for a tilt of 0, before the compare with 8: the stated block at $B6:A2AB (stated)
+//
+// stated at: $B6:A249 block
+// stated at: $B6:A265 block
+// stated at: $B6:A26A block
+// stated at: $B6:A272 block
+// stated at: $B6:A27A block
+// stated at: $B6:A288 block
+// stated at: $B6:A28B block
+// stated at: $B6:A28D block
+// stated at: $B6:A298 block
+// stated at: $B6:A29C block
+// stated at: $B6:A2A1 block
+// stated at: $B6:A2A6 block
+// stated at: $B6:A2AB block
+// stated at: $B6:A2B0 block
+// stated at: $B6:A288 JSR CODE_B6A2B8
 //
 // precision: reconstructed
 //
@@ -37,39 +57,39 @@
 //   $B6:A260  3C D1 10     BIT $10D1,X
 //   $B6:A263  30 62        BMI $A2C7
 //   $B6:A265  BD 31 16     LDA $1631,X
-//   $B6:A268  F0 25        BEQ $A28F
+//   $B6:A268  F0 23        BEQ $A28D
 //   $B6:A26A  9E 39 11     STZ $1139,X
 //   $B6:A26D  BD F1 0E     LDA $0EF1,X
-//   $B6:A270  30 06        BMI $A278
-//   $B6:A272  20 B8 A2     JSR $A2B8
-//   $B6:A275  4C B8 A2     JMP $A2B8
-//   $B6:A278  BD 31 16     LDA $1631,X
-//   $B6:A27B  C9 D0 FF     CMP #$FFD0
-//   $B6:A27E  90 0E        BCC $A28E
-//   $B6:A280  A5 4C        LDA $4C
-//   $B6:A282  9D D5 11     STA $11D5,X
-//   $B6:A285  38           SEC
-//   $B6:A286  FD D1 10     SBC $10D1,X
-//   $B6:A289  C9 04 00     CMP #$0004
-//   $B6:A28C  B0 E4        BCS $A272
-//   $B6:A28E  60           RTS
-//   $B6:A28F  A5 4C        LDA $4C
-//   $B6:A291  9D D5 11     STA $11D5,X
-//   $B6:A294  38           SEC
-//   $B6:A295  FD D1 10     SBC $10D1,X
-//   $B6:A298  10 04        BPL $A29E
-//   $B6:A29A  49 FF FF     EOR #$FFFF
-//   $B6:A29D  1A           INC A
-//   $B6:A29E  C9 03 00     CMP #$0003
-//   $B6:A2A1  B0 05        BCS $A2A8
-//   $B6:A2A3  DE 39 11     DEC $1139,X
-//   $B6:A2A6  10 E6        BPL $A28E
-//   $B6:A2A8  BD D1 10     LDA $10D1,X
+//   $B6:A270  10 16        BPL $A288
+//   $B6:A272  BD 31 16     LDA $1631,X
+//   $B6:A275  C9 D0 FF     CMP #$FFD0
+//   $B6:A278  90 73        BCC $A2ED
+//   $B6:A27A  A5 4C        LDA $4C
+//   $B6:A27C  9D D5 11     STA $11D5,X
+//   $B6:A27F  38           SEC
+//   $B6:A280  FD D1 10     SBC $10D1,X
+//   $B6:A283  C9 04 00     CMP #$0004
+//   $B6:A286  90 65        BCC $A2ED
+//   $B6:A288  20 B8 A2     JSR $A2B8
+//   $B6:A28B  80 2B        BRA $A2B8
+//   $B6:A28D  A5 4C        LDA $4C
+//   $B6:A28F  9D D5 11     STA $11D5,X
+//   $B6:A292  38           SEC
+//   $B6:A293  FD D1 10     SBC $10D1,X
+//   $B6:A296  10 04        BPL $A29C
+//   $B6:A298  49 FF FF     EOR #$FFFF
+//   $B6:A29B  1A           INC A
+//   $B6:A29C  C9 03 00     CMP #$0003
+//   $B6:A29F  B0 05        BCS $A2A6
+//   $B6:A2A1  DE 39 11     DEC $1139,X
+//   $B6:A2A4  10 47        BPL $A2ED
+//   $B6:A2A6  BD D1 10     LDA $10D1,X
+//   $B6:A2A9  F0 0D        BEQ $A2B8
 //   $B6:A2AB  C9 08 00     CMP #$0008
 //   $B6:A2AE  D0 08        BNE $A2B8
 //   $B6:A2B0  BD 91 14     LDA $1491,X
 //   $B6:A2B3  29 07 00     AND #$0007
-//   $B6:A2B6  F0 D6        BEQ $A28E
+//   $B6:A2B6  F0 35        BEQ $A2ED
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -96,68 +116,66 @@ int CODE_B6A249_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A265, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
     kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A265, 0x1631))); // $B6:A265  LDA $1631,X
-    if (kit_branch(cpu, 0xB6A265, cpu->flag_z)) goto block_A28F;         // $B6:A268  BEQ $A28F
+    if (kit_branch(cpu, 0xB6A265, cpu->flag_z)) goto block_A28D;         // $B6:A268  BEQ $A28D
 
-    KIT_BLOCK(0xB6A26A, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x30}));
+    KIT_BLOCK(0xB6A26A, kit_cycles(kW16, kW16, {0x9E, 0xBD, 0x10}));
     kit_wr16(cpu, kit_abs_x(cpu, 0x1139), 0);                            // $B6:A26A  STZ $1139,X
     kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A26A, 0x0EF1)));  // $B6:A26D  LDA $0EF1,X
-    if (kit_branch(cpu, 0xB6A26A, cpu->flag_n)) goto block_A278;         // $B6:A270  BMI $A278
+    if (kit_branch(cpu, 0xB6A26A, !cpu->flag_n)) goto block_A288;        // $B6:A270  BPL $A288
 
-block_A272:
-    KIT_BLOCK(0xB6A272, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_B6A2B8, 0xB6A272);                                 // $B6:A272  JSR $A2B8
+    KIT_BLOCK(0xB6A272, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A272, 0x1631))); // $B6:A272  LDA $1631,X
+    kit_cmp16(cpu, 0xFFD0);                                              // $B6:A275  CMP #$FFD0
+    if (kit_branch(cpu, 0xB6A272, !cpu->flag_c)) KIT_JMP(lbl::CODE_B6A2ED, 0xB6A278); // $B6:A278  BCC $A2ED
 
-    KIT_BLOCK(0xB6A275, kit_cycles(kW16, kW16, {0x4C}));
-    KIT_JMP(lbl::CODE_B6A2B8, 0xB6A275);                                 // $B6:A275  JMP $A2B8
+    KIT_BLOCK(0xB6A27A, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0xC9, 0x90}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A27A, 0x4C))); // $B6:A27A  LDA $4C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A27C  STA $11D5,X
+    kit_sec(cpu);                                                        // $B6:A27F  SEC
+    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A27A, 0x10D1))); // $B6:A280  SBC $10D1,X
+    kit_cmp16(cpu, 0x0004);                                              // $B6:A283  CMP #$0004
+    if (kit_branch(cpu, 0xB6A27A, !cpu->flag_c)) KIT_JMP(lbl::CODE_B6A2ED, 0xB6A286); // $B6:A286  BCC $A2ED
 
-block_A278:
-    KIT_BLOCK(0xB6A278, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x90}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A278, 0x1631))); // $B6:A278  LDA $1631,X
-    kit_cmp16(cpu, 0xFFD0);                                              // $B6:A27B  CMP #$FFD0
-    if (kit_branch(cpu, 0xB6A278, !cpu->flag_c)) goto block_A28E;        // $B6:A27E  BCC $A28E
+block_A288:
+    KIT_BLOCK(0xB6A288, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_B6A2B8, 0xB6A288);                                 // $B6:A288  JSR $A2B8
 
-    KIT_BLOCK(0xB6A280, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0xC9, 0xB0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A280, 0x4C))); // $B6:A280  LDA $4C
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A282  STA $11D5,X
-    kit_sec(cpu);                                                        // $B6:A285  SEC
-    kit_sbc16<kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A280, 0x10D1))); // $B6:A286  SBC $10D1,X
-    kit_cmp16(cpu, 0x0004);                                              // $B6:A289  CMP #$0004
-    if (kit_branch(cpu, 0xB6A280, cpu->flag_c)) goto block_A272;         // $B6:A28C  BCS $A272
+    KIT_BLOCK(0xB6A28B, kit_cycles(kW16, kW16, {0x80}));
+    KIT_JMP(lbl::CODE_B6A2B8, 0xB6A28B);                                 // $B6:A28B  BRA $A2B8
 
-block_A28E:
-    KIT_BLOCK(0xB6A28E, kit_cycles(kW16, kW16, {0x60}));
-    KIT_RTS(0xB6A28E);                                                   // $B6:A28E  RTS
+block_A28D:
+    KIT_BLOCK(0xB6A28D, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A28D, 0x4C))); // $B6:A28D  LDA $4C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A28F  STA $11D5,X
+    kit_sec(cpu);                                                        // $B6:A292  SEC
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A28D, 0x10D1))); // $B6:A293  SBC $10D1,X
+    if (kit_branch(cpu, 0xB6A28D, !cpu->flag_n)) goto block_A29C;        // $B6:A296  BPL $A29C
 
-block_A28F:
-    KIT_BLOCK(0xB6A28F, kit_cycles(kW16, kW16, {0xA5, 0x9D, 0x38, 0xFD, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A28F, 0x4C))); // $B6:A28F  LDA $4C
-    kit_wr16(cpu, kit_abs_x(cpu, 0x11D5), cpu->a);                       // $B6:A291  STA $11D5,X
-    kit_sec(cpu);                                                        // $B6:A294  SEC
-    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A28F, 0x10D1))); // $B6:A295  SBC $10D1,X
-    if (kit_branch(cpu, 0xB6A28F, !cpu->flag_n)) goto block_A29E;        // $B6:A298  BPL $A29E
+    KIT_BLOCK(0xB6A298, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A298  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A29B  INC A
 
-    KIT_BLOCK(0xB6A29A, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A29A  EOR #$FFFF
-    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A29D  INC A
+block_A29C:
+    KIT_BLOCK(0xB6A29C, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16<kFlagC>(cpu, 0x0003);                                      // $B6:A29C  CMP #$0003
+    if (kit_branch(cpu, 0xB6A29C, cpu->flag_c)) goto block_A2A6;         // $B6:A29F  BCS $A2A6
 
-block_A29E:
-    KIT_BLOCK(0xB6A29E, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16<kFlagC>(cpu, 0x0003);                                      // $B6:A29E  CMP #$0003
-    if (kit_branch(cpu, 0xB6A29E, cpu->flag_c)) goto block_A2A8;         // $B6:A2A1  BCS $A2A8
+    KIT_BLOCK(0xB6A2A1, kit_cycles(kW16, kW16, {0xDE, 0x10}));
+    kit_dec16(cpu, kit_abs_x(cpu, 0x1139));                              // $B6:A2A1  DEC $1139,X
+    if (kit_branch(cpu, 0xB6A2A1, !cpu->flag_n)) KIT_JMP(lbl::CODE_B6A2ED, 0xB6A2A4); // $B6:A2A4  BPL $A2ED
 
-    KIT_BLOCK(0xB6A2A3, kit_cycles(kW16, kW16, {0xDE, 0x10}));
-    kit_dec16(cpu, kit_abs_x(cpu, 0x1139));                              // $B6:A2A3  DEC $1139,X
-    if (kit_branch(cpu, 0xB6A2A3, !cpu->flag_n)) goto block_A28E;        // $B6:A2A6  BPL $A28E
+block_A2A6:
+    KIT_BLOCK(0xB6A2A6, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A2A6, 0x10D1)));  // $B6:A2A6  LDA $10D1,X
+    if (kit_branch(cpu, 0xB6A2A6, cpu->flag_z)) KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2A9); // $B6:A2A9  BEQ $A2B8
 
-block_A2A8:
-    KIT_BLOCK(0xB6A2A8, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0xD0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A2A8, 0x10D1))); // $B6:A2A8  LDA $10D1,X
+    KIT_BLOCK(0xB6A2AB, kit_cycles(kW16, kW16, {0xC9, 0xD0}));
     kit_cmp16(cpu, 0x0008);                                              // $B6:A2AB  CMP #$0008
-    if (kit_branch(cpu, 0xB6A2A8, !cpu->flag_z)) KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2AE); // $B6:A2AE  BNE $A2B8
+    if (kit_branch(cpu, 0xB6A2AB, !cpu->flag_z)) KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2AE); // $B6:A2AE  BNE $A2B8
 
     KIT_BLOCK(0xB6A2B0, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A2B0, 0x1491))); // $B6:A2B0  LDA $1491,X
     kit_and16(cpu, 0x0007);                                              // $B6:A2B3  AND #$0007
-    if (kit_branch(cpu, 0xB6A2B0, cpu->flag_z)) goto block_A28E;         // $B6:A2B6  BEQ $A28E
+    if (kit_branch(cpu, 0xB6A2B0, cpu->flag_z)) KIT_JMP(lbl::CODE_B6A2ED, 0xB6A2B6); // $B6:A2B6  BEQ $A2ED
     KIT_JMP(lbl::CODE_B6A2B8, 0xB6A2B6);                                 // falls into $B6:A2B8
 }

@@ -6,6 +6,9 @@
 // entries of the labels it reaches fix the instruction lengths.
 //
 // free bytes: $B6:A2C5 BRA, not JMP (shortest)
+// stated at: $B6:A2B8 block
+// stated at: $B6:A2C0 block
+// stated at: $B6:A2C2 block
 //
 // precision: reconstructed
 //

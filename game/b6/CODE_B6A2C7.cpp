@@ -5,6 +5,7 @@
 // of CODE_B6A2D5 after it fix the instruction lengths.
 //
 // free bytes: $B6:A2D3 BRA, not JMP (shortest)
+// stated at: $B6:A2C7 block
 //
 // precision: reconstructed
 //

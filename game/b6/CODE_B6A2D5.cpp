@@ -4,6 +4,7 @@
 // its length.
 //
 // free bytes: none
+// stated at: $B6:A2D5 block
 //
 // precision: reconstructed
 //

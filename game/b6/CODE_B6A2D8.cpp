@@ -6,6 +6,11 @@
 // instruction lengths.
 //
 // free bytes: $B6:A2E5 BRA, not JMP (shortest)
+// stated at: $B6:A2D8 block
+// stated at: $B6:A2DD block
+// stated at: $B6:A2E2 block
+// stated at: $B6:A2E7 block
+// stated at: $B6:A2EA block
 //
 // precision: reconstructed
 //

@@ -1,6 +1,8 @@
 // Minecart: the common exit of the tilt routines, a lone RTS.
 //
 // free bytes: none
+// stated at: $B6:A2ED block
+// stated at: $B6:A2ED RTS
 //
 // precision: reconstructed
 //

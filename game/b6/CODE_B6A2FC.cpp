@@ -14,6 +14,24 @@
 //
 // free bytes: $B6:A370 $B6:A378 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A33A BRA, not JMP (shortest)
+// stated at: $B6:A2FC block
+// stated at: $B6:A2FE JSR CODE_B6A56A
+// stated at: $B6:A301 block
+// stated at: $B6:A308 block
+// stated at: $B6:A30D block
+// stated at: $B6:A312 block
+// stated at: $B6:A315 block
+// stated at: $B6:A323 block
+// stated at: $B6:A326 block
+// stated at: $B6:A331 block
+// stated at: $B6:A337 block
+// stated at: $B6:A33C block
+// stated at: $B6:A345 block
+// stated at: $B6:A348 block
+// stated at: $B6:A34B block
+// stated at: $B6:A354 block
+// stated at: $B6:A357 block
+// stated at: $B6:A37D RTS
 //
 // precision: reconstructed
 //

@@ -12,21 +12,68 @@
 // smoothing: the climb rate $0EBD,X moves an eighth of the way toward this
 // frame's displacement (its low byte, as the high byte of an 8.8 value).
 //
-// Bytes reconstructed from the routine's steps. The description's block
-// addresses from $B6:A3BA on fit no encoding of its steps that we found, so
-// the instructions are the plain ones (the drag's sign from XBA's N, the
-// launch's v kept in dp $4C, the arithmetic shifts as CMP #$8000 and ROR);
-// they end at $B6:A4D7, before the slope tables: the cartridge check
-// settles these bytes.
+// Bytes reconstructed from the routine's steps; the description's block
+// addresses, calls and returns fix the lengths. The drag's sign comes from
+// XBA's N, the arithmetic shifts are CMP #$8000 and ROR, the B button's
+// bit is tested by AND #$8000 (A is loaded again before it is read). The
+// stores of dp $4C take the absolute form and the launch's add of v reads
+// it so too: the blocks stated at $B6:A3C9 and $B6:A4BC need the bytes.
+// The air branch jumps to the smoothing; the byte after that JMP, before
+// the ground branch's stated block at $B6:A422, is reached by no path.
 //
-// free bytes: $B6:A420 BIT #$0080 for the bit test: A is read again (mnemonic)
-// free bytes: $B6:A391 $B6:A47F $82 direct page, not absolute $0082 (shortest)
-// free bytes: $B6:A3BA $B6:A3CC $B6:A3DE $B6:A4AB $B6:A4AF $4C direct page, not absolute $004C (shortest)
-// free bytes: $B6:A3B5 $B6:A3D8 $B6:A3EA $B6:A455 $B6:A473 BRA, not JMP (shortest)
-// gap: $B6:A4D8-$A4DE the routine's last bytes, up to its stated last instruction (the
-//      byte before the slope tables): bytes the plain forms of the steps leave over,
-//      not known (the cartridge check settles them)
+// free bytes: $B6:A425 BIT #$0080 for the bit test: A is read again (mnemonic)
+// free bytes: $B6:A391 $B6:A484 $82 direct page, not absolute $0082 (shortest)
+// free bytes: $B6:A3CD $B6:A3DF $4C direct page, not absolute $004C (shortest)
+// free bytes: $B6:A3BA $B6:A4B0 $B6:A4B5 $004C absolute, not direct page: the stated blocks need
+//     the bytes (stated)
+// free bytes: $B6:A3B5 $B6:A3D9 $B6:A3EB $B6:A45A $B6:A478 BRA, not JMP (shortest)
+// gap: $B6:A421 after the air branch's JMP to the smoothing, reached by no path: not known
 // extent: $B6:A38F-$A4DE, the routine's stated addresses
+//
+// stated at: $B6:A38F block
+// stated at: $B6:A39E block
+// stated at: $B6:A3A3 block
+// stated at: $B6:A3AB block
+// stated at: $B6:A3B2 block
+// stated at: $B6:A3B7 block
+// stated at: $B6:A3BA block
+// stated at: $B6:A3C9 block
+// stated at: $B6:A3D1 block
+// stated at: $B6:A3D6 block
+// stated at: $B6:A3DB block
+// stated at: $B6:A3E3 block
+// stated at: $B6:A3E8 block
+// stated at: $B6:A3ED block
+// stated at: $B6:A3F0 block
+// stated at: $B6:A3FB block
+// stated at: $B6:A406 block
+// stated at: $B6:A40F block
+// stated at: $B6:A414 block
+// stated at: $B6:A417 block
+// stated at: $B6:A41A block
+// stated at: $B6:A41E block
+// stated at: $B6:A422 block
+// stated at: $B6:A42A block
+// stated at: $B6:A436 block
+// stated at: $B6:A452 block
+// stated at: $B6:A457 block
+// stated at: $B6:A45C block
+// stated at: $B6:A470 block
+// stated at: $B6:A475 block
+// stated at: $B6:A47A block
+// stated at: $B6:A47D block
+// stated at: $B6:A480 block
+// stated at: $B6:A484 block
+// stated at: $B6:A48B block
+// stated at: $B6:A48F block
+// stated at: $B6:A498 block
+// stated at: $B6:A49B block
+// stated at: $B6:A4A3 block
+// stated at: $B6:A4BC block
+// stated at: $B6:A41A JSL CODE_BFFB46
+// stated at: $B6:A480 JSL CODE_BFFB46
+// stated at: $B6:A4BB RTS
+// stated at: $B6:A4DE RTS
 //
 // precision: reconstructed
 //
@@ -38,10 +85,10 @@
 //   $B6:A399  BD F1 0E     LDA $0EF1,X
 //   $B6:A39C  10 05        BPL $A3A3
 //   $B6:A39E  BD 31 16     LDA $1631,X
-//   $B6:A3A1  F0 7A        BEQ $A41D
+//   $B6:A3A1  F0 7F        BEQ $A422
 //   $B6:A3A3  BD 29 10     LDA $1029,X
 //   $B6:A3A6  C9 04 00     CMP #$0004
-//   $B6:A3A9  90 6B        BCC $A416
+//   $B6:A3A9  90 6F        BCC $A41A
 //   $B6:A3AB  BD BD 0E     LDA $0EBD,X
 //   $B6:A3AE  0A           ASL A
 //   $B6:A3AF  EB           XBA
@@ -49,128 +96,130 @@
 //   $B6:A3B2  29 FF 00     AND #$00FF
 //   $B6:A3B5  80 03        BRA $A3BA
 //   $B6:A3B7  09 00 FF     ORA #$FF00
-//   $B6:A3BA  85 4C        STA $4C
-//   $B6:A3BC  BD 25 0F     LDA $0F25,X
-//   $B6:A3BF  18           CLC
-//   $B6:A3C0  7D 3D 12     ADC $123D,X
-//   $B6:A3C3  9D 89 0E     STA $0E89,X
-//   $B6:A3C6  10 12        BPL $A3DA
-//   $B6:A3C8  BD 25 0F     LDA $0F25,X
-//   $B6:A3CB  18           CLC
-//   $B6:A3CC  65 4C        ADC $4C
-//   $B6:A3CE  10 1C        BPL $A3EC
-//   $B6:A3D0  C9 00 FE     CMP #$FE00
-//   $B6:A3D3  B0 1A        BCS $A3EF
-//   $B6:A3D5  A9 00 FE     LDA #$FE00
-//   $B6:A3D8  80 15        BRA $A3EF
-//   $B6:A3DA  BD 25 0F     LDA $0F25,X
-//   $B6:A3DD  38           SEC
-//   $B6:A3DE  E5 4C        SBC $4C
-//   $B6:A3E0  30 0A        BMI $A3EC
-//   $B6:A3E2  C9 00 02     CMP #$0200
-//   $B6:A3E5  90 08        BCC $A3EF
-//   $B6:A3E7  A9 00 02     LDA #$0200
-//   $B6:A3EA  80 03        BRA $A3EF
-//   $B6:A3EC  A9 00 00     LDA #$0000
-//   $B6:A3EF  9D 25 0F     STA $0F25,X
-//   $B6:A3F2  BD 29 10     LDA $1029,X
-//   $B6:A3F5  C9 05 00     CMP #$0005
-//   $B6:A3F8  D0 1C        BNE $A416
-//   $B6:A3FA  BC 75 13     LDY $1375,X
-//   $B6:A3FD  B9 EB 16     LDA $16EB,Y
-//   $B6:A400  30 14        BMI $A416
-//   $B6:A402  BD F1 0E     LDA $0EF1,X
-//   $B6:A405  38           SEC
-//   $B6:A406  E9 80 00     SBC #$0080
-//   $B6:A409  10 08        BPL $A413
-//   $B6:A40B  C9 00 F8     CMP #$F800
-//   $B6:A40E  B0 03        BCS $A413
-//   $B6:A410  A9 00 F8     LDA #$F800
-//   $B6:A413  9D F1 0E     STA $0EF1,X
-//   $B6:A416  22 46 FB BF  JSL $BF:FB46
-//   $B6:A41A  4C B5 A4     JMP $A4B5
-//   $B6:A41D  BD D1 10     LDA $10D1,X
-//   $B6:A420  89 80 00     BIT #$0080
-//   $B6:A423  D0 56        BNE $A47B
-//   $B6:A425  BD 25 0F     LDA $0F25,X
-//   $B6:A428  18           CLC
-//   $B6:A429  7D 3D 12     ADC $123D,X
-//   $B6:A42C  9D 89 0E     STA $0E89,X
-//   $B6:A42F  10 26        BPL $A457
-//   $B6:A431  A9 10 00     LDA #$0010
-//   $B6:A434  38           SEC
-//   $B6:A435  FD D5 11     SBC $11D5,X
-//   $B6:A438  0A           ASL A
-//   $B6:A439  A8           TAY
-//   $B6:A43A  A9 00 00     LDA #$0000
-//   $B6:A43D  38           SEC
-//   $B6:A43E  F9 01 A5     SBC $A501,Y
-//   $B6:A441  9D 3D 12     STA $123D,X
-//   $B6:A444  BD 25 0F     LDA $0F25,X
-//   $B6:A447  38           SEC
-//   $B6:A448  F9 DF A4     SBC $A4DF,Y
-//   $B6:A44B  10 28        BPL $A475
-//   $B6:A44D  C9 00 FE     CMP #$FE00
-//   $B6:A450  B0 26        BCS $A478
-//   $B6:A452  A9 00 FE     LDA #$FE00
-//   $B6:A455  80 21        BRA $A478
-//   $B6:A457  BD D5 11     LDA $11D5,X
-//   $B6:A45A  0A           ASL A
-//   $B6:A45B  A8           TAY
-//   $B6:A45C  B9 01 A5     LDA $A501,Y
-//   $B6:A45F  9D 3D 12     STA $123D,X
-//   $B6:A462  BD 25 0F     LDA $0F25,X
-//   $B6:A465  18           CLC
-//   $B6:A466  79 DF A4     ADC $A4DF,Y
-//   $B6:A469  30 0A        BMI $A475
-//   $B6:A46B  C9 00 02     CMP #$0200
-//   $B6:A46E  90 08        BCC $A478
-//   $B6:A470  A9 00 02     LDA #$0200
-//   $B6:A473  80 03        BRA $A478
-//   $B6:A475  A9 00 00     LDA #$0000
-//   $B6:A478  9D 25 0F     STA $0F25,X
-//   $B6:A47B  22 46 FB BF  JSL $BF:FB46
-//   $B6:A47F  A6 82        LDX $82
-//   $B6:A481  BD 89 0E     LDA $0E89,X
-//   $B6:A484  30 04        BMI $A48A
-//   $B6:A486  49 FF FF     EOR #$FFFF
-//   $B6:A489  1A           INC A
-//   $B6:A48A  38           SEC
-//   $B6:A48B  E9 00 02     SBC #$0200
-//   $B6:A48E  C9 00 F8     CMP #$F800
-//   $B6:A491  B0 03        BCS $A496
-//   $B6:A493  A9 00 F8     LDA #$F800
-//   $B6:A496  9D F1 0E     STA $0EF1,X
-//   $B6:A499  BD 31 16     LDA $1631,X
-//   $B6:A49C  F0 17        BEQ $A4B5
-//   $B6:A49E  BD F5 0F     LDA $0FF5,X
-//   $B6:A4A1  9D C1 0B     STA $0BC1,X
-//   $B6:A4A4  BD BD 0E     LDA $0EBD,X
-//   $B6:A4A7  C9 00 80     CMP #$8000
-//   $B6:A4AA  6A           ROR A
-//   $B6:A4AB  85 4C        STA $4C
-//   $B6:A4AD  0A           ASL A
-//   $B6:A4AE  0A           ASL A
-//   $B6:A4AF  65 4C        ADC $4C
-//   $B6:A4B1  9D F1 0E     STA $0EF1,X
-//   $B6:A4B4  60           RTS
-//   $B6:A4B5  BD C1 0B     LDA $0BC1,X
-//   $B6:A4B8  38           SEC
-//   $B6:A4B9  FD F5 0F     SBC $0FF5,X
-//   $B6:A4BC  29 FF 00     AND #$00FF
-//   $B6:A4BF  EB           XBA
-//   $B6:A4C0  38           SEC
-//   $B6:A4C1  FD BD 0E     SBC $0EBD,X
-//   $B6:A4C4  C9 00 80     CMP #$8000
-//   $B6:A4C7  6A           ROR A
-//   $B6:A4C8  C9 00 80     CMP #$8000
-//   $B6:A4CB  6A           ROR A
-//   $B6:A4CC  C9 00 80     CMP #$8000
-//   $B6:A4CF  6A           ROR A
-//   $B6:A4D0  18           CLC
-//   $B6:A4D1  7D BD 0E     ADC $0EBD,X
-//   $B6:A4D4  9D BD 0E     STA $0EBD,X
-//   $B6:A4D7  60           RTS
+//   $B6:A3BA  8D 4C 00     STA $004C
+//   $B6:A3BD  BD 25 0F     LDA $0F25,X
+//   $B6:A3C0  18           CLC
+//   $B6:A3C1  7D 3D 12     ADC $123D,X
+//   $B6:A3C4  9D 89 0E     STA $0E89,X
+//   $B6:A3C7  10 12        BPL $A3DB
+//   $B6:A3C9  BD 25 0F     LDA $0F25,X
+//   $B6:A3CC  18           CLC
+//   $B6:A3CD  65 4C        ADC $4C
+//   $B6:A3CF  10 1C        BPL $A3ED
+//   $B6:A3D1  C9 00 FE     CMP #$FE00
+//   $B6:A3D4  B0 1A        BCS $A3F0
+//   $B6:A3D6  A9 00 FE     LDA #$FE00
+//   $B6:A3D9  80 15        BRA $A3F0
+//   $B6:A3DB  BD 25 0F     LDA $0F25,X
+//   $B6:A3DE  38           SEC
+//   $B6:A3DF  E5 4C        SBC $4C
+//   $B6:A3E1  30 0A        BMI $A3ED
+//   $B6:A3E3  C9 00 02     CMP #$0200
+//   $B6:A3E6  90 08        BCC $A3F0
+//   $B6:A3E8  A9 00 02     LDA #$0200
+//   $B6:A3EB  80 03        BRA $A3F0
+//   $B6:A3ED  A9 00 00     LDA #$0000
+//   $B6:A3F0  9D 25 0F     STA $0F25,X
+//   $B6:A3F3  BD 29 10     LDA $1029,X
+//   $B6:A3F6  C9 05 00     CMP #$0005
+//   $B6:A3F9  D0 1F        BNE $A41A
+//   $B6:A3FB  BC 75 13     LDY $1375,X
+//   $B6:A3FE  B9 EB 16     LDA $16EB,Y
+//   $B6:A401  29 00 80     AND #$8000
+//   $B6:A404  D0 14        BNE $A41A
+//   $B6:A406  BD F1 0E     LDA $0EF1,X
+//   $B6:A409  38           SEC
+//   $B6:A40A  E9 80 00     SBC #$0080
+//   $B6:A40D  10 08        BPL $A417
+//   $B6:A40F  C9 00 F8     CMP #$F800
+//   $B6:A412  B0 03        BCS $A417
+//   $B6:A414  A9 00 F8     LDA #$F800
+//   $B6:A417  9D F1 0E     STA $0EF1,X
+//   $B6:A41A  22 46 FB BF  JSL $BF:FB46
+//   $B6:A41E  4C BC A4     JMP $A4BC
+//
+//   $B6:A422  BD D1 10     LDA $10D1,X
+//   $B6:A425  89 80 00     BIT #$0080
+//   $B6:A428  D0 56        BNE $A480
+//   $B6:A42A  BD 25 0F     LDA $0F25,X
+//   $B6:A42D  18           CLC
+//   $B6:A42E  7D 3D 12     ADC $123D,X
+//   $B6:A431  9D 89 0E     STA $0E89,X
+//   $B6:A434  10 26        BPL $A45C
+//   $B6:A436  A9 10 00     LDA #$0010
+//   $B6:A439  38           SEC
+//   $B6:A43A  FD D5 11     SBC $11D5,X
+//   $B6:A43D  0A           ASL A
+//   $B6:A43E  A8           TAY
+//   $B6:A43F  A9 00 00     LDA #$0000
+//   $B6:A442  38           SEC
+//   $B6:A443  F9 01 A5     SBC $A501,Y
+//   $B6:A446  9D 3D 12     STA $123D,X
+//   $B6:A449  BD 25 0F     LDA $0F25,X
+//   $B6:A44C  38           SEC
+//   $B6:A44D  F9 DF A4     SBC $A4DF,Y
+//   $B6:A450  10 28        BPL $A47A
+//   $B6:A452  C9 00 FE     CMP #$FE00
+//   $B6:A455  B0 26        BCS $A47D
+//   $B6:A457  A9 00 FE     LDA #$FE00
+//   $B6:A45A  80 21        BRA $A47D
+//   $B6:A45C  BD D5 11     LDA $11D5,X
+//   $B6:A45F  0A           ASL A
+//   $B6:A460  A8           TAY
+//   $B6:A461  B9 01 A5     LDA $A501,Y
+//   $B6:A464  9D 3D 12     STA $123D,X
+//   $B6:A467  BD 25 0F     LDA $0F25,X
+//   $B6:A46A  18           CLC
+//   $B6:A46B  79 DF A4     ADC $A4DF,Y
+//   $B6:A46E  30 0A        BMI $A47A
+//   $B6:A470  C9 00 02     CMP #$0200
+//   $B6:A473  90 08        BCC $A47D
+//   $B6:A475  A9 00 02     LDA #$0200
+//   $B6:A478  80 03        BRA $A47D
+//   $B6:A47A  A9 00 00     LDA #$0000
+//   $B6:A47D  9D 25 0F     STA $0F25,X
+//   $B6:A480  22 46 FB BF  JSL $BF:FB46
+//   $B6:A484  A6 82        LDX $82
+//   $B6:A486  BD 89 0E     LDA $0E89,X
+//   $B6:A489  30 04        BMI $A48F
+//   $B6:A48B  49 FF FF     EOR #$FFFF
+//   $B6:A48E  1A           INC A
+//   $B6:A48F  38           SEC
+//   $B6:A490  E9 00 02     SBC #$0200
+//   $B6:A493  C9 00 F8     CMP #$F800
+//   $B6:A496  B0 03        BCS $A49B
+//   $B6:A498  A9 00 F8     LDA #$F800
+//   $B6:A49B  9D F1 0E     STA $0EF1,X
+//   $B6:A49E  BD 31 16     LDA $1631,X
+//   $B6:A4A1  F0 19        BEQ $A4BC
+//   $B6:A4A3  BD F5 0F     LDA $0FF5,X
+//   $B6:A4A6  9D C1 0B     STA $0BC1,X
+//   $B6:A4A9  BD BD 0E     LDA $0EBD,X
+//   $B6:A4AC  C9 00 80     CMP #$8000
+//   $B6:A4AF  6A           ROR A
+//   $B6:A4B0  8D 4C 00     STA $004C
+//   $B6:A4B3  0A           ASL A
+//   $B6:A4B4  0A           ASL A
+//   $B6:A4B5  6D 4C 00     ADC $004C
+//   $B6:A4B8  9D F1 0E     STA $0EF1,X
+//   $B6:A4BB  60           RTS
+//   $B6:A4BC  BD C1 0B     LDA $0BC1,X
+//   $B6:A4BF  38           SEC
+//   $B6:A4C0  FD F5 0F     SBC $0FF5,X
+//   $B6:A4C3  29 FF 00     AND #$00FF
+//   $B6:A4C6  EB           XBA
+//   $B6:A4C7  38           SEC
+//   $B6:A4C8  FD BD 0E     SBC $0EBD,X
+//   $B6:A4CB  C9 00 80     CMP #$8000
+//   $B6:A4CE  6A           ROR A
+//   $B6:A4CF  C9 00 80     CMP #$8000
+//   $B6:A4D2  6A           ROR A
+//   $B6:A4D3  C9 00 80     CMP #$8000
+//   $B6:A4D6  6A           ROR A
+//   $B6:A4D7  18           CLC
+//   $B6:A4D8  7D BD 0E     ADC $0EBD,X
+//   $B6:A4DB  9D BD 0E     STA $0EBD,X
+//   $B6:A4DE  60           RTS
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -190,13 +239,13 @@ int CODE_B6A38F_M0X0(RecompCpu* cpu) {
 
     KIT_BLOCK(0xB6A39E, kit_cycles(kW16, kW16, {0xBD, 0xF0}));
     kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A39E, 0x1631))); // $B6:A39E  LDA $1631,X
-    if (kit_branch(cpu, 0xB6A39E, cpu->flag_z)) goto block_A41D;         // $B6:A3A1  BEQ $A41D
+    if (kit_branch(cpu, 0xB6A39E, cpu->flag_z)) goto block_A422;         // $B6:A3A1  BEQ $A422
 
 block_A3A3:
     KIT_BLOCK(0xB6A3A3, kit_cycles(kW16, kW16, {0xBD, 0xC9, 0x90}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3A3, 0x1029))); // $B6:A3A3  LDA $1029,X
     kit_cmp16(cpu, 0x0004);                                              // $B6:A3A6  CMP #$0004
-    if (kit_branch(cpu, 0xB6A3A3, !cpu->flag_c)) goto block_A416;        // $B6:A3A9  BCC $A416
+    if (kit_branch(cpu, 0xB6A3A3, !cpu->flag_c)) goto block_A41A;        // $B6:A3A9  BCC $A41A
 
     KIT_BLOCK(0xB6A3AB, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0xEB, 0x30}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3AB, 0x0EBD))); // $B6:A3AB  LDA $0EBD,X
@@ -213,206 +262,207 @@ block_A3B7:
     kit_ora16<kNoFlags>(cpu, 0xFF00);                                    // $B6:A3B7  ORA #$FF00
 
 block_A3BA:
-    KIT_BLOCK(0xB6A3BA, kit_cycles(kW16, kW16, {0x85, 0xBD, 0x18, 0x7D, 0x9D, 0x10}));
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB6A3BA, 0x4C), cpu->a);                // $B6:A3BA  STA $4C
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x0F25))); // $B6:A3BC  LDA $0F25,X
-    kit_clc(cpu);                                                        // $B6:A3BF  CLC
-    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x123D))); // $B6:A3C0  ADC $123D,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A3C3  STA $0E89,X
-    if (kit_branch(cpu, 0xB6A3BA, !cpu->flag_n)) goto block_A3DA;        // $B6:A3C6  BPL $A3DA
+    KIT_BLOCK(0xB6A3BA, kit_cycles(kW16, kW16, {0x8D, 0xBD, 0x18, 0x7D, 0x9D, 0x10}));
+    kit_wr16(cpu, kit_abs(cpu, 0x004C), cpu->a);                         // $B6:A3BA  STA $004C
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x0F25))); // $B6:A3BD  LDA $0F25,X
+    kit_clc(cpu);                                                        // $B6:A3C0  CLC
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3BA, 0x123D))); // $B6:A3C1  ADC $123D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A3C4  STA $0E89,X
+    if (kit_branch(cpu, 0xB6A3BA, !cpu->flag_n)) goto block_A3DB;        // $B6:A3C7  BPL $A3DB
 
-    KIT_BLOCK(0xB6A3C8, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x65, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3C8, 0x0F25))); // $B6:A3C8  LDA $0F25,X
-    kit_clc(cpu);                                                        // $B6:A3CB  CLC
-    kit_adc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3C8, 0x4C))); // $B6:A3CC  ADC $4C
-    if (kit_branch(cpu, 0xB6A3C8, !cpu->flag_n)) goto block_A3EC;        // $B6:A3CE  BPL $A3EC
+    KIT_BLOCK(0xB6A3C9, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x65, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3C9, 0x0F25))); // $B6:A3C9  LDA $0F25,X
+    kit_clc(cpu);                                                        // $B6:A3CC  CLC
+    kit_adc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3C9, 0x4C))); // $B6:A3CD  ADC $4C
+    if (kit_branch(cpu, 0xB6A3C9, !cpu->flag_n)) goto block_A3ED;        // $B6:A3CF  BPL $A3ED
 
-    KIT_BLOCK(0xB6A3D0, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16<kFlagC>(cpu, 0xFE00);                                      // $B6:A3D0  CMP #$FE00
-    if (kit_branch(cpu, 0xB6A3D0, cpu->flag_c)) goto block_A3EF;         // $B6:A3D3  BCS $A3EF
+    KIT_BLOCK(0xB6A3D1, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16<kFlagC>(cpu, 0xFE00);                                      // $B6:A3D1  CMP #$FE00
+    if (kit_branch(cpu, 0xB6A3D1, cpu->flag_c)) goto block_A3F0;         // $B6:A3D4  BCS $A3F0
 
-    KIT_BLOCK(0xB6A3D5, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0xFE00);                                              // $B6:A3D5  LDA #$FE00
-    goto block_A3EF;                                                     // $B6:A3D8  BRA $A3EF
+    KIT_BLOCK(0xB6A3D6, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0xFE00);                                              // $B6:A3D6  LDA #$FE00
+    goto block_A3F0;                                                     // $B6:A3D9  BRA $A3F0
 
-block_A3DA:
-    KIT_BLOCK(0xB6A3DA, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE5, 0x30}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3DA, 0x0F25))); // $B6:A3DA  LDA $0F25,X
-    kit_sec(cpu);                                                        // $B6:A3DD  SEC
-    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3DA, 0x4C))); // $B6:A3DE  SBC $4C
-    if (kit_branch(cpu, 0xB6A3DA, cpu->flag_n)) goto block_A3EC;         // $B6:A3E0  BMI $A3EC
+block_A3DB:
+    KIT_BLOCK(0xB6A3DB, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE5, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3DB, 0x0F25))); // $B6:A3DB  LDA $0F25,X
+    kit_sec(cpu);                                                        // $B6:A3DE  SEC
+    kit_sbc16<kFlagN | kFlagV>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A3DB, 0x4C))); // $B6:A3DF  SBC $4C
+    if (kit_branch(cpu, 0xB6A3DB, cpu->flag_n)) goto block_A3ED;         // $B6:A3E1  BMI $A3ED
 
-    KIT_BLOCK(0xB6A3E2, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16<kFlagC>(cpu, 0x0200);                                      // $B6:A3E2  CMP #$0200
-    if (kit_branch(cpu, 0xB6A3E2, !cpu->flag_c)) goto block_A3EF;        // $B6:A3E5  BCC $A3EF
+    KIT_BLOCK(0xB6A3E3, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16<kFlagC>(cpu, 0x0200);                                      // $B6:A3E3  CMP #$0200
+    if (kit_branch(cpu, 0xB6A3E3, !cpu->flag_c)) goto block_A3F0;        // $B6:A3E6  BCC $A3F0
 
-    KIT_BLOCK(0xB6A3E7, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0200);                                              // $B6:A3E7  LDA #$0200
-    goto block_A3EF;                                                     // $B6:A3EA  BRA $A3EF
+    KIT_BLOCK(0xB6A3E8, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x0200);                                              // $B6:A3E8  LDA #$0200
+    goto block_A3F0;                                                     // $B6:A3EB  BRA $A3F0
 
-block_A3EC:
-    KIT_BLOCK(0xB6A3EC, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A3EC  LDA #$0000
+block_A3ED:
+    KIT_BLOCK(0xB6A3ED, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A3ED  LDA #$0000
 
-block_A3EF:
-    KIT_BLOCK(0xB6A3EF, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xC9, 0xD0}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:A3EF  STA $0F25,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3EF, 0x1029))); // $B6:A3F2  LDA $1029,X
-    kit_cmp16(cpu, 0x0005);                                              // $B6:A3F5  CMP #$0005
-    if (kit_branch(cpu, 0xB6A3EF, !cpu->flag_z)) goto block_A416;        // $B6:A3F8  BNE $A416
+block_A3F0:
+    KIT_BLOCK(0xB6A3F0, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xC9, 0xD0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:A3F0  STA $0F25,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3F0, 0x1029))); // $B6:A3F3  LDA $1029,X
+    kit_cmp16(cpu, 0x0005);                                              // $B6:A3F6  CMP #$0005
+    if (kit_branch(cpu, 0xB6A3F0, !cpu->flag_z)) goto block_A41A;        // $B6:A3F9  BNE $A41A
 
-    KIT_BLOCK(0xB6A3FA, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x30}));
-    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3FA, 0x1375))); // $B6:A3FA  LDY $1375,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A3FA, 0x16EB)));  // $B6:A3FD  LDA $16EB,Y
-    if (kit_branch(cpu, 0xB6A3FA, cpu->flag_n)) goto block_A416;         // $B6:A400  BMI $A416
+    KIT_BLOCK(0xB6A3FB, kit_cycles(kW16, kW16, {0xBC, 0xB9, 0x29, 0xD0}));
+    kit_ldy16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A3FB, 0x1375))); // $B6:A3FB  LDY $1375,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A3FB, 0x16EB))); // $B6:A3FE  LDA $16EB,Y
+    kit_and16(cpu, 0x8000);                                              // $B6:A401  AND #$8000
+    if (kit_branch(cpu, 0xB6A3FB, !cpu->flag_z)) goto block_A41A;        // $B6:A404  BNE $A41A
 
-    KIT_BLOCK(0xB6A402, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A402, 0x0EF1))); // $B6:A402  LDA $0EF1,X
-    kit_sec(cpu);                                                        // $B6:A405  SEC
-    kit_sbc16(cpu, 0x0080);                                              // $B6:A406  SBC #$0080
-    if (kit_branch(cpu, 0xB6A402, !cpu->flag_n)) goto block_A413;        // $B6:A409  BPL $A413
+    KIT_BLOCK(0xB6A406, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xE9, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A406, 0x0EF1))); // $B6:A406  LDA $0EF1,X
+    kit_sec(cpu);                                                        // $B6:A409  SEC
+    kit_sbc16(cpu, 0x0080);                                              // $B6:A40A  SBC #$0080
+    if (kit_branch(cpu, 0xB6A406, !cpu->flag_n)) goto block_A417;        // $B6:A40D  BPL $A417
 
-    KIT_BLOCK(0xB6A40B, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xF800);                                              // $B6:A40B  CMP #$F800
-    if (kit_branch(cpu, 0xB6A40B, cpu->flag_c)) goto block_A413;         // $B6:A40E  BCS $A413
+    KIT_BLOCK(0xB6A40F, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16(cpu, 0xF800);                                              // $B6:A40F  CMP #$F800
+    if (kit_branch(cpu, 0xB6A40F, cpu->flag_c)) goto block_A417;         // $B6:A412  BCS $A417
 
-    KIT_BLOCK(0xB6A410, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0xF800);                                              // $B6:A410  LDA #$F800
+    KIT_BLOCK(0xB6A414, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0xF800);                                              // $B6:A414  LDA #$F800
 
-block_A413:
-    KIT_BLOCK(0xB6A413, kit_cycles(kW16, kW16, {0x9D}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A413  STA $0EF1,X
+block_A417:
+    KIT_BLOCK(0xB6A417, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A417  STA $0EF1,X
 
-block_A416:
-    KIT_BLOCK(0xB6A416, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BFFB46, 0xB6A416);                                 // $B6:A416  JSL $BF:FB46
+block_A41A:
+    KIT_BLOCK(0xB6A41A, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFFB46, 0xB6A41A);                                 // $B6:A41A  JSL $BF:FB46
 
-    KIT_BLOCK(0xB6A41A, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_A4B5;                                                     // $B6:A41A  JMP $A4B5
+    KIT_BLOCK(0xB6A41E, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_A4BC;                                                     // $B6:A41E  JMP $A4BC
 
-block_A41D:
-    KIT_BLOCK(0xB6A41D, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xD0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A41D, 0x10D1))); // $B6:A41D  LDA $10D1,X
-    kit_bit_imm16(cpu, 0x0080);                                          // $B6:A420  BIT #$0080
-    if (kit_branch(cpu, 0xB6A41D, !cpu->flag_z)) goto block_A47B;        // $B6:A423  BNE $A47B
+block_A422:
+    KIT_BLOCK(0xB6A422, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xD0}));
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A422, 0x10D1))); // $B6:A422  LDA $10D1,X
+    kit_bit_imm16(cpu, 0x0080);                                          // $B6:A425  BIT #$0080
+    if (kit_branch(cpu, 0xB6A422, !cpu->flag_z)) goto block_A480;        // $B6:A428  BNE $A480
 
-    KIT_BLOCK(0xB6A425, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x7D, 0x9D, 0x10}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A425, 0x0F25))); // $B6:A425  LDA $0F25,X
-    kit_clc(cpu);                                                        // $B6:A428  CLC
-    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A425, 0x123D))); // $B6:A429  ADC $123D,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A42C  STA $0E89,X
-    if (kit_branch(cpu, 0xB6A425, !cpu->flag_n)) goto block_A457;        // $B6:A42F  BPL $A457
+    KIT_BLOCK(0xB6A42A, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x7D, 0x9D, 0x10}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A42A, 0x0F25))); // $B6:A42A  LDA $0F25,X
+    kit_clc(cpu);                                                        // $B6:A42D  CLC
+    kit_adc16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A42A, 0x123D))); // $B6:A42E  ADC $123D,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0E89), cpu->a);                       // $B6:A431  STA $0E89,X
+    if (kit_branch(cpu, 0xB6A42A, !cpu->flag_n)) goto block_A45C;        // $B6:A434  BPL $A45C
 
-    KIT_BLOCK(0xB6A431, kit_cycles(kW16, kW16, {0xA9, 0x38, 0xFD, 0x0A, 0xA8, 0xA9, 0x38, 0xF9, 0x9D, 0xBD, 0x38, 0xF9, 0x10}));
-    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $B6:A431  LDA #$0010
-    kit_sec(cpu);                                                        // $B6:A434  SEC
-    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A431, 0x11D5))); // $B6:A435  SBC $11D5,X
-    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A438  ASL A
-    kit_tay16<kNoFlags>(cpu);                                            // $B6:A439  TAY
-    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A43A  LDA #$0000
-    kit_sec(cpu);                                                        // $B6:A43D  SEC
-    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A431, 0xA501))); // $B6:A43E  SBC $A501,Y
-    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A441  STA $123D,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A431, 0x0F25))); // $B6:A444  LDA $0F25,X
-    kit_sec(cpu);                                                        // $B6:A447  SEC
-    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A431, 0xA4DF))); // $B6:A448  SBC $A4DF,Y
-    if (kit_branch(cpu, 0xB6A431, !cpu->flag_n)) goto block_A475;        // $B6:A44B  BPL $A475
+    KIT_BLOCK(0xB6A436, kit_cycles(kW16, kW16, {0xA9, 0x38, 0xFD, 0x0A, 0xA8, 0xA9, 0x38, 0xF9, 0x9D, 0xBD, 0x38, 0xF9, 0x10}));
+    kit_lda16<kNoFlags>(cpu, 0x0010);                                    // $B6:A436  LDA #$0010
+    kit_sec(cpu);                                                        // $B6:A439  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A436, 0x11D5))); // $B6:A43A  SBC $11D5,X
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A43D  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:A43E  TAY
+    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $B6:A43F  LDA #$0000
+    kit_sec(cpu);                                                        // $B6:A442  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A436, 0xA501))); // $B6:A443  SBC $A501,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A446  STA $123D,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A436, 0x0F25))); // $B6:A449  LDA $0F25,X
+    kit_sec(cpu);                                                        // $B6:A44C  SEC
+    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A436, 0xA4DF))); // $B6:A44D  SBC $A4DF,Y
+    if (kit_branch(cpu, 0xB6A436, !cpu->flag_n)) goto block_A47A;        // $B6:A450  BPL $A47A
 
-    KIT_BLOCK(0xB6A44D, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
-    kit_cmp16(cpu, 0xFE00);                                              // $B6:A44D  CMP #$FE00
-    if (kit_branch(cpu, 0xB6A44D, cpu->flag_c)) goto block_A478;         // $B6:A450  BCS $A478
+    KIT_BLOCK(0xB6A452, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
+    kit_cmp16(cpu, 0xFE00);                                              // $B6:A452  CMP #$FE00
+    if (kit_branch(cpu, 0xB6A452, cpu->flag_c)) goto block_A47D;         // $B6:A455  BCS $A47D
 
-    KIT_BLOCK(0xB6A452, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0xFE00);                                              // $B6:A452  LDA #$FE00
-    goto block_A478;                                                     // $B6:A455  BRA $A478
+    KIT_BLOCK(0xB6A457, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0xFE00);                                              // $B6:A457  LDA #$FE00
+    goto block_A47D;                                                     // $B6:A45A  BRA $A47D
 
-block_A457:
-    KIT_BLOCK(0xB6A457, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0xA8, 0xB9, 0x9D, 0xBD, 0x18, 0x79, 0x30}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A457, 0x11D5))); // $B6:A457  LDA $11D5,X
-    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A45A  ASL A
-    kit_tay16<kNoFlags>(cpu);                                            // $B6:A45B  TAY
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A457, 0xA501))); // $B6:A45C  LDA $A501,Y
-    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A45F  STA $123D,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A457, 0x0F25))); // $B6:A462  LDA $0F25,X
-    kit_clc(cpu);                                                        // $B6:A465  CLC
-    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A457, 0xA4DF))); // $B6:A466  ADC $A4DF,Y
-    if (kit_branch(cpu, 0xB6A457, cpu->flag_n)) goto block_A475;         // $B6:A469  BMI $A475
+block_A45C:
+    KIT_BLOCK(0xB6A45C, kit_cycles(kW16, kW16, {0xBD, 0x0A, 0xA8, 0xB9, 0x9D, 0xBD, 0x18, 0x79, 0x30}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A45C, 0x11D5))); // $B6:A45C  LDA $11D5,X
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A45F  ASL A
+    kit_tay16<kNoFlags>(cpu);                                            // $B6:A460  TAY
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A45C, 0xA501))); // $B6:A461  LDA $A501,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x123D), cpu->a);                       // $B6:A464  STA $123D,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A45C, 0x0F25))); // $B6:A467  LDA $0F25,X
+    kit_clc(cpu);                                                        // $B6:A46A  CLC
+    kit_adc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xB6A45C, 0xA4DF))); // $B6:A46B  ADC $A4DF,Y
+    if (kit_branch(cpu, 0xB6A45C, cpu->flag_n)) goto block_A47A;         // $B6:A46E  BMI $A47A
 
-    KIT_BLOCK(0xB6A46B, kit_cycles(kW16, kW16, {0xC9, 0x90}));
-    kit_cmp16(cpu, 0x0200);                                              // $B6:A46B  CMP #$0200
-    if (kit_branch(cpu, 0xB6A46B, !cpu->flag_c)) goto block_A478;        // $B6:A46E  BCC $A478
+    KIT_BLOCK(0xB6A470, kit_cycles(kW16, kW16, {0xC9, 0x90}));
+    kit_cmp16(cpu, 0x0200);                                              // $B6:A470  CMP #$0200
+    if (kit_branch(cpu, 0xB6A470, !cpu->flag_c)) goto block_A47D;        // $B6:A473  BCC $A47D
 
-    KIT_BLOCK(0xB6A470, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0200);                                              // $B6:A470  LDA #$0200
-    goto block_A478;                                                     // $B6:A473  BRA $A478
+    KIT_BLOCK(0xB6A475, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x0200);                                              // $B6:A475  LDA #$0200
+    goto block_A47D;                                                     // $B6:A478  BRA $A47D
 
-block_A475:
-    KIT_BLOCK(0xB6A475, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16(cpu, 0x0000);                                              // $B6:A475  LDA #$0000
+block_A47A:
+    KIT_BLOCK(0xB6A47A, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16(cpu, 0x0000);                                              // $B6:A47A  LDA #$0000
 
-block_A478:
-    KIT_BLOCK(0xB6A478, kit_cycles(kW16, kW16, {0x9D}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:A478  STA $0F25,X
+block_A47D:
+    KIT_BLOCK(0xB6A47D, kit_cycles(kW16, kW16, {0x9D}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0F25), cpu->a);                       // $B6:A47D  STA $0F25,X
 
-block_A47B:
-    KIT_BLOCK(0xB6A47B, kit_cycles(kW16, kW16, {0x22}));
-    KIT_JSL(lbl::CODE_BFFB46, 0xB6A47B);                                 // $B6:A47B  JSL $BF:FB46
+block_A480:
+    KIT_BLOCK(0xB6A480, kit_cycles(kW16, kW16, {0x22}));
+    KIT_JSL(lbl::CODE_BFFB46, 0xB6A480);                                 // $B6:A480  JSL $BF:FB46
 
-    KIT_BLOCK(0xB6A47F, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
-    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A47F, 0x82))); // $B6:A47F  LDX $82
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A47F, 0x0E89))); // $B6:A481  LDA $0E89,X
-    if (kit_branch(cpu, 0xB6A47F, cpu->flag_n)) goto block_A48A;         // $B6:A484  BMI $A48A
+    KIT_BLOCK(0xB6A484, kit_cycles(kW16, kW16, {0xA6, 0xBD, 0x30}));
+    kit_ldx16<kNoFlags>(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A484, 0x82))); // $B6:A484  LDX $82
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A484, 0x0E89))); // $B6:A486  LDA $0E89,X
+    if (kit_branch(cpu, 0xB6A484, cpu->flag_n)) goto block_A48F;         // $B6:A489  BMI $A48F
 
-    KIT_BLOCK(0xB6A486, kit_cycles(kW16, kW16, {0x49, 0x1A}));
-    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A486  EOR #$FFFF
-    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A489  INC A
+    KIT_BLOCK(0xB6A48B, kit_cycles(kW16, kW16, {0x49, 0x1A}));
+    kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $B6:A48B  EOR #$FFFF
+    kit_inc_a16<kNoFlags>(cpu);                                          // $B6:A48E  INC A
 
-block_A48A:
-    KIT_BLOCK(0xB6A48A, kit_cycles(kW16, kW16, {0x38, 0xE9, 0xC9, 0xB0}));
-    kit_sec(cpu);                                                        // $B6:A48A  SEC
-    kit_sbc16<kNoFlags>(cpu, 0x0200);                                    // $B6:A48B  SBC #$0200
-    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $B6:A48E  CMP #$F800
-    if (kit_branch(cpu, 0xB6A48A, cpu->flag_c)) goto block_A496;         // $B6:A491  BCS $A496
+block_A48F:
+    KIT_BLOCK(0xB6A48F, kit_cycles(kW16, kW16, {0x38, 0xE9, 0xC9, 0xB0}));
+    kit_sec(cpu);                                                        // $B6:A48F  SEC
+    kit_sbc16<kNoFlags>(cpu, 0x0200);                                    // $B6:A490  SBC #$0200
+    kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $B6:A493  CMP #$F800
+    if (kit_branch(cpu, 0xB6A48F, cpu->flag_c)) goto block_A49B;         // $B6:A496  BCS $A49B
 
-    KIT_BLOCK(0xB6A493, kit_cycles(kW16, kW16, {0xA9}));
-    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $B6:A493  LDA #$F800
+    KIT_BLOCK(0xB6A498, kit_cycles(kW16, kW16, {0xA9}));
+    kit_lda16<kNoFlags>(cpu, 0xF800);                                    // $B6:A498  LDA #$F800
 
-block_A496:
-    KIT_BLOCK(0xB6A496, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xF0}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A496  STA $0EF1,X
-    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A496, 0x1631))); // $B6:A499  LDA $1631,X
-    if (kit_branch(cpu, 0xB6A496, cpu->flag_z)) goto block_A4B5;         // $B6:A49C  BEQ $A4B5
+block_A49B:
+    KIT_BLOCK(0xB6A49B, kit_cycles(kW16, kW16, {0x9D, 0xBD, 0xF0}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A49B  STA $0EF1,X
+    kit_lda16<kFlagZ>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A49B, 0x1631))); // $B6:A49E  LDA $1631,X
+    if (kit_branch(cpu, 0xB6A49B, cpu->flag_z)) goto block_A4BC;         // $B6:A4A1  BEQ $A4BC
 
-    KIT_BLOCK(0xB6A49E, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xBD, 0xC9, 0x6A, 0x85, 0x0A, 0x0A, 0x65, 0x9D, 0x60}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A49E, 0x0FF5))); // $B6:A49E  LDA $0FF5,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:A4A1  STA $0BC1,X
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A49E, 0x0EBD))); // $B6:A4A4  LDA $0EBD,X
-    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4A7  CMP #$8000
-    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4AA  ROR A
-    kit_wr16(cpu, kit_dp_c(cpu, 0xB6A49E, 0x4C), cpu->a);                // $B6:A4AB  STA $4C
-    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A4AD  ASL A
-    kit_asl_a16<kFlagC>(cpu);                                            // $B6:A4AE  ASL A
-    kit_adc16(cpu, kit_rd16(cpu, kit_dp_c(cpu, 0xB6A49E, 0x4C)));        // $B6:A4AF  ADC $4C
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A4B1  STA $0EF1,X
-    KIT_RTS(0xB6A4B4);                                                   // $B6:A4B4  RTS
+    KIT_BLOCK(0xB6A4A3, kit_cycles(kW16, kW16, {0xBD, 0x9D, 0xBD, 0xC9, 0x6A, 0x8D, 0x0A, 0x0A, 0x6D, 0x9D, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4A3, 0x0FF5))); // $B6:A4A3  LDA $0FF5,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $B6:A4A6  STA $0BC1,X
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4A3, 0x0EBD))); // $B6:A4A9  LDA $0EBD,X
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4AC  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4AF  ROR A
+    kit_wr16(cpu, kit_abs(cpu, 0x004C), cpu->a);                         // $B6:A4B0  STA $004C
+    kit_asl_a16<kNoFlags>(cpu);                                          // $B6:A4B3  ASL A
+    kit_asl_a16<kFlagC>(cpu);                                            // $B6:A4B4  ASL A
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs(cpu, 0x004C)));                 // $B6:A4B5  ADC $004C
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:A4B8  STA $0EF1,X
+    KIT_RTS(0xB6A4BB);                                                   // $B6:A4BB  RTS
 
-block_A4B5:
-    KIT_BLOCK(0xB6A4B5, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x29, 0xEB, 0x38, 0xFD, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x7D, 0x9D, 0x60}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4B5, 0x0BC1))); // $B6:A4B5  LDA $0BC1,X
-    kit_sec(cpu);                                                        // $B6:A4B8  SEC
-    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4B5, 0x0FF5))); // $B6:A4B9  SBC $0FF5,X
-    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:A4BC  AND #$00FF
-    kit_xba<kNoFlags>(cpu);                                              // $B6:A4BF  XBA
-    kit_sec(cpu);                                                        // $B6:A4C0  SEC
-    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4B5, 0x0EBD))); // $B6:A4C1  SBC $0EBD,X
-    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4C4  CMP #$8000
-    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4C7  ROR A
-    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4C8  CMP #$8000
-    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4CB  ROR A
-    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4CC  CMP #$8000
-    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4CF  ROR A
-    kit_clc(cpu);                                                        // $B6:A4D0  CLC
-    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4B5, 0x0EBD)));  // $B6:A4D1  ADC $0EBD,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), cpu->a);                       // $B6:A4D4  STA $0EBD,X
-    KIT_RTS(0xB6A4D7);                                                   // $B6:A4D7  RTS
+block_A4BC:
+    KIT_BLOCK(0xB6A4BC, kit_cycles(kW16, kW16, {0xBD, 0x38, 0xFD, 0x29, 0xEB, 0x38, 0xFD, 0xC9, 0x6A, 0xC9, 0x6A, 0xC9, 0x6A, 0x18, 0x7D, 0x9D, 0x60}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4BC, 0x0BC1))); // $B6:A4BC  LDA $0BC1,X
+    kit_sec(cpu);                                                        // $B6:A4BF  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4BC, 0x0FF5))); // $B6:A4C0  SBC $0FF5,X
+    kit_and16<kNoFlags>(cpu, 0x00FF);                                    // $B6:A4C3  AND #$00FF
+    kit_xba<kNoFlags>(cpu);                                              // $B6:A4C6  XBA
+    kit_sec(cpu);                                                        // $B6:A4C7  SEC
+    kit_sbc16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4BC, 0x0EBD))); // $B6:A4C8  SBC $0EBD,X
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4CB  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4CE  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4CF  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4D2  ROR A
+    kit_cmp16<kFlagC>(cpu, 0x8000);                                      // $B6:A4D3  CMP #$8000
+    kit_ror_a16<kNoFlags>(cpu);                                          // $B6:A4D6  ROR A
+    kit_clc(cpu);                                                        // $B6:A4D7  CLC
+    kit_adc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A4BC, 0x0EBD)));  // $B6:A4D8  ADC $0EBD,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0EBD), cpu->a);                       // $B6:A4DB  STA $0EBD,X
+    KIT_RTS(0xB6A4DE);                                                   // $B6:A4DE  RTS
 }

@@ -13,6 +13,25 @@
 //
 // free bytes: $B6:A523 $B6:A556 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:A53F BRA, not JMP (shortest)
+// stated at: $B6:A523 block
+// stated at: $B6:A52A block
+// stated at: $B6:A52F block
+// stated at: $B6:A52F JSL CODE_BFFA4D
+// stated at: $B6:A533 block
+// stated at: $B6:A538 block
+// stated at: $B6:A53B JSL Sound_QueueSFX_Far
+// stated at: $B6:A53F block
+// stated at: $B6:A541 block
+// stated at: $B6:A546 block
+// stated at: $B6:A549 JSL Sound_QueueSFX_Alt2_Far
+// stated at: $B6:A54D block
+// stated at: $B6:A553 JSR CODE_B6A58D
+// stated at: $B6:A556 block
+// stated at: $B6:A560 block
+// stated at: $B6:A563 block
+// stated at: $B6:A567 RTS
+// stated at: $B6:A568 block
+// stated at: $B6:A569 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,14 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A56A $B6:A58A $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A56A block
+// stated at: $B6:A574 block
+// stated at: $B6:A579 block
+// stated at: $B6:A57E block
+// stated at: $B6:A587 JSR CODE_B6A58D
+// stated at: $B6:A58A block
+// stated at: $B6:A58C block
+// stated at: $B6:A58C RTS
 //
 // precision: reconstructed
 //

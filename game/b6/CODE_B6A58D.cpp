@@ -13,6 +13,9 @@
 //
 // free bytes: $B6:A592 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:A594 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A58D block
+// stated at: $B6:A58E JSL CODE_B5802F
+// stated at: $B6:A592 block
 //
 // precision: reconstructed
 //

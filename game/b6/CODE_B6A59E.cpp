@@ -12,6 +12,16 @@
 // free bytes: $B6:A5A5 $B6:A5AD $B6:A5B5 $B6:A5BC $B6:A5CB $B6:A5D6 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A5E9 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A5DF $B6:A5F9 $4E direct page, not absolute $004E (shortest)
+// stated at: $B6:A59E block
+// stated at: $B6:A5B9 block
+// stated at: $B6:A5BC block
+// stated at: $B6:A5C7 block
+// stated at: $B6:A5CA block
+// stated at: $B6:A5D3 JSR CODE_B6A0BE
+// stated at: $B6:A5D6 block
+// stated at: $B6:A5DC JSR CODE_B6A0BE
+// stated at: $B6:A5DF block
+// stated at: $B6:A602 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,13 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A647 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A647 block
+// stated at: $B6:A651 block
+// stated at: $B6:A651 JSR CODE_B6A59E
+// stated at: $B6:A654 block
+// stated at: $B6:A654 JSL Anim_Advance
+// stated at: $B6:A658 block
+// stated at: $B6:A65C block
 //
 // precision: reconstructed
 //

@@ -12,6 +12,16 @@
 // free bytes: $B6:A669 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:A66B $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:A67A $B6:A682 $4C direct page, not absolute $004C (shortest)
+// stated at: $B6:A660 block
+// stated at: $B6:A663 JSL CODE_B5804C
+// stated at: $B6:A667 block
+// stated at: $B6:A669 block
+// stated at: $B6:A68D JSR CODE_B6A0CB
+// stated at: $B6:A690 block
+// stated at: $B6:A690 JSR CODE_B6A01F
+// stated at: $B6:A693 block
+// stated at: $B6:A694 block
+// stated at: $B6:A694 RTS
 //
 // precision: reconstructed
 //

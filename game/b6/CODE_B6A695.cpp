@@ -10,6 +10,19 @@
 // free bytes: $B6:A6A3 $88 direct page, not absolute $0088 (shortest)
 // gap: $B6:A6C1-$A6C2 after the RTS at $B6:A6C0, before the next label: bytes the
 //      steps' forms leave over, not known
+// stated at: $B6:A695 block
+// stated at: $B6:A695 JSL Sprite_ComputeHitbox
+// stated at: $B6:A699 block
+// stated at: $B6:A69C JSL CODE_BBA58D
+// stated at: $B6:A6A0 block
+// stated at: $B6:A6A2 block
+// stated at: $B6:A6A2 RTS
+// stated at: $B6:A6A3 block
+// stated at: $B6:A6B4 JSL CODE_B5802F
+// stated at: $B6:A6B8 block
+// stated at: $B6:A6BB JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:A6BF block
+// stated at: $B6:A6C0 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:A6CA $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:A6C3 block
+// stated at: $B6:A6C6 JSL CODE_BFBAF8
+// stated at: $B6:A6CA block
+// stated at: $B6:A6D2 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,15 @@
 // sites fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:A6D3 block
+// stated at: $B6:A6DB block
+// stated at: $B6:A6DB JSL Player_GetIndexOffset_Far
+// stated at: $B6:A6DF block
+// stated at: $B6:A6E7 block
+// stated at: $B6:A6EC block
+// stated at: $B6:A6ED RTS
+// stated at: $B6:A6EE block
+// stated at: $B6:A6EF RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // Bytes assembled from the routine's instructions; the table that follows
 // is ROM data, read at run time.
 //
+// stated at: $B6:A943 JMP
+//
 // precision: instruction
 //
 //   $B6:A93B  A6 82        LDX $82

@@ -8,6 +8,13 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:A94A JSL
+// stated at: $B6:A959 JSL
+// stated at: $B6:A95D JSL
+// stated at: $B6:A961 JML
+// stated at: $B6:A97C JSR
+// stated at: $B6:A97F JML
+//
 // precision: instruction
 //
 //   $B6:A94A  22 C9 C6 BF  JSL $BF:C6C9

@@ -5,6 +5,9 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:A98A JSL
+// stated at: $B6:A98E JML
+//
 // precision: instruction
 //
 //   $B6:A983  A9 64 00     LDA #$0064

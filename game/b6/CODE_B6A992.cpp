@@ -4,6 +4,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:A9A2 RTS
+//
 // precision: instruction
 //
 //   $B6:A992  BD 45 0D     LDA $0D45,X

@@ -13,6 +13,12 @@
 // description gives the sum $FFEA + $0EF1,X with carry clear: the order of
 // the load and the CLC is ours.
 //
+// stated at: $B6:A9AB JSL
+// stated at: $B6:A9E1 JSL
+// stated at: $B6:A9E5 JSR
+// stated at: $B6:A9E8 JSL
+// stated at: $B6:A9EC JSL
+//
 // precision: instruction
 //
 //   $B6:A9AB  22 C9 C6 BF  JSL $BF:C6C9

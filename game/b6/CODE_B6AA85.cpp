@@ -8,6 +8,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:AAB7) fixes their length.
 // free bytes: none
+// stated at: $B6:AAA1 BEQ
 //
 // precision: reconstructed
 //

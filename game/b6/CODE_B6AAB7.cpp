@@ -24,6 +24,11 @@
 // free bytes: $B6:AB69-$AB6E INC A twice to tell the three command words apart (stated)
 // free bytes: $B6:AB75 BRA to the mode record's JMP back to the next record (stated)
 // free bytes: $B6:AB13 BRA over the offset form (shortest)
+// stated at: $B6:AABF BEQ
+// stated at: $B6:AAC4 BEQ
+// stated at: $B6:AAC9 BEQ
+// stated at: $B6:AB5A JSR CODE_B6ABB1
+// stated at: $B6:ABA2 JSR CODE_B6ABB1
 //
 // precision: reconstructed
 //

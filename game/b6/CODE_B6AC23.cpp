@@ -17,6 +17,7 @@
 // free bytes: $B6:AC59-$AC5A LDX $82 direct page (shortest)
 // free bytes: $B6:AC5E-$AC5F LDX $82 direct page (shortest)
 // extent: $B6:AC23-$AC8C, the routine's stated addresses, up to the next label CODE_B6AC8D
+// stated at: $B6:AC7A JSR
 //
 // precision: reconstructed
 //

@@ -9,7 +9,6 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:ADEB) fixes their length.
 // free bytes: $B6:AD8B-$AD8C LDX $82 direct page (shortest)
 // free bytes: $B6:ADB1-$ADB2 LDX $82 direct page (shortest)
-// free bytes: $B6:ADB6-$ADB8 AND #$00FF for the step's bit test (mnemonic)
 // free bytes: $B6:ADBA-$ADBB LDA $28 direct page (shortest)
 // free bytes: $B6:ADBC-$ADBE AND #$0002 for the step's bit test (mnemonic)
 // free bytes: $B6:ADC5 INC A for the step's +1/-1 within the extent (shortest)

@@ -9,6 +9,15 @@
 // free bytes: $B6:ADF9-$ADFA LDX $82 direct page (shortest)
 // free bytes: $B6:AE15-$AE16 LDX $82 direct page (shortest)
 // free bytes: $B6:AE1D-$AE1E LDA $3E direct page (shortest)
+// stated at: $B6:ADEB JSR CODE_B6AF1A
+// stated at: $B6:ADF0 JSR CODE_B6AE58
+// stated at: $B6:ADF3 JSR CODE_B6AEAE
+// stated at: $B6:ADF6 JSR CODE_B6AEBE
+// stated at: $B6:AE07 JSL CODE_BFEAA8
+// stated at: $B6:AE0B JSR CODE_B6AE72
+// stated at: $B6:AE0E JSR CODE_B6AEDF
+// stated at: $B6:AE11 JSL CODE_BDF4EE
+// stated at: $B6:AE2F JSL Player_GetIndexOffset_Far
 //
 // precision: reconstructed
 //

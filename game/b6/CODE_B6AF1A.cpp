@@ -6,6 +6,8 @@
 // free bytes: $B6:AF1A-$AF1B LDX $82 direct page (shortest)
 // free bytes: $B6:AF27-$AF2D BCC $AF33 twice: the carry the SBC and the CMP leave is the routine's clear carry, so both keep paths share the stated RTS at $B6:AF33 (stated)
 // extent: $B6:AF1A-$AF33, the routine's stated addresses, up to the next label CODE_B6AF34
+// stated at: $B6:AF1C JSL Player_GetIndexOffset_Far
+// stated at: $B6:AF2E JSL Sprite_Despawn
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // free bytes: $B6:AF49-$AF4B AND #$7FFF for the step's bit test (mnemonic)
 // free bytes: $B6:AF55-$AF56 LDX $82 direct page (shortest)
 // extent: $B6:AF34-$AF70, the routine's stated addresses, up to the next label CODE_B6AF71
+// stated at: $B6:AF52 JSR CODE_B6AF71
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AF8C) fixes their length.
 // free bytes: none
 // extent: $B6:AF71-$AF8B, the routine's stated addresses, up to the next label CODE_B6AF8C
+// stated at: $B6:AF7F JSL CODE_BFEAA8
 //
 // precision: reconstructed
 //

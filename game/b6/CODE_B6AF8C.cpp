@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AF9C) fixes their length.
 // free bytes: none
 // extent: $B6:AF8C-$AF9B, the routine's stated addresses, up to the next label CODE_B6AF9C
+// stated at: $B6:AF94 JSL Anim_Advance
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // fix their length, and the gauge palette table $B6:B048 follows up to the next label ($B6:B054).
 // free bytes: none
 // extent: $B6:B035-$B047, the routine's stated addresses
+// stated at: $B6:B041 JSL CODE_BDF254
 //
 // precision: reconstructed
 //

@@ -8,6 +8,10 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:B087) fixes their length.
 // free bytes: $B6:B065-$B066 LDX $82 direct page (shortest)
 // extent: $B6:B054-$B086, the routine's stated addresses, up to the next label CODE_B6B087
+// stated at: $B6:B054 JSL Sprite_ComputeHitbox
+// stated at: $B6:B05B JSL CODE_BBA574
+// stated at: $B6:B07E JSL Sound_QueueSFX_Alt2_Far
+// stated at: $B6:B082 JSL Sprite_Despawn
 //
 // precision: reconstructed
 //

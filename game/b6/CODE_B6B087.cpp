@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:B092) fixes their length.
 // free bytes: none
 // extent: $B6:B087-$B091, the routine's stated addresses, up to the next label CODE_B6B092
+// stated at: $B6:B087 JSL CODE_BFC6EE
 //
 // precision: reconstructed
 //

@@ -11,6 +11,12 @@
 //
 // free bytes: $B6:B096 $B6:B0A1 $76 direct page, not absolute $0076 (shortest)
 // extent: $B6:B092-$B0CF, the routine's stated addresses, up to the next label CODE_B6B0D0
+// stated at: $B6:B092 block
+// stated at: $B6:B0A1 block
+// stated at: $B6:B0A5 block
+// stated at: $B6:B0BE block
+// stated at: $B6:B0C9 block
+// stated at: $B6:B0CF RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,12 @@
 //
 // free bytes: $B6:B0D6 BRA, not JMP (shortest)
 // extent: $B6:B0D0-$B0E7, the routine's stated addresses, up to the next label CODE_B6B0E8
+// stated at: $B6:B0D0 block
+// stated at: $B6:B0D8 block
+// stated at: $B6:B0DB block
+// stated at: $B6:B0E0 block
+// stated at: $B6:B0E3 block
+// stated at: $B6:B0E7 block
 //
 // precision: reconstructed
 //

@@ -12,6 +12,13 @@
 // free bytes: $B6:B0EB $B6:B0F6 $B6:B102 $B6:B109 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:B10B BRA, not JMP (shortest)
 // extent: $B6:B0E8-$B10C, the routine's stated addresses, up to the next label CODE_B6B10D
+// stated at: $B6:B0E8 block
+// stated at: $B6:B0F0 block
+// stated at: $B6:B0F5 block
+// stated at: $B6:B0FB block
+// stated at: $B6:B102 block
+// stated at: $B6:B107 RTL
+// stated at: $B6:B108 block
 //
 // precision: reconstructed
 //

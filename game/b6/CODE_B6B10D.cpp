@@ -13,6 +13,15 @@
 // free bytes: $B6:B117 $B6:B13D $B6:B142 $8C direct page, not absolute $008C (shortest)
 // free bytes: $B6:B146 BRA, not JMP (shortest)
 // extent: $B6:B10D-$B147, the routine's stated addresses, up to the next label CODE_B6B148
+// stated at: $B6:B10D block
+// stated at: $B6:B11C block
+// stated at: $B6:B121 block
+// stated at: $B6:B129 JSR
+// stated at: $B6:B12C block
+// stated at: $B6:B12F block
+// stated at: $B6:B134 block
+// stated at: $B6:B139 RTL
+// stated at: $B6:B13A block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 //
 // free bytes: $B6:B148 $B6:B31B $B6:B321 $8C direct page, not absolute $008C (shortest)
 // extent: $B6:B148-$B323, the routine's stated addresses, up to the next label CODE_B6B324
+// stated at: $B6:B148 block
+// stated at: $B6:B323 RTS
 //
 // precision: reconstructed
 //

@@ -21,6 +21,15 @@
 // free bytes: $B6:B342 $B6:B372 $B6:B377 $8C direct page, not absolute $008C (shortest)
 // free bytes: $B6:B347 $B6:B37B BRA, not JMP (shortest)
 // extent: $B6:B324-$B37C, the routine's stated addresses, up to the next label Palette_BuildFadeDeltaTable
+// stated at: $B6:B324 block
+// stated at: $B6:B349 block
+// stated at: $B6:B34E block
+// stated at: $B6:B35E JSR Palette_BuildFadeDeltaTable
+// stated at: $B6:B361 block
+// stated at: $B6:B364 block
+// stated at: $B6:B369 block
+// stated at: $B6:B36E RTL
+// stated at: $B6:B36F block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,11 @@
 // free bytes: $B6:BA39 $B6:BA49 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BA3E $B6:BA54 $DD direct page, not absolute $00DD (shortest)
 // free bytes: $B6:BA43 $DF direct page, not absolute $00DF (shortest)
+// stated at: $B6:BA36 block
+// stated at: $B6:BA39 block
+// stated at: $B6:BA49 block
+// stated at: $B6:BA50 block
+// stated at: $B6:BA51 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // free bytes: $B6:BA59 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BA5B $28 direct page, not absolute $0028 (shortest)
 // extent: $B6:BA57-$BA76, the routine's stated addresses
+// stated at: $B6:BA57 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: $B6:BA97 $82 direct page, not absolute $0082 (shortest)
 // extent: $B6:BA97-$BAA1, the routine's stated addresses
+// stated at: $B6:BA97 block
 //
 // precision: reconstructed
 //

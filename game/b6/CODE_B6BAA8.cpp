@@ -5,6 +5,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BAA8 block
+// stated at: $B6:BAAC block
 //
 // precision: reconstructed
 //

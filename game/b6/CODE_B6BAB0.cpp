@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:BAB0 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BAB0 block
+// stated at: $B6:BACE block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,11 @@
 //
 // free bytes: $B6:BADB $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BAE2 BRA, not JMP (shortest)
+// stated at: $B6:BAD5 block
+// stated at: $B6:BAD9 block
+// stated at: $B6:BADB block
+// stated at: $B6:BAE2 block
+// stated at: $B6:BAE4 block
 //
 // precision: reconstructed
 //

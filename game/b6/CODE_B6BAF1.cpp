@@ -5,6 +5,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:BAFB BRA, not JMP (shortest)
+// stated at: $B6:BAF1 block
+// stated at: $B6:BAF5 block
+// stated at: $B6:BAF7 block
+// stated at: $B6:BAFB block
 //
 // precision: reconstructed
 //

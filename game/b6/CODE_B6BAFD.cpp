@@ -6,6 +6,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BAFD block
+// stated at: $B6:BB04 block
+// stated at: $B6:BB08 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,12 @@
 //
 // free bytes: $B6:BB0E $B6:BB3E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BB30 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B6:BB0C block
+// stated at: $B6:BB19 block
+// stated at: $B6:BB20 block
+// stated at: $B6:BB2B block
+// stated at: $B6:BB30 block
+// stated at: $B6:BB48 block
 //
 // precision: reconstructed
 //

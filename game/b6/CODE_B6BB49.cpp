@@ -15,6 +15,25 @@
 // free bytes: $B6:BB49 $3E direct page, not absolute $003E (shortest)
 // free bytes: $B6:BB7F $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BB78 $B6:BB84 BRA, not JMP (shortest)
+// stated at: $B6:BB49 block
+// stated at: $B6:BB50 block
+// stated at: $B6:BB55 block
+// stated at: $B6:BB5A block
+// stated at: $B6:BB5F block
+// stated at: $B6:BB64 block
+// stated at: $B6:BB69 block
+// stated at: $B6:BB6E block
+// stated at: $B6:BB73 block
+// stated at: $B6:BB75 block
+// stated at: $B6:BB7A block
+// stated at: $B6:BB7D block
+// stated at: $B6:BB86 block
+// stated at: $B6:BB8C block
+// stated at: $B6:BB91 block
+// stated at: $B6:BB96 block
+// stated at: $B6:BB9B block
+// stated at: $B6:BB9D block
+// stated at: $B6:BBA5 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,13 @@
 // instruction lengths.
 //
 // free bytes: $B6:BBDF $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BBDB block
+// stated at: $B6:BBDF block
+// stated at: $B6:BBE4 block
+// stated at: $B6:BBEA block
+// stated at: $B6:BBEE block
+// stated at: $B6:BBF0 block
+// stated at: $B6:BBF4 block
 //
 // precision: reconstructed
 //

@@ -11,6 +11,15 @@
 // free bytes: $B6:BBFB $B6:BC01 $B6:BC0B $B6:BC14 $B6:BC16 $B6:BC36 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:BC38 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:BC03 $B6:BC1B $4E direct page, not absolute $004E (shortest)
+// stated at: $B6:BBF5 block
+// stated at: $B6:BC1B block
+// stated at: $B6:BC1F block
+// stated at: $B6:BC26 block
+// stated at: $B6:BC2E block
+// stated at: $B6:BC36 block
+// stated at: $B6:BC38 block
+// stated at: $B6:BC3D block
+// stated at: $B6:BC47 block
 //
 // precision: reconstructed
 //

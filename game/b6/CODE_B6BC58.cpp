@@ -5,6 +5,11 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BC58 block
+// stated at: $B6:BC5B block
+// stated at: $B6:BC5E block
+// stated at: $B6:BC63 block
+// stated at: $B6:BC66 block
 //
 // precision: reconstructed
 //

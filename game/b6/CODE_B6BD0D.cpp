@@ -3,6 +3,7 @@
 // Bytes reconstructed from the routine's step.
 //
 // free bytes: none
+// stated at: $B6:BD0D block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // address fix the instruction lengths.
 //
 // free bytes: $B6:BD26 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BD26 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 //
 // free bytes: $B6:BD38 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BD40 BRA, not JMP (shortest)
+// stated at: $B6:BD38 block
 //
 // precision: reconstructed
 //

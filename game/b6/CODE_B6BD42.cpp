@@ -6,6 +6,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:BD46 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BD42 block
+// stated at: $B6:BD46 block
+// stated at: $B6:BD4D block
+// stated at: $B6:BD51 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BD55 block
+// stated at: $B6:BD59 block
+// stated at: $B6:BD5C block
 //
 // precision: reconstructed
 //

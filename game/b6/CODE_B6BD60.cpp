@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BD60 block
+// stated at: $B6:BD64 block
+// stated at: $B6:BD68 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:BD73 block
 //
 // precision: reconstructed
 //

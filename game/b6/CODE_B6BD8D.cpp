@@ -6,6 +6,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:BD8D $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BD8D block
 //
 // precision: reconstructed
 //

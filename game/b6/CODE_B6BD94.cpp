@@ -6,6 +6,8 @@
 //
 // free bytes: $B6:BD94 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BDA2 BRA, not JMP (shortest)
+// stated at: $B6:BD94 block
+// stated at: $B6:BD9C block
 //
 // precision: reconstructed
 //

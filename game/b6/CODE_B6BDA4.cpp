@@ -7,6 +7,7 @@
 //
 // free bytes: $B6:BDA4 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BDB6 BRA, not JMP (shortest)
+// stated at: $B6:BDA4 block
 //
 // precision: reconstructed
 //

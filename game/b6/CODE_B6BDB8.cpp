@@ -9,6 +9,10 @@
 // free bytes: $B6:BDC5 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:BDDE $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BDE0 BRA, not JMP (shortest)
+// stated at: $B6:BDB8 block
+// stated at: $B6:BDC0 block
+// stated at: $B6:BDC5 block
+// stated at: $B6:BDDA block
 //
 // precision: reconstructed
 //

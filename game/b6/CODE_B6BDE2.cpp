@@ -5,6 +5,8 @@
 //
 // free bytes: $B6:BDE2 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BDF0 BRA, not JMP (shortest)
+// stated at: $B6:BDE2 block
+// stated at: $B6:BDEA block
 //
 // precision: reconstructed
 //

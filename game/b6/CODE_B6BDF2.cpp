@@ -5,6 +5,7 @@
 // instruction lengths (the jump back out of a branch's reach).
 //
 // free bytes: none
+// stated at: $B6:BDF2 block
 //
 // precision: reconstructed
 //

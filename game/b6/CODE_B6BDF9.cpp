@@ -5,6 +5,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:BDF9 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BDF9 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:BE06 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BE06 block
+// stated at: $B6:BE0E block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:BE1D $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BE17 block
+// stated at: $B6:BE1D block
 //
 // precision: reconstructed
 //

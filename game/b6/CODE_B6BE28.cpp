@@ -7,6 +7,7 @@
 // address fix the instruction lengths.
 //
 // free bytes: $B6:BE28 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BE28 block
 //
 // precision: reconstructed
 //

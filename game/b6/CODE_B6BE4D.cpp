@@ -6,6 +6,9 @@
 // instruction lengths.
 //
 // free bytes: $B6:BE53 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BE4D block
+// stated at: $B6:BE50 block
+// stated at: $B6:BE53 block
 //
 // precision: reconstructed
 //

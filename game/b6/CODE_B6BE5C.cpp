@@ -7,6 +7,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:BE62 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BE5C block
+// stated at: $B6:BE5F block
+// stated at: $B6:BE61 block
+// stated at: $B6:BE62 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,13 @@
 // instruction lengths.
 //
 // free bytes: $B6:BE97 $B6:BEBC BRA, not JMP (shortest)
+// stated at: $B6:BE7C block
+// stated at: $B6:BE81 block
+// stated at: $B6:BE86 block
+// stated at: $B6:BE8F block
+// stated at: $B6:BE97 block
+// stated at: $B6:BE99 block
+// stated at: $B6:BEB3 block
 //
 // precision: reconstructed
 //

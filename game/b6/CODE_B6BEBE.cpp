@@ -6,6 +6,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:BEC4-$BEC8 BNE $BEC9 over JMP $BE4D, not one branch: the stated addresses fix the length (stated)
+// stated at: $B6:BEBE block
+// stated at: $B6:BEC6 block
+// stated at: $B6:BEC9 block
+// stated at: $B6:BEE3 block
 //
 // precision: reconstructed
 //

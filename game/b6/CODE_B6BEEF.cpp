@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:BEF2 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BEEF block
+// stated at: $B6:BEF2 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,10 @@
 // instruction lengths.
 //
 // free bytes: $B6:BF01 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BEFB block
+// stated at: $B6:BEFE block
+// stated at: $B6:BF00 block
+// stated at: $B6:BF01 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // free bytes: $B6:BF16 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BF1B-$BF1F BMI $BF20 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
+// stated at: $B6:BF16 block
+// stated at: $B6:BF1D block
+// stated at: $B6:BF20 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // free bytes: $B6:BF3E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BF43-$BF47 BMI $BF48 over JMP $BEEF, not one branch: the stated addresses fix the length (stated)
+// stated at: $B6:BF3E block
+// stated at: $B6:BF45 block
+// stated at: $B6:BF48 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,13 @@
 // instruction lengths.
 //
 // free bytes: $B6:BF66 $B6:BF7C $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BF66 block
+// stated at: $B6:BF6E block
+// stated at: $B6:BF73 block
+// stated at: $B6:BF7A block
+// stated at: $B6:BF7C block
+// stated at: $B6:BF80 block
+// stated at: $B6:BF84 block
 //
 // precision: reconstructed
 //

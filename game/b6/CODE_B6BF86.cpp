@@ -8,6 +8,13 @@
 // instruction lengths.
 //
 // free bytes: $B6:BF86 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BF86 block
+// stated at: $B6:BF8D block
+// stated at: $B6:BF92 block
+// stated at: $B6:BF9B block
+// stated at: $B6:BF9C block
+// stated at: $B6:BFAA block
+// stated at: $B6:BFB0 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // address fix the instruction lengths.
 //
 // free bytes: $B6:BFC2 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BFC2 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,17 @@
 //
 // free bytes: $B6:C008 $B6:C021 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:C012 BRA, not JMP (shortest)
+// stated at: $B6:C008 block
+// stated at: $B6:C00F block
+// stated at: $B6:C014 block
+// stated at: $B6:C014 JSL
+// stated at: $B6:C018 block
+// stated at: $B6:C01B JSL
+// stated at: $B6:C01F block
+// stated at: $B6:C021 block
+// stated at: $B6:C026 block
+// stated at: $B6:C026 JSR
+// stated at: $B6:C029 block
 //
 // precision: reconstructed
 //

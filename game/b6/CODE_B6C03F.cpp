@@ -10,6 +10,25 @@
 //
 // free bytes: $B6:C03F $3E direct page, not absolute $003E (shortest)
 // free bytes: $B6:C05A $B6:C080 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:C03F block
+// stated at: $B6:C046 block
+// stated at: $B6:C04B block
+// stated at: $B6:C050 block
+// stated at: $B6:C055 block
+// stated at: $B6:C05A block
+// stated at: $B6:C064 block
+// stated at: $B6:C06D JSL CODE_BDF23A
+// stated at: $B6:C071 block
+// stated at: $B6:C072 block
+// stated at: $B6:C07B JSL CODE_BDF23A
+// stated at: $B6:C07F block
+// stated at: $B6:C080 block
+// stated at: $B6:C08A block
+// stated at: $B6:C093 JSL CODE_BDF23A
+// stated at: $B6:C097 block
+// stated at: $B6:C098 block
+// stated at: $B6:C0A1 JSL CODE_BDF23A
+// stated at: $B6:C0A5 block
 //
 // precision: reconstructed
 //

@@ -11,6 +11,17 @@
 // free bytes: $B6:C0D0 $B6:C0D6 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:C0D4 $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:C0E2 $4D direct page, not absolute $004D (shortest)
+// stated at: $B6:C0A6 block
+// stated at: $B6:C0AA block
+// stated at: $B6:C0B1 block
+// stated at: $B6:C0B6 block
+// stated at: $B6:C0C3 block
+// stated at: $B6:C0C5 block
+// stated at: $B6:C0C9 block
+// stated at: $B6:C0DB block
+// stated at: $B6:C0E7 block
+// stated at: $B6:C0F3 block
+// stated at: $B6:C0F7 block
 //
 // precision: reconstructed
 //

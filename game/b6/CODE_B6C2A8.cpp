@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:C2C4) fixes their length.
 // free bytes: $B6:C2AB-$C2AC LDX $82 direct page (shortest)
 // free bytes: $B6:C2B3-$C2B4 CMP $82 direct page (shortest)
+// stated at: $B6:C2BF RTL
+// stated at: $B6:C2C0 JML
 //
 // precision: reconstructed
 //

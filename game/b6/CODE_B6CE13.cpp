@@ -26,6 +26,7 @@
 // free bytes: $B6:CE7B-$CE7C LDX $86 direct page (shortest)
 // free bytes: $B6:CE89-$CE8A LDX $82 direct page (shortest)
 // free bytes: $B6:CE8B-$CE8C LDA $86 direct page (shortest)
+// stated at: $B6:CE99 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC14 block
 //
 // precision: reconstructed
 //

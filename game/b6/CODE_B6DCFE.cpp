@@ -29,6 +29,9 @@
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
+// stated at: $B6:DD09 not met: step 1's TYX, LDA #$1838, STA $0D11,X, LDA $1375,X and BNE take twelve bytes from $B6:DCFE
+// stated at: $B6:DD0E not met: step 2's LDA $145D,X and BMI take five bytes from $B6:DD0A, where step 1 ends
+//
 // free bytes: none
 //
 // precision: reconstructed

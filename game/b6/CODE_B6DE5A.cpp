@@ -8,6 +8,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DE5A JSR CODE_B6FB74
 //
 // precision: reconstructed
 //

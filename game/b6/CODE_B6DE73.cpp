@@ -9,6 +9,10 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DE83 JSR CODE_B6E202
+// stated at: $B6:DEA1 EOR
+// stated at: $B6:DEAB JSR CODE_B6DF05
+// stated at: $B6:DEAE JML Anim_Advance
 //
 // precision: reconstructed
 //

@@ -4,23 +4,20 @@
 // anchor's reference y, else movement against the terrain (CODE_BFFB78);
 // contact test while vulnerable; animation step (tail jump).
 //
-// The new y velocity is also stored before the limit test (STA $0EF1,X):
-// the steps name one store at $B6:DFC0, but the block at $B6:DFB8 leaves
-// three bytes for a second one; the value left is the same. The stated
-// block fixes how many bytes, not which instruction takes them; what
-// decides is that the three must leave what the steps do as they are: a
-// store of A to the word that $B6:DFC0 stores keeps A and N for the BPL,
-// where a BMI over a JMP to $B6:DFC0 is refused (one branch reaches it) and
-// the long forms of the two operands give two bytes, not three.
+// The limit test of step 1 branches over a JMP: the block stated
+// at $B6:DFB8 leaves five bytes between the subtraction and the compare, and
+// BMI $DFB8 with JMP $DFC0 fills them with no instruction the steps do not
+// name (the shorter BPL $DFC0 would put the compare at $B6:DFB5).
 //
 // Bytes reconstructed from the routine's steps; the block addresses fix
 // the instruction lengths.
 //
-// free bytes: $B6:DFB3 STA $0EF1,X, a second store of the new y velocity before the limit
-// test: the stated block $B6:DFB8 fixes three bytes more than the steps give, and this store
-// is what takes them, the one form that leaves what the steps do as it is (see above) (stated)
+// free bytes: $B6:DFB3-$DFB7 BMI $DFB8, JMP $DFC0 for the sign test of the new y velocity: the stated
+// block $B6:DFB8 needs the five bytes (stated)
 // free bytes: $B6:DFCA $B6:DFE8 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:DFE3 BRA, not JMP (shortest)
+//
+// stated at: $B6:DFB8 CMP
 //
 // precision: reconstructed
 //
@@ -28,8 +25,8 @@
 //   $B6:DFAC  BD F1 0E     LDA $0EF1,X
 //   $B6:DFAF  38           SEC
 //   $B6:DFB0  FD 5D 14     SBC $145D,X
-//   $B6:DFB3  9D F1 0E     STA $0EF1,X
-//   $B6:DFB6  10 08        BPL $DFC0
+//   $B6:DFB3  30 03        BMI $DFB8
+//   $B6:DFB5  4C C0 DF     JMP $DFC0
 //   $B6:DFB8  C9 00 F8     CMP #$F800
 //   $B6:DFBB  B0 03        BCS $DFC0
 //   $B6:DFBD  A9 00 F8     LDA #$F800
@@ -61,14 +58,17 @@
 int CODE_B6DFAB_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("CODE_B6DFAB_M0X0", 0xB6DFAB);
 
-    KIT_BLOCK(0xB6DFAB, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x38, 0xFD, 0x9D, 0x10}));
+    KIT_BLOCK(0xB6DFAB, kit_cycles(kW16, kW16, {0xBB, 0xBD, 0x38, 0xFD, 0x30}));
     kit_tyx16<kNoFlags>(cpu);                                            // $B6:DFAB  TYX
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x0EF1))); // $B6:DFAC  LDA $0EF1,X
     kit_sec(cpu);                                                        // $B6:DFAF  SEC
-    kit_sbc16<kFlagN | kFlagV | kFlagC>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x145D))); // $B6:DFB0  SBC $145D,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0EF1), cpu->a);                       // $B6:DFB3  STA $0EF1,X
-    if (kit_branch(cpu, 0xB6DFAB, !cpu->flag_n)) goto block_DFC0;        // $B6:DFB6  BPL $DFC0
+    kit_sbc16(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6DFAB, 0x145D)));  // $B6:DFB0  SBC $145D,X
+    if (kit_branch(cpu, 0xB6DFAB, cpu->flag_n)) goto block_DFB8;         // $B6:DFB3  BMI $DFB8
 
+    KIT_BLOCK(0xB6DFB5, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_DFC0;                                                     // $B6:DFB5  JMP $DFC0
+
+block_DFB8:
     KIT_BLOCK(0xB6DFB8, kit_cycles(kW16, kW16, {0xC9, 0xB0}));
     kit_cmp16<kFlagC>(cpu, 0xF800);                                      // $B6:DFB8  CMP #$F800
     if (kit_branch(cpu, 0xB6DFB8, cpu->flag_c)) goto block_DFC0;         // $B6:DFBB  BCS $DFC0

@@ -7,6 +7,8 @@
 // the instruction lengths.
 //
 // free bytes: $B6:E113 $B6:E119 $4C direct page, not absolute $004C (shortest)
+// stated at: $B6:E109 JSL Player_GetIndexOffset_Far
+// stated at: $B6:E132 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E154 JSL CODE_BFB1CD
+// stated at: $B6:E15B JSL CODE_BFB21B
 //
 // precision: reconstructed
 //

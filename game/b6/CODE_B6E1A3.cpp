@@ -6,6 +6,8 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1BA JSL CODE_BFB1CD
+// stated at: $B6:E1BE RTS
 //
 // precision: reconstructed
 //

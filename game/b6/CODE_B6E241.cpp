@@ -7,6 +7,8 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E246 ASL
+// stated at: $B6:E264 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // free bytes: $B6:E265 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:E28B BRA, not JMP (shortest)
+// stated at: $B6:E2A6 RTS
 //
 // precision: reconstructed
 //

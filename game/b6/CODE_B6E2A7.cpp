@@ -7,6 +7,8 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E2BD JSR CODE_B6D1FA
+// stated at: $B6:E2C0 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // site $B6:E2C6 and the table's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E2C1 block
 //
 // precision: reconstructed
 //

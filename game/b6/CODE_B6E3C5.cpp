@@ -11,6 +11,17 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:E3CA $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E3C5 block
+// stated at: $B6:E3C5 JSR
+// stated at: $B6:E3C8 block
+// stated at: $B6:E3CA block
+// stated at: $B6:E3D1 block
+// stated at: $B6:E3D9 block
+// stated at: $B6:E3D9 JSR
+// stated at: $B6:E3DC block
+// stated at: $B6:E3DC JSR
+// stated at: $B6:E3DF block
+// stated at: $B6:E3DF JML
 //
 // precision: reconstructed
 //

@@ -11,6 +11,9 @@
 // that starts after every call).
 //
 // free bytes: none
+// stated at: $B6:E40D JSR CODE_B6E49D
+// stated at: $B6:E412 JSR CODE_B6E592
+// stated at: $B6:E429 JML Anim_Advance
 //
 // precision: reconstructed
 //

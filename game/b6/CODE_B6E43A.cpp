@@ -5,6 +5,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E43A JSR CODE_B6E592
+// stated at: $B6:E43D JML Anim_Advance
 //
 // precision: reconstructed
 //

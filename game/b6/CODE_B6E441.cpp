@@ -7,6 +7,7 @@
 // instruction lengths.
 //
 // free bytes: $B6:E441 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E455 JSR CODE_B6E58B
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E47F JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:E499 JML Anim_Advance
 //
 // precision: reconstructed
 //

@@ -10,6 +10,12 @@
 // call and jump sites and the table's address fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E6B6 block
+// stated at: $B6:E6C5 block
+// stated at: $B6:E6C8 JSL
+// stated at: $B6:E6CC block
+// stated at: $B6:E6CC JML
+// stated at: $B6:E6D0 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,28 @@
 // sites fix the instruction lengths.
 //
 // free bytes: $B6:E6DC $B6:E744 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E6DC block
+// stated at: $B6:E6E7 block
+// stated at: $B6:E6EC block
+// stated at: $B6:E6EF block
+// stated at: $B6:E6F2 JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:E6F5 block
+// stated at: $B6:E700 block
+// stated at: $B6:E714 block
+// stated at: $B6:E721 block
+// stated at: $B6:E731 JSL CODE_B5801C
+// stated at: $B6:E735 block
+// stated at: $B6:E738 JSL CODE_B5801C
+// stated at: $B6:E73C block
+// stated at: $B6:E73F JSL CODE_B5801C
+// stated at: $B6:E743 block
+// stated at: $B6:E74C JSL Sound_QueueSFX_Far
+// stated at: $B6:E750 block
+// stated at: $B6:E750 JSL
+// stated at: $B6:E754 block
+// stated at: $B6:E754 JSL
+// stated at: $B6:E758 block
+// stated at: $B6:E758 JML
 //
 // precision: reconstructed
 //

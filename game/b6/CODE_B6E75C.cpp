@@ -8,6 +8,14 @@
 // sites fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E75C block
+// stated at: $B6:E766 JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:E769 block
+// stated at: $B6:E769 JSL
+// stated at: $B6:E76D block
+// stated at: $B6:E76D JSL
+// stated at: $B6:E771 block
+// stated at: $B6:E771 JML
 //
 // precision: reconstructed
 //

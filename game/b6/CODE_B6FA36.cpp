@@ -9,6 +9,12 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FA4F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FA3E JSL Sprite_ComputeHitbox
+// stated at: $B6:FA45 JSL CODE_BBA574
+// stated at: $B6:FA4B JSR CODE_B6FB3B
+// stated at: $B6:FA4E RTL
+// stated at: $B6:FA72 JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:FA79 JML Sound_QueueSFX_Far
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FAE2 JSR CODE_B6FB3B
 //
 // precision: reconstructed
 //

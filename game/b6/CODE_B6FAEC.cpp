@@ -9,6 +9,10 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FAFD JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:FB2D JSR CODE_B6F9E9
+// stated at: $B6:FB33 JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:FB37 JML Sprite_Despawn
 //
 // precision: reconstructed
 //

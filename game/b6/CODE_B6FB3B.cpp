@@ -8,6 +8,10 @@
 // free bytes: $B6:FB3B $28 direct page, not absolute $0028 (shortest)
 // free bytes: $B6:FB4B $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:FB4D $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FB45 JSL CODE_B5801C
+// stated at: $B6:FB4F JSL CODE_BFFA4D
+// stated at: $B6:FB61 JSL CODE_BFFA4D
+// stated at: $B6:FB73 RTS
 //
 // precision: reconstructed
 //

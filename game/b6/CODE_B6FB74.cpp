@@ -8,6 +8,12 @@
 //
 // free bytes: $B6:FB7A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:FB83 $B6:FB96 $76 direct page, not absolute $0076 (shortest)
+// stated at: $B6:FB74 PHX
+// stated at: $B6:FB76 JSL Player_GetIndexOffset_Far
+// stated at: $B6:FB7A LDX
+// stated at: $B6:FB87 EOR
+// stated at: $B6:FB9A TYA
+// stated at: $B6:FBA0 STY
 //
 // precision: reconstructed
 //

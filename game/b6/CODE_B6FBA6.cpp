@@ -7,6 +7,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FBA6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FBAD JMP
 //
 // precision: reconstructed
 //

@@ -32,6 +32,8 @@
 // free bytes: $B6:B3E3 $B6:B455 $B6:B4C7 $B6:B539 $B6:B5AB $B6:B61D BRA, not JMP (shortest)
 // free bytes: $B6:B68F $B6:B701 $B6:B773 $B6:B7E5 $B6:B857 $B6:B8C9 BRA, not JMP (shortest)
 // free bytes: $B6:B93B $B6:B9AD $B6:BA1F BRA, not JMP (shortest)
+// stated at: $B6:B37D LDY
+// stated at: $B6:BA35 RTS
 //
 // precision: reconstructed
 //

@@ -17,6 +17,12 @@
 // free bytes: $B6:93B2 $B6:93DE $24 direct page, not absolute $0024 (shortest)
 // free bytes: $B6:93BA $B6:93E6 $26 direct page, not absolute $0026 (shortest)
 // free bytes: $B6:93AA BRA, not JMP (shortest)
+// stated at: $B6:9390 block
+// stated at: $B6:9397 block
+// stated at: $B6:93AC block
+// stated at: $B6:93BF block
+// stated at: $B6:93C4 block
+// stated at: $B6:93D8 block
 //
 // precision: reconstructed
 //

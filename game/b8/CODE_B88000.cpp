@@ -1,6 +1,8 @@
 // The first byte of bank $B8: a lone RTL. The contact reaction's no-overlap
 // exit branches here and so returns to its long caller.
 //
+// stated at: $B8:8000 RTL
+//
 // precision: instruction
 //
 //   $B8:8000  6B           RTL

@@ -9,6 +9,7 @@
 // leaves A's low byte 0 as the routine returns it).
 //
 // free bytes: none
+// stated at: $B8:822A RTL
 //
 // precision: reconstructed
 //

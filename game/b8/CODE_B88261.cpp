@@ -6,6 +6,9 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B8:8261 JSR CODE_B88268
+// stated at: $B8:8264 JSR CODE_B88278
+// stated at: $B8:8267 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps (the call at $B8:851D is
 // stated); they fill the space up to CODE_B8852C exactly.
 // free bytes: none
+// stated at: $B8:851D JSL CODE_BCB999
 //
 // precision: reconstructed
 //

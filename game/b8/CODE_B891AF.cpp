@@ -6,6 +6,7 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $B8:91D9 RTL
 //
 // precision: reconstructed
 //

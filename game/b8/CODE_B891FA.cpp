@@ -8,6 +8,7 @@
 // instructions.
 //
 // free bytes: $B8:923C BRA, not JMP (shortest)
+// stated at: $B8:9217 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $B8:9282 RTL
 //
 // precision: reconstructed
 //

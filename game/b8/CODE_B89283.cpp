@@ -10,6 +10,7 @@
 //
 // free bytes: $B8:9283 $42 direct page, not absolute $0042 (shortest)
 // free bytes: $B8:928E $B8:9293 $44 direct page, not absolute $0044 (shortest)
+// stated at: $B8:928A RTL
 //
 // precision: reconstructed
 //

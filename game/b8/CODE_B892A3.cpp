@@ -5,6 +5,7 @@
 // Bytes assembled from the routine's steps.
 //
 // free bytes: none
+// stated at: $B8:92A9 JSL CODE_BCB9C2
 //
 // precision: reconstructed
 //

@@ -13,6 +13,25 @@
 // free bytes: $B8:970C $B8:9784 $FA direct page, not absolute $00FA (shortest)
 // free bytes: $B8:9757 $B8:9764 $F9 direct page, not absolute $00F9 (shortest)
 // free bytes: $B8:9741 $B8:9752 $B8:9779 BRA, not JMP (shortest)
+// stated at: $B8:9700 block
+// stated at: $B8:970E block
+// stated at: $B8:9713 block
+// stated at: $B8:9713 XBA
+// stated at: $B8:971C block
+// stated at: $B8:9720 block
+// stated at: $B8:9724 block
+// stated at: $B8:9728 block
+// stated at: $B8:972B RTS
+// stated at: $B8:972C block
+// stated at: $B8:9738 block
+// stated at: $B8:9740 block
+// stated at: $B8:9743 block
+// stated at: $B8:9744 block
+// stated at: $B8:9752 block
+// stated at: $B8:9754 block
+// stated at: $B8:9766 block
+// stated at: $B8:9778 block
+// stated at: $B8:977B block
 //
 // precision: reconstructed
 //

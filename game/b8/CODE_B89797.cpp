@@ -1,5 +1,9 @@
 // Long entry: both centres of the overlap of the two hitboxes.
 //
+// stated at: $B8:9797 block
+// stated at: $B8:979A block
+// stated at: $B8:979A RTL
+//
 // precision: instruction
 //
 //   $B8:9797  20 9B 97     JSR $979B  // cycles 6

@@ -11,6 +11,11 @@
 // free bytes: $B8:97A3 $B8:97AE $B8:97B5 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B8:97A5 $AA direct page, not absolute $00AA (shortest)
 // free bytes: $B8:97A7 $B8:97AB $B2 direct page, not absolute $00B2 (shortest)
+// stated at: $B8:979B block
+// stated at: $B8:97A1 block
+// stated at: $B8:97A3 block
+// stated at: $B8:97AB block
+// stated at: $B8:97AD block
 //
 // precision: reconstructed
 //

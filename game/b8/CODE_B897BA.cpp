@@ -9,6 +9,13 @@
 // free bytes: $B8:97C2 $B8:97CD $B8:97D4 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B8:97C4 $A8 direct page, not absolute $00A8 (shortest)
 // free bytes: $B8:97C6 $B8:97CA $B0 direct page, not absolute $00B0 (shortest)
+// stated at: $B8:97BA block
+// stated at: $B8:97C0 block
+// stated at: $B8:97C2 block
+// stated at: $B8:97CA block
+// stated at: $B8:97CC block
+// stated at: $B8:97CC SEC
+// stated at: $B8:97D9 RTS
 //
 // precision: reconstructed
 //

@@ -1,5 +1,9 @@
 // Long entry: the y centre of the overlap only.
 //
+// stated at: $B8:97DA block
+// stated at: $B8:97DD block
+// stated at: $B8:97DD RTL
+//
 // precision: instruction
 //
 //   $B8:97DA  20 BA 97     JSR $97BA

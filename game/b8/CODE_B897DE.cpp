@@ -8,6 +8,29 @@
 // block cycle counts.
 //
 // free bytes: $B8:97E8 $B8:9824 BRA, not JMP (shortest)
+// stated at: $B8:97DE block
+// stated at: $B8:97DE PHB
+// stated at: $B8:97E1 JSL
+// stated at: $B8:97E5 block
+// stated at: $B8:97EA block
+// stated at: $B8:97F1 block
+// stated at: $B8:9802 JSL CODE_BCB9C2
+// stated at: $B8:9806 block
+// stated at: $B8:9807 block
+// stated at: $B8:9807 INX
+// stated at: $B8:980A block
+// stated at: $B8:9813 block
+// stated at: $B8:9816 block
+// stated at: $B8:981C block
+// stated at: $B8:9821 block
+// stated at: $B8:9826 block
+// stated at: $B8:9829 block
+// stated at: $B8:9831 block
+// stated at: $B8:9834 block
+// stated at: $B8:984D JSL
+// stated at: $B8:9851 block
+// stated at: $B8:9851 PLB
+// stated at: $B8:9852 RTL
 //
 // precision: reconstructed
 //

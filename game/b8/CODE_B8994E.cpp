@@ -5,6 +5,7 @@
 // cycle count (six NOPs after each division start give the divider its time).
 //
 // free bytes: none
+// stated at: $B8:999A RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // block cycle counts.
 //
 // free bytes: none
+// stated at: $B8:99DA block
+// stated at: $B8:99DD block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,12 @@
 // block cycle counts.
 //
 // free bytes: none
+// stated at: $B8:99E4 block
+// stated at: $B8:99ED block
+// stated at: $B8:99F5 block
+// stated at: $B8:99FA block
+// stated at: $B8:9A02 block
+// stated at: $B8:9A5F RTL
 //
 // precision: reconstructed
 //

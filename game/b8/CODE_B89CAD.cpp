@@ -8,6 +8,9 @@
 // free bytes: $B8:9CAD $B8:9CB2 $B8:9CB8 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:9CAF BRA, not JMP (shortest)
 // extent: $B8:9CAD-$9CC2, the routine's stated addresses
+// stated at: $B8:9CB1 block
+// stated at: $B8:9CBA block
+// stated at: $B8:9CC2 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,18 @@
 //
 // free bytes: $B8:9D45 $B8:9D58 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B8:9D4B $B8:9D53 $B8:9D63 $78 direct page, not absolute $0078 (shortest)
+// stated at: $B8:9D41 block
+// stated at: $B8:9D41 JSL
+// stated at: $B8:9D45 block
+// stated at: $B8:9D50 block
+// stated at: $B8:9D53 block
+// stated at: $B8:9D55 block
+// stated at: $B8:9D58 block
+// stated at: $B8:9D63 block
+// stated at: $B8:9D67 block
+// stated at: $B8:9D68 RTS
+// stated at: $B8:9D69 block
+// stated at: $B8:9D6A RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,24 @@
 // free bytes: $B8:9D7F $B8:9D90 $3E direct page, not absolute $003E (shortest)
 // free bytes: $B8:9D96 $B8:9DAC $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:9D9C $B8:9DA4 $B8:9DA9 $4E direct page, not absolute $004E (shortest)
+// stated at: $B8:9D6F block
+// stated at: $B8:9D74 block
+// stated at: $B8:9D75 block
+// stated at: $B8:9D7F block
+// stated at: $B8:9D84 JSR
+// stated at: $B8:9D87 block
+// stated at: $B8:9D8D JSR
+// stated at: $B8:9D90 block
+// stated at: $B8:9D92 JSL
+// stated at: $B8:9D96 block
+// stated at: $B8:9DA1 block
+// stated at: $B8:9DA4 block
+// stated at: $B8:9DA6 block
+// stated at: $B8:9DA9 block
+// stated at: $B8:9DBC JSR
+// stated at: $B8:9DBF block
+// stated at: $B8:9DC1 block
+// stated at: $B8:9DC1 RTS
 //
 // precision: reconstructed
 //

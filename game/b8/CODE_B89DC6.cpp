@@ -29,6 +29,42 @@
 // free bytes: $B8:9DCE $B8:9E17-$9E1A $B8:9E23 $B8:9E29 $B8:9E31 $B8:9E68 $B8:9E70 $B8:9E75
 //   direct page for dp $28, $8E, $76, $9C and $9E (shortest)
 // free bytes: $B8:9DC6-$9DE6 $B8:9E1B-$9E77 the other forms of the steps: the shortest that spell them (shortest)
+// stated at: $B8:9DC6 block
+// stated at: $B8:9DCB block
+// stated at: $B8:9DD3 block
+// stated at: $B8:9DD4 block
+// stated at: $B8:9DD9 block
+// stated at: $B8:9DE1 block
+// stated at: $B8:9DE4 JSR
+// stated at: $B8:9DE7 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DEC not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DFA not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DFD not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E02 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E13 not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E16 not met: the RTS lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9E17 block
+// stated at: $B8:9E1E block
+// stated at: $B8:9E23 block
+// stated at: $B8:9E25 block
+// stated at: $B8:9E29 block
+// stated at: $B8:9E2E JSR
+// stated at: $B8:9E31 block
+// stated at: $B8:9E3E block
+// stated at: $B8:9E47 JSR
+// stated at: $B8:9E4A block
+// stated at: $B8:9E53 JSR
+// stated at: $B8:9E56 block
+// stated at: $B8:9E5A JSL
+// stated at: $B8:9E5E block
+// stated at: $B8:9E62 JSR
+// stated at: $B8:9E65 block
+// stated at: $B8:9E6A JSR
+// stated at: $B8:9E6D block
+// stated at: $B8:9E72 JSR
+// stated at: $B8:9E75 block
+// stated at: $B8:9E77 block
+// stated at: $B8:9E77 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // cycle count.
 //
 // free bytes: $B8:9E7C $B8:9E97 $B8:9EAB $B8:9EBD $B8:9ED0 $76 direct page, not absolute $0076 (shortest)
+// stated at: $B8:9EE7 RTS
 //
 // precision: reconstructed
 //

@@ -16,6 +16,52 @@
 // free bytes: $B8:9F58 $B8:9F71 $B8:9FB6 $B8:9FC6 $B8:9FD1 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $B8:9FBC $42 direct page, not absolute $0042 (shortest)
 // free bytes: $B8:9F30 $B8:9F64 $B8:9F96 $B8:9F9B $B8:9FA0 BRA, not JMP (shortest)
+// stated at: $B8:9F08 block
+// stated at: $B8:9F2B block
+// stated at: $B8:9F2F block
+// stated at: $B8:9F32 block
+// stated at: $B8:9F32 REP
+// stated at: $B8:9F45 block
+// stated at: $B8:9F4C block
+// stated at: $B8:9F4C INY
+// stated at: $B8:9F66 block
+// stated at: $B8:9F66 AND
+// stated at: $B8:9F7F block
+// stated at: $B8:9F84 block
+// stated at: $B8:9F89 block
+// stated at: $B8:9F8E block
+// stated at: $B8:9F93 block
+// stated at: $B8:9F98 block
+// stated at: $B8:9F9D block
+// stated at: $B8:9FA2 block
+// stated at: $B8:9FA5 block
+// stated at: $B8:9FA5 JSR CODE_B89D41
+// stated at: $B8:9FA8 block
+// stated at: $B8:9FAB block
+// stated at: $B8:9FBC block
+// stated at: $B8:9FBC LDA
+// stated at: $B8:9FC3 block
+// stated at: $B8:9FCB JSR CODE_B8A023
+// stated at: $B8:9FCE block
+// stated at: $B8:9FD6 JSR CODE_B8A023
+// stated at: $B8:9FD9 block
+// stated at: $B8:9FD9 STX
+// stated at: $B8:9FE1 block
+// stated at: $B8:9FEA block
+// stated at: $B8:9FEB block
+// stated at: $B8:9FF1 block
+// stated at: $B8:9FF1 REP
+// stated at: $B8:9FF7 JSR CODE_B8A049
+// stated at: $B8:9FFA block
+// stated at: $B8:A002 block
+// stated at: $B8:A00B block
+// stated at: $B8:A00C block
+// stated at: $B8:A012 block
+// stated at: $B8:A012 REP
+// stated at: $B8:A018 JSR CODE_B8A049
+// stated at: $B8:A01B block
+// stated at: $B8:A01B STX
+// stated at: $B8:A01E RTL
 //
 // precision: reconstructed
 //

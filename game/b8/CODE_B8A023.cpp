@@ -6,6 +6,7 @@
 //
 // free bytes: $B8:A023 $B8:A042 $8E direct page, not absolute $008E (shortest)
 // free bytes: $B8:A025 $02 direct page, not absolute $0002 (shortest)
+// stated at: $B8:A048 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // free bytes: $B8:A069 $02 direct page, not absolute $0002 (shortest)
 // free bytes: $B8:A06B $B8:A073 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:A06D $00 direct page, not absolute $0000 (shortest)
+// stated at: $B8:A079 RTS
 //
 // precision: reconstructed
 //

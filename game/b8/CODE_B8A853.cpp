@@ -25,6 +25,7 @@
 // free bytes: $B8:A85D BNE over the second LDX (shortest)
 // free bytes: $B8:A8B2 $B8:A8C3 a minimum at or above the target branches to the one store of its
 //             clamp (shortest)
+// stated at: $B8:A8A8 JSR
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the edge step CODE_B8A9AA,
 // whose carry it returns (set: applied, the walk ends).
 // extent: $B8:A8E8-$A8EE, the routine's stated addresses, up to the next label CODE_B8A8EF
+// stated at: $B8:A8EE RTS
 //
 // precision: instruction
 //

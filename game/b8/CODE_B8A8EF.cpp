@@ -4,6 +4,11 @@
 // (carry set) the edge step CODE_B8A9AA, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A8EF-$A8FA, the routine's stated addresses, up to the next label CODE_B8A8FB
+// stated at: $B8:A8EF JSR $A964
+// stated at: $B8:A8F2 JSR $A98B
+// stated at: $B8:A8F5 BCC
+// stated at: $B8:A8F7 JSR $A9AA
+// stated at: $B8:A8FA RTS
 //
 // precision: instruction
 //

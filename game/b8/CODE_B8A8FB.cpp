@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9AA, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A8FB-$A906, the routine's stated addresses, up to the next label CODE_B8A907
+// stated at: $B8:A906 RTS
 //
 // precision: instruction
 //

@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the edge step CODE_B8A9D2,
 // whose carry it returns (set: applied, the walk ends).
 // extent: $B8:A907-$A90D, the routine's stated addresses, up to the next label CODE_B8A90E
+// stated at: $B8:A90D RTS
 //
 // precision: instruction
 //

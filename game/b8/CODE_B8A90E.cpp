@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9D2, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A90E-$A919, the routine's stated addresses, up to the next label CODE_B8A91A
+// stated at: $B8:A919 RTS
 //
 // precision: instruction
 //

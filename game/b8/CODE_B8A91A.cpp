@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9D2, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A91A-$A925, the routine's stated addresses, up to the next label CODE_B8A926
+// stated at: $B8:A925 RTS
 //
 // precision: instruction
 //

@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the edge step CODE_B8A9FD,
 // whose carry it returns (set: applied, the walk ends).
 // extent: $B8:A926-$A92C, the routine's stated addresses, up to the next label CODE_B8A92D
+// stated at: $B8:A92C RTS
 //
 // precision: instruction
 //

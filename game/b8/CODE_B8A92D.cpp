@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9FD, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A92D-$A938, the routine's stated addresses, up to the next label CODE_B8A939
+// stated at: $B8:A938 RTS
 //
 // precision: instruction
 //

@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8A9FD, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A939-$A944, the routine's stated addresses, up to the next label CODE_B8A945
+// stated at: $B8:A944 RTS
 //
 // precision: instruction
 //

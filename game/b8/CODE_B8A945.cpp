@@ -3,6 +3,7 @@
 // CODE_B8A853: the header step CODE_B8A964, then the edge step CODE_B8AA29,
 // whose carry it returns (set: applied, the walk ends).
 // extent: $B8:A945-$A94B, the routine's stated addresses, up to the next label CODE_B8A94C
+// stated at: $B8:A94B RTS
 //
 // precision: instruction
 //

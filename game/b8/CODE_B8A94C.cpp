@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8AA29, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A94C-$A957, the routine's stated addresses, up to the next label CODE_B8A958
+// stated at: $B8:A957 RTS
 //
 // precision: instruction
 //

@@ -4,6 +4,7 @@
 // (carry set) the edge step CODE_B8AA29, whose carry it returns (set:
 // applied, the walk ends).
 // extent: $B8:A958-$A963, the routine's stated addresses, the last of the routines that lie back to back up to that address
+// stated at: $B8:A963 RTS
 //
 // precision: instruction
 //

@@ -11,6 +11,13 @@
 // free bytes: $B8:A984 $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:A978 BRA, not JMP (shortest)
 // extent: $B8:A964-$A98A, the routine's stated addresses, up to the next label CODE_B8A98B
+// stated at: $B8:A964 block
+// stated at: $B8:A96B block
+// stated at: $B8:A971 block
+// stated at: $B8:A975 block
+// stated at: $B8:A97A block
+// stated at: $B8:A981 block
+// stated at: $B8:A98A RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,11 @@
 //
 // free bytes: $B8:A98C $B8:A98E $5A direct page, not absolute $005A (shortest)
 // extent: $B8:A98B-$A9A9, the routine's stated addresses, up to the next label CODE_B8A9AA
+// stated at: $B8:A98B block
+// stated at: $B8:A99B block
+// stated at: $B8:A99C RTS
+// stated at: $B8:A99D block
+// stated at: $B8:A9A9 RTS
 //
 // precision: reconstructed
 //

@@ -15,6 +15,10 @@
 // free bytes: $B8:A9C3 $B8:A9CE $50 direct page, not absolute $0050 (shortest)
 // free bytes: $B8:A9D0 BRA, not JMP (shortest)
 // extent: $B8:A9AA-$A9D1, the routine's stated addresses, up to the next label CODE_B8A9D2
+// stated at: $B8:A9AA block
+// stated at: $B8:A9C1 block
+// stated at: $B8:A9C8 JSR CODE_B8AAF9
+// stated at: $B8:A9CB block
 //
 // precision: reconstructed
 //

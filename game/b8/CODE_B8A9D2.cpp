@@ -14,6 +14,9 @@
 // free bytes: $B8:A9E1 $4E direct page, not absolute $004E (shortest)
 // free bytes: $B8:A9F7 BRA, not JMP (shortest)
 // extent: $B8:A9D2-$A9F8, the routine's stated addresses, up to the next label CODE_B8A9F9
+// stated at: $B8:A9D2 block
+// stated at: $B8:A9DA block
+// stated at: $B8:A9E7 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // free bytes: $B8:AA14 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:AA1A $B8:AA25 $54 direct page, not absolute $0054 (shortest)
 // free bytes: $B8:AA27 BRA, not JMP (shortest)
+// stated at: $B8:AA1F JSR
 //
 // precision: reconstructed
 //

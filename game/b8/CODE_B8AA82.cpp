@@ -17,6 +17,19 @@
 // free bytes: $B8:AA9A $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:AABA $B8:AAEA BRA, not JMP (shortest)
 // extent: $B8:AA82-$AAF8, the routine's stated addresses, up to the next label CODE_B8AAF9
+// stated at: $B8:AA82 block
+// stated at: $B8:AA86 block
+// stated at: $B8:AAA0 block
+// stated at: $B8:AAAA block
+// stated at: $B8:AAB1 block
+// stated at: $B8:AABC block
+// stated at: $B8:AABF block
+// stated at: $B8:AAC8 block
+// stated at: $B8:AADA block
+// stated at: $B8:AAE1 block
+// stated at: $B8:AAEC block
+// stated at: $B8:AAEF block
+// stated at: $B8:AAF8 block
 //
 // precision: reconstructed
 //

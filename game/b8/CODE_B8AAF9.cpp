@@ -17,6 +17,20 @@
 // free bytes: $B8:AB13 $5E direct page, not absolute $005E (shortest)
 // free bytes: $B8:AB33 $B8:AB63 BRA, not JMP (shortest)
 // extent: $B8:AAF9-$AB71, the routine's stated addresses, up to the next label CODE_B8AB72
+// stated at: $B8:AAF9 block
+// stated at: $B8:AAFB block
+// stated at: $B8:AAFF block
+// stated at: $B8:AB19 block
+// stated at: $B8:AB23 block
+// stated at: $B8:AB2A block
+// stated at: $B8:AB35 block
+// stated at: $B8:AB38 block
+// stated at: $B8:AB41 block
+// stated at: $B8:AB53 block
+// stated at: $B8:AB5A block
+// stated at: $B8:AB65 block
+// stated at: $B8:AB68 block
+// stated at: $B8:AB71 block
 //
 // precision: reconstructed
 //

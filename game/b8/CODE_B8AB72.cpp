@@ -11,6 +11,7 @@
 //
 // free bytes: $B8:AB75 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:AB7B $B8:AB7D $4E direct page, not absolute $004E (shortest)
+// stated at: $B8:AB8B RTS
 //
 // precision: reconstructed
 //

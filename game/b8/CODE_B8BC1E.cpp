@@ -18,6 +18,9 @@
 // extent: $B8:BC1E-$BC42, the routine's stated addresses, up to the next label CODE_B8BC43
 // gap: $B8:BC41-$BC42 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B8:BC1E-$BC21 PHX, PHY before REP #$10 (shortest)
+// stated at: $B8:BC25 JSL CODE_B58037
+// stated at: $B8:BC33 JSR CODE_B8BC68
+// stated at: $B8:BC39 JSR CODE_B8BC94
 //
 // precision: reconstructed
 //

@@ -18,6 +18,9 @@
 // extent: $B8:BC43-$BC67, the routine's stated addresses, up to the next label CODE_B8BC68
 // gap: $B8:BC66-$BC67 before the next label: bytes the steps' forms leave over, not known
 // free bytes: $B8:BC43-$BC46 PHX, PHY before REP #$10 (shortest)
+// stated at: $B8:BC4A JSL CODE_B58037
+// stated at: $B8:BC58 JSR CODE_B8BC68
+// stated at: $B8:BC5E JSR CODE_B8BC94
 //
 // precision: reconstructed
 //

@@ -1,5 +1,8 @@
 // Long entry of the hexadecimal number sprites (no camera work).
 //
+// stated at: $B8:9E78 JSR
+// stated at: $B8:9E7B RTL
+//
 // precision: instruction
 //
 //   $B8:9E78  20 7C 9E     JSR $9E7C

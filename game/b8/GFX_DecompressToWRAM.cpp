@@ -1,6 +1,10 @@
 // Long entry of the graphics decompressor: unpacks the compressed block at
 // A (bank, low byte) : Y into the staging buffer at $7E:79FC.
 //
+// stated at: $B8:96FC block
+// stated at: $B8:96FF block
+// stated at: $B8:96FF RTL
+//
 // precision: instruction
 //
 //   $B8:96FC  20 00 97     JSR $9700

@@ -39,6 +39,9 @@
 // free bytes: $B8:8448 INC A for "add 1": the stretch before $B8:845F leaves no room for CLC, ADC (stated)
 // free bytes: $B8:83F2 $B8:8499 $B8:849E $B8:84A3 $B8:84A8 $B8:84AD $B8:84B2 BRA (shortest)
 // free bytes: $B8:84E5 one LDA #$0001 for the flag bit and the hero selector (shortest)
+// stated at: $B8:843A JSL
+// stated at: $B8:848E JSL CODE_BCB963
+// stated at: $B8:84C9 JSL CODE_BCB9C2
 //
 // precision: reconstructed
 //

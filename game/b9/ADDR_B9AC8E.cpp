@@ -5,6 +5,23 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:AC8E SEP
+// stated at: $B9:AC9C REP
+// stated at: $B9:AC9E LDA
+// stated at: $B9:ACA1 JSR CODE_B999CA
+// stated at: $B9:ACA4 block
+// stated at: $B9:ACA4 LDA
+// stated at: $B9:ACA7 JSR CODE_B9A4DC
+// stated at: $B9:ACAA block
+// stated at: $B9:ACAA LDA
+// stated at: $B9:ACAD JSR GFX_ProcessUploadList
+// stated at: $B9:ACB0 block
+// stated at: $B9:ACB0 LDX
+// stated at: $B9:ACB9 JSL Palette_DMAUploadFromBankB9
+// stated at: $B9:ACBD block
+// stated at: $B9:ACBD STZ
+// stated at: $B9:ACC0 STZ
+// stated at: $B9:ACC3 RTL
 //
 // precision: reconstructed
 //

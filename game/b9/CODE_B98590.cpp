@@ -5,6 +5,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8590 JSR
+// stated at: $B9:8593 JML
 //
 // precision: reconstructed
 //

@@ -12,6 +12,9 @@
 //
 // free bytes: $B9:859E $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:85A3 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:85D6 JSR
+// stated at: $B9:85D9 JSR
+// stated at: $B9:85EF RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,15 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:85F0 block
+// stated at: $B9:85F3 block
+// stated at: $B9:85F7 block
+// stated at: $B9:85FB block
+// stated at: $B9:85FB JSL
+// stated at: $B9:85FF block
+// stated at: $B9:8603 block
+// stated at: $B9:8607 block
+// stated at: $B9:8607 RTL
 //
 // precision: reconstructed
 //

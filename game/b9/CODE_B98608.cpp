@@ -7,6 +7,11 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8608 block
+// stated at: $B9:860B block
+// stated at: $B9:860F block
+// stated at: $B9:8613 block
+// stated at: $B9:8617 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,11 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:861B block
+// stated at: $B9:861E block
+// stated at: $B9:8622 block
+// stated at: $B9:8626 block
+// stated at: $B9:862A block
 //
 // precision: reconstructed
 //

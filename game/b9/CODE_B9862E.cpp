@@ -8,6 +8,20 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:862E block
+// stated at: $B9:862E JSR
+// stated at: $B9:8631 block
+// stated at: $B9:8631 JSL
+// stated at: $B9:8635 block
+// stated at: $B9:8635 JSL
+// stated at: $B9:8639 block
+// stated at: $B9:8639 JSL
+// stated at: $B9:863D block
+// stated at: $B9:863D JSL
+// stated at: $B9:8641 block
+// stated at: $B9:8641 JSL
+// stated at: $B9:8645 block
+// stated at: $B9:8645 JML
 //
 // precision: reconstructed
 //

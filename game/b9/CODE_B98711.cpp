@@ -7,6 +7,11 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8711 block
+// stated at: $B9:8711 JSR
+// stated at: $B9:8714 block
+// stated at: $B9:8714 JSL
+// stated at: $B9:8718 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,9 @@
 //
 // free bytes: $B9:8728 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:872D $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8742 JSR
+// stated at: $B9:8745 JSR
+// stated at: $B9:8748 JSL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:877B block
+// stated at: $B9:877E block
+// stated at: $B9:8782 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:878F block
+// stated at: $B9:8792 block
+// stated at: $B9:8796 block
 //
 // precision: reconstructed
 //

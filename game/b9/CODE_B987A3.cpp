@@ -7,6 +7,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:87A3 block
+// stated at: $B9:87A6 block
+// stated at: $B9:87AA block
 //
 // precision: reconstructed
 //

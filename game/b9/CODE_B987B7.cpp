@@ -13,6 +13,7 @@
 // exactly.
 //
 // free bytes: none
+// stated at: $B9:87B7 JSR
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:883A block
+// stated at: $B9:883D block
+// stated at: $B9:8841 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 //
 // free bytes: $B9:8857 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:885C $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8871 JSR
+// stated at: $B9:8874 JSR
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8877 JSR
+// stated at: $B9:887A RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // small table's first two zero words are stored from a loaded zero.
 //
 // free bytes: none
+// stated at: $B9:8900 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // free bytes: $B9:8912 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8917 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:892C JSR
+// stated at: $B9:892F JSR
+// stated at: $B9:893F JML
 //
 // precision: reconstructed
 //

@@ -10,6 +10,10 @@
 // free bytes: $B9:8946 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:894B $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:898A $DD direct page, not absolute $00DD (shortest)
+// stated at: $B9:896C JSR
+// stated at: $B9:896F JSR
+// stated at: $B9:897F JSL
+// stated at: $B9:8983 JSL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,10 @@
 // free bytes: $B9:8990 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8995 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:89D4 $DD direct page, not absolute $00DD (shortest)
+// stated at: $B9:89B6 JSR
+// stated at: $B9:89B9 JSR
+// stated at: $B9:89C9 JSL
+// stated at: $B9:89CD JSL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:89D7 JSL
+// stated at: $B9:89E5 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:89F7 block
+// stated at: $B9:89F7 JSR
+// stated at: $B9:89FA block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8A07 block
+// stated at: $B9:8A0A block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8A17 block
+// stated at: $B9:8A1A block
 //
 // precision: reconstructed
 //

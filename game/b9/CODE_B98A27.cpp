@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8A27 block
+// stated at: $B9:8A2A block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8A5B JSL
+// stated at: $B9:8A5F JSL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8A76 JSL
 //
 // precision: reconstructed
 //

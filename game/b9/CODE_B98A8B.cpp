@@ -10,6 +10,9 @@
 //
 // free bytes: $B9:8A8E $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8A93 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8AAE JSR
+// stated at: $B9:8AB1 JSR
+// stated at: $B9:8AD3 RTL
 //
 // precision: reconstructed
 //

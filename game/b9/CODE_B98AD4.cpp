@@ -5,6 +5,11 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8AD4 block
+// stated at: $B9:8AD4 JSR
+// stated at: $B9:8AD7 block
+// stated at: $B9:8AE1 block
+// stated at: $B9:8AE1 RTL
 //
 // precision: reconstructed
 //

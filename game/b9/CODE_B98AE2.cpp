@@ -6,6 +6,13 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8AE2 block
+// stated at: $B9:8AE2 JSR
+// stated at: $B9:8AE5 block
+// stated at: $B9:8AE5 JSL
+// stated at: $B9:8AE9 block
+// stated at: $B9:8AF3 block
+// stated at: $B9:8AF3 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,9 @@
 // free bytes: $B9:8B7F $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8B84 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:8BB3 $DD direct page, not absolute $00DD (shortest)
+// stated at: $B9:8B99 JSR
+// stated at: $B9:8B9C JSR
+// stated at: $B9:8BAC JSL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8BC0 block
+// stated at: $B9:8BC0 RTL
 //
 // precision: reconstructed
 //

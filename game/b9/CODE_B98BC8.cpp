@@ -10,6 +10,9 @@
 // free bytes: $B9:8BCB $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8BD0 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:8BFF $DD direct page, not absolute $00DD (shortest)
+// stated at: $B9:8BE5 JSR
+// stated at: $B9:8BE8 JSR
+// stated at: $B9:8BF8 JSL
 //
 // precision: reconstructed
 //

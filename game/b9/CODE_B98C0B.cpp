@@ -5,6 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8C15 block
+// stated at: $B9:8C15 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 //
 // free bytes: $B9:8C20 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8C25 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8C3A JSR
+// stated at: $B9:8C3D JSR
+// stated at: $B9:8C4D RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8C60 JSR
 //
 // precision: reconstructed
 //

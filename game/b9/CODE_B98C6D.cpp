@@ -4,6 +4,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8C6D JSR
+// stated at: $B9:8C70 RTL
 //
 // precision: reconstructed
 //

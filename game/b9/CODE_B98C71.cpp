@@ -8,6 +8,11 @@
 //
 // free bytes: $B9:8C74 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8C79 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8C8E JSR
+// stated at: $B9:8C91 JSR
+// stated at: $B9:8C94 JSR
+// stated at: $B9:8CA4 JSL
+// stated at: $B9:8CA8 RTL
 //
 // precision: reconstructed
 //

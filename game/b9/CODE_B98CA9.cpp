@@ -8,6 +8,10 @@
 //
 // free bytes: $B9:8CAC $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8CB1 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8CC6 JSR
+// stated at: $B9:8CC9 JSR
+// stated at: $B9:8CCC JSR
+// stated at: $B9:8CDC RTS
 //
 // precision: reconstructed
 //

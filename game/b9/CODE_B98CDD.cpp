@@ -5,6 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8CE7 block
+// stated at: $B9:8CE7 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // free bytes: $B9:8CF2 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8CF7 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8D16 JSR
+// stated at: $B9:8D19 JSR
+// stated at: $B9:8D29 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // instruction lengths.
 //
 // free bytes: $B9:8D5C $DD direct page, not absolute $00DD (shortest)
+// stated at: $B9:8D55 JSL
 //
 // precision: reconstructed
 //

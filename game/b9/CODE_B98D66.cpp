@@ -8,6 +8,10 @@
 //
 // free bytes: $B9:8D69 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8D6E $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8D83 JSR
+// stated at: $B9:8D86 JSR
+// stated at: $B9:8D89 JSR
+// stated at: $B9:8D99 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,11 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8DCA block
+// stated at: $B9:8DCA JSR
+// stated at: $B9:8DCD block
+// stated at: $B9:8DDA block
+// stated at: $B9:8DDA RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8DDB block
+// stated at: $B9:8DDE block
+// stated at: $B9:8DEB block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,10 @@
 //
 // free bytes: $B9:8E25 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8E2A $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8E3F JSR
+// stated at: $B9:8E42 JSR
+// stated at: $B9:8E45 JSR
+// stated at: $B9:8E55 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
+// stated at: $B9:8E60 block
+// stated at: $B9:8E60 RTL
 //
 // precision: reconstructed
 //

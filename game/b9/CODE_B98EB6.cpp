@@ -7,6 +7,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B9:8EE7 JSL
+// stated at: $B9:8EEB RTL
 //
 // precision: reconstructed
 //

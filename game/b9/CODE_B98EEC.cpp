@@ -10,6 +10,10 @@
 //
 // free bytes: $B9:8EEF $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8EF4 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8F0F JSR
+// stated at: $B9:8F12 JSR
+// stated at: $B9:8F15 JSR
+// stated at: $B9:8F25 JML
 //
 // precision: reconstructed
 //

@@ -12,6 +12,8 @@
 // X = 0 that the steps set (STA $7F:0400,X), a form of our choice.
 //
 // free bytes: none
+// stated at: $B9:8FAF JSL
+// stated at: $B9:8FB3 RTL
 //
 // precision: reconstructed
 //

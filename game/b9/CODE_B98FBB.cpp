@@ -10,6 +10,10 @@
 //
 // free bytes: $B9:8FBE $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8FC3 $4A direct page, not absolute $004A (shortest)
+// stated at: $B9:8FDE JSR
+// stated at: $B9:8FE1 JSR
+// stated at: $B9:8FE4 JSR
+// stated at: $B9:8FF4 JML
 //
 // precision: reconstructed
 //

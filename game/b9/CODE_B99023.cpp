@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps and call site.
 //
 // free bytes: none
+// stated at: $B9:9023 JSR CODE_B99027
+// stated at: $B9:9026 RTL
 //
 // precision: reconstructed
 //

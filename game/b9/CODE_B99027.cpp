@@ -6,6 +6,8 @@
 // REP #$30 (16-bit A and X for the call, no change on this path).
 //
 // free bytes: none
+// stated at: $B9:9031 JSL CODE_8AB40F
+// stated at: $B9:9035 RTS
 //
 // precision: reconstructed
 //

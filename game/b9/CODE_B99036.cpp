@@ -5,6 +5,11 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:9037 JSR CODE_B99061
+// stated at: $B9:903A JSL CODE_B990E7
+// stated at: $B9:9040 JSR CODE_B99027
+// stated at: $B9:9044 JSL CODE_B990CE
+// stated at: $B9:9048 RTL
 //
 // precision: reconstructed
 //

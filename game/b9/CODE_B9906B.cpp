@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // extent: $B9:906B-$9075, the routine's stated addresses, up to the next label CODE_B99076
+// stated at: $B9:9073 block
 //
 // precision: reconstructed
 //

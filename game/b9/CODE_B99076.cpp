@@ -5,6 +5,11 @@
 //
 // free bytes: none
 // extent: $B9:9076-$9082, the routine's stated addresses, up to the next label CODE_B99083
+// stated at: $B9:9076 JSR GFX_ProcessUploadList
+// stated at: $B9:9079 JSR CODE_B99089
+// stated at: $B9:907C JSR CODE_B9908F
+// stated at: $B9:907F JSR CODE_B99083
+// stated at: $B9:9082 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 //
 // free bytes: none
 // extent: $B9:908F-$909D, the routine's stated addresses, up to the next label CODE_B9909E
+// stated at: $B9:9097 RTS
 //
 // precision: reconstructed
 //

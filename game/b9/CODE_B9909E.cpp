@@ -7,6 +7,9 @@
 // free bytes: $B9:909E $3E direct page, not absolute $003E (shortest)
 // free bytes: $B9:90B5 $B9:90BA $B9:90BF $B9:90C4 BRA, not JMP (shortest)
 // extent: $B9:909E-$90C5, the routine's stated addresses, the last of the routines that lie back to back up to that address
+// stated at: $B9:90A6 block
+// stated at: $B9:90AC block
+// stated at: $B9:90B2 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:90D1 JSL CODE_8AB1C6
+// stated at: $B9:90E0 JSL APU_SubmitCommand
+// stated at: $B9:90E6 RTL
 //
 // precision: reconstructed
 //

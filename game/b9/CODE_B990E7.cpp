@@ -6,6 +6,7 @@
 // 16-bit, as the steps say).
 //
 // free bytes: none
+// stated at: $B9:90FF RTL
 //
 // precision: reconstructed
 //

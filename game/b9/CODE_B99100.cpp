@@ -6,6 +6,20 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:9100 block
+// stated at: $B9:9112 block
+// stated at: $B9:9115 block
+// stated at: $B9:9115 JSL Level_BuildTilemapColumn_TypeA
+// stated at: $B9:9119 block
+// stated at: $B9:9119 JSL Level_DMATilemapColumnToVRAM
+// stated at: $B9:911D block
+// stated at: $B9:9129 block
+// stated at: $B9:9138 block
+// stated at: $B9:9146 block
+// stated at: $B9:914F block
+// stated at: $B9:915F block
+// stated at: $B9:9162 block
+// stated at: $B9:916C block
 //
 // precision: reconstructed
 //

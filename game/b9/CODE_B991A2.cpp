@@ -4,6 +4,10 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:91AA JSL CODE_B990E7
+// stated at: $B9:91B1 JSR CODE_B99027
+// stated at: $B9:91B7 JSL CODE_B990CE
+// stated at: $B9:91BB RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:91BC block
+// stated at: $B9:91D1 block
+// stated at: $B9:91D4 block
+// stated at: $B9:91D8 block
+// stated at: $B9:91DC block
+// stated at: $B9:91E8 block
+// stated at: $B9:91F7 block
+// stated at: $B9:9205 block
+// stated at: $B9:920E block
+// stated at: $B9:921C block
 //
 // precision: reconstructed
 //

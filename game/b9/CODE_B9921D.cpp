@@ -6,6 +6,23 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:921D block
+// stated at: $B9:922C block
+// stated at: $B9:922F block
+// stated at: $B9:9233 block
+// stated at: $B9:9237 block
+// stated at: $B9:9243 block
+// stated at: $B9:924F block
+// stated at: $B9:925D block
+// stated at: $B9:9266 block
+// stated at: $B9:9269 block
+// stated at: $B9:926D block
+// stated at: $B9:9271 block
+// stated at: $B9:927D block
+// stated at: $B9:928C block
+// stated at: $B9:929A block
+// stated at: $B9:92A3 block
+// stated at: $B9:92B1 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:92B2 block
+// stated at: $B9:92C1 block
+// stated at: $B9:92C4 block
+// stated at: $B9:92C8 block
+// stated at: $B9:92CC block
+// stated at: $B9:92D8 block
+// stated at: $B9:92E4 block
+// stated at: $B9:92F2 block
+// stated at: $B9:92FB block
+// stated at: $B9:9309 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:9362 block
+// stated at: $B9:9371 block
+// stated at: $B9:9374 block
+// stated at: $B9:9378 block
+// stated at: $B9:937C block
+// stated at: $B9:9388 block
+// stated at: $B9:9394 block
+// stated at: $B9:93A2 block
+// stated at: $B9:93AB block
+// stated at: $B9:93B9 block
 //
 // precision: reconstructed
 //

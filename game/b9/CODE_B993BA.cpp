@@ -6,6 +6,16 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: none
+// stated at: $B9:93BA block
+// stated at: $B9:93CC block
+// stated at: $B9:93CF block
+// stated at: $B9:93D3 block
+// stated at: $B9:93D7 block
+// stated at: $B9:93E0 block
+// stated at: $B9:93EC block
+// stated at: $B9:93FA block
+// stated at: $B9:9403 block
+// stated at: $B9:9411 block
 //
 // precision: reconstructed
 //

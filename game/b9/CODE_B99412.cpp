@@ -7,6 +7,16 @@
 // camera x (LDA $088B), which the load of the start value overwrites.
 //
 // free bytes: none
+// stated at: $B9:9412 block
+// stated at: $B9:941E block
+// stated at: $B9:9421 block
+// stated at: $B9:9425 block
+// stated at: $B9:9429 block
+// stated at: $B9:9435 block
+// stated at: $B9:9444 block
+// stated at: $B9:9452 block
+// stated at: $B9:945B block
+// stated at: $B9:9469 block
 //
 // precision: reconstructed
 //

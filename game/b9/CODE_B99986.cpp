@@ -4,6 +4,11 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:9986 LDA
+// stated at: $B9:9989 JSL Level_SetTilemapPointers
+// stated at: $B9:998D block
+// stated at: $B9:998D LDA
+// stated at: $B9:9990 JMP CODE_B9A4DC
 //
 // precision: reconstructed
 //

@@ -9,6 +9,19 @@
 // free bytes: $B9:A4F3 $B9:A4F7 $BD direct page, not absolute $00BD (shortest)
 // free bytes: $B9:A4FE $B9:A505 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $B9:A508 BRA, not JMP (shortest)
+// stated at: $B9:A4DC PHK
+// stated at: $B9:A4DE PLB
+// stated at: $B9:A4DF SEP
+// stated at: $B9:A4E4 ASL
+// stated at: $B9:A4E5 TAY
+// stated at: $B9:A4E6 LDX
+// stated at: $B9:A4E9 TXY
+// stated at: $B9:A4EF INY
+// stated at: $B9:A4F3 ASL
+// stated at: $B9:A508 BRA
+// stated at: $B9:A50A REP
+// stated at: $B9:A50C PLB
+// stated at: $B9:A50D RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $B9:99AD JSR
+// stated at: $B9:99B0 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 // Bytes reconstructed from the routine's steps and block addresses.
 //
 // free bytes: $B9:A965 $B9:A992 BRA, not JMP (shortest)
+// stated at: $B9:A924 PHK
+// stated at: $B9:A96A RTS
+// stated at: $B9:A977 JSL GFX_DecompressToWRAM
+// stated at: $B9:A97B PLX
 //
 // precision: reconstructed
 //

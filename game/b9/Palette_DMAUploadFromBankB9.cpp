@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $B9:9A13 RTL
 //
 // precision: reconstructed
 //

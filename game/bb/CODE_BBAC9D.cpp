@@ -14,6 +14,7 @@
 // offset loaded with 8-bit A, SEC before SBC #$0010, LDA $58 / BMI for the mask
 // walk, XBA / LSR A / BCC for bit 8 of x in groups 2 and 3 (stated)
 // extent: $BB:AC9D-$AE16, the routine's stated addresses, up to the next label CODE_BBAE17
+// stated at: $BB:AE16 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,10 @@
 // the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:B82A block
+// stated at: $BC:B843 JSL $BC:B872
+// stated at: $BC:B847 block
+// stated at: $BC:B863 RTL
 //
 // precision: reconstructed
 //

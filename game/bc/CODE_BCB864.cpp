@@ -3,6 +3,9 @@
 // the routine's steps.
 //
 // free bytes: $BC:B870 BRA, not JMP (shortest)
+// stated at: $BC:B864 block
+// stated at: $BC:B864 JSL $80:9B9C
+// stated at: $BC:B868 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,13 @@
 // the fill CODE_BCB895. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: $BC:B88B $BC:B890 BRA, not JMP (shortest)
+// stated at: $BC:B872 block
+// stated at: $BC:B872 JSL $80:9B9C
+// stated at: $BC:B876 block
+// stated at: $BC:B883 block
+// stated at: $BC:B888 block
+// stated at: $BC:B88D block
+// stated at: $BC:B892 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,10 @@
 // free bytes: $BC:B8B3 $BC:B8DF $BC:B8E4 $56 direct page, not absolute $0056 (shortest)
 // free bytes: $BC:B8B8 $BC:B8DA $50 direct page, not absolute $0050 (shortest)
 // free bytes: $BC:B8BD $BC:B8F7 $52 direct page, not absolute $0052 (shortest)
+// stated at: $BC:B895 block
+// stated at: $BC:B8C2 block
+// stated at: $BC:B90B block
+// stated at: $BC:B911 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,20 @@
 //
 // free bytes: $BC:B915 $BC:B93C $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:B932 BRA, not JMP (shortest)
+// stated at: $BC:B912 block
+// stated at: $BC:B915 block
+// stated at: $BC:B917 JSR CODE_BCBAB1
+// stated at: $BC:B91A block
+// stated at: $BC:B921 block
+// stated at: $BC:B927 block
+// stated at: $BC:B934 block
+// stated at: $BC:B937 block
+// stated at: $BC:B93B block
+// stated at: $BC:B943 block
+// stated at: $BC:B946 block
+// stated at: $BC:B946 JSR CODE_BCBAB1
+// stated at: $BC:B949 block
+// stated at: $BC:B951 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 //
 // free bytes: $BC:B952 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:B958 $2E direct page, not absolute $002E (shortest)
+// stated at: $BC:B952 block
+// stated at: $BC:B954 JSR CODE_BCBAB1
+// stated at: $BC:B957 block
+// stated at: $BC:B962 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,17 @@
 //
 // free bytes: $BC:B963 $BC:B987 $BC:B98E $BC:B993 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:B989 $40 direct page, not absolute $0040 (shortest)
+// stated at: $BC:B963 block
+// stated at: $BC:B965 JSR CODE_BCBAB1
+// stated at: $BC:B968 block
+// stated at: $BC:B984 JSR CODE_BCB99D
+// stated at: $BC:B987 block
+// stated at: $BC:B98B JSR CODE_BCB9C6
+// stated at: $BC:B98E block
+// stated at: $BC:B990 JSR CODE_BCBAB1
+// stated at: $BC:B993 block
+// stated at: $BC:B995 JSR CODE_BCBA3C
+// stated at: $BC:B998 block
 //
 // precision: reconstructed
 //

@@ -2,6 +2,9 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:B999 block
+// stated at: $BC:B999 JSR CODE_BCB99D
+// stated at: $BC:B99C RTL
 //
 // precision: reconstructed
 //

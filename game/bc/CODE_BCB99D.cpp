@@ -5,6 +5,13 @@
 //
 // free bytes: $BC:B9A1 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:B9B7 $BC:B9BB $4C direct page, not absolute $004C (shortest)
+// stated at: $BC:B99D block
+// stated at: $BC:B99D JSL Player_GetIndexOffset_Far
+// stated at: $BC:B9A1 block
+// stated at: $BC:B9A3 JSR CODE_BCBAB1
+// stated at: $BC:B9A6 block
+// stated at: $BC:B9B0 block
+// stated at: $BC:B9C1 block
 //
 // precision: reconstructed
 //

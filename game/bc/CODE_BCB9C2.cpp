@@ -3,6 +3,8 @@
 // from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:B9C2 JSR CODE_BCB9C6
+// stated at: $BC:B9C5 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,18 @@
 //
 // free bytes: $BC:B9CA $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BC:B9D0 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BC:B9C6 block
+// stated at: $BC:B9C7 JSR CODE_BCBAB1
+// stated at: $BC:B9CA block
+// stated at: $BC:B9CD JSR CODE_BCBAB1
+// stated at: $BC:B9D0 block
+// stated at: $BC:B9D2 JSR CODE_BCB9ED
+// stated at: $BC:B9D5 block
+// stated at: $BC:B9D7 block
+// stated at: $BC:B9DA block
+// stated at: $BC:B9DD block
+// stated at: $BC:B9E0 block
+// stated at: $BC:B9E3 block
 //
 // precision: reconstructed
 //

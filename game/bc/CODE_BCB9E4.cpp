@@ -3,6 +3,8 @@
 //
 // free bytes: $BC:B9E4 $BC:B9EA $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BC:B9E6 $BC:B9E8 $78 direct page, not absolute $0078 (shortest)
+// stated at: $BC:B9E4 block
+// stated at: $BC:B9EC RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,14 @@
 //
 // free bytes: $BC:B9ED $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BC:B9FE $BC:BA08 $78 direct page, not absolute $0078 (shortest)
+// stated at: $BC:B9ED block
+// stated at: $BC:B9F5 block
+// stated at: $BC:B9FE block
+// stated at: $BC:BA02 block
+// stated at: $BC:BA06 block
+// stated at: $BC:BA07 RTS
+// stated at: $BC:BA08 block
+// stated at: $BC:BA13 RTS
 //
 // precision: reconstructed
 //

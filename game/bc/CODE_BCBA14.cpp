@@ -4,6 +4,12 @@
 //
 // free bytes: $BC:BA27 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BC:BA31 $78 direct page, not absolute $0078 (shortest)
+// stated at: $BC:BA14 block
+// stated at: $BC:BA17 block
+// stated at: $BC:BA20 block
+// stated at: $BC:BA26 block
+// stated at: $BC:BA27 block
+// stated at: $BC:BA3B RTS
 //
 // precision: reconstructed
 //

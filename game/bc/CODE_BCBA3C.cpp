@@ -5,6 +5,14 @@
 //
 // free bytes: $BC:BA41 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:BA3F BRA, not JMP (shortest)
+// stated at: $BC:BA3C block
+// stated at: $BC:BA41 block
+// stated at: $BC:BA45 block
+// stated at: $BC:BA56 JSR CODE_BCB9C6
+// stated at: $BC:BA59 block
+// stated at: $BC:BA5A block
+// stated at: $BC:BA5D block
+// stated at: $BC:BA66 block
 //
 // precision: reconstructed
 //

@@ -2,6 +2,10 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BAAD block
+// stated at: $BC:BAAD JSR CODE_BCBAB1
+// stated at: $BC:BAB0 block
+// stated at: $BC:BAB0 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BAB1 block
+// stated at: $BC:BAB9 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,11 @@
 //
 // free bytes: $BC:BBBA $3E direct page, not absolute $003E (shortest)
 // free bytes: $BC:BBC2 BRA, not JMP (shortest)
+// stated at: $BC:BBBA block
+// stated at: $BC:BBC4 block
+// stated at: $BC:BBCA block
+// stated at: $BC:BBCE block
+// stated at: $BC:BBCE RTL
 //
 // precision: reconstructed
 //

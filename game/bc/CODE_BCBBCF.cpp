@@ -7,6 +7,13 @@
 // carry set). The bytes are reconstructed from the routine's steps.
 //
 // free bytes: $BC:BBD2 BRA, not JMP (shortest)
+// stated at: $BC:BBCF block
+// stated at: $BC:BBD4 block
+// stated at: $BC:BBDA block
+// stated at: $BC:BBDE block
+// stated at: $BC:BBE4 block
+// stated at: $BC:BC34 block
+// stated at: $BC:BC36 RTL
 //
 // precision: reconstructed
 //

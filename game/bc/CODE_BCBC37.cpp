@@ -6,6 +6,10 @@
 //
 // free bytes: $BC:BC37 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BC:BC49 $BC:BC55 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BC:BC37 block
+// stated at: $BC:BC3E block
+// stated at: $BC:BC5A block
+// stated at: $BC:BC5A RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,11 @@
 // free bytes: $BC:BC63 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BC:BC65 $EF direct page, not absolute $00EF (shortest)
 // free bytes: $BC:BC6C $F1 direct page, not absolute $00F1 (shortest)
+// stated at: $BC:BC63 block
+// stated at: $BC:BC6C block
+// stated at: $BC:BC73 block
+// stated at: $BC:BC74 RTS
+// stated at: $BC:BC75 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,13 @@
 // free bytes: $BC:BC77 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BC:BC79 $EF direct page, not absolute $00EF (shortest)
 // free bytes: $BC:BC89 $F1 direct page, not absolute $00F1 (shortest)
+// stated at: $BC:BC77 block
+// stated at: $BC:BC81 block
+// stated at: $BC:BC84 block
+// stated at: $BC:BC89 block
+// stated at: $BC:BC94 block
+// stated at: $BC:BC95 RTS
+// stated at: $BC:BC96 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,12 @@
 // routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BC98 block
+// stated at: $BC:BC98 JSR CODE_BCBC77
+// stated at: $BC:BC9B block
+// stated at: $BC:BC9D block
+// stated at: $BC:BCA1 block
+// stated at: $BC:BCA1 RTL
 //
 // precision: reconstructed
 //

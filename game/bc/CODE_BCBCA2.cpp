@@ -5,6 +5,12 @@
 // the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCA2 block
+// stated at: $BC:BCAA block
+// stated at: $BC:BCAA JSR CODE_BCBC63
+// stated at: $BC:BCAD block
+// stated at: $BC:BCAF block
+// stated at: $BC:BCB0 RTL
 //
 // precision: reconstructed
 //

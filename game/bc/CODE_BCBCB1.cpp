@@ -3,6 +3,7 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCB1 block
 //
 // precision: reconstructed
 //

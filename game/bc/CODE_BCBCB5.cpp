@@ -2,6 +2,7 @@
 // (CODE_BDF6A9). The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCB5 block
 //
 // precision: reconstructed
 //

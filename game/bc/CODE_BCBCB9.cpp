@@ -2,6 +2,12 @@
 // CODE_BCBC77 deciding. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCB9 block
+// stated at: $BC:BCC1 block
+// stated at: $BC:BCC1 JSR CODE_BCBC77
+// stated at: $BC:BCC4 block
+// stated at: $BC:BCC6 block
+// stated at: $BC:BCC7 RTL
 //
 // precision: reconstructed
 //

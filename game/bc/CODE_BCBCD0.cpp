@@ -2,6 +2,10 @@
 // the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCD0 block
+// stated at: $BC:BCD0 JSR $BC:BCD8
+// stated at: $BC:BCD3 block
+// stated at: $BC:BCD3 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,10 @@
 // after the angle). The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCD4 block
+// stated at: $BC:BCD4 JSR $BC:BCE2
+// stated at: $BC:BCD7 block
+// stated at: $BC:BCD7 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // clear. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BC:BCD8 block
+// stated at: $BC:BCE1 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // extent: $BC:BCE2-$BCEF, the routine's stated addresses
+// stated at: $BC:BCEF RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:C824 JSR
+// stated at: $BC:C86D RTS
 //
 // precision: reconstructed
 //

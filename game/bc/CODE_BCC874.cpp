@@ -6,6 +6,10 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:C874 CMP
+// stated at: $BC:C879 INY
+// stated at: $BC:C880 REP
+// stated at: $BC:C882 RTS
 //
 // precision: reconstructed
 //

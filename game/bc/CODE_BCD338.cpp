@@ -8,6 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:D33B JSL
+// stated at: $BC:D33F RTS
 //
 // precision: reconstructed
 //

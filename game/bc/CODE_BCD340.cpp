@@ -8,6 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:D343 JSL Sound_QueueSFX_Alt2_Far
+// stated at: $BC:D347 RTS
 //
 // precision: reconstructed
 //

@@ -14,6 +14,8 @@
 // The STZ forms of the timer clears are not fixed by them.
 //
 // free bytes: none
+// stated at: $BC:E113 JSL
+// stated at: $BC:E13D RTS
 //
 // precision: reconstructed
 //

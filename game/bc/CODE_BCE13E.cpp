@@ -8,6 +8,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E144 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E700 JSL Sound_QueueSFX_Alt2_Far
+// stated at: $BC:E704 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E78B RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E9C1 JSL
+// stated at: $BC:E9C5 RTS
 //
 // precision: reconstructed
 //

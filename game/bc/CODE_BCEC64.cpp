@@ -14,6 +14,8 @@
 // fixed by them; the order of the stores is.
 //
 // free bytes: none
+// stated at: $BC:ECAE JSL
+// stated at: $BC:ECB2 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:ECCD JSL
+// stated at: $BC:ECD1 RTS
 //
 // precision: reconstructed
 //

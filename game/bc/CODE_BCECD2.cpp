@@ -9,6 +9,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:ECEC JSL
+// stated at: $BC:ECF0 RTS
 //
 // precision: reconstructed
 //

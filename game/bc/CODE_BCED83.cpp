@@ -8,6 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:ED86 JSL
+// stated at: $BC:ED8A RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // display word $0102) is not fixed by them; the order of the stores is.
 //
 // free bytes: none
+// stated at: $BC:EE3A RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,8 @@
 // for no STZ there).
 //
 // free bytes: none
+// stated at: $BC:EE51 JSL
+// stated at: $BC:EE67 RTS
 //
 // precision: reconstructed
 //

@@ -24,6 +24,7 @@
 // free bytes: $BC:EFB2 $BC:EFCA $7A direct page, not absolute $007A (shortest)
 // free bytes: $BC:F029 $BC:F071 $7C direct page, not absolute $007C (shortest)
 // free bytes: $BC:EFC4 BRA, not JMP (shortest)
+// stated at: $BC:EF9A PEA
 //
 // precision: reconstructed
 //

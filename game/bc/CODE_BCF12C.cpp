@@ -19,6 +19,7 @@
 // free bytes: $BC:F185 $5A direct page, not absolute $005A (shortest)
 // free bytes: $BC:F18E $56 direct page, not absolute $0056 (shortest)
 // free bytes: $BC:F17B BRA, not JMP (shortest)
+// stated at: $BC:F14D AND
 //
 // precision: reconstructed
 //

@@ -26,6 +26,41 @@
 // free bytes: $BC:F279 $BC:F287 the to-location's height kept in $4E and the from-location's in $52
 //             for the difference and the origin (stated)
 // free bytes: $BC:F22E $BC:F26F $BC:F2D1 $BC:F2D9 $BC:F302 BRA, not JMP (shortest)
+// stated at: $BC:F206 block
+// stated at: $BC:F212 block
+// stated at: $BC:F21D block
+// stated at: $BC:F228 block
+// stated at: $BC:F22E block
+// stated at: $BC:F230 block
+// stated at: $BC:F23A block
+// stated at: $BC:F23C block
+// stated at: $BC:F23F block
+// stated at: $BC:F241 block
+// stated at: $BC:F264 block
+// stated at: $BC:F269 block
+// stated at: $BC:F271 block
+// stated at: $BC:F277 block
+// stated at: $BC:F279 block
+// stated at: $BC:F2A5 block
+// stated at: $BC:F2A9 block
+// stated at: $BC:F2AF block
+// stated at: $BC:F2B3 block
+// stated at: $BC:F2C1 block
+// stated at: $BC:F2C6 block
+// stated at: $BC:F2CB block
+// stated at: $BC:F2D3 block
+// stated at: $BC:F2DB block
+// stated at: $BC:F2E1 block
+// stated at: $BC:F2EE block
+// stated at: $BC:F2F3 block
+// stated at: $BC:F2F5 block
+// stated at: $BC:F2F9 block
+// stated at: $BC:F2FD block
+// stated at: $BC:F302 block
+// stated at: $BC:F304 block
+// stated at: $BC:F309 block
+// stated at: $BC:F325 block
+// stated at: $BC:F329 block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // The bytes are reconstructed from the routine's steps.
 // extent: $BD:F36E-$F387, the routine's stated addresses
 // free bytes: $BD:F36E-$F387 the forms of the steps: the shortest that spell them (shortest)
+// stated at: $BD:F385 RTL
+// stated at: $BD:F387 RTL
 //
 // precision: reconstructed
 //

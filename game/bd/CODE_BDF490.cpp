@@ -2,6 +2,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: none
+// stated at: $BD:F490 RTL
 //
 // precision: reconstructed
 //

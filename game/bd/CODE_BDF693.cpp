@@ -5,6 +5,8 @@
 //
 // free bytes: $BD:F694 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BD:F69B $BD:F6A4 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BD:F693 block
+// stated at: $BD:F6A8 RTS
 //
 // precision: reconstructed
 //

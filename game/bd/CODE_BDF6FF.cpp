@@ -9,6 +9,23 @@
 // free bytes: $BD:F718 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:F724 $BD:F729 $BD:F731 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BD:F74D BRA, not JMP (shortest)
+// stated at: $BD:F6FF block
+// stated at: $BD:F70A block
+// stated at: $BD:F70F block
+// stated at: $BD:F718 block
+// stated at: $BD:F724 block
+// stated at: $BD:F72D block
+// stated at: $BD:F735 block
+// stated at: $BD:F736 RTS
+// stated at: $BD:F737 block
+// stated at: $BD:F73C block
+// stated at: $BD:F741 block
+// stated at: $BD:F742 RTS
+// stated at: $BD:F743 block
+// stated at: $BD:F748 block
+// stated at: $BD:F74D block
+// stated at: $BD:F74F block
+// stated at: $BD:F750 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,17 @@
 // free bytes: $BD:F761 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:F76B $BD:F770 $BD:F778 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BD:F788 BRA, not JMP (shortest)
+// stated at: $BD:F751 block
+// stated at: $BD:F75C block
+// stated at: $BD:F761 block
+// stated at: $BD:F774 block
+// stated at: $BD:F77C block
+// stated at: $BD:F77D RTS
+// stated at: $BD:F77E block
+// stated at: $BD:F783 block
+// stated at: $BD:F788 block
+// stated at: $BD:F78A block
+// stated at: $BD:F78B RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,18 @@
 // free bytes: $BD:F7A5 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:F7AF $BD:F7B4 $BD:F7BC $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BD:F7CC BRA, not JMP (shortest)
+// stated at: $BD:F78C block
+// stated at: $BD:F797 block
+// stated at: $BD:F79C block
+// stated at: $BD:F7A5 block
+// stated at: $BD:F7B8 block
+// stated at: $BD:F7C0 block
+// stated at: $BD:F7C1 RTS
+// stated at: $BD:F7C2 block
+// stated at: $BD:F7C7 block
+// stated at: $BD:F7CC block
+// stated at: $BD:F7CE block
+// stated at: $BD:F7CF RTS
 //
 // precision: reconstructed
 //

@@ -2,6 +2,10 @@
 // reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BD:F7D0 block
+// stated at: $BD:F7D0 JSR
+// stated at: $BD:F7D3 block
+// stated at: $BD:F7D3 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,18 @@
 // free bytes: $BD:F7ED $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:F7F7 $BD:F7FC $BD:F804 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BD:F814 BRA, not JMP (shortest)
+// stated at: $BD:F7D4 block
+// stated at: $BD:F7DF block
+// stated at: $BD:F7E4 block
+// stated at: $BD:F7ED block
+// stated at: $BD:F800 block
+// stated at: $BD:F808 block
+// stated at: $BD:F809 RTS
+// stated at: $BD:F80A block
+// stated at: $BD:F80F block
+// stated at: $BD:F814 block
+// stated at: $BD:F816 block
+// stated at: $BD:F817 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 //
 // free bytes: $BD:F81C $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BD:F841 BRA, not JMP (shortest)
+// stated at: $BD:F81C block
+// stated at: $BD:F827 block
+// stated at: $BD:F82C block
+// stated at: $BD:F835 block
+// stated at: $BD:F836 RTS
+// stated at: $BD:F837 block
+// stated at: $BD:F83C block
+// stated at: $BD:F841 block
+// stated at: $BD:F843 block
+// stated at: $BD:F844 RTS
 //
 // precision: reconstructed
 //

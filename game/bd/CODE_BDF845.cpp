@@ -2,6 +2,10 @@
 // are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BD:F845 block
+// stated at: $BD:F845 JSR
+// stated at: $BD:F848 block
+// stated at: $BD:F848 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,12 @@
 // steps.
 //
 // free bytes: none
+// stated at: $BD:F849 block
+// stated at: $BD:F849 JSR
+// stated at: $BD:F84C block
+// stated at: $BD:F84E block
+// stated at: $BD:F851 block
+// stated at: $BD:F851 RTL
 //
 // precision: reconstructed
 //

@@ -4,6 +4,11 @@
 // to the same caller. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BD:F852 block
+// stated at: $BD:F855 block
+// stated at: $BD:F857 block
+// stated at: $BD:F85A block
+// stated at: $BD:F85A RTL
 //
 // precision: reconstructed
 //

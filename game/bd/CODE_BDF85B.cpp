@@ -7,6 +7,15 @@
 // free bytes: $BD:F85B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BD:F85D $4A direct page, not absolute $004A (shortest)
 // free bytes: $BD:F867 $BD:F875 $BD:F880 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BD:F85B block
+// stated at: $BD:F86E block
+// stated at: $BD:F879 block
+// stated at: $BD:F87A RTS
+// stated at: $BD:F87B block
+// stated at: $BD:F87C RTS
+// stated at: $BD:F87D block
+// stated at: $BD:F884 block
+// stated at: $BD:F885 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // them exactly.
 //
 // free bytes: none
+// stated at: $BD:F8AD JMP
 //
 // precision: reconstructed
 //

@@ -43,6 +43,7 @@
 // free bytes: $BD:FBE3-$FBE5 LDA $A4, PHA for the push, not PEI ($A4): $BD:FBF5 needs its byte (stated)
 // free bytes: $BD:FC03 INC A for "add 1": $BD:FC1A leaves no room for CLC, ADC #$0001 (stated)
 // free bytes: $BD:FC18-$FC19 SEC, RTS as the last step spells it, not BRA $FB72 of the same length (shortest)
+// stated at: $BD:FBF5 block
 //
 // precision: reconstructed
 //

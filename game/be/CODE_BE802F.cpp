@@ -7,6 +7,8 @@
 //
 // free bytes: $BE:8030 $BE:8036 $BE:8041 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:8033 $BE:803E $86 direct page, not absolute $0086 (shortest)
+// stated at: $BE:802F block
+// stated at: $BE:803D block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // free bytes: $BE:8054 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:805C $BE:8065 $BE:807C $7A direct page, not absolute $007A (shortest)
 // free bytes: $BE:8076 $BE:807A $BE:8083 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:806E RTL
 //
 // precision: reconstructed
 //

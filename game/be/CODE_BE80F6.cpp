@@ -8,6 +8,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:810C BRA, not JMP (shortest)
+// stated at: $BE:80FC AND
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 //
 // free bytes: $BE:8134 $7C direct page, not absolute $007C (shortest)
 // free bytes: $BE:8139 $7A direct page, not absolute $007A (shortest)
+// stated at: $BE:8133 RTL
 //
 // precision: reconstructed
 //

@@ -17,6 +17,9 @@
 // is called as the JSL whose return bytes PHK and PEA pushed, any other runs
 // in the interpreter with them pushed, and the flow goes on at $BE:810E.
 //
+// stated at: $BE:810E PHK
+// stated at: $BE:811A RTL
+//
 // precision: instruction
 //
 //   $BE:815F  A6 82        LDX $82

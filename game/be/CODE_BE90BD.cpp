@@ -6,6 +6,9 @@
 //
 // extent: $BE:90BD-$90CA, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:90BD LDA
+// stated at: $BE:90C6 JSL Player_SetAnimation
+// stated at: $BE:90CA RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // extent: $BE:9130-$9154, the routine's stated addresses
 // free bytes: $BE:9135 $BE:9149 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9135 LDY
+// stated at: $BE:9144 JSL Player_SetAnimation
+// stated at: $BE:9148 RTL
 //
 // precision: reconstructed
 //

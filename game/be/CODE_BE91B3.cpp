@@ -9,6 +9,10 @@
 //
 // extent: $BE:91B3-$91D9, the routine's stated addresses
 // free bytes: $BE:91B8 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:91CD RTL
+// stated at: $BE:91D1 JSL Player_SetAnimation
+// stated at: $BE:91D5 RTL
+// stated at: $BE:91D6 JML
 //
 // precision: reconstructed
 //

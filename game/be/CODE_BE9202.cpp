@@ -7,6 +7,7 @@
 //
 // extent: $BE:9202-$9217, the routine's stated addresses
 // free bytes: $BE:9206 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9202 JSL CODE_BE9C96
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 //
 // extent: $BE:92AD-$92B3, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:92B3 RTL
 //
 // precision: reconstructed
 //

@@ -16,6 +16,13 @@
 // free bytes: $BE:9370 $BE:9383 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BE:9372 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:9341 $BE:9346 $BE:9388 BRA, not JMP (shortest)
+// stated at: $BE:92FD block
+// stated at: $BE:9304 block
+// stated at: $BE:9309 block
+// stated at: $BE:930C block
+// stated at: $BE:939F CLC
+// stated at: $BE:93A0 RTS
+// stated at: $BE:93AA RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,14 @@
 // 0, event 4 for a touched sprite of class bit 2, timer raised to at least
 // $10, flag bit 7 cleared and animation 8.
 //
+// stated at: $BE:94AE JSL
+// stated at: $BE:94D8 JSL
+// stated at: $BE:94E2 JSL
+// stated at: $BE:94E6 RTL
+// stated at: $BE:951F JSL
+// stated at: $BE:955B JSL
+// stated at: $BE:955F RTL
+//
 // precision: instruction
 //
 //   $BE:94A7  22 D5 A4 BB  JSL $BB:A4D5

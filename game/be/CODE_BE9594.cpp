@@ -3,6 +3,9 @@
 // with the offset pair $DE04 (+4 across, -34 up) by a long jump, so the
 // group routine's RTL returns to this routine's caller; otherwise returns.
 //
+// stated at: $BE:95A5 JML
+// stated at: $BE:95A9 RTL
+//
 // precision: instruction
 //
 //   $BE:9594  A5 32        LDA $32

@@ -15,6 +15,11 @@
 // free bytes: $BE:9631 $BE:965D $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BE:9653 $BE:966B $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:967F $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9640 RTL
+// stated at: $BE:9645 RTL
+// stated at: $BE:964E RTL
+// stated at: $BE:9675 RTL
+// stated at: $BE:967E RTL
 //
 // precision: reconstructed
 //

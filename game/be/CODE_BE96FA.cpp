@@ -5,6 +5,7 @@
 // them.
 //
 // free bytes: none
+// stated at: $BE:96FD RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // RTSs at $BE:9706 and $BE:9711 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9706 RTS
+// stated at: $BE:9711 RTS
 //
 // precision: reconstructed
 //

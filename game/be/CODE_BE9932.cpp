@@ -7,6 +7,8 @@
 // ($BE:9935 pushed) and the RTL at $BE:9936 fix them.
 //
 // free bytes: none
+// stated at: $BE:9932 JSL
+// stated at: $BE:9936 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // ($BE:998D pushed) and the RTL at $BE:998E fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:998A JSL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // fixes their length. One block: both exits are tail jumps.
 //
 // free bytes: $BE:9C96 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9C96 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 //
 // free bytes: $BE:9CA0 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:9CAB $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9CB7 RTL
 //
 // precision: reconstructed
 //

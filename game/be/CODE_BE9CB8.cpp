@@ -7,6 +7,7 @@
 // instruction lengths.
 //
 // free bytes: $BE:9CB8 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9CC4 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,11 @@
 // the instruction lengths.
 //
 // free bytes: $BE:9CF3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9CEA block
+// stated at: $BE:9CF2 block
+// stated at: $BE:9CF2 RTL
+// stated at: $BE:9CF3 block
+// stated at: $BE:9D07 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9DB4 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // lengths.
 //
 // free bytes: none
+// stated at: $BE:9E59 RTL
+// stated at: $BE:9E5E RTL
 //
 // precision: reconstructed
 //

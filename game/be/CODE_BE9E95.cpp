@@ -9,6 +9,7 @@
 // and at $BE:9ED0) fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9ECB RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 // second store.
 //
 // free bytes: none
+// stated at: $BE:9F3E RTS
+// stated at: $BE:9F3F RTS
 //
 // precision: reconstructed
 //

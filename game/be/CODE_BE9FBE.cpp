@@ -8,6 +8,9 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:9FBE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9FD8 RTL
+// stated at: $BE:9FDC JSL
+// stated at: $BE:9FE0 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A0E4 block
+// stated at: $BE:A0EA block
+// stated at: $BE:A0EA RTL
 //
 // precision: reconstructed
 //

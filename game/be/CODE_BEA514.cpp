@@ -6,6 +6,11 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A514 block
+// stated at: $BE:A519 block
+// stated at: $BE:A51D block
+// stated at: $BE:A51F block
+// stated at: $BE:A526 block
 //
 // precision: reconstructed
 //

@@ -12,6 +12,21 @@
 //
 // free bytes: $BE:A534 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:A58F BRA, not JMP (shortest)
+// stated at: $BE:A527 block
+// stated at: $BE:A52C block
+// stated at: $BE:A534 block
+// stated at: $BE:A53E block
+// stated at: $BE:A541 block
+// stated at: $BE:A55B block
+// stated at: $BE:A57B block
+// stated at: $BE:A57C block
+// stated at: $BE:A57F JSL
+// stated at: $BE:A583 block
+// stated at: $BE:A584 block
+// stated at: $BE:A587 JSL Player_SetAnimation
+// stated at: $BE:A58B block
+// stated at: $BE:A58C block
+// stated at: $BE:A591 block
 //
 // precision: reconstructed
 //

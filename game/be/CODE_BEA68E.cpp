@@ -7,6 +7,7 @@
 // their length.
 //
 // free bytes: none
+// stated at: $BE:A6A8 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // and $BE:A736) fix the instruction lengths (the state store is an STZ).
 //
 // free bytes: none
+// stated at: $BE:A723 RTL
+// stated at: $BE:A736 RTL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // extent: $BE:A795-$A7C0, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:A795 JSL
 //
 // precision: reconstructed
 //

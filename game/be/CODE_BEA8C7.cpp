@@ -5,6 +5,7 @@
 // ($BE:A8CD pushed) and the RTL at $BE:A8CE fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A8CA JSL
 //
 // precision: reconstructed
 //

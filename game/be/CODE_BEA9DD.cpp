@@ -7,6 +7,7 @@
 // ($BE:A9E3 pushed) and the RTL at $BE:A9E4 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A9E0 JSL
 //
 // precision: reconstructed
 //

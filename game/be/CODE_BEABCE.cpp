@@ -7,6 +7,8 @@
 // the instruction lengths.
 //
 // free bytes: $BE:ABCE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:ABD8 RTL
+// stated at: $BE:ABDC JML
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // run is the shared hold, the last instruction of bank_BE_EAA9.
 //
 // free bytes: none
+// stated at: $BE:EAB1 JMP CODE_BE811B
 //
 // precision: reconstructed
 //

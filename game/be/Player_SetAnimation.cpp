@@ -6,6 +6,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:80A4 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:80A4 LDY
 //
 // precision: reconstructed
 //

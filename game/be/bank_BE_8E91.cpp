@@ -4,6 +4,7 @@
 // fixes the length.
 //
 // free bytes: none
+// stated at: $BE:8E97 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,10 @@
 //
 // extent: $BE:91DA-$91F4, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:91E4 EOR
+// stated at: $BE:91E8 CMP
+// stated at: $BE:91F0 JSL Player_SetAnimation
+// stated at: $BE:91F4 RTL
 //
 // precision: reconstructed
 //

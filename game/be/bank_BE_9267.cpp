@@ -9,6 +9,9 @@
 // extent: $BE:9267-$927D, the routine's stated addresses
 // free bytes: $BE:9267 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:9269 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BE:9274 RTL
+// stated at: $BE:9279 JSL CODE_BFBDA9
+// stated at: $BE:927D RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // extent: $BE:92B4-$92FC, the routine's stated addresses
 // free bytes: $BE:92C1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:92C3 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:92F4 RTL
+// stated at: $BE:92FC RTL
 //
 // precision: reconstructed
 //

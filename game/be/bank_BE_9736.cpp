@@ -8,6 +8,7 @@
 //
 // free bytes: $BE:9736 $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BE:973E $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:973D RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // fixes the instruction lengths. One block.
 //
 // free bytes: none
+// stated at: $BE:9DCA JML
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // fixes the instruction lengths. One block.
 //
 // free bytes: none
+// stated at: $BE:9DE3 JML
 //
 // precision: reconstructed
 //

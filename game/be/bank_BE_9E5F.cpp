@@ -5,6 +5,7 @@
 // the instruction lengths.
 //
 // free bytes: $BE:9E5F $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9E6A RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:9E70 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9E6E BMI
+// stated at: $BE:9E94 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:9FE6 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9FE4 BMI
+// stated at: $BE:9FF7 RTL
 //
 // precision: reconstructed
 //

@@ -21,6 +21,34 @@
 // free bytes: $BE:A051 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BE:9FF8 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:A028 BRA, not JMP (shortest)
+// stated at: $BE:9FF8 block
+// stated at: $BE:A002 block
+// stated at: $BE:A007 block
+// stated at: $BE:A00C block
+// stated at: $BE:A00F block
+// stated at: $BE:A011 block
+// stated at: $BE:A012 block
+// stated at: $BE:A012 JSL Player_SetAnimation
+// stated at: $BE:A016 block
+// stated at: $BE:A017 block
+// stated at: $BE:A01C block
+// stated at: $BE:A020 block
+// stated at: $BE:A025 block
+// stated at: $BE:A02A block
+// stated at: $BE:A02D RTL
+// stated at: $BE:A02E block
+// stated at: $BE:A033 block
+// stated at: $BE:A038 block
+// stated at: $BE:A041 block
+// stated at: $BE:A046 block
+// stated at: $BE:A04A block
+// stated at: $BE:A04F block
+// stated at: $BE:A058 block
+// stated at: $BE:A05D block
+// stated at: $BE:A060 block
+// stated at: $BE:A067 block
+// stated at: $BE:A068 block
+// stated at: $BE:A06F block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A0EB block
+// stated at: $BE:A0F9 block
 //
 // precision: reconstructed
 //

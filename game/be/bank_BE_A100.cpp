@@ -8,6 +8,8 @@
 // fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A100 block
+// stated at: $BE:A107 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // their length.
 //
 // free bytes: $BE:A729 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:A733 JMP
 //
 // precision: reconstructed
 //

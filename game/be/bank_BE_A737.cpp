@@ -9,6 +9,7 @@
 // the addresses $BE:A74A and $BE:A751) fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:A74A JML
 //
 // precision: reconstructed
 //

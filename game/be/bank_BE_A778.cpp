@@ -7,6 +7,8 @@
 // their length.
 //
 // free bytes: none
+// stated at: $BE:A77D JMP
+// stated at: $BE:A787 RTL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 //
 // extent: $BE:A788-$A794, the routine's stated addresses
 // free bytes: none
+// stated at: $BE:A788 JSR
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // extent: $BE:EEB7-$EEB7, the routine's stated RTL before its entry
 // free bytes: $BE:EEC7-$EEC8 STY $82 direct page, which the fixed length takes (stated)
 // free bytes: $BE:EECE-$EECF STX $82 direct page, which the fixed length takes (stated)
+// stated at: $BE:EEB7 RTL
 //
 // precision: reconstructed
 //

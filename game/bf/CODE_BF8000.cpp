@@ -16,6 +16,19 @@
 // the call returns.
 //
 // free bytes: $BF:802D $BF:8033 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8000 block
+// stated at: $BF:8013 JSL CODE_BDF886
+// stated at: $BF:8017 block
+// stated at: $BF:8017 JSL CODE_BF8159
+// stated at: $BF:801B block
+// stated at: $BF:8020 block
+// stated at: $BF:8020 AND
+// stated at: $BF:8025 block
+// stated at: $BF:8028 block
+// stated at: $BF:802D block
+// stated at: $BF:802F JSL CODE_BF8087
+// stated at: $BF:8033 block
+// stated at: $BF:8035 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,12 @@
 // addresses.
 //
 // free bytes: none
+// stated at: $BF:803C block
+// stated at: $BF:8044 block
+// stated at: $BF:8047 block
+// stated at: $BF:8047 JSR CODE_BFC341
+// stated at: $BF:804A block
+// stated at: $BF:804A RTL
 //
 // precision: reconstructed
 //

@@ -14,6 +14,20 @@
 //
 // free bytes: $BF:8067 $BF:806D $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8076 $BF:8085 BRA, not JMP (shortest)
+// stated at: $BF:804B block
+// stated at: $BF:804B AND
+// stated at: $BF:8050 block
+// stated at: $BF:8053 block
+// stated at: $BF:8058 block
+// stated at: $BF:805D block
+// stated at: $BF:8062 block
+// stated at: $BF:8067 block
+// stated at: $BF:806D block
+// stated at: $BF:806F block
+// stated at: $BF:8076 block
+// stated at: $BF:8078 block
+// stated at: $BF:8080 block
+// stated at: $BF:8085 block
 //
 // precision: reconstructed
 //

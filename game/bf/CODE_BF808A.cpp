@@ -7,6 +7,7 @@
 // addresses.
 //
 // free bytes: none
+// stated at: $BF:808A JMP
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // addresses.
 //
 // free bytes: none
+// stated at: $BF:8090 RTL
 //
 // precision: reconstructed
 //

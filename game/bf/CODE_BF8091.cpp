@@ -8,6 +8,29 @@
 // addresses.
 //
 // free bytes: $BF:80AF $BF:80B5 $BF:80D5 $BF:80E4 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8091 block
+// stated at: $BF:8091 AND
+// stated at: $BF:8096 block
+// stated at: $BF:8096 JSL Player_GetIndexOffset_Far
+// stated at: $BF:809A block
+// stated at: $BF:80A0 block
+// stated at: $BF:80A5 block
+// stated at: $BF:80AA block
+// stated at: $BF:80AF block
+// stated at: $BF:80B5 block
+// stated at: $BF:80B7 block
+// stated at: $BF:80BE block
+// stated at: $BF:80C1 block
+// stated at: $BF:80C1 JSL Player_GetIndexOffset_Far
+// stated at: $BF:80C5 block
+// stated at: $BF:80CB block
+// stated at: $BF:80D0 block
+// stated at: $BF:80D5 block
+// stated at: $BF:80E0 block
+// stated at: $BF:80E0 JSL CODE_BF808A
+// stated at: $BF:80E4 block
+// stated at: $BF:80E6 block
+// stated at: $BF:80ED block
 //
 // precision: reconstructed
 //

@@ -15,6 +15,20 @@
 // free bytes: $BF:812C $BF:8135 $BF:8142 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:812F $BF:813F $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:8132 $BF:813C $86 direct page, not absolute $0086 (shortest)
+// stated at: $BF:80F0 block
+// stated at: $BF:80FC block
+// stated at: $BF:8101 block
+// stated at: $BF:8111 block
+// stated at: $BF:8117 block
+// stated at: $BF:8119 block
+// stated at: $BF:8120 block
+// stated at: $BF:8124 block
+// stated at: $BF:812C block
+// stated at: $BF:8137 JSL Sprite_Despawn
+// stated at: $BF:813B block
+// stated at: $BF:8145 RTS
+// stated at: $BF:8146 block
+// stated at: $BF:8147 RTS
 //
 // precision: reconstructed
 //

@@ -1,6 +1,8 @@
 // Long entry of CODE_BF814C, for the callers in other banks that free a
 // sprite slot before they spawn.
 // extent: $BF:8148-$814B, the routine's stated addresses
+// stated at: $BF:8148 JSR CODE_BF814C
+// stated at: $BF:814B RTL
 //
 // precision: instruction
 //

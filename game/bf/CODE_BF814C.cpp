@@ -4,6 +4,13 @@
 // saved around it. Returns carry clear in every case: it does not report
 // whether a slot was freed; the spawn that follows reports its own failure.
 // extent: $BF:814C-$8158, the routine's stated addresses
+// stated at: $BF:814C JSL CODE_BDF36E
+// stated at: $BF:8150 BCS $8153
+// stated at: $BF:8152 RTS
+// stated at: $BF:8153 PHB
+// stated at: $BF:8154 JSR CODE_BF80F0
+// stated at: $BF:8157 PLB
+// stated at: $BF:8158 RTS
 //
 // precision: instruction
 //

@@ -7,6 +7,9 @@
 // same known targets as the main-slot twin CODE_BF808A's, in the same order;
 // any other word runs in the interpreter with site $BF:8174.
 // extent: $BF:8171-$8176, the routine's stated addresses
+// stated at: $BF:8171 ASL
+// stated at: $BF:8173 TAX
+// stated at: $BF:8174 JMP
 //
 // precision: instruction
 //

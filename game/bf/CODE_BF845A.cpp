@@ -12,6 +12,19 @@
 //
 // free bytes: $BF:846E $BF:8494 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:8474 $BF:8498 $4E direct page, not absolute $004E (shortest)
+// stated at: $BF:845A block
+// stated at: $BF:8462 block
+// stated at: $BF:8462 RTL
+// stated at: $BF:8463 block
+// stated at: $BF:8465 JSL Player_GetIndexOffset_Far
+// stated at: $BF:8469 block
+// stated at: $BF:8479 block
+// stated at: $BF:848A block
+// stated at: $BF:848D block
+// stated at: $BF:8494 block
+// stated at: $BF:8498 block
+// stated at: $BF:849D block
+// stated at: $BF:849D RTL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,8 @@
 // the jump site, as any unknown table target: no assertion, since the
 // console keeps running such a game.
 //
+// stated at: $BF:84C2 JMP
+//
 // precision: instruction
 //
 //   $BF:84A8  A6 84        LDX $84

@@ -3,6 +3,8 @@
 // the caller.
 //
 // free bytes: none
+// stated at: $BF:8573 block
+// stated at: $BF:8573 JSR CODE_BFAF38
 //
 // precision: reconstructed
 //

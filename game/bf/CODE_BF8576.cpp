@@ -3,6 +3,16 @@
 // the speeds; RTL. Nothing stops the hero at the ground.
 //
 // free bytes: none
+// stated at: $BF:8576 block
+// stated at: $BF:8576 JSL CODE_BFB159
+// stated at: $BF:857A block
+// stated at: $BF:857A JSR Sprite_CycleCollisionFlags
+// stated at: $BF:857D block
+// stated at: $BF:857D JSR CODE_BFAF9B
+// stated at: $BF:8580 block
+// stated at: $BF:8580 JSR CODE_BFAFC9
+// stated at: $BF:8583 block
+// stated at: $BF:8583 RTL
 //
 // precision: reconstructed
 //

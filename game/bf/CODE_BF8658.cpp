@@ -5,6 +5,7 @@
 // length.
 //
 // free bytes: none
+// stated at: $BF:8658 JSR CODE_BFAF69
 //
 // precision: reconstructed
 //

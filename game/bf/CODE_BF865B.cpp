@@ -6,6 +6,7 @@
 // length.
 //
 // free bytes: $BF:865B $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8663 JSL CODE_BFB18C
 //
 // precision: reconstructed
 //

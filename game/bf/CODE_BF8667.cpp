@@ -9,6 +9,9 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:8667-$866F, up to the next label CODE_BF8670
 // free bytes: none
+// stated at: $BF:8667 JSR CODE_BF86DE
+// stated at: $BF:866A JSR Sprite_CycleCollisionFlags
+// stated at: $BF:866D JSR Sprite_TerrainCollisionA
 //
 // precision: reconstructed
 //

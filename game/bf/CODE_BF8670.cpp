@@ -6,6 +6,11 @@
 // the length.
 //
 // free bytes: none
+// stated at: $BF:8670 JSR CODE_BF870D
+// stated at: $BF:8673 JSR CODE_BF867E
+// stated at: $BF:8676 JSL Anim_Advance
+// stated at: $BF:867A JSR CODE_BFA44A
+// stated at: $BF:867D RTL
 //
 // precision: reconstructed
 //

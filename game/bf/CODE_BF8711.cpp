@@ -22,6 +22,7 @@
 // free bytes: $BF:8738 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:8741 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8743 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:8749 RTS
 //
 // precision: reconstructed
 //

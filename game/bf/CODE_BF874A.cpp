@@ -7,6 +7,29 @@
 // reactions to the hero event word run, no result tested between them, and
 // the RTL at $BF:876A returns to the hero state dispatcher's caller.
 //
+// stated at: $BF:874A block
+// stated at: $BF:874A JSR Player_HandleHitEvents
+// stated at: $BF:874D block
+// stated at: $BF:874F block
+// stated at: $BF:8752 JSR Player_ProcessInput
+// stated at: $BF:8755 block
+// stated at: $BF:8757 block
+// stated at: $BF:8757 JSR CODE_BF8948
+// stated at: $BF:875A block
+// stated at: $BF:875A JSL CODE_BF8584
+// stated at: $BF:875E block
+// stated at: $BF:875E JSR CODE_BFA712
+// stated at: $BF:8761 block
+// stated at: $BF:8761 JSR CODE_BFA555
+// stated at: $BF:8764 block
+// stated at: $BF:8764 JSR CODE_BFA4B7
+// stated at: $BF:8767 block
+// stated at: $BF:8767 JSR CODE_BF876C
+// stated at: $BF:876A block
+// stated at: $BF:876A RTL
+// stated at: $BF:876B block
+// stated at: $BF:876B RTL
+//
 // precision: instruction
 //
 //   $BF:874A  20 F7 A0     JSR $A0F7

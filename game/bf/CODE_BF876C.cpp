@@ -12,6 +12,13 @@
 // returns at $8771, $8786, $87B8, $87D3, $87E1 and $87F1 fix every branch
 // form and the length.
 //
+// stated at: $BF:8771 RTS
+// stated at: $BF:8786 RTS
+// stated at: $BF:87B8 RTS
+// stated at: $BF:87D3 RTS
+// stated at: $BF:87E1 RTS
+// stated at: $BF:87F1 RTS
+//
 // precision: instruction
 //
 //   $BF:876C  AD 2B 1E     LDA $1E2B

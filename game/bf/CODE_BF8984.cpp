@@ -13,15 +13,27 @@
 // hold check, whose RTL ends the state.
 //
 // Bytes reconstructed from the routine's steps; the address of the follow
-// step ($BF:89AF) fixes the partner tests before it. The partner paths' order and
-// forms after the follow step are not fixed: these end at $BF:8A44, leaving
-// 24 bytes before the next label ($BF:8A5D) unknown and not listed.
+// step ($BF:89AF) fixes the partner tests before it. The JSR of the partner
+// placement is stated at $BF:89F4, 23 bytes after the follow step's stated
+// instructions end, and the double step's path step at $BF:8A4B. The
+// follow step goes on to $BF:89F4 by a BRA over the forced advance (the
+// only place between that the partner tests' BEQ reaches) and the state
+// store; the double step lies at its stated address near the end. The
+// bytes that no step fills are not known and not listed: six after the
+// state store, five before the double step and the twelve from $BF:8A51
+// to the next label ($BF:8A5D). Where the stated addresses put the code
+// between them is a guess; the cartridge check settles it.
 //
-// free bytes: $BF:89F5 JMP $89AF, not BRA: the stated addresses fix its length (stated)
-// free bytes: $BF:89FB JMP $89AF, not BRA: the stated addresses fix its length (stated)
+// gap: $BF:89EE-$89F3 reached by no path; the steps do not fix these bytes (not known)
+// gap: $BF:8A46-$8A4A reached by no path; the steps do not fix these bytes (not known)
+// free bytes: $BF:89DD BRA $89F4 over the forced advance and the state store to the stated JSR (stated)
 // free bytes: $BF:89B8 $BF:89D1 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:89CF $82 direct page, not absolute $0082 (shortest)
-// free bytes: $BF:8A09 $BF:8A16 $BF:8A3F BRA, not JMP (shortest)
+// free bytes: $BF:89E8 $BF:8A0E $BF:8A1B $BF:8A44 BRA, not JMP (shortest)
+//
+// stated at: $BF:89AF JSR CODE_BFC42D
+// stated at: $BF:89F4 JSR CODE_BFA8B5
+// stated at: $BF:8A4B JSR CODE_BFC42D
 //
 // precision: reconstructed
 //
@@ -34,15 +46,15 @@
 //   $BF:8992  A8           TAY
 //   $BF:8993  B9 29 10     LDA $1029,Y
 //   $BF:8996  C9 26 00     CMP #$0026
-//   $BF:8999  F0 63        BEQ $89FE
+//   $BF:8999  F0 68        BEQ $8A03
 //   $BF:899B  C9 25 00     CMP #$0025
-//   $BF:899E  F0 6B        BEQ $8A0B
+//   $BF:899E  F0 70        BEQ $8A10
 //   $BF:89A0  C9 29 00     CMP #$0029
-//   $BF:89A3  F0 73        BEQ $8A18
+//   $BF:89A3  F0 78        BEQ $8A1D
 //   $BF:89A5  C9 2F 00     CMP #$002F
-//   $BF:89A8  F0 42        BEQ $89EC
+//   $BF:89A8  F0 35        BEQ $89DF
 //   $BF:89AA  C9 40 00     CMP #$0040
-//   $BF:89AD  F0 3D        BEQ $89EC
+//   $BF:89AD  F0 30        BEQ $89DF
 //   $BF:89AF  20 2D C4     JSR $C42D
 //   $BF:89B2  20 B0 8C     JSR $8CB0
 //   $BF:89B5  20 79 8A     JSR $8A79
@@ -59,46 +71,49 @@
 //   $BF:89D3  A9 00 01     LDA #$0100
 //   $BF:89D6  9D 39 11     STA $1139,X
 //   $BF:89D9  22 E1 80 BE  JSL $BE:80E1
-//   $BF:89DD  20 B5 A8     JSR $A8B5
-//   $BF:89E0  AD 17 19     LDA $1917
-//   $BF:89E3  29 FC FF     AND #$FFFC
-//   $BF:89E6  8D 17 19     STA $1917
-//   $BF:89E9  4C A8 8A     JMP $8AA8
-//   $BF:89EC  AD 17 19     LDA $1917
-//   $BF:89EF  09 20 00     ORA #$0020
-//   $BF:89F2  8D 17 19     STA $1917
-//   $BF:89F5  4C AF 89     JMP $89AF
-//   $BF:89F8  20 2D C4     JSR $C42D
-//   $BF:89FB  4C AF 89     JMP $89AF
-//   $BF:89FE  20 5D 8A     JSR $8A5D
-//   $BF:8A01  C9 18 00     CMP #$0018
-//   $BF:8A04  10 F2        BPL $89F8
-//   $BF:8A06  A9 33 00     LDA #$0033
-//   $BF:8A09  80 36        BRA $8A41
-//   $BF:8A0B  20 5D 8A     JSR $8A5D
-//   $BF:8A0E  C9 0C 00     CMP #$000C
-//   $BF:8A11  10 E5        BPL $89F8
-//   $BF:8A13  A9 34 00     LDA #$0034
-//   $BF:8A16  80 29        BRA $8A41
-//   $BF:8A18  20 5D 8A     JSR $8A5D
-//   $BF:8A1B  C9 20 00     CMP #$0020
-//   $BF:8A1E  10 CC        BPL $89EC
-//   $BF:8A20  20 6B 8A     JSR $8A6B
-//   $BF:8A23  C9 10 00     CMP #$0010
-//   $BF:8A26  10 C4        BPL $89EC
-//   $BF:8A28  B9 19 0B     LDA $0B19,Y
-//   $BF:8A2B  9D 19 0B     STA $0B19,X
-//   $BF:8A2E  B9 C1 0B     LDA $0BC1,Y
-//   $BF:8A31  9D C1 0B     STA $0BC1,X
-//   $BF:8A34  DA           PHX
-//   $BF:8A35  5A           PHY
-//   $BF:8A36  22 72 B8 BC  JSL $BC:B872
-//   $BF:8A3A  7A           PLY
-//   $BF:8A3B  FA           PLX
-//   $BF:8A3C  A9 35 00     LDA #$0035
-//   $BF:8A3F  80 00        BRA $8A41
-//   $BF:8A41  9D 29 10     STA $1029,X
-//   $BF:8A44  6B           RTL
+//   $BF:89DD  80 15        BRA $89F4
+//   $BF:89DF  AD 17 19     LDA $1917
+//   $BF:89E2  09 20 00     ORA #$0020
+//   $BF:89E5  8D 17 19     STA $1917
+//   $BF:89E8  80 C5        BRA $89AF
+//   $BF:89EA  9D 29 10     STA $1029,X
+//   $BF:89ED  6B           RTL
+//
+//   $BF:89F4  20 B5 A8     JSR $A8B5
+//   $BF:89F7  AD 17 19     LDA $1917
+//   $BF:89FA  29 FC FF     AND #$FFFC
+//   $BF:89FD  8D 17 19     STA $1917
+//   $BF:8A00  4C A8 8A     JMP $8AA8
+//   $BF:8A03  20 5D 8A     JSR $8A5D
+//   $BF:8A06  C9 18 00     CMP #$0018
+//   $BF:8A09  10 40        BPL $8A4B
+//   $BF:8A0B  A9 33 00     LDA #$0033
+//   $BF:8A0E  80 DA        BRA $89EA
+//   $BF:8A10  20 5D 8A     JSR $8A5D
+//   $BF:8A13  C9 0C 00     CMP #$000C
+//   $BF:8A16  10 33        BPL $8A4B
+//   $BF:8A18  A9 34 00     LDA #$0034
+//   $BF:8A1B  80 CD        BRA $89EA
+//   $BF:8A1D  20 5D 8A     JSR $8A5D
+//   $BF:8A20  C9 20 00     CMP #$0020
+//   $BF:8A23  10 BA        BPL $89DF
+//   $BF:8A25  20 6B 8A     JSR $8A6B
+//   $BF:8A28  C9 10 00     CMP #$0010
+//   $BF:8A2B  10 B2        BPL $89DF
+//   $BF:8A2D  B9 19 0B     LDA $0B19,Y
+//   $BF:8A30  9D 19 0B     STA $0B19,X
+//   $BF:8A33  B9 C1 0B     LDA $0BC1,Y
+//   $BF:8A36  9D C1 0B     STA $0BC1,X
+//   $BF:8A39  DA           PHX
+//   $BF:8A3A  5A           PHY
+//   $BF:8A3B  22 72 B8 BC  JSL $BC:B872
+//   $BF:8A3F  7A           PLY
+//   $BF:8A40  FA           PLX
+//   $BF:8A41  A9 35 00     LDA #$0035
+//   $BF:8A44  80 A4        BRA $89EA
+//
+//   $BF:8A4B  20 2D C4     JSR $C42D
+//   $BF:8A4E  4C AF 89     JMP $89AF
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -117,23 +132,23 @@ int CODE_BF8984_M0X0(RecompCpu* cpu) {
     kit_tay16<kNoFlags>(cpu);                                            // $BF:8992  TAY
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8984, 0x1029))); // $BF:8993  LDA $1029,Y
     kit_cmp16(cpu, 0x0026);                                              // $BF:8996  CMP #$0026
-    if (kit_branch(cpu, 0xBF8984, cpu->flag_z)) goto block_89FE;         // $BF:8999  BEQ $89FE
+    if (kit_branch(cpu, 0xBF8984, cpu->flag_z)) goto block_8A03;         // $BF:8999  BEQ $8A03
 
     KIT_BLOCK(0xBF899B, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
     kit_cmp16(cpu, 0x0025);                                              // $BF:899B  CMP #$0025
-    if (kit_branch(cpu, 0xBF899B, cpu->flag_z)) goto block_8A0B;         // $BF:899E  BEQ $8A0B
+    if (kit_branch(cpu, 0xBF899B, cpu->flag_z)) goto block_8A10;         // $BF:899E  BEQ $8A10
 
     KIT_BLOCK(0xBF89A0, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
     kit_cmp16(cpu, 0x0029);                                              // $BF:89A0  CMP #$0029
-    if (kit_branch(cpu, 0xBF89A0, cpu->flag_z)) goto block_8A18;         // $BF:89A3  BEQ $8A18
+    if (kit_branch(cpu, 0xBF89A0, cpu->flag_z)) goto block_8A1D;         // $BF:89A3  BEQ $8A1D
 
     KIT_BLOCK(0xBF89A5, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
     kit_cmp16<kFlagZ | kFlagC>(cpu, 0x002F);                             // $BF:89A5  CMP #$002F
-    if (kit_branch(cpu, 0xBF89A5, cpu->flag_z)) goto block_89EC;         // $BF:89A8  BEQ $89EC
+    if (kit_branch(cpu, 0xBF89A5, cpu->flag_z)) goto block_89DF;         // $BF:89A8  BEQ $89DF
 
     KIT_BLOCK(0xBF89AA, kit_cycles(kW16, kW16, {0xC9, 0xF0}));
     kit_cmp16(cpu, 0x0040);                                              // $BF:89AA  CMP #$0040
-    if (kit_branch(cpu, 0xBF89AA, cpu->flag_z)) goto block_89EC;         // $BF:89AD  BEQ $89EC
+    if (kit_branch(cpu, 0xBF89AA, cpu->flag_z)) goto block_89DF;         // $BF:89AD  BEQ $89DF
 
 block_89AF:
     KIT_BLOCK(0xBF89AF, kit_cycles(kW16, kW16, {0x20}));
@@ -165,85 +180,89 @@ block_89CF:
     kit_wr16(cpu, kit_abs_x(cpu, 0x1139), cpu->a);                       // $BF:89D6  STA $1139,X
     KIT_JSL(lbl::Anim_Advance, 0xBF89D9);                                // $BF:89D9  JSL $BE:80E1
 
-    KIT_BLOCK(0xBF89DD, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFA8B5, 0xBF89DD);                                 // $BF:89DD  JSR $A8B5
+    KIT_BLOCK(0xBF89DD, kit_cycles(kW16, kW16, {0x80}));
+    goto block_89F4;                                                     // $BF:89DD  BRA $89F4
 
-    KIT_BLOCK(0xBF89E0, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0x4C}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:89E0  LDA $1917
-    kit_and16(cpu, 0xFFFC);                                              // $BF:89E3  AND #$FFFC
-    kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:89E6  STA $1917
-    KIT_JMP(lbl::CODE_BF8AA8, 0xBF89E9);                                 // $BF:89E9  JMP $8AA8
+block_89DF:
+    KIT_BLOCK(0xBF89DF, kit_cycles(kW16, kW16, {0xAD, 0x09, 0x8D, 0x80}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:89DF  LDA $1917
+    kit_ora16(cpu, 0x0020);                                              // $BF:89E2  ORA #$0020
+    kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:89E5  STA $1917
+    goto block_89AF;                                                     // $BF:89E8  BRA $89AF
 
-block_89EC:
-    KIT_BLOCK(0xBF89EC, kit_cycles(kW16, kW16, {0xAD, 0x09, 0x8D, 0x4C}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:89EC  LDA $1917
-    kit_ora16(cpu, 0x0020);                                              // $BF:89EF  ORA #$0020
-    kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:89F2  STA $1917
-    goto block_89AF;                                                     // $BF:89F5  JMP $89AF
+block_89EA:
+    KIT_BLOCK(0xBF89EA, kit_cycles(kW16, kW16, {0x9D, 0x6B}));
+    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:89EA  STA $1029,X
+    KIT_RTL(0xBF89ED);                                                   // $BF:89ED  RTL
 
-block_89F8:
-    KIT_BLOCK(0xBF89F8, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BFC42D, 0xBF89F8);                                 // $BF:89F8  JSR $C42D
+block_89F4:
+    KIT_BLOCK(0xBF89F4, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFA8B5, 0xBF89F4);                                 // $BF:89F4  JSR $A8B5
 
-    KIT_BLOCK(0xBF89FB, kit_cycles(kW16, kW16, {0x4C}));
-    goto block_89AF;                                                     // $BF:89FB  JMP $89AF
+    KIT_BLOCK(0xBF89F7, kit_cycles(kW16, kW16, {0xAD, 0x29, 0x8D, 0x4C}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x1917)));       // $BF:89F7  LDA $1917
+    kit_and16(cpu, 0xFFFC);                                              // $BF:89FA  AND #$FFFC
+    kit_wr16(cpu, kit_abs(cpu, 0x1917), cpu->a);                         // $BF:89FD  STA $1917
+    KIT_JMP(lbl::CODE_BF8AA8, 0xBF8A00);                                 // $BF:8A00  JMP $8AA8
 
-block_89FE:
-    KIT_BLOCK(0xBF89FE, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BF8A5D, 0xBF89FE);                                 // $BF:89FE  JSR $8A5D
+block_8A03:
+    KIT_BLOCK(0xBF8A03, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF8A5D, 0xBF8A03);                                 // $BF:8A03  JSR $8A5D
 
-    KIT_BLOCK(0xBF8A01, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0018);                                              // $BF:8A01  CMP #$0018
-    if (kit_branch(cpu, 0xBF8A01, !cpu->flag_n)) goto block_89F8;        // $BF:8A04  BPL $89F8
+    KIT_BLOCK(0xBF8A06, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0018);                                              // $BF:8A06  CMP #$0018
+    if (kit_branch(cpu, 0xBF8A06, !cpu->flag_n)) goto block_8A4B;        // $BF:8A09  BPL $8A4B
 
-    KIT_BLOCK(0xBF8A06, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0033);                                              // $BF:8A06  LDA #$0033
-    goto block_8A41;                                                     // $BF:8A09  BRA $8A41
+    KIT_BLOCK(0xBF8A0B, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x0033);                                              // $BF:8A0B  LDA #$0033
+    goto block_89EA;                                                     // $BF:8A0E  BRA $89EA
 
-block_8A0B:
-    KIT_BLOCK(0xBF8A0B, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BF8A5D, 0xBF8A0B);                                 // $BF:8A0B  JSR $8A5D
+block_8A10:
+    KIT_BLOCK(0xBF8A10, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF8A5D, 0xBF8A10);                                 // $BF:8A10  JSR $8A5D
 
-    KIT_BLOCK(0xBF8A0E, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x000C);                                              // $BF:8A0E  CMP #$000C
-    if (kit_branch(cpu, 0xBF8A0E, !cpu->flag_n)) goto block_89F8;        // $BF:8A11  BPL $89F8
+    KIT_BLOCK(0xBF8A13, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x000C);                                              // $BF:8A13  CMP #$000C
+    if (kit_branch(cpu, 0xBF8A13, !cpu->flag_n)) goto block_8A4B;        // $BF:8A16  BPL $8A4B
 
-    KIT_BLOCK(0xBF8A13, kit_cycles(kW16, kW16, {0xA9, 0x80}));
-    kit_lda16(cpu, 0x0034);                                              // $BF:8A13  LDA #$0034
-    goto block_8A41;                                                     // $BF:8A16  BRA $8A41
+    KIT_BLOCK(0xBF8A18, kit_cycles(kW16, kW16, {0xA9, 0x80}));
+    kit_lda16(cpu, 0x0034);                                              // $BF:8A18  LDA #$0034
+    goto block_89EA;                                                     // $BF:8A1B  BRA $89EA
 
-block_8A18:
-    KIT_BLOCK(0xBF8A18, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BF8A5D, 0xBF8A18);                                 // $BF:8A18  JSR $8A5D
+block_8A1D:
+    KIT_BLOCK(0xBF8A1D, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF8A5D, 0xBF8A1D);                                 // $BF:8A1D  JSR $8A5D
 
-    KIT_BLOCK(0xBF8A1B, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16(cpu, 0x0020);                                              // $BF:8A1B  CMP #$0020
-    if (kit_branch(cpu, 0xBF8A1B, !cpu->flag_n)) goto block_89EC;        // $BF:8A1E  BPL $89EC
+    KIT_BLOCK(0xBF8A20, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16(cpu, 0x0020);                                              // $BF:8A20  CMP #$0020
+    if (kit_branch(cpu, 0xBF8A20, !cpu->flag_n)) goto block_89DF;        // $BF:8A23  BPL $89DF
 
-    KIT_BLOCK(0xBF8A20, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BF8A6B, 0xBF8A20);                                 // $BF:8A20  JSR $8A6B
+    KIT_BLOCK(0xBF8A25, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BF8A6B, 0xBF8A25);                                 // $BF:8A25  JSR $8A6B
 
-    KIT_BLOCK(0xBF8A23, kit_cycles(kW16, kW16, {0xC9, 0x10}));
-    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BF:8A23  CMP #$0010
-    if (kit_branch(cpu, 0xBF8A23, !cpu->flag_n)) goto block_89EC;        // $BF:8A26  BPL $89EC
+    KIT_BLOCK(0xBF8A28, kit_cycles(kW16, kW16, {0xC9, 0x10}));
+    kit_cmp16<kFlagN | kFlagC>(cpu, 0x0010);                             // $BF:8A28  CMP #$0010
+    if (kit_branch(cpu, 0xBF8A28, !cpu->flag_n)) goto block_89DF;        // $BF:8A2B  BPL $89DF
 
-    KIT_BLOCK(0xBF8A28, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0xB9, 0x9D, 0xDA, 0x5A, 0x22}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8A28, 0x0B19))); // $BF:8A28  LDA $0B19,Y
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:8A2B  STA $0B19,X
-    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8A28, 0x0BC1)));  // $BF:8A2E  LDA $0BC1,Y
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:8A31  STA $0BC1,X
-    kit_phx16(cpu);                                                      // $BF:8A34  PHX
-    kit_phy16(cpu);                                                      // $BF:8A35  PHY
-    KIT_JSL(lbl::CODE_BCB872, 0xBF8A36);                                 // $BF:8A36  JSL $BC:B872
+    KIT_BLOCK(0xBF8A2D, kit_cycles(kW16, kW16, {0xB9, 0x9D, 0xB9, 0x9D, 0xDA, 0x5A, 0x22}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8A2D, 0x0B19))); // $BF:8A2D  LDA $0B19,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0B19), cpu->a);                       // $BF:8A30  STA $0B19,X
+    kit_lda16(cpu, kit_rd16(cpu, kit_abs_y_rd(cpu, 0xBF8A2D, 0x0BC1)));  // $BF:8A33  LDA $0BC1,Y
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0BC1), cpu->a);                       // $BF:8A36  STA $0BC1,X
+    kit_phx16(cpu);                                                      // $BF:8A39  PHX
+    kit_phy16(cpu);                                                      // $BF:8A3A  PHY
+    KIT_JSL(lbl::CODE_BCB872, 0xBF8A3B);                                 // $BF:8A3B  JSL $BC:B872
 
-    KIT_BLOCK(0xBF8A3A, kit_cycles(kW16, kW16, {0x7A, 0xFA, 0xA9, 0x80}));
-    kit_ply16<kNoFlags>(cpu);                                            // $BF:8A3A  PLY
-    kit_plx16<kNoFlags>(cpu);                                            // $BF:8A3B  PLX
-    kit_lda16(cpu, 0x0035);                                              // $BF:8A3C  LDA #$0035
-    goto block_8A41;                                                     // $BF:8A3F  BRA $8A41
+    KIT_BLOCK(0xBF8A3F, kit_cycles(kW16, kW16, {0x7A, 0xFA, 0xA9, 0x80}));
+    kit_ply16<kNoFlags>(cpu);                                            // $BF:8A3F  PLY
+    kit_plx16<kNoFlags>(cpu);                                            // $BF:8A40  PLX
+    kit_lda16(cpu, 0x0035);                                              // $BF:8A41  LDA #$0035
+    goto block_89EA;                                                     // $BF:8A44  BRA $89EA
 
-block_8A41:
-    KIT_BLOCK(0xBF8A41, kit_cycles(kW16, kW16, {0x9D, 0x6B}));
-    kit_wr16(cpu, kit_abs_x(cpu, 0x1029), cpu->a);                       // $BF:8A41  STA $1029,X
-    KIT_RTL(0xBF8A44);                                                   // $BF:8A44  RTL
+block_8A4B:
+    KIT_BLOCK(0xBF8A4B, kit_cycles(kW16, kW16, {0x20}));
+    KIT_JSR(lbl::CODE_BFC42D, 0xBF8A4B);                                 // $BF:8A4B  JSR $C42D
+
+    KIT_BLOCK(0xBF8A4E, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_89AF;                                                     // $BF:8A4E  JMP $89AF
 }

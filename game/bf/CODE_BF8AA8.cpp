@@ -7,6 +7,7 @@
 // $BF:8AC7) and the next label fix the branch forms and the length.
 //
 // free bytes: $BF:8AA8 $BF:8ABF $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8AB7 RTL
 //
 // precision: reconstructed
 //

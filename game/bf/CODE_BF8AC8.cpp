@@ -9,6 +9,8 @@
 // $BF:8AED) fix the order: the moving frame first, the set-up frame last.
 //
 // free bytes: $BF:8AC8 $BF:8ADB $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8AE6 RTL
+// stated at: $BF:8AED RTL
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // free bytes: $BF:8B5B $BF:8B6D $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:8B5D $BF:8B72 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:8B7B $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:8B8D RTL
 //
 // precision: reconstructed
 //

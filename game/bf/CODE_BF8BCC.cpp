@@ -6,6 +6,7 @@
 // the length, which leaves the negative test a branch to that RTL.
 //
 // free bytes: $BF:8BCC $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:8BE3 RTL
 //
 // precision: reconstructed
 //

@@ -29,6 +29,7 @@
 // gap: $BF:8C06-$8C4F: steps 2 to 9 before the stated RTL (49 bytes of
 // instructions) and 25 bytes that no step names
 // free bytes: $BF:8BFD-$8C05 the OR of bit 15 by LDA / ORA # / STA (shortest)
+// stated at: $BF:8C50 RTL
 //
 // precision: reconstructed
 //

@@ -30,6 +30,23 @@
 // free bytes: $BF:8E8B $BF:8E97 $BF:8F31 $BF:8F3D $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:8E8D $BF:8E9C $BF:8F33 $BF:8F42 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:8ED4 $BF:8F77 $42 direct page, not absolute $0042 (shortest)
+// stated at: $BF:8DEA JSR CODE_BFA9BF
+// stated at: $BF:8DED JSR CODE_BFAF9B
+// stated at: $BF:8DF0 JSR CODE_BFAFC9
+// stated at: $BF:8E3B JSL Anim_Advance
+// stated at: $BF:8E3F JSR CODE_BFA44A
+// stated at: $BF:8E47 RTL
+// stated at: $BF:8E73 JSL Player_SetAnimation
+// stated at: $BF:8ED0 JSL CODE_B880CE
+// stated at: $BF:8EDB RTL
+// stated at: $BF:8EF3 RTL
+// stated at: $BF:8F0E JSL Anim_Advance
+// stated at: $BF:8F12 JSR CODE_BFA44A
+// stated at: $BF:8F15 RTL
+// stated at: $BF:8F19 JSL Player_SetAnimation
+// stated at: $BF:8F73 JSL CODE_B880CE
+// stated at: $BF:8F7E RTL
+// stated at: $BF:8F96 RTL
 //
 // precision: reconstructed
 //

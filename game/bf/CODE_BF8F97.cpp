@@ -3,6 +3,13 @@
 // below $FA00 (unsigned) at $FA00, then ends in the physics step without the
 // gravity step (JMP CODE_BF8587). No hit-event check, no input.
 //
+// stated at: $BF:8F97 LDA
+// stated at: $BF:8FA0 LDX
+// stated at: $BF:8FAB CMP
+// stated at: $BF:8FB0 LDA
+// stated at: $BF:8FB3 STA
+// stated at: $BF:8FB6 JMP CODE_BF8587
+//
 // precision: instruction
 //
 //   $BF:8F97  A9 02 00     LDA #$0002

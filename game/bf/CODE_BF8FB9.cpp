@@ -1,6 +1,8 @@
 // Hero state $0C: the hero is frozen; the single RTL returns to the sprite
 // pass at once.
 //
+// stated at: $BF:8FB9 RTL
+//
 // precision: instruction
 //
 //   $BF:8FB9  6B           RTL

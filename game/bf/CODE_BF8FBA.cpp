@@ -2,6 +2,9 @@
 // step with the standard gravity (JMP CODE_BF8584). No hit-event check, no
 // input.
 //
+// stated at: $BF:8FBA LDA
+// stated at: $BF:8FC3 JMP CODE_BF8584
+//
 // precision: instruction
 //
 //   $BF:8FBA  A9 02 00     LDA #$0002

@@ -4,6 +4,15 @@
 // SceneMode 3, $14 otherwise, by a long jump into Player_SetAnimation whose
 // RTL ends the state.
 //
+// stated at: $BF:8FC6 LDX
+// stated at: $BF:8FCD RTL
+// stated at: $BF:8FCE JSL CODE_BFA49A
+// stated at: $BF:8FD2 LDX
+// stated at: $BF:8FE1 LDA
+// stated at: $BF:8FE4 JML Player_SetAnimation
+// stated at: $BF:8FE8 LDA
+// stated at: $BF:8FEB JML Player_SetAnimation
+//
 // precision: instruction
 //
 //   $BF:8FC6  A6 82        LDX $82

@@ -1,6 +1,10 @@
 // Hero state $0F: input set 4, then the hero physics step (JMP CODE_BF8584).
 // No hit-event check.
 //
+// stated at: $BF:8FEF LDA
+// stated at: $BF:8FF2 JSR Player_ProcessInput
+// stated at: $BF:8FF5 JMP CODE_BF8584
+//
 // precision: instruction
 //
 //   $BF:8FEF  A9 04 00     LDA #$0004

@@ -1,6 +1,9 @@
 // Hero state $10: input set 5, then the hero physics step (JMP CODE_BF8584).
 // No hit-event check.
 //
+// stated at: $BF:8FF8 LDA
+// stated at: $BF:8FFE JMP CODE_BF8584
+//
 // precision: instruction
 //
 //   $BF:8FF8  A9 05 00     LDA #$0005

@@ -3,6 +3,9 @@
 // Entered by the hero state dispatcher's tail jump; its RTL returns to the
 // sprite pass.
 //
+// stated at: $BF:9001 JSL Anim_Advance
+// stated at: $BF:9005 RTL
+//
 // precision: instruction
 //
 //   $BF:9001  22 E1 80 BE  JSL $BE:80E1

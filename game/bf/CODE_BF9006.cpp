@@ -4,6 +4,19 @@
 // without the gravity step, the ground-contact animation check, the slope
 // offset update and the wall push-out.
 //
+// stated at: $BF:9006 JSR Player_HandleHitEvents
+// stated at: $BF:9009 BCS $BF:902A
+// stated at: $BF:900B LDA
+// stated at: $BF:900E JSR Player_ProcessInput
+// stated at: $BF:9011 LDX
+// stated at: $BF:9019 JSR CODE_BF902B
+// stated at: $BF:901C JSL CODE_BF8587
+// stated at: $BF:9020 JSR CODE_BFA0D5
+// stated at: $BF:9023 JSR CODE_BFA575
+// stated at: $BF:9026 JSR CODE_BFA4DA
+// stated at: $BF:9029 RTL
+// stated at: $BF:902A RTL
+//
 // precision: instruction
 //
 //   $BF:9006  20 F7 A0     JSR $A0F7

@@ -3,6 +3,12 @@
 // and X target velocity become 0 and the routine returns with carry set (X =
 // CurrentSpriteSlot); otherwise nothing changes and carry is clear.
 //
+// stated at: $BF:902B JSL CODE_BFAC45
+// stated at: $BF:902F BCS $BF:9032
+// stated at: $BF:9031 RTS
+// stated at: $BF:9032 LDX
+// stated at: $BF:903A RTS
+//
 // precision: instruction
 //
 //   $BF:902B  22 45 AC BF  JSL $BF:AC45

@@ -4,6 +4,18 @@
 // animation check, the slope offset update, the wall push-out and the
 // post-step CODE_BF876C.
 // extent: $BF:903B-$905A, the routine's stated addresses
+// stated at: $BF:903B JSR Player_HandleHitEvents
+// stated at: $BF:903E BCS $BF:905A
+// stated at: $BF:9040 LDA
+// stated at: $BF:9043 JSR Player_ProcessInput
+// stated at: $BF:9046 JSR CODE_BF902B
+// stated at: $BF:9049 JSL CODE_BF8584
+// stated at: $BF:904D JSR CODE_BFA0D5
+// stated at: $BF:9050 JSR CODE_BFA575
+// stated at: $BF:9053 JSR CODE_BFA4DA
+// stated at: $BF:9056 JSR CODE_BF876C
+// stated at: $BF:9059 RTL
+// stated at: $BF:905A RTL
 //
 // precision: instruction
 //

@@ -5,6 +5,30 @@
 // the physics step, the mounted contact attack, the ground-contact animation
 // check, the slope offset update and the post-step.
 // extent: $BF:905B-$90B2, the routine's stated addresses
+// stated at: $BF:905B JSR Player_HandleHitEvents
+// stated at: $BF:905E BCS $BF:90B2
+// stated at: $BF:9060 LDA
+// stated at: $BF:9063 JSR Player_ProcessInput
+// stated at: $BF:9066 JSR CODE_BFAF38
+// stated at: $BF:9069 LDY
+// stated at: $BF:9079 CMP
+// stated at: $BF:907E LDA
+// stated at: $BF:9083 LDA
+// stated at: $BF:9086 JSL CODE_BFB191
+// stated at: $BF:908A JSL CODE_BF858B
+// stated at: $BF:908E JSR CODE_BF90B3
+// stated at: $BF:9091 JSR CODE_BFA0D5
+// stated at: $BF:9094 JSR CODE_BFA575
+// stated at: $BF:9097 JSR CODE_BF876C
+// stated at: $BF:909A RTL
+// stated at: $BF:909B LDA
+// stated at: $BF:909E JSL CODE_BFB191
+// stated at: $BF:90A2 JSL CODE_BF858B
+// stated at: $BF:90A6 JSR CODE_BF90B3
+// stated at: $BF:90A9 JSR CODE_BFA0D5
+// stated at: $BF:90AC JSR CODE_BFA575
+// stated at: $BF:90AF JSR CODE_BF876C
+// stated at: $BF:90B2 RTL
 //
 // precision: instruction
 //

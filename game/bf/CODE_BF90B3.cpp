@@ -10,6 +10,33 @@
 // queues sound effect $58, spawns the object of init script $B5:884B and
 // throws the hero up (Y velocity $0A00).
 // extent: $BF:90B3-$9150, the routine's stated addresses
+// stated at: $BF:90B3 LDY
+// stated at: $BF:90C1 CMP
+// stated at: $BF:90C6 RTS
+// stated at: $BF:90C7 LDA
+// stated at: $BF:90CA JSL CODE_BBA4C8
+// stated at: $BF:90CE LDA
+// stated at: $BF:90D1 JSL CODE_BBA58D
+// stated at: $BF:90D5 BCC $BF:90C6
+// stated at: $BF:90D7 LDX
+// stated at: $BF:90E0 CMP
+// stated at: $BF:90E5 LDY
+// stated at: $BF:90EF LDA
+// stated at: $BF:90F7 LDA
+// stated at: $BF:90FA JSL CODE_BE8092
+// stated at: $BF:90FE RTS
+// stated at: $BF:90FF JSL Sprite_ComputeHitbox
+// stated at: $BF:9103 LDA
+// stated at: $BF:910E JSL CODE_BBA58D
+// stated at: $BF:9112 BCC $BF:90C6
+// stated at: $BF:9114 LDX
+// stated at: $BF:911D CMP
+// stated at: $BF:9122 LDY
+// stated at: $BF:913E JSR CODE_BFFB2B
+// stated at: $BF:9141 LDY
+// stated at: $BF:9144 JSL CODE_B5802F
+// stated at: $BF:9148 LDX
+// stated at: $BF:9150 RTS
 //
 // precision: instruction
 //

@@ -1,6 +1,16 @@
 // Hero state $15: hit events, input set $0C, the slope offset $123D cleared,
 // the hero physics step, the mounted contact attack and the post-step.
 // extent: $BF:9151-$916C, the routine's stated addresses
+// stated at: $BF:9151 block
+// stated at: $BF:9154 block
+// stated at: $BF:9156 block
+// stated at: $BF:915C block
+// stated at: $BF:915C LDX
+// stated at: $BF:9161 JSL CODE_BF8584
+// stated at: $BF:9165 JSR CODE_BF90B3
+// stated at: $BF:9168 JSR CODE_BF876C
+// stated at: $BF:916B RTL
+// stated at: $BF:916C RTL
 //
 // precision: instruction
 //

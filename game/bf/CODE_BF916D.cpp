@@ -1,6 +1,8 @@
 // Hero state $16: the animation tick alone; no hit-event check, no input, no
 // movement.
 // extent: $BF:916D-$9171, the routine's stated addresses
+// stated at: $BF:916D JSL Anim_Advance
+// stated at: $BF:9171 RTL
 //
 // precision: instruction
 //

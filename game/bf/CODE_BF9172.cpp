@@ -2,6 +2,18 @@
 // hero-versus-sprite contact test, the ground-contact animation check, the
 // slope offset update, the wall push-out and the post-step.
 // extent: $BF:9172-$9191, the routine's stated addresses
+// stated at: $BF:9172 block
+// stated at: $BF:9175 block
+// stated at: $BF:9177 block
+// stated at: $BF:917D block
+// stated at: $BF:917D JSL CODE_BF8584
+// stated at: $BF:9181 JSR CODE_BFA712
+// stated at: $BF:9184 JSR CODE_BFA0D5
+// stated at: $BF:9187 JSR CODE_BFA575
+// stated at: $BF:918A JSR CODE_BFA4DA
+// stated at: $BF:918D JSR CODE_BF876C
+// stated at: $BF:9190 RTL
+// stated at: $BF:9191 RTL
 //
 // precision: instruction
 //

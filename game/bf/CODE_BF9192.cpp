@@ -1,6 +1,14 @@
 // Hero state $18: hit events, input set 2, the hero physics step and the
 // post-step.
 // extent: $BF:9192-$91A5, the routine's stated addresses
+// stated at: $BF:9192 block
+// stated at: $BF:9195 block
+// stated at: $BF:9197 block
+// stated at: $BF:919D block
+// stated at: $BF:919D JSL CODE_BF8584
+// stated at: $BF:91A1 JSR CODE_BF876C
+// stated at: $BF:91A4 RTL
+// stated at: $BF:91A5 RTL
 //
 // precision: instruction
 //

@@ -1,6 +1,14 @@
 // Hero state $19: hit events, input set 7, the hero physics step and the
 // post-step.
 // extent: $BF:91A6-$91B9, the routine's stated addresses
+// stated at: $BF:91A6 block
+// stated at: $BF:91A9 block
+// stated at: $BF:91AB block
+// stated at: $BF:91B1 block
+// stated at: $BF:91B1 JSL CODE_BF8584
+// stated at: $BF:91B5 JSR CODE_BF876C
+// stated at: $BF:91B8 RTL
+// stated at: $BF:91B9 RTL
 //
 // precision: instruction
 //

@@ -2,6 +2,15 @@
 // the hero physics step and the hero-versus-sprite contact test; no
 // post-step.
 // extent: $BF:91BA-$91D0, the routine's stated addresses
+// stated at: $BF:91BA block
+// stated at: $BF:91BD block
+// stated at: $BF:91BF block
+// stated at: $BF:91C5 block
+// stated at: $BF:91C5 JSR CODE_BF8948
+// stated at: $BF:91C8 JSL CODE_BF8584
+// stated at: $BF:91CC JSR CODE_BFA712
+// stated at: $BF:91CF RTL
+// stated at: $BF:91D0 RTL
 //
 // precision: instruction
 //

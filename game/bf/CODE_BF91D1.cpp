@@ -8,6 +8,10 @@
 // gap: $BF:91DB-$91FB passed over by the BRA at $BF:91D9, never run; not known
 // free bytes: $BF:91D7 $BF:920B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:91D9 BRA, not JMP (shortest)
+// stated at: $BF:91FC JSR CODE_BF92E5
+// stated at: $BF:9208 JSR CODE_BF92C5
+// stated at: $BF:9213 JSR CODE_BFA260
+// stated at: $BF:9216 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,11 @@
 //
 // extent: $BF:923C-$9275, the routine's stated addresses
 // free bytes: $BF:923C $BF:9255 $BF:9267 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:924D JSL CODE_BF8576
+// stated at: $BF:9251 JSL CODE_BE80D2
+// stated at: $BF:9263 RTL
+// stated at: $BF:9264 JSR CODE_BF9276
+// stated at: $BF:9275 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,7 @@
 // Returns at once with every register and flag unchanged.
 //
 // free bytes: none
+// stated at: $BF:9276 RTS
 //
 // precision: reconstructed
 //

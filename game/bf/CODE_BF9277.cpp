@@ -5,6 +5,10 @@
 //
 // free bytes: $BF:9277 $82 direct page, not absolute $0082 (shortest)
 // extent: $BF:9277-$9287, the routine's stated addresses
+// stated at: $BF:927C JSL CODE_BF8576
+// stated at: $BF:9280 JSL CODE_BE80D2
+// stated at: $BF:9284 JSR CODE_BF9288
+// stated at: $BF:9287 RTL
 //
 // precision: reconstructed
 //

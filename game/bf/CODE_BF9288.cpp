@@ -4,6 +4,9 @@
 //
 // extent: $BF:9288-$9295, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:9290 RTS
+// stated at: $BF:9291 JSL Level_HandleExit
+// stated at: $BF:9295 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 //
 // extent: $BF:9296-$92C4, the routine's stated addresses
 // free bytes: $BF:9296 $BF:92B1 $BF:92BF $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:92AE JSR CODE_BF92C5
+// stated at: $BF:92B9 JSR CODE_BF92E5
+// stated at: $BF:92BC JSR CODE_BFA260
+// stated at: $BF:92C4 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 //
 // extent: $BF:92C5-$92E4, the routine's stated addresses
 // free bytes: $BF:92C5 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:92D8 JSL Player_SetAnimation
+// stated at: $BF:92DC RTS
+// stated at: $BF:92E0 JSL CODE_BE8092
+// stated at: $BF:92E4 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,13 @@
 //
 // extent: $BF:92E5-$9308, the routine's stated addresses
 // free bytes: $BF:9306 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:92E8 JSR CODE_BF9309
+// stated at: $BF:92EE JSR CODE_BF9309
+// stated at: $BF:92F1 JSL Player_GetIndexOffset_Far
+// stated at: $BF:92F5 DEY
+// stated at: $BF:92FC TAX
+// stated at: $BF:92FD JSR CODE_BF9309
+// stated at: $BF:9308 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 //
 // extent: $BF:9309-$9315, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:9315 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 //
 // extent: $BF:9316-$9328, the routine's stated addresses
 // free bytes: $BF:9316 $BF:9323 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:931B JSL CODE_BF8576
+// stated at: $BF:931F JSL CODE_BE80D2
+// stated at: $BF:9328 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,10 @@
 // negative sum below $FB00 (unsigned) is limited at $FB00 (sums $8000-$802F
 // wrap to positive values and stay). Then the physics step without gravity.
 // extent: $BF:9329-$9350, the routine's stated addresses
+// stated at: $BF:9329 JSR Player_HandleHitEvents
+// stated at: $BF:934B JSL CODE_BF8587
+// stated at: $BF:934F RTL
+// stated at: $BF:9350 RTL
 //
 // precision: instruction
 //

@@ -2,6 +2,15 @@
 // hero physics step, the contact test, the slope check that may return the
 // hero to state 0 (CODE_BFA555) and the post-step.
 // extent: $BF:9351-$936D, the routine's stated addresses
+// stated at: $BF:9351 JSR Player_HandleHitEvents
+// stated at: $BF:9359 JSR Player_ProcessInput
+// stated at: $BF:935C JSR CODE_BF8948
+// stated at: $BF:935F JSL CODE_BF8584
+// stated at: $BF:9363 JSR CODE_BFA712
+// stated at: $BF:9366 JSR CODE_BFA555
+// stated at: $BF:9369 JSR CODE_BF876C
+// stated at: $BF:936C RTL
+// stated at: $BF:936D RTL
 //
 // precision: instruction
 //

@@ -14,6 +14,15 @@
 // free bytes: $BF:936E $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9370 $BF:93AE $BF:93CF $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:93D4 $32 direct page, not absolute $0032 (shortest)
+// stated at: $BF:9387 JSR CODE_BFA02C
+// stated at: $BF:938A JSL CODE_BCB872
+// stated at: $BF:938E STZ
+// stated at: $BF:9399 EOR
+// stated at: $BF:93A4 EOR
+// stated at: $BF:93AA JSL CODE_BFA49A
+// stated at: $BF:93CB JML Player_SetAnimation
+// stated at: $BF:93DE JML Player_SetAnimation
+// stated at: $BF:93E5 JML Player_SetAnimation
 //
 // precision: reconstructed
 //

@@ -21,6 +21,10 @@
 // free bytes: $BF:9480 $24 direct page, not absolute $0024 (shortest)
 // free bytes: $BF:9488 $26 direct page, not absolute $0026 (shortest)
 // free bytes: $BF:9478 BRA, not JMP (shortest)
+// stated at: $BF:93F9 JMP CODE_BF936E
+// stated at: $BF:9451 CMP
+// stated at: $BF:948D JSL Anim_Advance
+// stated at: $BF:9491 RTL
 //
 // precision: reconstructed
 //

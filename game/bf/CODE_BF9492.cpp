@@ -6,6 +6,9 @@
 // extent: $BF:9492-$94B2, the routine's stated addresses
 // free bytes: $BF:9496 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:949E $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:9492 JSL CODE_BF8576
+// stated at: $BF:94A5 TAY
+// stated at: $BF:94B2 RTL
 //
 // precision: reconstructed
 //

@@ -12,6 +12,15 @@
 //
 // extent: $BF:94B3-$952A, the routine's stated addresses
 // free bytes: $BF:94C4 $BF:94E6 $BF:9505 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:94B3 JSR Player_HandleHitEvents
+// stated at: $BF:94D4 JSR CODE_BFA0BE
+// stated at: $BF:94DA JSR Player_ProcessInput
+// stated at: $BF:94E0 JSR CODE_BFB1E5
+// stated at: $BF:94E3 JSR CODE_BFA095
+// stated at: $BF:9501 JSL CODE_BF8587
+// stated at: $BF:9526 RTL
+// stated at: $BF:9527 JSR CODE_BF952B
+// stated at: $BF:952A RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 //
 // extent: $BF:952B-$9537, the routine's stated addresses
 // free bytes: $BF:952B $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9533 JSL Player_SetAnimation
+// stated at: $BF:9537 RTS
 //
 // precision: reconstructed
 //

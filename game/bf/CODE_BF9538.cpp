@@ -18,6 +18,13 @@
 // extent: $BF:9538-$9589, the routine's stated addresses
 // gap: $BF:9571-$957B the second unknown stretch, run by the interpreter after the call at $BF:956D
 // free bytes: $BF:9549 $BF:9553 $BF:9584 LDY $82, LDX $82 direct page (shortest)
+// stated at: $BF:9538 JSR Player_HandleHitEvents
+// stated at: $BF:9564 JSR Player_ProcessInput
+// stated at: $BF:956D JSL CODE_BF8587
+// stated at: $BF:957C JSR CODE_BF876C
+// stated at: $BF:9582 RTL
+// stated at: $BF:9583 RTL
+// stated at: $BF:9589 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,19 @@
 // extent: $BF:9606-$9636, the routine's stated addresses
 // free bytes: $BF:961A $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9624 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9606 block
+// stated at: $BF:9609 block
+// stated at: $BF:960B block
+// stated at: $BF:9611 block
+// stated at: $BF:9615 block
+// stated at: $BF:9618 block
+// stated at: $BF:961A block
+// stated at: $BF:9624 block
+// stated at: $BF:962E block
+// stated at: $BF:9635 block
+// stated at: $BF:9635 RTL
+// stated at: $BF:9636 block
+// stated at: $BF:9636 RTL
 //
 // precision: reconstructed
 //

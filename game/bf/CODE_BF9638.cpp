@@ -20,6 +20,39 @@
 // free bytes: $BF:96BE $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:9644 $BF:9669 $BF:9687 $BF:969F $BF:96B5 BRA, not JMP (shortest)
 // extent: $BF:9638-$96D2, the routine's stated addresses
+// stated at: $BF:9638 block
+// stated at: $BF:963F block
+// stated at: $BF:9642 block
+// stated at: $BF:9644 block
+// stated at: $BF:9646 block
+// stated at: $BF:9649 block
+// stated at: $BF:964B block
+// stated at: $BF:9666 block
+// stated at: $BF:966B block
+// stated at: $BF:9671 block
+// stated at: $BF:9678 block
+// stated at: $BF:9680 block
+// stated at: $BF:9687 block
+// stated at: $BF:9689 block
+// stated at: $BF:9690 block
+// stated at: $BF:9693 block
+// stated at: $BF:969F block
+// stated at: $BF:96A1 block
+// stated at: $BF:96A4 block
+// stated at: $BF:96AA block
+// stated at: $BF:96B1 block
+// stated at: $BF:96B1 JSL
+// stated at: $BF:96B5 block
+// stated at: $BF:96B7 block
+// stated at: $BF:96BB block
+// stated at: $BF:96C5 block
+// stated at: $BF:96C8 block
+// stated at: $BF:96CB block
+// stated at: $BF:96CB RTL
+// stated at: $BF:96CC block
+// stated at: $BF:96CF block
+// stated at: $BF:96D2 block
+// stated at: $BF:96D2 RTL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,13 @@
 // extent: $BF:96D3-$9728, the routine's stated addresses
 // free bytes: $BF:96D3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:96DE $BF:9701 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:96D3 block
+// stated at: $BF:96EB block
+// stated at: $BF:96F8 block
+// stated at: $BF:971E block
+// stated at: $BF:9725 block
+// stated at: $BF:9728 block
+// stated at: $BF:9728 RTL
 //
 // precision: reconstructed
 //

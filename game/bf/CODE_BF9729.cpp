@@ -9,6 +9,17 @@
 //
 // free bytes: $BF:9737 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:974A $4A direct page, not absolute $004A (shortest)
+// stated at: $BF:9729 block
+// stated at: $BF:9729 JSR Player_HandleHitEvents
+// stated at: $BF:972C block
+// stated at: $BF:972E block
+// stated at: $BF:973C block
+// stated at: $BF:973F JSL CODE_B5801C
+// stated at: $BF:9743 block
+// stated at: $BF:9743 JSL CODE_BF858B
+// stated at: $BF:9747 block
+// stated at: $BF:9756 block
+// stated at: $BF:9762 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9763 block
+// stated at: $BF:9763 JSR CODE_BFA38F
+// stated at: $BF:9766 block
+// stated at: $BF:9768 block
+// stated at: $BF:976B JSR Player_ProcessInput
+// stated at: $BF:976E block
+// stated at: $BF:976E JSL CODE_BF8658
+// stated at: $BF:9772 block
+// stated at: $BF:9772 JSR CODE_BF876C
+// stated at: $BF:9775 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,16 @@
 //
 // free bytes: $BF:9781 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:978C $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9776 block
+// stated at: $BF:9776 JSR Player_HandleHitEvents
+// stated at: $BF:9779 block
+// stated at: $BF:977B block
+// stated at: $BF:977E JSR Player_ProcessInput
+// stated at: $BF:9781 block
+// stated at: $BF:9791 JSR CODE_BF9799
+// stated at: $BF:9794 block
+// stated at: $BF:9794 JSL CODE_BF8587
+// stated at: $BF:9798 block
 //
 // precision: reconstructed
 //

@@ -11,6 +11,19 @@
 //
 // free bytes: $BF:9799 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:97BC BRA, not JMP (shortest)
+// stated at: $BF:9799 block
+// stated at: $BF:97A0 block
+// stated at: $BF:97A5 block
+// stated at: $BF:97AA block
+// stated at: $BF:97AD block
+// stated at: $BF:97B2 block
+// stated at: $BF:97B5 block
+// stated at: $BF:97B6 block
+// stated at: $BF:97BE block
+// stated at: $BF:97C1 block
+// stated at: $BF:97CA block
+// stated at: $BF:97CF block
+// stated at: $BF:97D2 block
 //
 // precision: reconstructed
 //

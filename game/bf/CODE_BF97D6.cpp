@@ -6,6 +6,21 @@
 // Entered by the hero state dispatcher's tail jump; its RTL returns into
 // the sprite pass.
 // extent: $BF:97D6-$97F1, the routine's stated addresses
+// stated at: $BF:97D6 block
+// stated at: $BF:97D6 JSR Player_HandleHitEvents
+// stated at: $BF:97D9 block
+// stated at: $BF:97D9 BCS
+// stated at: $BF:97DB block
+// stated at: $BF:97DE JSR Player_ProcessInput
+// stated at: $BF:97E1 block
+// stated at: $BF:97E1 JSR CODE_BF9799
+// stated at: $BF:97E4 block
+// stated at: $BF:97E4 LDY
+// stated at: $BF:97E9 JSL CODE_BFB191
+// stated at: $BF:97ED block
+// stated at: $BF:97ED JSL CODE_BF858B
+// stated at: $BF:97F1 block
+// stated at: $BF:97F1 RTL
 //
 // precision: instruction
 //

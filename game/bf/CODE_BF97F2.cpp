@@ -9,6 +9,23 @@
 //
 // free bytes: $BF:9800 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:980B $BF:982C $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:97F2 block
+// stated at: $BF:97F2 JSR Player_HandleHitEvents
+// stated at: $BF:97F5 block
+// stated at: $BF:97F7 block
+// stated at: $BF:981C JSR Player_ProcessInput
+// stated at: $BF:981F block
+// stated at: $BF:9822 JSL CODE_BBA4C8
+// stated at: $BF:9826 block
+// stated at: $BF:9826 JSR CODE_BF8711
+// stated at: $BF:9829 block
+// stated at: $BF:9829 JSR CODE_BFA44A
+// stated at: $BF:982C block
+// stated at: $BF:982E JSR CODE_BFA697
+// stated at: $BF:9831 block
+// stated at: $BF:9831 JSR CODE_BF876C
+// stated at: $BF:9834 block
+// stated at: $BF:9834 RTL
 //
 // precision: reconstructed
 //

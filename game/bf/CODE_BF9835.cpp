@@ -8,6 +8,25 @@
 // its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9840 $BF:984E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9835 block
+// stated at: $BF:9835 JSR Player_HandleHitEvents
+// stated at: $BF:9838 block
+// stated at: $BF:983A block
+// stated at: $BF:983D JSR Player_ProcessInput
+// stated at: $BF:9840 block
+// stated at: $BF:984B JSR CODE_BF8948
+// stated at: $BF:984E block
+// stated at: $BF:9853 JSL CODE_BF8584
+// stated at: $BF:9857 block
+// stated at: $BF:9857 JSR CODE_BFA712
+// stated at: $BF:985A block
+// stated at: $BF:985A JSR CODE_BFA041
+// stated at: $BF:985D block
+// stated at: $BF:985D JSR CODE_BF881C
+// stated at: $BF:9860 block
+// stated at: $BF:9860 RTL
+// stated at: $BF:9861 block
+// stated at: $BF:9861 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,23 @@
 // the sprite pass.
 //
 // free bytes: $BF:986D $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9862 block
+// stated at: $BF:9862 JSR CODE_BFA38F
+// stated at: $BF:9865 block
+// stated at: $BF:9867 block
+// stated at: $BF:986A JSR Player_ProcessInput
+// stated at: $BF:986D block
+// stated at: $BF:9875 JSL CODE_BFB18C
+// stated at: $BF:9879 block
+// stated at: $BF:987C JSR CODE_BFB1E5
+// stated at: $BF:987F block
+// stated at: $BF:987F JSL CODE_BF8667
+// stated at: $BF:9883 block
+// stated at: $BF:9883 JSR CODE_BF988A
+// stated at: $BF:9886 block
+// stated at: $BF:9886 JSR CODE_BF876C
+// stated at: $BF:9889 block
+// stated at: $BF:9889 RTL
 //
 // precision: reconstructed
 //

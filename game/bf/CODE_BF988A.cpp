@@ -6,6 +6,17 @@
 //
 // free bytes: $BF:989A $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:989C $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:988A block
+// stated at: $BF:988D JSL CODE_BBA4C8
+// stated at: $BF:9891 block
+// stated at: $BF:9894 JSL CODE_BBA58D
+// stated at: $BF:9898 block
+// stated at: $BF:989A block
+// stated at: $BF:98A3 block
+// stated at: $BF:98A8 block
+// stated at: $BF:98A8 JSR CODE_BF98AC
+// stated at: $BF:98AB block
+// stated at: $BF:98AB RTS
 //
 // precision: reconstructed
 //

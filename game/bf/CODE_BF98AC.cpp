@@ -6,6 +6,13 @@
 //
 // free bytes: $BF:98AC $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:98BD $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:98AC block
+// stated at: $BF:98B6 block
+// stated at: $BF:98B9 JSL CODE_BE8092
+// stated at: $BF:98BD block
+// stated at: $BF:98CD block
+// stated at: $BF:98DA block
+// stated at: $BF:98DA RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,16 @@
 // returns into the sprite pass.
 //
 // free bytes: $BF:98E2 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:98DB block
+// stated at: $BF:98DB JSR Sprite_ApplyVelocity
+// stated at: $BF:98DE block
+// stated at: $BF:98DE JSL Anim_Advance
+// stated at: $BF:98E2 block
+// stated at: $BF:98ED block
+// stated at: $BF:98F2 block
+// stated at: $BF:98F3 block
+// stated at: $BF:98F3 JSR CODE_BF98F7
+// stated at: $BF:98F6 block
 //
 // precision: reconstructed
 //

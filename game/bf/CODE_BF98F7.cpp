@@ -19,6 +19,19 @@
 // free bytes: $BF:990A-$990C TXY, DEY, DEY for the hero index (shortest)
 // free bytes: $BF:9912 TAY for the mount's slot (shortest)
 // free bytes: $BF:98FD $BF:9937 dp $32 and $82 direct page (shortest)
+// stated at: $BF:98F7 block
+// stated at: $BF:9904 block
+// stated at: $BF:990A block
+// stated at: $BF:9912 block
+// stated at: $BF:991C block
+// stated at: $BF:9934 JSR Sprite_TerrainCollisionB
+// stated at: $BF:9937 block
+// stated at: $BF:994E block
+// stated at: $BF:994F block
+// stated at: $BF:994F JSR CODE_BFA02C
+// stated at: $BF:9952 block
+// stated at: $BF:9966 JSL CODE_BCB872
+// stated at: $BF:996A RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,11 @@
 // pass.
 //
 // free bytes: none
+// stated at: $BF:996B block
+// stated at: $BF:996B JSR Sprite_ApplyVelocity
+// stated at: $BF:996E block
+// stated at: $BF:996E JSL Anim_Advance
+// stated at: $BF:9972 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,13 @@
 // jump with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9973 block
+// stated at: $BF:998A block
+// stated at: $BF:999A block
+// stated at: $BF:99A3 JSL Player_SetAnimation
+// stated at: $BF:99A7 block
+// stated at: $BF:99A7 JSL CODE_BCB872
+// stated at: $BF:99AB block
 //
 // precision: reconstructed
 //

@@ -12,6 +12,27 @@
 // CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:99AC block
+// stated at: $BF:99C3 block
+// stated at: $BF:99E3 block
+// stated at: $BF:99EC block
+// stated at: $BF:99F1 block
+// stated at: $BF:99F9 block
+// stated at: $BF:9A02 block
+// stated at: $BF:9A07 block
+// stated at: $BF:9A0F block
+// stated at: $BF:9A19 block
+// stated at: $BF:9A21 block
+// stated at: $BF:9A22 block
+// stated at: $BF:9A22 JSR
+// stated at: $BF:9A25 block
+// stated at: $BF:9A25 JSL Anim_Advance
+// stated at: $BF:9A29 block
+// stated at: $BF:9A2A block
+// stated at: $BF:9A33 JSL Player_SetAnimation
+// stated at: $BF:9A37 block
+// stated at: $BF:9A37 JSL CODE_BCB872
+// stated at: $BF:9A3B block
 //
 // precision: reconstructed
 //

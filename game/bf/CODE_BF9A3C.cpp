@@ -7,6 +7,8 @@
 // Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9A74 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9A6C JSL Player_SetAnimation
+// stated at: $BF:9A70 JSL CODE_BCB872
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // with Y = CurrentSpriteSlot; its RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9A86 JSR CODE_BFC501
+// stated at: $BF:9A89 JSR CODE_BF8CB0
+// stated at: $BF:9A8C JSL Anim_Advance
 //
 // precision: reconstructed
 //

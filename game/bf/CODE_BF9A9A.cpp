@@ -12,6 +12,13 @@
 // free bytes: $BF:9ABD $BF:9ACF $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:9ABF $BF:9AD4 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:9AE0 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:9AA1 JSR Sprite_ApplyVelocity
+// stated at: $BF:9AA4 JSL Anim_Advance
+// stated at: $BF:9AB1 JSR CODE_BF9B1A
+// stated at: $BF:9AC6 JSR CODE_BF9B1A
+// stated at: $BF:9AC9 JSR CODE_BFA02C
+// stated at: $BF:9AEB JSR CODE_BF9AF3
+// stated at: $BF:9AEE JSL CODE_BCB872
 //
 // precision: reconstructed
 //

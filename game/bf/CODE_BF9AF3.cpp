@@ -3,6 +3,7 @@
 // that its RTS returns to this routine's caller.
 //
 // free bytes: none
+// stated at: $BF:9AF6 JSR CODE_BF9AFC
 //
 // precision: reconstructed
 //

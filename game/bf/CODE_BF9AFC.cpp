@@ -6,6 +6,7 @@
 //
 // free bytes: $BF:9AFF $BF:9B05 $BF:9B17 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:9B02 $BF:9B0A $BF:9B14 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:9B0F JSL Player_SetAnimation
 //
 // precision: reconstructed
 //

@@ -4,6 +4,12 @@
 // pass.
 //
 // free bytes: none
+// stated at: $BF:9B31 block
+// stated at: $BF:9B31 JSR Sprite_ApplyVelocity
+// stated at: $BF:9B34 block
+// stated at: $BF:9B34 JSL Anim_Advance
+// stated at: $BF:9B38 block
+// stated at: $BF:9B38 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,15 @@
 // into the sprite pass.
 //
 // free bytes: $BF:9B57 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9B39 block
+// stated at: $BF:9B42 JSL CODE_BDF7D0
+// stated at: $BF:9B46 block
+// stated at: $BF:9B48 block
+// stated at: $BF:9B51 JSR Sprite_ApplyVelocity
+// stated at: $BF:9B54 block
+// stated at: $BF:9B54 JMP
+// stated at: $BF:9B57 block
+// stated at: $BF:9B65 RTL
 //
 // precision: reconstructed
 //

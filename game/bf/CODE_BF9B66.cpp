@@ -4,6 +4,7 @@
 // (CODE_BF8658), whose RTL returns into the sprite pass.
 //
 // free bytes: none
+// stated at: $BF:9B6F JMP
 //
 // precision: reconstructed
 //

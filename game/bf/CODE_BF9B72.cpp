@@ -6,6 +6,16 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9B72 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9B72 block
+// stated at: $BF:9B79 block
+// stated at: $BF:9B81 block
+// stated at: $BF:9B81 JSL CODE_B6A868
+// stated at: $BF:9B85 block
+// stated at: $BF:9B94 RTL
+// stated at: $BF:9B95 block
+// stated at: $BF:9B95 JSL CODE_808131
+// stated at: $BF:9B99 block
+// stated at: $BF:9B99 RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,12 @@
 // the sprite pass.
 //
 // free bytes: $BF:9BA0 $BF:9BB1 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9B9A block
+// stated at: $BF:9BA2 JSR CODE_BF92E5
+// stated at: $BF:9BA5 block
+// stated at: $BF:9BAE JSR CODE_BF9BBA
+// stated at: $BF:9BB1 block
+// stated at: $BF:9BB9 RTL
 //
 // precision: reconstructed
 //

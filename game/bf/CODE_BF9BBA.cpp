@@ -4,6 +4,13 @@
 // animation $26 + mount type - 9 through CODE_BE8092, always.
 //
 // free bytes: $BF:9BBA $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:9BBA block
+// stated at: $BF:9BC1 block
+// stated at: $BF:9BC4 JMP
+// stated at: $BF:9BC7 block
+// stated at: $BF:9BCA JSL CODE_BE8092
+// stated at: $BF:9BCE block
+// stated at: $BF:9BCE RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,17 @@
 // hero state dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9BCF $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9BCF block
+// stated at: $BF:9BE0 JSR Sprite_ApplyVelocity
+// stated at: $BF:9BE3 block
+// stated at: $BF:9BE3 JSL CODE_BE80D2
+// stated at: $BF:9BE7 block
+// stated at: $BF:9BF3 block
+// stated at: $BF:9BF3 RTL
+// stated at: $BF:9BF4 block
+// stated at: $BF:9BFA JSR CODE_BF9276
+// stated at: $BF:9BFD block
+// stated at: $BF:9C03 RTL
 //
 // precision: reconstructed
 //

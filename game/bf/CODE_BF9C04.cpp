@@ -4,6 +4,12 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9C04 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9C04 block
+// stated at: $BF:9C09 JSR Sprite_ApplyVelocity
+// stated at: $BF:9C0C block
+// stated at: $BF:9C0C JSR CODE_BF9288
+// stated at: $BF:9C0F block
+// stated at: $BF:9C0F RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 // pass.
 //
 // free bytes: $BF:9C10 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9C10 block
+// stated at: $BF:9C24 JSR CODE_BF9288
+// stated at: $BF:9C27 block
+// stated at: $BF:9C27 RTL
 //
 // precision: reconstructed
 //

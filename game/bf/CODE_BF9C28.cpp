@@ -6,6 +6,16 @@
 // dispatcher's tail jump; its RTL returns into the sprite pass.
 //
 // free bytes: $BF:9C33 $BF:9C3E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:9C28 block
+// stated at: $BF:9C2B block
+// stated at: $BF:9C2D block
+// stated at: $BF:9C33 block
+// stated at: $BF:9C47 block
+// stated at: $BF:9C4A block
+// stated at: $BF:9C4D block
+// stated at: $BF:9C4D RTL
+// stated at: $BF:9C4E block
+// stated at: $BF:9C4E RTL
 //
 // precision: reconstructed
 //

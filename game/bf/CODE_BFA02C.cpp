@@ -5,6 +5,9 @@
 // The instructions are given by the routine's blocks; their addresses and
 // the next routine at $A041 fix the branch offset.
 // extent: $BF:A02C-$A040, the routine's stated addresses
+// stated at: $BF:A02C block
+// stated at: $BF:A033 block
+// stated at: $BF:A03A block
 //
 // precision: instruction
 //

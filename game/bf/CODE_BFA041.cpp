@@ -10,6 +10,11 @@
 // The instructions are given by the routine's blocks; the block addresses
 // and the next routine at $A095 fix the branch offsets.
 // extent: $BF:A041-$A094, the routine's stated addresses
+// stated at: $BF:A041 block
+// stated at: $BF:A04F block
+// stated at: $BF:A061 block
+// stated at: $BF:A070 block
+// stated at: $BF:A076 block
 //
 // precision: instruction
 //

@@ -8,6 +8,12 @@
 // The instructions are given by the routine's blocks; the block addresses
 // and the next routine at $A0BE fix the branch offsets.
 // extent: $BF:A095-$A0BD, the routine's stated addresses
+// stated at: $BF:A095 block
+// stated at: $BF:A0A3 block
+// stated at: $BF:A0B2 block
+// stated at: $BF:A0B2 RTS
+// stated at: $BF:A0B3 block
+// stated at: $BF:A0BD RTS
 //
 // precision: instruction
 //

@@ -6,6 +6,13 @@
 // The instructions are given by the routine's blocks; the block addresses,
 // the call at $A0D1 and the next routine at $A0D5 fix the branch offset.
 // extent: $BF:A0BE-$A0D4, the routine's stated addresses
+// stated at: $BF:A0BE block
+// stated at: $BF:A0D0 block
+// stated at: $BF:A0D0 RTS
+// stated at: $BF:A0D1 block
+// stated at: $BF:A0D1 JSR CODE_BF952B
+// stated at: $BF:A0D4 block
+// stated at: $BF:A0D4 RTS
 //
 // precision: instruction
 //

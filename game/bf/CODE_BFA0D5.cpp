@@ -6,6 +6,13 @@
 // The instructions are given by the routine's blocks; the block addresses,
 // the call at $A0F2 and the next routine at $A0F7 fix the branch offsets.
 // extent: $BF:A0D5-$A0F6, the routine's stated addresses
+// stated at: $BF:A0D5 block
+// stated at: $BF:A0E3 block
+// stated at: $BF:A0E4 block
+// stated at: $BF:A0EE block
+// stated at: $BF:A0EF block
+// stated at: $BF:A0F2 JSL Player_SetAnimation
+// stated at: $BF:A0F6 block
 //
 // precision: instruction
 //

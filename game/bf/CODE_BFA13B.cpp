@@ -12,6 +12,7 @@
 //
 // free bytes: $BF:A13B $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A163 $BF:A174 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:A15F JSL CODE_BE8092
 //
 // precision: reconstructed
 //

@@ -27,6 +27,10 @@
 // free bytes: $BF:A204 JMP $A191, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:A187 $BF:A202 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A191 $BF:A22B $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A17E JSR CODE_BFA2A0
+// stated at: $BF:A183 RTS
+// stated at: $BF:A184 JSR CODE_BFA260
+// stated at: $BF:A243 RTS
 //
 // precision: reconstructed
 //

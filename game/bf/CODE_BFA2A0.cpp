@@ -20,6 +20,8 @@
 //
 // free bytes: $BF:A2A0 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A2CE $BF:A2FB $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:A2E5 JSL CODE_BFA49A
+// stated at: $BF:A315 JSL CODE_BFA49A
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // every length.
 //
 // free bytes: $BF:A38F $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:A3A9 JSR CODE_BFA3AE
 //
 // precision: reconstructed
 //

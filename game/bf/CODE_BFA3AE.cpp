@@ -20,6 +20,9 @@
 // gap: $BF:A40E between the return at $BF:A40D and the block at $BF:A40F, reached by no step
 // free bytes: $BF:A3B4 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A3BE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A3AE JSR CODE_BFA2A0
+// stated at: $BF:A3B3 RTS
+// stated at: $BF:A440 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,13 @@
 // cycle counts fix them.
 //
 // free bytes: none
+// stated at: $BF:A4DA block
+// stated at: $BF:A4DA JSR
+// stated at: $BF:A4DD block
+// stated at: $BF:A4DF block
+// stated at: $BF:A4DF JSR
+// stated at: $BF:A4E2 block
+// stated at: $BF:A4E2 RTS
 //
 // precision: reconstructed
 //

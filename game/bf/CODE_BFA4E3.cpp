@@ -11,6 +11,16 @@
 //
 // free bytes: $BF:A4E3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A512 BRA, not JMP (shortest)
+// stated at: $BF:A4E3 block
+// stated at: $BF:A4F1 block
+// stated at: $BF:A4FB JSR
+// stated at: $BF:A4FE block
+// stated at: $BF:A500 block
+// stated at: $BF:A50A JSR
+// stated at: $BF:A50D block
+// stated at: $BF:A50F block
+// stated at: $BF:A514 block
+// stated at: $BF:A51A RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,17 @@
 //
 // free bytes: $BF:A51B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A542 $9C direct page, not absolute $009C (shortest)
+// stated at: $BF:A51B block
+// stated at: $BF:A528 block
+// stated at: $BF:A52E block
+// stated at: $BF:A539 JSL
+// stated at: $BF:A53D block
+// stated at: $BF:A542 block
+// stated at: $BF:A549 block
+// stated at: $BF:A54E RTS
+// stated at: $BF:A54F block
+// stated at: $BF:A553 block
+// stated at: $BF:A554 RTS
 //
 // precision: reconstructed
 //

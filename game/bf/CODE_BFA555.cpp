@@ -8,6 +8,16 @@
 //
 // extent: $BF:A555-$A574, the routine's stated addresses
 // free bytes: $BF:A55B $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A555 block
+// stated at: $BF:A555 JSR CODE_BFA575
+// stated at: $BF:A558 block
+// stated at: $BF:A55A block
+// stated at: $BF:A55A RTS
+// stated at: $BF:A565 block
+// stated at: $BF:A56A block
+// stated at: $BF:A570 JSL Player_SetAnimation
+// stated at: $BF:A574 block
+// stated at: $BF:A574 RTS
 //
 // precision: reconstructed
 //

@@ -18,6 +18,29 @@
 // free bytes: $BF:A587 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:A599 $BF:A5E4 $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:A59D BRA, not JMP (shortest)
+// stated at: $BF:A575 block
+// stated at: $BF:A582 block
+// stated at: $BF:A586 RTS
+// stated at: $BF:A587 block
+// stated at: $BF:A58E block
+// stated at: $BF:A593 block
+// stated at: $BF:A59D block
+// stated at: $BF:A59F block
+// stated at: $BF:A5A7 block
+// stated at: $BF:A5AD block
+// stated at: $BF:A5B3 block
+// stated at: $BF:A5BA RTS
+// stated at: $BF:A5BB block
+// stated at: $BF:A5C0 block
+// stated at: $BF:A5C5 block
+// stated at: $BF:A5CC RTS
+// stated at: $BF:A5CD block
+// stated at: $BF:A5CE RTS
+// stated at: $BF:A5DE block
+// stated at: $BF:A5E8 block
+// stated at: $BF:A5F5 block
+// stated at: $BF:A5F9 block
+// stated at: $BF:A5FD RTS
 //
 // precision: reconstructed
 //

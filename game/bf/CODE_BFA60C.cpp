@@ -10,6 +10,17 @@
 // addresses and cycle counts fix the rest.
 //
 // free bytes: none
+// stated at: $BF:A60C block
+// stated at: $BF:A611 block
+// stated at: $BF:A617 block
+// stated at: $BF:A61D block
+// stated at: $BF:A624 RTS
+// stated at: $BF:A625 block
+// stated at: $BF:A62A block
+// stated at: $BF:A62F block
+// stated at: $BF:A636 RTS
+// stated at: $BF:A637 block
+// stated at: $BF:A638 RTS
 //
 // precision: reconstructed
 //

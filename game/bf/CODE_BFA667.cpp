@@ -12,6 +12,13 @@
 //
 // gap: $BF:A683-$A694 not described
 // free bytes: none
+// stated at: $BF:A667 block
+// stated at: $BF:A66F block
+// stated at: $BF:A675 block
+// stated at: $BF:A67B block
+// stated at: $BF:A682 RTS
+// stated at: $BF:A695 block
+// stated at: $BF:A696 RTS
 //
 // precision: reconstructed
 //

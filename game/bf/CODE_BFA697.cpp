@@ -15,6 +15,25 @@
 // free bytes: $BF:A69F $BF:A6E4 $BF:A6FD $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A6A1 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BF:A6D1 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A697 block
+// stated at: $BF:A69F block
+// stated at: $BF:A6AF block
+// stated at: $BF:A6B4 block
+// stated at: $BF:A6BF block
+// stated at: $BF:A6C2 block
+// stated at: $BF:A6C2 RTS
+// stated at: $BF:A6C3 block
+// stated at: $BF:A6C8 block
+// stated at: $BF:A6C8 RTS
+// stated at: $BF:A6C9 block
+// stated at: $BF:A6D1 block
+// stated at: $BF:A6D8 block
+// stated at: $BF:A6E4 block
+// stated at: $BF:A6F8 JSL
+// stated at: $BF:A6FC block
+// stated at: $BF:A6FC RTS
+// stated at: $BF:A6FD block
+// stated at: $BF:A711 RTS
 //
 // precision: reconstructed
 //

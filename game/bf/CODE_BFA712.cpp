@@ -24,6 +24,63 @@
 // free bytes: $BF:A785 $B0 direct page, not absolute $00B0 (shortest)
 // free bytes: $BF:A788 $AC direct page, not absolute $00AC (shortest)
 // free bytes: $BF:A76E $BF:A814 BRA, not JMP (shortest)
+// stated at: $BF:A712 block
+// stated at: $BF:A71F block
+// stated at: $BF:A72B block
+// stated at: $BF:A72B RTS
+// stated at: $BF:A72C block
+// stated at: $BF:A739 block
+// stated at: $BF:A73E block
+// stated at: $BF:A745 block
+// stated at: $BF:A74D block
+// stated at: $BF:A752 block
+// stated at: $BF:A75A block
+// stated at: $BF:A75D block
+// stated at: $BF:A75D JSL
+// stated at: $BF:A761 block
+// stated at: $BF:A76B block
+// stated at: $BF:A770 block
+// stated at: $BF:A773 block
+// stated at: $BF:A773 JSL
+// stated at: $BF:A777 block
+// stated at: $BF:A779 block
+// stated at: $BF:A780 block
+// stated at: $BF:A785 block
+// stated at: $BF:A78F block
+// stated at: $BF:A78F JSR
+// stated at: $BF:A792 block
+// stated at: $BF:A79C block
+// stated at: $BF:A7A6 block
+// stated at: $BF:A7A9 block
+// stated at: $BF:A7C1 block
+// stated at: $BF:A7C7 block
+// stated at: $BF:A7D9 JSL
+// stated at: $BF:A7DD block
+// stated at: $BF:A7DD JSR
+// stated at: $BF:A7E0 block
+// stated at: $BF:A7E3 JSL
+// stated at: $BF:A7E7 block
+// stated at: $BF:A7E7 RTS
+// stated at: $BF:A7E8 block
+// stated at: $BF:A7F1 block
+// stated at: $BF:A7F9 block
+// stated at: $BF:A7FE block
+// stated at: $BF:A803 block
+// stated at: $BF:A811 block
+// stated at: $BF:A816 block
+// stated at: $BF:A819 block
+// stated at: $BF:A81E block
+// stated at: $BF:A822 block
+// stated at: $BF:A83E block
+// stated at: $BF:A848 JSR
+// stated at: $BF:A84B block
+// stated at: $BF:A855 block
+// stated at: $BF:A85B block
+// stated at: $BF:A85E JSL
+// stated at: $BF:A862 block
+// stated at: $BF:A865 JSL
+// stated at: $BF:A869 block
+// stated at: $BF:A869 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,15 @@
 // link word comes from LDA #0).
 //
 // free bytes: $BF:A86A $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:A86A block
+// stated at: $BF:A871 block
+// stated at: $BF:A871 CLC
+// stated at: $BF:A872 RTS
+// stated at: $BF:A873 block
+// stated at: $BF:A888 block
+// stated at: $BF:A888 EOR
+// stated at: $BF:A88C block
+// stated at: $BF:A899 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's one step.
 //
 // free bytes: none
+// stated at: $BF:A8B4 block
+// stated at: $BF:A8B4 RTS
 //
 // precision: reconstructed
 //

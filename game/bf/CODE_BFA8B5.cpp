@@ -21,6 +21,51 @@
 // free bytes: $BF:A8D0 $BF:A913 $BF:A939 $BF:A957 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $BF:A959 $BF:A982 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A926 $BF:A931 $BF:A94C BRA, not JMP (shortest)
+// stated at: $BF:A8B5 block
+// stated at: $BF:A8BC block
+// stated at: $BF:A8CC block
+// stated at: $BF:A8D0 block
+// stated at: $BF:A8D8 block
+// stated at: $BF:A8DC block
+// stated at: $BF:A8DC CMP
+// stated at: $BF:A8E1 block
+// stated at: $BF:A8E6 block
+// stated at: $BF:A8EB block
+// stated at: $BF:A8EF block
+// stated at: $BF:A8EF LSR
+// stated at: $BF:A8F6 block
+// stated at: $BF:A8FB block
+// stated at: $BF:A903 block
+// stated at: $BF:A903 ROL
+// stated at: $BF:A909 block
+// stated at: $BF:A90D block
+// stated at: $BF:A916 JSL
+// stated at: $BF:A91A block
+// stated at: $BF:A91A PLY
+// stated at: $BF:A921 block
+// stated at: $BF:A921 CMP
+// stated at: $BF:A926 block
+// stated at: $BF:A928 block
+// stated at: $BF:A931 block
+// stated at: $BF:A933 block
+// stated at: $BF:A93C JSL
+// stated at: $BF:A940 block
+// stated at: $BF:A940 PLY
+// stated at: $BF:A947 block
+// stated at: $BF:A947 CMP
+// stated at: $BF:A94C block
+// stated at: $BF:A94E block
+// stated at: $BF:A957 block
+// stated at: $BF:A995 block
+// stated at: $BF:A99D block
+// stated at: $BF:A9A5 block
+// stated at: $BF:A9A8 JSR
+// stated at: $BF:A9AB block
+// stated at: $BF:A9AB RTS
+// stated at: $BF:A9AC block
+// stated at: $BF:A9AF JSR
+// stated at: $BF:A9B2 block
+// stated at: $BF:A9B2 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,24 @@
 // cycle counts fix them.
 //
 // free bytes: none
+// stated at: $BF:A9DE block
+// stated at: $BF:A9E0 block
+// stated at: $BF:A9E2 block
+// stated at: $BF:A9EB block
+// stated at: $BF:A9F4 block
+// stated at: $BF:A9F7 block
+// stated at: $BF:A9FB RTS
+// stated at: $BF:A9FC block
+// stated at: $BF:AA01 RTS
+// stated at: $BF:AA02 block
+// stated at: $BF:AA03 RTS
+// stated at: $BF:AA04 block
+// stated at: $BF:AA09 block
+// stated at: $BF:AA12 block
+// stated at: $BF:AA15 block
+// stated at: $BF:AA15 RTS
+// stated at: $BF:AA16 block
+// stated at: $BF:AA16 RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,31 @@
 // free bytes: $BF:AA17 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AA19 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:AA54 $BF:AA58 $BF:AA70 $BF:AA74 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AA17 block
+// stated at: $BF:AA26 block
+// stated at: $BF:AA2B block
+// stated at: $BF:AA30 block
+// stated at: $BF:AA30 JMP
+// stated at: $BF:AA33 block
+// stated at: $BF:AA38 block
+// stated at: $BF:AA3C block
+// stated at: $BF:AA3C LSR
+// stated at: $BF:AA43 block
+// stated at: $BF:AA46 block
+// stated at: $BF:AA49 RTS
+// stated at: $BF:AA4A block
+// stated at: $BF:AA4F block
+// stated at: $BF:AA53 block
+// stated at: $BF:AA53 LSR
+// stated at: $BF:AA5F block
+// stated at: $BF:AA62 block
+// stated at: $BF:AA65 RTS
+// stated at: $BF:AA66 block
+// stated at: $BF:AA6B block
+// stated at: $BF:AA6F block
+// stated at: $BF:AA7B block
+// stated at: $BF:AA7E block
+// stated at: $BF:AA81 RTS
 //
 // precision: reconstructed
 //

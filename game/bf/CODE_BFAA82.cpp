@@ -10,6 +10,19 @@
 //
 // free bytes: $BF:AA82 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BF:AA97 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:AA82 block
+// stated at: $BF:AA89 block
+// stated at: $BF:AA8E block
+// stated at: $BF:AA8E JMP
+// stated at: $BF:AA91 block
+// stated at: $BF:AA91 JMP
+// stated at: $BF:AA94 block
+// stated at: $BF:AA94 JMP
+// stated at: $BF:AA97 block
+// stated at: $BF:AAA1 block
+// stated at: $BF:AAA6 block
+// stated at: $BF:AAAB block
+// stated at: $BF:AAB0 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,20 @@
 //
 // gap: $BF:AAE2-$AAE4 before the next label CODE_BFAAE5: three bytes inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:AAB5 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:AAB5 block
+// stated at: $BF:AABF block
+// stated at: $BF:AAC4 block
+// stated at: $BF:AAC9 block
+// stated at: $BF:AACE block
+// stated at: $BF:AAD3 block
+// stated at: $BF:AAD8 block
+// stated at: $BF:AAD8 RTS
+// stated at: $BF:AAD9 block
+// stated at: $BF:AAD9 JMP
+// stated at: $BF:AADC block
+// stated at: $BF:AADC JMP
+// stated at: $BF:AADF block
+// stated at: $BF:AADF JMP
 //
 // precision: reconstructed
 //

@@ -4,6 +4,8 @@
 // Bytes reconstructed from the routine's one step.
 //
 // free bytes: none
+// stated at: $BF:AAE5 block
+// stated at: $BF:AAE5 JMP
 //
 // precision: reconstructed
 //

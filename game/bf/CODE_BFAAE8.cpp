@@ -5,6 +5,13 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AAF2 $BF:AAF6 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AAE8 block
+// stated at: $BF:AAED block
+// stated at: $BF:AAF1 block
+// stated at: $BF:AAF1 LSR
+// stated at: $BF:AAFD block
+// stated at: $BF:AB00 block
+// stated at: $BF:AB03 RTS
 //
 // precision: reconstructed
 //

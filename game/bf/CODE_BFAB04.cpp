@@ -8,6 +8,12 @@
 //
 // extent: $BF:AB04-$AB24, the routine's stated addresses
 // free bytes: $BF:AB0F $BF:AB13 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB04 block
+// stated at: $BF:AB09 block
+// stated at: $BF:AB0D block
+// stated at: $BF:AB1E block
+// stated at: $BF:AB21 block
+// stated at: $BF:AB24 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,12 @@
 // extent: $BF:AB25-$AB48, the routine's stated addresses
 // free bytes: $BF:AB31 $BF:AB38 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:AB34 $BF:AB3B $78 direct page, not absolute $0078 (shortest)
+// stated at: $BF:AB25 block
+// stated at: $BF:AB2A block
+// stated at: $BF:AB2E block
+// stated at: $BF:AB42 block
+// stated at: $BF:AB45 block
+// stated at: $BF:AB48 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,13 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AB54 $BF:AB58 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB49 block
+// stated at: $BF:AB4E block
+// stated at: $BF:AB52 block
+// stated at: $BF:AB52 LSR
+// stated at: $BF:AB5F block
+// stated at: $BF:AB62 block
+// stated at: $BF:AB65 RTS
 //
 // precision: reconstructed
 //

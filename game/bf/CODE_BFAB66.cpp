@@ -6,6 +6,12 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:AB6F $BF:AB74 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AB66 block
+// stated at: $BF:AB6B block
+// stated at: $BF:AB6F block
+// stated at: $BF:AB7B block
+// stated at: $BF:AB7E block
+// stated at: $BF:AB81 RTS
 //
 // precision: reconstructed
 //

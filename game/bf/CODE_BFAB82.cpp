@@ -9,6 +9,16 @@
 //
 // free bytes: $BF:AB94 $BF:AB98 $BF:AB9D $BF:ABA1 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:AB9A BRA, not JMP (shortest)
+// stated at: $BF:AB82 block
+// stated at: $BF:AB82 LDY
+// stated at: $BF:AB8E block
+// stated at: $BF:AB9C block
+// stated at: $BF:AB9C LSR
+// stated at: $BF:ABA3 block
+// stated at: $BF:ABA3 CMP
+// stated at: $BF:ABA8 block
+// stated at: $BF:ABAB block
+// stated at: $BF:ABAE RTS
 //
 // precision: reconstructed
 //

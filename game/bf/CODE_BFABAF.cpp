@@ -5,6 +5,13 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:ABB9 $BF:ABBD $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABAF block
+// stated at: $BF:ABB4 block
+// stated at: $BF:ABB8 block
+// stated at: $BF:ABB8 LSR
+// stated at: $BF:ABC4 block
+// stated at: $BF:ABC7 block
+// stated at: $BF:ABCA RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,12 @@
 //
 // extent: $BF:ABCB-$ABE2, the routine's stated addresses
 // free bytes: $BF:ABD5 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABCB block
+// stated at: $BF:ABD0 block
+// stated at: $BF:ABD4 block
+// stated at: $BF:ABDC block
+// stated at: $BF:ABDF block
+// stated at: $BF:ABE2 RTS
 //
 // precision: reconstructed
 //

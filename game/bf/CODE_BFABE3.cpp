@@ -7,6 +7,12 @@
 //
 // extent: $BF:ABE3-$ABFF, the routine's stated addresses
 // free bytes: $BF:ABEE $BF:ABF2 $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:ABE3 block
+// stated at: $BF:ABE8 block
+// stated at: $BF:ABEC block
+// stated at: $BF:ABF9 block
+// stated at: $BF:ABFC block
+// stated at: $BF:ABFF RTS
 //
 // precision: reconstructed
 //

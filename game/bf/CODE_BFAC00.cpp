@@ -12,6 +12,20 @@
 // free bytes: $BF:AC00 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AC2B $BF:AC31 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:AC3A $3E direct page, not absolute $003E (shortest)
+// stated at: $BF:AC00 block
+// stated at: $BF:AC08 block
+// stated at: $BF:AC0D block
+// stated at: $BF:AC18 block
+// stated at: $BF:AC20 block
+// stated at: $BF:AC23 block
+// stated at: $BF:AC27 JSL
+// stated at: $BF:AC2B block
+// stated at: $BF:AC35 block
+// stated at: $BF:AC3A block
+// stated at: $BF:AC41 block
+// stated at: $BF:AC42 RTL
+// stated at: $BF:AC43 block
+// stated at: $BF:AC44 RTL
 //
 // precision: reconstructed
 //

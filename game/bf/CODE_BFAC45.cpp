@@ -9,6 +9,21 @@
 //
 // free bytes: $BF:AC45 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AC79 $BF:AC7F $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:AC45 block
+// stated at: $BF:AC4D block
+// stated at: $BF:AC52 block
+// stated at: $BF:AC56 block
+// stated at: $BF:AC5B block
+// stated at: $BF:AC66 block
+// stated at: $BF:AC6E block
+// stated at: $BF:AC71 block
+// stated at: $BF:AC75 JSL
+// stated at: $BF:AC79 block
+// stated at: $BF:AC83 block
+// stated at: $BF:AC88 block
+// stated at: $BF:AC89 RTL
+// stated at: $BF:AC8A block
+// stated at: $BF:AC8B RTL
 //
 // precision: reconstructed
 //

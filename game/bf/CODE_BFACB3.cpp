@@ -8,6 +8,8 @@
 //
 // free bytes: $BF:ACB3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:ACBC $9E direct page, not absolute $009E (shortest)
+// stated at: $BF:ACCE RTS
+// stated at: $BF:ACD9 RTS
 //
 // precision: reconstructed
 //

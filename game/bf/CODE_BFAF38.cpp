@@ -8,6 +8,8 @@
 // free bytes: $BF:AF38 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:AF3A $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:AF47 BRA, not JMP (shortest)
+// stated at: $BF:AF38 block
+// stated at: $BF:AF44 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // instructions.
 //
 // free bytes: $BF:AF4C BRA, not JMP (shortest)
+// stated at: $BF:AF49 block
 //
 // precision: reconstructed
 //

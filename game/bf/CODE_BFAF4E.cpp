@@ -5,6 +5,8 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $BF:AF4E block
+// stated at: $BF:AF53 block
 //
 // precision: reconstructed
 //

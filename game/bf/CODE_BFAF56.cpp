@@ -5,6 +5,11 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $BF:AF56 block
+// stated at: $BF:AF5C block
+// stated at: $BF:AF61 block
+// stated at: $BF:AF64 block
+// stated at: $BF:AF67 RTS
 //
 // precision: reconstructed
 //

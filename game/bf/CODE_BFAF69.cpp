@@ -8,6 +8,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:AF69-$AF96, the routine's stated addresses, up to the next label CODE_BFAF97
 // free bytes: none
+// stated at: $BF:AF96 RTS
 //
 // precision: reconstructed
 //

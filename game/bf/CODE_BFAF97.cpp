@@ -5,6 +5,10 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $BF:AF97 block
+// stated at: $BF:AF97 JSR CODE_BFAF9B
+// stated at: $BF:AF9A block
+// stated at: $BF:AF9A RTL
 //
 // precision: reconstructed
 //

@@ -11,6 +11,11 @@
 // free bytes: $BF:AFA0 $2C direct page, not absolute $002C (shortest)
 // free bytes: $BF:AFB3 $BF:AFC0 $6C direct page, not absolute $006C (shortest)
 // free bytes: $BF:AFAC BRA, not JMP (shortest)
+// stated at: $BF:AF9B block
+// stated at: $BF:AFA7 block
+// stated at: $BF:AFAE block
+// stated at: $BF:AFB3 block
+// stated at: $BF:AFC8 RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,11 @@
 // free bytes: $BF:AFCE $2C direct page, not absolute $002C (shortest)
 // free bytes: $BF:AFE1 $BF:AFEE $6C direct page, not absolute $006C (shortest)
 // free bytes: $BF:AFDA BRA, not JMP (shortest)
+// stated at: $BF:AFC9 block
+// stated at: $BF:AFD5 block
+// stated at: $BF:AFDC block
+// stated at: $BF:AFE1 block
+// stated at: $BF:AFF6 RTS
 //
 // precision: reconstructed
 //

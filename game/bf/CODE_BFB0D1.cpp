@@ -10,6 +10,10 @@
 // free bytes: $BF:B0EA $25 direct page, not absolute $0025 (shortest)
 // free bytes: $BF:B0F0 $24 direct page, not absolute $0024 (shortest)
 // free bytes: $BF:B0F8 $26 direct page, not absolute $0026 (shortest)
+// stated at: $BF:B0D1 block
+// stated at: $BF:B0D6 block
+// stated at: $BF:B0E9 RTS
+// stated at: $BF:B0EA block
 //
 // precision: reconstructed
 //

@@ -10,6 +10,10 @@
 // free bytes: $BF:B117 $25 direct page, not absolute $0025 (shortest)
 // free bytes: $BF:B11D $24 direct page, not absolute $0024 (shortest)
 // free bytes: $BF:B125 $26 direct page, not absolute $0026 (shortest)
+// stated at: $BF:B0FE block
+// stated at: $BF:B103 block
+// stated at: $BF:B116 RTS
+// stated at: $BF:B117 block
 //
 // precision: reconstructed
 //

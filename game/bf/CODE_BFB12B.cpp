@@ -5,6 +5,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:B12B-$B141, the routine's stated addresses, up to the next label CODE_BFB142
 // free bytes: none
+// stated at: $BF:B141 RTS
 //
 // precision: reconstructed
 //

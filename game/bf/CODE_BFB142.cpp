@@ -5,6 +5,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:B142-$B158, the routine's stated addresses, up to the next label CODE_BFB159
 // free bytes: none
+// stated at: $BF:B158 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,17 @@
 // The bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BF:B191 block
+// stated at: $BF:B1A0 block
+// stated at: $BF:B1A7 block
+// stated at: $BF:B1A9 block
+// stated at: $BF:B1B4 RTL
+// stated at: $BF:B1B5 block
+// stated at: $BF:B1BF RTL
+// stated at: $BF:B1C0 block
+// stated at: $BF:B1C3 block
+// stated at: $BF:B1C5 block
+// stated at: $BF:B1CC RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,9 @@
 // the routine's steps.
 //
 // free bytes: none
+// stated at: $BF:B1CD block
+// stated at: $BF:B1D0 block
+// stated at: $BF:B1D0 RTL
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // routine's steps.
 //
 // free bytes: $BF:B1E7 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B1E5 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,17 @@
 // bytes are reconstructed from the routine's steps.
 //
 // free bytes: none
+// stated at: $BF:B1EC block
+// stated at: $BF:B1F2 block
+// stated at: $BF:B1F9 block
+// stated at: $BF:B1FB block
+// stated at: $BF:B206 RTS
+// stated at: $BF:B207 block
+// stated at: $BF:B20D RTS
+// stated at: $BF:B20E block
+// stated at: $BF:B211 block
+// stated at: $BF:B213 block
+// stated at: $BF:B21A RTS
 //
 // precision: reconstructed
 //

@@ -2,6 +2,9 @@
 // the routine's steps.
 //
 // free bytes: none
+// stated at: $BF:B21B block
+// stated at: $BF:B21E block
+// stated at: $BF:B21E RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,17 @@
 // the routine's steps.
 //
 // free bytes: $BF:B221 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B21F block
+// stated at: $BF:B22C block
+// stated at: $BF:B233 block
+// stated at: $BF:B235 block
+// stated at: $BF:B240 RTS
+// stated at: $BF:B241 block
+// stated at: $BF:B247 RTS
+// stated at: $BF:B248 block
+// stated at: $BF:B24B block
+// stated at: $BF:B24D block
+// stated at: $BF:B254 RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // left in dp $4C. The bytes are reconstructed from the routine's steps.
 //
 // free bytes: $BF:B26C $BF:B270 $4C direct page, not absolute $004C (shortest)
+// stated at: $BF:B267 block
+// stated at: $BF:B272 RTS
 //
 // precision: reconstructed
 //

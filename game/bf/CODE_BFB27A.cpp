@@ -3,6 +3,8 @@
 // entry of the chain ends here, so this RTS returns to the caller of
 // whichever entry was called; C is the last bit shifted out.
 //
+// stated at: $BF:B27B RTS
+//
 // precision: instruction
 //
 //   $BF:B27A  4A           LSR A  // cycles 8

@@ -11,6 +11,7 @@
 // extent: $BF:B38A-$B39F, up to the next label CODE_BFB3A0
 // gap: $BF:B39F before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
+// stated at: $BF:B39C JMP
 //
 // precision: reconstructed
 //

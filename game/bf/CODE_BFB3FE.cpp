@@ -10,6 +10,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:B3FE-$B412, up to the next label CODE_BFB413
 // free bytes: none
+// stated at: $BF:B410 JMP
 //
 // precision: reconstructed
 //

@@ -6,11 +6,14 @@
 // carries nothing ($16F5) and rides nothing ($0512); $16E5 is not 4; and the
 // animation is none of $58, $57, $56, $54.
 //
-// Bytes reconstructed from the routine's steps; its call and its stated
-// addresses fix the lengths. The steps take 107 of the 141 bytes up to the
-// next label; the bytes from $BF:B4C1 are not part of the routine.
+// Bytes reconstructed from the routine's steps. The steps take 107 of the
+// 141 bytes up to the next label. The call to CODE_BFA9B3 is stated at the
+// address $BF:B4CF (return address $B4D1), 18 bytes after the place the
+// steps give it, and no encoding of the steps found reaches it; the
+// cartridge check settles these bytes.
 // free bytes: $BF:B460-$B4AD every early return a branch to the routine's one RTS at $B4C0 (shortest)
 // free bytes: $BF:B4B4-$B4B9 LDA #$0000, STA $16E5,Y: no STZ takes a Y index (stated)
+// stated at: $BF:B4CF not met: steps 1 to 9, each early return a branch to the one RTS, put the JSR at $BF:B4BD; an RTS of its own for each of the 13 early returns gives 13 of the 18 bytes, and no step gives the other five
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:B5AE-$B5B5, up to the next label CODE_BFB5B6
 // free bytes: none
+// stated at: $BF:B5B3 JMP
 //
 // precision: reconstructed
 //

@@ -12,6 +12,23 @@
 // free bytes: $BF:B5E4 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B5F2 $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B61D $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:B5E4 block
+// stated at: $BF:B5EC block
+// stated at: $BF:B5F6 block
+// stated at: $BF:B5F6 RTS
+// stated at: $BF:B5F7 block
+// stated at: $BF:B5FA block
+// stated at: $BF:B5FF block
+// stated at: $BF:B601 block
+// stated at: $BF:B608 RTS
+// stated at: $BF:B609 block
+// stated at: $BF:B612 block
+// stated at: $BF:B615 block
+// stated at: $BF:B61C RTS
+// stated at: $BF:B61D block
+// stated at: $BF:B627 block
+// stated at: $BF:B633 block
+// stated at: $BF:B633 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:B634 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B634 block
+// stated at: $BF:B63F RTS
 //
 // precision: reconstructed
 //

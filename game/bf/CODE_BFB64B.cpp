@@ -15,6 +15,27 @@
 // free bytes: $BF:B64B $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B64D $BF:B694 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:B66D $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:B64B block
+// stated at: $BF:B654 block
+// stated at: $BF:B65F block
+// stated at: $BF:B667 block
+// stated at: $BF:B671 block
+// stated at: $BF:B679 block
+// stated at: $BF:B67E block
+// stated at: $BF:B683 block
+// stated at: $BF:B68C block
+// stated at: $BF:B694 block
+// stated at: $BF:B69B block
+// stated at: $BF:B6A0 block
+// stated at: $BF:B6A7 block
+// stated at: $BF:B6A9 block
+// stated at: $BF:B6AC block
+// stated at: $BF:B6B3 RTS
+// stated at: $BF:B6B4 block
+// stated at: $BF:B6B7 RTS
+// stated at: $BF:B6B8 block
+// stated at: $BF:B6C4 block
+// stated at: $BF:B6C4 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:B6CD $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B6CD block
+// stated at: $BF:B6DD block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:B6E8 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B6E8 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 //
 // free bytes: $BF:B6F1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B6F9 BRA, not JMP (shortest)
+// stated at: $BF:B6F1 block
+// stated at: $BF:B6F8 block
 //
 // precision: reconstructed
 //

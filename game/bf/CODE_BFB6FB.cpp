@@ -12,6 +12,20 @@
 // free bytes: $BF:B6FB $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B709 $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B72C $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:B6FB block
+// stated at: $BF:B703 block
+// stated at: $BF:B70D block
+// stated at: $BF:B70E block
+// stated at: $BF:B70E JSR CODE_BFB743
+// stated at: $BF:B711 block
+// stated at: $BF:B716 block
+// stated at: $BF:B718 block
+// stated at: $BF:B720 block
+// stated at: $BF:B725 block
+// stated at: $BF:B728 block
+// stated at: $BF:B72C block
+// stated at: $BF:B736 block
+// stated at: $BF:B742 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:B74F $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:B74F block
 //
 // precision: reconstructed
 //

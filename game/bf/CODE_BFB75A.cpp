@@ -15,6 +15,25 @@
 // free bytes: $BF:B75A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B75C $BF:B7A3 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:B77C $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:B75A block
+// stated at: $BF:B763 block
+// stated at: $BF:B76E block
+// stated at: $BF:B776 block
+// stated at: $BF:B780 block
+// stated at: $BF:B788 block
+// stated at: $BF:B78D block
+// stated at: $BF:B792 block
+// stated at: $BF:B79B block
+// stated at: $BF:B7A3 block
+// stated at: $BF:B7AA block
+// stated at: $BF:B7AF block
+// stated at: $BF:B7B2 JSL CODE_BFB801
+// stated at: $BF:B7B6 block
+// stated at: $BF:B7B8 block
+// stated at: $BF:B7BB block
+// stated at: $BF:B7BF block
+// stated at: $BF:B7C3 block
+// stated at: $BF:B7CF block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,7 @@
 // Byte reconstructed from the routine's one step.
 //
 // free bytes: none
+// stated at: $BF:B7D0 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,13 @@
 // free bytes: $BF:B801 $BF:B81B $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:B803 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B813 $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:B801 block
+// stated at: $BF:B80D block
+// stated at: $BF:B817 block
+// stated at: $BF:B821 block
+// stated at: $BF:B827 block
+// stated at: $BF:B82C block
+// stated at: $BF:B82E block
 //
 // precision: reconstructed
 //

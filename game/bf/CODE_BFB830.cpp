@@ -6,6 +6,8 @@
 // runs in the interpreter. There is no range check: an index above 18 reads
 // past the table, as the console does.
 //
+// stated at: $BF:B830 block
+//
 // precision: instruction
 //
 //   $BF:B830  AD 0F 18     LDA $180F  // cycles 15

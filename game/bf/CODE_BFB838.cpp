@@ -16,6 +16,19 @@
 // free bytes: $BF:B866 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:B86B $BF:B888 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:B8A2 $32 direct page, not absolute $0032 (shortest)
+// stated at: $BF:B838 block
+// stated at: $BF:B840 block
+// stated at: $BF:B841 block
+// stated at: $BF:B848 block
+// stated at: $BF:B849 block
+// stated at: $BF:B850 block
+// stated at: $BF:B850 JMP
+// stated at: $BF:B853 block
+// stated at: $BF:B8A9 block
+// stated at: $BF:B8B8 JSL Player_SetAnimation
+// stated at: $BF:B8BC block
+// stated at: $BF:B8BD block
+// stated at: $BF:B8DC block
 //
 // precision: reconstructed
 //

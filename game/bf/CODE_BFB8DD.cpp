@@ -6,6 +6,9 @@
 // runs in the interpreter. There is no range check: an index above 18 reads
 // past the table, as the console does.
 //
+// stated at: $BF:B8DD block
+// stated at: $BF:B8E2 JMP
+//
 // precision: instruction
 //
 //   $BF:B8DD  AD 0F 18     LDA $180F  // cycles 15

@@ -9,6 +9,9 @@
 // free bytes: $BF:B8E7 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:B8E9 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:B8F1 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BF:B8E5 block
+// stated at: $BF:B8F0 block
+// stated at: $BF:B8F1 block
 //
 // precision: reconstructed
 //

@@ -35,6 +35,45 @@
 // free bytes: $BF:B94B $F3 direct page, not absolute $00F3 (shortest)
 // free bytes: $BF:B98E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:B9D5-$B9D9 BPL $B9DA over JMP $BA3A, not one branch: the stated addresses fix the length (stated)
+// stated at: $BF:B8F7 block
+// stated at: $BF:B902 block
+// stated at: $BF:B913 block
+// stated at: $BF:B918 block
+// stated at: $BF:B919 block
+// stated at: $BF:B91E block
+// stated at: $BF:B926 block
+// stated at: $BF:B92B block
+// stated at: $BF:B92E block
+// stated at: $BF:B936 block
+// stated at: $BF:B93B block
+// stated at: $BF:B940 block
+// stated at: $BF:B945 block
+// stated at: $BF:B94F block
+// stated at: $BF:B96B block
+// stated at: $BF:B96E block
+// stated at: $BF:B980 JSR CODE_BFBEC5
+// stated at: $BF:B983 block
+// stated at: $BF:B995 block
+// stated at: $BF:B99A block
+// stated at: $BF:B99F block
+// stated at: $BF:B9A2 block
+// stated at: $BF:B9AD JSL Player_SetAnimation
+// stated at: $BF:B9B1 block
+// stated at: $BF:B9B2 block
+// stated at: $BF:B9B9 block
+// stated at: $BF:B9BF block
+// stated at: $BF:B9CD block
+// stated at: $BF:B9D2 block
+// stated at: $BF:B9D7 block
+// stated at: $BF:B9DA block
+// stated at: $BF:B9DB block
+// stated at: $BF:B9FD JSR CODE_BFA13B
+// stated at: $BF:BA00 block
+// stated at: $BF:BA08 block
+// stated at: $BF:BA1C JSL CODE_BE8092
+// stated at: $BF:BA20 block
+// stated at: $BF:BA21 block
+// stated at: $BF:BA38 block
 //
 // precision: reconstructed
 //

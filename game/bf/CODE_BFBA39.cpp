@@ -1,6 +1,8 @@
 // The empty action: the entry of every button table for the action indexes in
 // which that button does nothing. A return and nothing else.
 //
+// stated at: $BF:BA39 block
+//
 // precision: instruction
 //
 //   $BF:BA39  60           RTS  // cycles 6

@@ -8,6 +8,10 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:BA3A block
+// stated at: $BF:BA4B block
+// stated at: $BF:BA6A JSL CODE_BE8092
+// stated at: $BF:BA6E block
 //
 // precision: reconstructed
 //

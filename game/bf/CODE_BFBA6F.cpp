@@ -13,6 +13,24 @@
 // free bytes: $BF:BA76 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BA88 $BF:BAC4 $BF:BAE0 $BF:BAEC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BA90 $BF:BAB9 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BA6F block
+// stated at: $BF:BA76 block
+// stated at: $BF:BA7D block
+// stated at: $BF:BA7D RTS
+// stated at: $BF:BA7E block
+// stated at: $BF:BA85 block
+// stated at: $BF:BA88 block
+// stated at: $BF:BAB6 JSR CODE_BFBEC5
+// stated at: $BF:BAB9 block
+// stated at: $BF:BACF JSL Player_SetAnimation
+// stated at: $BF:BAD3 block
+// stated at: $BF:BADA block
+// stated at: $BF:BADA RTS
+// stated at: $BF:BADB block
+// stated at: $BF:BAE0 block
+// stated at: $BF:BAEB RTS
+// stated at: $BF:BAEC block
+// stated at: $BF:BAF7 RTS
 //
 // precision: reconstructed
 //

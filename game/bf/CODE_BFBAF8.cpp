@@ -7,6 +7,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:BAF8 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:BAF8 block
+// stated at: $BF:BB04 RTL
 //
 // precision: reconstructed
 //

@@ -21,6 +21,14 @@
 // free bytes: $BF:BB24 LDY $0084 absolute, not direct page: the stated addresses fix its length (stated)
 // free bytes: $BF:BB17 $BF:BB59 $BF:BB6E $BF:BB85 $BF:BB8A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BB4E $BF:BB8F $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BB0F block
+// stated at: $BF:BB4B JSR
+// stated at: $BF:BB4E block
+// stated at: $BF:BB6E block
+// stated at: $BF:BB84 block
+// stated at: $BF:BB85 block
+// stated at: $BF:BBA4 block
+// stated at: $BF:BBA8 block
 //
 // precision: reconstructed
 //

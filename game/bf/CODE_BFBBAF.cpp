@@ -9,6 +9,17 @@
 // free bytes: $BF:BBAF $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BBB7 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BBCE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BBAF block
+// stated at: $BF:BBB6 block
+// stated at: $BF:BBB7 block
+// stated at: $BF:BBC1 block
+// stated at: $BF:BBC4 block
+// stated at: $BF:BBC4 JSL
+// stated at: $BF:BBC8 block
+// stated at: $BF:BBC8 JSR
+// stated at: $BF:BBCB block
+// stated at: $BF:BBD5 block
+// stated at: $BF:BBDB block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,11 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:BBDC $7E direct page, not absolute $007E (shortest)
+// stated at: $BF:BBDC block
+// stated at: $BF:BBE3 block
+// stated at: $BF:BBE7 block
+// stated at: $BF:BBEC block
+// stated at: $BF:BBF0 block
 //
 // precision: reconstructed
 //

@@ -10,6 +10,9 @@
 // gap: $BF:BC05 before the next label CODE_BFBC06: one byte inside the routine's extent that the steps' forms leave over; the description gives none of them, not known
 // free bytes: $BF:BC01 JMP $BC04, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:BBF9 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:BBF4 block
+// stated at: $BF:BBF9 block
+// stated at: $BF:BC04 block
 //
 // precision: reconstructed
 //

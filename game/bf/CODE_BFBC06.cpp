@@ -9,6 +9,19 @@
 // free bytes: $BF:BC06 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:BC1B $BF:BC29 $BF:BC3E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BC22 $7E direct page, not absolute $007E (shortest)
+// stated at: $BF:BC06 block
+// stated at: $BF:BC0D block
+// stated at: $BF:BC0E block
+// stated at: $BF:BC16 block
+// stated at: $BF:BC1B block
+// stated at: $BF:BC22 block
+// stated at: $BF:BC29 block
+// stated at: $BF:BC31 JSL
+// stated at: $BF:BC35 block
+// stated at: $BF:BC36 block
+// stated at: $BF:BC3E block
+// stated at: $BF:BC46 JSL
+// stated at: $BF:BC4A block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // runs in the interpreter. There is no range check: an index above 18 reads
 // past the table, as the console does.
 //
+// stated at: $BF:BC4B block
+// stated at: $BF:BC50 JMP
+//
 // precision: instruction
 //
 //   $BF:BC4B  AD 0F 18     LDA $180F  // cycles 15

@@ -7,6 +7,13 @@
 //
 // free bytes: $BF:BC53 $BF:BC5B $BF:BC5D $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BC5F $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BC53 block
+// stated at: $BF:BC5A block
+// stated at: $BF:BC5B block
+// stated at: $BF:BC66 block
+// stated at: $BF:BC67 block
+// stated at: $BF:BC67 JSR
+// stated at: $BF:BC6A block
 //
 // precision: reconstructed
 //

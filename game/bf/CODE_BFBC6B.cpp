@@ -9,6 +9,18 @@
 // cycle counts fix them.
 //
 // free bytes: $BF:BC6B $BF:BC82 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BC6B block
+// stated at: $BF:BC72 block
+// stated at: $BF:BC72 JMP CODE_BFBE0D
+// stated at: $BF:BC75 block
+// stated at: $BF:BC7A block
+// stated at: $BF:BC7A JMP CODE_BFBE38
+// stated at: $BF:BC7D block
+// stated at: $BF:BC7D JSR CODE_BFBE39
+// stated at: $BF:BC80 block
+// stated at: $BF:BC82 block
+// stated at: $BF:BC8C block
+// stated at: $BF:BC8C RTS
 //
 // precision: reconstructed
 //

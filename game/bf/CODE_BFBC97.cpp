@@ -1,5 +1,7 @@
 // Y-action sub-state entry that goes straight on in CODE_BFBD3A.
 //
+// stated at: $BF:BC97 block
+//
 // precision: instruction
 //
 //   $BF:BC97  4C 3A BD     JMP $BD3A  // cycles 3

@@ -11,6 +11,18 @@
 // free bytes: $BF:BCA1 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BCAD $BF:BCCB $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:BCC3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:BC9A block
+// stated at: $BF:BCA1 block
+// stated at: $BF:BCA8 block
+// stated at: $BF:BCAD block
+// stated at: $BF:BCB4 block
+// stated at: $BF:BCBC block
+// stated at: $BF:BCBF JSL
+// stated at: $BF:BCC3 block
+// stated at: $BF:BCD4 RTS
+// stated at: $BF:BCD5 block
+// stated at: $BF:BCD5 CLC
+// stated at: $BF:BCD6 RTS
 //
 // precision: reconstructed
 //

@@ -17,6 +17,31 @@
 // free bytes: $BF:BCE7 $BF:BD0D $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:BD1E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:BD2C $F3 direct page, not absolute $00F3 (shortest)
+// stated at: $BF:BCD7 block
+// stated at: $BF:BCDB JSR
+// stated at: $BF:BCDE block
+// stated at: $BF:BCE0 block
+// stated at: $BF:BCE7 block
+// stated at: $BF:BCEC block
+// stated at: $BF:BCF4 block
+// stated at: $BF:BCF9 block
+// stated at: $BF:BCFE block
+// stated at: $BF:BD01 block
+// stated at: $BF:BD06 block
+// stated at: $BF:BD0D block
+// stated at: $BF:BD15 block
+// stated at: $BF:BD1A block
+// stated at: $BF:BD1D block
+// stated at: $BF:BD1D RTS
+// stated at: $BF:BD1E block
+// stated at: $BF:BD25 block
+// stated at: $BF:BD26 block
+// stated at: $BF:BD30 block
+// stated at: $BF:BD31 block
+// stated at: $BF:BD31 JSL
+// stated at: $BF:BD35 block
+// stated at: $BF:BD35 JSL
+// stated at: $BF:BD39 block
 //
 // precision: reconstructed
 //

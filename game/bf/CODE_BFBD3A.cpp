@@ -6,6 +6,10 @@
 //
 // free bytes: $BF:BD3A $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BD41 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BD3A block
+// stated at: $BF:BD41 block
+// stated at: $BF:BD48 block
+// stated at: $BF:BD4E block
 //
 // precision: reconstructed
 //

@@ -14,6 +14,15 @@
 // free bytes: $BF:BD93 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BD9D $BF:BDA3 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:BD88 BRA, not JMP (shortest)
+// stated at: $BF:BD4F block
+// stated at: $BF:BD65 block
+// stated at: $BF:BD6B block
+// stated at: $BF:BD7C block
+// stated at: $BF:BD8A block
+// stated at: $BF:BD90 block
+// stated at: $BF:BD9A block
+// stated at: $BF:BDA8 block
+// stated at: $BF:BDA8 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // at $BF:BDB7, $BF:BDBB and $BF:BDD4 and the call sites fix their lengths.
 //
 // free bytes: none
+// stated at: $BF:BDD1 JSR CODE_BF902B
+// stated at: $BF:BDD4 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 //
 // free bytes: $BF:BE0D $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BE15 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BE14 RTS
+// stated at: $BF:BE37 RTS
 //
 // precision: reconstructed
 //

@@ -1,6 +1,7 @@
 // The Y action of a hero that already holds a sprite: returns at once.
 //
 // free bytes: none
+// stated at: $BF:BE38 RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // fixes their length.
 //
 // free bytes: $BF:BEC5 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BF:BED0 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // free bytes: $BF:BED3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BED5 $BF:BEE2 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:BEDA $80 direct page, not absolute $0080 (shortest)
+// stated at: $BF:BEE1 RTS
+// stated at: $BF:BEE7 RTS
 //
 // precision: reconstructed
 //

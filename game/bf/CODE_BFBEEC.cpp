@@ -11,6 +11,7 @@
 // extent: $BF:BEEC-$BF25, the routine's stated addresses
 // free bytes: $BF:BEEC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BEF7 $80 direct page, not absolute $0080 (shortest)
+// stated at: $BF:BF22 JSR
 //
 // precision: reconstructed
 //

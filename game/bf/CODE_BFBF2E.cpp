@@ -13,6 +13,8 @@
 // free bytes: $BF:BF2E $7E direct page, not absolute $007E (shortest)
 // free bytes: $BF:BF3C $BF:BF43 $BF:BF47 $BF:BF4C $BF:BF50 $40 direct page, not absolute $0040 (shortest)
 // free bytes: $BF:BF52 BRA, not JMP (shortest)
+// stated at: $BF:BF36 RTL
+// stated at: $BF:BF46 RTL
 //
 // precision: reconstructed
 //

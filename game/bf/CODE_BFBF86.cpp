@@ -4,6 +4,7 @@
 // word (an input set past the table reads the next table's words) runs in
 // the interpreter. The action's RTS returns to the input step.
 // extent: $BF:BF86-$BF8D, the routine's stated addresses
+// stated at: $BF:BF8B JMP
 //
 // precision: instruction
 //

@@ -6,6 +6,7 @@
 //
 // extent: $BF:C16E-$C189, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:C17B RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 //
 // extent: $BF:C1A1-$C1B2, the routine's stated addresses
 // free bytes: $BF:C1A6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:C1A6 block
+// stated at: $BF:C1AB block
 //
 // precision: reconstructed
 //

@@ -24,6 +24,9 @@
 // free bytes: $BF:C44E $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:C46E $BF:C484 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:C472 $BF:C4AC $BF:C4BD $BF:C4E4 BRA, not JMP (shortest)
+// stated at: $BF:C472 BRA $C477
+// stated at: $BF:C474 JSR $BF:8C8E
+// stated at: $BF:C477 JSL $81:8000
 //
 // precision: reconstructed
 //

@@ -11,6 +11,18 @@
 // instruction lengths: the index compares go through A (TXA, TYA).
 //
 // free bytes: $BF:C629 BRA, not JMP (shortest)
+// stated at: $BF:C5F7 block
+// stated at: $BF:C5FC block
+// stated at: $BF:C60D block
+// stated at: $BF:C615 block
+// stated at: $BF:C61B block
+// stated at: $BF:C621 block
+// stated at: $BF:C629 block
+// stated at: $BF:C62B block
+// stated at: $BF:C631 block
+// stated at: $BF:C639 block
+// stated at: $BF:C63D block
+// stated at: $BF:C63D RTS
 //
 // precision: reconstructed
 //

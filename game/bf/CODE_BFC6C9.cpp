@@ -5,6 +5,10 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C6C9 block
+// stated at: $BF:C6C9 JSR CODE_BFC6CD
+// stated at: $BF:C6CC block
+// stated at: $BF:C6CC RTL
 //
 // precision: reconstructed
 //

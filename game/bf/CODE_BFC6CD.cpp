@@ -8,6 +8,17 @@
 // addresses fix them.
 //
 // free bytes: $BF:C6CD $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:C6CD block
+// stated at: $BF:C6D4 block
+// stated at: $BF:C6D5 RTS
+// stated at: $BF:C6D6 block
+// stated at: $BF:C6DB block
+// stated at: $BF:C6E0 block
+// stated at: $BF:C6E4 RTS
+// stated at: $BF:C6E5 block
+// stated at: $BF:C6E8 JSL CODE_BFFA85
+// stated at: $BF:C6EC block
+// stated at: $BF:C6ED RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C6EE block
+// stated at: $BF:C6EE JSR CODE_BFC6F2
+// stated at: $BF:C6F1 block
+// stated at: $BF:C6F1 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,14 @@
 // addresses fix them.
 //
 // free bytes: $BF:C701 BRA, not JMP (shortest)
+// stated at: $BF:C6F2 block
+// stated at: $BF:C6F2 JSL Sprite_ComputeHitbox
+// stated at: $BF:C6F6 block
+// stated at: $BF:C6F9 JSL CODE_BBA574
+// stated at: $BF:C6FD block
+// stated at: $BF:C6FF block
+// stated at: $BF:C700 RTS
+// stated at: $BF:C701 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C703 block
+// stated at: $BF:C703 JSR CODE_BFC70F
+// stated at: $BF:C706 block
+// stated at: $BF:C706 RTL
 //
 // precision: reconstructed
 //

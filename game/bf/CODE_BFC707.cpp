@@ -6,6 +6,12 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C707 block
+// stated at: $BF:C707 JSL CODE_BBA4C8
+// stated at: $BF:C70B block
+// stated at: $BF:C70B JSR CODE_BFC713
+// stated at: $BF:C70E block
+// stated at: $BF:C70E RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C70F block
+// stated at: $BF:C70F JSL Sprite_ComputeHitbox
 //
 // precision: reconstructed
 //

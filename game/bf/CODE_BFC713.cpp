@@ -8,6 +8,15 @@
 // addresses fix them.
 //
 // free bytes: $BF:C71E $BF:C738 $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:C713 block
+// stated at: $BF:C716 JSL CODE_BBA574
+// stated at: $BF:C71A block
+// stated at: $BF:C71C block
+// stated at: $BF:C71D RTS
+// stated at: $BF:C71E block
+// stated at: $BF:C72B block
+// stated at: $BF:C733 block
+// stated at: $BF:C738 block
 //
 // precision: reconstructed
 //

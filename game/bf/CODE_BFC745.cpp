@@ -6,6 +6,10 @@
 // addresses fix them.
 //
 // free bytes: $BF:C745 $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:C745 block
+// stated at: $BF:C750 JSL CODE_B5802F
+// stated at: $BF:C754 block
+// stated at: $BF:C755 RTS
 //
 // precision: reconstructed
 //

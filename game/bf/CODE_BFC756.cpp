@@ -5,6 +5,10 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C756 block
+// stated at: $BF:C756 JSR CODE_BFC745
+// stated at: $BF:C759 block
+// stated at: $BF:C759 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,10 @@
 // addresses fix them.
 //
 // free bytes: none
+// stated at: $BF:C766 block
+// stated at: $BF:C766 JSR CODE_BFC76A
+// stated at: $BF:C769 block
+// stated at: $BF:C769 RTL
 //
 // precision: reconstructed
 //

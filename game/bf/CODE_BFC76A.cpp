@@ -8,6 +8,15 @@
 //
 // free bytes: $BF:C778 $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:C784 BRA, not JMP (shortest)
+// stated at: $BF:C76A block
+// stated at: $BF:C76A JSL Sprite_ComputeHitbox
+// stated at: $BF:C76E block
+// stated at: $BF:C771 JSL CODE_BBA574
+// stated at: $BF:C775 block
+// stated at: $BF:C777 block
+// stated at: $BF:C777 RTS
+// stated at: $BF:C778 block
+// stated at: $BF:C784 block
 //
 // precision: reconstructed
 //

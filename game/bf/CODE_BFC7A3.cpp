@@ -3,6 +3,15 @@
 // when that took an event (carry set) the frame ends, else the hero contact
 // test and the wide-window removal test run.
 //
+// stated at: $BF:C7A3 LDA
+// stated at: $BF:C7A6 JSR Player_CallStateRoutine
+// stated at: $BF:C7A9 JSL Anim_Advance
+// stated at: $BF:C7B0 BCS
+// stated at: $BF:C7B2 JSR CODE_BFC70F
+// stated at: $BF:C7B5 JSL CODE_BDF4EE
+// stated at: $BF:C7B9 RTL
+// stated at: $BF:C7BA RTL
+//
 // precision: instruction
 //
 //   $BF:C7A3  B9 2D 15     LDA $152D,Y

@@ -1,6 +1,12 @@
 // Defeated state of the snake: shared movement routine 100, one animation
 // step, then removal once outside the normal window.
 //
+// stated at: $BF:C7BB LDA
+// stated at: $BF:C7BE JSR Player_CallStateRoutine
+// stated at: $BF:C7C1 JSL Anim_Advance
+// stated at: $BF:C7C5 JSL CODE_BDF421
+// stated at: $BF:C7C9 RTL
+//
 // precision: instruction
 //
 //   $BF:C7BB  A9 64 00     LDA #$0064

@@ -1,6 +1,11 @@
 // Knock-back state of the snake: shared movement routine 101 and one
 // animation step; nothing here leaves the state or removes the sprite.
 //
+// stated at: $BF:C7CA LDA
+// stated at: $BF:C7CD JSR Player_CallStateRoutine
+// stated at: $BF:C7D0 JSL Anim_Advance
+// stated at: $BF:C7D4 RTL
+//
 // precision: instruction
 //
 //   $BF:C7CA  A9 65 00     LDA #$0065

@@ -4,6 +4,24 @@
 // type's sound; carry set. Without an event a negative y word removes the
 // sprite (carry set); otherwise carry clear.
 //
+// stated at: $BF:C7D5 LDX
+// stated at: $BF:C7D7 LDA
+// stated at: $BF:C7DA BNE
+// stated at: $BF:C7DC LDA
+// stated at: $BF:C7DF BPL
+// stated at: $BF:C7E1 JSL Sprite_Despawn
+// stated at: $BF:C7E5 SEC
+// stated at: $BF:C7E6 RTS
+// stated at: $BF:C7E7 CLC
+// stated at: $BF:C7E8 RTS
+// stated at: $BF:C7E9 STZ
+// stated at: $BF:C7EC LDX
+// stated at: $BF:C7F4 STZ
+// stated at: $BF:C806 JSL Anim_Start
+// stated at: $BF:C80A JSL CODE_BFFA85
+// stated at: $BF:C80E SEC
+// stated at: $BF:C80F RTS
+//
 // precision: instruction
 //
 //   $BF:C7D5  A6 82        LDX $82

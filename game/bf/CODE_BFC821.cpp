@@ -3,6 +3,15 @@
 // CODE_BFC853; when that took an event (carry set) the frame ends, else the
 // hero contact test and the wide-window removal test run.
 //
+// stated at: $BF:C821 LDA
+// stated at: $BF:C824 JSR Player_CallStateRoutine
+// stated at: $BF:C827 JSL Anim_Advance
+// stated at: $BF:C82E BCS
+// stated at: $BF:C830 JSR CODE_BFC70F
+// stated at: $BF:C833 JSL CODE_BDF4EE
+// stated at: $BF:C837 RTL
+// stated at: $BF:C838 RTL
+//
 // precision: instruction
 //
 //   $BF:C821  B9 2D 15     LDA $152D,Y

@@ -1,6 +1,12 @@
 // Defeated state of the helmeted reptile: shared movement routine 100, one
 // animation step, then removal once outside the normal window.
 //
+// stated at: $BF:C839 LDA
+// stated at: $BF:C83C JSR Player_CallStateRoutine
+// stated at: $BF:C83F JSL Anim_Advance
+// stated at: $BF:C843 JSL CODE_BDF421
+// stated at: $BF:C847 RTL
+//
 // precision: instruction
 //
 //   $BF:C839  A9 64 00     LDA #$0064

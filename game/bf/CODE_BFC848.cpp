@@ -1,6 +1,11 @@
 // Knock-back state of the helmeted reptile: shared movement routine 101 and
 // one animation step; nothing here leaves the state or removes the sprite.
 //
+// stated at: $BF:C848 LDA
+// stated at: $BF:C84B JSR Player_CallStateRoutine
+// stated at: $BF:C84E JSL Anim_Advance
+// stated at: $BF:C852 RTL
+//
 // precision: instruction
 //
 //   $BF:C848  A9 65 00     LDA #$0065

@@ -5,6 +5,35 @@
 // (state 1, no collision class, y speed $0600, display word $F4,
 // animation $EE, sound $48); carry set. No event: carry clear.
 //
+// stated at: $BF:C853 LDX
+// stated at: $BF:C855 LDA
+// stated at: $BF:C858 BNE
+// stated at: $BF:C85A CLC
+// stated at: $BF:C85B RTS
+// stated at: $BF:C85C STZ
+// stated at: $BF:C862 BEQ
+// stated at: $BF:C864 LDX
+// stated at: $BF:C86C STZ
+// stated at: $BF:C87E JSL Anim_Start
+// stated at: $BF:C882 LDA
+// stated at: $BF:C885 JSR Sound_QueueSFX
+// stated at: $BF:C888 SEC
+// stated at: $BF:C889 RTS
+// stated at: $BF:C88A LDX
+// stated at: $BF:C89C LDA
+// stated at: $BF:C89F BIT
+// stated at: $BF:C8A2 BVC
+// stated at: $BF:C8A4 EOR
+// stated at: $BF:C8A7 INC
+// stated at: $BF:C8A8 LDX
+// stated at: $BF:C8AA STA
+// stated at: $BF:C8AD STZ
+// stated at: $BF:C8B3 JSL Anim_Start
+// stated at: $BF:C8B7 LDA
+// stated at: $BF:C8BA JSR Sound_QueueSFX
+// stated at: $BF:C8BD SEC
+// stated at: $BF:C8BE RTS
+//
 // precision: instruction
 //
 //   $BF:C853  A6 82        LDX $82

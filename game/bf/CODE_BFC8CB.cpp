@@ -7,6 +7,9 @@
 // the words of slot offset 0. Returns X = the slot, Y = the link, A = the
 // new attribute word.
 //
+// stated at: $BF:C8CB LDX
+// stated at: $BF:C905 RTS
+//
 // precision: instruction
 //
 //   $BF:C8CB  A6 82        LDX $82

@@ -3,6 +3,11 @@
 // the y speed and the animation rate and returns carry set, with no type
 // test; every other event is lost (carry clear).
 //
+// stated at: $BF:C90D CLC
+// stated at: $BF:C90F STZ
+// stated at: $BF:C917 CLC
+// stated at: $BF:C926 RTS
+//
 // precision: instruction
 //
 //   $BF:C906  A6 82        LDX $82

@@ -9,6 +9,15 @@
 // stores between them (STZ for a zero, LDA #imm and STA abs,X otherwise)
 // are our choice, fixed in length by those addresses.
 //
+// stated at: $BF:C92E CLC
+// stated at: $BF:C930 STZ
+// stated at: $BF:C938 CMP
+// stated at: $BF:C93D CLC
+// stated at: $BF:C95B JSL CODE_BE8086
+// stated at: $BF:C960 RTS
+// stated at: $BF:C983 RTS
+// stated at: $BF:C9A1 RTS
+//
 // precision: instruction
 //
 //   $BF:C927  A6 82        LDX $82

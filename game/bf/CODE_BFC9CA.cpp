@@ -10,6 +10,19 @@
 // and queues the partner's sound ($3E when the active hero is in slot 2,
 // else $3F) through CODE_BFFB2B. HeroIndex is left the partner's.
 // extent: $BF:C9CA-$CA45, the routine's stated addresses
+// stated at: $BF:C9CA LDA
+// stated at: $BF:C9D3 LDA
+// stated at: $BF:C9DB RTS
+// stated at: $BF:C9DC LDX
+// stated at: $BF:C9E3 ASL
+// stated at: $BF:CA23 JSL Player_SetAnimation
+// stated at: $BF:CA27 JSR CODE_BFCA46
+// stated at: $BF:CA2A PLA
+// stated at: $BF:CA33 JSL Player_GetIndexOffset_Far
+// stated at: $BF:CA37 LDA
+// stated at: $BF:CA3F LDA
+// stated at: $BF:CA42 JSR CODE_BFFB2B
+// stated at: $BF:CA45 RTS
 //
 // precision: instruction
 //

@@ -5,6 +5,8 @@
 // distance $0F25/$0F8D = H's x and y minus P's (16-bit, wrapping); $145D
 // and $13E9 = $0600; the target $1491/$14C5 = H's x and y.
 // extent: $BF:CA46-$CA9F, the routine's stated addresses
+// stated at: $BF:CA46 LDA
+// stated at: $BF:CA9F RTS
 //
 // precision: instruction
 //

@@ -3,6 +3,15 @@
 // over $0AE5, clears that bit and makes the waiting word $0E55 the attribute
 // word; otherwise nothing changes.
 //
+// stated at: $BF:CAA0 BIT
+// stated at: $BF:CAA3 BVS
+// stated at: $BF:CAA5 RTS
+// stated at: $BF:CAA6 LDA
+// stated at: $BF:CAA9 CMP
+// stated at: $BF:CAAC BEQ
+// stated at: $BF:CAAE RTS
+// stated at: $BF:CABE RTS
+//
 // precision: instruction
 //
 //   $BF:CAA0  3C 71 12     BIT $1271,X

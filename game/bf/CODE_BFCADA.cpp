@@ -3,6 +3,17 @@
 // as $8000) the sprite is removed and carry is set, else carry clear with X =
 // the slot.
 //
+// stated at: $BF:CADA JSL Player_GetIndexOffset_Far
+// stated at: $BF:CADE LDX
+// stated at: $BF:CAE7 BPL
+// stated at: $BF:CAED CMP
+// stated at: $BF:CAF0 BMI
+// stated at: $BF:CAF2 JSL Sprite_Despawn
+// stated at: $BF:CAF6 SEC
+// stated at: $BF:CAF7 RTS
+// stated at: $BF:CAF8 CLC
+// stated at: $BF:CAF9 RTS
+//
 // precision: instruction
 //
 //   $BF:CADA  22 9C 9B 80  JSL $80:9B9C

@@ -2,6 +2,11 @@
 // its target, the collision flags aged and terrain collision B; falls into
 // CODE_BFCB07 (one animation step, RTL).
 //
+// stated at: $BF:CAFA JSR CODE_BFB12B
+// stated at: $BF:CAFD JSL CODE_BFB18C
+// stated at: $BF:CB01 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CB04 JSR Sprite_TerrainCollisionB
+//
 // precision: instruction
 //
 //   $BF:CAFA  20 2B B1     JSR $B12B

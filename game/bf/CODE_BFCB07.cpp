@@ -1,6 +1,8 @@
 // One animation step of the buddy; falls into CODE_BFCB0B, whose RTL ends
 // the sprite's frame.
 //
+// stated at: $BF:CB07 JSL Anim_Advance
+//
 // precision: instruction
 //
 //   $BF:CB07  22 E1 80 BE  JSL $BE:80E1

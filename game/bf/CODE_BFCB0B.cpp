@@ -1,5 +1,7 @@
 // The buddy states' shared end: RTL to the slot walk.
 //
+// stated at: $BF:CB0B RTL
+//
 // precision: instruction
 //
 //   $BF:CB0B  6B           RTL

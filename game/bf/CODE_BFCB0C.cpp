@@ -2,6 +2,12 @@
 // one animation step; a hero 512 pixels away removes the sprite (no
 // movement, no animation); otherwise the ground movement step.
 //
+// stated at: $BF:CB0C JSR CODE_BFC906
+// stated at: $BF:CB0F BCS CODE_BFCB07
+// stated at: $BF:CB11 JSR CODE_BFCADA
+// stated at: $BF:CB14 BCS CODE_BFCB0B
+// stated at: $BF:CB16 BRA CODE_BFCAFA
+//
 // precision: instruction
 //
 //   $BF:CB0C  20 06 C9     JSR $C906

@@ -2,6 +2,14 @@
 // events (event 8 or $10 taken: one animation step and the frame ends);
 // otherwise the buddy is placed on its rider and animates.
 //
+// stated at: $BF:CB18 LDX
+// stated at: $BF:CB1A JSR CODE_BFCAA0
+// stated at: $BF:CB1D JSR CODE_BFC927
+// stated at: $BF:CB20 BCS CODE_BFCB07
+// stated at: $BF:CB22 JSR CODE_BFC8CB
+// stated at: $BF:CB25 JSL Anim_Advance
+// stated at: $BF:CB29 RTL
+//
 // precision: instruction
 //
 //   $BF:CB18  A6 82        LDX $82

@@ -3,6 +3,15 @@
 // turns first: bit 14 of the attribute word toggled, x speed and
 // target $0400, negated when the new bit 14 is set.
 //
+// stated at: $BF:CB2A JSR CODE_BFC906
+// stated at: $BF:CB2D BCS CODE_BFCB07
+// stated at: $BF:CB2F JSR CODE_BFCADA
+// stated at: $BF:CB32 BCS CODE_BFCB0B
+// stated at: $BF:CB34 LDX
+// stated at: $BF:CB3C BNE $BF:CB40
+// stated at: $BF:CB3E BRA CODE_BFCAFA
+// stated at: $BF:CB5B BRA $BF:CB3E
+//
 // precision: instruction
 //
 //   $BF:CB2A  20 06 C9     JSR $C906

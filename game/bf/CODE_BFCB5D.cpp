@@ -4,6 +4,22 @@
 // counter / 2 mod 16), as the high byte, and it moves without gravity. The
 // data bank is left at $BF.
 //
+// stated at: $BF:CB5D JSR CODE_BFCC24
+// stated at: $BF:CB60 BCC $BF:CB63
+// stated at: $BF:CB62 RTL
+// stated at: $BF:CB65 LDX
+// stated at: $BF:CB67 LDA
+// stated at: $BF:CB69 LSR
+// stated at: $BF:CB6A BCC $BF:CB6F
+// stated at: $BF:CB6C LDA
+// stated at: $BF:CB6F AND
+// stated at: $BF:CB79 XBA
+// stated at: $BF:CB7A STA
+// stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CB80 JSR Sprite_TerrainCollisionA
+// stated at: $BF:CB83 JSL Anim_Advance
+// stated at: $BF:CB87 RTL
+//
 // precision: instruction
 //
 //   $BF:CB5D  20 24 CC     JSR $CC24

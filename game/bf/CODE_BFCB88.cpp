@@ -2,6 +2,10 @@
 // its own code: an event taken skips the placement, the animation step runs
 // either way.
 //
+// stated at: $BF:CB90 BCS $BF:CB95
+// stated at: $BF:CB95 JSL
+// stated at: $BF:CB99 RTL
+//
 // precision: instruction
 //
 //   $BF:CB88  A6 82        LDX $82

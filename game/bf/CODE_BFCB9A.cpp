@@ -1,5 +1,7 @@
 // Empty state of the buddy: RTL, changing nothing.
 //
+// stated at: $BF:CB9A RTL
+//
 // precision: instruction
 //
 //   $BF:CB9A  6B           RTL

@@ -4,6 +4,20 @@
 // (speed $0200, negated when the new bit 14 is set); then it moves without gravity
 // and animates.
 //
+// stated at: $BF:CB9B JSR CODE_BFCC24
+// stated at: $BF:CB9E BCC $BF:CBA1
+// stated at: $BF:CBA0 RTL
+// stated at: $BF:CBA1 JSR CODE_BFCBF9
+// stated at: $BF:CBA4 BCC $BF:CBAA
+// stated at: $BF:CBA6 JML Sprite_Despawn
+// stated at: $BF:CBAA LDX
+// stated at: $BF:CBB2 BNE $BF:CBB6
+// stated at: $BF:CBB4 BRA $BF:CBD1
+// stated at: $BF:CBD1 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CBD4 JSR Sprite_TerrainCollisionA
+// stated at: $BF:CBD7 JSL Anim_Advance
+// stated at: $BF:CBDB RTL
+//
 // precision: instruction
 //
 //   $BF:CB9B  20 24 CC     JSR $CC24

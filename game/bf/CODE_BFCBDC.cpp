@@ -2,6 +2,15 @@
 // as in the riding states (an event taken: one animation step, the frame
 // ends); otherwise x = y = 0, whatever the link, and one animation step.
 //
+// stated at: $BF:CBDC LDX
+// stated at: $BF:CBDE JSR CODE_BFCAA0
+// stated at: $BF:CBE1 JSR CODE_BFC927
+// stated at: $BF:CBE4 BCC $BF:CBE9
+// stated at: $BF:CBE6 JMP CODE_BFCB07
+// stated at: $BF:CBE9 LDX
+// stated at: $BF:CBF4 JSL Anim_Advance
+// stated at: $BF:CBF8 RTL
+//
 // precision: instruction
 //
 //   $BF:CBDC  A6 82        LDX $82

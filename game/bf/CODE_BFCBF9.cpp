@@ -2,6 +2,13 @@
 // word $14C5 is set to 300 (carry clear); outside it is decremented, and
 // carry is set (remove now) when it goes negative.
 //
+// stated at: $BF:CBF9 JSL CODE_BDF7D0
+// stated at: $BF:CBFD BCC $BF:CC0A
+// stated at: $BF:CC04 BMI $BF:CC08
+// stated at: $BF:CC06 CLC
+// stated at: $BF:CC08 SEC
+// stated at: $BF:CC13 RTS
+//
 // precision: instruction
 //
 //   $BF:CBF9  22 D0 F7 BD  JSL $BD:F7D0

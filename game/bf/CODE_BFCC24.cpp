@@ -14,6 +14,17 @@
 // abs,Y for the offsets) are our choice, fixed in length by those
 // addresses.
 //
+// stated at: $BF:CC24 JSL Sprite_ComputeHitbox
+// stated at: $BF:CC2B JSL CODE_BBA574
+// stated at: $BF:CC2F BCS
+// stated at: $BF:CC31 CLC
+// stated at: $BF:CC32 RTS
+// stated at: $BF:CC3B DEC
+// stated at: $BF:CCCA PHX
+// stated at: $BF:CCD2 JSL CODE_BE8092
+// stated at: $BF:CCD6 PLX
+// stated at: $BF:CCDA RTS
+//
 // precision: instruction
 //
 //   $BF:CC24  22 D5 A4 BB  JSL $BB:A4D5

@@ -6,6 +6,8 @@
 // link word is not tested: 0 reads the words of slot offset 0. Returns X =
 // the slot, Y = the link, A = the new attribute word.
 //
+// stated at: $BF:CD15 RTS
+//
 // precision: instruction
 //
 //   $BF:CCDB  A6 82        LDX $82

@@ -2,6 +2,10 @@
 // word 0, target X speed 0; runs on into the free keg CODE_BFCEBF in the
 // same frame.
 //
+// stated at: $BF:CEB2 TYX
+// stated at: $BF:CEB9 STZ
+// stated at: $BF:CEBC STZ
+//
 // precision: instruction
 //
 //   $BF:CEB2  BB           TYX

@@ -2,6 +2,10 @@
 // CODE_BFCF42 (animation and removal test only); otherwise the full
 // movement step CODE_BFCF32.
 //
+// stated at: $BF:CEBF JSR CODE_BFCD16
+// stated at: $BF:CEC2 BCS CODE_BFCF42
+// stated at: $BF:CEC4 BRA CODE_BFCF32
+//
 // precision: instruction
 //
 //   $BF:CEBF  20 16 CD     JSR $CD16

@@ -5,6 +5,16 @@
 // a steel keg (type $22, into CODE_BFCEDD) and breaks up any other type
 // (CODE_BFCF0A).
 //
+// stated at: $BF:CEC6 JSR CODE_BFCD72
+// stated at: $BF:CEC9 BCS CODE_BFCF19
+// stated at: $BF:CECB JSR CODE_BFCCDB
+// stated at: $BF:CECE JSR CODE_BFD2B0
+// stated at: $BF:CED1 BCC CODE_BFCF08
+// stated at: $BF:CED3 LDX
+// stated at: $BF:CED5 LDA
+// stated at: $BF:CED8 CMP
+// stated at: $BF:CEDB BNE CODE_BFCF0A
+//
 // precision: instruction
 //
 //   $BF:CEC6  20 72 CD     JSR $CD72

@@ -11,6 +11,12 @@
 // store the interpreter runs on from $BF:CEF2 through the cartridge's own
 // bytes; the stores after the gap are listed for the load-time check.
 //
+// stated at: $BF:CEDD STZ
+// stated at: $BF:CEE0 LDA
+// stated at: $BF:CEFB STZ
+// stated at: $BF:CEFE STZ
+// stated at: $BF:CF07 RTL
+//
 // precision: instruction
 //
 //   $BF:CEDD  9E A1 11     STZ $11A1,X

@@ -3,6 +3,9 @@
 // ($16F5 = 0); then the break-up CODE_BFD04A. The class, speeds and state
 // word are left as they are.
 //
+// stated at: $BF:CF0A LDA
+// stated at: $BF:CF16 JMP
+//
 // precision: instruction
 //
 //   $BF:CF0A  BD 75 13     LDA $1375,X

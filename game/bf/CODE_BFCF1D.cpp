@@ -3,6 +3,14 @@
 // its target (CODE_BFB18C), the collision flags aged, terrain collision B,
 // the slope push and the animation tick; RTL to the caller.
 //
+// stated at: $BF:CF1D JSR CODE_BFB12B
+// stated at: $BF:CF20 JSL CODE_BFB18C
+// stated at: $BF:CF24 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CF27 JSR Sprite_TerrainCollisionB
+// stated at: $BF:CF2A JSR CODE_BFA575
+// stated at: $BF:CF2D JSL Anim_Advance
+// stated at: $BF:CF31 RTL
+//
 // precision: instruction
 //
 //   $BF:CF1D  20 2B B1     JSR $B12B

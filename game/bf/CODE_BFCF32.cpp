@@ -2,6 +2,9 @@
 // + $FF90, floored at $F800) and the X speed approaching its target
 // (CODE_BFB18C); runs on into CODE_BFCF39.
 //
+// stated at: $BF:CF32 JSR CODE_BFB12B
+// stated at: $BF:CF35 JSL CODE_BFB18C
+//
 // precision: instruction
 //
 //   $BF:CF32  20 2B B1     JSR $B12B

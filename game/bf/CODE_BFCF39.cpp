@@ -2,6 +2,10 @@
 // collision flags aged, terrain collision B (moves by the speeds, lands,
 // stops at walls) and the slope push; runs on into CODE_BFCF42.
 //
+// stated at: $BF:CF39 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:CF3C JSR Sprite_TerrainCollisionB
+// stated at: $BF:CF3F JSR CODE_BFA575
+//
 // precision: instruction
 //
 //   $BF:CF39  20 9A A8     JSR $A89A

@@ -2,6 +2,14 @@
 // removal test CODE_BDF4EE unless bit 15 of $1271,X exempts the keg; RTL
 // to the sprite pass.
 //
+// stated at: $BF:CF42 JSL Anim_Advance
+// stated at: $BF:CF46 LDX
+// stated at: $BF:CF48 LDA
+// stated at: $BF:CF4B BMI
+// stated at: $BF:CF4D JSL CODE_BDF4EE
+// stated at: $BF:CF51 RTL
+// stated at: $BF:CF52 RTL
+//
 // precision: instruction
 //
 //   $BF:CF42  22 E1 80 BE  JSL $BE:80E1

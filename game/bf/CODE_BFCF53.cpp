@@ -18,6 +18,102 @@
 // (CODE_BDF435), for type $26 in the normal window test (CODE_BDF7D0),
 // outside which it is destroyed (CODE_BFD044).
 // extent: $BF:CF53-$D043, the routine's stated addresses
+// stated at: $BF:CF53 LDX
+// stated at: $BF:CF55 LDA
+// stated at: $BF:CF58 BMI $CF65
+// stated at: $BF:CF5A DEC
+// stated at: $BF:CF5D BNE $CF65
+// stated at: $BF:CF5F LDA
+// stated at: $BF:CF62 STA
+// stated at: $BF:CF65 JSR CODE_BFCD16
+// stated at: $BF:CF68 BCS CODE_BFCF42
+// stated at: $BF:CF6A JSR CODE_BFD1EA
+// stated at: $BF:CF6D BCC $CF81
+// stated at: $BF:CF6F LDA
+// stated at: $BF:CF72 CMP
+// stated at: $BF:CF75 BEQ
+// stated at: $BF:CF77 CMP
+// stated at: $BF:CF7A BEQ
+// stated at: $BF:CF7C CMP
+// stated at: $BF:CF7F BEQ
+// stated at: $BF:CF81 JSR CODE_BFD1C3
+// stated at: $BF:CF84 BCC $CF8E
+// stated at: $BF:CF86 LDA
+// stated at: $BF:CF89 CMP
+// stated at: $BF:CF8C BNE
+// stated at: $BF:CF8E LDA
+// stated at: $BF:CF91 BPL $CF9A
+// stated at: $BF:CF93 JSR CODE_BFD30D
+// stated at: $BF:CF96 BCC $CFC3
+// stated at: $BF:CF98 BRA $CFAF
+// stated at: $BF:CF9A LDA
+// stated at: $BF:CF9D BMI $CFAA
+// stated at: $BF:CF9F JSR CODE_BFD2AB
+// stated at: $BF:CFA2 BRA $CFAD
+// stated at: $BF:CFA4 JMP CODE_BFD044
+// stated at: $BF:CFA7 JMP CODE_BFD04A
+// stated at: $BF:CFAA JSR CODE_BFD2B0
+// stated at: $BF:CFAD BCC $CFC3
+// stated at: $BF:CFAF LDX
+// stated at: $BF:CFB1 LDA
+// stated at: $BF:CFB4 CMP
+// stated at: $BF:CFB7 BEQ
+// stated at: $BF:CFB9 CMP
+// stated at: $BF:CFBC BEQ
+// stated at: $BF:CFBE CMP
+// stated at: $BF:CFC1 BEQ
+// stated at: $BF:CFC3 LDX
+// stated at: $BF:CFC5 LDA
+// stated at: $BF:CFC8 BMI
+// stated at: $BF:CFCA LDA
+// stated at: $BF:CFCD JSL CODE_BBA4C8
+// stated at: $BF:CFD1 LDA
+// stated at: $BF:CFD4 JSL CODE_BBA574
+// stated at: $BF:CFD8 BCC
+// stated at: $BF:CFDA LDY
+// stated at: $BF:CFDC LDX
+// stated at: $BF:CFDE LDA
+// stated at: $BF:CFE1 BPL
+// stated at: $BF:CFE3 LDA
+// stated at: $BF:CFE6 CMP
+// stated at: $BF:CFE9 BNE
+// stated at: $BF:CFEB LDY
+// stated at: $BF:CFED DEY
+// stated at: $BF:CFEE DEY
+// stated at: $BF:CFEF LDA
+// stated at: $BF:CFF2 BNE
+// stated at: $BF:CFF4 LDY
+// stated at: $BF:CFF6 LDA
+// stated at: $BF:CFF9 SEC
+// stated at: $BF:CFFA SBC
+// stated at: $BF:CFFD CMP
+// stated at: $BF:D000 BMI
+// stated at: $BF:D002 LDA
+// stated at: $BF:D005 STA
+// stated at: $BF:D008 LDA
+// stated at: $BF:D00B BIT
+// stated at: $BF:D00E BVS $D016
+// stated at: $BF:D010 SEC
+// stated at: $BF:D011 SBC
+// stated at: $BF:D014 BRA $D01A
+// stated at: $BF:D016 CLC
+// stated at: $BF:D017 ADC
+// stated at: $BF:D01A STA
+// stated at: $BF:D01D JSR CODE_BFD195
+// stated at: $BF:D020 LDA
+// stated at: $BF:D023 STA
+// stated at: $BF:D026 JSR CODE_BFD08F
+// stated at: $BF:D029 LDX
+// stated at: $BF:D02B LDA
+// stated at: $BF:D02E BMI CODE_BFD08B
+// stated at: $BF:D030 LDA
+// stated at: $BF:D033 CMP
+// stated at: $BF:D036 BEQ $D03D
+// stated at: $BF:D038 JSL CODE_BDF435
+// stated at: $BF:D03C RTL
+// stated at: $BF:D03D JSL CODE_BDF7D0
+// stated at: $BF:D041 BCS CODE_BFD044
+// stated at: $BF:D043 RTL
 //
 // precision: instruction
 //

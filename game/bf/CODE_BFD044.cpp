@@ -2,6 +2,8 @@
 // A = 10; a sprite at slot offset 6 or above is knocked away) and falls
 // into the break-up CODE_BFD04A whatever the carry.
 //
+// stated at: $BF:D047 JSR CODE_BFD2B3
+//
 // precision: instruction
 //
 //   $BF:D044  A9 0A 00     LDA #$000A

@@ -5,6 +5,17 @@
 // failures are not looked at, so a piece may take the keg's own slot) and
 // sound effect $14 is queued. RTL to the sprite pass.
 //
+// stated at: $BF:D04F CMP
+// stated at: $BF:D052 BEQ CODE_BFD06E
+// stated at: $BF:D054 CMP
+// stated at: $BF:D059 JSL CODE_BCBC37
+// stated at: $BF:D05D JSR CODE_BFC9CA
+// stated at: $BF:D060 JSL Sprite_Despawn
+// stated at: $BF:D064 JSR CODE_BFD283
+// stated at: $BF:D067 LDA
+// stated at: $BF:D06A JSR Sound_QueueSFX
+// stated at: $BF:D06D RTL
+//
 // precision: instruction
 //
 //   $BF:D04A  A6 82        LDX $82

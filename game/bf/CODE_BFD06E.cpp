@@ -4,6 +4,16 @@
 // (CODE_B58000; a failed spawn does not stop the next). No sound here. RTL
 // to the sprite pass.
 //
+// stated at: $BF:D06E JSL Sprite_Despawn
+// stated at: $BF:D072 LDA
+// stated at: $BF:D075 JSL CODE_BE96FA
+// stated at: $BF:D079 JSR CODE_BFD298
+// stated at: $BF:D07C LDY
+// stated at: $BF:D07F JSL CODE_B58000
+// stated at: $BF:D083 LDY
+// stated at: $BF:D086 JSL CODE_B58000
+// stated at: $BF:D08A RTL
+//
 // precision: instruction
 //
 //   $BF:D06E  22 76 F4 BD  JSL $BD:F476

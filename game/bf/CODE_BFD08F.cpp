@@ -1,6 +1,12 @@
 // A hero's sound when it lands on the keg: Y = its slot offset; effect $3F
 // for the hero in slot 2, $3E for any other Y (CODE_BFFB2B). RTS.
 //
+// stated at: $BF:D092 CPY
+// stated at: $BF:D095 BEQ $D09A
+// stated at: $BF:D097 LDA
+// stated at: $BF:D09A JSR CODE_BFFB2B
+// stated at: $BF:D09D RTS
+//
 // precision: instruction
 //
 //   $BF:D08F  A9 3F 00     LDA #$003F

@@ -6,6 +6,25 @@
 // (CODE_BFD1C3) and hit test with hitbox record 3 (CODE_BFD2B0), their
 // carries unused; RTL to the sprite pass.
 // extent: $BF:D09E-$D0DC, the routine's stated addresses
+// stated at: $BF:D09E JSR CODE_BFCD16
+// stated at: $BF:D0A1 BCC $D0A6
+// stated at: $BF:D0A3 JMP CODE_BFCF42
+// stated at: $BF:D0A6 LDA
+// stated at: $BF:D0A9 JSL CODE_BBA4C8
+// stated at: $BF:D0AD LDA
+// stated at: $BF:D0B0 JSL CODE_BBA574
+// stated at: $BF:D0B4 BCC $D0CB
+// stated at: $BF:D0B6 LDY
+// stated at: $BF:D0BD BNE $D0CB
+// stated at: $BF:D0BF LDY
+// stated at: $BF:D0C4 BPL $D0CB
+// stated at: $BF:D0C6 JSR CODE_BFD195
+// stated at: $BF:D0C9 BRA $D0D3
+// stated at: $BF:D0CB LDX
+// stated at: $BF:D0D3 JSR CODE_BFD221
+// stated at: $BF:D0D6 JSR CODE_BFD1C3
+// stated at: $BF:D0D9 JSR CODE_BFD2B0
+// stated at: $BF:D0DC RTL
 //
 // precision: instruction
 //

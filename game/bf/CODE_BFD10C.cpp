@@ -7,6 +7,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D10C-$D11E, up to the next label CODE_BFD11F
 // free bytes: none
+// stated at: $BF:D11C JMP
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D1C3-$D1E9, up to the next label CODE_BFD1EA
 // free bytes: none
+// stated at: $BF:D1E9 RTS
 //
 // precision: reconstructed
 //

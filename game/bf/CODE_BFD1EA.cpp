@@ -11,6 +11,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D1EA-$D20F, up to the next label CODE_BFD210
 // free bytes: none
+// stated at: $BF:D1F0 JSL CODE_BFCF1D
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D212-$D220, up to the next label CODE_BFD221
 // free bytes: none
+// stated at: $BF:D220 RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D221-$D27E, up to the next label CODE_BFD27F
 // free bytes: none
+// stated at: $BF:D27E RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,9 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D33F-$D356, up to the next label CODE_BFD357
 // free bytes: none
+// stated at: $BF:D34B RTS
+// stated at: $BF:D354 RTS
+// stated at: $BF:D356 RTS
 //
 // precision: reconstructed
 //

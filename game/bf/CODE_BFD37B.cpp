@@ -4,6 +4,8 @@
 // $11. Returns carry clear on both paths (X = the box's slot).
 //
 // free bytes: $BF:D37B $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D383 RTS
+// stated at: $BF:D39E RTS
 //
 // precision: reconstructed
 //

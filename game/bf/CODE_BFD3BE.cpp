@@ -5,6 +5,7 @@
 // check, RTL.
 //
 // free bytes: $BF:D3D6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D3F2 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 //
 // free bytes: $BF:D3F7 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D41E $BF:D428 BRA, not JMP (shortest)
+// stated at: $BF:D418 JSR CODE_BFD42B
+// stated at: $BF:D422 JSR CODE_BFD42B
 //
 // precision: reconstructed
 //

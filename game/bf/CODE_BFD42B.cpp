@@ -5,6 +5,8 @@
 // more pixels below the top; carry set otherwise.
 //
 // free bytes: none
+// stated at: $BF:D45F RTS
+// stated at: $BF:D461 RTS
 //
 // precision: reconstructed
 //

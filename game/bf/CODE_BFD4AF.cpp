@@ -5,6 +5,12 @@
 //
 // free bytes: $BF:D4AF $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D4C2 BRA, not JMP (shortest)
+// stated at: $BF:D4AF block
+// stated at: $BF:D4BA block
+// stated at: $BF:D4BF block
+// stated at: $BF:D4C4 block
+// stated at: $BF:D4C7 block
+// stated at: $BF:D4D1 JMP $D551
 //
 // precision: reconstructed
 //

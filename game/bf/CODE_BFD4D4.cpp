@@ -3,6 +3,13 @@
 // once the letter show timer is 0: state 3. RTL.
 //
 // free bytes: $BF:D4D7 BIT #$0010 as the steps name it (mnemonic)
+// stated at: $BF:D4D4 block
+// stated at: $BF:D4DC block
+// stated at: $BF:D4E1 block
+// stated at: $BF:D4E7 block
+// stated at: $BF:D4E7 RTL
+// stated at: $BF:D4E8 block
+// stated at: $BF:D4F4 RTL
 //
 // precision: reconstructed
 //

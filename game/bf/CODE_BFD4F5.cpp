@@ -2,6 +2,8 @@
 // the home column (the home word's low byte as the pixel), state 4; RTL.
 //
 // free bytes: $BF:D4F5 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D4F5 block
+// stated at: $BF:D50D RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,12 @@
 // through CODE_BDF491. RTL.
 //
 // free bytes: $BF:D50E $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D50E block
+// stated at: $BF:D51C block
+// stated at: $BF:D521 block
+// stated at: $BF:D521 JSL $BD:F491
+// stated at: $BF:D525 block
+// stated at: $BF:D525 RTL
 //
 // precision: reconstructed
 //

@@ -4,6 +4,12 @@
 // state 1. RTL.
 //
 // free bytes: $BF:D526 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D526 block
+// stated at: $BF:D52D block
+// stated at: $BF:D539 block
+// stated at: $BF:D543 RTL
+// stated at: $BF:D544 block
+// stated at: $BF:D550 RTL
 //
 // precision: reconstructed
 //

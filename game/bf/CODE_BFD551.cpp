@@ -5,6 +5,16 @@
 // one block, so no yield stops in 8-bit mode) and a life added. RTL.
 //
 // free bytes: none
+// stated at: $BF:D551 block
+// stated at: $BF:D551 JSR CODE_BFD5FB
+// stated at: $BF:D554 block
+// stated at: $BF:D556 block
+// stated at: $BF:D56D block
+// stated at: $BF:D56D SEP
+// stated at: $BF:D574 REP
+// stated at: $BF:D576 JSL CODE_B6A84B
+// stated at: $BF:D57A block
+// stated at: $BF:D57A RTL
 //
 // precision: reconstructed
 //

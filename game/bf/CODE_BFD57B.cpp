@@ -6,6 +6,16 @@
 // whatever it is. RTL.
 //
 // free bytes: none
+// stated at: $BF:D57B block
+// stated at: $BF:D581 block
+// stated at: $BF:D589 block
+// stated at: $BF:D58F RTL
+// stated at: $BF:D590 block
+// stated at: $BF:D596 RTL
+// stated at: $BF:D597 block
+// stated at: $BF:D5BC block
+// stated at: $BF:D5C5 block
+// stated at: $BF:D5C5 RTL
 //
 // precision: reconstructed
 //

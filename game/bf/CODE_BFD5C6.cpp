@@ -2,6 +2,11 @@
 // goes negative: the next state and the letter's sound. RTL.
 //
 // free bytes: none
+// stated at: $BF:D5C6 block
+// stated at: $BF:D5CC block
+// stated at: $BF:D5CF JSR CODE_BFD717
+// stated at: $BF:D5D2 block
+// stated at: $BF:D5D2 RTL
 //
 // precision: reconstructed
 //

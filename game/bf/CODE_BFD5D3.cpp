@@ -4,6 +4,16 @@
 // its slot through CODE_BDF491 (which reloads X from dp $82). RTL.
 //
 // free bytes: none
+// stated at: $BF:D5D3 block
+// stated at: $BF:D5D3 JSR CODE_BFD5FB
+// stated at: $BF:D5D6 block
+// stated at: $BF:D5D8 block
+// stated at: $BF:D5E3 block
+// stated at: $BF:D5F2 JSL Sound_QueueSFX_Alt2_Far
+// stated at: $BF:D5F6 block
+// stated at: $BF:D5F6 JSL CODE_BDF491
+// stated at: $BF:D5FA block
+// stated at: $BF:D5FA RTL
 //
 // precision: reconstructed
 //

@@ -4,6 +4,12 @@
 // leaves Y = $FFFF and N set only when both were already on it.
 //
 // free bytes: $BF:D5FE $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D5FB block
+// stated at: $BF:D60B JSR CODE_BFD62B
+// stated at: $BF:D60E block
+// stated at: $BF:D61F JSR CODE_BFD62B
+// stated at: $BF:D622 block
+// stated at: $BF:D62A RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,19 @@
 // borrow), at least $0080 in size.
 //
 // free bytes: none
+// stated at: $BF:D62B block
+// stated at: $BF:D62D block
+// stated at: $BF:D62F block
+// stated at: $BF:D634 block
+// stated at: $BF:D63C block
+// stated at: $BF:D63F RTS
+// stated at: $BF:D640 block
+// stated at: $BF:D645 block
+// stated at: $BF:D650 block
+// stated at: $BF:D653 block
+// stated at: $BF:D653 RTS
+// stated at: $BF:D654 block
+// stated at: $BF:D655 RTS
 //
 // precision: reconstructed
 //

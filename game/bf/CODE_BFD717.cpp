@@ -3,6 +3,10 @@
 // the subtraction wraps) through the class-$07 request. X and Y kept.
 //
 // free bytes: none
+// stated at: $BF:D717 block
+// stated at: $BF:D725 JSL CODE_BFFB3A
+// stated at: $BF:D729 block
+// stated at: $BF:D729 RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,15 @@
 // off-screen check and RTL.
 //
 // free bytes: none
+// stated at: $BF:D746 block
+// stated at: $BF:D746 JSL Anim_Advance
+// stated at: $BF:D74A block
+// stated at: $BF:D74A JSR CODE_BFD814
+// stated at: $BF:D74D block
+// stated at: $BF:D74F block
+// stated at: $BF:D74F JSL CODE_BDF4EE
+// stated at: $BF:D753 block
+// stated at: $BF:D753 RTL
 //
 // precision: reconstructed
 //

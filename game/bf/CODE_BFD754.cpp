@@ -2,6 +2,9 @@
 // hand out, then the release start (fall-through into CODE_BFD760).
 //
 // free bytes: $BF:D758 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D754 block
+// stated at: $BF:D754 JSL CODE_BCBC37
+// stated at: $BF:D758 block
 //
 // precision: reconstructed
 //

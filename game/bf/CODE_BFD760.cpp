@@ -4,6 +4,7 @@
 // first frame (fall-through). The count is whatever $1375 holds.
 //
 // free bytes: $BF:D760 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D760 block
 //
 // precision: reconstructed
 //

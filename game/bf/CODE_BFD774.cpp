@@ -9,6 +9,26 @@
 // free bytes: $BF:D774 $BF:D78E $BF:D7BD $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D77B $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:D78C $86 direct page, not absolute $0086 (shortest)
+// stated at: $BF:D774 block
+// stated at: $BF:D77B block
+// stated at: $BF:D782 block
+// stated at: $BF:D782 RTL
+// stated at: $BF:D783 block
+// stated at: $BF:D786 JSL CODE_B5801C
+// stated at: $BF:D78A block
+// stated at: $BF:D78C block
+// stated at: $BF:D790 JSR CODE_BFFA51
+// stated at: $BF:D793 block
+// stated at: $BF:D79D JSR CODE_BFFA51
+// stated at: $BF:D7A0 block
+// stated at: $BF:D7AA block
+// stated at: $BF:D7AA RTL
+// stated at: $BF:D7AB block
+// stated at: $BF:D7B1 JSL CODE_BFD862
+// stated at: $BF:D7B5 block
+// stated at: $BF:D7B7 block
+// stated at: $BF:D7BA JSR Sound_QueueSFX
+// stated at: $BF:D7BD block
 //
 // precision: reconstructed
 //

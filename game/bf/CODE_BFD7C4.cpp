@@ -2,6 +2,7 @@
 // the sprite pass's long call.
 //
 // free bytes: none
+// stated at: $BF:D7C4 block
 //
 // precision: reconstructed
 //

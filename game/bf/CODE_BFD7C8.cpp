@@ -1,6 +1,8 @@
 // Shared return of the banana bunch's release: RTL.
 //
 // free bytes: none
+// stated at: $BF:D7C8 block
+// stated at: $BF:D7C8 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // (fall-through).
 //
 // free bytes: none
+// stated at: $BF:D7C9 block
+// stated at: $BF:D7C9 JSL CODE_BFD823
 //
 // precision: reconstructed
 //

@@ -5,6 +5,19 @@
 //
 // free bytes: $BF:D7DC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D7E6 BRA, not JMP (shortest)
+// stated at: $BF:D7CD block
+// stated at: $BF:D7CD JSL Anim_Advance
+// stated at: $BF:D7D1 block
+// stated at: $BF:D7D1 JSL CODE_BFD834
+// stated at: $BF:D7D5 block
+// stated at: $BF:D7D7 block
+// stated at: $BF:D7D7 JSR CODE_BFD814
+// stated at: $BF:D7DA block
+// stated at: $BF:D7DC block
+// stated at: $BF:D7E6 block
+// stated at: $BF:D7E6 BRA
+// stated at: $BF:D7E8 block
+// stated at: $BF:D7E8 RTL
 //
 // precision: reconstructed
 //

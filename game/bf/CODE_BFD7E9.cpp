@@ -3,6 +3,8 @@
 // drops by 1; then the release start CODE_BFD760 (BRL) in this frame.
 //
 // free bytes: $BF:D7E9 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D7E9 block
+// stated at: $BF:D7FA BRL
 //
 // precision: reconstructed
 //

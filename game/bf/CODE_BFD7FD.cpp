@@ -2,6 +2,8 @@
 // frame of CODE_BFD801 (fall-through).
 //
 // free bytes: none
+// stated at: $BF:D7FD block
+// stated at: $BF:D7FD JSL CODE_BFD823
 //
 // precision: reconstructed
 //

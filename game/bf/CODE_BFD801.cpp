@@ -2,6 +2,16 @@
 // removed), touch test (touched: CODE_BFD811); else RTL. No group test.
 //
 // free bytes: none
+// stated at: $BF:D801 block
+// stated at: $BF:D801 JSL Anim_Advance
+// stated at: $BF:D805 block
+// stated at: $BF:D805 JSL CODE_BFD834
+// stated at: $BF:D809 block
+// stated at: $BF:D80B block
+// stated at: $BF:D80B JSR CODE_BFD814
+// stated at: $BF:D80E block
+// stated at: $BF:D810 block
+// stated at: $BF:D810 RTL
 //
 // precision: reconstructed
 //

@@ -2,6 +2,8 @@
 // the count the bunch already holds.
 //
 // free bytes: none
+// stated at: $BF:D811 block
+// stated at: $BF:D811 BRL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,12 @@
 // phase can be touched). RTS with carry set when touched.
 //
 // free bytes: none
+// stated at: $BF:D814 block
+// stated at: $BF:D817 JSL CODE_BBA4C8
+// stated at: $BF:D81B block
+// stated at: $BF:D81E JSL CODE_BBA574
+// stated at: $BF:D822 block
+// stated at: $BF:D822 RTS
 //
 // precision: reconstructed
 //

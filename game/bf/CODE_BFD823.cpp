@@ -3,6 +3,7 @@
 // returns to the caller).
 //
 // free bytes: $BF:D823 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D823 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,17 @@
 //
 // free bytes: $BF:D834 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D853 BRA, not JMP (shortest)
+// stated at: $BF:D834 block
+// stated at: $BF:D83B block
+// stated at: $BF:D843 block
+// stated at: $BF:D848 block
+// stated at: $BF:D84D block
+// stated at: $BF:D855 block
+// stated at: $BF:D85A block
+// stated at: $BF:D860 block
+// stated at: $BF:D860 LSR
+// stated at: $BF:D861 block
+// stated at: $BF:D861 RTL
 //
 // precision: reconstructed
 //

@@ -13,6 +13,9 @@
 //
 // free bytes: $BF:D885 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BF:D8A1 $86 direct page, not absolute $0086 (shortest)
+// stated at: $BF:D8C1 RTL
+// stated at: $BF:D8C3 RTL
+// stated at: $BF:D8CC RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // the length.
 //
 // free bytes: none
+// stated at: $BF:D8D9 RTL
 //
 // precision: reconstructed
 //

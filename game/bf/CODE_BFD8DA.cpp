@@ -4,6 +4,8 @@
 // RTL at $BF:D8DD.
 //
 // free bytes: none
+// stated at: $BF:D8DA JSR CODE_BFD8DE
+// stated at: $BF:D8DD RTL
 //
 // precision: reconstructed
 //

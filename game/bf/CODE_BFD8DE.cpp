@@ -6,6 +6,7 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:D8ED RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:DA8A-$DAB6, up to the next label CODE_BFDAB7
 // free bytes: none
+// stated at: $BF:DAAE JSL Anim_Advance
 //
 // precision: reconstructed
 //

@@ -5,6 +5,13 @@
 // test is the sign of the 16-bit difference. X = the current slot, Y = the
 // other.
 // extent: $BF:DAEC-$DB50, the routine's stated addresses
+// stated at: $BF:DAEC LDY
+// stated at: $BF:DAFB LDA
+// stated at: $BF:DB06 LDA
+// stated at: $BF:DB14 LDA
+// stated at: $BF:DB26 LDA
+// stated at: $BF:DB31 LDA
+// stated at: $BF:DB43 LDA
 //
 // precision: instruction
 //

@@ -6,6 +6,21 @@
 // dy. No table, multiplication or division; every test is the sign of the
 // 16-bit difference.
 // extent: $BF:DB51-$DC03, the routine's stated addresses
+// stated at: $BF:DB51 LDY
+// stated at: $BF:DB60 LDA
+// stated at: $BF:DB6B LDA
+// stated at: $BF:DB71 LSR
+// stated at: $BF:DB7E ASL
+// stated at: $BF:DB8B LDA
+// stated at: $BF:DB95 ASL
+// stated at: $BF:DBA2 CMP
+// stated at: $BF:DBB2 LDA
+// stated at: $BF:DBBD LDA
+// stated at: $BF:DBC7 LSR
+// stated at: $BF:DBD4 ASL
+// stated at: $BF:DBE1 LDA
+// stated at: $BF:DBE7 ASL
+// stated at: $BF:DBF4 CMP
 //
 // precision: instruction
 //

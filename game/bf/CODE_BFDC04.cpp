@@ -2,6 +2,9 @@
 // (the animation-script callback that launches heroes off tyres): the carry,
 // OtherSpriteSlot and HitboxScratch are those the test leaves.
 //
+// stated at: $BF:DC04 JSR CODE_BFDC08
+// stated at: $BF:DC07 RTL
+//
 // precision: instruction
 //
 //   $BF:DC04  20 08 DC     JSR $DC08

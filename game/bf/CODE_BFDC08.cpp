@@ -6,6 +6,12 @@
 // second hero is active and only the first one's box overlaps). Leaves A = the
 // active hero's slot, Y = $A534 and X = the last slot examined.
 //
+// stated at: $BF:DC08 JSL Sprite_ComputeHitbox
+// stated at: $BF:DC0C LDA
+// stated at: $BF:DC0F LDY
+// stated at: $BF:DC12 JSL CODE_BBA64A
+// stated at: $BF:DC16 RTS
+//
 // precision: instruction
 //
 //   $BF:DC08  22 D5 A4 BB  JSL $BB:A4D5

@@ -6,6 +6,13 @@
 // of its collision flags is set (ground contact after the next ageing) and
 // bit 0 of its one-frame event word $16FD. Y is kept; DB is $BF on return.
 //
+// stated at: $BF:DC17 PHY
+// stated at: $BF:DC18 JSR CODE_BFDC5B
+// stated at: $BF:DC1B PLY
+// stated at: $BF:DC1C BCS
+// stated at: $BF:DC1E LDX
+// stated at: $BF:DC4C RTS
+//
 // precision: instruction
 //
 //   $BF:DC17  5A           PHY

@@ -7,6 +7,19 @@
 // 16-bit difference. DB = $BF on return. The scan stops only at the end mark;
 // on an image without one the block-start watchdog bounds it.
 //
+// stated at: $BF:DC5B PHK
+// stated at: $BF:DC64 CLC
+// stated at: $BF:DC66 LDA
+// stated at: $BF:DC6C AND
+// stated at: $BF:DC74 LDY
+// stated at: $BF:DC7F INX
+// stated at: $BF:DC85 CMP
+// stated at: $BF:DC8A CMP
+// stated at: $BF:DC8F BIT
+// stated at: $BF:DC94 BRA
+// stated at: $BF:DC96 LDA
+// stated at: $BF:DC9E SEC
+//
 // precision: instruction
 //
 //   $BF:DC5B  4B           PHK

@@ -22,6 +22,37 @@
 // free bytes: $BF:DCFD $B4 direct page, not absolute $00B4 (shortest)
 // free bytes: $BF:DD63 $BF:DD75 $BF:DD7B $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:DD65 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BF:DCCB block
+// stated at: $BF:DCCB JSR CODE_BFDC08
+// stated at: $BF:DCCE block
+// stated at: $BF:DCD0 block
+// stated at: $BF:DCD4 block
+// stated at: $BF:DCD8 block
+// stated at: $BF:DCD9 block
+// stated at: $BF:DCE0 block
+// stated at: $BF:DCE8 block
+// stated at: $BF:DCEF block
+// stated at: $BF:DCFA block
+// stated at: $BF:DD04 block
+// stated at: $BF:DD0C block
+// stated at: $BF:DD15 block
+// stated at: $BF:DD18 block
+// stated at: $BF:DD28 block
+// stated at: $BF:DD2F block
+// stated at: $BF:DD30 block
+// stated at: $BF:DD37 block
+// stated at: $BF:DD38 block
+// stated at: $BF:DD3F block
+// stated at: $BF:DD4D block
+// stated at: $BF:DD53 block
+// stated at: $BF:DD54 block
+// stated at: $BF:DD5B block
+// stated at: $BF:DD5E block
+// stated at: $BF:DD6D block
+// stated at: $BF:DD72 block
+// stated at: $BF:DD77 block
+// stated at: $BF:DD8D block
+// stated at: $BF:DD93 block
 //
 // precision: reconstructed
 //

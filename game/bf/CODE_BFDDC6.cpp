@@ -4,6 +4,17 @@
 // animation, makes itself solid to the active hero (CODE_BFDDEE) and ends in
 // the wide off-screen check.
 // extent: $BF:DDC6-$DDED, the routine's stated addresses
+// stated at: $BF:DDC6 LDA
+// stated at: $BF:DDC9 JSR Player_CallStateRoutine
+// stated at: $BF:DDCC LDX
+// stated at: $BF:DDD3 EOR
+// stated at: $BF:DDD7 CMP
+// stated at: $BF:DDDC LDA
+// stated at: $BF:DDDF STA
+// stated at: $BF:DDE2 JSL Anim_Advance
+// stated at: $BF:DDE6 JSR CODE_BFDDEE
+// stated at: $BF:DDE9 JSL CODE_BDF4EE
+// stated at: $BF:DDED RTL
 //
 // precision: instruction
 //

@@ -9,6 +9,23 @@
 // and when it is not negative the hero's y is put back. Only the hero's y
 // changes.
 // extent: $BF:DDEE-$DE48, the routine's stated addresses
+// stated at: $BF:DDEE JSR CODE_BFDC08
+// stated at: $BF:DDF1 BCS $BF:DDF4
+// stated at: $BF:DDF3 RTS
+// stated at: $BF:DDF4 JSL CODE_B897DA
+// stated at: $BF:DDF8 LDX
+// stated at: $BF:DE0B BMI
+// stated at: $BF:DE0D LDA
+// stated at: $BF:DE12 CMP
+// stated at: $BF:DE17 LDA
+// stated at: $BF:DE1C BRA
+// stated at: $BF:DE1E LDA
+// stated at: $BF:DE23 CLC
+// stated at: $BF:DE2F JSL Collision_GetSurfaceYAtPoint
+// stated at: $BF:DE33 SEC
+// stated at: $BF:DE3F BMI
+// stated at: $BF:DE41 LDX
+// stated at: $BF:DE48 RTS
 //
 // precision: instruction
 //

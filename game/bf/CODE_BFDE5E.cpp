@@ -3,6 +3,9 @@
 // HitboxScratch as the test left them, otherwise it runs on into
 // CODE_BFDE63 and the movement step. It writes no word itself.
 //
+// stated at: $BF:DE5E JSR CODE_BFDC08
+// stated at: $BF:DE61 BCS CODE_BFDE6F
+//
 // precision: instruction
 //
 //   $BF:DE5E  20 08 DC     JSR $DC08

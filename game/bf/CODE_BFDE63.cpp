@@ -6,6 +6,7 @@
 // after it are never reached and are not listed.
 //
 // free bytes: none
+// stated at: $BF:DE63 block
 //
 // precision: reconstructed
 //

@@ -17,6 +17,24 @@
 // free bytes: $BF:DEE0 $A8 direct page, not absolute $00A8 (shortest)
 // free bytes: $BF:DEE3 $B4 direct page, not absolute $00B4 (shortest)
 // free bytes: $BF:DE8B $BF:DEAE BRA, not JMP (shortest)
+// stated at: $BF:DE6F block
+// stated at: $BF:DE76 block
+// stated at: $BF:DE80 block
+// stated at: $BF:DE8B block
+// stated at: $BF:DE8D block
+// stated at: $BF:DE98 block
+// stated at: $BF:DEA4 block
+// stated at: $BF:DEA9 block
+// stated at: $BF:DEAE block
+// stated at: $BF:DEB0 block
+// stated at: $BF:DEB5 block
+// stated at: $BF:DEBA block
+// stated at: $BF:DED9 block
+// stated at: $BF:DEDD block
+// stated at: $BF:DEE0 block
+// stated at: $BF:DEEA block
+// stated at: $BF:DEEF block
+// stated at: $BF:DF01 block
 //
 // precision: reconstructed
 //

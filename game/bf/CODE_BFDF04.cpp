@@ -6,6 +6,12 @@
 // instruction lengths (the no-contact jump a JML).
 //
 // free bytes: $BF:DF0D $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:DF04 block
+// stated at: $BF:DF07 block
+// stated at: $BF:DF09 block
+// stated at: $BF:DF0D block
+// stated at: $BF:DF14 block
+// stated at: $BF:DF17 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // instruction lengths.
 //
 // free bytes: $BF:DF1A $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:DF1A block
+// stated at: $BF:DF21 block
+// stated at: $BF:DF24 block
 //
 // precision: reconstructed
 //

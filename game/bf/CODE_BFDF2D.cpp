@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:DF2D block
+// stated at: $BF:DF30 block
+// stated at: $BF:DF32 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,28 @@
 // gap: $BF:DF8D-$DF95 passed over by the early return's branch; reached by no path
 // free bytes: $BF:DF38 $BF:DF5A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:DF48 $BF:DF73 $BF:DF8B BRA, not JMP (shortest)
+// stated at: $BF:DF35 block
+// stated at: $BF:DF38 block
+// stated at: $BF:DF45 block
+// stated at: $BF:DF4A block
+// stated at: $BF:DF4D block
+// stated at: $BF:DF51 block
+// stated at: $BF:DF54 block
+// stated at: $BF:DF57 block
+// stated at: $BF:DF5A block
+// stated at: $BF:DF64 block
+// stated at: $BF:DF69 block
+// stated at: $BF:DF6B block
+// stated at: $BF:DF70 block
+// stated at: $BF:DF73 block
+// stated at: $BF:DF75 block
+// stated at: $BF:DF7A block
+// stated at: $BF:DF7D block
+// stated at: $BF:DF80 block
+// stated at: $BF:DF83 block
+// stated at: $BF:DF87 block
+// stated at: $BF:DF88 block
+// stated at: $BF:DF96 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,11 @@
 // instruction lengths.
 //
 // free bytes: $BF:DF97 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:DF97 block
+// stated at: $BF:DFA1 block
+// stated at: $BF:DFA5 block
+// stated at: $BF:DFA6 block
+// stated at: $BF:DFAA block
 //
 // precision: reconstructed
 //

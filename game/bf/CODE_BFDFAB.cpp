@@ -8,6 +8,20 @@
 // instruction lengths.
 //
 // free bytes: $BF:DFB1 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:DFAB block
+// stated at: $BF:DFB1 block
+// stated at: $BF:DFBB block
+// stated at: $BF:DFC0 block
+// stated at: $BF:DFC4 block
+// stated at: $BF:DFC9 block
+// stated at: $BF:DFCC block
+// stated at: $BF:DFCF block
+// stated at: $BF:DFD3 block
+// stated at: $BF:DFD6 block
+// stated at: $BF:DFD8 block
+// stated at: $BF:DFDC block
+// stated at: $BF:DFDD block
+// stated at: $BF:DFE0 block
 //
 // precision: reconstructed
 //

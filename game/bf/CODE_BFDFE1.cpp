@@ -18,6 +18,17 @@
 // free bytes: $BF:E005 $B4 direct page, not absolute $00B4 (shortest)
 // free bytes: $BF:E013 $BF:E016 $BF:E024 $BF:E042 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:E021 $BF:E037 $78 direct page, not absolute $0078 (shortest)
+// stated at: $BF:DFE1 block
+// stated at: $BF:DFE5 block
+// stated at: $BF:DFFA block
+// stated at: $BF:DFFB block
+// stated at: $BF:E002 block
+// stated at: $BF:E00C block
+// stated at: $BF:E01C block
+// stated at: $BF:E03B block
+// stated at: $BF:E042 block
+// stated at: $BF:E04C block
+// stated at: $BF:E050 block
 //
 // precision: reconstructed
 //

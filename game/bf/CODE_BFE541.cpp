@@ -17,6 +17,8 @@
 // free bytes: $BF:E54C-$E54E BMI to the firing over the stated RTL at $E54E (shortest)
 // free bytes: $BF:E57A-$E57D LDA $152D,X then TAY for Y = $152D,X, the byte the stated RTL at $E633 leaves (stated)
 // free bytes: $BF:E592 BRA from the ordinary barrel's state store to the shared step 15 (shortest)
+// stated at: $BF:E54E RTL
+// stated at: $BF:E633 RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // Bytes reconstructed from the routine's steps; its call and the next
 // label's address fix the lengths.
 // free bytes: $BF:E63C-$E63E BCC over an RTS of its own for the failed spawn (shortest)
+// stated at: $BF:E63F RTS
+// stated at: $BF:E666 RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,24 @@
 // free bytes: $BF:E9ED AND #$1000 for the bit test: A is loaded again before it is read (mnemonic)
 // free bytes: $BF:E9CA $BF:E9F2 $BF:E9FB $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:E9E3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:E9BC block
+// stated at: $BF:E9BC JSL Sprite_ComputeHitbox
+// stated at: $BF:E9C0 block
+// stated at: $BF:E9C7 block
+// stated at: $BF:E9C9 block
+// stated at: $BF:E9C9 RTS
+// stated at: $BF:E9CA block
+// stated at: $BF:E9D4 block
+// stated at: $BF:E9D9 block
+// stated at: $BF:E9DE block
+// stated at: $BF:E9E3 block
+// stated at: $BF:E9ED block
+// stated at: $BF:E9F2 block
+// stated at: $BF:E9F9 block
+// stated at: $BF:E9F9 SEC
+// stated at: $BF:E9FB block
+// stated at: $BF:EA02 block
+// stated at: $BF:EA02 CLC
 //
 // precision: reconstructed
 //

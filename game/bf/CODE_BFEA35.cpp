@@ -1,6 +1,8 @@
 // Sprite platform, state 0 (inert): only the off-screen check with the
 // narrow window, a tail jump that returns to the sprite pass.
 //
+// stated at: $BF:EA35 block
+//
 // precision: instruction
 //
 //   $BF:EA35  5C DF F4 BD  JML $BD:F4DF

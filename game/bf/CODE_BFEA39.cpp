@@ -6,6 +6,10 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EA39 block
+// stated at: $BF:EA3C block
+// stated at: $BF:EA3E block
+// stated at: $BF:EA42 block
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // between this routine and the next, is not given by the
 // description.
 // gap: $BF:EA4A before the next label CODE_BFEA4B: one byte that the description's instructions do not give, not known
+// stated at: $BF:EA43 block
+// stated at: $BF:EA46 block
 //
 // precision: instruction
 //

@@ -4,6 +4,14 @@
 // history $1271) it sets the sub-state $1561 to 5 and passes to state 4 with
 // no off-screen check; otherwise it ends in the wide off-screen check.
 //
+// stated at: $BF:EA4B block
+// stated at: $BF:EA4E block
+// stated at: $BF:EA51 block
+// stated at: $BF:EA58 block
+// stated at: $BF:EA5B block
+// stated at: $BF:EA5F block
+// stated at: $BF:EA62 block
+//
 // precision: instruction
 //
 //   $BF:EA4B  20 79 EA     JSR $EA79

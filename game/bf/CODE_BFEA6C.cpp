@@ -1,6 +1,11 @@
 // Sprite platform, state 4 (moving after the first hero): ride history,
 // platform step with rider carry, rider-left test, wide off-screen check.
 //
+// stated at: $BF:EA6C block
+// stated at: $BF:EA6F block
+// stated at: $BF:EA72 block
+// stated at: $BF:EA75 block
+//
 // precision: instruction
 //
 //   $BF:EA6C  20 79 EA     JSR $EA79

@@ -2,6 +2,8 @@
 // this frame) moves to bit 14, bit 14 to bit 13, bit 13 is dropped, bits 0
 // to 12 stay. The old word is left in dp $4C.
 //
+// stated at: $BF:EA79 block
+//
 // precision: instruction
 //
 //   $BF:EA79  A6 82        LDX $82

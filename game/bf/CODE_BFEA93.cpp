@@ -2,6 +2,10 @@
 // frames ago and none since (bits 15-13 = 001) the landing lock timer $11D5
 // is set to 6, whatever it held.
 //
+// stated at: $BF:EA93 block
+// stated at: $BF:EAA0 block
+// stated at: $BF:EAA1 block
+//
 // precision: instruction
 //
 //   $BF:EA93  A6 82        LDX $82

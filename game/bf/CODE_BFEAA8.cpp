@@ -1,6 +1,9 @@
 // Long entry of the platform step with rider carry (CODE_BFEAAC), for the
 // line-guided platforms of other banks.
 //
+// stated at: $BF:EAA8 block
+// stated at: $BF:EAAB block
+//
 // precision: instruction
 //
 //   $BF:EAA8  20 AC EA     JSR $EAAC

@@ -10,6 +10,9 @@
 // free bytes: $BF:EAAC $BF:EABB $BF:EACD $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:EAB9 $BF:EAC1 $BF:EAC5 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:EAC3 $BF:EACF $7A direct page, not absolute $007A (shortest)
+// stated at: $BF:EAAC block
+// stated at: $BF:EAB8 block
+// stated at: $BF:EACD block
 //
 // precision: reconstructed
 //

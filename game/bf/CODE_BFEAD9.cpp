@@ -11,6 +11,20 @@
 //
 // free bytes: $BF:EAEC $BF:EB00 $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:EB02 $4C direct page, not absolute $004C (shortest)
+// stated at: $BF:EAD9 block
+// stated at: $BF:EAD9 JSR CODE_BFEB4D
+// stated at: $BF:EADC block
+// stated at: $BF:EADC JSL Sprite_ComputeHitbox
+// stated at: $BF:EAE0 block
+// stated at: $BF:EAEA block
+// stated at: $BF:EAEC block
+// stated at: $BF:EAFD block
+// stated at: $BF:EAFD JSR CODE_BFEB18
+// stated at: $BF:EB00 block
+// stated at: $BF:EB06 block
+// stated at: $BF:EB0B block
+// stated at: $BF:EB17 block
+// stated at: $BF:EB17 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // free bytes: $BF:EB18 $BF:EB1D $BF:EB27 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:EB1B $88 direct page, not absolute $0088 (shortest)
 // free bytes: $BF:EB24 $4C direct page, not absolute $004C (shortest)
+// stated at: $BF:EB18 block
+// stated at: $BF:EB24 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,15 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EB2A block
+// stated at: $BF:EB2D block
+// stated at: $BF:EB31 block
+// stated at: $BF:EB3B block
+// stated at: $BF:EB3D block
+// stated at: $BF:EB3F block
+// stated at: $BF:EB42 block
+// stated at: $BF:EB49 block
+// stated at: $BF:EB4B block
 //
 // precision: reconstructed
 //

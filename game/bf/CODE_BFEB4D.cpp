@@ -4,6 +4,9 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EB4D $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EB4D block
+// stated at: $BF:EB54 block
+// stated at: $BF:EB57 block
 //
 // precision: reconstructed
 //

@@ -16,6 +16,22 @@
 // free bytes: $BF:EB6B $A8 direct page, not absolute $00A8 (shortest)
 // free bytes: $BF:EB6E $B4 direct page, not absolute $00B4 (shortest)
 // free bytes: $BF:EBA3 BRA, not JMP (shortest)
+// stated at: $BF:EB58 block
+// stated at: $BF:EB61 block
+// stated at: $BF:EB66 block
+// stated at: $BF:EB6B block
+// stated at: $BF:EB75 block
+// stated at: $BF:EB82 block
+// stated at: $BF:EB88 block
+// stated at: $BF:EB94 block
+// stated at: $BF:EB9C block
+// stated at: $BF:EBA0 block
+// stated at: $BF:EBA5 block
+// stated at: $BF:EBAB block
+// stated at: $BF:EBBF block
+// stated at: $BF:EBC4 block
+// stated at: $BF:EBDE block
+// stated at: $BF:EBE0 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,19 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EBFB $BF:EC11 $7A direct page, not absolute $007A (shortest)
+// stated at: $BF:EBE2 block
+// stated at: $BF:EBE5 block
+// stated at: $BF:EBE9 block
+// stated at: $BF:EBF3 block
+// stated at: $BF:EBF5 block
+// stated at: $BF:EBF6 block
+// stated at: $BF:EBF9 block
+// stated at: $BF:EBFB block
+// stated at: $BF:EC0C block
+// stated at: $BF:EC11 block
+// stated at: $BF:EC1A block
+// stated at: $BF:EC21 block
+// stated at: $BF:EC23 block
 //
 // precision: reconstructed
 //

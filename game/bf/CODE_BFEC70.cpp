@@ -5,6 +5,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EC70 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,12 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EC7B block
+// stated at: $BF:EC7F block
+// stated at: $BF:EC82 block
+// stated at: $BF:EC85 block
+// stated at: $BF:EC88 block
+// stated at: $BF:EC8C block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EC8D block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,15 @@
 // free bytes: $BF:ECAC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:ECB4 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:ECB7 $BF:ECBD $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:EC9B block
+// stated at: $BF:EC9E block
+// stated at: $BF:ECA0 block
+// stated at: $BF:ECA4 block
+// stated at: $BF:ECAC block
+// stated at: $BF:ECC6 block
+// stated at: $BF:ECC9 block
+// stated at: $BF:ECCC block
+// stated at: $BF:ECD0 block
 //
 // precision: reconstructed
 //

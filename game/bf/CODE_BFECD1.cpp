@@ -7,6 +7,11 @@
 //
 // free bytes: $BF:ECD1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:ECF3 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BF:ECD1 block
+// stated at: $BF:ECE2 block
+// stated at: $BF:ECE9 block
+// stated at: $BF:ECF8 block
+// stated at: $BF:ED02 block
 //
 // precision: reconstructed
 //

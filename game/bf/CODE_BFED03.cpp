@@ -6,6 +6,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:ED03 block
+// stated at: $BF:ED07 block
 //
 // precision: reconstructed
 //

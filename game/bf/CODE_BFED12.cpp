@@ -1,6 +1,8 @@
 // A lone return: the end of the rope's hand-over test and the early exit
 // of the rider placement.
 //
+// stated at: $BF:ED12 block
+//
 // precision: instruction
 //
 //   $BF:ED12  60           RTS

@@ -6,6 +6,11 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:ED2A $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:ED13 block
+// stated at: $BF:ED16 block
+// stated at: $BF:ED22 block
+// stated at: $BF:ED2A block
+// stated at: $BF:ED32 block
 //
 // precision: reconstructed
 //

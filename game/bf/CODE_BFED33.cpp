@@ -20,6 +20,24 @@
 // free bytes: $BF:ED84 $BF:ED93 $BF:EDC5 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:EDB4 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:ED3D $BF:ED89 BRA, not JMP (shortest)
+// stated at: $BF:ED33 block
+// stated at: $BF:ED3A block
+// stated at: $BF:ED3F block
+// stated at: $BF:ED42 block
+// stated at: $BF:ED4B block
+// stated at: $BF:ED59 block
+// stated at: $BF:ED61 block
+// stated at: $BF:ED6E block
+// stated at: $BF:ED77 block
+// stated at: $BF:ED7C block
+// stated at: $BF:ED8B block
+// stated at: $BF:ED98 block
+// stated at: $BF:EDA0 block
+// stated at: $BF:EDA3 block
+// stated at: $BF:EDB9 not met: the odd-frame block's seven bytes are not given (the gap $BF:EDB9-$EDBF)
+// stated at: $BF:EDC0 block
+// stated at: $BF:EDC5 block
+// stated at: $BF:EDD6 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EDE4 block
+// stated at: $BF:EDE8 block
 //
 // precision: reconstructed
 //

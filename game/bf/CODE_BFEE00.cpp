@@ -7,6 +7,12 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EE16 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EE00 block
+// stated at: $BF:EE16 block
+// stated at: $BF:EE20 block
+// stated at: $BF:EE25 block
+// stated at: $BF:EE29 block
+// stated at: $BF:EE30 block
 //
 // precision: reconstructed
 //

@@ -1,6 +1,10 @@
 // Vertical rope, state 1 (swinging): turn at the swing limits, move by the
 // x speed, hero reach test, then the common end (falls into CODE_BFEE40).
 //
+// stated at: $BF:EE37 block
+// stated at: $BF:EE3A block
+// stated at: $BF:EE3D block
+//
 // precision: instruction
 //
 //   $BF:EE37  20 CD EE     JSR $EECD

@@ -8,6 +8,9 @@
 // the call) block starts; the order is not fixed by anything else.
 //
 // free bytes: $BF:EE44 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EE40 block
+// stated at: $BF:EE44 block
+// stated at: $BF:EE4C block
 //
 // precision: reconstructed
 //

@@ -1,6 +1,10 @@
 // Vertical rope, state 2: shared sprite state routine $1C on the rope, hero
 // reach test, common end.
 //
+// stated at: $BF:EE50 block
+// stated at: $BF:EE56 block
+// stated at: $BF:EE59 block
+//
 // precision: instruction
 //
 //   $BF:EE50  A9 1C 00     LDA #$001C

@@ -1,6 +1,10 @@
 // Vertical rope, state 3: shared sprite state routine $6A on the rope, hero
 // reach test, common end.
 //
+// stated at: $BF:EE5C block
+// stated at: $BF:EE62 block
+// stated at: $BF:EE65 block
+//
 // precision: instruction
 //
 //   $BF:EE5C  A9 6A 00     LDA #$006A

@@ -7,6 +7,14 @@
 //
 // free bytes: $BF:EE7B $BF:EE82 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:EE7D-$EE81 BEQ $EE82 over JMP $EE40, not one branch: the stated addresses fix the length (stated)
+// stated at: $BF:EE68 block
+// stated at: $BF:EE6B block
+// stated at: $BF:EE6E block
+// stated at: $BF:EE71 block
+// stated at: $BF:EE76 block
+// stated at: $BF:EE7B block
+// stated at: $BF:EE7F block
+// stated at: $BF:EE82 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,14 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:EE93 block
+// stated at: $BF:EE99 block
+// stated at: $BF:EE9C block
+// stated at: $BF:EEA5 block
+// stated at: $BF:EEA9 block
+// stated at: $BF:EEAE block
+// stated at: $BF:EEB1 block
+// stated at: $BF:EEB4 block
 //
 // precision: reconstructed
 //

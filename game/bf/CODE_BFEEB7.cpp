@@ -6,6 +6,9 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EEBA $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EEB7 block
+// stated at: $BF:EEC6 block
+// stated at: $BF:EEC9 block
 //
 // precision: reconstructed
 //

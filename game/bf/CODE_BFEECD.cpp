@@ -8,6 +8,13 @@
 //
 // free bytes: $BF:EED9 $BF:EEDF $BF:EEE1 $BF:EEE6 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:EF0A BRA, not JMP (shortest)
+// stated at: $BF:EECD block
+// stated at: $BF:EED2 block
+// stated at: $BF:EEEA block
+// stated at: $BF:EEF4 block
+// stated at: $BF:EEFA block
+// stated at: $BF:EEFB block
+// stated at: $BF:EF0A block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,20 @@
 //
 // free bytes: $BF:EF10 $BF:EF30 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:EF1B $BF:EF2E $BF:EF4C $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:EF0C block
+// stated at: $BF:EF10 block
+// stated at: $BF:EF16 block
+// stated at: $BF:EF18 block
+// stated at: $BF:EF22 block
+// stated at: $BF:EF26 block
+// stated at: $BF:EF2B block
+// stated at: $BF:EF30 block
+// stated at: $BF:EF3F block
+// stated at: $BF:EF48 block
+// stated at: $BF:EF4C block
+// stated at: $BF:EF50 block
+// stated at: $BF:EF51 block
+// stated at: $BF:EF54 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F2FC block
+// stated at: $BF:F301 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,8 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F308 block
+// stated at: $BF:F312 RTS
 //
 // precision: reconstructed
 //

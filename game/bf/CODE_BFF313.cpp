@@ -10,6 +10,18 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F313 block
+// stated at: $BF:F319 block
+// stated at: $BF:F321 block
+// stated at: $BF:F33D JSL Anim_Start
+// stated at: $BF:F341 block
+// stated at: $BF:F344 PLB
+// stated at: $BF:F345 block
+// stated at: $BF:F345 JSR CODE_BFB142
+// stated at: $BF:F348 JSL CODE_BFB18C
+// stated at: $BF:F34C JSR Sprite_CycleCollisionFlags
+// stated at: $BF:F34F JSR Sprite_TerrainCollisionB
+// stated at: $BF:F352 RTS
 //
 // precision: reconstructed
 //

@@ -8,6 +8,8 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F353 block
+// stated at: $BF:F358 block
 //
 // precision: reconstructed
 //

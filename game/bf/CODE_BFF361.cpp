@@ -6,6 +6,7 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F361 block
 //
 // precision: reconstructed
 //

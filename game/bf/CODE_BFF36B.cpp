@@ -11,6 +11,19 @@
 // call sites fix their length.
 //
 // free bytes: $BF:F397 $BF:F3B0 BRA, not JMP (shortest)
+// stated at: $BF:F36B block
+// stated at: $BF:F374 block
+// stated at: $BF:F37C block
+// stated at: $BF:F37C JSR CODE_BFB142
+// stated at: $BF:F37F JSL CODE_BFB18C
+// stated at: $BF:F383 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:F386 JSR Sprite_TerrainCollisionB
+// stated at: $BF:F389 RTS
+// stated at: $BF:F38A block
+// stated at: $BF:F399 block
+// stated at: $BF:F3A8 JSL Anim_Start
+// stated at: $BF:F3AC block
+// stated at: $BF:F3AF PLB
 //
 // precision: reconstructed
 //

@@ -9,6 +9,16 @@
 // call sites fix their length.
 //
 // free bytes: $BF:F3EB BRA, not JMP (shortest)
+// stated at: $BF:F3B2 block
+// stated at: $BF:F3B8 block
+// stated at: $BF:F3BD block
+// stated at: $BF:F3D0 block
+// stated at: $BF:F3D0 JSR CODE_BFB142
+// stated at: $BF:F3D3 JSL CODE_BFB18C
+// stated at: $BF:F3D7 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:F3DA JSR Sprite_TerrainCollisionB
+// stated at: $BF:F3DD RTS
+// stated at: $BF:F3DE block
 //
 // precision: reconstructed
 //

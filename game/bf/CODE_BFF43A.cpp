@@ -8,6 +8,7 @@
 // call sites fix their length.
 //
 // free bytes: none
+// stated at: $BF:F43A block
 //
 // precision: reconstructed
 //

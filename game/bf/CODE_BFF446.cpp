@@ -10,6 +10,8 @@
 // speeds after TYX, which the description does not fix.
 //
 // free bytes: none
+// stated at: $BF:F446 block
+// stated at: $BF:F462 RTS
 //
 // precision: reconstructed
 //

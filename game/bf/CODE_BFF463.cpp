@@ -14,6 +14,32 @@
 // call sites fix their length.
 //
 // free bytes: $BF:F463 $BF:F47F $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:F463 block
+// stated at: $BF:F46E block
+// stated at: $BF:F473 block
+// stated at: $BF:F476 block
+// stated at: $BF:F479 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:F47C block
+// stated at: $BF:F47C JSR Sprite_TerrainCollisionB
+// stated at: $BF:F47F block
+// stated at: $BF:F48A block
+// stated at: $BF:F490 block
+// stated at: $BF:F490 RTS
+// stated at: $BF:F491 block
+// stated at: $BF:F4A1 RTS
+// stated at: $BF:F4A2 block
+// stated at: $BF:F4A7 RTS
+// stated at: $BF:F4A8 block
+// stated at: $BF:F4A9 PLB
+// stated at: $BF:F4C8 block
+// stated at: $BF:F4CD block
+// stated at: $BF:F4CF JSL Anim_Start
+// stated at: $BF:F4D3 block
+// stated at: $BF:F4D4 block
+// stated at: $BF:F4D7 block
+// stated at: $BF:F4E4 block
+// stated at: $BF:F4E8 block
+// stated at: $BF:F4EC RTS
 //
 // precision: reconstructed
 //

@@ -2,6 +2,11 @@
 // then the move by both speeds; floors and walls are not tested. Leaves
 // X = the slot and A = the y pixel word (Sprite_ApplyVelocity).
 //
+// stated at: $BF:F661 JSR CODE_BFB12B
+// stated at: $BF:F664 JSL CODE_BFB18C
+// stated at: $BF:F668 JSR Sprite_ApplyVelocity
+// stated at: $BF:F66B RTS
+//
 // precision: instruction
 //
 //   $BF:F661  20 2B B1     JSR $B12B

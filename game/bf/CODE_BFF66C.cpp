@@ -2,6 +2,12 @@
 // approach, the ageing of the collision flags, then terrain collision B,
 // whose registers (and data bank) it leaves.
 //
+// stated at: $BF:F66C JSR CODE_BFB12B
+// stated at: $BF:F66F JSL CODE_BFB18C
+// stated at: $BF:F673 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:F676 JSR Sprite_TerrainCollisionB
+// stated at: $BF:F679 RTS
+//
 // precision: instruction
 //
 //   $BF:F66C  20 2B B1     JSR $B12B

@@ -9,6 +9,7 @@
 //
 // extent: $BF:F686-$F6A5, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:F6A5 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F6A6-$F6AC, up to the next label CODE_BFF6AD
 // free bytes: none
+// stated at: $BF:F6AC RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F6D0-$F718, up to the next label CODE_BFF719
 // free bytes: none
+// stated at: $BF:F718 RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,11 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F719-$F761, up to the next label CODE_BFF762
 // free bytes: none
+// stated at: $BF:F736 JSL CODE_BCBCD0
+// stated at: $BF:F73A JSR CODE_BFF762
+// stated at: $BF:F748 JSL CODE_BCBCD4
+// stated at: $BF:F74C JSR CODE_BFF762
+// stated at: $BF:F761 RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // the negative path, $BF:F78B the other) fix the lengths.
 // extent: $BF:F762-$F78B, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:F77B RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F798-$F7A8, up to the next label CODE_BFF7A9
 // free bytes: none
+// stated at: $BF:F7A8 RTS
 //
 // precision: reconstructed
 //

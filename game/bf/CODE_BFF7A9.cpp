@@ -10,6 +10,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F7A9-$F7D7, up to the next label CODE_BFF7D8
 // free bytes: none
+// stated at: $BF:F7D7 RTS
 //
 // precision: reconstructed
 //

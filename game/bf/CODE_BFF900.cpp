@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F900-$F918, up to the next label CODE_BFF919
 // free bytes: none
+// stated at: $BF:F918 RTS
 //
 // precision: reconstructed
 //

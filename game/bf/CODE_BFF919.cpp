@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F919-$F936, up to the next label CODE_BFF937
 // free bytes: none
+// stated at: $BF:F936 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F943-$F95C, up to the next label CODE_BFF95D
 // free bytes: none
+// stated at: $BF:F95C RTS
 //
 // precision: reconstructed
 //

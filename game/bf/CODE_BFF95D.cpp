@@ -6,6 +6,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F95D-$F963, up to the next label CODE_BFF964
 // free bytes: none
+// stated at: $BF:F963 RTS
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // $F98C, $F990, $F993) fix the lengths.
 // extent: $BF:F967-$F9A7, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:F980 RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // its extent up to the next label and its stated addresses fix the lengths.
 // extent: $BF:F9B4-$F9C4, up to the next label CODE_BFF9C5
 // free bytes: none
+// stated at: $BF:F9C4 RTS
 //
 // precision: reconstructed
 //

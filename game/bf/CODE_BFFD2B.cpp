@@ -4,6 +4,9 @@
 //
 // The returns at $BF:FD33 and $BF:FD3D fix the branch form.
 //
+// stated at: $BF:FD33 RTS
+// stated at: $BF:FD3D RTS
+//
 // precision: instruction
 //
 //   $BF:FD2B  AD 79 05     LDA $0579

@@ -5,6 +5,9 @@
 // routine left. Some callers reach it by a JML as their own last step, so
 // that this RTL returns to their caller.
 //
+// stated at: $BF:F175 JSR Player_CallStateRoutine
+// stated at: $BF:F178 RTL
+//
 // precision: instruction
 //
 //   $BF:F175  20 79 F1     JSR $F179

@@ -14,6 +14,10 @@
 // length.
 //
 // free bytes: $BF:A0F7 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:A114 RTS
+// stated at: $BF:A118 JSR CODE_BFA17E
+// stated at: $BF:A12F JSL Player_SetAnimation
+// stated at: $BF:A133 JSR CODE_BFA260
 //
 // precision: reconstructed
 //

@@ -26,6 +26,16 @@
 // (shortest)
 // free bytes: $BF:B2F4 $BF:B300 $BF:B30F $BF:B31B $BF:B334 $BF:B34D $BF:B370 BRA
 // over the other arm of a button group (shortest)
+// stated at: $BF:B302 JSR CODE_BFC1A1
+// stated at: $BF:B31D JSR CODE_BFC18A
+// stated at: $BF:B327 JSR CODE_BFB830
+// stated at: $BF:B331 JSR CODE_BFB8DD
+// stated at: $BF:B336 JSR CODE_BFC1B9
+// stated at: $BF:B34A JSR CODE_BFBC4B
+// stated at: $BF:B359 JSR CODE_BFBEE8
+// stated at: $BF:B363 JSR CODE_BFBEEA
+// stated at: $BF:B36D JSR CODE_BFBF86
+// stated at: $BF:B382 JSR CODE_BFBEEC
 //
 // precision: reconstructed
 //

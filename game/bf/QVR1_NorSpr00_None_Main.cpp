@@ -1,6 +1,8 @@
 // Main routine of the empty sprite type $00: returns to the sprite pass at
 // once and touches nothing.
 //
+// stated at: $BF:849E RTL
+//
 // precision: instruction
 //
 //   $BF:849E  6B           RTL

@@ -1,6 +1,8 @@
 // Main routine of sprite type $01, the first hero: HeroIndex = 0, then falls
 // into the hero state dispatcher.
 //
+// stated at: $BF:84A6 STZ
+//
 // precision: instruction
 //
 //   $BF:84A6  64 84        STZ $84

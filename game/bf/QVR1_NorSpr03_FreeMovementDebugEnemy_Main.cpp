@@ -10,6 +10,19 @@
 //
 // free bytes: $BF:C646 $BF:C64A $BF:C65E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:C657 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BF:C63E block
+// stated at: $BF:C643 block
+// stated at: $BF:C64A block
+// stated at: $BF:C652 JSL CODE_BDF4EE
+// stated at: $BF:C656 block
+// stated at: $BF:C656 RTL
+// stated at: $BF:C657 block
+// stated at: $BF:C65E block
+// stated at: $BF:C666 RTL
+// stated at: $BF:C667 block
+// stated at: $BF:C667 JSL CODE_BDF6A9
+// stated at: $BF:C66B block
+// stated at: $BF:C66B RTL
 //
 // precision: reconstructed
 //

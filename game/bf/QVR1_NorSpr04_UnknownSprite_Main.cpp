@@ -8,6 +8,21 @@
 // lengths.
 //
 // free bytes: $BF:C6AE $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:C6AE block
+// stated at: $BF:C6B3 JSR Player_CallStateRoutine
+// stated at: $BF:C6B6 block
+// stated at: $BF:C6B6 JSL Anim_Advance
+// stated at: $BF:C6BA block
+// stated at: $BF:C6BA JSR CODE_BFC6CD
+// stated at: $BF:C6BD block
+// stated at: $BF:C6BF block
+// stated at: $BF:C6BF JSL CODE_BDF4EE
+// stated at: $BF:C6C3 block
+// stated at: $BF:C6C3 RTL
+// stated at: $BF:C6C4 block
+// stated at: $BF:C6C4 JSL Sprite_Despawn
+// stated at: $BF:C6C8 block
+// stated at: $BF:C6C8 RTL
 //
 // precision: reconstructed
 //

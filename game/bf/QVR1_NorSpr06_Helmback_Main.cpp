@@ -3,6 +3,13 @@
 // and X = A = state word x 2; a word the table holds that names none of the
 // three runs in the interpreter.
 //
+// stated at: $BF:C810 LDX
+// stated at: $BF:C812 TXY
+// stated at: $BF:C813 LDA
+// stated at: $BF:C816 ASL
+// stated at: $BF:C817 TAX
+// stated at: $BF:C818 JMP
+//
 // precision: instruction
 //
 //   $BF:C810  A6 82        LDX $82

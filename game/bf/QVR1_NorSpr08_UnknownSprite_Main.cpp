@@ -1,6 +1,8 @@
 // Main routine of sprite type $08: only its animation step, whose long
 // return goes to the slot walk.
 //
+// stated at: $BF:C8C7 JML Anim_Advance
+//
 // precision: instruction
 //
 //   $BF:C8C7  5C E1 80 BE  JML $BE:80E1

@@ -3,6 +3,13 @@
 // = the slot offset and X = A = state word x 2; a word the table holds that
 // names none of the eight known routines runs in the interpreter.
 //
+// stated at: $BF:CABF LDX
+// stated at: $BF:CAC1 TXY
+// stated at: $BF:CAC2 LDA
+// stated at: $BF:CAC5 ASL
+// stated at: $BF:CAC6 TAX
+// stated at: $BF:CAC7 JMP
+//
 // precision: instruction
 //
 //   $BF:CABF  A6 82        LDX $82

@@ -7,6 +7,8 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:EF63-$EF69, up to the next label QVR1_NorSpr07_PipsHat_Main
 // free bytes: none
+// stated at: $BF:EF63 JSR Sprite_ApplyVelocity
+// stated at: $BF:EF66 JML
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // extent: $BF:DA20-$DA30, up to the next label CODE_BFDA31
 // gap: $BF:DA2B-$DA30 the table that JMP ($DA2B,X) at $BF:DA28 reads (cartridge data)
 // free bytes: none
+// stated at: $BF:DA28 JMP
 //
 // precision: reconstructed
 //

@@ -5,6 +5,16 @@
 // Until then the trigger removes itself, placement byte cleared, whenever it
 // lies outside the window around the camera.
 // extent: $BF:D8EE-$D919, the routine's stated addresses
+// stated at: $BF:D8EE JSL Player_GetIndexOffset_Far
+// stated at: $BF:D8F2 LDX
+// stated at: $BF:D8FA BMI
+// stated at: $BF:D8FC LDA
+// stated at: $BF:D90A JSL CODE_BDF488
+// stated at: $BF:D90E RTL
+// stated at: $BF:D90F JSL CODE_BDF7D0
+// stated at: $BF:D913 BCC
+// stated at: $BF:D915 JSL CODE_BDF6D4
+// stated at: $BF:D919 RTL
 //
 // precision: instruction
 //

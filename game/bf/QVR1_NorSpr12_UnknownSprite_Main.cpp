@@ -6,6 +6,21 @@
 // the parameter, the level's progress is recorded (CODE_BCB912, A = 0) and
 // the slot is freed. Without such a minecart it tries again next frame.
 // extent: $BF:D91A-$D96F, the routine's stated addresses
+// stated at: $BF:D91A JSL Player_GetIndexOffset_Far
+// stated at: $BF:D91E LDX
+// stated at: $BF:D926 BPL $BF:D929
+// stated at: $BF:D928 RTL
+// stated at: $BF:D929 DEY
+// stated at: $BF:D936 CMP
+// stated at: $BF:D93B INX
+// stated at: $BF:D942 RTL
+// stated at: $BF:D943 LDY
+// stated at: $BF:D950 LDA
+// stated at: $BF:D956 JSL Player_GetIndexOffset_Far
+// stated at: $BF:D95A LDX
+// stated at: $BF:D967 JSL CODE_BCB912
+// stated at: $BF:D96B JSL CODE_BDF488
+// stated at: $BF:D96F RTL
 //
 // precision: instruction
 //

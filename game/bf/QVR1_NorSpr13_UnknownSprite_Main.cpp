@@ -6,6 +6,22 @@
 // enters state $1B whatever state it is in, its HeroRecord word $1705 takes
 // the trigger's parameter and the slot is freed.
 // extent: $BF:D970-$D9C6, the routine's stated addresses
+// stated at: $BF:D970 JSL Player_GetIndexOffset_Far
+// stated at: $BF:D974 LDX
+// stated at: $BF:D980 BPL
+// stated at: $BF:D982 CLC
+// stated at: $BF:D989 BMI
+// stated at: $BF:D98B LDA
+// stated at: $BF:D995 BPL $BF:D9C6
+// stated at: $BF:D997 CLC
+// stated at: $BF:D99E BMI
+// stated at: $BF:D9A0 LDA
+// stated at: $BF:D9A9 BNE
+// stated at: $BF:D9AB LDA
+// stated at: $BF:D9B2 BEQ
+// stated at: $BF:D9B4 LDA
+// stated at: $BF:D9C2 JSL CODE_BDF488
+// stated at: $BF:D9C6 RTL
 //
 // precision: instruction
 //

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:838B JML
+//
 // precision: instruction
 //
 //   $BF:838B  5C CF C4 B6  JML $B6:C4CF  // cycles 4

@@ -5,6 +5,8 @@
 // other word runs in the interpreter at that address.
 //
 // free bytes: $BF:D72A $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D72A block
+// stated at: $BF:D731 JMP
 //
 // precision: reconstructed
 //

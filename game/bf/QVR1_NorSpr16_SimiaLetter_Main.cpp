@@ -13,6 +13,48 @@
 // free bytes: $BF:D65E $BF:D67F $BF:D6B1 $BF:D6E0 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D69E $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:D6AF $BF:D709 $86 direct page, not absolute $0086 (shortest)
+// stated at: $BF:D656 block
+// stated at: $BF:D65E block
+// stated at: $BF:D669 block
+// stated at: $BF:D66F block
+// stated at: $BF:D675 block
+// stated at: $BF:D676 block
+// stated at: $BF:D67B block
+// stated at: $BF:D67B JML Sprite_Despawn
+// stated at: $BF:D67F block
+// stated at: $BF:D686 block
+// stated at: $BF:D689 JSL CODE_BBA4C8
+// stated at: $BF:D68D block
+// stated at: $BF:D690 JSL CODE_BBA574
+// stated at: $BF:D694 block
+// stated at: $BF:D696 block
+// stated at: $BF:D69E block
+// stated at: $BF:D6A6 block
+// stated at: $BF:D6A9 JSL CODE_B5801C
+// stated at: $BF:D6AD block
+// stated at: $BF:D6AF block
+// stated at: $BF:D6B3 JSR CODE_BFFA51
+// stated at: $BF:D6B6 block
+// stated at: $BF:D6C4 JSR CODE_BFFA51
+// stated at: $BF:D6C7 block
+// stated at: $BF:D6D5 block
+// stated at: $BF:D6D5 JSL CODE_BDF4DF
+// stated at: $BF:D6D9 block
+// stated at: $BF:D6D9 RTL
+// stated at: $BF:D6DA block
+// stated at: $BF:D6ED block
+// stated at: $BF:D6F5 block
+// stated at: $BF:D6FD block
+// stated at: $BF:D705 block
+// stated at: $BF:D705 JSL CODE_B58037
+// stated at: $BF:D709 block
+// stated at: $BF:D70B JSR CODE_BFD717
+// stated at: $BF:D70E block
+// stated at: $BF:D70E JSL CODE_BCBC37
+// stated at: $BF:D712 block
+// stated at: $BF:D712 JSL Sprite_Despawn
+// stated at: $BF:D716 block
+// stated at: $BF:D716 RTL
 //
 // precision: reconstructed
 //

@@ -3,6 +3,8 @@
 // the burst does comes from its animation script.
 //
 // free bytes: none
+// stated at: $BF:D462 block
+// stated at: $BF:D462 JML Anim_Advance
 //
 // precision: reconstructed
 //

@@ -4,6 +4,14 @@
 // frame. The listed labels are the five states the table holds; any other
 // word runs in the interpreter.
 //
+// stated at: $BF:DE49 block
+// stated at: $BF:DE49 LDX
+// stated at: $BF:DE4B TXY
+// stated at: $BF:DE4C LDA
+// stated at: $BF:DE4F ASL
+// stated at: $BF:DE50 TAX
+// stated at: $BF:DE51 JMP
+//
 // precision: instruction
 //
 //   $BF:DE49  A6 82        LDX $82

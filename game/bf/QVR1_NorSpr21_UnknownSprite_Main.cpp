@@ -4,6 +4,8 @@
 // the interpreter at that word.
 // extent: $BF:DDB9-$DDC3, the routine's stated addresses
 // gap: $BF:DDC4-$DDC5 the table that JMP ($DDC4,X) at $BF:DDC1 reads, after the routine's stated code, one word ($DDC6 for state 0) right before CODE_BFDDC6 (cartridge data)
+// stated at: $BF:DDB9 LDX
+// stated at: $BF:DDC1 JMP
 //
 // precision: instruction
 //

@@ -5,6 +5,13 @@
 // the sprite pass's JSL frame and end it by RTL; a table word naming no
 // known state routine runs in the interpreter.
 //
+// stated at: $BF:CE93 LDX
+// stated at: $BF:CE95 TXY
+// stated at: $BF:CE96 LDA
+// stated at: $BF:CE99 ASL
+// stated at: $BF:CE9A TAX
+// stated at: $BF:CE9B JMP
+//
 // precision: instruction
 //
 //   $BF:CE93  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:839B JML
+//
 // precision: instruction
 //
 //   $BF:839B  5C 99 C2 B6  JML $B6:C299  // cycles 4

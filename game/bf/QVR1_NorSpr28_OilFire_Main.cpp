@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:8397 JML
+//
 // precision: instruction
 //
 //   $BF:8397  5C D4 C2 B6  JML $B6:C2D4  // cycles 4

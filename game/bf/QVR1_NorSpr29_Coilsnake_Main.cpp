@@ -3,6 +3,13 @@
 // = state word x 2; a word the table holds that names none of the three
 // runs in the interpreter.
 //
+// stated at: $BF:C792 LDX
+// stated at: $BF:C794 TXY
+// stated at: $BF:C795 LDA
+// stated at: $BF:C798 ASL
+// stated at: $BF:C799 TAX
+// stated at: $BF:C79A JMP
+//
 // precision: instruction
 //
 //   $BF:C792  A6 82        LDX $82

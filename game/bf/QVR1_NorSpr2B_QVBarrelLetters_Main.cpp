@@ -4,6 +4,18 @@
 // are removed (JML Sprite_Despawn, whose long return goes to the slot
 // walk).
 //
+// stated at: $BF:C9A2 LDX
+// stated at: $BF:C9A4 LDA
+// stated at: $BF:C9A7 TAY
+// stated at: $BF:C9A8 LDA
+// stated at: $BF:C9AB CMP
+// stated at: $BF:C9AE BNE
+// stated at: $BF:C9B0 LDA
+// stated at: $BF:C9B3 BMI
+// stated at: $BF:C9C1 JSL Anim_Advance
+// stated at: $BF:C9C5 RTL
+// stated at: $BF:C9C6 JML Sprite_Despawn
+//
 // precision: instruction
 //
 //   $BF:C9A2  A6 82        LDX $82

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:83A3 JML
+//
 // precision: instruction
 //
 //   $BF:83A3  5C 12 C2 B6  JML $B6:C212  // cycles 4

@@ -2,6 +2,8 @@
 // six-word state table at $BF:EDF4 (cartridge data) by the state word, with
 // Y = the slot. Any other table word runs in the interpreter from the jump.
 //
+// stated at: $BF:EDE9 block
+//
 // precision: instruction
 //
 //   $BF:EDE9  A6 82        LDX $82

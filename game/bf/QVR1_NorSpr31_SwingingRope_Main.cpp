@@ -7,6 +7,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EC5A $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EC5A block
 //
 // precision: reconstructed
 //

@@ -1,6 +1,11 @@
 // Main routine of sprite type $32, the explosion: moves by its speeds, then one
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
+// stated at: $BF:EC53 block
+// stated at: $BF:EC53 JSR Sprite_ApplyVelocity
+// stated at: $BF:EC56 block
+// stated at: $BF:EC56 JML Anim_Advance
+//
 // precision: instruction
 //
 //   $BF:EC53  20 75 B0     JSR $B075

@@ -6,6 +6,7 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:E339-$E341, up to the next label QVR1_NorSpr38_BarrelCannon_Main
 // free bytes: none
+// stated at: $BF:E339 JSL Anim_Advance
 //
 // precision: reconstructed
 //

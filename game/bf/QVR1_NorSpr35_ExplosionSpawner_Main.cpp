@@ -22,6 +22,7 @@
 // free bytes: $BF:E249 BPL over the JML for the end (shortest)
 // free bytes: $BF:E230 $BF:E23F $BF:E260 $BF:E26F $BF:E2A4 the slots from
 // dp $82 and $86, direct page (shortest)
+// stated at: $BF:E22D JSR Sprite_ApplyVelocity
 //
 // precision: reconstructed
 //

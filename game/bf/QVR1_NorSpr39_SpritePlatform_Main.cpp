@@ -4,6 +4,10 @@
 // first hero, moving after it. Any other table word runs in the
 // interpreter from the jump.
 //
+// stated at: $BF:EA1D block
+// stated at: $BF:EA1D JSL
+// stated at: $BF:EA21 block
+//
 // precision: instruction
 //
 //   $BF:EA1D  22 E1 80 BE  JSL $BE:80E1

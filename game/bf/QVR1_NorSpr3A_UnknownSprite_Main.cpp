@@ -1,6 +1,11 @@
 // Main routine of sprite type $3A: one animation tick, then back to the
 // sprite pass. The sprite does not move.
 //
+// stated at: $BF:EA04 block
+// stated at: $BF:EA04 JSL Anim_Advance
+// stated at: $BF:EA08 block
+// stated at: $BF:EA08 RTL
+//
 // precision: instruction
 //
 //   $BF:EA04  22 E1 80 BE  JSL $BE:80E1

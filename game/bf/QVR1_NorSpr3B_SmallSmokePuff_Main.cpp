@@ -1,6 +1,11 @@
 // Main routine of sprite type $3B, the small smoke puff: moves by its speeds, then one
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
+// stated at: $BF:EF5C block
+// stated at: $BF:EF5C JSR Sprite_ApplyVelocity
+// stated at: $BF:EF5F block
+// stated at: $BF:EF5F JML
+//
 // precision: instruction
 //
 //   $BF:EF5C  20 75 B0     JSR $B075

@@ -1,6 +1,11 @@
 // Main routine of sprite type $3C, the sparkle: moves by its speeds, then one
 // animation tick as a tail jump whose RTL returns to the sprite pass.
 //
+// stated at: $BF:EF55 block
+// stated at: $BF:EF55 JSR Sprite_ApplyVelocity
+// stated at: $BF:EF58 block
+// stated at: $BF:EF58 JML
+//
 // precision: instruction
 //
 //   $BF:EF55  20 75 B0     JSR $B075

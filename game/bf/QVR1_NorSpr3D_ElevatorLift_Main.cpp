@@ -8,6 +8,13 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BF:EA0C $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:EA09 block
+// stated at: $BF:EA09 JSR Sprite_ApplyVelocity
+// stated at: $BF:EA0C block
+// stated at: $BF:EA16 block
+// stated at: $BF:EA16 JSR CODE_BFEAD9
+// stated at: $BF:EA19 block
+// stated at: $BF:EA19 JML CODE_BDF849
 //
 // precision: reconstructed
 //

@@ -5,6 +5,8 @@
 // instructions.
 //
 // free bytes: $BF:FD00 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:FCFC JSL Anim_Advance
+// stated at: $BF:FD08 RTL
 //
 // precision: reconstructed
 //

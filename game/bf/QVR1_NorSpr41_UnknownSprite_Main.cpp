@@ -5,6 +5,8 @@
 // interpreter at that address.
 //
 // free bytes: $BF:D493 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D493 block
+// stated at: $BF:D49A JMP
 //
 // precision: reconstructed
 //

@@ -5,6 +5,14 @@
 // word, nothing else. A banana on the corner with both speeds 0 stays there.
 //
 // free bytes: $BF:D466 $BF:D48D $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D466 block
+// stated at: $BF:D477 block
+// stated at: $BF:D486 block
+// stated at: $BF:D486 RTL
+// stated at: $BF:D487 block
+// stated at: $BF:D48A JSR CODE_BFD8DE
+// stated at: $BF:D48D block
+// stated at: $BF:D492 RTL
 //
 // precision: reconstructed
 //

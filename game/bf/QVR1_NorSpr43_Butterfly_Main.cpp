@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:83AB JML
+//
 // precision: instruction
 //
 //   $BF:83AB  5C 2D C1 B6  JML $B6:C12D  // cycles 4

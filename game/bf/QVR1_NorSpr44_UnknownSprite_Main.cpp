@@ -4,6 +4,8 @@
 // program bank and hands the sprite pass's long-call frame on; the handling
 // returns by RTL straight to the pass, and its result comes back unchanged.
 //
+// stated at: $BF:8456 block
+//
 // precision: instruction
 //
 //   $BF:8456  5C 00 F5 BD  JML $BD:F500

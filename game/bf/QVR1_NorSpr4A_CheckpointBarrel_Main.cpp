@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:836F JML
+//
 // precision: instruction
 //
 //   $BF:836F  5C 96 F6 B6  JML $B6:F696  // cycles 4

@@ -4,6 +4,8 @@
 // RTL back to the sprite pass's JSL, whose return address stays on the
 // stack.
 //
+// stated at: $BF:8407 JML
+//
 // precision: instruction
 //
 //   $BF:8407  5C 38 87 B6  JML $B6:8738

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:83BB JML
+//
 // precision: instruction
 //
 //   $BF:83BB  5C C2 BF B6  JML $B6:BFC2  // cycles 4

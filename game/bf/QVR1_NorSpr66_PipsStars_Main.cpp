@@ -6,6 +6,8 @@
 // instructions.
 //
 // free bytes: $BF:FCF0 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:FCEC JSL Anim_Advance
+// stated at: $BF:FCF7 RTL
 //
 // precision: reconstructed
 //

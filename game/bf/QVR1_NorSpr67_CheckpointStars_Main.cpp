@@ -2,6 +2,9 @@
 // the normal-window test, whose long return (after a removal or not) goes
 // to the slot walk.
 //
+// stated at: $BF:C8BF JSL Anim_Advance
+// stated at: $BF:C8C3 JML CODE_BDF421
+//
 // precision: instruction
 //
 //   $BF:C8BF  22 E1 80 BE  JSL $BE:80E1

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:839F JML
+//
 // precision: instruction
 //
 //   $BF:839F  5C 33 C2 B6  JML $B6:C233  // cycles 4

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:8393 JML
+//
 // precision: instruction
 //
 //   $BF:8393  5C 25 C4 B6  JML $B6:C425  // cycles 4

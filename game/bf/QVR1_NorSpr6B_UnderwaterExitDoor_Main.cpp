@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:838F JML
+//
 // precision: instruction
 //
 //   $BF:838F  5C C1 C3 B6  JML $B6:C3C1  // cycles 4

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:837F JML
+//
 // precision: instruction
 //
 //   $BF:837F  5C E8 C6 B6  JML $B6:C6E8  // cycles 4

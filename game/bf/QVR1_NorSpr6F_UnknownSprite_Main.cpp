@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:837B JML
+//
 // precision: instruction
 //
 //   $BF:837B  5C 40 F3 B6  JML $B6:F340  // cycles 4

@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:843F JML
+//
 // precision: instruction
 //
 //   $BF:843F  5C 89 F4 B6  JML $B6:F489

@@ -3,6 +3,9 @@
 // sprite pass's frame on; the check's RTL returns to the pass and may free
 // the sprite).
 //
+// stated at: $BF:844E JSL $BE:80E1
+// stated at: $BF:8452 JML $BD:F4EE
+//
 // precision: instruction
 //
 //   $BF:844E  22 E1 80 BE  JSL $BE:80E1

@@ -13,6 +13,13 @@
 // free bytes: $BF:B097 $BF:B0C3 $24 direct page, not absolute $0024 (shortest)
 // free bytes: $BF:B09F $BF:B0CB $26 direct page, not absolute $0026 (shortest)
 // free bytes: $BF:B08F BRA, not JMP (shortest)
+// stated at: $BF:B075 block
+// stated at: $BF:B07C block
+// stated at: $BF:B091 block
+// stated at: $BF:B0A4 block
+// stated at: $BF:B0A9 block
+// stated at: $BF:B0BC RTS
+// stated at: $BF:B0BD block
 //
 // precision: reconstructed
 //

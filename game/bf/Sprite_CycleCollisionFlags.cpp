@@ -10,6 +10,8 @@
 //
 // free bytes: $BF:A89A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A8A4 $BF:A8AE $76 direct page, not absolute $0076 (shortest)
+// stated at: $BF:A89A block
+// stated at: $BF:A8B3 RTS
 //
 // precision: reconstructed
 //

@@ -171,7 +171,7 @@ void blank_scan_frame(int32_t f, const uint32_t* pixels, int width, int height, 
         if (path && path[0]) {
             g_scan.on = true;
             OutputFile out;
-            if (output_file_open(&out, path, OutputFileMode::kTruncate))
+            if (output_log_open_file(&out, "invariants", "QVR1_BLANK_SCAN", path, OutputFileMode::kTruncate))
                 g_scan.out = out.stream;
             else if (out.refused)
                 std::fprintf(stderr, "[invariants] QVR1_BLANK_SCAN counts without records: %s\n", out.message);
@@ -280,7 +280,7 @@ void invariant_monitor_frame(int32_t f) {
             // A path the writer's rules refuse (a pipe no program reads, a
             // folder) leaves counting only, with the reason, at once.
             OutputFile out;
-            if (output_file_open(&out, v, OutputFileMode::kTruncate))
+            if (output_log_open_file(&out, "invariants", "QVR1_INVARIANT_MONITOR", v, OutputFileMode::kTruncate))
                 m.out = out.stream;
             else if (out.refused)
                 std::fprintf(stderr, "[invariants] QVR1_INVARIANT_MONITOR counts without records: %s\n", out.message);

@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,6 +48,7 @@ struct SessionLogs {
     FILE* oam_json;
     FILE* lifecycle;
     FILE* checkpoints;
+    bool checkpoints_stopped;  // the index failed a write: no checkpoint after it
     bool sample;
     std::string session_dir;
     // When this process first wrote a checkpoint (nanoseconds since the
@@ -476,7 +478,7 @@ void prefetch_log_write_set(int actor_index, uint16_t id, uint16_t source, const
 bool session_checkpoint_write(const char* name, int32_t frame) {
     session_logs_init();
     const uint8_t* w = wram();
-    if (!w || !safe_file_name(name)) return false;
+    if (!w || !safe_file_name(name) || g_logs.checkpoints_stopped) return false;
     if (!ensure_directory(g_logs.session_dir)) return false;
     sweep_checkpoint_temps(g_logs.session_dir);
     // A temporary file renamed over the old one: a kill leaves the old
@@ -520,8 +522,13 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     // stays as it was (and a new, still empty one goes).
     struct stat before;
     const off_t kept = ::fstat(::fileno(g_logs.checkpoints), &before) == 0 ? before.st_size : -1;
+    errno = 0;
     write_json(g_logs.checkpoints, r);
     if (std::fflush(g_logs.checkpoints) == 0 && !std::ferror(g_logs.checkpoints)) return true;
+    // The index stops at its first failed write, with one line, and the
+    // checkpoints with it: a checkpoint is only found through its line.
+    output_log_report_stop("session", "QVR1_SESSION_DIR", index.c_str(), errno ? errno : EIO);
+    g_logs.checkpoints_stopped = true;
     std::fclose(g_logs.checkpoints);
     g_logs.checkpoints = nullptr;
     if (kept == 0)

@@ -40,7 +40,10 @@ void prefetch_log_event(const char* event, int actor_index, uint16_t id, uint16_
 void prefetch_log_write_set(int actor_index, uint16_t id, uint16_t source, const uint8_t* before,
                             const uint8_t* after, size_t length);
 // Writes "<dir>/<name>.wram.bin" and an index line; the name must be a safe
-// file name (it never leaves the checkpoint folder).
+// file name (it never leaves the checkpoint folder). An index line that
+// cannot be written is taken back and stops the index, with one line on
+// stderr ("[session] QVR1_SESSION_DIR stopped: cannot write ..."): every
+// checkpoint after it is refused.
 bool session_checkpoint_write(const char* name, int32_t frame);
 void session_logs_close();
 

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "diag_text.h"
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/file_sync.h"
 #include "util/output_file.h"
 
 namespace {
@@ -26,9 +28,11 @@ bool write_line(WramDumpState* state, const nlohmann::ordered_json& record) {
     // Each line starts where the last complete one ended, so a line cut off
     // by a failed write is overwritten by the next.
     // (A device or a pipe cannot go back: there a line follows the last.)
+    errno = 0;
     if (state->index_seekable && fseeko(f, static_cast<off_t>(state->next_index_offset), SEEK_SET) != 0)
         return false;
     if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fflush(f) != 0 || std::ferror(f)) {
+        if (errno == 0) errno = EIO;
         std::clearerr(f);
         return false;
     }
@@ -55,6 +59,17 @@ std::string hex5(uint32_t value) {
 void wram_dump_error_text(char* error, size_t capacity, const char* message) {
     if (error && capacity) std::snprintf(error, capacity, "%s", message);
 }
+
+namespace {
+
+// "<what>: cannot write <path>: <reason>", in the writer's words.
+void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number) {
+    if (error && capacity)
+        std::snprintf(error, capacity, "%s: cannot write %s: %s", what, path,
+                      file_write_error_words(error_number ? error_number : EIO));
+}
+
+} // namespace
 
 void write_hex_digest(FILE* stream, const uint8_t digest[32]) {
     for (int i = 0; i < 32; ++i) std::fprintf(stream, "%02x", digest[i]);
@@ -158,7 +173,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         ranges.push_back({hex5(state->ranges[i][0]), hex5(state->ranges[i][1])});
     manifest["ranges"] = ranges;
     if (!write_line(state, manifest)) {
-        wram_dump_error_text(error, capacity, "unable to write WRAM dump index");
+        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }
@@ -180,11 +195,13 @@ bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emul
     // The record goes at its own offset whatever an earlier failed write
     // left behind.
     FILE* f = state->payload_file;
+    errno = 0;
     if ((state->payload_seekable && fseeko(f, static_cast<off_t>(state->next_payload_offset), SEEK_SET) != 0) ||
         std::fwrite(state->payload_buffer, 1, state->payload_size, f) != state->payload_size ||
         std::fflush(f) != 0) {
+        const int e = errno;
         std::clearerr(f);
-        wram_dump_error_text(error, capacity, "unable to write WRAM dump payload");
+        write_error_text(error, capacity, "unable to write WRAM dump payload", state->payload_path, e);
         return false;
     }
     char hex[65];
@@ -198,7 +215,7 @@ bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emul
     record["length"] = state->payload_size;
     record["sha256"] = hex;
     if (!write_line(state, record)) {
-        wram_dump_error_text(error, capacity, "unable to write WRAM dump index");
+        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno);
         return false;
     }
     state->next_payload_offset += state->payload_size;

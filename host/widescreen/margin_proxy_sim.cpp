@@ -337,7 +337,7 @@ void margin_proxy_log_open() {
     // A failed open is retried at the next event; a refusal by the writer's
     // rules (a pipe no program reads, a folder) says why once.
     OutputFile out;
-    if (output_file_open(&out, path, OutputFileMode::kAppend)) {
+    if (output_log_open_file(&out, "margin-proxy", "QVR1_MARGIN_PROXY_LOG", path, OutputFileMode::kAppend)) {
         g_sim.log = out.stream;
     } else if (out.refused && !g_sim.log_refusal_told) {
         g_sim.log_refusal_told = true;

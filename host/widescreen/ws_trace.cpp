@@ -112,7 +112,9 @@ uint8_t ws_trace_enabled() {
             // Opened as the writer treats a path: a pipe no program reads, a
             // dangling link or a folder is refused at once; the reason follows.
             OutputFile out;
-            g_trace.file = output_file_open(&out, path, OutputFileMode::kTruncate) ? out.stream : nullptr;
+            g_trace.file = output_log_open_file(&out, "widescreen", "QVR1_WS_TRACE", path, OutputFileMode::kTruncate)
+                               ? out.stream
+                               : nullptr;
             if (!g_trace.file) std::fprintf(stderr, "QVR1_WS_TRACE: could not open %s: %s\n", path, out.reason);
             else std::fprintf(stderr, "QVR1_WS_TRACE: writing %s\n", path);
         }

@@ -17,6 +17,9 @@
 // --list-short-tails also prints each of them (label, precision, file, the
 // bytes and the next label).
 //
+// The summary also counts the "stated at" lines met (instructions and block
+// starts) and those not met, and prints each line not met with its step.
+//
 // A file list names one routine file per line (the build writes it, so the
 // command line stays short however many routines there are).
 // Any error fails (exit 1, nothing written); otherwise the image is written
@@ -135,6 +138,12 @@ int main(int argc, char** argv) {
     std::printf("qvr1_gen_listing: %d stated extents met, %d extents up to the next label met; unlisted stretches "
                 "inside listings named: %d by gap lines, %d by an interpret flow\n",
                 r.extents, r.next_label_extents, r.named_gaps, r.named_interpret);
+    std::printf("qvr1_gen_listing: %d stated addresses met (%d instructions, %d block starts); %zu stated addresses "
+                "not met\n",
+                r.stated_instructions + r.stated_blocks, r.stated_instructions, r.stated_blocks, r.not_met.size());
+    for (const listing::Result::NotMet& n : r.not_met)
+        std::printf("qvr1_gen_listing: not met: %s %s:%d: %s\n", listing::addr_text(n.addr24).c_str(), n.path.c_str(),
+                    n.line, n.step.c_str());
     if (!labels_path.empty()) {
         // Tails before the next label that nothing names, by size.
         int by_size[3] = {0, 0, 0};

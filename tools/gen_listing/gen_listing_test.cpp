@@ -708,3 +708,105 @@ TEST(GenListing, DisassemblesEveryOperandForm) {
 }
 
 } // namespace
+
+// "stated at" lines: an instruction (and what it names) or a block start at
+// a stated address, or a line that says which step prevents it.
+TEST(GenListing, StatedAddressesAreMetOrSayWhyNot) {
+    const std::vector<listing::LabelRow> labels = {{0x80C239, "CODE_80C239", {"M0X0"}, 1},
+                                                   {0x8AB3F1, "CODE_8AB3F1", {"M0X0"}, 2}};
+    struct Case {
+        const char* name;
+        const char* line;  // after "// stated at: "
+        const char* error; // "" passes
+        int instructions, blocks, not_met;
+    };
+    // The listing: $80:C239 LDA $0525 (line 6), $C23C BNE $C245, $C23E INC $0525,
+    // $C241 JSL $8A:B3F1, $C245 RTL (line 10); blocks at $C239, $C23E, $C245.
+    const Case cases[] = {
+        {"a call met, its label named", "$80:C241 JSL CODE_8AB3F1", "", 1, 0, 0},
+        {"a branch met, its target an address in the bank", "$80:C23C BNE $C245", "", 1, 0, 0},
+        {"a target as a long address", "$80:C241 JSL $8A:B3F1", "", 1, 0, 0},
+        {"a return met, no target", "$80:C245 RTL", "", 1, 0, 0},
+        {"a bank-$00 address of the same byte", "$00:C241 JSL CODE_8AB3F1", "", 1, 0, 0},
+        {"met, with the wrong target", "$80:C241 JSL CODE_80C239",
+         "game/80/CODE_80C239.cpp:4: stated at $80:C241 JSL CODE_80C239: the listing's JSL $8A:B3F1 there "
+         "(game/80/CODE_80C239.cpp:9) names $8A:B3F1 (CODE_8AB3F1), not CODE_80C239 ($80:C239)",
+         0, 0, 0},
+        {"a branch to another address", "$80:C23C BNE $C23E",
+         "stated at $80:C23C BNE $C23E: the listing's BNE $C245 there (game/80/CODE_80C239.cpp:7) names $80:C245, "
+         "not $C23E",
+         0, 0, 0},
+        {"another instruction there", "$80:C23E JSR",
+         "game/80/CODE_80C239.cpp:4: stated at $80:C23E JSR: the listing has INC $0525 there "
+         "(game/80/CODE_80C239.cpp:8)",
+         0, 0, 0},
+        {"an address inside another instruction", "$80:C242 JSL CODE_8AB3F1",
+         "game/80/CODE_80C239.cpp:4: stated at $80:C242 JSL CODE_8AB3F1: $80:C242 is inside JSL $8A:B3F1 at $80:C241 "
+         "(game/80/CODE_80C239.cpp:9)",
+         0, 0, 0},
+        {"an address no line lists", "$80:C250 RTS", "stated at $80:C250 RTS: no line lists $80:C250", 0, 0, 0},
+        {"a target for an instruction that names none", "$80:C239 LDA $0525",
+         "stated at $80:C239 LDA $0525: the listing's LDA $0525 there (game/80/CODE_80C239.cpp:6) names no target", 0,
+         0, 0},
+        {"a target that is no label", "$80:C241 JSL CODE_8AB3F2",
+         "stated at $80:C241 JSL CODE_8AB3F2: CODE_8AB3F2 is not a label of the label list", 0, 0, 0},
+        {"a block met", "$80:C23E block", "", 0, 1, 0},
+        {"a block missed at an instruction (a KIT_BLOCK in a comment is none)", "$80:C23C block",
+         "game/80/CODE_80C239.cpp:4: stated at $80:C23C block: no KIT_BLOCK starts there; the listing has BNE $C245 "
+         "there (game/80/CODE_80C239.cpp:7), in the block that starts at $80:C239",
+         0, 0, 0},
+        {"a block missed inside an instruction", "$80:C243 block",
+         "stated at $80:C243 block: no KIT_BLOCK starts there; $80:C243 is inside JSL $8A:B3F1 at $80:C241 "
+         "(game/80/CODE_80C239.cpp:9), in the block that starts at $80:C23E",
+         0, 0, 0},
+        {"not met: counted, not failed", "$80:C23A not met: the load before it takes three bytes", "", 0, 0, 1},
+        {"malformed: lower-case hex", "$80:c241 JSL", "stated-at line does not parse: addresses are upper-case hex",
+         0, 0, 0},
+        {"malformed: no bank", "$C241 JSL", "stated-at line does not parse: \"$C241\" is not an address $BB:AAAA", 0,
+         0, 0},
+        {"malformed: no mnemonic", "$80:C241 CALL", "stated-at line does not parse: \"CALL\" is no mnemonic", 0, 0, 0},
+        {"malformed: words after the target", "$80:C241 JSL CODE_8AB3F1 (the sound call)",
+         "stated-at line does not parse: words after the target \"CODE_8AB3F1\"", 0, 0, 0},
+        {"malformed: a target that is neither", "$80:C241 JSL #$01",
+         "stated-at line does not parse: the target \"#$01\" is neither a label nor $AAAA or $BB:AAAA", 0, 0, 0},
+        {"malformed: not met without the step", "$80:C241 not met:",
+         "stated-at line does not parse: a line not met names the step that prevents it", 0, 0, 0},
+        {"malformed: nothing stated", "$80:C241", "stated-at line does not parse: nothing is stated at $80:C241", 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = replaced(kRoutine, "// precision: instruction\n",
+                                    "// precision: instruction\n// stated at: " + std::string(c.line) + "\n");
+        Result r;
+        listing::check_files({{"game/80/CODE_80C239.cpp", text}}, &labels, r);
+        const std::string e = all_errors(r);
+        if (*c.error == 0) EXPECT_EQ(e, "");
+        else EXPECT_NE(e.find(c.error), std::string::npos) << e;
+        if (*c.error == 0) EXPECT_EQ(r.errors.size(), 0u);
+        else EXPECT_EQ(r.errors.size(), 1u) << e;
+        EXPECT_EQ(r.stated_instructions, c.instructions);
+        EXPECT_EQ(r.stated_blocks, c.blocks);
+        ASSERT_EQ(r.not_met.size(), static_cast<size_t>(c.not_met));
+        if (c.not_met) {
+            EXPECT_EQ(r.not_met[0].path, "game/80/CODE_80C239.cpp");
+            EXPECT_EQ(r.not_met[0].line, 4);
+            EXPECT_EQ(r.not_met[0].addr24, 0x80C23Au);
+            EXPECT_EQ(r.not_met[0].step, "the load before it takes three bytes");
+        }
+    }
+}
+
+// A stated address another file lists, and a block start of a body the
+// regenerating step rewrites, are checked like the file's own.
+TEST(GenListing, StatedAddressesReadEveryListing) {
+    const std::string caller = "// The caller.\n//\n// precision: effect\n// stated at: $80:C241 JSL CODE_8AB3F1\n"
+                               "// stated at: $80:C245 block\n";
+    Result r;
+    listing::check_files({{"game/80/CODE_80C239.cpp", kRoutine}, {"game/80/CODE_80C200.cpp", caller}}, r);
+    EXPECT_NE(all_errors(r).find("CODE_80C200.cpp:4: stated at $80:C241 JSL CODE_8AB3F1: CODE_8AB3F1 is not a label "
+                                 "of the label list (the step was given none)"),
+              std::string::npos)
+        << all_errors(r);
+    EXPECT_EQ(r.stated_blocks, 1);
+}

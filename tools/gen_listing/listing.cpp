@@ -321,6 +321,48 @@ bool parse_free_bytes(const std::string& rest, FreeBytes& fb, std::string& why) 
     return true;
 }
 
+// "$BB:AAAA MNEMONIC [TARGET]", "$BB:AAAA block" or "$BB:AAAA not met: STEP".
+bool parse_stated_at(const std::string& rest, StatedAt& st, std::string& why) {
+    const std::string form = " (the line reads \"stated at: $BB:AAAA MNEMONIC [TARGET]\", \"stated at: $BB:AAAA "
+                             "block\" or \"stated at: $BB:AAAA not met: the step that prevents it\")";
+    size_t sp = rest.find(' ');
+    std::string a = rest.substr(0, sp);
+    std::string words = sp == std::string::npos ? "" : trim(rest.substr(sp));
+    bool templ = false;
+    if (!parse_dollar_address(a, st.addr24, templ) || templ)
+        return why = "\"" + a + "\" is not an address $BB:AAAA" + form, false;
+    for (char c : a)
+        if (std::islower(static_cast<unsigned char>(c))) return why = "addresses are upper-case hex" + form, false;
+    if (words.empty()) return why = "nothing is stated at " + a + form, false;
+    if (starts_with(words, "not met:")) {
+        st.kind = StatedAt::Kind::kNotMet;
+        st.step = trim(words.substr(8));
+        if (st.step.empty()) return why = "a line not met names the step that prevents it" + form, false;
+        return true;
+    }
+    if (words == "block") return st.kind = StatedAt::Kind::kBlock, true;
+    std::vector<std::string> toks;
+    for (size_t p = 0; p < words.size();) {
+        size_t e = words.find(' ', p);
+        if (e == std::string::npos) e = words.size();
+        if (e > p) toks.push_back(words.substr(p, e - p));
+        p = e + 1;
+    }
+    bool mnemonic = false;
+    for (const Op& o : kOps) mnemonic = mnemonic || toks[0] == o.mn;
+    if (!mnemonic) return why = "\"" + toks[0] + "\" is no mnemonic" + form, false;
+    if (toks.size() > 2) return why = "words after the target \"" + toks[1] + "\"" + form, false;
+    st.mnemonic = toks[0];
+    if (toks.size() == 2) {
+        uint32_t v = 0;
+        bool t = false;
+        if (!is_identifier(toks[1]) && !parse_dollar_address(toks[1], v, t))
+            return why = "the target \"" + toks[1] + "\" is neither a label nor $AAAA or $BB:AAAA" + form, false;
+        st.target = toks[1];
+    }
+    return true;
+}
+
 void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileInfo& f) {
     bool run_open = false;
     int precision_lines = 0;
@@ -428,6 +470,13 @@ void read_opening_comment(Ctx& ctx, const std::vector<std::string>& lines, FileI
                 if (extent) next = next_label_of_extent(rest.substr(p));
                 for (auto [a, b] : ranges) (extent ? f.extents : f.gaps).push_back(Stretch{line, a, b, others, next});
             }
+        } else if (starts_with(body, "stated at:")) {
+            std::string why;
+            StatedAt st;
+            if (!parse_stated_at(trim(body.substr(10)), st, why))
+                ctx.error(f.path, line, "stated-at line does not parse: " + why);
+            else
+                st.line = line, f.stated.push_back(st);
         } else if (starts_with(body, "precision:")) {
             ++precision_lines;
             f.precision_line = line;
@@ -1696,6 +1745,141 @@ FileInfo parse_file(const SourceFile& file, std::vector<std::string>& errors) {
     return f;
 }
 
+// ---- Stated addresses ---------------------------------------------------------------
+
+namespace {
+
+// What an instruction names: a branch's or JMP/JSR's destination in its
+// bank, a JSL's or JML's, an indirect jump's pointer (bank-relative: the
+// low word is what is compared). False for any other instruction.
+bool named_target(const Instr& in, uint32_t& out, bool& indirect) {
+    const auto& b = in.bytes;
+    uint32_t bank = in.addr24 & 0xFF0000;
+    const std::string mn = kOps[b[0]].mn;
+    indirect = false;
+    switch (kOps[b[0]].mode) {
+    case REL8:
+    case REL16: out = branch_target(in); return true;
+    case ABS:
+        if (mn != "JSR" && mn != "JMP") return false;
+        out = bank | static_cast<uint32_t>(b[1] | b[2] << 8);
+        return true;
+    case LONG:
+        if (mn != "JSL" && mn != "JML") return false;
+        out = static_cast<uint32_t>(b[1] | b[2] << 8 | b[3] << 16);
+        return true;
+    case ABSI:
+    case ABSIX:
+    case ABSIL:
+        indirect = true;
+        out = bank | static_cast<uint32_t>(b[1] | b[2] << 8);
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void check_stated(const std::vector<FileInfo>& infos, const std::vector<std::string>& texts,
+                  const std::vector<LabelRow>* labels, Result& r) {
+    Ctx ctx{&r.errors};
+    bool any = false;
+    for (const FileInfo& f : infos) any = any || !f.stated.empty();
+    if (!any) return;
+    // Every listed byte and instruction start, and every block start, by canonical address.
+    std::map<uint32_t, std::pair<const FileInfo*, const Instr*>> owner, start;
+    std::set<uint32_t> blocks;
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const FileInfo& f = infos[i];
+        for (const Run& run : f.runs)
+            for (const Instr& in : run.instrs) {
+                if (!in.data) start.emplace(canonical(in.addr24), std::make_pair(&f, &in));
+                for (size_t j = 0; j < in.bytes.size(); ++j)
+                    owner.emplace(canonical(advance(in.addr24, j)), std::make_pair(&f, &in));
+            }
+        std::set<uint32_t> b = block_starts(i < texts.size() ? texts[i] : std::string(), f);
+        blocks.insert(b.begin(), b.end());
+    }
+    std::map<std::string, uint32_t> label_at;
+    if (labels)
+        for (const LabelRow& row : *labels) label_at.emplace(row.name, row.addr24);
+    auto where = [](const std::pair<const FileInfo*, const Instr*>& o) {
+        return o.first->path + ":" + std::to_string(o.second->line);
+    };
+    // What the listing has at a: the instruction that starts there, the
+    // instruction or data line a lies inside, or nothing.
+    auto has_at = [&](uint32_t a24) {
+        uint32_t a = canonical(a24);
+        auto s = start.find(a);
+        if (s != start.end()) return "the listing has " + s->second.second->text + " there (" + where(s->second) + ")";
+        auto o = owner.find(a);
+        if (o == owner.end()) return "no line lists " + addr_text(a24);
+        const Instr& in = *o->second.second;
+        if (in.data) return addr_text(a24) + " is a data byte of the listing (.db at " + addr_text(in.addr24) + ", " +
+                            where(o->second) + ")";
+        return addr_text(a24) + " is inside " + in.text + " at " + addr_text(in.addr24) + " (" + where(o->second) + ")";
+    };
+    for (const FileInfo& f : infos)
+        for (const StatedAt& st : f.stated) {
+            std::string what = "stated at " + addr_text(st.addr24) + " ";
+            uint32_t a = canonical(st.addr24);
+            if (st.kind == StatedAt::Kind::kNotMet) {
+                r.not_met.push_back({f.path, st.line, st.addr24, st.step});
+                continue;
+            }
+            if (st.kind == StatedAt::Kind::kBlock) {
+                if (blocks.count(a)) {
+                    ++r.stated_blocks;
+                    continue;
+                }
+                std::string inside;
+                auto b = blocks.upper_bound(a);
+                if (b != blocks.begin() && (*std::prev(b) >> 16) == (a >> 16))
+                    inside = ", in the block that starts at " + addr_text(*std::prev(b));
+                ctx.error(f.path, st.line, what + "block: no KIT_BLOCK starts there; " + has_at(st.addr24) + inside);
+                continue;
+            }
+            what += st.mnemonic + (st.target.empty() ? "" : " " + st.target);
+            auto s = start.find(a);
+            if (s == start.end() || kOps[s->second.second->bytes[0]].mn != st.mnemonic) {
+                ctx.error(f.path, st.line, what + ": " + has_at(st.addr24));
+                continue;
+            }
+            if (!st.target.empty()) {
+                const Instr& in = *s->second.second;
+                uint32_t named = 0, want = 0;
+                bool indirect = false, templ = false;
+                std::string shown = st.target;
+                if (parse_dollar_address(st.target, want, templ)) {
+                    if (templ) want |= st.addr24 & 0xFF0000;
+                } else if (label_at.count(st.target)) {
+                    want = label_at[st.target];
+                    shown += " (" + addr_text(want) + ")";
+                } else {
+                    ctx.error(f.path, st.line, what + ": " + st.target + " is not a label of the label list" +
+                                                   (labels ? "" : " (the step was given none)"));
+                    continue;
+                }
+                if (!named_target(in, named, indirect)) {
+                    ctx.error(f.path, st.line, what + ": the listing's " + in.text + " there (" + where(s->second) +
+                                                   ") names no target");
+                    continue;
+                }
+                bool same = indirect ? (named & 0xFFFF) == (want & 0xFFFF) : canonical(named) == canonical(want);
+                if (!same) {
+                    std::string callee;
+                    if (labels)
+                        for (const LabelRow& row : *labels)
+                            if (canonical(row.addr24) == canonical(named)) callee = " (" + row.name + ")";
+                    ctx.error(f.path, st.line, what + ": the listing's " + in.text + " there (" + where(s->second) +
+                                                   ") names " + addr_text(named) + callee + ", not " + shown);
+                    continue;
+                }
+            }
+            ++r.stated_instructions;
+        }
+}
+
 void check_files(const std::vector<SourceFile>& files, Result& r) {
     check_files(files, nullptr, r);
 }
@@ -1800,6 +1984,16 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
             }
 
     for (const FileInfo& f : infos) check_gap_lines(f, owners, r);
+    {
+        // Block starts come from the body as it is, or as it is rewritten.
+        std::vector<std::string> texts(files.size());
+        for (size_t i = 0; i < files.size(); ++i) {
+            texts[i] = files[i].text;
+            for (const auto& [path, text] : r.rewritten)
+                if (path == files[i].path) texts[i] = text;
+        }
+        check_stated(infos, texts, labels, r);
+    }
     if (labels) {
         r.short_tails = short_tails(infos, *labels);
         // The next label fixes a routine's extent: a tail of one to three

@@ -89,6 +89,11 @@
 //       $BB:AAAA-$AAAA not this routine's: ...") is an error that names
 //       both lines.
 //
+//   // stated at: $80:82C2 JSR CODE_8082FE   (or "$BB:AAAA block", "$BB:AAAA not met: ...")
+//       an address where the description states an instruction or a block
+//       start: the listing meets it, or the line says which step prevents
+//       it (struct StatedAt, check_stated).
+//
 // SHORT TAILS (short_tails): with the label list, the routines whose
 // listing ends short of the next label with the bytes in between unnamed
 // are counted by size (the build prints them; it does not fail on them).
@@ -264,8 +269,37 @@ struct Stretch {
     std::string next_label; // an extent "up to the next label LABEL": LABEL ("" for a stated end)
 };
 
+// A "stated at" line of the opening comment: an address where the
+// routine's description states that its code has a given instruction or a
+// block start.
+//
+//   // stated at: $80:82C2 JSR CODE_8082FE
+//   // stated at: $BF:FAB9 RTL
+//   // stated at: $B6:A27A block
+//   // stated at: $B6:DD09 not met: the first block's five steps take twelve bytes
+//
+// An instruction: the listing has an instruction with that mnemonic starting
+// at the address; a target, when given (a label of the label list, $AAAA in
+// the address's bank or $BB:AAAA), is what the instruction names: the
+// callee of a JSR/JSL, the destination of a JMP/JML/BRL or branch, the
+// pointer of an indirect jump. A block: a KIT_BLOCK of some file starts
+// there. Not met: no encoding of the steps puts the code there; the words
+// name the step that prevents it. The listing step fails on a line whose
+// address the listing does not meet (check_stated), and counts and prints
+// the lines not met.
+struct StatedAt {
+    enum class Kind { kInstruction, kBlock, kNotMet };
+    int line = 0;
+    uint32_t addr24 = 0;
+    Kind kind = Kind::kInstruction;
+    std::string mnemonic; // an instruction: its mnemonic
+    std::string target;   // and what it names, as written ("" for none)
+    std::string step;     // not met: the step that prevents it
+};
+
 struct FileInfo {
     std::string path, label;
+    std::vector<StatedAt> stated; // "stated at:" lines
     Precision precision = Precision::kNone;
     int precision_line = 0;
     std::vector<FreeBytes> free_bytes;
@@ -401,6 +435,16 @@ struct Result {
     // gap line or an interpret flow).
     // Extents up to the next label (no stated end) are counted apart.
     int extents = 0, named_gaps = 0, named_interpret = 0, next_label_extents = 0;
+    // "stated at" lines (struct StatedAt): instructions and block starts met,
+    // and the lines not met (the file, the line and what it says).
+    int stated_instructions = 0, stated_blocks = 0;
+    struct NotMet {
+        std::string path;
+        int line = 0;
+        uint32_t addr24 = 0;
+        std::string step;
+    };
+    std::vector<NotMet> not_met;
     // Routine files (game/<bank>/LABEL.cpp) per precision word, by bank
     // folder: instruction, reconstructed, effect.
     std::map<std::string, std::array<int, 3>> precision_by_bank;
@@ -456,6 +500,15 @@ void check_extent_ends(const FileInfo& f, const std::vector<LabelRow>* labels, R
 // label's stretch) that end short of their next label with the bytes in
 // between unnamed, in address order (struct ShortTail).
 std::vector<ShortTail> short_tails(const std::vector<FileInfo>& files, const std::vector<LabelRow>& labels);
+
+// The "stated at" lines of the files (struct StatedAt) against the listings
+// of all of them, with texts[i] the text of infos[i] (its KIT_BLOCKs give
+// the block starts) and the label list for label targets: a line the
+// listing does not meet fails with what the listing has at its address (the
+// instruction there, or the one the address lies inside); met lines are
+// counted, lines not met are collected in r.not_met.
+void check_stated(const std::vector<FileInfo>& infos, const std::vector<std::string>& texts,
+                  const std::vector<LabelRow>* labels, Result& r);
 
 // Reads the listings of the files and checks every translated block.
 void check_files(const std::vector<SourceFile>& files, Result& r);

@@ -10,12 +10,13 @@ namespace {
 const RuleFile kRules{
     {.label = "CODE_809F61",
      .why = "its call of the progress-index lookup CODE_BCBAAD (run for real) reads the table at $BC:BABA + "
-            "EntranceNumber: D = 0 and an entrance 0-255 (a seeded number reaches the I/O area of bank $BD, "
-            "where the two runs' open bus differs)",
+            "EntranceNumber: D = 0 as the level view's set-up and column streaming (CODE_809F22, CODE_809F41, "
+            "CODE_809E32) call it, and EntranceNumber one of the game's entrances 0-229, which the screen and "
+            "level set-ups store before the level runs (a seeded word is no entrance: no caller runs with one)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              e.d = 0;
-             t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
+             t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 230));
          }},
 };
 

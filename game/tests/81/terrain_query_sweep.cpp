@@ -2,40 +2,136 @@
 // cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
+#include "recomp_labels.h"
 
 namespace routine_sweep {
 namespace {
 
+// The 61 shape routines (the tile-shape dispatch's targets).
+const KitLabel* const kShapeRoutines[] = {
+    &lbl::CODE_818547, &lbl::CODE_81854B, &lbl::CODE_81854F, &lbl::CODE_818553, &lbl::CODE_818557,
+    &lbl::CODE_81855B, &lbl::CODE_81855F, &lbl::CODE_818563, &lbl::CODE_818567, &lbl::CODE_81856B,
+    &lbl::CODE_818572, &lbl::CODE_818575, &lbl::CODE_81857C, &lbl::CODE_818583, &lbl::CODE_81858A,
+    &lbl::CODE_818599, &lbl::CODE_8185A8, &lbl::CODE_8185AE, &lbl::CODE_8185B4, &lbl::CODE_8185BA,
+    &lbl::CODE_8185BC, &lbl::CODE_8185C2, &lbl::CODE_8185C8, &lbl::CODE_8185CE, &lbl::CODE_8185D3,
+    &lbl::CODE_8185D8, &lbl::CODE_8185DD, &lbl::CODE_8185DE, &lbl::CODE_8185E3, &lbl::CODE_8185E8,
+    &lbl::CODE_8185ED, &lbl::CODE_8185F2, &lbl::CODE_8185F7, &lbl::CODE_8185FC, &lbl::CODE_818601,
+    &lbl::CODE_81860E, &lbl::CODE_81861B, &lbl::CODE_818628, &lbl::CODE_818635, &lbl::CODE_818642,
+    &lbl::CODE_81864F, &lbl::CODE_81865C, &lbl::CODE_818665, &lbl::CODE_818672, &lbl::CODE_81867F,
+    &lbl::CODE_818686, &lbl::CODE_81868D, &lbl::CODE_818694, &lbl::CODE_81869B, &lbl::CODE_8186A2,
+    &lbl::CODE_8186A9, &lbl::CODE_8186B0, &lbl::CODE_8186B3, &lbl::CODE_8186B9, &lbl::CODE_8186BB,
+    &lbl::CODE_8186C1, &lbl::CODE_8186C7, &lbl::CODE_8186CD, &lbl::CODE_8186D3, &lbl::CODE_8186D9,
+    &lbl::CODE_8186DF};
+constexpr size_t kShapeRoutineCount = sizeof kShapeRoutines / sizeof kShapeRoutines[0];
+
+// Where the rule puts the level's terrain: the map at $7F:0000 (the map
+// pointer DP $D3-$D5, a work-RAM bank as the level set-up leaves it, at
+// offset 0 so that every 16-bit cell index reads a seeded cell word) and the
+// tile attribute table at $7E:4000 (DP $D7-$D9).
+constexpr uint32_t kTerrainMap = 0x7F0000;
+constexpr uint16_t kAttributes = 0x4000;
+
+// The level's terrain as Level_SetTilemapPointers and the level data leave
+// it, which the handlers and their cell lookups read: D = 0 and DB = $81 as
+// the query jumps to a handler, binary mode; a tile-number limit (DP $DB) of
+// 16-512 tiles; the map's cell words (the whole bank: any cell index a
+// query x and y give lies in it) tile numbers below the limit (one cell in
+// eight at or past it, one in eight tile 0) with the mirror bit 14 either
+// way; every tile's two attribute bytes a shape number 0-62 (one in four 0:
+// no shape, one in four 1 or 5, whose codes with bit 6 the finish tells
+// apart ($41, $45); the numbers with bit 5 set the inverted shapes) with
+// bits 6 and 7 either way; and the cartridge's terrain tables, which the image leaves
+// zero: both shape-routine tables ($81:844B, $81:84C9) each shape number
+// one of the 61 shape routines, the per-shape table ($81:8409) seeded class
+// bytes, the curve shapes' 16 heights ($81:86E5) 0-31. (Shape number 63 reads past its table: level data does not use it.)
+void terrain_world(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x81;
+    const uint16_t limit = static_cast<uint16_t>(16 + t.rng_() % 497);
+    t.fix_wram_word(0xDB, limit);
+    t.fix_wram_word(0xD3, static_cast<uint16_t>(kTerrainMap & 0xFFFF));
+    t.fix_wram_byte(0xD5, static_cast<uint8_t>(kTerrainMap >> 16));
+    t.fix_wram_word(0xD7, kAttributes);
+    t.fix_wram_word(0xD9, 0x807E);
+    for (uint32_t i = 0; i < 0x10000; i += 2) {
+        const unsigned kind = static_cast<unsigned>(t.rng_() % 8);
+        uint16_t tile = kind == 0   ? static_cast<uint16_t>(limit + t.rng_() % 64)
+                        : kind == 1 ? 0
+                                    : static_cast<uint16_t>(t.rng_() % limit);
+        if (t.rng_() & 1) tile |= 0x4000;
+        t.fix_wram_word(kTerrainMap + i, static_cast<uint16_t>(tile | (t.rand16() & 0x8000)));
+    }
+    for (uint32_t i = 0; i < 2u * limit; ++i) {
+        const unsigned kind = static_cast<unsigned>(t.rng_() % 4);
+        const uint8_t shape = kind == 0   ? 0
+                              : kind == 1 ? ((t.rng_() & 1) ? 1 : 5)
+                                          : static_cast<uint8_t>(1 + t.rng_() % 62);
+        t.fix_wram_byte(kAttributes + i, static_cast<uint8_t>(shape | (t.rand8() & 0xC0)));
+    }
+    for (uint32_t n = 0; n < 63; ++n) {
+        t.fix_rom_word(0x81844B + 2 * n, static_cast<uint16_t>(kShapeRoutines[t.rng_() % kShapeRoutineCount]->addr));
+        t.fix_rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapeRoutines[t.rng_() % kShapeRoutineCount]->addr));
+        t.fix_rom_byte(0x818409 + n, t.rand8());
+    }
+    for (uint32_t x = 0; x < 16; ++x) t.fix_rom_byte(0x8186E5 + x, static_cast<uint8_t>(t.rng_() % 32));
+}
+
+// A slot's y as the handlers read it ($0BC1,X): mostly inside the level
+// (0-$1FFF), one seed in eight a little below its bottom (a sprite falling
+// out) and one in eight anywhere.
+uint16_t terrain_slot_y(RoutineSweep& t) {
+    switch (t.rng_() % 8) {
+    case 0: return static_cast<uint16_t>(0x10000 - 1 - t.rng_() % 64);
+    case 1: return t.rand16();
+    default: return static_cast<uint16_t>(t.rng_() % 0x2000);
+    }
+}
+
 // A terrain handler as the query's tail jump enters it: X the querying
 // slot's offset, one of either sprite pass (the sprite code of both type
-// dispatches queries the terrain; the handlers read its y at $0BC1,X; a
-// seeded X reads the I/O area and open bus), D = 0 as the sprite code runs, the slot in $08AB,
-// the level map's banks at [$D5] work RAM as the level set-up leaves them
-// (tilemap_banks: the cell lookups read the map through [$D3]), and the
-// bank of the attribute pointer [$D7] work RAM ($7E or $7F) too.
+// dispatches queries the terrain for the slot it runs; the handlers read its
+// y at $0BC1,X), also in $08AB; DP $4C the queried x; the level's terrain
+// (terrain_world).
 void terrain_handler_entry(RoutineSweep& t, Entry& e) {
-    e.d = 0;
-    tilemap_banks(t, e, true);
-    t.fix_wram_byte(0xD9, (t.rng_() & 1) ? 0x7F : 0x7E);
+    terrain_world(t, e);
     e.x = sweep_pass_slot(t);
     t.fix_wram_word(0x08AB, e.x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), terrain_slot_y(t));
+}
+
+// A cell lookup as its handler calls it: Y a cell index (even: a cell
+// word's byte offset), DP $98 the pixel column within the cell 0-31, the
+// level's terrain (terrain_world).
+void cell_lookup_entry(RoutineSweep& t, Entry& e) {
+    terrain_world(t, e);
+    e.y = static_cast<uint16_t>(t.rand16() & 0xFFFE);
+    t.fix_wram_word(0x98, static_cast<uint16_t>(t.rng_() % 32));
 }
 
 constexpr const char* kHandlerWhy =
     "a terrain handler as the query's tail jump enters it: X the querying slot's offset, one of either sprite "
-    "pass, also in $08AB (a "
-    "seeded X reads the slot's y from the I/O area), D = 0, the map banks at [$D5] work RAM and binary mode "
-    "(tilemap_banks) and the attribute pointer's bank (dp $D9) $7E or $7F, as the level set-up leaves them";
+    "pass, also in $08AB (the sprite code queries only for the slot it runs), its y mostly inside the level, "
+    "D = 0, DB = $81, binary mode; the level's terrain as the level set-up and the level data leave it: the "
+    "map in work RAM (every cell seeded: a tile below the limit, at or past it, or 0, mirrored or not), the "
+    "attribute table's shapes 0-62 with their flag bits, the cartridge's shape-routine tables naming the 61 "
+    "shape routines, its per-shape class bytes and the curve heights (the image leaves them zero)";
+
+constexpr const char* kLookupWhy =
+    "a cell lookup as its terrain handler calls it: Y an even cell index, DP $98 the pixel column 0-31, D = 0, "
+    "DB = $81, binary mode; the level's terrain as the handlers' rule gives it (the map's cells, the "
+    "attribute table's shapes, the cartridge's shape-routine tables naming the 61 shape routines)";
 
 const RuleFile kRules{
     {.label = "CODE_81800D", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
     {.label = "CODE_818168", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
     {.label = "CODE_81831B", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
+    {.label = "CODE_8180FF", .why = kLookupWhy, .fix = cell_lookup_entry},
+    {.label = "CODE_81828A", .why = kLookupWhy, .fix = cell_lookup_entry},
     {.label = "Collision_GetSurfaceYAtPoint",
      .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed; X a slot "
             "offset of either sprite pass, as the sprite code of both type dispatches (CODE_BF808A, "
-            "CODE_BF8171) queries it (pass_terrain_slot_query; a seeded X reaches the I/O area, where the two "
-            "runs' open bus differs)",
+            "CODE_BF8171) queries it for the slot it runs (pass_terrain_slot_query; a seeded X is no slot)",
      .jsl = true,
      .fix = pass_terrain_slot_query},
     {.label = "CODE_818003",

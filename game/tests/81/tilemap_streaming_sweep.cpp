@@ -8,12 +8,12 @@ namespace {
 
 const RuleFile kRules{
     {.label = "Level_BuildTilemapColumn_TypeA",
-     .why = "the map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80 (work RAM: random banks "
-            "read open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+     .why = "the map bank [$D5] is $7E or $7F and the tail's bank [$D6] $7E or $80, the work-RAM banks the "
+            "level set-up stores there (tilemap_banks), the section offset 0 or $C0, binary mode",
      .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }},
     {.label = "Level_BuildTilemapColumn_TypeB",
-     .why = "the map bank [$D5] and the metatile set bank [$D6] are $7E or $7F (work RAM: random banks read "
-            "open bus, which the two sides answer differently), the section offset 0 or $C0, binary mode",
+     .why = "the map bank [$D5] and the metatile set bank [$D6] are $7E or $7F, the work-RAM banks the level "
+            "set-up stores there (tilemap_banks), the section offset 0 or $C0, binary mode",
      .fix = [](RoutineSweep& t, Entry& e) { tilemap_banks(t, e, true); }},
     {.label = "CODE_818B60",
      .why = "entered by JSL (the row builder it jumps to returns by RTL); the map bank [$D5] is $7E or $7F "

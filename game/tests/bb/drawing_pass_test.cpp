@@ -223,9 +223,9 @@ TEST_F(DrawingPassOutOfRoomTest, DrawerWithoutRoomEndsThePass) {
     wram_word(wram::SpriteGfxDmaQueue, 0x0010);
     wram_word(wram::OamWritePointer, 0x03FC);
     // A holds the return address the drawer pulled: that of the pass's call
-    // at $BB:A962 (JSR $AC63).
+    // at $BB:A95F (JSR $AC63).
     Outcome o = run_differential(lbl::CODE_BBA849, entry());
-    EXPECT_EQ(o.cpu.a, 0xA964);
+    EXPECT_EQ(o.cpu.a, 0xA961);
     EXPECT_TRUE(o.calls.empty());  // slot 6 is not drawn
     EXPECT_EQ(word(o, kPosition), 0x0004);
     EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0);

@@ -86,9 +86,13 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BCBBCF",
-     .why = "the current sprite's world (support_world_at): a slot of either sprite pass (sweep_pass_slot: the sprite code of both type dispatches calls it), entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
+     .why = "the entry its one caller gives (the level start CODE_8083BF, right after the compare that found the two levels equal): D = 0, DB = $80, binary mode, carry and Z set, N clear",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+     .fix = [](RoutineSweep&, Entry& e) {
+         e.d = 0;
+         e.db = 0x80;
+         e.flags = static_cast<uint8_t>((e.flags & ~0x88) | 0x03);
+     }},
     {.label = "CODE_BCB963",
      .why = "the current sprite's world (support_world_at): a slot of either sprite pass (sweep_pass_slot: the sprite code of both type dispatches calls it), entrances and nodes 0-255; seeded slots read the slot arrays on the I/O area, where the two runs' open bus differs",
      .jsl = true,

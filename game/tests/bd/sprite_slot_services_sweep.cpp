@@ -2,8 +2,116 @@
 // label's return.
 #include "sweep_fixers.h"
 
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
+
+#include <cstdint>
+
 namespace routine_sweep {
 namespace {
+
+namespace ss = wram::sprite_slots;
+
+// The current sprite's placement entry as the level scanner leaves it, for
+// the off-screen handling CODE_BDF502: the sprite's world (support_world_at)
+// in a slot of either sprite pass, its type word set; the entrance's word of
+// PlacementTable ($BD:8000, cartridge data) naming a list at $BD:A000; the
+// sprite's PlacementIndex an entry 0-31 of it, or $8000 (no entry, one seed in
+// eight) or a group member's negative index (one in eight). The entry is an
+// ordinary one (a command other than 5) whose x lies inside, left or right of
+// the scanner window ($EF, $F1] and whose y lies inside or outside the band
+// that scene mode 3 tests, or (one seed in two) a group entry (command 5)
+// whose chain of one to four members starts one to three entries after it,
+// each member's command 12 (one seed in two) or another, its x around the camera, its PlacementFlags byte 0 or the slot of
+// its sprite (whose PlacementIndex is the member's negative entry number, the
+// mark of a live member, in two seeds of three, and whose x lies inside the view or
+// left or right of it), and a terminator after the last. SceneMode is 3 in one seed of three
+// (its $1E0F word $3E in one of those in two), else another mode; the camera
+// x small (below $80, where the window's left margin wraps) in one seed of
+// six. The sprite's own x and y lie around the view, inside the window
+// tests' bounds or outside them. Returns the slot.
+uint16_t offscreen_world(RoutineSweep& t, Entry& e, uint16_t slot) {
+    support_world_at(t, e, slot);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t entrance = r(256);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    const bool mode3 = r(3) == 0;
+    t.fix_wram_word(wram::SceneMode, mode3 ? 3 : static_cast<uint16_t>((3 + 1 + r(6)) % 7));
+    if (mode3 && r(2)) t.fix_wram_word(0x1E0F, 0x003E);
+    const uint16_t camera = r(6) == 0 ? r(r(2) ? 0x20 : 0x80) : static_cast<uint16_t>(0x80 + r(0x1F00));
+    t.fix_wram_word(ss::CameraX, camera);
+    const uint16_t camera_y = r(0x800), y_ref = r(0x800);
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, y_ref);
+    t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot), static_cast<uint16_t>(1 + r(0x100)));
+    t.fix_wram_word(static_cast<uint16_t>(ss::PosX + slot), static_cast<uint16_t>(camera - 0x100 + r(0x300)));
+    // The window tests' band, as the placement's: t = YReference + 32 - y,
+    // inside for camera y - t < 0 <= camera y + 288 - t.
+    const auto band_y = [&] { return static_cast<uint16_t>(y_ref + 32 - (camera_y - 0x40 + r(0x1A0))); };
+    t.fix_wram_word(static_cast<uint16_t>(ss::PosY + slot), band_y());
+    const uint16_t index = r(32);
+    const uint16_t kind = r(8);
+    t.fix_wram_word(static_cast<uint16_t>(ss::PlacementIndex + slot),
+                    kind == 0   ? 0x8000
+                    : kind == 1 ? static_cast<uint16_t>(0x10000 - (1 + r(64)))
+                                : index);
+    // Commands other than 5 and the terminator 0.
+    const auto plain = [&r] {
+        const uint16_t k = static_cast<uint16_t>(1 + r(15));
+        return static_cast<uint16_t>(k >= 5 ? k + 1 : k);
+    };
+    const uint32_t entry = 0xBDA000u + 8u * index;
+    if (r(2)) {
+        const uint16_t left = static_cast<uint16_t>(camera - 0x100 + r(0x80));
+        const uint16_t right = static_cast<uint16_t>(left + 0x200 + r(0x100));
+        t.fix_wram_word(ss::ScannerLeft, left);
+        t.fix_wram_word(ss::ScannerRight, right);
+        t.fix_rom_word(entry, plain());
+        const uint16_t x = r(3) == 0 ? static_cast<uint16_t>(left - r(0x40))
+                           : r(2)    ? static_cast<uint16_t>(right + 1 - r(2) + r(0x40))
+                                     : static_cast<uint16_t>(left + 1 + r(right - left));
+        t.fix_rom_word(entry + 2, x);
+        t.fix_rom_word(entry + 4, band_y());
+        t.fix_rom_word(entry + 6, t.rand16());
+        return slot;
+    }
+    const uint16_t first = static_cast<uint16_t>(index + 1 + r(3));
+    const uint16_t count = static_cast<uint16_t>(1 + r(4));
+    t.fix_rom_word(entry, 5);
+    t.fix_rom_word(entry + 2, t.rand16());
+    t.fix_rom_word(entry + 4, t.rand16());
+    t.fix_rom_word(entry + 6, static_cast<uint16_t>(0xA000 + 8 * first - 8));
+    for (uint16_t k = static_cast<uint16_t>(index + 1); k < first; ++k) t.fix_rom_word(0xBDA000u + 8u * k, plain());
+    for (uint16_t m = 0; m < count; ++m) {
+        const uint16_t number = static_cast<uint16_t>(first + m);
+        const uint32_t at = 0xBDA000u + 8u * number;
+        t.fix_rom_word(at, r(2) ? 12 : plain());
+        // Level x values: from 0 on.
+        t.fix_rom_word(at + 2, camera < 400 ? r(camera + 400u) : static_cast<uint16_t>(camera - 400 + r(800)));
+        t.fix_rom_word(at + 4, t.rand16());
+        t.fix_rom_word(at + 6, t.rand16());
+        if (r(4) == 0) {
+            t.fix_wram_byte(static_cast<uint16_t>(ss::PlacementFlags + number), 0);
+            continue;
+        }
+        uint16_t member = sweep_pass_slot(t);
+        if (member == slot) member = static_cast<uint16_t>(slot == 2 ? 4 : 2);
+        t.fix_wram_byte(static_cast<uint16_t>(ss::PlacementFlags + number), static_cast<uint8_t>(member));
+        t.fix_wram_word(static_cast<uint16_t>(ss::PlacementIndex + member),
+                        r(3) ? static_cast<uint16_t>(0x10000 - number) : r(256));
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + member), static_cast<uint16_t>(1 + r(0x100)));
+        const uint16_t side = r(3);
+        t.fix_wram_word(static_cast<uint16_t>(ss::PosX + member),
+                        side == 0   ? static_cast<uint16_t>(camera - 0x40 + r(0x1A0))
+                        : side == 1 ? static_cast<uint16_t>(camera - 0x21 - r(0x100))
+                                    : static_cast<uint16_t>(camera + 0x121 + r(0x100)));
+    }
+    t.fix_rom_word(0xBDA000u + 8u * (first + count), 0);
+    return slot;
+}
+
+void offscreen_entry(RoutineSweep& t, Entry& e) { offscreen_world(t, e, sweep_pass_slot(t)); }
 
 const RuleFile kRules{
     {.label = "Sprite_Despawn",
@@ -16,15 +124,36 @@ const RuleFile kRules{
      .why = "returns through the shared RTL of CODE_BDF490: called by JSL",
      .jsl = true},
     {.label = "CODE_BDF500",
-     .why = "runs on into the off-screen handling CODE_BDF502 with the current sprite's slot (support_world_at with a slot of either sprite pass, sweep_pass_slot), "
-            "whose returns are by RTL: called by JSL",
+     .why = "runs on into the off-screen handling CODE_BDF502 with the current sprite's slot of either sprite pass and its "
+            "placement entry (offscreen_world), whose returns are by RTL: called by JSL",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+     .fix = offscreen_entry},
     {.label = "CODE_BDF502",
-     .why = "the off-screen handling of the current sprite's slot (support_world_at with a slot of either sprite pass, sweep_pass_slot: the slot, its placement "
-            "entry and the entrances as the sprite code has them), whose returns are by RTL: called by JSL",
+     .why = "the off-screen handling of the current sprite's slot, of either sprite pass, with its placement entry in the "
+            "entrance's list as the scanner leaves it: an ordinary entry in or out of the scanner window and scene mode 3's "
+            "band, or a group entry with its chain of members, live or not (offscreen_world), whose returns are by RTL: "
+            "called by JSL",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+     .fix = offscreen_entry},
+    {.label = "CODE_BDF4BA",
+     .why = "the minecart code's off-screen check of the current sprite (DP $82, a slot of either sprite pass, with its "
+            "grace counter seeded), whose window test reads the slot's position against the camera and whose expiry runs "
+            "the off-screen handling on its placement entry (offscreen_world); SpritePassCountdown 0-3 (2: the flush pass); "
+            "returns by RTL: called by JSL",
+     .jsl = true,
+     .fix = offscreen_entry},
+    {.label = "CODE_BDF4DF",
+     .why = "an off-screen check of the current sprite (DP $82, a slot of either sprite pass) that continues into the "
+            "off-screen handling on its placement entry (offscreen_world); SpritePassCountdown 0-3 (2: the flush pass); "
+            "returns by RTL: called by JSL",
+     .jsl = true,
+     .fix = offscreen_entry},
+    {.label = "CODE_BDF4EE",
+     .why = "an off-screen check of the current sprite (DP $82, a slot of either sprite pass) that continues into the "
+            "off-screen handling on its placement entry (offscreen_world); SpritePassCountdown 0-3 (2: the flush pass); "
+            "returns by RTL: called by JSL",
+     .jsl = true,
+     .fix = offscreen_entry},
     {.label = "CODE_BDF4FD",
      .why = "jumps to CODE_BDF6A9, which returns by RTL and reads the current sprite's world (support_world_at with a slot of either sprite pass, sweep_pass_slot): called by JSL",
      .jsl = true,

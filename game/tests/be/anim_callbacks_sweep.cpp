@@ -34,10 +34,11 @@ const KitLabel* const kServices[] = {
 // (DP $82) a slot offset 0-$72, HeroIndex (DP $84) 0 or 2; the slot words the
 // callbacks index with (the hero's mount $0512 and carried sprite $16F5, the
 // slot's partner $0DED, child $14F9, link $1375 and companion $1491) slot
-// offsets too, and Y in the ROM half of bank $BE (a command's operands). A
-// seeded slot or Y reaches the I/O area with the indexed reads, where the two
-// runs' open bus differs. The services above are stubs, all but the routine
-// under test.
+// offsets too, and Y in the ROM half of bank $BE (a command's operands): the
+// stepper runs a callback for the slot whose script it steps, with Y at the
+// command's operands in that script, and the slot words hold slots (or 0)
+// wherever the game stores them. The services above are stubs, all but the
+// routine under test.
 void callback_world(RoutineSweep& t, Entry& e, const char* self) {
     e.d = 0;
     e.db = 0xBE;

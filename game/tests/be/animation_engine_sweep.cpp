@@ -48,8 +48,8 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { e.x = anim_world(t, e); }},
     {.label = "CODE_BE8000",
-     .why = "DP $82 is a slot offset 0-$72: a seeded one reaches the I/O area with its indexed reads, where "
-            "the two runs' open bus differs (anim_world)",
+     .why = "DP $82 is a slot offset 0-$72 (anim_world): the sprite pass and the heroes' code call it for "
+            "the slot whose turn it is, and no caller gives another offset",
      .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
     {.label = "CODE_BE8044",
      .why = "A (the base) plus the seeded sprite type $0D45,X less $22 is an animation number 0-7, whose script "
@@ -99,7 +99,7 @@ const RuleFile kRules{
     {.label = "CODE_BE8092",
      .why = "A (the base) plus the sprite type $0D45,Y of the hero's mount (the slot in $0512 + DP $84) less 9 "
             "is an animation number 0-7, whose script is a small looping script; the mount a slot offset 0-$72 "
-            "(a seeded one reaches the I/O area, where the two runs' open bus differs), DP $82 too "
+            "(the mount word holds a slot, or 0, wherever the game stores it), DP $82 too "
             "(anim_world); binary mode; entered by JSL as Player_SetAnimation, which it runs into (its RTL "
             "returns)",
      .jsl = true,
@@ -156,13 +156,13 @@ const RuleFile kRules{
      .jsl = true,
      .fix = anim_script_entry},
     {.label = "CODE_BE9202",
-     .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0, DP $84 0 or 2; a seeded hero "
-            "index reaches the I/O area with its indexed reads, where the two runs' open bus differs",
+     .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0, DP $84 0 or 2; the script "
+            "commands call it for the slot the stepper runs, and the hero index is 0 or 2 wherever it is set",
      .fix = anim_script_entry},
     {.label = "bank_BE_91DA",
      .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0; its x speed small in one seed in "
-            "two, so that hero animation $48 starts (anim_world); a seeded X reaches the I/O area with its "
-            "indexed reads, where the two runs' open bus differs",
+            "two, so that hero animation $48 starts (anim_world); the script commands call it for the slot the "
+            "stepper runs, no other offset",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              anim_script_entry(t, e);
@@ -170,8 +170,8 @@ const RuleFile kRules{
                  t.fix_wram_word(wram::SpriteXSpeed + e.x, static_cast<uint16_t>(t.rng_() % 0x60 - 0x30));
          }},
     {.label = "bank_BE_9267",
-     .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0, DP $84 0 or 2; a seeded hero "
-            "index reaches the I/O area with its indexed reads, where the two runs' open bus differs",
+     .why = "a routine that scripts call: X the slot offset, DB = $BE, D = 0, DP $84 0 or 2; the script "
+            "commands call it for the slot the stepper runs, and the hero index is 0 or 2 wherever it is set",
      .fix = anim_script_entry},
 };
 

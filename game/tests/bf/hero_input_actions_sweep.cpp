@@ -29,8 +29,8 @@ void giant_banana_main(RoutineSweep& t, Entry& e);
 
 // A sprite main routine that jumps to its behaviour in bank $B6 takes the
 // behaviour's own rule's fixed fields: the behaviour runs for real on the
-// sprite pass's frame, and from a seeded slot it reads the slot arrays on the
-// I/O area (where the two runs' open bus differs) or follows seeded pointers.
+// sprite pass's frame, on the slot whose turn it is and in the world the
+// behaviour's callers give (its slot, its pointers).
 // (game/tests/bf/sprite_type_b6_stub_sweep.cpp uses it too.)
 void behaviour_rule(RoutineSweep& t, Entry& e, const char* behaviour) {
     for (const RegisteredRule& r : rules())

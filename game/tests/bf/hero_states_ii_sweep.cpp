@@ -42,6 +42,31 @@ void hero_walk_turn(RoutineSweep& t, Entry& e) {
     hero_mounts(t);
 }
 
+// The run-in and hand-over state on a hero's turn: the engine's world with
+// the scripts of animations 5 and $60 (anim_world_at); the hero's slot (2
+// or 4) in X, Y and DP $82, HeroIndex its hero; SceneMode 3 in one seed of
+// three; the partner's animation word $0C (the run-in's) in one seed in two
+// and the partner's state 9, $0C or another; the hero's speeds below $20 in
+// size in one seed in two; PlayerModeFlag (DP $42) 1 in one seed in two.
+void run_in_world(RoutineSweep& t, Entry& e) {
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t slot = r(2) ? 4 : 2, hero = static_cast<uint16_t>(slot - 2), partner = static_cast<uint16_t>(hero ^ 2);
+    anim_world_at(t, e, slot);
+    anim_scripts_for(t, {5, 0x60}, true);
+    e.x = e.y = slot;
+    t.fix_wram_word(0x82, slot);
+    t.fix_wram_word(0x84, hero);
+    t.fix_wram_word(0x32, r(3) == 0 ? 3 : static_cast<uint16_t>((4 + r(6)) % 7));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x16AD + partner), r(3) ? 0x0C : 0x0F);
+    static constexpr uint16_t kStates[] = {0x09, 0x0C, 0x01};
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + (slot ^ 6)), kStates[r(3)]);
+    if (r(2)) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(r(0x40) - 0x20));
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(r(0x40) - 0x20));
+    }
+    if (r(2)) t.fix_wram_word(0x42, 1);
+}
+
 constexpr const char* kTick =
     "ticks the hero's animation (Anim_Advance or CODE_BE80D2, written, run for real): the sprite in DP $82 and its "
     "script as the animation engine has them (anim_world; seeded script pointers send the tick into any listed "
@@ -82,8 +107,9 @@ const RuleFile kRules{
     {.label = "CODE_BF9296", .why = kWalk, .fix = hero_walk},
     {.label = "CODE_BF8DEA",
      .why = "ticks the hero's animation during the run-in and starts animation 5 or $60 at the hand-over (both run "
-            "for real): the animation engine's world with those scripts (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {5, 0x60}); }},
+            "for real): the animation engine's world with those scripts, on a hero's turn with the partner's "
+            "animation and state, the scene mode and the hero's speeds the run-in tests (run_in_world)",
+     .fix = run_in_world},
     {.label = "CODE_BF8FC6",
      .why = "starts animation $0F or $14 when its countdown ends (Player_SetAnimation runs for real): the animation "
             "engine's world with those scripts (hero_animations)",
@@ -105,8 +131,8 @@ const RuleFile kRules{
     {.label = "CODE_BFA0BE",
      .why = "the hold on the sprite in HeroAttachedSlot ($1B01) ends with CODE_BF952B's hero animation 8 "
             "(Player_SetAnimation runs for real): the animation engine's world with that script "
-            "(hero_animations), DB = $80 as the sprite pass has it and the held sprite a main slot (a seeded one "
-            "reads its y on the I/O area, where the two runs' open bus differs)",
+            "(hero_animations), DB = $80 as the sprite pass has it and the held sprite a main slot (the riding "
+            "logic stores in $1B01 the slot offset of the sprite held or ridden)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_animations(t, e, {8});

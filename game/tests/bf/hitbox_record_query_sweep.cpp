@@ -9,9 +9,9 @@ namespace {
 // A = the number of a record of the table at $BB:A428 (0-19, the records
 // before the hitbox code); the main slots' frame words index the hitbox
 // table at $BB:8000 within its entries; ActiveHeroSelector 0-3, so that the
-// overlap walk starts from a hero's slot. A seeded number or frame reads a
-// "record" from anywhere in bank $BB, code included, whose words can then
-// address the I/O area, where the two runs' open bus differs.
+// overlap walk starts from a hero's slot. The callers pass the number of a
+// record of that table, and the frames the animation scripts show are
+// entries of the hitbox table; none gives another number or frame word.
 void record_query(RoutineSweep& t, Entry& e) {
     e.a = static_cast<uint16_t>(t.rng_() % 20);
     for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))

@@ -36,8 +36,8 @@ const RuleFile kRules{
     {.label = "CODE_BF9606",
      .why = "a hero state that calls the input step (as kState) and the hero physics step, which meets it as a "
             "stub as in the states that end in it (its speed approach and services walk what seeded WRAM "
-            "does not hold), in the sprite code's world (physics_entry: a seeded slot reads the slot arrays "
-            "on the I/O area, where the two runs' open bus differs); the animation start as a stub",
+            "does not hold), in the sprite code's world (physics_entry: the hero's state runs on the hero's "
+            "turn, with its main slot); the animation start as a stub",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              physics_entry(t, e);

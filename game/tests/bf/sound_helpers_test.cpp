@@ -130,7 +130,7 @@ TEST_F(SoundHelperTest, TypeSoundYieldsInEveryBlock) {
     EXPECT_EQ(s.front(), 0xBFFA85u);
     // The request entry it calls is walked too.
     EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](uint32_t a) { return a >= 0xBFFB0D && a < 0xBFFB16; }));
-    EXPECT_EQ(s.back(), 0xBFFADCu); // its RTL
+    EXPECT_EQ(s.back(), 0xBFFAB9u); // its RTL, after the shared request at $BF:FAB6
     expect_every_yield_resumes(lbl::CODE_BFFA85, e);
 }
 

@@ -9,17 +9,16 @@ namespace {
 const RuleFile kRules{
     {.label = "CODE_BFACB3",
      .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
-            "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+            "offset (the sprite states call it on their slot's turn, with that slot in X)",
      .fix = terrain_slot_query},
     {.label = "Sprite_TerrainCollisionA",
      .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
-            "offset (a seeded X reaches the I/O area, where the two runs' open bus differs)",
+            "offset (the sprite states call it on their slot's turn, with that slot in X)",
      .fix = terrain_slot_query},
     {.label = "Sprite_TerrainCollisionB",
      .why = "its terrain queries jump through $1B0F: a handler's address there, the handlers stubbed; X and DP $82 "
             "a slot offset of either sprite pass, as the sprite states of both type dispatches (CODE_BF808A, "
-            "CODE_BF8171) call it (pass_terrain_slot_query; a seeded X reaches the I/O area, where the two "
-            "runs' open bus differs)",
+            "CODE_BF8171) call it (pass_terrain_slot_query: the slot whose turn it is, no other offset)",
      .fix = pass_terrain_slot_query},
 };
 

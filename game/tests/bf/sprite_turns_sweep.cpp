@@ -5,6 +5,7 @@
 // pass's turn of its slot (sprite_turn): the slot with its animation script as
 // the engine has it, the terrain handler, the sound CPU stand-in, the speed
 // approach's rate table and the shared state routines as stubs.
+#include "hitbox_world.h"
 #include "input_step_stub.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
@@ -13,6 +14,17 @@ namespace routine_sweep {
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// The half tyre's waiting state on its turn: its type one of those whose
+// state code it tells apart ($1B, the bouncing $1C, $1F), and the active
+// hero within reach of its box in some seeds (active_hero_touch, mask $80,
+// the class its contact test asks for).
+void half_tyre_turn(RoutineSweep& t, Entry& e) {
+    static constexpr uint16_t kTypes[] = {0x1B, 0x1C, 0x1F};
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kTypes[t.rng_() % 3]);
+    active_hero_touch(t, slot, 0x80);
+}
 
 // A hero state's turn: the input step answers as a stub, as its button handlers dispatch through
 // the input-set tables of the cartridge, which the image leaves zero.
@@ -56,7 +68,12 @@ const RuleFile kRules{
     {.label = "CODE_BFD8CD", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFD9E1", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFDA12", .why = kSpriteState, .jsl = true, .fix = turn},
-    {.label = "CODE_BFDCCB", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDCCB",
+     .why = "the half tyre's waiting state on the sprite pass's long-call frame (sprite_turn, as for the sprite "
+            "states), its type $1B, $1C or $1F, the active hero within reach of its box in some seeds "
+            "(half_tyre_turn)",
+     .jsl = true,
+     .fix = half_tyre_turn},
     {.label = "CODE_BFDFAB", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},

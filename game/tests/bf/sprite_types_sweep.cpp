@@ -27,8 +27,8 @@ const RuleFile kRules{
     {.label = "CODE_BFFB46",
      .why = "the minecart's collision entry reads the slot of CurrentSpriteSlot: a slot offset of either sprite "
             "pass in X and "
-            "DP $82, D = 0, decimal flag clear, DB = $80 (seeded slots reach the I/O area, where the two runs' "
-            "open bus differs); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
+            "DP $82, D = 0, decimal flag clear, DB = $80 (the type dispatches of both passes call it on the "
+            "slot's turn, with that slot); its probe ahead jumps through $1B0F: a handler's address there, the handlers "
             "stubbed",
      .jsl = true,
      .fix = collision_b_entry},

@@ -21,18 +21,31 @@ namespace {
 // The main slots' frame words as the game's frames are: indexes into the
 // hitbox-record table at $BB:8000 (frame / 2) that stay within its entries;
 // ActiveHeroSelector 0-3, so that the contact tests' walk starts from a hero.
-// A seeded frame reads the table's word from anywhere in bank $BB, code
-// included, and the contact tests then read a "record" at that word, which
-// can lie in the I/O area, where the two runs' open bus differs.
+// The frames the animation scripts show are entries of that table, and the
+// active hero is one of the two heroes; no script gives another frame word.
 void frames_in_hitbox_table(RoutineSweep& t) {
     for (uint16_t slot = 0; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
         t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
     t.fix_wram_word(0x056F, static_cast<uint16_t>(t.rng_() % 4)); // ActiveHeroSelector: the hero's slot 2 or 4
 }
 
+// A keg's slot as the sprite pass runs it: its type one of the four that
+// name the keg's main routine ($22, $24, $26, $27); its event word $1595
+// none (two seeds in three) or one that the senders post (1 or $20 from a
+// contact test, 4, 8, $10 and $80 from the heroes' carrying and riding
+// actions), its sender a hero slot.
+void keg_slot(RoutineSweep& t, uint16_t slot) {
+    static constexpr uint16_t kTypes[] = {0x22, 0x24, 0x26, 0x27};
+    static constexpr uint16_t kEvents[] = {0x01, 0x20, 0x04, 0x08, 0x10, 0x80};
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kTypes[t.rng_() % 4]);
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), t.rng_() % 3 ? 0 : kEvents[t.rng_() % 6]);
+    t.fix_wram_word(static_cast<uint16_t>(0x15C9 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
 uint16_t keg_frame(RoutineSweep& t, Entry& e) {
     const uint16_t slot = anim_world(t, e);
     e.x = e.y = slot;
+    keg_slot(t, slot);
     t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
     frames_in_hitbox_table(t);
     t.fix_stub(lbl::Anim_Start, StubReturn::kRtl);
@@ -63,7 +76,8 @@ void keg_main(RoutineSweep& t, Entry& e) {
 
 constexpr const char* kFrame =
     "a keg routine of the pass's JSL frame: D = 0, a slot in DP $82, X and Y and its animation script as the "
-    "engine has them (anim_world), the carrier link a hero slot; the animation starts, terrain query, "
+    "engine has them (anim_world), the carrier link a hero slot, the type one of the keg's four and the "
+    "event word none or one its senders post (keg_slot); the animation starts, terrain query, "
     "speed approaches, sounds, spawns, placement mark, shake and window test answer as stubs; the dead "
     "stack is left out, since the keg's routines written from their steps push the kit's return addresses";
 constexpr const char* kCall =

@@ -69,6 +69,17 @@ struct Rule {
     // design). Any other such block fails the test.
     const char* interpreted = nullptr;
     std::vector<std::pair<uint32_t, uint32_t>> interpreted_blocks = {};
+    // Blocks of the routine (their KIT_BLOCK addresses, in the inclusive
+    // address range first-last) that no seed reaches with what the callers
+    // give, each range with its reason: the caller state that would reach
+    // it and why no caller gives it; or the harness (a stub, a yield, the
+    // cap); or the named unit test that covers it. The per-test reach line
+    // counts them apart from the blocks left unreached.
+    struct Unreached {
+        uint32_t first, last;
+        const char* why;
+    };
+    std::vector<Unreached> unreached = {};
 };
 
 // A rule file's rows, registered with the sweep when the program starts;

@@ -98,6 +98,16 @@ uint16_t anim_world(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
+uint16_t anim_world_at(RoutineSweep& t, Entry& e, uint16_t slot) {
+    anim_world(t, e);
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::AnimNumber + slot, static_cast<uint16_t>(t.rng_() % 8));
+    t.fix_wram_word(wram::AnimScriptPointer + slot, static_cast<uint16_t>(anim_script(t) + 3 * (t.rng_() % 4)));
+    t.fix_wram_word(0x130D + slot, t.rng_() % 2 ? 0x00BE : 0x0000);
+    t.fix_wram_word(0x1341 + slot, kAnimFrameRoutine);
+    return slot;
+}
+
 void nmi_tail(RoutineSweep& t, Entry&) {
     const uint8_t tail[] = {0x7A, 0xFA, 0x68, 0x60}; // PLY, PLX, PLA, RTS
     for (uint32_t i = 0; i < sizeof tail; ++i) t.fix_rom_byte(0x80A97Du + i, tail[i]);

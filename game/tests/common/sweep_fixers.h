@@ -81,6 +81,12 @@ uint16_t anim_slot(RoutineSweep& t);
 // Sets up the engine's world described above; returns the slot.
 uint16_t anim_world(RoutineSweep& t, Entry& e);
 
+// The same world with the given slot in DP $82 (its animation number,
+// script pointer and per-frame routine set as anim_world sets its own
+// slot's), for a routine whose callers run it on a known kind of slot (a
+// hero's: 2 or 4). Returns the slot.
+uint16_t anim_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
+
 // The NMI's end at $80:A97D, where the interpreter takes over from the
 // translated block. The rest of the routine is not listed; PLY, PLX, PLA undo
 // the block's three pushes and RTS returns to the harness's caller (the sweep
@@ -129,8 +135,8 @@ void map_set_up_entry(RoutineSweep& t);
 void map_screen_road(RoutineSweep& t, Entry& e);
 
 // A query for a sprite slot: X and CurrentSpriteSlot (dp $82) a main slot
-// offset (a seeded one reaches the I/O area with the slot reads, where the
-// two runs' open bus differs).
+// offset, as the sprite states that query the terrain on their slot's turn
+// give it (no caller passes another offset).
 void terrain_slot_query(RoutineSweep& t, Entry& e);
 
 // The same query for a sprite of either pass (sweep_pass_slot): a query that
@@ -171,9 +177,9 @@ Rule sound_request(const char* label);
 // binary mode; CurrentSpriteSlot a main slot (also in X and Y), its
 // PlacementIndex an entry 0-255 or $8000; EntranceNumber and
 // ReturnEntranceNumber entrances 0-255, the node words dp $76/$78 nodes
-// 0-255, ActiveHeroSelector 1 or 2, SpritePassCountdown 0-3. Seeded slots,
-// entrances or nodes read the slot arrays and the image's tables on the I/O
-// area, where the two runs' open bus differs.
+// 0-255, ActiveHeroSelector 1 or 2, SpritePassCountdown 0-3: the sprite pass
+// runs the code for the slot whose turn it is, and the level's entrance and
+// map node words hold entrance and node numbers.
 uint16_t support_world(RoutineSweep& t, Entry& e);
 
 // The same world for the given slot (support_world is this with a main

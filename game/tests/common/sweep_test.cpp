@@ -54,6 +54,7 @@ struct RoutineListing {
     std::string precision;
     std::vector<Instruction> instructions; // own runs and copies, in file order
     std::set<uint32_t> block_starts;       // of the file's own body, canonical (listing::block_starts)
+    std::string copied_from;               // the first label whose listing the file copies, if any
 };
 
 std::string file_of(const std::string& label, uint32_t addr24) {
@@ -89,6 +90,7 @@ RoutineListing read_listing(const std::string& label, int depth = 0) {
                 if (!ins.data) r.instructions.push_back({ins.addr24, ins.bytes, true}); // data lines are not code
             continue;
         }
+        if (r.copied_from.empty()) r.copied_from = e.alias;
         for (Instruction ins : read_listing(e.alias, depth + 1).instructions) {
             ins.addr24 = e.alias_bank << 16 | (ins.addr24 & 0xFFFF);
             ins.own = false;
@@ -425,6 +427,79 @@ uint64_t seed_of(const SweepCase& c, int i) {
     uint64_t h = 1469598103934665603ull;
     for (char ch : c.name) h = (h ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
     return h ^ (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull);
+}
+
+// The rule's unreached range that names the block, or null.
+const Rule::Unreached* named_unreached(const Rule* rule, uint32_t block) {
+    if (!rule) return nullptr;
+    const uint32_t b = listing::canonical(block);
+    for (const Rule::Unreached& u : rule->unreached)
+        if (b >= listing::canonical(u.first) && b <= listing::canonical(u.last)) return &u;
+    return nullptr;
+}
+
+// The reach line: of the blocks the sweep tracks for the variant (its own
+// listed instructions, split at the listing's block starts; a block of
+// nothing but a wait or of bytes the harness's caller stands over is not
+// tracked), those the interpreted runs of the compared seeds reached, those
+// of the others the rule names as unreached (printed with their reason),
+// and the rest, listed. A block the rule names that a seed reached is
+// printed as well: the rule's words no longer hold for it.
+void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule, const std::set<uint32_t>& tracked,
+                 const std::set<uint32_t>& reached) {
+    int blocks = 0, hit = 0, untracked = 0;
+    bool only_waits = true;
+    std::vector<uint32_t> left, reached_named;
+    std::map<const Rule::Unreached*, std::vector<uint32_t>> named;
+    for (const auto& [block, code] : own_blocks(own, c.addr)) {
+        bool any = false, reach = false;
+        for (uint32_t a : code) {
+            any |= tracked.count(a) != 0;
+            reach |= reached.count(a) != 0;
+        }
+        if (!any) {
+            ++untracked;
+            for (const Instruction& i : own.instructions)
+                if (i.own && std::find(code.begin(), code.end(), i.addr24 & 0xFFFFFF) != code.end())
+                    only_waits &= i.bytes[0] == 0xCB;
+            continue;
+        }
+        ++blocks;
+        const Rule::Unreached* u = named_unreached(rule, block);
+        if (reach) {
+            ++hit;
+            if (u) reached_named.push_back(block);
+        } else if (u) {
+            named[u].push_back(block);
+        } else {
+            left.push_back(block);
+        }
+    }
+    int k = 0;
+    for (const auto& [u, list] : named) k += static_cast<int>(list.size());
+    std::string why;
+    if (blocks == 0) {
+        char b[160];
+        const bool copy = std::none_of(own.instructions.begin(), own.instructions.end(),
+                                       [](const Instruction& i) { return i.own; });
+        if (copy)
+            std::snprintf(b, sizeof b, " (no block of its own: its listing is %s's, shown in another bank)",
+                          own.copied_from.c_str());
+        else if (untracked > 0 && only_waits)
+            std::snprintf(b, sizeof b, " (its blocks hold only a wait, which the idle loop after it runs again "
+                                       "interpreted)");
+        else
+            std::snprintf(b, sizeof b, " (its bytes lie under the harness's caller)");
+        why = b;
+    }
+    std::printf("[sweep] %s: %d of the %d blocks reached%s, %d more named by the rule; unreached: %s\n",
+                c.name.c_str(), hit, blocks, why.c_str(), k, left.empty() ? "none" : addr_list(left).c_str());
+    for (const auto& [u, list] : named)
+        std::printf("[sweep] %s: the rule names the blocks %s as unreached: %s\n", c.name.c_str(),
+                    addr_list(list).c_str(), u->why);
+    if (!reached_named.empty())
+        std::printf("[sweep] %s: the rule names the blocks %s as unreached, but a seed reached them\n",
+                    c.name.c_str(), addr_list(reached_named).c_str());
 }
 
 TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
@@ -764,6 +839,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     if (!excused.empty())
         std::printf("[sweep] %s: the blocks %s run interpreted: %s\n", c.name.c_str(), addr_list(excused).c_str(),
                     rule->interpreted);
+    print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached);
     if (!HasFailure()) {
         EXPECT_TRUE(never.empty()) << c.name << ": the blocks " << addr_list(never)
                                    << " never ran translated, over the seeds compared, though the interpreted "
@@ -841,6 +917,32 @@ TEST(RoutineSweepRules, EachRuleSitsBesideItsBanksTests) {
         char bank[8];
         std::snprintf(bank, sizeof bank, "%02x", (label_address(r.rule.label) >> 16) & 0xFF);
         EXPECT_EQ(dir, bank) << r.rule.label << ": its rule is in " << file;
+    }
+}
+
+// A block a rule names as unreached is a block start of the routine's own
+// body (the ranges' first and last blocks), and says why: a range that
+// outlived a rewrite of its routine would name nothing, or the wrong code.
+TEST(RoutineSweepRules, EachUnreachedBlockIsABlockStartOfTheRoutine) {
+    for (const RegisteredRule& registered : rules()) {
+        const Rule& r = registered.rule;
+        if (r.unreached.empty()) continue;
+        SCOPED_TRACE(r.label);
+        const RoutineListing l = read_listing(r.label);
+        std::set<uint32_t> starts;
+        for (const auto& [block, code] : own_blocks(l, label_address(r.label)))
+            starts.insert(listing::canonical(block));
+        for (const Rule::Unreached& u : r.unreached) {
+            char range[40];
+            std::snprintf(range, sizeof range, "$%02X:%04X-$%02X:%04X", (u.first >> 16) & 0xFF, u.first & 0xFFFF,
+                          (u.last >> 16) & 0xFF, u.last & 0xFFFF);
+            EXPECT_TRUE(starts.count(listing::canonical(u.first)))
+                << range << ": its first address is no block start of the routine";
+            EXPECT_TRUE(starts.count(listing::canonical(u.last)))
+                << range << ": its last address is no block start of the routine";
+            EXPECT_LE(listing::canonical(u.first), listing::canonical(u.last)) << range << " is empty";
+            EXPECT_TRUE(u.why && *u.why) << range << " gives no reason";
+        }
     }
 }
 

@@ -195,6 +195,38 @@ TEST_F(InvariantTest, SpriteTableFaults) {
     EXPECT_EQ(records[1]["frame"], 4);
 }
 
+// At a device that refuses every write, the records stop at the first
+// failed one with a line that says so, and the counting goes on.
+TEST_F(InvariantTest, RecordsAtAFullDeviceStopWithOneLineAndTheCountingGoesOn) {
+    testing::internal::CaptureStderr();
+    env_set("QVR1_BLANK_SCAN", "/dev/full");
+    Frame full;
+    for (int x = 0; x < Frame::kMargin; ++x) {
+        full.fill(x, 0, 224, 0xFF000000);
+        full.fill(Frame::kWidth - 1 - x, 0, 224, 0xFF000000);
+    }
+    blank_scan_frame(1, full.px.data(), Frame::kWidth, 224, true);
+    blank_scan_frame(2, full.px.data(), Frame::kWidth, 224, true);
+    EXPECT_EQ(blank_scan_count(), 2u);
+
+    monitor_on();
+    env_set("QVR1_INVARIANT_MONITOR", "/dev/full");
+    wram[0x200 + 4] = 10;
+    wram[0x200 + 5] = 50;
+    wram[0x200 + 512] = 0x04;
+    std::memset(ppu->mem.oam, 0xAA, sizeof ppu->mem.oam);
+    for (int f = 1; f <= 5; ++f) {
+        if (f == 2) wram[0x200 + 512] = 0, wram[0x200 + 4] = 12;
+        invariant_monitor_frame(f);
+    }
+    EXPECT_EQ(invariant_class_count(kInvXHighLost), 1u);
+    EXPECT_EQ(invariant_class_count(kInvStall), 1u);
+    frame_invariants_reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[invariants] QVR1_BLANK_SCAN stopped: cannot write /dev/full: No space left on device\n"
+              "[invariants] QVR1_INVARIANT_MONITOR stopped: cannot write /dev/full: No space left on device\n");
+}
+
 TEST(OamDecode, NineBitX) {
     uint8_t table[544] = {};
     table[4 * 5] = 0xF0;

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -265,6 +266,48 @@ TEST_F(SessionLogsTest, CheckpointOnAFullDiskLeavesTheIndexAsItWas) {
     // The next checkpoint appends to it as before.
     ASSERT_TRUE(session_checkpoint_write("level_1", 6));
     EXPECT_EQ(parse_lines(diag_read_file(session + "/checkpoints.jsonl")).size(), 2u);
+}
+
+// Every session log at a device that refuses every write (the OAM log's two
+// files and the checkpoint index through links to it): each says once that
+// it stopped, with its variable, its path and the reason, and the logs at
+// files beside it go on.
+TEST_F(SessionLogsTest, EachLogAtAFullDeviceStopsWithOneLine) {
+    const std::string session = dir + "/session";
+    std::filesystem::create_directory(session);
+    for (const char* link : {"/oam.bin", "/oam.jsonl", "/session/checkpoints.jsonl"})
+        std::filesystem::create_symlink("/dev/full", dir + link);
+    env_set("QVR1_WRAM_HASH_LOG", "/dev/full");
+    env_set("QVR1_INPUT_RECORD", "/dev/full");
+    env_set("QVR1_OAM_LOG", (dir + "/oam").c_str());
+    env_set("QVR1_LIFECYCLE_TRACE", "/dev/full");
+    env_set("QVR1_SESSION_DIR", session.c_str());
+    testing::internal::CaptureStderr();
+    enter_level();
+    for (int f = 1; f <= 70; ++f) {
+        input_record_frame(static_cast<uint32_t>(f));
+        session_logs_frame(f);
+    }
+    EXPECT_FALSE(session_checkpoint_write("level_1", 70));
+    EXPECT_FALSE(session_checkpoint_write("level_2", 71));   // the index stopped
+    session_logs_close();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string reason = ": No space left on device\n";
+    for (const std::string& line :
+         {"[session] QVR1_WRAM_HASH_LOG stopped: cannot write /dev/full" + reason,
+          "[session] QVR1_INPUT_RECORD stopped: cannot write /dev/full" + reason,
+          "[session] QVR1_OAM_LOG stopped: cannot write " + dir + "/oam.bin" + reason,
+          "[session] QVR1_OAM_LOG stopped: cannot write " + dir + "/oam.jsonl" + reason,
+          "[session] QVR1_LIFECYCLE_TRACE stopped: cannot write /dev/full" + reason,
+          "[session] QVR1_SESSION_DIR stopped: cannot write " + session + "/checkpoints.jsonl" + reason}) {
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << line << "in:\n" << said;
+        if (at != std::string::npos) {
+            EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "twice: " << line;
+        }
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+    EXPECT_FALSE(std::filesystem::exists(session + "/level_2.wram.bin"));
 }
 
 } // namespace

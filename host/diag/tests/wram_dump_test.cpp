@@ -156,7 +156,7 @@ TEST_F(WramDumpTest, DefaultRangesIndexDigestsMatchThePayload) {
 
 TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     set_env("1-10", "10-1f,100-10f");
-    char error[128] = "";
+    char error[512] = "";
     ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
     wram[0x10] = 1;
     ASSERT_TRUE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
@@ -166,7 +166,7 @@ TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     state.index_file = std::fopen(ro.c_str(), "rb");
     wram[0x10] = 2;
     EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
-    EXPECT_STREQ(error, "unable to write WRAM dump index");
+    EXPECT_EQ(std::string(error), "unable to write WRAM dump index: cannot write " + payload + ".jsonl: Bad file descriptor");
     std::fclose(state.index_file);
     state.index_file = real_index;
     wram[0x10] = 3;

@@ -122,8 +122,7 @@ void copy_path(char (&dst)[512], const std::string& src) {
 
 void journal_close() {
     if (!g_t2.journal) return;
-    if (std::fclose(g_t2.journal) != 0)
-        std::fprintf(stderr, "[tier2] failed to close dispatch-miss journal: %s\n", g_t2.journal_path);
+    std::fclose(g_t2.journal);  // a failure says so once, as the stream's writes do
     g_t2.journal = nullptr;
 }
 
@@ -236,7 +235,8 @@ int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, 
         // Opened as the writer treats a path (a pipe no program reads, a
         // dangling link or a folder refused at once); the reason follows.
         OutputFile out;
-        if (!t.journal_path[0] || !output_file_open(&out, t.journal_path, OutputFileMode::kAppend)) {
+        if (!t.journal_path[0] ||
+            !output_log_open_file(&out, "tier2", "KESTRUN_TIER2_JOURNAL", t.journal_path, OutputFileMode::kAppend)) {
             std::fprintf(stderr, "[tier2] cannot append dispatch-miss journal: %s%s%s\n", t.journal_path,
                          t.journal_path[0] ? ": " : "", t.journal_path[0] ? out.reason : "");
             return 0;
@@ -256,11 +256,9 @@ int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, 
                          "\"last_frame\":%d}\n",
                          t.capture_id, title.c_str(), site, target, mx, kind, outcome == 1 ? 1 : 0,
                          outcome == 0 ? 1 : 0, outcome < 0 ? "true" : "false", frame, frame);
-    if (w < 0 || std::fflush(t.journal) != 0) {
-        std::fprintf(stderr, "[tier2] failed appending dispatch-miss journal: %s\n", t.journal_path);
-        std::clearerr(t.journal);
-        return 0;
-    }
+    // A failed write stops the journal with its one line (the stream says
+    // it); the record is counted as not journalled.
+    if (w < 0 || std::fflush(t.journal) != 0) return 0;
     return 1;
 }
 

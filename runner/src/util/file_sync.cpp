@@ -62,6 +62,10 @@ bool fd_write_all_keeping_errno(int fd, const void* bytes, size_t n, bool pipe) 
     return ok;
 }
 
+const char* file_write_error_words(int error_number) {
+    return error_number == EPIPE ? "the program reading the named pipe went away" : std::strerror(error_number);
+}
+
 void fsync_directory(const char* dir) {
     const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -482,7 +486,7 @@ bool file_writer_write(FileWriter* w, const void* bytes, size_t n) {
     if (fd_write_all_keeping_errno(w->fd, bytes, n, w->pipe)) return true;
     const int e = errno;
     writer_fail(w, FileWriteStep::kWrite, e, "cannot write %s: %s", w->in_place ? w->target : w->temp,
-                e == EPIPE ? "the program reading the named pipe went away" : std::strerror(e));
+                file_write_error_words(e));
     return false;
 }
 

@@ -19,6 +19,10 @@ bool fd_write_all(int fd, const void* bytes, size_t n);
 // signal pending before stays pending).
 bool fd_write_all_keeping_errno(int fd, const void* bytes, size_t n, bool pipe);
 
+// Words for errno of a failed write: "the program reading the named pipe
+// went away" for EPIPE, else the system's text.
+const char* file_write_error_words(int error_number);
+
 // Words for the kind of a file that is not written (its st_mode): "it is a
 // directory", "it is a socket", "it is a block device", "it is a character
 // device", "it is a named pipe", else "it is not a regular file".

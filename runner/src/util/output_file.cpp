@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -47,9 +48,9 @@ ssize_t pipe_write(void* cookie, const char* bytes, size_t n) {
 
 int pipe_close(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
 
-} // namespace
-
-bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
+// The checks and the open of output_file_open: the descriptor, blocking,
+// with the mode of what was opened.
+bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int* fd_out, mode_t* kind_out) {
     *out = OutputFile{};
     if (!path || !path[0]) return fail(out, true, ENOENT, "cannot write a file without a name", nullptr, "no name");
 
@@ -115,9 +116,71 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
         ::close(fd);
         return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
     }
+    *fd_out = fd;
+    *kind_out = opened.st_mode;
+    return true;
+}
 
+OutputFileKind kind_of(mode_t mode) {
+    return S_ISREG(mode) ? OutputFileKind::kRegular : S_ISFIFO(mode) ? OutputFileKind::kPipe : OutputFileKind::kDevice;
+}
+
+// The stream of a log: every write goes through whole (SIGPIPE held back for
+// anything but a regular file); the first failure of a write or the close
+// says so once, closes the path and fails every write after it.
+struct LogStream {
+    int fd;
+    bool hold_pipe_signal;
+    bool stopped;
+    int error_number;  // errno of the failure that stopped it
+    char tag[64];
+    char variable[128];
+    char path[4096];
+};
+
+void log_stop(LogStream* log, int error_number) {
+    log->stopped = true;
+    log->error_number = error_number;
+    output_log_report_stop(log->tag, log->variable, log->path, error_number);
+    ::close(log->fd);
+    log->fd = -1;
+}
+
+ssize_t log_write(void* cookie, const char* bytes, size_t n) {
+    auto* log = static_cast<LogStream*>(cookie);
+    if (!log->stopped) {
+        if (fd_write_all_keeping_errno(log->fd, bytes, n, log->hold_pipe_signal)) return static_cast<ssize_t>(n);
+        log_stop(log, errno);
+    }
+    errno = log->error_number;
+    return -1;
+}
+
+int log_close(void* cookie) {
+    auto* log = static_cast<LogStream*>(cookie);
+    int result = 0;
+    if (log->stopped) {
+        errno = log->error_number;
+        result = -1;
+    } else if (::close(log->fd) != 0) {
+        const int e = errno;
+        log->fd = -1;
+        log_stop(log, e);
+        errno = e;
+        result = -1;
+    }
+    delete log;
+    return result;
+}
+
+} // namespace
+
+bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
+    int fd = -1;
+    mode_t opened = 0;
+    if (!open_descriptor(out, path, mode, &fd, &opened)) return false;
     FILE* stream = nullptr;
-    if (S_ISFIFO(opened.st_mode)) {
+    if (S_ISFIFO(opened)) {
         const cookie_io_functions_t io{nullptr, pipe_write, nullptr, pipe_close};
         stream = ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", io);
     } else {
@@ -129,16 +192,48 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
         return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
     }
     out->stream = stream;
-    out->kind = S_ISREG(opened.st_mode) ? OutputFileKind::kRegular
-                : S_ISFIFO(opened.st_mode) ? OutputFileKind::kPipe
-                                           : OutputFileKind::kDevice;
+    out->kind = kind_of(opened);
+    return true;
+}
+
+bool output_log_open_file(OutputFile* out, const char* tag, const char* variable, const char* path,
+                          OutputFileMode mode) {
+    int fd = -1;
+    mode_t opened = 0;
+    if (!open_descriptor(out, path, mode, &fd, &opened)) return false;
+    auto* log = new (std::nothrow) LogStream{};
+    FILE* stream = nullptr;
+    if (log) {
+        log->fd = fd;
+        log->hold_pipe_signal = !S_ISREG(opened);
+        std::snprintf(log->tag, sizeof log->tag, "%s", tag ? tag : "log");
+        std::snprintf(log->variable, sizeof log->variable, "%s", variable ? variable : "log");
+        std::snprintf(log->path, sizeof log->path, "%s", path);
+        const cookie_io_functions_t io{nullptr, log_write, nullptr, log_close};
+        stream = ::fopencookie(log, "w", io);
+    }
+    if (!stream) {
+        const int e = log ? errno : ENOMEM;
+        delete log;
+        ::close(fd);
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+    // A terminal shows each line as it is written, as a stream opened on it would.
+    if (S_ISCHR(opened) && ::isatty(fd)) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+    out->stream = stream;
+    out->kind = kind_of(opened);
     return true;
 }
 
 FILE* output_log_open(const char* tag, const char* variable, const char* path, OutputFileMode mode) {
     if (!path || !path[0]) return nullptr;
     OutputFile out;
-    if (output_file_open(&out, path, mode)) return out.stream;
+    if (output_log_open_file(&out, tag, variable, path, mode)) return out.stream;
     if (out.refused) std::fprintf(stderr, "[%s] %s is off: %s\n", tag, variable, out.message);
     return nullptr;
+}
+
+void output_log_report_stop(const char* tag, const char* variable, const char* path, int error_number) {
+    std::fprintf(stderr, "[%s] %s stopped: cannot write %s: %s\n", tag, variable, path,
+                 file_write_error_words(error_number));
 }

@@ -49,6 +49,21 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode);
 
 // A diagnostic log that the environment variable names: opens path as above.
 // A refusal prints "[tag] variable is off: message" to stderr; a failure of
-// the system is silent, as such a log's failures always were. Null when the
-// path is empty or the log is off.
+// the system (no such folder, no permission) is silent and the log stays
+// off. Null when the path is empty or the log is off.
+//
+// The stream stops at its first failed write, flush or close (a full disk, a
+// device that refuses, a reader that went away): it prints one line,
+// "[tag] variable stopped: cannot write path: reason", closes the path and
+// fails every later write (the stream's error flag, errno of the failure)
+// without reaching the path again, so the program goes on without the log.
 FILE* output_log_open(const char* tag, const char* variable, const char* path, OutputFileMode mode);
+
+// The same as output_file_open, with out->stream such a log stream: for the
+// logs that say their refusals in words of their own.
+bool output_log_open_file(OutputFile* out, const char* tag, const char* variable, const char* path,
+                          OutputFileMode mode);
+
+// The one line of a log that stops, for the outputs that are not such a
+// stream: "[tag] variable stopped: cannot write path: reason" on stderr.
+void output_log_report_stop(const char* tag, const char* variable, const char* path, int error_number);

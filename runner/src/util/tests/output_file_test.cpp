@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -216,6 +218,102 @@ TEST_F(OutputFileTest, ALogNamedByAVariableSaysWhyItIsOffOnlyForARefusal) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "[session] QVR1_INPUT_RECORD is off: cannot open " + at("pipe") +
                        ": no program is reading the named pipe\n");
+}
+
+// A log stops at its first failed write, flush or close, whatever the path
+// is: one line names the variable, the path and the reason; every later
+// write fails at once without reaching the path (the program goes on, no
+// SIGPIPE ends it); a path that takes the lines gets them all.
+TEST_F(OutputFileTest, ALogStopsAtItsFirstFailedWriteWithOneLine) {
+    struct Case {
+        const char* name;
+        std::function<std::string(int* reader)> make;  // the path; a pipe's reader in *reader
+        OutputFileMode mode;
+        bool gone;            // the reader goes away after the first line
+        const char* reason;   // the stop line's reason; null when every line is written
+        const char* file;     // what a regular file then holds
+    };
+    int write_end = -1;  // the test's own end of the anonymous pipe
+    const Case cases[] = {
+        {"full_device", [](int*) { return std::string("/dev/full"); }, OutputFileMode::kTruncate, false,
+         "No space left on device", nullptr},
+        {"full_device_append", [](int*) { return std::string("/dev/full"); }, OutputFileMode::kAppend, false,
+         "No space left on device", nullptr},
+        {"pipe_reader_gone",
+         [&](int* reader) {
+             const std::string p = at("pipe");
+             EXPECT_EQ(::mkfifo(p.c_str(), 0666), 0);
+             *reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+             return p;
+         },
+         OutputFileMode::kAppend, true, "the program reading the named pipe went away", nullptr},
+        {"anonymous_pipe_reader_gone",
+         [&](int* reader) {
+             int ends[2];
+             EXPECT_EQ(::pipe(ends), 0);
+             *reader = ends[0];
+             write_end = ends[1];  // the log opens one of its own
+             return "/proc/self/fd/" + std::to_string(ends[1]);
+         },
+         OutputFileMode::kTruncate, true, "the program reading the named pipe went away", nullptr},
+        {"regular_file", [&](int*) { return at("log.txt"); }, OutputFileMode::kTruncate, false, nullptr,
+         "first\nsecond\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reader = -1;
+        const std::string path = c.make(&reader);
+        testing::internal::CaptureStderr();
+        FILE* log = output_log_open("session", "QVR1_INPUT_RECORD", path.c_str(), c.mode);
+        ASSERT_NE(log, nullptr);
+        std::fputs("first\n", log);
+        std::fflush(log);
+        if (c.gone) {
+            char got[16] = {};
+            EXPECT_EQ(::read(reader, got, sizeof got - 1), 6);
+            ::close(reader);
+            reader = -1;
+        }
+        std::fputs("second\n", log);
+        const int flushed = std::fflush(log);
+        const int error = errno;
+        // Later lines fail at once, without a second line on stderr.
+        std::fputs("third\n", log);
+        const int flushed_again = std::fflush(log);
+        const int closed = std::fclose(log);
+        const std::string said = testing::internal::GetCapturedStderr();
+        sigset_t pending;
+        sigpending(&pending);
+        EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+        if (reader >= 0) ::close(reader);
+        if (write_end >= 0) ::close(write_end);
+        write_end = -1;
+        if (!c.reason) {
+            EXPECT_EQ(flushed, 0);
+            EXPECT_EQ(closed, 0);
+            EXPECT_EQ(said, "");
+            std::string expected = c.file;
+            expected += "third\n";
+            EXPECT_EQ(read_all(path), expected);
+            continue;
+        }
+        EXPECT_NE(flushed, 0);
+        EXPECT_NE(flushed_again, 0);
+        EXPECT_EQ(error, c.gone ? EPIPE : ENOSPC);
+        EXPECT_NE(closed, 0);
+        EXPECT_EQ(said, "[session] QVR1_INPUT_RECORD stopped: cannot write " + path + ": " + c.reason + "\n");
+    }
+}
+
+// The outputs that are no such stream say it in the same words.
+TEST(OutputLogStop, TheLineNamesTheVariableThePathAndTheReason) {
+    testing::internal::CaptureStderr();
+    output_log_report_stop("session", "QVR1_SESSION_DIR", "session/checkpoints.jsonl", ENOSPC);
+    output_log_report_stop("tier2", "KESTRUN_TIER2_JOURNAL", "j.jsonl", EPIPE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[session] QVR1_SESSION_DIR stopped: cannot write session/checkpoints.jsonl: No space left on device\n"
+              "[tier2] KESTRUN_TIER2_JOURNAL stopped: cannot write j.jsonl: the program reading the named pipe went "
+              "away\n");
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+// Sweep rules of bank $BE: the entrance zone test and the hero callback that
+// asks it. Each row says why its routine cannot run from the seeded states
+// alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
+#include "sweep_fixers.h"
+#include "wram/hero.h"
+#include "wram/shared.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+// The zone test as the hero's animation callback asks it: the animation
+// engine's world (anim_world) with the walk animations $19 and $1A for
+// either hero, DB = $BE, binary mode; the current sprite a hero's slot (2 or
+// 4) in X and DP $82, HeroIndex its hero. SceneMode 0, 7 or another (one
+// seed in three each); for modes 0 and 7 the entrance (DP $3E) one of those
+// the test knows for that mode in three seeds of four, else any of 0-255.
+// The hero's x speed 0 in one seed of six, its surface word seeded; the
+// three zone lists of EntranceZoneTable ($BE:93AB, $BE:9407, $BE:942D,
+// cartridge data the image leaves zero) one to four six-byte boxes (y
+// threshold, x lower and upper bound) around the hero's position, then the
+// end word with bit 15 set, as the level data gives them.
+uint16_t zone_world(RoutineSweep& t, Entry& e) {
+    anim_world(t, e);
+    anim_scripts_for(t, {0x19, 0x1A}, true);
+    e.db = 0xBE;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t slot = r(2) ? 4 : 2;
+    e.x = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(slot - 2));
+    static constexpr uint16_t kMode0[] = {0x0D, 0x1D, 0x71, 0x72, 0x73, 0x74, 0x75};
+    static constexpr uint16_t kMode7[] = {0x40, 0x44, 0x8F, 0x90, 0x91, 0x41, 0x45, 0x92, 0x93};
+    const uint16_t pick = r(3);
+    const uint16_t mode = pick == 0 ? 0 : pick == 1 ? 7 : static_cast<uint16_t>(1 + r(6));
+    t.fix_wram_word(wram::SceneMode, mode);
+    uint16_t entrance = r(256);
+    if (r(4)) {
+        if (mode == 0) entrance = kMode0[r(7)];
+        if (mode == 7) entrance = kMode7[r(9)];
+    }
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    const uint16_t x = static_cast<uint16_t>(0x100 + r(0x1000)), y = static_cast<uint16_t>(0x100 + r(0x400));
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), r(6) ? t.rand16() : 0);
+    for (uint32_t list : {0xBE93ABu, 0xBE9407u, 0xBE942Du}) {
+        const uint32_t boxes = 1 + r(4);
+        for (uint32_t k = 0; k < boxes; ++k) {
+            const uint32_t at = list + 6 * k;
+            const uint16_t low = static_cast<uint16_t>(x - 0x40 + r(0x60));
+            t.fix_rom_word(at, static_cast<uint16_t>(y - 0x20 + r(0x40)));
+            t.fix_rom_word(at + 2, low);
+            t.fix_rom_word(at + 4, static_cast<uint16_t>(low + 1 + r(0x60)));
+        }
+        t.fix_rom_word(list + 6 * boxes, static_cast<uint16_t>(0x8000 | t.rand16()));
+    }
+    return slot;
+}
+
+const RuleFile kRules{
+    {.label = "CODE_BE92FD",
+     .why = "the zone test of the hero's walk callback: the hero's slot in DP $82, the scene mode 0, 7 or another "
+            "and an entrance the test knows for it (or any), the three zone lists of boxes around the hero as the "
+            "level data gives them (zone_world)",
+     .fix = [](RoutineSweep& t, Entry& e) { zone_world(t, e); }},
+    {.label = "bank_BE_92B4",
+     .why = "a hero animation callback on the hero's slot (X and DP $82), with its zone test's world (zone_world) "
+            "and the walk animations $19 and $1A it starts (Player_SetAnimation runs for real in the engine's "
+            "world); the hero record words it tests as the hero's states leave them, $16E5 2 or 3 in some seeds, $16A1 and $16A9 equal in some; entered by JSL as the script's call command does",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // The hero record words it tests: $16E5 (2 or 3 in one seed in three), $16A1 and $16A9 equal in
+             // one seed in two.
+             const uint16_t hero = static_cast<uint16_t>(zone_world(t, e) - 2);
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x16E5 + hero), static_cast<uint16_t>(2 + t.rng_() % 2));
+             if (t.rng_() % 2) {
+                 const uint16_t v = t.rand16();
+                 t.fix_wram_word(static_cast<uint16_t>(0x16A1 + hero), v);
+                 t.fix_wram_word(static_cast<uint16_t>(0x16A9 + hero), v);
+             }
+         }},
+};
+
+} // namespace
+} // namespace routine_sweep
