@@ -27,6 +27,7 @@ routines) is copied the same way.
 """
 import argparse
 import concurrent.futures
+import math
 import os
 import re
 import shutil
@@ -66,6 +67,30 @@ def bench_names(binary, folder, pattern):
     return [n for n in out.split() if re.search(pattern, n)]
 
 
+def arc_cost(path):
+    """(instructions, calls) of the arcs in a callgrind output file (written
+    with --compress-strings=no) from a benchmark's own function to a routine
+    variant: the calls' inclusive cost, the cost line after calls=."""
+    cost = calls = n = 0
+    fn = callee = ""
+    pending = False
+    with open(path) as lines:
+        for line in lines:
+            if pending:
+                pending = False
+                if fn.startswith(BENCH_CALLERS) and not VARIANT_RE.match(fn) and VARIANT_RE.match(callee):
+                    cost += int(line.split()[1])
+                    calls += n
+            elif line.startswith("fn="):
+                fn = line[3:].strip()
+            elif line.startswith("cfn="):
+                callee = line[4:].strip()
+            elif line.startswith("calls="):
+                n = int(line[6:].split()[0])
+                pending = True
+    return cost, calls
+
+
 def per_call(binary, folder, name, calls_wanted):
     """(instructions, calls) of the benchmark's calls into routine variants."""
     env = dict(os.environ, LD_LIBRARY_PATH=folder, LD_BIND_NOW="1")
@@ -77,24 +102,7 @@ def per_call(binary, folder, name, calls_wanted):
                         "--benchmark_filter=^" + re.escape(name) + "$", "--benchmark_min_time=0",
                         "--benchmark_repetitions=%d" % calls_wanted],
                        check=True, capture_output=True, env=env, cwd=folder)
-        cost = calls = 0
-        fn = callee = None
-        pending = False
-        with open(out_file) as lines:
-            for line in lines:
-                if pending:
-                    pending = False
-                    if fn.startswith(BENCH_CALLERS) and not VARIANT_RE.match(fn) and VARIANT_RE.match(callee):
-                        cost += int(line.split()[1])
-                        calls += n
-                elif line.startswith("fn="):
-                    fn = line[3:].strip()
-                elif line.startswith("cfn="):
-                    callee = line[4:].strip()
-                elif line.startswith("calls="):
-                    n = int(line[6:].split()[0])
-                    pending = True
-        return cost, calls
+        return arc_cost(out_file)
     finally:
         os.unlink(out_file)
 
@@ -108,8 +116,32 @@ def measure(binary, folder, pattern, jobs, calls):
 
 
 def quantile(values, q):
+    """The least value that a share q of the values do not exceed."""
     s = sorted(values)
-    return s[min(len(s) - 1, int(q * len(s)))]
+    return s[max(0, math.ceil(q * len(s)) - 1)]
+
+
+def compare(this, base):
+    """The comparison's lines: per benchmark both counts and the change, the
+    benchmarks only one side has, then the median change and the change that
+    nine in ten stay within."""
+    out = [f"{'benchmark':40s} {'base':>10s} {'this':>10s} {'change':>8s}"]
+    changes = []
+    for n, v in this.items():
+        b = base.get(n)
+        if v is None or b is None:
+            continue
+        pct = 100.0 * (v - b) / b
+        changes.append(pct)
+        out.append(f"{n:40s} {b:10.1f} {v:10.1f} {pct:+7.2f}%")
+    only = sorted(set(this) ^ set(base))
+    if only:
+        out.append("in one binary only: " + " ".join(only))
+    if changes:
+        out.append(f"{len(changes)} benchmarks: median {statistics.median(changes):+.2f}%, "
+                   f"nine in ten within {quantile(changes, 0.9):+.2f}%, "
+                   f"{sum(c > 0 for c in changes)} do more work")
+    return out
 
 
 def main():
@@ -130,22 +162,8 @@ def main():
                 print(f"{n:40s} {v:12.1f}" if v is not None else f"{n:40s} {'no call':>12s}")
             return 0
         base = measure(args.base, os.path.join(tmp, "base"), args.filter, args.jobs, args.calls)
-    changes = []
-    print(f"{'benchmark':40s} {'base':>10s} {'this':>10s} {'change':>8s}")
-    for n, v in this.items():
-        b = base.get(n)
-        if n not in base or v is None or b is None:
-            continue
-        pct = 100.0 * (v - b) / b
-        changes.append(pct)
-        print(f"{n:40s} {b:10.1f} {v:10.1f} {pct:+7.2f}%")
-    only = sorted(set(this) ^ set(base))
-    if only:
-        print("in one binary only: " + " ".join(only))
-    if changes:
-        print(f"{len(changes)} benchmarks: median {statistics.median(changes):+.2f}%, "
-              f"nine in ten within {quantile(changes, 0.9):+.2f}%, "
-              f"{sum(c > 0 for c in changes)} do more work")
+    for line in compare(this, base):
+        print(line)
     return 0
 
 
