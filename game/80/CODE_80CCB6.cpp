@@ -37,7 +37,7 @@
 //     the eight bytes the stated exit addresses need (stated)
 //
 // stated at: $80:CF0A JMP CODE_80F351
-// stated at: $80:CF15 STZ
+// stated at: $80:CF15 block
 // stated at: $80:CF2A WAI
 //
 // gap: $80:CF2B-$CF2C after the wait, where the routine's flow never goes on (the next NMI

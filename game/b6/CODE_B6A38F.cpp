@@ -14,14 +14,17 @@
 //
 // Bytes reconstructed from the routine's steps; the description's block
 // addresses, calls and returns fix the lengths. The drag's sign comes from
-// XBA's N, the arithmetic shifts are CMP #$8000 and ROR, the B button's
-// bit is tested by AND #$8000 (A is loaded again before it is read). The
+// XBA's N, the arithmetic shifts are CMP #$8000 and ROR, the bit tests
+// are AND (A is loaded again on both paths: the ground step's first call
+// loads it before it reads it), the B button's by AND #$8000 and BNE, as
+// the stated block at $B6:A406 leaves three bytes more than a BMI. The
 // stores of dp $4C take the absolute form and the launch's add of v reads
 // it so too: the blocks stated at $B6:A3C9 and $B6:A4BC need the bytes.
 // The air branch jumps to the smoothing; the byte after that JMP, before
 // the ground branch's stated block at $B6:A422, is reached by no path.
 //
-// free bytes: $B6:A425 BIT #$0080 for the bit test: A is read again (mnemonic)
+// free bytes: $B6:A425 AND #$0080 for the test of bit 7: A is loaded again before it is read (mnemonic)
+// free bytes: $B6:A401-$A405 AND #$8000, BNE $A41A for the B button's bit: the stated block $B6:A406 (stated)
 // free bytes: $B6:A391 $B6:A484 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:A3CD $B6:A3DF $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:A3BA $B6:A4B0 $B6:A4B5 $004C absolute, not direct page: the stated blocks need
@@ -139,7 +142,7 @@
 //   $B6:A41E  4C BC A4     JMP $A4BC
 //
 //   $B6:A422  BD D1 10     LDA $10D1,X
-//   $B6:A425  89 80 00     BIT #$0080
+//   $B6:A425  29 80 00     AND #$0080
 //   $B6:A428  D0 56        BNE $A480
 //   $B6:A42A  BD 25 0F     LDA $0F25,X
 //   $B6:A42D  18           CLC
@@ -341,9 +344,9 @@ block_A41A:
     goto block_A4BC;                                                     // $B6:A41E  JMP $A4BC
 
 block_A422:
-    KIT_BLOCK(0xB6A422, kit_cycles(kW16, kW16, {0xBD, 0x89, 0xD0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A422, 0x10D1))); // $B6:A422  LDA $10D1,X
-    kit_bit_imm16(cpu, 0x0080);                                          // $B6:A425  BIT #$0080
+    KIT_BLOCK(0xB6A422, kit_cycles(kW16, kW16, {0xBD, 0x29, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs_x_rd(cpu, 0xB6A422, 0x10D1))); // $B6:A422  LDA $10D1,X
+    kit_and16(cpu, 0x0080);                                              // $B6:A425  AND #$0080
     if (kit_branch(cpu, 0xB6A422, !cpu->flag_z)) goto block_A480;        // $B6:A428  BNE $A480
 
     KIT_BLOCK(0xB6A42A, kit_cycles(kW16, kW16, {0xBD, 0x18, 0x7D, 0x9D, 0x10}));

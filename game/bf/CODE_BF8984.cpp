@@ -16,9 +16,9 @@
 // step ($BF:89AF) fixes the partner tests before it. The JSR of the partner
 // placement is stated at $BF:89F4, 23 bytes after the follow step's stated
 // instructions end, and the double step's path step at $BF:8A4B. The
-// follow step goes on to $BF:89F4 by a BRA over the forced advance (the
-// only place between that the partner tests' BEQ reaches) and the state
-// store; the double step lies at its stated address near the end. The
+// follow step goes on to $BF:89F4 by a BRA over the forced advance
+// (within reach of the partner tests' BEQ there) and the state store;
+// the double step lies at its stated address near the end. The
 // bytes that no step fills are not known and not listed: six after the
 // state store, five before the double step and the twelve from $BF:8A51
 // to the next label ($BF:8A5D). Where the stated addresses put the code

@@ -152,10 +152,18 @@ const RuleFile kRules{
     {.label = "CODE_BDFEE6",
      .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); }},
+     .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); },
+     .unreached = {{0xBDFF03, 0xBDFF16,
+                    "a boundary found inside the window: the boundary records are the level's section data "
+                    "(cartridge), which this rule leaves unplaced; SectionTest.BoundaryNearTheScreenBecomesPending "
+                    "runs them"},
+                   {0xBDFF27, 0xBDFF9A,
+                    "a pending boundary (pointer $1E05 set): its take-over and exit run through $BD:FF88-$BD:FF9A, "
+                    "where the harness's caller and jump stand-in stand; SectionTest.PendingBoundaryTakesOverOrIsDropped "
+                    "and SectionTest.WatchInsideAndTheLeftBoundBelowTheMargin run them translated"}}},
     {.label = "CODE_BDFE7F",
-     .why = "the cursor advance, with X = 0 (CurrentCursor) or 2 (PendingCursor), as its callers enter it: a seeded "
-            "X sends its direct-page cursor reads into unmapped I/O, where the value read is open bus",
+     .why = "the cursor advance, with X = 0 (CurrentCursor) or 2 (PendingCursor), as its callers enter it (the "
+            "scanner core names one of its two cursors, no other direct-page offset)",
      .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 2)); }},
     {.label = "CODE_BDFB76",
      .why = "placement command 5: a group of valid data at $BD:A000, so that the walks meet the list's end "

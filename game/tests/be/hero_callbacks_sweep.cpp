@@ -9,12 +9,35 @@
 namespace routine_sweep {
 namespace {
 
-// As the call command enters a hero callback: JSL, X = CurrentSpriteSlot,
-// DB = $BE, in the animation engine's world (anim_world), whose scripts
-// cover the animation numbers 0-7 of either hero.
+// As the call command enters a hero callback: JSL, X = CurrentSpriteSlot
+// the hero's slot (2 or 4, HeroIndex its hero), DB = $BE, in the animation
+// engine's world (anim_world_at), whose scripts cover the animation numbers
+// 0-7 of either hero. The hero words the callbacks test as the heroes'
+// states leave them, each in its game's common state in one seed in two:
+// the active hero on the ground ($191D = 0), bit 13 of GameStateFlags
+// ($0579) and bit 3 of the hero's flags ($1699) clear; the partner's last
+// trail animation ($1921) one of those the follower choice tells apart (3,
+// $49, 2, $18, $26-$28) or another; and those below.
 void hero_callback(RoutineSweep& t, Entry& e) {
-    e.x = anim_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t slot = r(2) ? 4 : 2, hero = static_cast<uint16_t>(slot - 2);
+    e.x = anim_world_at(t, e, slot);
+    t.fix_wram_word(0x84, hero);
     e.db = 0xBE;
+    if (r(2)) t.fix_wram_word(0x191D, 0);
+    if (r(2)) t.fix_wram_word(0x0579, static_cast<uint16_t>(t.rand16() & ~0x2000));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1699 + hero), static_cast<uint16_t>(t.rand16() & ~0x0008));
+    static constexpr uint16_t kTrail[] = {0x03, 0x49, 0x02, 0x18, 0x26, 0x27, 0x28, 0x00};
+    t.fix_wram_word(0x1921, kTrail[r(8)]);
+    // The active hero's recorded animation one of the ten CODE_BE9E95 knows
+    // (one seed in two), the trail countdown $1915 run out (one in two), and
+    // the hero at rest: no target speed, a small speed (one in two each).
+    static constexpr uint16_t kRecorded[] = {0x01, 0x06, 0x0A, 0x0B, 0x11, 0x12, 0x13, 0x1E, 0x1F, 0x20};
+    if (r(2)) t.fix_wram_word(0x191F, kRecorded[r(10)]);
+    if (r(2)) t.fix_wram_word(0x1915, 0);
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), 0);
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(r(0x100) - 0x80));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1699 + hero), static_cast<uint16_t>(t.rand16() & ~0x000C));
 }
 
 // A callback that starts an animation above 7 (n for the first hero, n +
@@ -49,8 +72,9 @@ constexpr const char* kSoundWhy =
     "stand-in (sound_cpu_stand_in), X a hero's slot; entered by JSL as the call command enters it";
 
 constexpr const char* kWhy =
-    "a hero callback of the call command: X = DP $82 a slot offset 0-$72 in the animation engine's world, "
-    "DP $84 0 or 2, DB = $BE (anim_world); Player_SetAnimation runs for real on the world's scripts; entered "
+    "a hero callback of the call command: X = DP $82 the hero's slot (2 or 4) in the animation engine's world, "
+    "DP $84 its hero, DB = $BE (anim_world_at), the hero words it tests in their common state in some seeds "
+    "(hero_callback); Player_SetAnimation runs for real on the world's scripts; entered "
     "by JSL, as the call command enters it (its RTL, or that of the routine it jumps to, returns)";
 
 const RuleFile kRules{

@@ -30,9 +30,8 @@ void barrel_main(RoutineSweep& t, Entry& e) {
 // barrel's main), the speed approach's rate table (the travel step's
 // approach jumps through it: left zero, its JSR ($B255,X) runs from $BF:0000
 // and never ends), the active hero
-// selector 0-2 (the entry test's hitbox walk starts at a hero's slot; from a
-// seeded one it walks the bus through the I/O area, where the two runs' open
-// bus differs); the init-script spawn answers as a stub (it runs the script
+// selector 0-2 (the entry test's hitbox walk starts at a hero's slot, and
+// the game holds one of the heroes' selectors there); the init-script spawn answers as a stub (it runs the script
 // of the image at $B5:884B, zero bytes here); the sound CPU is the stand-in
 // with SoundPortToggle $AA (the entry's sound request waits on the APU port,
 // which without it never answers and the run ends at the cap).

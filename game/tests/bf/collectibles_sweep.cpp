@@ -3,6 +3,7 @@
 // step entries. Each row says why its routine cannot run from the seeded
 // states alone; the sweep (game/tests/common/sweep_test.cpp) prints it with
 // the test.
+#include "hitbox_world.h"
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
 #include "wram/shared.h"
@@ -15,8 +16,8 @@ namespace {
 // The collectibles' world as the sprite pass has it: D = 0, DB = $80,
 // binary mode; CurrentSpriteSlot, SpawnedSpriteSlot, the lives display's
 // slot ($1E25) and a grouped bunch's group slot ($14F9) slot offsets
-// $02-$72 (seeded ones index the I/O area, where the two runs' open bus
-// differs), the active hero selector 0-2. The services they
+// $02-$72 (the pass's slots, which the game stores in those words), the
+// active hero selector 0-2. The services they
 // call that have sweeps of their own answer as stubs: the animation engine
 // (script pointers seeded in WRAM send it anywhere), the spawn entries (they
 // run initialisation scripts from the image), the sound requests (the port
@@ -80,6 +81,26 @@ void bunch_states(RoutineSweep& t, Entry& e) {
                                                &lbl::CODE_BFD7FD, &lbl::CODE_BFD801, &lbl::CODE_BFD811});
 }
 
+// The letter item on its turn: the collectibles' world; its animation
+// number $10D1 one of the four letters' $0105-$0108 (another in one seed in
+// eight), the letter flags $057F with neither bit 4 nor its letter's bit in
+// two seeds of three, its state 0 (lying in place) in two seeds of three;
+// the active hero within reach of its box in some seeds (active_hero_touch,
+// mask $43, its contact test's); FrameCounter one before a multiple of 16
+// in one seed of four (the effect spawn's frame).
+void letter_item(RoutineSweep& t, Entry& e) {
+    collectible(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    const uint16_t letter = r(4);
+    t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), r(8) ? static_cast<uint16_t>(0x0105 + letter) : t.rand16());
+    if (r(3)) t.fix_wram_word(0x057F, static_cast<uint16_t>(t.rand16() & ~(0x10 | (8 >> letter))));
+    if (r(3)) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), 0);
+    if (r(4) == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(16 * r(0x1000) - 1));
+    active_hero_touch(t, slot, 0x43);
+}
+
 constexpr const char* kFrame =
     "a collectible's routine in the sprite pass's JSL frame (it ends with an RTL, reached through the label it "
     "continues in): D = 0, DB = $80, a slot offset in DP $82; the animation engine, the spawn entries, the sound "
@@ -103,7 +124,12 @@ const RuleFile kRules{
     frame("CODE_BFD3B0"),
     frame("CODE_BFD3B5"),
     frame("CODE_BFD3BE"),
-    frame("QVR1_NorSpr16_SimiaLetter_Main"),
+    {.label = "QVR1_NorSpr16_SimiaLetter_Main",
+     .why = "the letter item's main in the sprite pass's JSL frame (as kFrame), with its letter's animation "
+            "number, the letter flags clear of its bits and its state 0 in most seeds, the active hero within "
+            "reach of its box in some (letter_item)",
+     .jsl = true,
+     .fix = letter_item},
     frame("CODE_BFD4AF"),
     frame("CODE_BFD551"),
     frame("CODE_BFD5C6"),

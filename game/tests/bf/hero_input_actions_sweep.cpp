@@ -44,12 +44,13 @@ namespace {
 // in slot 2 or 4 (CurrentSpriteSlot, X) with HeroIndex = slot - 2; the
 // ridden and held slots 0 or a main slot; the action index 0-18 and the
 // Y-action sub-state 0-4; the button tables and the sub-state table hold
-// their routines; the slot's link word a main slot. The animation starts,
+// their routines; the slot's link word a main slot; the hero's state and
+// ground word as below. The animation starts,
 // the sound requests, the ridden sprite's action, the follow-path rebuild
 // and the terrain query are stubs: written, they would need the animation
-// engine's, the sound CPU's and the terrain's worlds. Seeded slots and
-// indexes read the slot arrays on the I/O area, where the two runs' open
-// bus differs.
+// engine's, the sound CPU's and the terrain's worlds. The slots and
+// indexes are those the heroes' states store (a hero's slot, main slots, the
+// table indices the input sets have).
 struct ButtonTable {
     uint32_t table;
     std::vector<uint16_t> words;
@@ -75,6 +76,11 @@ void hero_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(wram::HeroAction + hero), static_cast<uint16_t>(t.rng_() % 5));
     t.fix_wram_word(wram::HeroInputSet, static_cast<uint16_t>(t.rng_() % 19));
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), sweep_main_slot(t));
+    // The hero's state and ground as its states leave them: one of the
+    // states the actions tell apart ($12, $13, $19) in one seed of four, on
+    // the ground ($1631 = 0) in one seed in two.
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), static_cast<uint16_t>(0x12 + (t.rng_() % 3 == 2 ? 7 : t.rng_() % 2)));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
     // The ten button tables ($BF:C1C5-$BF:C340): the empty action, and in the
     // Right, A, B and Y tables a seeded choice among the routines each holds.
     for (uint32_t i = 0; i < 10 * 19; ++i)

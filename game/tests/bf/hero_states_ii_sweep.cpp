@@ -3,6 +3,7 @@
 // hero's animation (Anim_Advance, written, runs for real) or start one
 // (Player_SetAnimation, CODE_BE8092): the animation engine's world, with
 // scripts for the animation numbers they start.
+#include "input_step_stub.h"
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
 
@@ -120,8 +121,22 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
     {.label = "CODE_BF94B3",
      .why = "ends a ride with hero animation 8 (Player_SetAnimation runs for real): the animation engine's world "
-            "with that script (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {8}); }},
+            "with that script on the hero's turn (sprite_turn_at), riding a vertical rope (type $30) in most seeds, "
+            "no hit event pending; the input step a stub (its handlers dispatch through the cartridge's input-set "
+            "tables)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // On the hero's turn (sprite_turn_at: its slot 2 or 4, the speed approach's rate table, the
+             // terrain handler), riding the sprite in $1B01, a main slot whose type is the vertical rope's
+             // $30 in three seeds of four.
+             const uint16_t slot = sprite_turn_at(t, e, t.rng_() % 2 ? 4 : 2);
+             anim_scripts_for(t, {8}, true);
+             const uint16_t rope = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+             t.fix_wram_word(0x1B01, rope);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + rope), 0x30);
+             t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+             input_step_stub(t);
+         }},
     {.label = "CODE_BF936E",
      .why = "ends by a long jump into Player_SetAnimation (runs for real) with animation 1, 5 or $60, whose "
             "scripts the animation engine's world gives (hero_animations); the follow-path rebuild runs in the "

@@ -26,9 +26,16 @@ void eased_state(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 9; ++i) t.fix_rom_word(0xBFB255u + 2u * i, rates[i]);
 }
 
-// The partner states are entered with Y = CurrentSpriteSlot; their
-// animation start runs for real in the animation engine's world.
-void partner_state(RoutineSweep& t, Entry& e) { e.y = anim_world(t, e); }
+// The partner states are entered with Y = CurrentSpriteSlot, the hero's
+// slot (2 or 4, HeroIndex its hero); their animation start runs for real in
+// the animation engine's world (anim_world_at). The partner (slot XOR 6) in
+// the state they wait on, $25 or $26, in one seed in two.
+void partner_state(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+    e.y = anim_world_at(t, e, slot);
+    t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + (slot ^ 6)), t.rng_() % 2 ? 0x25 : 0x26);
+}
 
 const RuleFile kRules{
     {.label = "CODE_BF9BCF", .why = kWhy, .fix = hero_anim},
@@ -36,16 +43,18 @@ const RuleFile kRules{
     {.label = "CODE_BF996B", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF98DB", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF9973",
-     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start runs for real in "
-            "the animation engine's world (anim_world)",
+     .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation start "
+            "runs for real in the animation engine's world; the partner in the state it waits on in some seeds "
+            "(partner_state)",
      .fix = partner_state},
     {.label = "CODE_BF99AC",
-     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation start and tick run for "
-            "real in the animation engine's world (anim_world)",
+     .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation start "
+            "and tick run for real in the animation engine's world; the partner in the state it waits on in some "
+            "seeds (partner_state)",
      .fix = partner_state},
     {.label = "CODE_BF9A7D",
-     .why = "entered with Y = CurrentSpriteSlot as the dispatcher leaves it; the animation tick runs for real in the "
-            "animation engine's world (anim_world)",
+     .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation tick "
+            "runs for real in the animation engine's world (partner_state)",
      .fix = partner_state},
     {.label = "CODE_BF9862",
      .why = "both speed approaches run for real: their rate table and shift chain placed, the hero's slot a main "

@@ -6,15 +6,28 @@ namespace {
 
 const RuleFile kRules{
     {.label = "CODE_BF8984",
-     .why = "entered with Y = CurrentSpriteSlot, a main slot (physics_entry); the animation starts and tick, the "
+     .why = "entered with Y = CurrentSpriteSlot, the follower hero's slot (2 or 4; its partner the other, in "
+            "state $25, $26, $29, $2F, $40 or another, within the distances the state tests in one seed in two, "
+            "as the partner's states leave it); the animation starts and tick, the "
             "placement beside the partner and the trail refill answer as stubs (seeded scripts, records and trail "
             "words run anywhere); the terrain query jumps through the handler the level set-up stores in $1B0F "
             "(terrain_handler; a seeded word jumps into any bytes of bank $81)",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             physics_entry(t, e);
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2, partner = slot ^ 6;
+             physics_entry_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
              e.y = e.x;
+             static constexpr uint16_t kStates[] = {0x25, 0x26, 0x29, 0x2F, 0x40, 0x01};
+             t.fix_wram_word(static_cast<uint16_t>(0x1029 + partner), kStates[t.rng_() % 6]);
+             if (t.rng_() % 2) {
+                 const uint16_t x = t.rand16(), y = t.rand16();
+                 t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+                 t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+                 t.fix_wram_word(static_cast<uint16_t>(0x0B19 + partner), static_cast<uint16_t>(x + t.rng_() % 0x40 - 0x20));
+                 t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + partner), static_cast<uint16_t>(y + t.rng_() % 0x20 - 0x10));
+             }
              t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
              t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
              t.fix_stub(lbl::CODE_BFA9B3, StubReturn::kRts);

@@ -10,9 +10,8 @@ namespace {
 constexpr const char* kCheckMain =
     "a sprite main reached from the sprite type dispatch's JSL on the sprite pass's turn of its slot: the current "
     "sprite's world (support_world_at: D = 0, DB = $80, a slot of either sprite pass in DP $82 (sweep_pass_slot: "
-    "both type dispatches reach these mains), its placement entry, the entrances and nodes as the pass has them) for the off-screen check and placement handling of bank $BD it runs; a "
-    "seeded slot or D reads the slot arrays and the image's tables on the I/O area, where the two runs' open "
-    "bus differs";
+    "both type dispatches reach these mains), its placement entry, the entrances and nodes as the pass has them) for the off-screen check and placement handling of bank $BD it runs; the "
+    "dispatches run the main with D = 0 on its slot's turn, no other slot or direct page";
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr03_FreeMovementDebugEnemy_Main",

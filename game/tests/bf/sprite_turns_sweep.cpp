@@ -29,14 +29,24 @@ void half_tyre_turn(RoutineSweep& t, Entry& e) {
 // A hero state's turn: the input step answers as a stub, as its button handlers dispatch through
 // the input-set tables of the cartridge, which the image leaves zero.
 void hero_turn(RoutineSweep& t, Entry& e) {
-    sprite_turn(t, e);
+    sprite_turn_at(t, e, t.rng_() % 2 ? 4 : 2);
     input_step_stub(t);
+}
+
+// The hurt reaction on the hero's turn: the heroes' mounts none or a mount
+// of type 9 to $0C (hero_mounts), the hero's held sprite none or a main slot
+// (one seed in two each), as the riding and lifting actions store them.
+void hurt_turn(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    hero_mounts(t);
+    for (uint16_t hero : {uint16_t{0}, uint16_t{2}})
+        t.fix_wram_word(static_cast<uint16_t>(0x16F5 + hero), t.rng_() % 2 ? 0 : sweep_main_slot(t));
 }
 
 
 constexpr const char* kHeroState =
-    "a hero state on the hero's turn of the sprite pass (sprite_turn): the hero's slot in X, Y and DP $82 with "
-    "its animation script as the engine has it, HeroIndex 0 or 2, DB = $80, binary mode; the terrain handler, "
+    "a hero state on the hero's turn of the sprite pass (sprite_turn_at): the hero's slot (2 or 4) in X, Y and "
+    "DP $82 with its animation script as the engine has it, HeroIndex its hero, DB = $80, binary mode; the terrain handler, "
     "the sound CPU stand-in, the speed approach's rate table and the shared state routines as stubs (seeded "
     "script pointers, handler words and table indices send the run through arbitrary bytes); entered by JSL, "
     "as the state dispatcher's jump hands over its long frame, where the state ends in RTL; the input step "
@@ -61,7 +71,10 @@ const RuleFile kRules{
     {.label = "CODE_BF9DB8", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9E66", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BF9F78", .why = kHeroState, .jsl = true, .fix = hero_turn},
-    {.label = "CODE_BFA17E", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFA17E",
+     .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
+            "heroes' mounts and held sprites none or slots as the riding and lifting actions store them (hurt_turn)",
+     .fix = hurt_turn},
     {.label = "CODE_BFAC9E", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFC42D", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFC853", .why = kNearState, .fix = hero_turn},

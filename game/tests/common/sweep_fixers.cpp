@@ -297,6 +297,20 @@ uint16_t sprite_turn(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
+uint16_t sprite_turn_at(RoutineSweep& t, Entry& e, uint16_t slot) {
+    sprite_turn(t, e);
+    e.x = e.y = slot;
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    t.fix_wram_word(wram::AnimNumber + slot, static_cast<uint16_t>(t.rng_() % 8));
+    t.fix_wram_word(wram::AnimScriptPointer + slot, static_cast<uint16_t>(anim_script(t) + 3 * (t.rng_() % 4)));
+    t.fix_wram_word(0x130D + slot, t.rng_() % 2 ? 0x00BE : 0x0000);
+    t.fix_wram_word(0x1341 + slot, kAnimFrameRoutine);
+    t.fix_wram_word(wram::sprite_slots::PlacementIndex + slot,
+                    (t.rng_() % 4) ? static_cast<uint16_t>(t.rng_() % 256) : 0x8000);
+    if (slot == 2 || slot == 4) t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(slot - 2));
+    return slot;
+}
+
 void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,
                        std::initializer_list<const KitLabel*> targets) {
     uint32_t i = 0;

@@ -220,6 +220,12 @@ void speed_rate_table(RoutineSweep& t);
 // sweeps cover. Returns the slot.
 uint16_t sprite_turn(RoutineSweep& t, Entry& e);
 
+// The same turn for the given slot (X, Y, DP $82, its animation state and
+// placement entry as sprite_turn sets its own slot's), for a routine whose
+// callers run it on a known kind of slot (a hero state: 2 or 4, with
+// HeroIndex its hero). Returns the slot.
+uint16_t sprite_turn_at(RoutineSweep& t, Entry& e, uint16_t slot);
+
 // A state dispatcher's table (cartridge data) at `at` naming `targets` in
 // order, and the state word at `state` + `slot` one of its entries.
 void place_state_table(RoutineSweep& t, uint32_t at, uint16_t state, uint16_t slot,

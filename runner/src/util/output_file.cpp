@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -136,7 +137,30 @@ struct LogStream {
     char tag[64];
     char variable[128];
     char path[4096];
+    LogStream* previous;  // the list of open logs
+    LogStream* next;
 };
+
+// Every open log's stream record, from its open to its close. A log left
+// open until the program ends (its lines are written out at the exit) is
+// still held from here, not lost memory.
+std::mutex g_open_logs_lock;
+LogStream* g_open_logs = nullptr;
+
+void open_logs_add(LogStream* log) {
+    std::lock_guard<std::mutex> hold(g_open_logs_lock);
+    log->previous = nullptr;
+    log->next = g_open_logs;
+    if (g_open_logs) g_open_logs->previous = log;
+    g_open_logs = log;
+}
+
+void open_logs_remove(LogStream* log) {
+    std::lock_guard<std::mutex> hold(g_open_logs_lock);
+    if (log->previous) log->previous->next = log->next;
+    else g_open_logs = log->next;
+    if (log->next) log->next->previous = log->previous;
+}
 
 void log_stop(LogStream* log, int error_number) {
     log->stopped = true;
@@ -169,6 +193,7 @@ int log_close(void* cookie) {
         errno = e;
         result = -1;
     }
+    open_logs_remove(log);
     delete log;
     return result;
 }
@@ -211,6 +236,7 @@ bool output_log_open_file(OutputFile* out, const char* tag, const char* variable
         std::snprintf(log->path, sizeof log->path, "%s", path);
         const cookie_io_functions_t io{nullptr, log_write, nullptr, log_close};
         stream = ::fopencookie(log, "w", io);
+        if (stream) open_logs_add(log);
     }
     if (!stream) {
         const int e = log ? errno : ENOMEM;

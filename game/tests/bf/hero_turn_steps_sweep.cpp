@@ -1,0 +1,126 @@
+// Sweep rules of bank $BF: steps that the heroes' states make on the hero's
+// turn of the sprite pass (the animation-rate selector's scene-mode path,
+// the hero event word, the animation rate), and steps of the sprites' own
+// turns (the hit sound, the buddy's event handler). Each row says why its routine cannot run from the
+// seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints it
+// with the test.
+#include "sweep_fixers.h"
+#include "wram/hero.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace routine_sweep {
+namespace {
+
+uint16_t pick(RoutineSweep& t, std::initializer_list<uint16_t> values) {
+    return values.begin()[t.rng_() % values.size()];
+}
+
+// A hero's turn: the engine's world on the hero's slot (anim_world_at: 2 or
+// 4, in X, Y and DP $82) with the scripts of the given animations for
+// either hero, HeroIndex its hero, DB = $80, binary mode, as the hero state
+// dispatcher runs the hero's state. Returns the slot.
+uint16_t hero_turn(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> animations) {
+    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+    anim_world_at(t, e, slot);
+    anim_scripts_for(t, animations, true);
+    e.x = e.y = slot;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(slot - 2));
+    return slot;
+}
+
+// The rate selector's scene-mode path (CODE_BFAA82 jumps to it in scene
+// modes 4 and 9): the hero's animation word $16AD one of 2, 3 and $49 that
+// it tells apart, or another (one seed in four); the hero's x speed below
+// $0400 in size in one seed in two, so that both sides of the $0100 floor
+// occur.
+void rate_scene_path(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t hero = static_cast<uint16_t>(slot - 2);
+    t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 4 ? pick(t, {2, 3, 0x49}) : t.rand16());
+    t.fix_wram_word(0x32, pick(t, {4, 9}));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % 0x800 - 0x400));
+}
+
+// The hero event word $1E2B as the running hero's states take it: 0-4 (the
+// events its senders post) or another value (one seed in eight); the hero's
+// collision-flag word $12A5 with ground contact (bit 0) and bit 12 as seeded
+// or (one seed in two) just bit 0; LevelFlags ($1E15) bit 5 seeded. The hold
+// animations $63 and $64 it starts run for real in the engine's world; the
+// held sprite's release as well, the held sprite none or a main slot.
+void hero_event(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {0x63, 0x64});
+    t.fix_wram_word(0x1E2B, t.rng_() % 8 ? static_cast<uint16_t>(t.rng_() % 5) : t.rand16());
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), pick(t, {0x0001, 0x0000, 0x1001}));
+    // The held sprite ($16F5 + HeroIndex): none or a main slot, as the lifting action stores it.
+    t.fix_wram_word(static_cast<uint16_t>(0x16F5 + slot - 2), t.rng_() % 2 ? 0 : sweep_main_slot(t));
+}
+
+// The animation rate by the hero's animation: $16AD one of $60, $21, $29
+// and $65 that it tells apart, or another (one seed in five); the rate
+// $1139 and the speeds below $0200 in size in one seed in two, so that the
+// floors and the decay's end occur.
+void hero_rate(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t hero = static_cast<uint16_t>(slot - 2);
+    t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 5 ? pick(t, {0x60, 0x21, 0x29, 0x65}) : t.rand16());
+    if (t.rng_() % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x1139 + slot), static_cast<uint16_t>(0x80 + t.rng_() % 0x180));
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % 0x400 - 0x200));
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 0x400 - 0x200));
+    }
+}
+
+// The hit sound of the current sprite (a slot of either pass on its turn,
+// sprite_turn_at): its type one of the eight it knows ($05, $4D, $46, $1A,
+// $68, $29, $19, $50) or another (one seed in five); the sound request runs
+// against the stand-in.
+void hit_sound(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn_at(t, e, sweep_pass_slot(t));
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot),
+                    t.rng_() % 5 ? pick(t, {0x05, 0x4D, 0x46, 0x1A, 0x68, 0x29, 0x19, 0x50}) : t.rand16());
+}
+
+// The buddy's event handler on its riding or parked state's turn: the
+// buddy's type 9-$0C (the rhinoceros and its kin that share the handler),
+// its event word 8 (the rider left), $10 (knocked off), none, or another
+// (one seed in four each); the animations $F3 + type - 9 and $F7 + type - 9
+// it starts run for real in the engine's world.
+void buddy_event(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn_at(t, e, sweep_main_slot(t));
+    anim_scripts_for(t, {0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA});
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), static_cast<uint16_t>(9 + t.rng_() % 4));
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), pick(t, {0x08, 0x10, 0x00, t.rand16()}));
+}
+
+const RuleFile kRules{
+    {.label = "CODE_BFAA17",
+     .why = "the animation-rate selector's scene-mode path, which CODE_BFAA82 takes in scene modes 4 and 9 on "
+            "the hero's turn: the hero's slot and its animation one of 2, 3, $49 or another, its x speed "
+            "around the $0100 floor in some seeds (rate_scene_path)",
+     .fix = rate_scene_path},
+    {.label = "CODE_BF876C",
+     .why = "the hero event word as the running hero's states (CODE_BF874A, CODE_BF87F2) take it on the "
+            "hero's turn: the event 0-4 or another, the hero on the ground or not; the hold animations it "
+            "starts run in the engine's world (hero_event)",
+     .fix = hero_event},
+    {.label = "CODE_BF867E",
+     .why = "the animation rate by the hero's animation on the hero's turn: the hero's slot, its animation one of "
+            "the four it tells apart or another, the rate and speeds near the floors in some seeds (hero_rate)",
+     .fix = hero_rate},
+    {.label = "CODE_BFFA85",
+     .why = "the hit sound of the current sprite on its turn (a slot of either pass): its type one of the eight "
+            "it knows or another, the sound request against the stand-in (hit_sound)",
+     .fix = hit_sound},
+    {.label = "CODE_BFC927",
+     .why = "the buddy's event handler, called by its riding and parked states (CODE_BFCB18, CODE_BFCB88) on the "
+            "buddy's turn: its type 9-$0C and its event 8, $10, none or another; the animations it starts run "
+            "in the engine's world (buddy_event)",
+     .fix = buddy_event},
+};
+
+} // namespace
+} // namespace routine_sweep
