@@ -242,6 +242,39 @@ void reward_display(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
 }
 
+// An item display homing in on the active hero (state 13) on the pass's frame with the sound CPU
+// stand-in: the item within 12 pixels of the hero's x and from 4 above to 32 below its y, as the
+// homing steps bring it, the speeds small.
+void homing_item(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    const uint16_t slot = e.x;
+    const uint16_t hero = static_cast<uint16_t>(2 * (1 + t.rng_() % 2));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(hero / 2));
+    const uint16_t hx = t.rand16(), hy = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), hx);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), hy);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(hx - 12 + t.rng_() % 25));
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(hy - 4 + t.rng_() % 37));
+    for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}, uint16_t{0x0F25}, uint16_t{0x0F8D}})
+        t.fix_wram_word(static_cast<uint16_t>(w + slot), static_cast<uint16_t>(-0x80 + static_cast<int>(t.rng_() % 0x100)));
+}
+
+// The butterfly on the pass's frame: its animation ($10D1) the arrived one ($0149) in one seed of
+// four; its target ($1375 x, $13E9 y) within 6 pixels of its place in half the seeds, else up to
+// 64 away; its speeds small.
+void butterfly(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x0149);
+    const uint16_t x = t.rand16(), y = t.rand16();
+    const int reach = t.rng_() % 2 ? 6 : 64;
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(x - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(y - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
+    for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}})
+        t.fix_wram_word(static_cast<uint16_t>(w + slot), static_cast<uint16_t>(-0x100 + static_cast<int>(t.rng_() % 0x200)));
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
     "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
@@ -393,7 +426,11 @@ const RuleFile kRules{
          t.fix_stub(lbl::CODE_B6ABB1, StubReturn::kRts);
      }},
     {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
-    {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C12D",
+     .why = "as kFrame, the butterfly: arrived or flying, its target near its place or farther, its speeds small "
+            "(butterfly)",
+     .jsl = true,
+     .fix = butterfly},
     {.label = "CODE_B6C233", .why = kTable, .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -452,7 +489,11 @@ const RuleFile kRules{
     {.label = "CODE_B6D654", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6D6BC", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D71C", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D71C",
+     .why = "as kSound, an item display homing in on the active hero: near the hero as the homing steps bring it, "
+            "its speeds small (homing_item)",
+     .jsl = true,
+     .fix = homing_item},
     {.label = "CODE_B6D94A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},

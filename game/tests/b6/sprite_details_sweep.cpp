@@ -102,7 +102,74 @@ void platform_push(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>((t.rand16() & ~0x1010) | (t.rng_() % 3 ? 0 : 0x1010)));
 }
 
+// The large token's effect sprites on its turn: FrameCounter on a multiple of 16 in half the
+// seeds; the spawn CODE_B5801C a stub (its init script $B5:8C5F is cartridge data) that returns the
+// carry it is called with, its new slot (DP $86) an extra slot.
+void token_effect(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    t.fix_wram_word(wram::FrameCounter, static_cast<uint16_t>(t.rng_() % 2 ? t.rand16() & 0xFFF0 : t.rand16() | 1));
+    t.fix_wram_word(0x86, static_cast<uint16_t>(0x34 + 2 * (t.rng_() % 32)));
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+}
+
+// The light-gimmick controller's duplicate test on its turn: in half the seeds another main slot
+// (6-$32) holds a sprite of the controller's own type, as when a second controller is spawned;
+// the freeing CODE_BDF488 a stub.
+void gimmick_duplicate(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t type = static_cast<uint16_t>(1 + t.rng_() % 0x7F);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), type);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 6 + 2 * (t.rng_() % 23)), type);
+    t.fix_stub(lbl::CODE_BDF488, StubReturn::kRtl);
+}
+
+// The oil fire's drum creation on its turn: the spawn CODE_B5804C a stub (its init script $B5:8933
+// is cartridge data) that returns the entry's carry (created or not), its new slot (DP $86) a main
+// slot; the off-screen check a stub.
+void fire_drum(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF4DF, StubReturn::kRtl);
+}
+
+// The item display's frame setter as the display's states and the reward display call it: X the
+// display (a main slot, CurrentSpriteSlot another), A an item code 0-15 or (one seed in four) a
+// special one $80-$83, the display's ItemCode the same; the item display table ($B6:F0C8, six
+// bytes a code: frame, the compare word, the y offset; cartridge data) of frames, compare words 0
+// or small and offsets.
+void display_frame(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    e.x = sweep_main_slot(t);
+    e.a = t.rng_() % 4 ? static_cast<uint16_t>(t.rng_() % 16) : static_cast<uint16_t>(0x80 + t.rng_() % 4);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), e.a);
+    for (uint32_t c = 0; c < 17; ++c) {
+        const uint32_t r = 0xB6F0C8u + 6 * c;
+        t.fix_rom_word(r, static_cast<uint16_t>(4 * (1 + t.rng_() % 0x800)));
+        t.fix_rom_word(r + 2, t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 16));
+        t.fix_rom_word(r + 4, static_cast<uint16_t>(-0x20 + static_cast<int>(t.rng_() % 0x40)));
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6D466",
+     .why = "the item display's frame setter as the display's states call it (display_frame): an item code of "
+            "the game's or a special one, the display's ItemCode the same, the item display table of the "
+            "cartridge's form",
+     .fix = display_frame},
+    {.label = "CODE_B6FB3B",
+     .why = "the large token's effect sprites on its turn: FrameCounter on a tick or not, the spawn a stub "
+            "(token_effect)",
+     .fix = token_effect},
+    {.label = "CODE_B6BF66",
+     .why = "the light-gimmick controller's duplicate test on its turn: a second controller of its type in the "
+            "main slots or none (gimmick_duplicate); the freeing a stub",
+     .fix = gimmick_duplicate},
+    {.label = "CODE_B6C2E3",
+     .why = "the oil fire's drum creation on its turn: the spawn a stub whose carry and new slot stand for its "
+            "result (fire_drum)",
+     .jsl = true,
+     .fix = fire_drum},
     {.label = "CODE_B6AE72",
      .why = "the line platform's push as its states call it (platform_push): the rider history just left or not, "
             "the active hero riding or not",

@@ -39,15 +39,14 @@ namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
-// The boss's hittable state on its turn: the hit test CODE_BFC6C9 and the touch test CODE_BFC766
-// as stubs (their own sweeps cover them), which return the carry they are called with: the hit
-// test the blink step's, so that both a hit and none are met; the blink countdown ($0EBD) run out
-// in half the seeds, else running.
-void boss_hittable(RoutineSweep& t, Entry& e) {
+// The lightning bolt on its turn: its strike count ($1029) 0 (not shown yet) or 1-3, the palette
+// flash's words ($1DF3, $1DF1) with the strike request (bit 9) and the flash bit (bit 2) set or
+// clear, as the flash sets them.
+void lightning(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 120));
-    t.fix_stub(lbl::CODE_BFC6C9, StubReturn::kRtl);
-    t.fix_stub(lbl::CODE_BFC766, StubReturn::kRtl);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(0x1DF3, static_cast<uint16_t>((t.rand16() & ~0x0204) | (t.rng_() % 2 ? 0x0200 : 0) | (t.rng_() % 2 ? 4 : 0)));
+    t.fix_wram_word(0x1DF1, static_cast<uint16_t>((t.rand16() & ~4) | (t.rng_() % 3 ? 0 : 4)));
 }
 
 // The minigame barrel on the slot's turn: its links none or a main slot (its item display at $13E9).
@@ -173,21 +172,18 @@ const RuleFile kRules{
     {.label = "CODE_B6C2C4", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C4EC", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D661", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D95B",
-     .why = "as kTurn, the boss's hittable state: the hit and touch tests stubs, the blink countdown run out or "
-            "running (boss_hittable)",
-     .jsl = true,
-     .fix = boss_hittable,
-     .unreached = {{0xB6D9A5, 0xB6D9A5,
-                    "a touch while the blink has run out: the touch test CODE_BFC766 is a stub, which returns the "
-                    "clear carry that the stubbed hit test left on that road"}}},
+    {.label = "CODE_B6D95B", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
     {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69D59", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C638", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C4E", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69905", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69905",
+     .why = "as kTurn, the lightning bolt: its strike count and the palette flash's request and flash bits as the "
+            "flash sets them (lightning)",
+     .jsl = true,
+     .fix = lightning},
     {.label = "CODE_B69D6A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C62", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6DB04", .why = kTurn, .jsl = true, .fix = turn},
