@@ -1,5 +1,6 @@
 // Sweep rules of bank $80: the scripted palette flash sequencer of the level
-// entrances whose fade the colour-table loaders prepare.
+// entrances whose fade the colour-table loaders prepare, and the brightness
+// fade steps of the screens and of the levels (which runs on into it).
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -44,6 +45,44 @@ void flash_sequencer(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 71; ++i) t.fix_rom_word(0xB99658 + 2 * i, static_cast<uint16_t>(t.rand16() & 0x7FFF));
 }
 
+// The brightness fade as the screens and the levels leave it (the set-ups
+// store $0200 or $8200-like control words, the fade step its own counts):
+// the control ($051B) none one seed in four, a fade in (bit 7 clear) or a
+// fade out (bit 7 set) with a period of 1-4 frames; the counter ($051C) at
+// the period less one (the step that acts), at the period or below; the
+// brightness ($051A) at the ends that finish a fade (0, 1, 14, 15) one seed
+// in two, else 2-13.
+void brightness_fade(RoutineSweep& t) {
+    const unsigned kind = static_cast<unsigned>(t.rng_() % 4);
+    const uint8_t period = static_cast<uint8_t>(1 + t.rng_() % 4);
+    const uint8_t control = kind == 0 ? 0 : kind == 1 ? period : static_cast<uint8_t>(0x80 | period);
+    const unsigned count = static_cast<unsigned>(t.rng_() % 3);
+    const uint8_t counter = count == 0   ? static_cast<uint8_t>(period - 1)
+                            : count == 1 ? period
+                                         : static_cast<uint8_t>(t.rng_() % period);
+    static constexpr uint8_t kEnds[4] = {0, 1, 14, 15};
+    const uint8_t bright = (t.rng_() & 1) ? kEnds[t.rng_() % 4] : static_cast<uint8_t>(2 + t.rng_() % 12);
+    t.fix_wram_byte(0x051A, bright);
+    t.fix_wram_byte(0x051B, control);
+    t.fix_wram_byte(0x051C, counter);
+}
+
+// The fade step alone, as the four screens' frame routines call it (D = 0,
+// DB = $80).
+void fade_step(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    brightness_fade(t);
+}
+
+// The levels' per-frame palette effect: the fade step, then the sequencer's
+// world (it runs on into the sequencer).
+void level_palette_effect(RoutineSweep& t, Entry& e) {
+    flash_sequencer(t, e);
+    e.db = 0x80;
+    brightness_fade(t);
+}
+
 const RuleFile kRules{
     {.label = "FX_ScriptedPaletteFlashSequencer",
      .why = "as the per-frame palette effect and the flash starts run it: D = 0, binary mode; SceneMode 0 three "
@@ -52,6 +91,16 @@ const RuleFile kRules{
             "seed in five; the song 0, $10 or another; the cartridge's schedules, level "
             "palette, band data and restore colours (the image leaves them zero) seeded",
      .fix = flash_sequencer},
+    {.label = "CODE_80AF77",
+     .why = "the screens' fade step: D = 0, DB = $80; the fade control none, in or out with a period of 1-4, "
+            "its counter at the acting step, at the period or below, the brightness at the ends that finish a "
+            "fade one seed in two",
+     .fix = fade_step},
+    {.label = "CODE_80AFCF",
+     .why = "the levels' per-frame palette effect: the fade step's world (the control none, in or out, its "
+            "counter and the brightness at a fade's ends) and the palette flash sequencer's, which it runs on "
+            "into",
+     .fix = level_palette_effect},
 };
 
 } // namespace
