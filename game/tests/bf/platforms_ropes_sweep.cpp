@@ -35,6 +35,25 @@ void platform_world(RoutineSweep& t, Entry& e) {
         t.fix_stub(*l, StubReturn::kRts);
 }
 
+// One rider's landing step as the platforms' rider tests call it, after
+// their box search: the platform's world (platform_world); the rider (DP
+// $88) a hero's slot (2 or 4) or a sprite's ($06-$32), falling (y speed
+// negative) in three seeds of four; the rider's box bottom (DP $B4) 0 to 15
+// pixels below the platform's top edge (DP $A8) in one seed in two; the
+// platform's rate index $11D5 0 in one seed in two and its y speed and x
+// speed seeded; the rider's $1271 flag seeded.
+void rider_landing(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t rider = r(2) ? static_cast<uint16_t>(2 + 2 * r(2)) : static_cast<uint16_t>(6 + 2 * r(23));
+    t.fix_wram_word(0x88, rider);
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + rider), static_cast<uint16_t>(t.rand16() | 0x8000));
+    const uint16_t top = t.rand16();
+    t.fix_wram_word(0xA8, top);
+    if (r(2)) t.fix_wram_word(0xB4, static_cast<uint16_t>(top - r(16)));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
+}
+
 // A main with its state table at Table (words Targets...), entered by the
 // type dispatcher's jump after the pass's JSL.
 template <uint32_t Table, uint16_t... Targets>
@@ -54,6 +73,11 @@ constexpr const char* kTable = "its state table comes with the cartridge: filled
                                "either pass, the services around it stubbed)";
 
 const RuleFile kRules{
+    {.label = "CODE_BFEB58",
+     .why = "one rider's landing step, as the platforms' rider tests (CODE_BFEAD9, CODE_BFEB2A, CODE_BFEBE2) call "
+            "it after their box search: the platform's slot, the rider a hero or a sprite, falling onto the "
+            "platform's top in some seeds (rider_landing)",
+     .fix = rider_landing},
     {.label = "QVR1_NorSpr32_Explosion_Main", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "QVR1_NorSpr3B_SmallSmokePuff_Main", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "QVR1_NorSpr3C_Sparkle_Main", .why = kWorld, .jsl = true, .fix = platform_world},
