@@ -54,6 +54,24 @@ void rider_landing(RoutineSweep& t, Entry& e) {
     if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
 }
 
+// The swinging rope's rider placement as the rope's frame (CODE_BFED13)
+// calls it for each hero: the platform's world with the rope's slot in DP
+// $82; Y a hero's slot (2 or 4); the held sprite $1B01 the rope in three
+// seeds of four; the rope's frame $0D11 one of its swing poses ($2670 +
+// 4k, k 0-30, as its animation shows them), its climb step $1491 0 in one
+// seed in two; the rider tables at $BF:958A-$BF:9605 (cartridge data, a
+// byte per pose for each hero's x and y offsets) seeded bytes.
+void rope_rider(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t rope = e.x;
+    e.y = r(2) ? 4 : 2;
+    if (r(4)) t.fix_wram_word(0x1B01, rope);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + rope), static_cast<uint16_t>(0x2670 + 4 * r(31)));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1491 + rope), 0);
+    for (uint32_t a = 0xBF958A; a <= 0xBF9605; ++a) t.fix_rom_byte(a, t.rand8());
+}
+
 // A main with its state table at Table (words Targets...), entered by the
 // type dispatcher's jump after the pass's JSL.
 template <uint32_t Table, uint16_t... Targets>
@@ -73,6 +91,11 @@ constexpr const char* kTable = "its state table comes with the cartridge: filled
                                "either pass, the services around it stubbed)";
 
 const RuleFile kRules{
+    {.label = "CODE_BFED33",
+     .why = "the swinging rope's rider placement, as the rope's frame calls it for each hero: the rope's slot, "
+            "the hero held to it in most seeds, the rope on one of its swing poses, the rider tables of the "
+            "cartridge seeded (rope_rider)",
+     .fix = rope_rider},
     {.label = "CODE_BFEB58",
      .why = "one rider's landing step, as the platforms' rider tests (CODE_BFEAD9, CODE_BFEB2A, CODE_BFEBE2) call "
             "it after their box search: the platform's slot, the rider a hero or a sprite, falling onto the "
