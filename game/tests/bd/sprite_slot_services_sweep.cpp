@@ -113,7 +113,25 @@ uint16_t offscreen_world(RoutineSweep& t, Entry& e, uint16_t slot) {
 
 void offscreen_entry(RoutineSweep& t, Entry& e) { offscreen_world(t, e, sweep_pass_slot(t)); }
 
+// The run of free VRAM blocks as the spawns ask it (CODE_BDF3E0): D = 0, X
+// the new sprite's slot (a main slot), the run's length (DP $4C) 1 to 4
+// blocks; the block words ($1A6F + 8 to 28) each free (0) or owned by a
+// main slot, each free with odds of one in two, three or four (by the seed),
+// so that runs are found and missed.
+void vram_blocks(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.x = sweep_main_slot(t);
+    t.fix_wram_word(0x4C, static_cast<uint16_t>(1 + t.rng_() % 4));
+    const uint32_t free_in = 2 + t.rng_() % 3;
+    for (uint16_t b = 8; b <= 0x1C; b = static_cast<uint16_t>(b + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), t.rng_() % free_in ? sweep_main_slot(t) : 0);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BDF2EB",
+     .why = "the run of free VRAM blocks for a new sprite, as the spawn's block search (CODE_BDF3E0) asks it: D = "
+            "0, the slot a main slot, a run of 1-4 blocks, the block words free or owned by slots (vram_blocks)",
+     .fix = vram_blocks},
     {.label = "Sprite_Despawn",
      .why = "runs on into CODE_BDF483 and CODE_BDF488, which return through the shared RTL: called by JSL",
      .jsl = true},

@@ -96,7 +96,32 @@ void buddy_event(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), pick(t, {0x08, 0x10, 0x00, t.rand16()}));
 }
 
+// The Down handler that crouches the hero, as the Down dispatch
+// (CODE_BFB3FE) jumps to it on the hero's turn: the engine's world with the
+// crouch animation $54; each of its conditions in its crouching state in
+// three seeds of four: ground contact this frame and the last ($12A5 bits 0 and
+// 8), no tyre landing (DP $BA bit 0 clear), a negative y speed, nothing
+// carried or ridden, $16E5 not 4; the hero's animation one of $57, $58
+// (the two it tells apart later), $67, $17, $16 or another.
+void crouch(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {0x54});
+    const uint16_t hero = static_cast<uint16_t>(slot - 2);
+    const auto most = [&t] { return t.rng_() % 4 != 0; };
+    t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), pick(t, {0x57, 0x58, 0x67, 0x17, 0x16, 0x03, 0x01}));
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() | 0x0101));
+    if (most()) t.fix_wram_word(0xBA, static_cast<uint16_t>(t.rand16() & ~1));
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x16F5 + hero), 0);
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero), 0);
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x16E5 + hero), static_cast<uint16_t>(t.rng_() % 4));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFB456",
+     .why = "the Down handler that crouches the hero, as the Down dispatch (CODE_BFB3FE) jumps to it on the "
+            "hero's turn: the hero's slot, each crouching condition met in some seeds, the crouch animation in "
+            "the engine's world (crouch)",
+     .fix = crouch},
     {.label = "CODE_BFAA17",
      .why = "the animation-rate selector's scene-mode path, which CODE_BFAA82 takes in scene modes 4 and 9 on "
             "the hero's turn: the hero's slot and its animation one of 2, 3, $49 or another, its x speed "
