@@ -59,7 +59,25 @@ constexpr const char* kSpriteState =
     "stand-in, the speed approach's rate table and the shared state routines as stubs (seeded script pointers "
     "and handler words send the run through arbitrary bytes)";
 
+// The full hit-event handler on the hero's turn, as the heroes' states call
+// it: the hurt reaction's world (hurt_turn) with the animations its events
+// start ($4E, $0C, and the partner's $0E); the hero's event word none or one
+// its senders post (1, $20 from a contact test, $40, $80), bit 15 set in one
+// seed of four (the handler masks it off).
+void hit_events(RoutineSweep& t, Entry& e) {
+    hurt_turn(t, e);
+    anim_scripts_for(t, {0x4E, 0x0C, 0x0E}, true);
+    static constexpr uint16_t kEvents[] = {0x0000, 0x0001, 0x0020, 0x0040, 0x0080};
+    const uint16_t event = kEvents[t.rng_() % 5];
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.x), t.rng_() % 4 ? event : static_cast<uint16_t>(event | 0x8000));
+}
+
 const RuleFile kRules{
+    {.label = "Player_HandleHitEvents",
+     .why = "the full hit-event handler as the heroes' states call it on the hero's turn: the hero's slot, its "
+            "event none or one its senders post, the mounts and held sprites as the riding and lifting actions "
+            "store them, the animations the events start in the engine's world (hit_events); entered by JSR",
+     .fix = hit_events},
     {.label = "CODE_BF97F2", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9AF3", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9B9A", .why = kHeroState, .jsl = true, .fix = hero_turn},
