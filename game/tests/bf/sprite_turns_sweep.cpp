@@ -59,6 +59,36 @@ constexpr const char* kSpriteState =
     "stand-in, the speed approach's rate table and the shared state routines as stubs (seeded script pointers "
     "and handler words send the run through arbitrary bytes)";
 
+// The follow trail as the active hero's moves record it: 32 points (x at
+// $1815, y at $1855, by the even index 0-$3E) a walk of 2 to 8 pixels a
+// point in one direction from a seeded start, at one height; the write
+// index $1813 an even index, the read index $1811 1 to 12 points behind it,
+// so that the distance to the newest point lies on either side of the
+// 28-pixel step; the partner's x and y on the point under the read index in
+// one seed in two.
+void trail_world(RoutineSweep& t, uint16_t slot) {
+    const uint16_t write = static_cast<uint16_t>(2 * (t.rng_() % 32));
+    const uint16_t read = static_cast<uint16_t>((write - 2 * (1 + t.rng_() % 12)) & 0x3F);
+    const int step = static_cast<int>(2 + t.rng_() % 7) * (t.rng_() % 2 ? 1 : -1);
+    const uint16_t x0 = t.rand16(), y = t.rand16();
+    for (uint16_t k = 0; k < 32; ++k) {
+        const uint16_t i = static_cast<uint16_t>((write + 2 * k) & 0x3F); // the oldest point first
+        t.fix_wram_word(static_cast<uint16_t>(0x1815 + i), static_cast<uint16_t>(x0 + step * k));
+        t.fix_wram_word(static_cast<uint16_t>(0x1855 + i), y);
+    }
+    t.fix_wram_word(0x1813, write);
+    t.fix_wram_word(0x1811, read);
+    if (t.rng_() % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(x0 + step * (((read - write) & 0x3F) / 2)));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    }
+}
+
+void trail_turn(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    trail_world(t, e.x);
+}
+
 // The full hit-event handler on the hero's turn, as the heroes' states call
 // it: the hurt reaction's world (hurt_turn) with the animations its events
 // start ($4E, $0C, and the partner's $0E); the hero's event word none or one
@@ -94,7 +124,15 @@ const RuleFile kRules{
             "heroes' mounts and held sprites none or slots as the riding and lifting actions store them (hurt_turn)",
      .fix = hurt_turn},
     {.label = "CODE_BFAC9E", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BFC42D", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC42D",
+     .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
+            "follow trail as the active hero's moves record it, the read index some points behind the write "
+            "index (trail_turn)",
+     .fix = trail_turn,
+     .unreached = {{0xBFC484, 0xBFC4D2,
+                    "the partner on the ground (the terrain query's surface equal to its y, $1631 = 0): the "
+                    "terrain handlers answer as stubs (terrain_handler), which leave no surface in A; "
+                    "FollowTrailStepTest.StepsByGroundDistanceAndWalkingState runs the ground steps"}}},
     {.label = "CODE_BFC853", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFD8CD", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFD9E1", .why = kSpriteState, .jsl = true, .fix = turn},
