@@ -116,7 +116,35 @@ void crouch(RoutineSweep& t, Entry& e) {
     if (most()) t.fix_wram_word(static_cast<uint16_t>(0x16E5 + hero), static_cast<uint16_t>(t.rng_() % 4));
 }
 
+// The ledge test of a standing hero, long-called from the hero's animation
+// callbacks: the hero's slot (hero_turn) and the terrain handler; the hero
+// not moving upward, with x target speed 0, on terrain ground this frame and
+// the last ($12A5 AND $1111 = $0101), each in three seeds of four; the
+// entrance $68 (where the test never holds) in one seed of eight. The
+// terrain handlers answer as stubs, which leave the probe's x in A as the
+// surface: the hero's y lies 0 to 96 pixels below the probe's x in one seed
+// in two, so that both sides of the 48-pixel drop occur.
+void ledge_test(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {});
+    terrain_handler(t, e);
+    const auto most = [&t] { return t.rng_() % 4 != 0; };
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 2 ? 0 : t.rand16() | 0x8000));
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), 0);
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1111) | 0x0101));
+    t.fix_wram_word(0x3E, t.rng_() % 8 ? static_cast<uint16_t>(t.rng_() % 0x68) : 0x68);
+    if (t.rng_() % 2) {
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(x + 15 + t.rng_() % 97));
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFAC00",
+     .why = "the ledge test of a standing hero, long-called from the hero's animation callbacks: the hero's slot "
+            "standing still on the ground in most seeds, the terrain handler a stub (ledge_test); entered by JSL",
+     .jsl = true,
+     .fix = ledge_test},
     {.label = "CODE_BFB456",
      .why = "the Down handler that crouches the hero, as the Down dispatch (CODE_BFB3FE) jumps to it on the "
             "hero's turn: the hero's slot, each crouching condition met in some seeds, the crouch animation in "
