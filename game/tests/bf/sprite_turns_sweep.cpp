@@ -89,6 +89,29 @@ void trail_turn(RoutineSweep& t, Entry& e) {
     trail_world(t, e.x);
 }
 
+// The run-on state without input on the hero's turn (hero_turn): the view
+// window around the hero in one seed in two (camera x and y such that the
+// window test CODE_BDF7D0 finds it inside: the camera 0 to $100 pixels left
+// of it, the band's reference around its y), a wall stop (bit 1 of $12A5)
+// in one seed in two; the animations $54 and $68 it starts in the engine's
+// world; the physics step's second entry a stub (its own sweep runs it).
+void run_on_turn(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    const uint16_t slot = e.x;
+    anim_scripts_for(t, {0x54, 0x68}, true);
+    if (t.rng_() % 2) {
+        const uint16_t x = static_cast<uint16_t>(0x200 + t.rng_() % 0x1000), y = static_cast<uint16_t>(0x100 + t.rng_() % 0x400);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        t.fix_wram_word(0x088B, static_cast<uint16_t>(x - t.rng_() % 0x100));
+        const uint16_t camera_y = t.rand16();
+        t.fix_wram_word(0x0895, camera_y);
+        t.fix_wram_word(0x4A, static_cast<uint16_t>(camera_y + y - 32 + (0x20 + t.rng_() % 0xC0)));
+    }
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() | 2));
+    t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
+}
+
 // The full hit-event handler on the hero's turn, as the heroes' states call
 // it: the hurt reaction's world (hurt_turn) with the animations its events
 // start ($4E, $0C, and the partner's $0E); the hero's event word none or one
@@ -103,6 +126,12 @@ void hit_events(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_BF8D5F",
+     .why = "a hero state on the hero's turn (sprite_turn_at), its view window test finding it inside in some "
+            "seeds, a wall stop in some (run_on_turn); entered by JSL as the state dispatcher's jump hands over "
+            "its long frame",
+     .jsl = true,
+     .fix = run_on_turn},
     {.label = "Player_HandleHitEvents",
      .why = "the full hit-event handler as the heroes' states call it on the hero's turn: the hero's slot, its "
             "event none or one its senders post, the mounts and held sprites as the riding and lifting actions "
