@@ -94,12 +94,23 @@ const RuleFile kRules{
      .fix = hero_turn_ends_in_physics_step},
     {.label = "CODE_BF9638",
      .why = "as kStepCaller; the speed approach it runs reads its rate table, which is placed (an unplaced one sends "
-            "its JSR ($B255,X) into seeded bytes)",
+            "its JSR ($B255,X) into seeded bytes); on the hero's turn (physics_entry_at: the hero's slot, D = 0, "
+            "DB = $80), the scene mode 3 (its reduced event handler and its own moves) in one seed of three, no "
+            "hit event pending in three of four, the heroes' mounts none or slots; the spawn and the terrain "
+            "motion step (CODE_BF8667, swept on its own) answer as stubs",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+             physics_entry_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
              ends_in_physics_step(t, e);
              place_rate_table(t);
+             hero_mounts(t);
+             t.fix_wram_word(0x32, t.rng_() % 3 == 0 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+             t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+             t.fix_stub(lbl::CODE_BF8667, StubReturn::kRtl);
          }},
     {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9835",
