@@ -112,6 +112,16 @@ void run_on_turn(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
 }
 
+// An enemy's event routine on its turn (sprite_turn): its event word none,
+// the knock-back 4 or another code (a defeat), one seed in three each, its
+// sender ($15C9) a hero's slot, as the contact tests post them.
+void event_turn(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t pick = static_cast<uint16_t>(t.rng_() % 3);
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), pick == 0 ? 0 : pick == 1 ? 4 : static_cast<uint16_t>(t.rng_() % 2 ? 1 : 0x20));
+    t.fix_wram_word(static_cast<uint16_t>(0x15C9 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
 // The full hit-event handler on the hero's turn, as the heroes' states call
 // it: the hurt reaction's world (hurt_turn) with the animations its events
 // start ($4E, $0C, and the partner's $0E); the hero's event word none or one
@@ -162,7 +172,10 @@ const RuleFile kRules{
                     "the partner on the ground (the terrain query's surface equal to its y, $1631 = 0): the "
                     "terrain handlers answer as stubs (terrain_handler), which leave no surface in A; "
                     "FollowTrailStepTest.StepsByGroundDistanceAndWalkingState runs the ground steps"}}},
-    {.label = "CODE_BFC853", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC853",
+     .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
+            "defeat code, its sender a hero (event_turn)",
+     .fix = event_turn},
     {.label = "CODE_BFD8CD", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFD9E1", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFDA12", .why = kSpriteState, .jsl = true, .fix = turn},
@@ -175,7 +188,10 @@ const RuleFile kRules{
     {.label = "CODE_BFDFAB", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},
-    {.label = "CODE_BFF03C", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFF03C",
+     .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
+            "defeat code, its sender a hero (event_turn)",
+     .fix = event_turn},
     {.label = "CODE_BFF0BA", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFFA20", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "QVR1_NorSpr04_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
