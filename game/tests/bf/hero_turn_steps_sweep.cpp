@@ -139,7 +139,45 @@ void ledge_test(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The swimming hero's weak gravity on the hero's turn: SpritePassCountdown
+// 0 in one seed in two; the y speed around the floors ($FEC0, $FE00) in one
+// seed in two; the hero's held buttons with Down (bit 10) in one in two.
+void swim_gravity(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {});
+    if (t.rng_() % 2) t.fix_wram_word(0x0535, 0);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(0xFDC0 + t.rng_() % 0x300));
+    const uint16_t held = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x16ED + slot - 2), t.rng_() % 2 ? static_cast<uint16_t>(held | 0x0400) : static_cast<uint16_t>(held & ~0x0400));
+}
+
+// The slope speed offset of the current sprite on its turn (a slot of
+// either pass, sprite_turn_at): on terrain ground ($12A5 AND $1001 = 1) in
+// three seeds of four; scene mode 4 or 9 in one seed of three; its surface
+// class ($1209 bits 0-2) at or above the steep-slope class dp $F3 in one seed
+// in two; the x target speed and the x speed each 0, with or against the
+// push, one seed in three each.
+void slope_offset(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn_at(t, e, sweep_pass_slot(t));
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1001) | 1));
+    t.fix_wram_word(0x32, r(3) == 0 ? pick(t, {4, 9}) : r(4));
+    const uint16_t steep = r(8);
+    t.fix_wram_word(0xF3, steep);
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1209 + slot), static_cast<uint16_t>((t.rand16() & ~7) | (steep + r(8 - steep))));
+    for (uint16_t word : {uint16_t{0x0F25}, uint16_t{0x0E89}})
+        t.fix_wram_word(static_cast<uint16_t>(word + slot), pick(t, {0, static_cast<uint16_t>(1 + r(0x200)), static_cast<uint16_t>(-(1 + r(0x200)))}));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFAF69",
+     .why = "the swimming hero's weak gravity on the hero's turn: the pass countdown run out, the y speed around "
+            "its floors and Down held, each in some seeds (swim_gravity)",
+     .fix = swim_gravity},
+    {.label = "CODE_BFA575",
+     .why = "the slope speed offset of the current sprite on its turn (a slot of either pass): on terrain ground "
+            "in most seeds, the scene modes it tells apart, steep and gentle surfaces, speeds with and against "
+            "the push (slope_offset)",
+     .fix = slope_offset},
     {.label = "CODE_BFAC00",
      .why = "the ledge test of a standing hero, long-called from the hero's animation callbacks: the hero's slot "
             "standing still on the ground in most seeds, the terrain handler a stub (ledge_test); entered by JSL",
