@@ -127,7 +127,32 @@ void vram_blocks(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), t.rng_() % free_in ? sweep_main_slot(t) : 0);
 }
 
+// The shared sprite palettes as the palette services leave them: A a
+// palette id 1-8; each of the eight entries (id $1AD3 + 2n, count $1AE3 +
+// 2n) free (id 0) in one of four, else an id 1-8 (the asked one in about one
+// of three), its count of holders small or with bit 15 set (loading) in one
+// of four; D = 0, DB = $80 as the spawns call it. The load of a free entry
+// (CODE_BDF266) queues the palette's upload.
+void palette_entries(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t id = static_cast<uint16_t>(1 + r(8));
+    e.a = id;
+    for (uint16_t n = 0; n < 16; n = static_cast<uint16_t>(n + 2)) {
+        const bool used = r(4) != 0;
+        t.fix_wram_word(static_cast<uint16_t>(ss::PaletteIds + n), used ? (r(3) == 0 ? id : static_cast<uint16_t>(1 + r(8))) : 0);
+        t.fix_wram_word(static_cast<uint16_t>(ss::PaletteCounts + n), r(4) == 0 ? static_cast<uint16_t>(0x8000 | r(4)) : r(4));
+    }
+    t.fix_wram_word(ss::PaletteQueueRead, r(16));
+    t.fix_wram_word(ss::PaletteQueueWrite, r(16));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BDF1F4",
+     .why = "the sprite palette get-or-load, as the spawns call it: a palette id 1-8 and the eight shared entries "
+            "free, holding that id or another, loading or held (palette_entries)",
+     .fix = palette_entries},
     {.label = "CODE_BDF2EB",
      .why = "the run of free VRAM blocks for a new sprite, as the spawn's block search (CODE_BDF3E0) asks it: D = "
             "0, the slot a main slot, a run of 1-4 blocks, the block words free or owned by slots (vram_blocks)",
