@@ -178,6 +178,17 @@ void bf_state_routine(benchmark::State& state, uint16_t slot, uint16_t keg_state
 
 // Keg state "falling away": gravity, the X speed approach, the move by the
 // speeds, an animation tick and the window test.
+//
+// On a machine whose cores are shared (a virtual machine under load), a
+// process measures this one at one of two speeds about 1.9x apart, and the
+// speed follows the CPU it runs on: one process moved from CPU to CPU
+// between runs takes both, and one CPU changes speed over minutes. Nothing
+// of the fixture moves it: the native stack's offset within its page and
+// its page, WRAM's offset and pages, a fresh cartridge copy and a layout
+// without address randomisation leave a process's speed as it is, and the
+// work per call is the same at every iteration count (within 0.4 % from
+// 1,000 to 200,000 iterations). Compare builds by their instruction counts
+// (scripts/routine_callgrind.py), or time them by turns pinned to one CPU.
 void BM_Routine_CODE_BFD14E(benchmark::State& s) { bf_state_routine<lbl::CODE_BFD14E>(s, 0x10, kKegFalling); }
 // Keg state "touch break": the keg's box against the active hero, then an
 // animation tick and the window test (no contact).

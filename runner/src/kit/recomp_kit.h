@@ -359,11 +359,26 @@ KIT_INLINE uint32_t kit_long_x(RecompCpu* cpu, uint32_t a24) { return (kit_long(
 // Through the bus. A word's second byte follows the first: for direct page
 // and stack (kKitBank00Wrap) it wraps at $FFFF within bank $00, for every
 // other form it carries into the next bank.
+//
+// The accesses take the address's 24 bits (kit_bus_address) for everything
+// but the mark's own tests, and test the mark only where a word splits. A
+// direct-page or stack address is D or S plus an offset, ORed with the mark:
+// where an access used the marked value itself, the compiler formed the OR on
+// every access and lost the knowledge that the address is a bank-$00 word
+// below $10000, so that a direct-page word's WRAM test was two compares
+// instead of one. Masked, the OR vanishes from the inline paths, and a test
+// of the mark folds to a constant for each addressing form (set for direct
+// page and stack, clear for the others): the split test of a direct-page
+// read and the whole split of an absolute or long operand other than $FFFF
+// without an index leave no code.
 
+KIT_INLINE uint32_t kit_bus_address(uint32_t ea) { return ea & 0xFFFFFF; }
 KIT_INLINE uint8_t kit_rd8(RecompCpu* cpu, uint32_t ea) {
+    ea = kit_bus_address(ea);
     return bus_read8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
 }
 KIT_INLINE void kit_wr8(RecompCpu* cpu, uint32_t ea, uint32_t v) {
+    ea = kit_bus_address(ea);
     bus_write8(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint8_t>(v));
 }
 // A word whose first byte is a bank's last ($xx:FFFF, bank $00's too) is two
@@ -373,7 +388,8 @@ KIT_INLINE void kit_wr8(RecompCpu* cpu, uint32_t ea, uint32_t v) {
 KIT_INLINE bool kit_word_splits(uint32_t ea) { return (ea & 0xFFFF) == 0xFFFF; }
 // The address of a word's second byte.
 KIT_INLINE uint32_t kit_word_high(uint32_t ea) {
-    return ea & kKitBank00Wrap ? static_cast<uint16_t>(ea + 1) : (ea + 1) & 0xFFFFFF;
+    const uint32_t a24 = kit_bus_address(ea);
+    return ea & kKitBank00Wrap ? static_cast<uint16_t>(a24 + 1) : (a24 + 1) & 0xFFFFFF;
 }
 // Such a word read and written (low byte first) out of line: it is rare, and
 // every word access of a body would otherwise carry its two byte accesses.
@@ -389,7 +405,6 @@ KIT_INLINE int32_t kit_wram_word(uint32_t ea) {
     int32_t off = wram_offset(static_cast<uint8_t>(ea >> 16), addr);
     return off >= 0 && (addr & 0x1FFF) != 0x1FFF && addr != 0xFFFF ? off : -1;
 }
-KIT_INLINE uint32_t kit_bus_address(uint32_t ea) { return ea & 0xFFFFFF; }
 // A word whose two bytes lie in one plain cartridge ROM page (g_bus_rom_pages:
 // nothing but one contiguous run of the image there): the bus's general word
 // read takes both bytes from the page and leaves the bus as for a WRAM word
@@ -424,31 +439,34 @@ KIT_INLINE bool kit_rd16_direct(RecompCpu* cpu, uint32_t ea, uint16_t* out) {
 // second byte is $0000 of the same bank, bank $00's, as the CPU's is; so only
 // the other forms' words split (and a direct-page read carries no split).
 KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
-    if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, ea, &v), 1)) return v;
-    if (__builtin_expect(kit_word_splits(ea) && !(ea & kKitBank00Wrap), 0)) return kit_rd16_split(cpu, ea);
-    return bus_read16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea));
+    const uint32_t a24 = kit_bus_address(ea);
+    if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, a24, &v), 1)) return v;
+    if (__builtin_expect(kit_word_splits(a24) && !(ea & kKitBank00Wrap), 0)) return kit_rd16_split(cpu, a24);
+    return bus_read16(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24));
 }
 // Stores write the low byte first.
 KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
-    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
-        kit_wram_store16(cpu, ea, off, static_cast<uint16_t>(v));
+    const uint32_t a24 = kit_bus_address(ea);
+    if (int32_t off = kit_wram_word(a24); __builtin_expect(off >= 0, 1)) {
+        kit_wram_store16(cpu, a24, off, static_cast<uint16_t>(v));
         return;
     }
-    if (__builtin_expect(kit_word_splits(ea), 0)) {
+    if (__builtin_expect(kit_word_splits(a24), 0)) {
         kit_wr16_split(cpu, ea, v);
         return;
     }
-    bus_write16(cpu, static_cast<uint8_t>(ea >> 16), static_cast<uint16_t>(ea), static_cast<uint16_t>(v));
+    bus_write16(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24), static_cast<uint16_t>(v));
 }
 // Read-modify-write instructions write the high byte first (outside WRAM
 // the order is visible to the registers).
 KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
-    if (int32_t off = kit_wram_word(ea); __builtin_expect(off >= 0, 1)) {
-        kit_wram_store16(cpu, ea, off, static_cast<uint16_t>(v));
+    const uint32_t a24 = kit_bus_address(ea);
+    if (int32_t off = kit_wram_word(a24); __builtin_expect(off >= 0, 1)) {
+        kit_wram_store16(cpu, a24, off, static_cast<uint16_t>(v));
         return;
     }
     kit_wr8(cpu, kit_word_high(ea), v >> 8);
-    kit_wr8(cpu, ea, v);
+    kit_wr8(cpu, a24, v);
 }
 
 // A word of a table in the program bank (the pointer of JSR/JMP (abs,X), a
