@@ -65,8 +65,8 @@ constexpr const char* kSpriteState =
 // index $1813 an even index, the read index $1811 1 to 12 points behind it,
 // so that the distance to the newest point lies on either side of the
 // 28-pixel step; the partner's x and y on the point under the read index in
-// one seed in two.
-void trail_world(RoutineSweep& t, uint16_t slot) {
+// one seed in two. Returns the newest point's index.
+uint16_t trail_world(RoutineSweep& t, uint16_t slot, uint16_t* newest_x = nullptr, uint16_t* newest_y = nullptr) {
     const uint16_t write = static_cast<uint16_t>(2 * (t.rng_() % 32));
     const uint16_t read = static_cast<uint16_t>((write - 2 * (1 + t.rng_() % 12)) & 0x3F);
     const int step = static_cast<int>(2 + t.rng_() % 7) * (t.rng_() % 2 ? 1 : -1);
@@ -82,11 +82,30 @@ void trail_world(RoutineSweep& t, uint16_t slot) {
         t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(x0 + step * (((read - write) & 0x3F) / 2)));
         t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
     }
+    if (newest_x) *newest_x = static_cast<uint16_t>(x0 + step * 31);
+    if (newest_y) *newest_y = y;
+    return static_cast<uint16_t>((write - 2) & 0x3F);
 }
 
 void trail_turn(RoutineSweep& t, Entry& e) {
     hero_turn(t, e);
     trail_world(t, e.x);
+}
+
+// The rewind to the marked point on a recorded trail (trail_world): the mark
+// $1925 an even index anywhere on the trail, or none (bit 15, one seed in
+// six); the marked point the newest one's x and y (the hero came back to
+// it) in two seeds of three.
+void trail_mark(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    uint16_t x = 0, y = 0;
+    trail_world(t, e.x, &x, &y);
+    const uint16_t mark = static_cast<uint16_t>(2 * (t.rng_() % 32));
+    t.fix_wram_word(0x1925, t.rng_() % 6 ? mark : static_cast<uint16_t>(0x8000 | mark));
+    if (t.rng_() % 3) {
+        t.fix_wram_word(static_cast<uint16_t>(0x1815 + mark), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x1855 + mark), y);
+    }
 }
 
 // The run-on state without input on the hero's turn (hero_turn): the view
@@ -136,6 +155,10 @@ void hit_events(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_BFC5F7",
+     .why = "the follow trail's rewind to the marked point on the hero's turn: a recorded trail, the mark "
+            "anywhere on it (or none), the marked point the newest one in most seeds (trail_mark)",
+     .fix = trail_mark},
     {.label = "CODE_BF8D5F",
      .why = "a hero state on the hero's turn (sprite_turn_at), its view window test finding it inside in some "
             "seeds, a wall stop in some (run_on_turn); entered by JSL as the state dispatcher's jump hands over "
