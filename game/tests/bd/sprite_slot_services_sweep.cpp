@@ -177,7 +177,10 @@ const RuleFile kRules{
             "band, or a group entry with its chain of members, live or not (offscreen_world), whose returns are by RTL: "
             "called by JSL",
      .jsl = true,
-     .fix = offscreen_entry},
+     .fix = offscreen_entry,
+     .unreached = {{0xBDF5B7, 0xBDF5B7,
+                    "a group whose last member's x lies above camera x - 32 where that difference wraps (camera x "
+                    "below 32): the level's x values run from 0 up, and none reaches $FFE0-$FFFF"}}},
     {.label = "CODE_BDF4BA",
      .why = "the minecart code's off-screen check of the current sprite (DP $82, a slot of either sprite pass, with its "
             "grace counter seeded), whose window test reads the slot's position against the camera and whose expiry runs "
