@@ -168,7 +168,77 @@ void slope_offset(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(word + slot), pick(t, {0, static_cast<uint16_t>(1 + r(0x200)), static_cast<uint16_t>(-(1 + r(0x200)))}));
 }
 
+// The overhead terrain probe on the hero's turn (hero_turn) with the
+// terrain handler: on terrain ground ($12A5 AND $1001 = 1) and not rising,
+// each in three seeds of four; the heroes' mounts and held sprites none or
+// slots (the overhead probe's push-out for a riding or holding hero), the
+// animation $56 it starts. The terrain handlers answer as stubs, which
+// leave the probe's x in A as the surface: the hero's y lies within 64
+// pixels of its x in one seed in two, so that the surface lies above and
+// below the raised point.
+void overhead_probe(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_turn(t, e, {0x56});
+    terrain_handler(t, e);
+    const auto most = [&t] { return t.rng_() % 4 != 0; };
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1001) | 1));
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 2 ? 0 : t.rand16() | 0x8000));
+    hero_mounts(t);
+    for (uint16_t hero : {uint16_t{0}, uint16_t{2}})
+        t.fix_wram_word(static_cast<uint16_t>(0x16F5 + hero), t.rng_() % 2 ? 0 : sweep_main_slot(t));
+    if (t.rng_() % 2) {
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(x + t.rng_() % 0x80 - 0x40));
+    }
+}
+
+// The timed bunch's lifetime tick on its turn (a slot of either pass): its
+// countdown $0EBD around its ends (0-3, or 112-127 where the blinking
+// starts) in one seed in two, its display frame $0D11 0 in one of four.
+void bunch_lifetime(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn_at(t, e, sweep_pass_slot(t));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), static_cast<uint16_t>(t.rng_() % 2 ? t.rng_() % 4 : 112 + t.rng_() % 16));
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
+}
+
+// The minecart trigger's main on its turn (a main slot): the active hero
+// (ActiveHeroSelector 1 or 2) at or past the trigger's x in one seed in
+// two; a minecart (type $51) in one of the slots $06-$32 in two seeds of
+// three, its parameter $1375 2, 4 or another.
+void minecart_trigger(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn_at(t, e, static_cast<uint16_t>(6 + 2 * (t.rng_() % 23)));
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2), hero = static_cast<uint16_t>(2 * selector);
+    t.fix_wram_word(0x056F, selector);
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(t.rng_() % 2 ? x + t.rng_() % 0x40 : x - 1 - t.rng_() % 0x40));
+    if (t.rng_() % 3) {
+        uint16_t cart = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+        if (cart == slot) cart = static_cast<uint16_t>(cart == 6 ? 8 : 6);
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + cart), 0x51);
+        t.fix_wram_word(static_cast<uint16_t>(0x1375 + cart), pick(t, {2, 4, 3}));
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFA51B",
+     .why = "the overhead terrain probe on the hero's turn: on the ground and not rising in most seeds, the "
+            "terrain handler a stub (overhead_probe)",
+     .fix = overhead_probe},
+    {.label = "CODE_BFA4B7",
+     .why = "the overhead probe of a hero state on the hero's turn, with the mounts and held sprites and the "
+            "animation it starts (overhead_probe)",
+     .fix = overhead_probe},
+    {.label = "CODE_BFD834",
+     .why = "the timed bunch's lifetime tick on its turn (a slot of either pass), its countdown near its ends "
+            "in some seeds (bunch_lifetime)",
+     .jsl = true,
+     .fix = bunch_lifetime},
+    {.label = "QVR1_NorSpr12_UnknownSprite_Main",
+     .why = "the minecart trigger's main on its turn: the active hero before or past it, a minecart with its "
+            "parameter in some seeds (minecart_trigger); entered by the type dispatch's JSL",
+     .jsl = true,
+     .fix = minecart_trigger},
     {.label = "CODE_BFAF69",
      .why = "the swimming hero's weak gravity on the hero's turn: the pass countdown run out, the y speed around "
             "its floors and Down held, each in some seeds (swim_gravity)",
