@@ -180,7 +180,15 @@ const RuleFile kRules{
     {.label = "CODE_BF9D30", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BF9DB8", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9E66", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BF9F78", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9F78",
+     .why = "as kHeroState; the state word still $53 after the input step (a stub) in three seeds of four, as the "
+            "dispatcher enters the state",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_turn(t, e);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), 0x53);
+         }},
     {.label = "CODE_BFA17E",
      .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
             "heroes' mounts and held sprites none or slots as the riding and lifting actions store them (hurt_turn)",
