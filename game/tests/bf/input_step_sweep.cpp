@@ -66,6 +66,8 @@ const RuleFile kRules{
              t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
              input_step_stub(t);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), 0x56);
+             // The blink counter $14C5 at the end of a 16-frame phase (low nibble $F) in one seed of three.
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), static_cast<uint16_t>(t.rand16() | 0x000F));
          }},
     {.label = "Player_ProcessInput",
      .why = "the button handlers answer as stubs (handler_stubs): the dispatchers among them jump through the "

@@ -188,6 +188,8 @@ const RuleFile kRules{
          [](RoutineSweep& t, Entry& e) {
              hero_turn(t, e);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), 0x53);
+             // The blink counter $14C5 at the end of a 16-frame phase (low nibble $F) in one seed of three.
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), static_cast<uint16_t>(t.rand16() | 0x000F));
          }},
     {.label = "CODE_BFA17E",
      .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
