@@ -130,6 +130,36 @@ void dispatcher_list(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(0xBDA000u + 8u * n, 0);
 }
 
+// The section set-up at a level's start: D = 0; the entrance's list (its
+// PlacementTable word naming $BD:A000) headed by the section header, word 9
+// whose operand at +6 names the boundary table at $BD:A100, in two seeds of
+// three (else an ordinary first entry); the table one to four 8-byte
+// boundary records (their first word non-zero, the height at +4 rising by
+// about $100 a record), then a zero word; the height H = YReference -
+// camera y from 0 to $500, so that any number of boundaries lie below it.
+void section_set_up(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t entrance = r(64);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    t.fix_rom_word(0xBDA000, r(3) ? 9 : static_cast<uint16_t>(1 + r(8)));
+    t.fix_rom_word(0xBDA006, 0xA100);
+    const uint32_t records = 1 + r(4);
+    for (uint32_t k = 0; k < records; ++k) {
+        const uint32_t at = 0xBDA100u + 8u * k;
+        t.fix_rom_word(at, static_cast<uint16_t>(0x0101 * (k + 1)));
+        t.fix_rom_word(at + 2, t.rand16());
+        t.fix_rom_word(at + 4, static_cast<uint16_t>(0x100 * (k + 1) + r(0x80)));
+        t.fix_rom_word(at + 6, t.rand16());
+    }
+    t.fix_rom_word(0xBDA100u + 8u * records, 0);
+    const uint16_t camera_y = t.rand16();
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, static_cast<uint16_t>(camera_y + r(0x500)));
+}
+
 constexpr const char* kCommandWhy =
     "a placement command as the dispatcher runs it on an entry near the view: D = 0, binary mode, DB = $BD, Y a "
     "list entry at $BD:A000 and EntryIndex its index, the entry in or out of the camera's window and band, its "
@@ -137,6 +167,12 @@ constexpr const char* kCommandWhy =
     "the entry's script as stubs";
 
 const RuleFile kRules{
+    {.label = "CODE_BDFDBD",
+     .why = "the section set-up at a level's start, by JSL from the level start: the entrance's list headed by the "
+            "section header with its boundary table, or not, the camera's height above any number of its "
+            "boundaries (section_set_up)",
+     .jsl = true,
+     .fix = section_set_up},
     {.label = "CODE_BDF8D5", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDF9A2", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDF9E8", .why = kCommandWhy, .fix = placement_command},
