@@ -148,7 +148,46 @@ void palette_entries(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(ss::PaletteQueueWrite, r(16));
 }
 
+// The main slots and the VRAM blocks as the sprite pass leaves them, for
+// the spawn services: D = 0, DB = $80, binary mode; each main slot ($02-$32)
+// free (type 0) with odds of one in two, three or four (by the seed), else a
+// live sprite of one of eight types; each VRAM block word ($1A6F + 8 to 28)
+// free likewise or owned by a slot; DP $4C (a spawn's run length) 1 to 4;
+// Y a template pointer in bank $BD's ROM; the current sprite (DP $82) a main
+// slot with a type, one other slot of that type in one seed in two.
+void spawn_slots(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint32_t free_in = 2 + r(3);
+    for (uint16_t slot = 2; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot), r(free_in) ? static_cast<uint16_t>(0x10 + r(8)) : 0);
+    for (uint16_t b = 8; b <= 0x1C; b = static_cast<uint16_t>(b + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), r(free_in) ? sweep_main_slot(t) : 0);
+    t.fix_wram_word(0x4C, static_cast<uint16_t>(1 + r(4)));
+    e.y = static_cast<uint16_t>(0x8000 + 2 * r(0x3000));
+    const uint16_t self = sweep_main_slot(t), type = static_cast<uint16_t>(0x10 + r(8));
+    t.fix_wram_word(wram::CurrentSpriteSlot, self);
+    t.fix_wram_word(static_cast<uint16_t>(ss::Type + self), type);
+    if (r(2)) {
+        uint16_t other = sweep_main_slot(t);
+        if (other == self) other = static_cast<uint16_t>(self == 2 ? 4 : 2);
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + other), type);
+    }
+}
+
+constexpr const char* kSpawnWhy =
+    "a spawn service of the sprite code: the main slots free or live and the VRAM blocks free or owned, with "
+    "odds that vary by seed, a run length, a template pointer, the current sprite's type shared by another slot "
+    "in some seeds (spawn_slots)";
+
 const RuleFile kRules{
+    {.label = "CODE_BDF36E", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "CODE_BDF3E0", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "Sprite_SpawnFromTemplate_A", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "Sprite_SpawnFromTemplate_B", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "CODE_BDF44B", .why = kSpawnWhy, .jsl = true, .fix = spawn_slots},
     {.label = "CODE_BDF1F4",
      .why = "the sprite palette get-or-load, as the spawns call it: a palette id 1-8 and the eight shared entries "
             "free, holding that id or another, loading or held (palette_entries)",
