@@ -1,5 +1,5 @@
 // Sweep rules of bank $BE: the entrance zone test and the hero callback that
-// asks it, and the mounted hero's per-frame routine. Each row says why its routine cannot run from the seeded states
+// asks it, the mounted hero's per-frame routine and the hop countdown. Each row says why its routine cannot run from the seeded states
 // alone; the sweep (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep_fixers.h"
 #include "wram/hero.h"
@@ -87,7 +87,32 @@ void mounted_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
 }
 
+// The hop countdown as the engine's runner calls it on a hopping sprite's
+// slot (the engine's world, anim_world, its slot in X and DP $82, DB = $BE):
+// the countdown $14C5 0 (it turns negative this frame) in one seed in two;
+// ActiveHeroSelector 1 or 2; the sprite's screen x (x - camera x) inside
+// 16-239 in one seed in two, else seeded.
+void hop_countdown(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = anim_world(t, e);
+    e.x = slot;
+    e.db = 0xBE;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), 0);
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(1 + t.rng_() % 2));
+    if (t.rng_() % 2) {
+        const uint16_t camera = t.rand16();
+        t.fix_wram_word(0x088B, camera);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(camera + 16 + t.rng_() % 224));
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BED589",
+     .why = "the hop countdown, a per-frame routine of the engine on a hopping sprite's slot: its countdown "
+            "running out and its screen x inside the hop's range in some seeds (hop_countdown); the animation "
+            "start runs in the engine's world; entered by JSL as the runner's long jump is",
+     .jsl = true,
+     .fix = hop_countdown},
     {.label = "CODE_BEBD93",
      .why = "the mounted hero's per-frame routine on the hero's slot, its mount of type 9, $0A, $0B or another, "
             "its target speed none, its speed or the type-9 spawn speed (mounted_frame); the turn animations it "
