@@ -106,7 +106,28 @@ void hop_countdown(RoutineSweep& t, Entry& e) {
     }
 }
 
+// A mount's spawn test as the mounted hero's per-frame routine calls it:
+// D = 0; its speed magnitude (DP $76) the one the test spawns at (Speed) in
+// one seed in two, else another; FrameCounter with its low two bits clear in
+// one seed in two; the spawn a stub (its own sweep runs it).
+template <uint16_t Speed>
+void mount_spawn_test(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_wram_word(0x76, t.rng_() % 2 ? Speed : static_cast<uint16_t>(t.rng_() % 0x800));
+    const uint16_t frame = t.rand16();
+    t.fix_wram_word(0x28, t.rng_() % 2 ? static_cast<uint16_t>(frame & ~3) : frame);
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BEBDE3",
+     .why = "the type-9 mount's spawn test, as the mounted hero's per-frame routine calls it: the speed $0380 it "
+            "spawns at and the frames it spawns on in some seeds (mount_spawn_test)",
+     .fix = mount_spawn_test<0x0380>},
+    {.label = "CODE_BEBE08",
+     .why = "the type-$0A mount's spawn test, as the mounted hero's per-frame routine calls it: the speed $0400 it "
+            "spawns at and the frames it spawns on in some seeds (mount_spawn_test)",
+     .fix = mount_spawn_test<0x0400>},
     {.label = "CODE_BED589",
      .why = "the hop countdown, a per-frame routine of the engine on a hopping sprite's slot: its countdown "
             "running out and its screen x inside the hop's range in some seeds (hop_countdown); the animation "
