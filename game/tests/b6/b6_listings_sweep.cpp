@@ -16,6 +16,20 @@ namespace routine_sweep {
 
 void slot_links(RoutineSweep& t, uint16_t slot); // sprite_turns_sweep.cpp
 
+// The lives display's words as its states count them: the lives left to count ($1375) 0-3, the
+// loss mark ($13E9) set in one seed of three, the hold timer ($145D) run out (half the seeds) or up to 120,
+// a linked balloon ($14F9) none or a main slot, the letter hold bit (bit 15 of $057E) set or
+// clear, and the display's position word ($0B8D) from $0880 to $08FF (it leaves below $0880).
+// Also used by sprite_turns_sweep.cpp.
+void lives_words(RoutineSweep& t, uint16_t slot) {
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), t.rng_() % 3 ? uint16_t{0} : uint16_t{1});
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(t.rng_() % 121));
+    t.fix_wram_word(static_cast<uint16_t>(0x14F9 + slot), t.rng_() % 3 ? uint16_t{0} : sweep_main_slot(t));
+    t.fix_wram_word(0x057E, static_cast<uint16_t>((t.rand16() & 0x7FFF) | (t.rng_() % 2 ? 0x8000 : 0)));
+    t.fix_wram_word(static_cast<uint16_t>(0x0B8D + slot), static_cast<uint16_t>(0x0880 + t.rng_() % 0x80));
+}
+
 namespace {
 
 // The sprite pass's frame: the animation engine's world, D = 0, DB = $80, binary mode, the slot
@@ -196,6 +210,71 @@ void item_check(RoutineSweep& t, Entry& e) {
     for (uint32_t k = 0; k < 4; ++k) t.fix_rom_word(0xB6CF2Du + 2 * k, static_cast<uint16_t>(reactions[k]->addr));
 }
 
+// An item code as the item-order game keeps them: 0 (none), 1-4 or one of the moving codes 5-7,
+// others up to 9.
+uint16_t item_code(RoutineSweep& t) {
+    return t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 10) : static_cast<uint16_t>(5 + t.rng_() % 3);
+}
+
+// The item-order game's reward state on the pass's frame: the message argument ($14F9) 0 (a
+// reward due) or not, the reward word ($130D) an item code or (negative) a reward sprite's init
+// script, the reward item ($1341) an item code, the spawns' new slot (DP $86) a main slot; the
+// spawns (init scripts of bank $B5, cartridge data) and the sound request stubs.
+void reward_state(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x14F9 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 8));
+    t.fix_wram_word(static_cast<uint16_t>(0x130D + slot), t.rng_() % 2 ? item_code(t) : static_cast<uint16_t>(0x8000 | t.rand16()));
+    t.fix_wram_word(static_cast<uint16_t>(0x1341 + slot), item_code(t));
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
+// The reward display as the reward state calls it: A an item code with the zero flag of its load,
+// the display's new slot (DP $86) a main slot; the spawn and the sound request stubs.
+void reward_display(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    e.a = item_code(t);
+    e.flags = static_cast<uint8_t>((e.flags & ~0x82) | (e.a == 0 ? 0x02 : 0));
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
+// An item display homing in on the active hero (state 13) on the pass's frame with the sound CPU
+// stand-in: the item within 12 pixels of the hero's x and from 4 above to 32 below its y, as the
+// homing steps bring it, the speeds small.
+void homing_item(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    const uint16_t slot = e.x;
+    const uint16_t hero = static_cast<uint16_t>(2 * (1 + t.rng_() % 2));
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(hero / 2));
+    const uint16_t hx = t.rand16(), hy = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), hx);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), hy);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(hx - 12 + t.rng_() % 25));
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(hy - 4 + t.rng_() % 37));
+    for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}, uint16_t{0x0F25}, uint16_t{0x0F8D}})
+        t.fix_wram_word(static_cast<uint16_t>(w + slot), static_cast<uint16_t>(-0x80 + static_cast<int>(t.rng_() % 0x100)));
+}
+
+// The butterfly on the pass's frame: its animation ($10D1) the arrived one ($0149) in one seed of
+// four; its target ($1375 x, $13E9 y) within 6 pixels of its place in half the seeds, else up to
+// 64 away; its speeds small.
+void butterfly(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x0149);
+    const uint16_t x = t.rand16(), y = t.rand16();
+    const int reach = t.rng_() % 2 ? 6 : 64;
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(x - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(y - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
+    for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}})
+        t.fix_wram_word(static_cast<uint16_t>(w + slot), static_cast<uint16_t>(-0x100 + static_cast<int>(t.rng_() % 0x200)));
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
     "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
@@ -283,7 +362,10 @@ const RuleFile kRules{
     {.label = "CODE_B6A7F9", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A890", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A929", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6A8B6", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A8B6",
+     .why = "as kFrame, the lives display's count state: its words as its states count them (lives_words)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { lives_words(t, pass_frame(t, e)); }},
     {.label = "CODE_B6A868", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A6F0", .why = kTableTurn, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9}, false, true)},
     {.label = "CODE_B6A880", .why = kTableTurn, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901}, false, true)},
@@ -344,7 +426,11 @@ const RuleFile kRules{
          t.fix_stub(lbl::CODE_B6ABB1, StubReturn::kRts);
      }},
     {.label = "CODE_B6F39F", .why = kSpawnSound, .fix = sound_frame},
-    {.label = "CODE_B6C12D", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C12D",
+     .why = "as kFrame, the butterfly: arrived or flying, its target near its place or farther, its speeds small "
+            "(butterfly)",
+     .jsl = true,
+     .fix = butterfly},
     {.label = "CODE_B6C233", .why = kTable, .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -372,7 +458,16 @@ const RuleFile kRules{
     {.label = "CODE_B6CB3E", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6CB9A", .why = kTableTurn, .jsl = true, .fix = table(0xB6CBA2, 0x1561, {&lbl::CODE_B6CBAA, &lbl::CODE_B6CC20, &lbl::CODE_B6CC53, &lbl::CODE_B6CC8B}, false, true)},
     {.label = "CODE_B6CDD9", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
-    {.label = "CODE_B6CF7B", .why = kSpawn, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CF7B",
+     .why = "the item-order game's reward state on the pass's frame (reward_state): the message argument, the "
+            "reward word (an item code or a reward sprite's script) and the reward item as the game leaves "
+            "them; the spawns and the sound request stubs",
+     .jsl = true,
+     .fix = reward_state},
+    {.label = "CODE_B6CFDE",
+     .why = "the reward display as the reward state calls it (reward_display): A an item code with its zero "
+            "flag, the new slot a main slot; the spawn and the sound request stubs",
+     .fix = reward_display},
     {.label = "CODE_B6D0D7", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6D109", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D22D", .why = kSpawn, .fix = frame},
@@ -394,7 +489,11 @@ const RuleFile kRules{
     {.label = "CODE_B6D654", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6D6BC", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D71C", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B6D71C",
+     .why = "as kSound, an item display homing in on the active hero: near the hero as the homing steps bring it, "
+            "its speeds small (homing_item)",
+     .jsl = true,
+     .fix = homing_item},
     {.label = "CODE_B6D94A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},

@@ -83,6 +83,45 @@ void boss_hit(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(0x100 + t.rng_() % 0x80));
 }
 
+// The drop's fall state on the boss's world: on the ground (bit 0 of $12A5) in two seeds of three,
+// its ground-frame count ($1375) $FFFF (the landing frame next) in one seed of three, else 0-8.
+void drop_fall(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t slot = e.y;
+    t.fix_wram_word(0x12A5 + slot, static_cast<uint16_t>((t.rand16() & ~1) | (t.rng_() % 3 ? 1 : 0)));
+    t.fix_wram_word(0x1375 + slot, t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 9) : uint16_t{0xFFFF});
+}
+
+// The Bruiser's recoil state on the boss's world: its event word ($1595) none in half the seeds
+// (no reaction: the recoil runs on), else one of the events its hit reaction tells apart ($20, 4)
+// or another.
+void bruiser_recoil(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    static const uint16_t kEvents[] = {0x20, 0x04, 0x01, 0x05};
+    t.fix_wram_word(0x1595 + e.y, t.rng_() % 2 ? uint16_t{0} : kEvents[t.rng_() % 4]);
+}
+
+// The patrol's roaming phase on the boss's world: its phase countdown ($14C5) at its last frame
+// (1) in half the seeds, else 2-60; the boss's y ($0BC1) and the previous one ($1491) on either
+// side of the anchor's.
+void patrol_roam(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t slot = e.y;
+    t.fix_wram_word(0x14C5 + slot, t.rng_() % 2 ? uint16_t{1} : static_cast<uint16_t>(2 + t.rng_() % 59));
+    const uint16_t anchor = main_slot(t), anchor_y = t.rand16();
+    t.fix_wram_word(0x0DED + slot, anchor);
+    t.fix_wram_word(0x0BC1 + anchor, anchor_y);
+    t.fix_wram_word(0x0BC1 + slot, static_cast<uint16_t>(anchor_y - 8 + t.rng_() % 17));
+    t.fix_wram_word(0x1491 + slot, static_cast<uint16_t>(anchor_y - 8 + t.rng_() % 17));
+}
+
+// The patrol's hovering flash on the boss's world: its flash countdown ($0EBD) run out in half
+// the seeds, else running.
+void patrol_flash(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    t.fix_wram_word(0x0EBD + e.y, t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 90));
+}
+
 constexpr const char* kState = "a boss or Bruiser state on the current sprite's slot; engine, shared states and contact tests stubbed";
 constexpr const char* kSupport = "a boss support routine on the current sprite's slot; the velocity approaches and the movement stubbed";
 
@@ -92,7 +131,11 @@ const RuleFile kRules{
     {.label = "CODE_B6DC2D", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DC58", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DC82", .why = kState, .jsl = true, .fix = boss_world},
-    {.label = "CODE_B6DC92", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DC92",
+     .why = "as kState, the drop's fall state: on the ground or not, its ground-frame count at the landing or "
+            "after it (drop_fall)",
+     .jsl = true,
+     .fix = drop_fall},
     {.label = "CODE_B6DB36",
      .why = "the world boss's hit handler as its states CODE_B6DB04 and CODE_B6DB14 run it (boss_hit): the "
             "recovery countdown near its end, the collision classes 0 or 7, no event, a hit, a push or another, "
@@ -112,12 +155,23 @@ const RuleFile kRules{
     {.label = "CODE_B6DEDC", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DFAB", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DFF7", .why = kState, .jsl = true, .fix = boss_world},
-    {.label = "CODE_B6E01D", .why = kState, .jsl = true, .fix = boss_world},
-    {.label = "CODE_B6E057", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6E01D",
+     .why = "as kState, the patrol's hovering flash: its countdown run out or running (patrol_flash)",
+     .jsl = true,
+     .fix = patrol_flash},
+    {.label = "CODE_B6E057",
+     .why = "as kState, the patrol's roaming phase: its countdown at its end or running, the boss's y near the "
+            "anchor's (patrol_roam)",
+     .jsl = true,
+     .fix = patrol_roam},
     {.label = "CODE_B685C0", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B685D1", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B685EA", .why = kState, .jsl = true, .fix = boss_world},
-    {.label = "CODE_B685FA", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B685FA",
+     .why = "as kState, the Bruiser's recoil: its event word none or one its hit reaction tells apart "
+            "(bruiser_recoil)",
+     .jsl = true,
+     .fix = bruiser_recoil},
     {.label = "CODE_B6DF05", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E151", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E154", .why = kSupport, .fix = boss_world},

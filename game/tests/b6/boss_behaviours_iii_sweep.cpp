@@ -66,6 +66,7 @@ void fight_world(RoutineSweep& t, Entry& e, const KitLabel* self = nullptr) {
     t.fix_wram_word(0x1491 + ctrl, 0x00B6);
     t.fix_wram_word(0x145D + ctrl, static_cast<uint16_t>(0x8000 + (t.rng_() & 0x7FFE)));
     t.fix_wram_word(0x116D + ctrl, 0x0000);
+    t.fix_wram_word(0x14F9 + ctrl, static_cast<uint16_t>(1 + t.rng_() % 3)); // the controller's hit count
     t.fix_rom_word(0xB6EB45, 0x1105);
     t.fix_rom_word(0xB6EB47, t.rand16());
     t.fix_rom_word(0xB6EB49, 0x0000);
@@ -87,6 +88,18 @@ void placement_support(RoutineSweep& t, Entry& e) {
     fight_world(t, e, &Self);
     t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 10));
 }
+// The placement boss's hit and contact check as its sub-states 2, 3 and 5 run it: the collision
+// class ($11A1) 0 (untouchable) in one seed of four, else set; the hit event ($1595) none in one
+// seed of three, else one; the repelled bit (bit 2 of $109D) set or clear; the controller's hit
+// count ($14F9 of $0DED) 1-3 (1: the last hit).
+void placement_hit(RoutineSweep& t, Entry& e) {
+    placement_support<lbl::CODE_B6E49D>(t, e);
+    const uint16_t slot = e.y;
+    t.fix_wram_word(0x11A1 + slot, t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 7) : uint16_t{0});
+    t.fix_wram_word(0x1595 + slot, t.rng_() % 3 ? static_cast<uint16_t>(1 + t.rng_() % 0xFF) : uint16_t{0});
+    t.fix_wram_word(0x109D + slot, static_cast<uint16_t>((t.rand16() & ~4) | (t.rng_() % 2 ? 4 : 0)));
+}
+
 void projectile_state(RoutineSweep& t, Entry& e) {
     fight_world(t, e);
     t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 2));
@@ -127,8 +140,10 @@ const RuleFile kRules{
     {.label = "CODE_B6E6B6", .why = kState, .jsl = true, .fix = projectile_state},
     {.label = "CODE_B6E6DC", .why = kState, .jsl = true, .fix = projectile_state},
     {.label = "CODE_B6E75C", .why = kState, .jsl = true, .fix = projectile_state},
-    {.label = "CODE_B6E49D", .why = kListed,
-     .fix = placement_support<lbl::CODE_B6E49D>},
+    {.label = "CODE_B6E49D",
+     .why = "as kListed, the hit and contact check: the collision class, the hit event, the repelled bit and the "
+            "controller's hit count as the placement boss's states leave them (placement_hit)",
+     .fix = placement_hit},
     {.label = "CODE_B6E58B", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E58B>},
     {.label = "CODE_B6E592", .why = kListed,

@@ -45,6 +45,24 @@ void item_order(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1561 + slot, static_cast<uint16_t>(t.rng_() % 4));
 }
 
+// The item display's resolution on the pass's frame: its item code ($14C5) 1-16 (8, the single
+// banana, in one seed of four; 16 the record with its own count), the entry carry as its callers
+// pass it (seeded), and the item records ($B6:F146 + 8 x (code - 1), cartridge data: type, settled
+// and touched state, animation) of types that include $15 (the counted items), states 0-15
+// (bit 15, the touched record's "stay", in one of four) and animations 0-7, whose scripts the
+// engine's world holds.
+void item_resolution(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 16) : uint16_t{8});
+    for (uint32_t c = 1; c <= 16; ++c) {
+        const uint32_t r = 0xB6F146u + 8 * (c - 1);
+        t.fix_rom_word(r, t.rng_() % 2 ? uint16_t{0x15} : static_cast<uint16_t>(t.rng_() % 0x80));
+        t.fix_rom_word(r + 2, static_cast<uint16_t>(t.rng_() % 8));
+        t.fix_rom_word(r + 4, static_cast<uint16_t>(t.rng_() % 4 ? t.rng_() % 16 : 0x8000 | t.rng_() % 16));
+        t.fix_rom_word(r + 6, static_cast<uint16_t>(t.rng_() % 8));
+    }
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's frame (D = 0, DB = $80, a main slot in X, Y and DP $82 with its "
     "animation script as the engine has it, the active hero one of the two): its callees in other banks run "
@@ -66,7 +84,11 @@ const RuleFile kRules{
     {.label = "CODE_B6C212", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CE9A", .why = kTable, .jsl = true, .fix = item_order},
     {.label = "CODE_B6D4DB", .why = kGround, .jsl = true, .fix = ground_frame},
-    {.label = "CODE_B6D505", .why = kLong, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D505",
+     .why = "as kLong, the item display's resolution: its item code 1-16 and the item records of bank $B6 "
+            "(cartridge data) of the counted and other types (item_resolution)",
+     .jsl = true,
+     .fix = item_resolution},
     {.label = "CODE_B6F521", .why = kLong, .jsl = true, .fix = frame},
 };
 

@@ -112,6 +112,21 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
 }
 
+// Sub-controller B's outcome step on the success outcome's world (success_children): Y the
+// controller; MinigameResult ($1209) 1 (a success) in half the seeds, else another verdict;
+// MinigameParam ($14F9) 4 in half, else 0-3; the pick (MinigamePick, $0FC1) a main slot with its
+// item display link ($13E9) none or a main slot.
+void outcome_step(RoutineSweep& t, Entry& e) {
+    success_children(t, e);
+    const uint16_t controller = e.x;
+    e.y = controller;
+    t.fix_wram_word(static_cast<uint16_t>(0x1209 + controller), t.rng_() % 2 ? uint16_t{1} : static_cast<uint16_t>(t.rng_() % 3 * 2));
+    t.fix_wram_word(static_cast<uint16_t>(0x14F9 + controller), t.rng_() % 2 ? uint16_t{4} : static_cast<uint16_t>(t.rng_() % 4));
+    const uint16_t pick = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x0FC1 + controller), pick);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + pick), t.rng_() % 3 ? sweep_main_slot(t) : uint16_t{0});
+}
+
 const RuleFile kRules{
     {.label = "CODE_B6D040",
      .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
@@ -158,8 +173,11 @@ const RuleFile kRules{
      .why = "D = 0 and the sound CPU stand-in with its toggle: a non-zero report runs the success outcome, whose "
             "sound request waits on the handshake",
      .fix = success_outcome},
-    {.label = "CODE_B6CC53", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CC53",
+     .why = "D = 0; sub-controller B's outcome step on the success outcome's world: the verdict a success or "
+            "not, the parameter 4 or not, the pick and its display link as the sub-controller leaves them "
+            "(outcome_step); the success outcome's spawns and sound stubbed",
+     .fix = outcome_step},
     {.label = "CODE_B6CC8B", .why = "D = 0, and its sound request needs the sound CPU stand-in",
      .fix = page_zero_sound},
     {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",

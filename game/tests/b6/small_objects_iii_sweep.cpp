@@ -77,6 +77,14 @@ constexpr const char* kTable =
     "a sprite main routine: its state table (cartridge data) holds the state routines written here in address "
     "order and the state word is one of its entries; the frame as for its states";
 
+// The checkpoint barrel's countdown with the heroes inside: its count ($13E9) 0-60 as the
+// barrel's entry sets it and the runs count it down (0: the barrel breaks now), FrameCounter
+// either parity.
+void barrel_countdown(RoutineSweep& t, Entry& e) {
+    frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + e.x), static_cast<uint16_t>(t.rng_() % 61));
+}
+
 const RuleFile kRules{
     {.label = "CODE_B6F696", .why = kTable, .jsl = true,
      .fix = checkpoint_barrel_main},
@@ -84,7 +92,11 @@ const RuleFile kRules{
      .fix = parrot_buddy_main},
     {.label = "CODE_B6F6A6", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F6C3", .why = kContact, .jsl = true, .fix = contact_break},
-    {.label = "CODE_B6F717", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F717",
+     .why = "as kFrame, the checkpoint barrel's countdown: its count 0-60 as the barrel's entry sets it "
+            "(barrel_countdown)",
+     .jsl = true,
+     .fix = barrel_countdown},
     {.label = "CODE_B6F591", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F5B2", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6875F", .why = kFrame, .jsl = true, .fix = frame},

@@ -12,6 +12,7 @@
 namespace routine_sweep {
 
 void shellspit_main(RoutineSweep& t, Entry& e); // small_objects_i_sweep.cpp
+void lives_words(RoutineSweep& t, uint16_t slot); // b6_listings_sweep.cpp
 
 // A slot's two link words $1375 and $13E9 each none (0) or a main slot, as the spawns store them
 // (the minecart's, CODE_B6A660 linking the companion through $1375; the
@@ -37,6 +38,16 @@ void platform_gauge(RoutineSweep& t, uint16_t slot) {
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+
+// The lightning bolt on its turn: its strike count ($1029) 0 (not shown yet) or 1-3, the palette
+// flash's words ($1DF3, $1DF1) with the strike request (bit 9) and the flash bit (bit 2) set or
+// clear, as the flash sets them.
+void lightning(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(0x1DF3, static_cast<uint16_t>((t.rand16() & ~0x0204) | (t.rng_() % 2 ? 0x0200 : 0) | (t.rng_() % 2 ? 4 : 0)));
+    t.fix_wram_word(0x1DF1, static_cast<uint16_t>((t.rand16() & ~4) | (t.rng_() % 3 ? 0 : 4)));
+}
 
 // The minigame barrel on the slot's turn: its links none or a main slot (its item display at $13E9).
 void barrel_turn(RoutineSweep& t, Entry& e) { slot_links(t, sprite_turn(t, e)); }
@@ -116,7 +127,10 @@ const RuleFile kRules{
     {.label = "CODE_B69CFC", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69EF1", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A7B0", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6A901", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6A901",
+     .why = "as kTurn, the lives display's hold and leave state: its words as its states count them (lives_words)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) { lives_words(t, sprite_turn(t, e)); }},
     {.label = "CODE_B6AA34", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69E67", .why = kMinecart, .jsl = true, .fix = minecart_turn},
     {.label = "CODE_B69E1C", .why = kMinecart, .jsl = true, .fix = minecart_turn},
@@ -165,7 +179,11 @@ const RuleFile kRules{
     {.label = "CODE_B69D59", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C638", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C4E", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69905", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69905",
+     .why = "as kTurn, the lightning bolt: its strike count and the palette flash's request and flash bits as the "
+            "flash sets them (lightning)",
+     .jsl = true,
+     .fix = lightning},
     {.label = "CODE_B69D6A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C62", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6DB04", .why = kTurn, .jsl = true, .fix = turn},

@@ -210,7 +210,28 @@ void element_window(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * (t.rng_() % (n + 1))));
 }
 
+// The element OAM output pass as the frame runs it: the walk's world (element_array), D = 0;
+// OamWritePointer an entry of the shadow buffer as the earlier drawers leave it, or (one seed in
+// eight) its end $0400; the high-table mask and marker tables ($B8:B910, $B8:B914, cartridge data)
+// the entries' bit pairs before and at the group's place.
+void element_output(RoutineSweep& t, Entry& e) {
+    element_array(t, e);
+    t.fix_wram_word(0x8E, t.rng_() % 8 ? static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)) : uint16_t{0x0400});
+    static const uint8_t kMasks[] = {0x00, 0x03, 0x0F, 0x3F};
+    static const uint8_t kMarkers[] = {0x02, 0x08, 0x20, 0x80};
+    for (uint32_t k = 0; k < 4; ++k) {
+        t.fix_rom_byte(0xB8B910u + k, kMasks[k]);
+        t.fix_rom_byte(0xB8B914u + k, kMarkers[k]);
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B8B89F",
+     .why = "the element OAM output pass over the walk's array (element_output): OamWritePointer an entry of the "
+            "buffer or its end, the high-table mask and marker tables as the cartridge gives them; the drawing "
+            "and update bodies are stubs",
+     .jsl = true,
+     .fix = element_output},
     {.label = "CODE_B8B7CF",
      .why = "the element pass runs it each frame over the array the level start builds: 2-4 strips of 1-3 "
             "records with the build's links and its terminator, a view over them and the cursor on any record "

@@ -17,15 +17,16 @@ namespace {
 uint16_t entrance(RoutineSweep& t) { return static_cast<uint16_t>(t.rng_() % 230); }
 
 // The exit as the level's end gives it: D = 0, binary mode; EntranceNumber an
-// entrance ($61, the one with its own side-area rule, in a third of the side-area returns),
+// entrance ($61, the one with its own side-area rule, in half the side-area returns),
 // each hero's HeroExitEntrance an entrance, AreaReturnEntrance an entrance or
 // (a trip from a side area) its negative. The road by seed: LevelFlags bit 5
 // (a side area's return) or bit 10 (a mount trip) in one seed of eight each,
 // a destination whose level flags (LevelFlagsTable, $81:D102 + 2 x entrance)
 // have bit 5, 10 or 11 (a side area of the same level) in one of eight, the
 // level left in the others; the progress index of the current entrance
-// ($BC:BABA + entrance) one of the exit pairs' $E0-$E5 or the level $68 in
-// three seeds of four, else another level's. The level-entry screen set-up
+// ($BC:BABA + entrance) one of the exit pairs' $E0-$E5 or the level $68, or
+// another level's, by the seed's index (so that each index meets the
+// level-left roads). The level-entry screen set-up
 // CODE_80EAA6 and the save CODE_B89633, into which the $68 road runs, and the
 // after-level flow CODE_808159, into which the level's exit jumps (it runs on
 // into the next screen, past the clock cap), are stubs: their own sweeps
@@ -33,10 +34,10 @@ uint16_t entrance(RoutineSweep& t) { return static_cast<uint16_t>(t.rng_() % 230
 void level_exit(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
-    // The exit's road, by seed: a side area's return (one in three from entrance $61), a mount
-    // trip, a side area of the same level, or (five seeds in eight) the level left.
-    const uint32_t road = t.rng_() % 8;
-    const uint16_t here = road == 0 && t.rng_() % 3 == 0 ? uint16_t{0x61} : entrance(t);
+    // The exit's road, by the seed's index: a side area's return (every other one from entrance $61),
+    // a mount trip, a side area of the same level, or (five seeds in eight) the level left.
+    const uint32_t road = static_cast<uint32_t>(t.seed_index) % 8;
+    const uint16_t here = road == 0 && t.seed_index / 8 % 2 == 0 ? uint16_t{0x61} : entrance(t);
     t.fix_wram_word(wram::EntranceNumber, here);
     uint16_t exits[2] = {entrance(t), entrance(t)};
     t.fix_wram_word(wram::HeroExitEntrance, exits[0]);
@@ -52,7 +53,8 @@ void level_exit(RoutineSweep& t, Entry& e) {
         t.fix_rom_word(0x81D102u + 2u * n, static_cast<uint16_t>((t.rand16() & ~0x0C20) |
                                                                  (road == 2 ? kFlagBits[t.rng_() % 3] : 0)));
     static const uint8_t kIndices[] = {0xE0, 0xE1, 0xE5, 0xE2, 0xE3, 0xE4, 0x68, 0x68};
-    t.fix_rom_byte(0xBCBABAu + here, t.rng_() % 4 ? kIndices[t.rng_() % 8] : static_cast<uint8_t>(t.rng_() % 0xE0));
+    const uint32_t pick = static_cast<uint32_t>(t.seed_index) % 10; // each index met on the level-left roads
+    t.fix_rom_byte(0xBCBABAu + here, pick < 8 ? kIndices[pick] : static_cast<uint8_t>(t.rng_() % 0xE0));
     t.fix_stub(lbl::CODE_80EAA6, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B89633, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_808159, StubReturn::kRtl);
