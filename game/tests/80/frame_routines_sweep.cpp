@@ -272,6 +272,28 @@ constexpr const char* kLevelFrame =
     "(a seeded map sends its uploads through $4212, whose blank flags follow the clock, which the two "
     "sides count by their own indexed-cycle rules)";
 
+// The effect-list sprites as the OAM pass's end reaches them: D = 0, binary
+// mode; SceneMode 3 (the scene whose effect list they are) three seeds in
+// four, else another of the game's modes; OamWritePointer on its grid; the
+// list's 18 entries ($7F:36B5 tile words, $7F:36FD x, $7F:3745 y, in quarter
+// pixels) free (tile word 0) one in three, else live at a position in or
+// near the view (from the camera $088B, $0895), as its writers keep them.
+void effect_list(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    oam_pointer(t, e);
+    static constexpr uint16_t kOtherModes[13] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    t.fix_wram_word(0x32, t.rng_() % 4 ? 3 : kOtherModes[t.rng_() % 13]);
+    const uint16_t camera_x = t.rand16(), camera_y = static_cast<uint16_t>(t.rng_() % 0x0400);
+    t.fix_wram_word(0x088B, camera_x);
+    t.fix_wram_word(0x0895, camera_y);
+    for (uint32_t k = 0; k < 18; ++k) {
+        t.fix_wram_word(0x7F36B5 + 2 * k, t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(t.rand16() | 1));
+        t.fix_wram_word(0x7F36FD + 2 * k, static_cast<uint16_t>(4 * (camera_x - 32 + t.rng_() % 320)));
+        t.fix_wram_word(0x7F3745 + 2 * k, static_cast<uint16_t>(4 * (camera_y - 16 + t.rng_() % 256)));
+    }
+}
+
 const RuleFile kRules{
     {.label = "bank_80_A96C",
      .why = "the rest of the NMI routine from $80:A97D has no listing: there the sweep puts the NMI's end "
@@ -351,6 +373,7 @@ const RuleFile kRules{
     {.label = "CODE_8094CC", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809543", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809604", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
+    {.label = "CODE_80A49D", .why = "as the OAM pass's end reaches it: D = 0, binary mode; SceneMode 3 three seeds in four, else another mode; OamWritePointer on its grid; the effect list's 18 entries free one in three, else live in or near the view, as its writers keep them", .fix = effect_list},
     {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them", .fix = rope_slot},
     {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
 };

@@ -41,6 +41,15 @@ void load_chain(RoutineSweep& t, Entry& e) {
 void level_exit(RoutineSweep& t, Entry& e) {
     e.d = 0;
     map_screen_road(t, e);
+    // The return entrance as the level left it, by the seed's index one in
+    // three each: none (0: the entrance itself becomes it), one of those the
+    // exit sends to map 0 ($EB, $E6-$E9, $EC, $ED, $68), or another; one or
+    // two players (PlayerModeFlag, DP $42, 2: the after-level step asks the
+    // other player's lives) one seed in two.
+    static constexpr uint16_t kMapZero[8] = {0xEB, 0xE6, 0xE7, 0xE8, 0xE9, 0xEC, 0xED, 0x68};
+    const int kind = t.seed_index % 3;
+    t.fix_wram_word(0x40, kind == 0 ? 0 : kind == 1 ? kMapZero[(t.rng_() & 1) ? 0 : t.rng_() % 8] : static_cast<uint16_t>(1 + t.rng_() % 229));
+    t.fix_wram_word(0x42, (t.rng_() & 1) ? 2 : static_cast<uint16_t>(t.rng_() % 2));
 }
 
 // The game-flow transition: with LivesCounter negative it leaves into the
@@ -77,7 +86,8 @@ const RuleFile kRules{
             "map byte is one of the four or 0, the set-up's source tables in cartridge ROM (map_screen_road; a "
             "seeded map sends the uploads through $4212, whose blank flags follow the clock, which the two sides "
             "count by their own indexed-cycle rules); D = 0 as the game-flow code runs (the set-up's WRAM clear "
-            "zeroes D + $4A to D + $FF, which from a seeded D is the stack page)",
+            "zeroes D + $4A to D + $FF, which from a seeded D is the stack page); the return entrance none, one the "
+            "exit sends to map 0 or another by the seed's index; one or two players",
      .fix = level_exit},
     {.label = "CODE_808131",
      .why = "with LivesCounter negative it leaves into the game-over set-up, whose song request waits on the sound "

@@ -16,7 +16,7 @@ constexpr uint16_t kMapEntrances[] = {0xEC, 0xED, 0xE8, 0xE7, 0xE6, 0xE9, 0xEA, 
                                       0xF3, 0xF4, 0xF9, 0xFA, 0xFF, 0x00};
 
 // The map screen's state as its set-up (CODE_80E225) and its own frames leave
-// it, in one of three cases (below): D = 0, DB = $80 as the NMI enters it, binary mode; ScreenFlags with the
+// it, in one of 24 cases (below): D = 0, DB = $80 as the NMI enters it, binary mode; ScreenFlags with the
 // start request (bit 7) one seed in four and bits 4 and 6 either way; the
 // timer at one of the values the frame tells apart or any other; the
 // entrance one of those the exit tells apart or another of 1-229, and
@@ -31,34 +31,51 @@ void map_frame_state(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
     e.db = 0x80;
-    // The case: a dark screen's exit (two seeds in five: no start request,
-    // both heroes standing, input locked one seed in eight), the scripted
-    // press (three in ten: the timer at $00C0, one of the four tables or
-    // none naming ReturnEntranceNumber), or any frame.
-    const unsigned kind = static_cast<unsigned>(t.rng_() % 5) < 2 ? 0 : 1 + static_cast<unsigned>(t.rng_() % 2);
+    // The case by the seed's index, one in 24 each: the dark screen's exit
+    // (no start request, both heroes standing) for each entrance the exit
+    // tells apart (0-13), or with input locked (14); the scripted press (the
+    // timer at $00C0 after its count) with each of the four tables or none
+    // naming ReturnEntranceNumber (15-19); the fade-out's start at full
+    // brightness with both heroes standing, by the time-out (input locked)
+    // with bit 4 set ($0150, 20; past it every other time) or clear ($0180,
+    // 23) or by a confirm button
+    // (21); the start request (22).
+    const int kind = t.seed_index % 24;
+    const bool exit = kind <= 14;
+    const bool press = kind >= 15 && kind <= 19;
     uint16_t flags = t.rand16();
-    flags = static_cast<uint16_t>(t.rng_() % 4 == 0 && kind == 2 ? (flags | 0x0080) : (flags & ~0x0080));
-    if (kind == 0) flags = static_cast<uint16_t>(t.rng_() % 8 == 0 ? (flags | 0x0040) : (flags & ~0x0040));
+    flags = static_cast<uint16_t>(kind == 22 ? (flags | 0x0080) : (flags & ~0x0080));
+    if (exit || kind == 21) flags = static_cast<uint16_t>(kind == 14 ? (flags | 0x0040) : (flags & ~0x0040));
+    if (kind == 20 || kind == 23) flags = static_cast<uint16_t>(flags | 0x0040);
+    if (kind == 20) flags = static_cast<uint16_t>(flags | 0x0010);
+    if (kind == 23) flags = static_cast<uint16_t>(flags & ~0x0010);
     t.fix_wram_word(0x057D, flags);
     const size_t timers = sizeof kMapTimers / sizeof kMapTimers[0];
     const size_t pick = t.rng_() % (timers + 3);
-    t.fix_wram_word(0x28, kind == 1 ? 0x00BF : pick < timers ? kMapTimers[pick] : t.rand16());
+    uint16_t timer = pick < timers ? kMapTimers[pick] : t.rand16();
+    if (press) timer = 0x00BF;
+    if (kind == 20) timer = (t.seed_index / 24) % 2 ? static_cast<uint16_t>(0x0150 + t.rng_() % 0x0100) : 0x014F;
+    if (kind == 23) timer = 0x017F;
+    if (kind == 21) timer = static_cast<uint16_t>(0x00C0 + t.rng_() % 0x0F00);
+    t.fix_wram_word(0x28, timer);
     const size_t entrances = sizeof kMapEntrances / sizeof kMapEntrances[0];
-    const size_t which = t.rng_() % (kind == 0 ? entrances : entrances + 2);
-    const uint16_t entrance = which < entrances ? kMapEntrances[which] : static_cast<uint16_t>(1 + t.rng_() % 229);
+    const uint16_t entrance = kind < static_cast<int>(entrances) ? kMapEntrances[kind]
+                              : (t.rng_() & 1)                  ? kMapEntrances[t.rng_() % entrances]
+                                                                : static_cast<uint16_t>(1 + t.rng_() % 229);
     t.fix_wram_word(0x3E, entrance);
     const uint16_t back = static_cast<uint16_t>(t.rng_() % 230);
     t.fix_wram_word(0x40, back);
-    const uint32_t match = static_cast<uint32_t>(t.rng_() % (kind == 1 ? 5 : 8)); // 4 and up: none
+    const uint32_t match = press ? static_cast<uint32_t>(kind - 15) : static_cast<uint32_t>(t.rng_() % 8); // 4 and up: none
     for (uint32_t k = 0; k < 4; ++k) {
         uint8_t other = static_cast<uint8_t>(t.rng_() % 230);
         if (other == back) other = static_cast<uint8_t>(back + 1);
         t.fix_rom_byte(0xBCF74B + 0x100 * k + (entrance & 0xFF), k == match ? static_cast<uint8_t>(back) : other);
     }
-    if (kind == 0 || (t.rng_() & 1))
+    if (exit || kind == 20 || kind == 21 || kind == 23 || (t.rng_() & 1))
         for (uint32_t a : {0x0E89u, 0x0E8Bu, 0x0EF1u, 0x0EF3u}) t.fix_wram_word(a, 0);
     static constexpr uint16_t kBright[4] = {0x000F, 0x000F, 0x0000, 0x8207};
-    t.fix_wram_word(0x051A, kind == 0 ? 0 : kBright[t.rng_() % 4]);
+    t.fix_wram_word(0x051A, exit ? 0 : (kind == 20 || kind == 21 || kind == 23) ? 0x000F : kBright[t.rng_() % 4]);
+    if (kind == 21) t.fix_wram_word(0x0510, static_cast<uint16_t>(0x0080 | (t.rand16() & 0xD0C0)));
 }
 
 // The routine resets S to $01FF: the caller's frame sits just above it, so
@@ -82,9 +99,10 @@ const RuleFile kRules{
     {.label = "CODE_80E6B1",
      .why = "resets S to $01FF: the caller's frame just above it; the joypad read, the map passes, the uploads "
             "and the next screens stubbed; D = 0, DB = $80, binary mode; the screen's state as its set-up and its "
-            "frames leave it, in two seeds of five a dark screen's exit (both heroes standing, no start request), "
-            "else the scripted press (the timer at $00C0, a direction table naming the return entrance) or any "
-            "frame: "
+            "frames leave it, by the seed's index: a dark screen's exit (both heroes standing, no start request) "
+            "for each entrance the exit tells apart or with input locked, the scripted press with each direction "
+            "table or none naming the return entrance, the fade-out's start by either time-out or a button, the "
+            "start request: "
             "ScreenFlags with the start request one seed in four, bits 4 and 6 either way, the timer at the values "
             "the frame tells apart (the wrap, the skip window, the scripted press, the time-outs) or another, the "
             "entrance one the exit tells apart or another, ReturnEntranceNumber 0-229 and the direction tables "

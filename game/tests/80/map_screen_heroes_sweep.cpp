@@ -91,6 +91,28 @@ void map_hero_frame(RoutineSweep& t) {
     t.fix_wram_word(0x1105, t.rng_() % 4 == 0 ? 0x0046 : static_cast<uint16_t>(t.rng_() % 0x46));
 }
 
+// The second hero's frame as the map hero's legs leave it: the follow
+// delay ($11A1, 12 when a leg starts) at 1 (its leg starts this frame) one
+// seed in two, else 0 or 2-12; the node (EntranceNumber) 0-255 and the map
+// hero's target x ($0F25, $0F8D) seeded; the node tables' x and screen bytes
+// (cartridge data) seeded, the node's screen the shown one (DP $02, 0-3) one
+// seed in three, else below or above it.
+void map_pip_frame(RoutineSweep& t) {
+    t.fix_wram_word(0x11A1, (t.rng_() & 1) ? 1 : (t.rng_() % 4 == 0) ? 0 : static_cast<uint16_t>(2 + t.rng_() % 11));
+    const uint16_t node = static_cast<uint16_t>(t.rng_() % 256);
+    t.fix_wram_word(0x3E, node);
+    t.fix_wram_word(0x0F25, t.rand16());
+    t.fix_wram_word(0x0F8D, t.rand16());
+    const uint16_t screen = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(0x02, screen);
+    for (uint32_t n = 0; n < 256; ++n) {
+        t.fix_rom_byte(0xBCF54B + n, t.rand8());
+        t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));
+    }
+    const unsigned where = static_cast<unsigned>(t.rng_() % 3);
+    t.fix_rom_byte(0xBCF44B + node, static_cast<uint8_t>(where == 0 ? screen : where == 1 ? screen - 1 : screen + 1));
+}
+
 constexpr const char* kWhy =
     "D = 0, DB = $80 and the slot offset in $08AB, as the world-map pass enters it; the animation script "
     "(its table is cartridge data) and the next screen, which does not return, stubbed";
@@ -109,8 +131,16 @@ const RuleFile kRules{
          map_hero(t, e, 0);
          map_hero_frame(t);
      }},
-    {.label = "QVR1_OWSpr12_MapPip_Main", .why = kWhy,
-     .fix = [](RoutineSweep& t, Entry& e) { map_hero(t, e, 2); }},
+    {.label = "QVR1_OWSpr12_MapPip_Main",
+     .why = "D = 0, DB = $80 and the slot offset 2 in $08AB, as the world-map pass enters it; the animation "
+            "script (its table is cartridge data) and the next screen, which does not return, stubbed; the "
+            "follow delay at 1 (the leg starts) one seed in two, else 0 or 2-12; the node and the map hero's "
+            "target seeded, the node tables (cartridge data) seeded, the node's screen the shown one one seed in "
+            "three, else below or above it",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         map_hero(t, e, 2);
+         map_pip_frame(t);
+     }},
     {.label = "CODE_80D418", .why = kWhy,
      .fix = [](RoutineSweep& t, Entry& e) { map_hero(t, e, static_cast<uint16_t>(2 * (t.rng_() % 2))); }},
 };

@@ -1,6 +1,6 @@
 // Sweep rules of bank $80: the message screen and the picture screen for
 // entrances $F4-$F9.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -27,11 +27,26 @@ void song_request(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
 }
 
+// The message screen's words as the game flow reaches it: the song stub and
+// D = 0 above; by the seed's index one in four each one or two players
+// (PlayerModeFlag, DP $42, 2 for two players; the RAM clear spares it), the
+// active player (DP $44) 0 or 1, and bit 10 of EventFlags (the words from
+// the players' state) either way.
+void message_words(RoutineSweep& t, Entry& e) {
+    song_request(t, e);
+    const int kind = t.seed_index % 4;
+    t.fix_wram_word(0x42, (kind & 1) ? 2 : static_cast<uint16_t>(t.rng_() % 2));
+    t.fix_wram_word(0x44, static_cast<uint16_t>((kind >> 1) & 1));
+    const uint16_t events = t.rand16();
+    t.fix_wram_word(0x057D, static_cast<uint16_t>((t.rng_() % 4) ? (events | 0x0400) : (events & ~0x0400)));
+}
+
 const RuleFile kRules{
     {.label = "CODE_80EAA6",
      .why = "the song request waits on the sound CPU (a stub answers); D = 0 as the game-flow code gives it, so the "
-            "RAM clear does not wipe the stack page",
-     .fix = song_request},
+            "RAM clear does not wipe the stack page; one or two players and the active player 0 or 1 by the "
+            "seed's index, EventFlags bit 10 (the words from the players' state) three seeds in four",
+     .fix = message_words},
     {.label = "CODE_80F423",
      .why = "the song request waits on the sound CPU (a stub answers), and the message comes from lists of bank "
             "$FC, which the sweep's zero cartridge leaves without an end byte: one-line messages are placed there",

@@ -10,42 +10,42 @@ namespace {
 // The fade state machine's world as the two gameplay frame routines that run
 // it (CODE_809728, CODE_8097C1) leave it: D = 0, DB = $80, binary mode (the
 // palette tint's entry walk CODE_81D06A misses its end offset in decimal
-// mode). Scene mode 4 one seed in two, with the active and requested fade
-// levels ($1DF1, $1DF3) 0-5 and $1DF7 at $20 one seed in two; otherwise one
-// of the game's other modes 0-13 with the three effect bits (0-2) of both
-// words either way and the scroll phase $1DF5 near the ends the effect tells
-// apart ($0200, $0300) or below them. FrameCounter even one seed in two, its
-// three low bits all set one in four.
+// mode). The case by the seed's index, one in sixteen each: in scene mode 4
+// on an even frame (the frames the machine acts on) each request ($1DF3,
+// 0-5) against an active level ($1DF1) that its branches tell apart (below
+// it, above it: r = 0, r = 1 from 0 and from above, r = 2, 3 and 4 from
+// below and above, r = 4 from 5 with $1DF7 at $20, r = 5), the request equal
+// to the level, or an odd frame; in another of the game's modes 0-13 with
+// the three effect bits (0-2) of both words either way, FrameCounter's
+// three low bits all set one seed in two, and the scroll phase $1DF5 near
+// the ends the effect tells apart ($0200, $0300) or below them.
 void fade_world(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
     e.db = 0x80;
-    const bool mode4 = t.rng_() & 1;
-    static constexpr uint16_t kOtherModes[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    t.fix_wram_word(0x32, mode4 ? 4 : kOtherModes[t.rng_() % 13]);
+    struct Case {
+        uint16_t request, active;
+    };
+    static constexpr Case kCases[12] = {{0, 3}, {1, 0}, {1, 3}, {2, 0}, {2, 4}, {3, 1},
+                                        {3, 5}, {4, 2}, {4, 5}, {4, 5}, {5, 2}, {3, 3}};
+    const int kind = t.seed_index % 16;
     uint16_t frame = t.rand16();
-    switch (t.rng_() % 4) {
-    case 0: frame |= 0x0007; break;
-    case 1:
-    case 2: frame &= 0xFFFE; break;
-    default: break;
-    }
-    if (mode4) {
-        // The request differs from the active level in most frames the
-        // machine acts on: an even frame three seeds in four.
-        if (t.rng_() % 4) frame &= 0xFFFE;
-        const uint16_t request = static_cast<uint16_t>(t.rng_() % 6);
-        const uint16_t active =
-            t.rng_() % 6 == 0 ? request : static_cast<uint16_t>((request + 1 + t.rng_() % 5) % 6);
-        t.fix_wram_word(0x1DF1, active);
-        t.fix_wram_word(0x1DF3, request);
-        if (t.rng_() & 1) t.fix_wram_word(0x1DF7, 0x0020);
+    if (kind < 13) {
+        t.fix_wram_word(0x32, 4);
+        const Case c = kind < 12 ? kCases[kind] : Case{static_cast<uint16_t>(t.rng_() % 6), 0};
+        t.fix_wram_word(0x1DF3, c.request);
+        t.fix_wram_word(0x1DF1, kind < 12 ? c.active : static_cast<uint16_t>(t.rng_() % 6));
+        t.fix_wram_word(0x1DF7, kind == 9 ? 0x0020 : static_cast<uint16_t>(t.rng_() % 0x20));
+        frame = kind < 12 ? static_cast<uint16_t>(frame & 0xFFFE) : static_cast<uint16_t>(frame | 1);
     } else {
+        static constexpr uint16_t kOtherModes[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+        t.fix_wram_word(0x32, kOtherModes[t.rng_() % 13]);
         t.fix_wram_word(0x1DF1, static_cast<uint16_t>(t.rng_() % 8));
         t.fix_wram_word(0x1DF3, static_cast<uint16_t>(t.rng_() % 8));
         static constexpr uint16_t kPhases[6] = {0x01F8, 0x0200, 0x02F8, 0x0300, 0x0100, 0x0108};
         const unsigned pick = static_cast<unsigned>(t.rng_() % 8);
         t.fix_wram_word(0x1DF5, pick < 6 ? kPhases[pick] : static_cast<uint16_t>(t.rng_() % 0x0300));
+        if (t.rng_() & 1) frame |= 0x0007;
     }
     t.fix_wram_word(0x28, frame);
 }
@@ -63,10 +63,11 @@ const RuleFile kRules{
      .fix = binary_mode},
     {.label = "Fade_StateMachine",
      .why = "D = 0, DB = $80 and binary mode, as the two gameplay frame routines run it (the palette tint's "
-            "entry walk CODE_81D06A misses its end offset in decimal mode); scene mode 4 one seed in two, with "
-            "the active and requested fade levels 0-5 and $1DF7 at $20 either way, else another of the modes "
-            "0-13 with the three effect bits of both words either way and the scroll phase $1DF5 near its ends "
-            "or below them; FrameCounter even, or its three low bits set, often",
+            "entry walk CODE_81D06A misses its end offset in decimal mode); by the seed's index: scene mode 4 on "
+            "an even frame with each request against an active level its branches tell apart ($1DF7 at $20 for "
+            "the request 4 from 5), the request at the level or an odd frame; else another of the modes 0-13 "
+            "with the three effect bits of both words either way, the scroll phase $1DF5 near its ends or below "
+            "them, FrameCounter's three low bits set one seed in two",
      .fix = fade_world},
 };
 
