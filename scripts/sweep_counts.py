@@ -3,22 +3,22 @@
 
 Every sweep test prints one line when it ends,
 
-  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 8 compared (1 open bus, 0 clock read), 2 skipped (1 unheld code, 1 cap, 0 clock read), ...
+  [sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 8 compared (1 open bus, 2 clock read, 14 reads replayed), 2 skipped (1 unheld code, 1 cap), ...
 
 A seed is skipped when its interpreted run (the reference) tells nothing:
 it ran code that no listing, gap or interpret line holds ("unheld code"),
-or the interpreter's step or clock cap ended it ("cap"), or a DMA of it
-copied a register whose value follows the clock and the translated run
-then ended otherwise ("clock read"). The compared seeds whose reference
-read an address that nothing answers ("open bus") or had a DMA copy a
-register whose value follows the clock ("clock read") are counted among
-the compared ones. Older logs, which skipped every such seed, are read too
-(their skips are shown by reason); a line
-without the reasons counts its skipped seeds as cap. This script reads such
+or the interpreter's step or clock cap ended it ("cap"). The compared seeds
+whose reference read an address that nothing answers ("open bus") or read a
+register whose value follows the clock ("clock read", with the reads the
+seed's other runs were given: "reads replayed") are counted among the
+compared ones. Older logs are read too: those that skipped seeds for open
+bus or for a clock read show these skips by reason, a line without the
+replayed reads counts none, and a line without the reasons counts its
+skipped seeds as cap. This script reads such
 lines from test output (ctest's log by default, so run it after `ctest
 --test-dir build -R RoutineSweep`) and prints, per bank,
 
-  [sweep] bank $B6: N seed runs compared (o open bus, k clock read), N skipped (R routines, K below half); skipped: a unheld code, c cap, d clock read
+  [sweep] bank $B6: N seed runs compared (o open bus, k clock read, r reads replayed), N skipped (R routines, K below half); skipped: a unheld code, c cap
 
 then the routines that compare fewer than half their seeds (all variants of
 a label taken together), lowest first.
@@ -52,11 +52,13 @@ import collections
 import re
 import sys
 
-REASONS = ("unheld code", "cap", "clock read")
+REASONS = ("unheld code", "cap")
 # Reasons of older logs: seeds the sweep no longer skips.
-OLD_REASONS = ("open bus",)
-# What the compared seeds' references read.
-READS = ("open bus", "clock read")
+OLD_REASONS = ("open bus", "clock read")
+# What the compared seeds' references read: the seeds that read open bus,
+# those that read a register whose value follows the clock, and the reads of
+# the latter that the seeds' other runs were given (older logs: none).
+READS = ("open bus", "clock read", "reads replayed")
 
 LINE = re.compile(
     r"\[sweep\] (?P<label>\S+)_M[01]X[01] at \$(?P<addr>[0-9A-F]{6}): (?P<seeds>\d+) seeds from (?P<base>\d+), "

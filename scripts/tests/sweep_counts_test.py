@@ -29,8 +29,8 @@ def run(logs, *flags):
 
 
 def seeds_line(test, addr, base, compared=10):
-    return (f"[sweep] {test} at ${addr}: 10 seeds from {base}, {compared} compared (0 open bus, 0 clock read), "
-            f"{10 - compared} skipped ({10 - compared} unheld code, 0 cap, 0 clock read), 40 runs, 1.0 ms\n")
+    return (f"[sweep] {test} at ${addr}: 10 seeds from {base}, {compared} compared (0 open bus, 0 clock read, "
+            f"0 reads replayed), {10 - compared} skipped ({10 - compared} unheld code, 0 cap), 40 runs, 1.0 ms\n")
 
 
 class SeedCounts(unittest.TestCase):
@@ -40,9 +40,19 @@ class SeedCounts(unittest.TestCase):
                "[sweep] CODE_B6AA1E_M1X1 at $B6AA1E: 3 seeds from 0, 1 compared, 2 skipped, 9 runs, 1.0 ms\n")
         code, out = run([log], "--below-half")
         self.assertEqual(code, 0, out)
-        self.assertIn("[sweep] bank $B6: 9 seed runs compared (1 open bus, 0 clock read), 4 skipped "
-                      "(1 routines, 0 below half); skipped: 1 unheld code, 3 cap, 0 clock read", out)
+        self.assertIn("[sweep] bank $B6: 9 seed runs compared (1 open bus, 0 clock read, 0 reads replayed), "
+                      "4 skipped (1 routines, 0 below half); skipped: 1 unheld code, 3 cap", out)
         self.assertNotIn("reach", out)
+
+    def test_an_old_logs_clock_read_skips_show_and_replayed_reads_add_up(self):
+        old = ("[sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 0, 8 compared (1 open bus, 1 clock read), "
+               "2 skipped (0 unheld code, 0 cap, 2 clock read), 40 runs, 3.0 ms\n")
+        new = ("[sweep] CODE_B6AA1E_M0X0 at $B6AA1E: 10 seeds from 10, 10 compared (0 open bus, 3 clock read, "
+               "17 reads replayed), 0 skipped (0 unheld code, 0 cap), 40 runs, 3.0 ms\n")
+        code, out = run([old, new])
+        self.assertEqual(code, 0, out)
+        self.assertIn("[sweep] bank $B6: 18 seed runs compared (1 open bus, 4 clock read, 17 reads replayed), "
+                      "2 skipped (1 routines, 0 below half); skipped: 0 unheld code, 0 cap, 2 clock read", out)
 
     def test_no_sweep_line_exits_2(self):
         code, out = run(["nothing here\n"])

@@ -107,10 +107,30 @@ void draw_order_list(RoutineSweep& t) {
 }
 
 // A rope column: X a sprite slot offset (0, 2 ... $72), as the rope list
-// holds them, and the OAM write pointer on its grid.
+// holds them, and the OAM write pointer on its grid; D = 0, binary mode; the
+// rope sprite where the level puts it, mostly near the view: its x from 16
+// left of the camera x to 16 right of the view (one seed in four anywhere),
+// its foot from 32 lines below the view's bottom to 32 above its top (one in
+// four anywhere), from the camera ($088B, $0895) and YReference (DP $4A);
+// DP $50 = 3 and DP $52 = 40, as the rope walker CODE_80A7BE sets them.
 void rope_slot(RoutineSweep& t, Entry& e) {
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 58));
     oam_pointer(t, e);
+    binary_mode(t, e);
+    e.d = 0;
+    const uint16_t camera_x = t.rand16();
+    const uint16_t camera_y = static_cast<uint16_t>(t.rng_() % 0x0400);
+    const uint16_t reference = static_cast<uint16_t>(t.rng_() % 0x0400);
+    t.fix_wram_word(0x088B, camera_x);
+    t.fix_wram_word(0x0895, camera_y);
+    t.fix_wram_word(0x4A, reference);
+    t.fix_wram_word(0x50, 0x0003); // the rope walker CODE_80A7BE sets DP $50 = 3 and DP $52 = 40
+    t.fix_wram_word(0x52, 0x0028);
+    const uint16_t x = t.rng_() % 4 == 0 ? t.rand16() : static_cast<uint16_t>(camera_x - 16 + t.rng_() % 288);
+    const int height = static_cast<int>(t.rng_() % 288) - 32; // the foot's screen height
+    const uint16_t y = t.rng_() % 4 == 0 ? t.rand16() : static_cast<uint16_t>(reference - 1 - camera_y - 40 - height);
+    t.fix_wram_word(static_cast<uint32_t>(0x0B19 + e.x), x);
+    t.fix_wram_word(static_cast<uint32_t>(0x0BC1 + e.x), y);
 }
 
 // The rope list as the rope sprites fill it: an even length below 16 and
@@ -331,7 +351,7 @@ const RuleFile kRules{
     {.label = "CODE_8094CC", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809543", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809604", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
-    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them, and OamWritePointer on its grid (a seeded X reads the slot fields past low WRAM, in I/O and open bus)", .fix = rope_slot},
+    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them", .fix = rope_slot},
     {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
 };
 

@@ -11,15 +11,22 @@
 namespace routine_sweep {
 namespace {
 
+// The level start's entry kind in A: 1-3 or another kind (0, 4); the heroes'
+// mounts none or a mount in a main slot (hero_mounts); scripts for the
+// animations the set-up starts (1, 2, 3 and 9, and the second hero's).
 void hero_set_up(RoutineSweep& t, Entry& e) {
     anim_world(t, e);
-    anim_scripts_for(t, {9});
+    anim_scripts_for(t, {1, 2, 3, 9}, true);
     t.fix_wram_word(0x82, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+    hero_mounts(t);
+    e.a = static_cast<uint16_t>(t.rng_() % 5);
 }
 
 const RuleFile kRules{
     {.label = "CODE_8085B7",
-     .why = "the animation engine's world with a script for animation 9, DP $82 a hero's slot (2 or 4)",
+     .why = "the animation engine's world with scripts for the animations it starts (1, 2, 3, 9 and the second "
+            "hero's), DP $82 a hero's slot (2 or 4), the entry kind in A 1-3 or another (0, 4), the heroes' "
+            "mounts none or a mount in a main slot (hero_mounts)",
      .fix = hero_set_up},
 };
 

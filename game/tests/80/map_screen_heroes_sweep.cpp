@@ -1,6 +1,6 @@
 // Sweep rules of bank $80: the two map heroes' main routines and their shared
 // frame step, as the world-map sprite pass runs them.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -21,13 +21,94 @@ void map_hero(RoutineSweep& t, Entry& e, uint16_t slot) {
     t.fix_stub(lbl::CODE_80E1F8, StubReturn::kRts);
 }
 
+// The bends the map hero walks through a waypoint: (candidate, current node).
+constexpr uint8_t kBends[6][2] = {{0xEA, 0xEE}, {0x0C, 0x16}, {0x16, 0x0C}, {0xEE, 0xEA}, {0xBF, 0xF4}, {0xF4, 0xBF}};
+
+// The map hero's frame as the map screen leaves it, in one of four cases
+// (one seed in four each): on a waypoint ($70-$73) whose route entry names
+// ReturnEntranceNumber (or not); on one of a bend's nodes with the bend's
+// other node as the chosen neighbour; on another node; or walking. The
+// controlling pad's new presses ($0510) and held buttons ($050E) none, one
+// direction or several buttons, the remembered press and its timer ($1DF5,
+// $1DF7: 0-32) as earlier frames leave them; full brightness ($000F) and
+// both speeds zero (standing) but in the walking case; the current node's
+// neighbours in the four direction tables (cartridge data) nodes or none,
+// its open-path list ($7E:FC00 + 4 x node) naming the chosen one one seed
+// in two; the waypoints' route entries ($80:D189, cartridge data) and the
+// nodes' screen, x and y tables seeded; the second hero on the map
+// ($0D47) either way, the hero's script $46 one seed in four; the map
+// screen 0-3.
+void map_hero_frame(RoutineSweep& t) {
+    const unsigned kind = static_cast<unsigned>(t.rng_() % 4);
+    uint16_t node = static_cast<uint16_t>(1 + t.rng_() % 255);
+    uint8_t candidate = static_cast<uint8_t>(1 + t.rng_() % 255);
+    for (uint32_t i = 0; i < 16; ++i) t.fix_rom_byte(0x80D189 + i, static_cast<uint8_t>(1 + t.rng_() % 255));
+    uint16_t back = static_cast<uint16_t>(t.rng_() % 256);
+    if (kind == 0) {
+        node = static_cast<uint16_t>(0x70 + t.rng_() % 4);
+        const uint32_t entry = 0x80D189 + 4 * (node - 0x70u);
+        const unsigned which = static_cast<unsigned>(t.rng_() % 3);
+        if (which < 2) {
+            back = static_cast<uint16_t>(1 + t.rng_() % 255);
+            t.fix_rom_byte(entry + 2 * which, static_cast<uint8_t>(back));
+        }
+    } else if (kind == 1) {
+        const unsigned row = static_cast<unsigned>(t.rng_() % 6);
+        candidate = kBends[row][0];
+        node = kBends[row][1];
+    }
+    t.fix_wram_word(0x3E, node);
+    t.fix_wram_word(0x40, back);
+    t.fix_wram_word(0x02, static_cast<uint16_t>(t.rng_() % 4));
+    static constexpr uint16_t kDirections[4] = {0x0100, 0x0200, 0x0800, 0x0400};
+    auto pad = [&t]() -> uint16_t {
+        switch (t.rng_() % 3) {
+        case 0: return 0;
+        case 1: return kDirections[t.rng_() % 4];
+        default: return static_cast<uint16_t>(t.rand16() & 0xFFF0);
+        }
+    };
+    t.fix_wram_word(0x0510, pad());
+    t.fix_wram_word(0x050E, pad());
+    t.fix_wram_word(0x1DF5, pad());
+    t.fix_wram_word(0x1DF7, static_cast<uint16_t>(t.rng_() % 33));
+    const bool walking = kind == 3;
+    t.fix_wram_word(0x051A, walking && (t.rng_() & 1) ? static_cast<uint16_t>(t.rng_() % 15) : 0x000F);
+    t.fix_wram_word(0x0E89, walking ? t.rand16() : 0);
+    t.fix_wram_word(0x0EF1, walking && (t.rng_() & 1) ? t.rand16() : 0);
+    for (uint32_t k = 0; k < 4; ++k)
+        t.fix_rom_byte(0xBCF74B + 0x100 * k + (node & 0xFF),
+                       kind == 1 || t.rng_() % 4 ? candidate : static_cast<uint8_t>(0));
+    const uint32_t open = 0x7EFC00 + 4 * (node & 0xFFu);
+    for (uint32_t i = 0; i < 4; ++i) t.fix_wram_byte(open + i, static_cast<uint8_t>(t.rng_() % 256));
+    if (t.rng_() & 1) t.fix_wram_byte(open + t.rng_() % 4, candidate);
+    for (uint32_t n = 0; n < 256; ++n) {
+        t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));
+        t.fix_rom_byte(0xBCF54B + n, t.rand8());
+        t.fix_rom_byte(0xBCF64B + n, t.rand8());
+    }
+    t.fix_wram_word(0x0D47, (t.rng_() & 1) ? 0x0012 : 0);
+    t.fix_wram_word(0x1105, t.rng_() % 4 == 0 ? 0x0046 : static_cast<uint16_t>(t.rng_() % 0x46));
+}
+
 constexpr const char* kWhy =
     "D = 0, DB = $80 and the slot offset in $08AB, as the world-map pass enters it; the animation script "
     "(its table is cartridge data) and the next screen, which does not return, stubbed";
 
 const RuleFile kRules{
-    {.label = "QVR1_OWSpr10_MapQV_Main", .why = kWhy,
-     .fix = [](RoutineSweep& t, Entry& e) { map_hero(t, e, 0); }},
+    {.label = "QVR1_OWSpr10_MapQV_Main",
+     .why = "D = 0, DB = $80 and the slot offset 0 in $08AB, as the world-map pass enters it; the animation "
+            "script (its table is cartridge data) and the next screen, which does not return, stubbed; the hero's "
+            "frame as the map screen leaves it, one seed in four each on a waypoint whose route entry names the "
+            "return entrance (or not), on a bend's node with its other node as the neighbour, on another node, or "
+            "walking: the pads' presses and held buttons none, a direction or several, the remembered press and "
+            "its timer, full brightness and no speed when standing, the node's neighbours (cartridge data) and "
+            "its open-path list naming the chosen one one seed in two, the node tables seeded, the second hero "
+            "either way, the map screen 0-3",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         map_hero(t, e, 0);
+         map_hero_frame(t);
+     }},
     {.label = "QVR1_OWSpr12_MapPip_Main", .why = kWhy,
      .fix = [](RoutineSweep& t, Entry& e) { map_hero(t, e, 2); }},
     {.label = "CODE_80D418", .why = kWhy,

@@ -1,5 +1,6 @@
 // Sweep rules of bank $80: the staged palette row of scene modes 2, 5 and 6,
-// which four gameplay frame routines run near the end of their frame.
+// which four gameplay frame routines run near the end of their frame, and
+// the swaying skew tables two of them build after it.
 #include "sweep_fixers.h"
 #include "wram/shared.h"
 
@@ -35,6 +36,29 @@ void staged_palette_world(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 16; ++i) t.fix_rom_word(0xB9A2FC + 2 * i, static_cast<uint16_t>(t.rand16() & 0x7FFF));
 }
 
+// The swaying skew tables as the two frame routines that run them after the
+// staged palette row (CODE_809842, CODE_809897) reach CODE_80B891: D = 0 and
+// DB = $80, binary mode; the raster anchor (RasterAnchorX, DP $DD) none
+// ($FE00, as the level set-ups store it) one seed in four, near the screen
+// (screen x -64 to 319 from the camera x $088B, as the anchoring sprite
+// copies its x) one in two, else elsewhere in the level; the byte at DP $4C
+// the k of 0-4 the palette row leaves; the wave table ($80:8BA8, cartridge
+// data the image leaves zero) seeded.
+void skew_tables(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x80;
+    const uint16_t camera = t.rand16();
+    t.fix_wram_word(0x088B, camera);
+    const unsigned where = static_cast<unsigned>(t.rng_() % 4);
+    const uint16_t anchor = where == 0   ? 0xFE00
+                            : where == 3 ? t.rand16()
+                                         : static_cast<uint16_t>(camera - 0x40 + t.rng_() % 0x180);
+    t.fix_wram_word(0xDD, anchor);
+    t.fix_wram_byte(0x4C, static_cast<uint8_t>(t.rng_() % 5));
+    for (uint32_t i = 0; i < 64; ++i) t.fix_rom_byte(0x808BA8 + i, t.rand8());
+}
+
 const RuleFile kRules{
     {.label = "CODE_80B788",
      .why = "the frame routines' world as they reach it: D = 0, DB = $80, binary mode; SceneMode one of the "
@@ -42,6 +66,11 @@ const RuleFile kRules{
             "entrance 54, 61 or another of 0-229 and bit 9 of GameStateFlags either way; the source row at "
             "$B9:A2FC (cartridge data the image leaves zero) seeded colours",
      .fix = staged_palette_world},
+    {.label = "CODE_80B891",
+     .why = "as the two frame routines run it after the staged palette row: D = 0, DB = $80, binary mode; the "
+            "raster anchor none ($FE00) one seed in four, near the screen one in two, else elsewhere; DP $4C the "
+            "row's k 0-4; the wave table (cartridge data the image leaves zero) seeded",
+     .fix = skew_tables},
 };
 
 } // namespace

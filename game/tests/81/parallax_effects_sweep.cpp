@@ -20,11 +20,31 @@ void wide_tail_stubbed(RoutineSweep& t, Entry&) {
     if (t.GetParam().variant == 0) t.fix_stub(lbl::bank_81_CCE3, StubReturn::kRts);
 }
 
+// The parallax tables as the parallax areas' frame routine (CODE_80978C)
+// builds them: D = 0, binary mode (the line table's rounds step X and Y by
+// ADC and SBC, which in decimal mode never meet the end value); the entrance
+// one of the two with wave tables ($22, $2A) one seed in two, else another
+// of 0-229; the camera ($088B, $0895) seeded, FrameCounter at the phase 0
+// of the line counts one seed in six.
+void parallax_tables(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    t.fix_wram_word(0x3E, (t.rng_() & 1) ? ((t.rng_() & 1) ? 0x22 : 0x2A) : static_cast<uint16_t>(t.rng_() % 230));
+    t.fix_wram_word(0x088B, t.rand16());
+    const uint16_t camera_y = t.rand16();
+    t.fix_wram_word(0x0895, camera_y);
+    // The line counts' phase (FrameCounter - camera y) AND $3F: 0 (no band
+    // line) one seed in six.
+    if (t.rng_() % 6 == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(camera_y + 0x40 * (t.rng_() % 1024)));
+}
+
 const RuleFile kRules{
     {.label = "HDMA_BuildParallaxScrollTables",
-     .why = "binary mode: the line table's rounds step X and Y by ADC and SBC, which in decimal mode never "
-            "meet the end value",
-     .fix = binary_mode},
+     .why = "as the parallax areas' frame routine builds them: D = 0, binary mode (the line table's rounds step "
+            "X and Y by ADC and SBC, which in decimal mode never meet the end value); the entrance $22 or $2A "
+            "(the two with wave tables) one seed in two, else another of 0-229; the camera seeded, the line counts' "
+            "phase 0 one seed in six",
+     .fix = parallax_tables},
     {.label = "CODE_81CBE1",
      .why = "binary mode: the band entries' index steps by ADC #$0005, which in decimal mode misses $0118",
      .fix = binary_mode},

@@ -171,6 +171,31 @@ void path_turn(RoutineSweep& t, Entry& e) {
     speed_split_gap::place(t);
 }
 
+// The item-order game's checking state on the pass's frame: the report word ($13E9) an item's
+// slot (bits 0-4: an even slot 2-30, or 0 for none) with the evaluated bit 14 and the touch lock
+// bit 15 set or clear; the item's number ($1209) the progress count, another ordinary number or
+// one of the special items $80-$83 whose reactions the table at $B6:CF2D (cartridge data) names
+// (CODE_B6CF39, CODE_B6CF3A, CODE_B6CF49, CODE_B6CF52); the progress count ($1375) 0-5 and the
+// total ($145D) at most 3 more; the item's countdown ($0DED) run out or not.
+void item_check(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    const uint16_t item = t.rng_() % 6 ? static_cast<uint16_t>(2 + 2 * (t.rng_() % 15)) : uint16_t{0};
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>((t.rand16() & 0xC000) | item));
+    const uint16_t count = static_cast<uint16_t>(t.rng_() % 6);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), count);
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), static_cast<uint16_t>(count + 1 + t.rng_() % 3));
+    uint16_t number = count;
+    switch (t.rng_() % 4) {
+    case 0: number = static_cast<uint16_t>(t.rng_() % 0x80); break;
+    case 1: number = static_cast<uint16_t>(0x80 + t.rng_() % 4); break;
+    default: break;
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x1209 + item), number);
+    t.fix_wram_word(static_cast<uint16_t>(0x0DED + item), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 30));
+    const KitLabel* reactions[] = {&lbl::CODE_B6CF39, &lbl::CODE_B6CF3A, &lbl::CODE_B6CF49, &lbl::CODE_B6CF52};
+    for (uint32_t k = 0; k < 4; ++k) t.fix_rom_word(0xB6CF2Du + 2 * k, static_cast<uint16_t>(reactions[k]->addr));
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
     "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
@@ -283,7 +308,12 @@ const RuleFile kRules{
     {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
     {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6CEAE", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6CEAE",
+     .why = "as kFrame, the item-order game's checking state: the report, the item's number (in order, out of "
+            "order or special, the reaction table naming the four reactions), the progress count and total and "
+            "the item's countdown as the game's states leave them (item_check)",
+     .jsl = true,
+     .fix = item_check},
     {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
     {.label = "CODE_B69EC1", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C02", .why = kTableTurn, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1}, false, true)},

@@ -46,6 +46,43 @@ void boss_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
 }
 
+// The drop sub-machine's spawn-wave state on the boss's world as the series runs it: the hold
+// count ($1375) 0 (the step's frames done) or 1-3, the step index ($145D) 0-19 or, one seed in
+// three, -1 (the wave spawned), the wave's step table ($B6:DDD6, 20 three-byte steps, cartridge data) of y speeds or
+// spawn words (0 one step in four) and count bytes (a hold of 0-3 frames, bit 7 the reverse
+// flag), and the recorded enemy type ($1561) held by a sprite of the slots the wait scans or by
+// none.
+void spawn_wave(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t slot = e.y;
+    t.fix_wram_word(0x1375 + slot, t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(0x145D + slot, t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 20) : uint16_t{0xFFFF});
+    for (uint32_t k = 0; k < 20; ++k) {
+        t.fix_rom_word(0xB6DDD6u + 3 * k, t.rng_() % 4 ? t.rand16() : 0);
+        t.fix_rom_byte(0xB6DDD8u + 3 * k, static_cast<uint8_t>((t.rand8() & 0x80) | (t.rng_() % 4)));
+    }
+    const uint16_t type = static_cast<uint16_t>(1 + t.rng_() % 0xFF);
+    t.fix_wram_word(0x1561 + slot, type);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 2 + 2 * (t.rng_() % 26)), type);
+}
+
+// The hit handler of the current world's boss (type $70) as its states CODE_B6DB04 and
+// CODE_B6DB14 run it on the boss's world: the recovery countdown ($0EBD) 0 or 1-3 frames left,
+// the collision classes ($11A1) 0 or 7, the event word ($1595) none, a hit (1), a push (4-7) or
+// another event, with the sender ($15C9) a main slot, and the active hero's y at or below the
+// hit line (319) or above it.
+void boss_hit(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t slot = e.y;
+    t.fix_wram_word(0x0EBD + slot, t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(0x11A1 + slot, t.rng_() % 3 ? uint16_t{7} : uint16_t{0});
+    static const uint16_t kEvents[] = {0, 1, 1, 1, 4, 5, 6, 7, 2, 3};
+    t.fix_wram_word(0x1595 + slot, static_cast<uint16_t>((t.rand16() & 0xFFF8) | kEvents[t.rng_() % 10]));
+    const uint16_t hero = static_cast<uint16_t>(2 * (1 + t.rng_() % 2));
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(hero / 2));
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(0x100 + t.rng_() % 0x80));
+}
+
 constexpr const char* kState = "a boss or Bruiser state on the current sprite's slot; engine, shared states and contact tests stubbed";
 constexpr const char* kSupport = "a boss support routine on the current sprite's slot; the velocity approaches and the movement stubbed";
 
@@ -56,7 +93,17 @@ const RuleFile kRules{
     {.label = "CODE_B6DC58", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DC82", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DC92", .why = kState, .jsl = true, .fix = boss_world},
-    {.label = "CODE_B6DCFE", .why = kState, .jsl = true, .fix = boss_world},
+    {.label = "CODE_B6DB36",
+     .why = "the world boss's hit handler as its states CODE_B6DB04 and CODE_B6DB14 run it (boss_hit): the "
+            "recovery countdown near its end, the collision classes 0 or 7, no event, a hit, a push or another, "
+            "the hero above or below the hit line; engine, contact test and sound stubbed",
+     .fix = boss_hit},
+    {.label = "CODE_B6DCFE",
+     .why = "the drop's spawn-wave state on the boss's world (spawn_wave): a hold count near its end, a step "
+            "of the wave's 20 (or the wave done), the step table as the cartridge gives it and the recorded "
+            "enemy type on a slot the wait scans or none; engine, shared states and spawns stubbed",
+     .jsl = true,
+     .fix = spawn_wave},
     {.label = "CODE_B6DD90", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DDC6", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DE5A", .why = kState, .jsl = true, .fix = boss_world},

@@ -2,8 +2,8 @@
 // for real (the hit and overlap tests, the animation engine, the slot release and the window
 // tests). They run on the sprite pass's frame: D = 0, DB = $80, binary mode, a main slot in
 // X, Y and CurrentSpriteSlot with its animation script as the engine has it, and the active
-// hero one of the two heroes. With seeded slots, selectors or script pointers the callees read
-// and write the I/O area, where the two runs' open bus differs.
+// hero one of the two heroes, as the pass's type dispatch enters them: no caller gives them
+// another slot, selector or script pointer.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"

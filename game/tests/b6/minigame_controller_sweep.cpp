@@ -53,16 +53,37 @@ void failure_outcome(RoutineSweep& t, Entry& e) {
 // The success outcome on the same controller world, with the sound CPU stand-in; the replacement
 // spawn (CODE_B5804C) and the five objects (CODE_BFD27F) run init scripts the image leaves zero:
 // stubs, which their own sweeps cover.
+// The first child's item: its ItemCode ($14C5) 0-9 (5-7, the replacing codes, one seed in three),
+// and the controller's MinigameItemSwap ($0C35) with a high byte of 0, of the child's code or
+// another, as the minigame's set-up and its swaps leave them.
 void success_children(RoutineSweep& t, Entry& e) {
     success_outcome(t, e);
     controller_children(t, e);
+    const uint16_t controller = e.x;
+    // ChildLink1 a child whose item the outcome reads.
+    const uint16_t child = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), child);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + child), t.rng_() % 2 ? sweep_main_slot(t) : uint16_t{0});
+    const uint16_t code = t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 10) : static_cast<uint16_t>(5 + t.rng_() % 3);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + child), code);
+    uint16_t high = t.rand8();
+    switch (t.rng_() % 3) {
+    case 0: high = 0; break;
+    case 1: high = code; break;
+    default: break;
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x0C35 + controller), static_cast<uint16_t>((high << 8) | t.rand8()));
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFD27F, StubReturn::kRtl);
 }
 
 // The respawn lanes on a controller in a slot of either sprite pass (Y and
 // CurrentSpriteSlot), D = 0: the lanes'
-// children ChildLink2 and ChildLink3 none or a main slot, as the spawns store them; the spawns
+// children ChildLink2 and ChildLink3 none or a main slot, as the spawns store them, a live child
+// (type $0024, the lanes' sprite) or a slot since taken by another sprite; the lanes' countdowns
+// (MinigameParam $14F9, MinigameItemList $10D1) 0 (to be reloaded) or 1-3 frames left and their
+// reload MinigameRespawnDelay ($1631) 1-8, as the lanes count them; the completion child
+// ChildLink1 none or a main slot in its state 4 (done) or another of 0-5; the spawns
 // (CODE_B5804C with the script words ChildLink4 and ChildLink5, CODE_B5802F for the effect) and
 // the effect's sound request stubs, since the scripts are cartridge data the image leaves zero.
 void respawn_lanes(RoutineSweep& t, Entry& e) {
@@ -70,8 +91,22 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
     const uint16_t controller = sweep_pass_slot(t);
     e.y = controller;
     t.fix_wram_word(wram::CurrentSpriteSlot, controller);
-    for (uint16_t link : {uint16_t{0x13E9}, uint16_t{0x145D}})
-        t.fix_wram_word(static_cast<uint16_t>(link + controller), (t.rng_() % 4) ? sweep_main_slot(t) : 0);
+    uint16_t children[2];
+    int k = 0;
+    for (uint16_t link : {uint16_t{0x13E9}, uint16_t{0x145D}}) {
+        const uint16_t child = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
+        children[k++] = child;
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), child);
+        if (child) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + child), t.rng_() % 2 ? uint16_t{0x24} : t.rand16());
+    }
+    for (uint16_t countdown : {uint16_t{0x14F9}, uint16_t{0x10D1}})
+        t.fix_wram_word(static_cast<uint16_t>(countdown + controller), static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_wram_word(static_cast<uint16_t>(0x1631 + controller), static_cast<uint16_t>(1 + t.rng_() % 8));
+    // SpawnedSpriteSlot (DP $86) as the last spawn left it: one lane's child slot or another.
+    t.fix_wram_word(0x86, t.rng_() % 2 ? children[t.rng_() % 2] : sweep_main_slot(t));
+    const uint16_t done = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), done);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + done), t.rng_() % 2 ? uint16_t{4} : static_cast<uint16_t>(t.rng_() % 6));
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
@@ -80,10 +115,17 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_B6D040",
      .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
-            "slots (seeded links read the children's type words over the I/O area); the spawns and the sound "
+            "slots, live or taken, its lanes' countdowns near their end and the completion child in its states "
+            "(respawn_lanes), as the controller's set-up and the lanes leave them; the spawns and the sound "
             "request stubs (the init scripts are cartridge data the image leaves zero)",
      .jsl = true,
-     .fix = respawn_lanes},
+     .fix = respawn_lanes,
+     .unreached = {{0xB6D06D, 0xB6D070,
+                    "lane A's successful spawn: the spawn CODE_B5804C is a stub, which returns the carry the lane "
+                    "test set (a failed spawn); MinigameLanesTest.RespawnTimingOverFrames covers it"},
+                   {0xB6D0A3, 0xB6D0A6,
+                    "lane B's successful spawn: the spawn CODE_B5804C is a stub, which returns the carry the lane "
+                    "test set (a failed spawn); MinigameLanesTest.RespawnTimingOverFrames covers it"}}},
     {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6C73F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",

@@ -7,6 +7,9 @@
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
+
+void platform_gauge(RoutineSweep& t, uint16_t slot); // sprite_turns_sweep.cpp
+
 namespace {
 
 void speed_split(RoutineSweep& t) { speed_split_gap::place(t); }
@@ -34,9 +37,10 @@ const RuleFile kRules{
     {.label = "CODE_B6ACBC",
      .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
             "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
-            "for real: the split's unknown $B6:ABBE-$ABF7 in a plain form",
+            "for real: the split's unknown $B6:ABBE-$ABF7 in a plain form; the platform's fuel gauge as its "
+            "states leave it (platform_gauge)",
      .fix = [](RoutineSweep& t, Entry& e) {
-         sprite_turn(t, e);
+         platform_gauge(t, sprite_turn(t, e));
          speed_split(t);
      },
      .interpreted = kAfterTheSplit,

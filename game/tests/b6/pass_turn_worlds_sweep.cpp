@@ -7,6 +7,7 @@
 // bytes (a zero AnimScriptTable word starts a script at $BE:0000) or index the slot tables with
 // words that reach the I/O area, whose reads follow the clock.
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 #include "recomp_labels.h"
 #include "wram/hero.h"
 #include "wram/hitbox.h"
@@ -83,7 +84,20 @@ void spawn_link(RoutineSweep& t, Entry& e) {
     e.y = scripts[t.rng_() % 3];
 }
 
-void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
+// The line platform's end on the slot's turn: the entrance one of the three whose platforms start
+// a hero event when they leave ($30, $3A, $8B) in two seeds of three, and the active hero's x in
+// one of the event's stretches ($2D80-$A9AF, $AD80-$C3FF, $C520-$C5BF) or between them.
+void platform_end(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    static const uint16_t kEventEntrances[] = {0x30, 0x3A, 0x8B};
+    if (t.rng_() % 3) t.fix_wram_word(wram::EntranceNumber, kEventEntrances[t.rng_() % 3]);
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(wram::ActiveHeroSelector, selector);
+    static const uint16_t kFrom[] = {0x2D80, 0xA9B0, 0xAD80, 0xC400, 0xC520, 0xC5C0, 0x0000};
+    static const uint16_t kSpan[] = {0x7C30, 0x03D0, 0x1680, 0x0120, 0x00A0, 0x3A40, 0x2D80};
+    const uint32_t k = t.rng_() % 7;
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + 2 * selector), static_cast<uint16_t>(kFrom[k] + t.rng_() % kSpan[k]));
+}
 
 constexpr const char* kTurn =
     "a sprite routine on the sprite pass's long-call frame (sprite_turn): the slot in X, Y and DP $82 with its "
@@ -107,7 +121,11 @@ constexpr const char* kSpawnLink = "as kTurn; Y one of the init scripts its call
                                    "fixture leaves zero, which both runs read alike)";
 
 const RuleFile kRules{
-    {.label = "CODE_B6ADEB", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6ADEB",
+     .why = "as kTurn, the line platform's end: the entrance one of those with the hero event ($30, $3A, $8B) in "
+            "most seeds, the active hero's x in or between the event's stretches (platform_end)",
+     .jsl = true,
+     .fix = platform_end},
     {.label = "CODE_B6BE17", .why = kShellspit, .fix = shellspit_anim_start},
     {.label = "CODE_B6BD94", .why = kShellspit, .fix = shellspit_play},
     {.label = "CODE_B69B91", .why = kApe, .jsl = true, .fix = ape_hit},

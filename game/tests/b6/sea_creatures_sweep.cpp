@@ -49,6 +49,14 @@ void shark_world(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(0xB6A948, 0xA983);
 }
 
+// The jellyfish on the creatures' world: its state word 0 (drifting), 1 (sinking) or 2 (dying),
+// as its hit and set-up leave it.
+void jellyfish_world(RoutineSweep& t, Entry& e) {
+    services(t);
+    const uint16_t slot = sprite_slot(t, e);
+    t.fix_wram_word(wram::SpriteState + slot, static_cast<uint16_t>(t.rng_() % 3));
+}
+
 // The death-animation choice: X the slot, its type one of the three.
 void death_animation(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_slot(t, e);
@@ -75,9 +83,10 @@ const RuleFile kRules{
      .why = "X is a slot offset (seeded ones read the slot arrays on the I/O area), its type one of the three",
      .fix = death_animation},
     {.label = "CODE_B6A9AB",
-     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot one of either sprite pass, D = 0",
+     .why = "the services jump through ROM tables the image leaves empty: stubs; the slot one of either sprite pass, D = 0; "
+            "the jellyfish's state 0, 1 or 2 (drifting, sinking, dying)",
      .jsl = true,
-     .fix = creature_world},
+     .fix = jellyfish_world},
 };
 
 } // namespace

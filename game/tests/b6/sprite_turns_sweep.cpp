@@ -22,6 +22,18 @@ void slot_links(RoutineSweep& t, uint16_t slot) {
         t.fix_wram_word(static_cast<uint16_t>(link + slot), (t.rng_() % 3) ? sweep_main_slot(t) : 0);
 }
 
+// The line-guided platform's fuel gauge as its states leave it: the fuel use ($14F9) none or
+// 1-8 a step, FuelCounter ($1E1B) empty in one seed of four, the shown level ($116D) 0-5, the
+// rise delay ($1105) 0 (half the seeds) or up to $10 and the blink timer ($1139) 0 (half the
+// seeds) or up to $27, as the gauge step sets them. Also used by partial_listings_sweep.cpp.
+void platform_gauge(RoutineSweep& t, uint16_t slot) {
+    t.fix_wram_word(static_cast<uint16_t>(0x14F9 + slot), t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 8) : uint16_t{0});
+    t.fix_wram_word(0x1E1B, t.rng_() % 4 ? t.rand16() : uint16_t{0});
+    t.fix_wram_word(static_cast<uint16_t>(0x116D + slot), static_cast<uint16_t>(t.rng_() % 6));
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 0x10));
+    t.fix_wram_word(static_cast<uint16_t>(0x1139 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 0x27));
+}
+
 namespace {
 
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
@@ -157,7 +169,10 @@ const RuleFile kRules{
     {.label = "CODE_B69D6A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C62", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6DB04", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6AF9C", .why = kTurn, .fix = turn},
+    {.label = "CODE_B6AF9C",
+     .why = "as kTurn, the line platform's gauge step: the gauge's fuel use, counter, level, rise delay and blink "
+            "timer as the platform's states leave them (platform_gauge)",
+     .fix = [](RoutineSweep& t, Entry& e) { platform_gauge(t, sprite_turn(t, e)); }},
 };
 
 } // namespace

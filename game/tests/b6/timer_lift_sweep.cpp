@@ -29,6 +29,22 @@ uint16_t timer_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { timer_frame(t, e); }
 
+// The count-out state as the timer's states leave it: its blink countdown ($1375) 0 (the
+// count-out running) or 1-90, BananaCount ($057B) 0-999 (one seed in four under 2, one in four
+// 999), the accumulator ($13E9) an even count 0-98 as the count-out steps it.
+void count_out(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 90));
+    uint16_t bananas = static_cast<uint16_t>(t.rng_() % 1000);
+    switch (t.rng_() % 4) {
+    case 0: bananas = static_cast<uint16_t>(t.rng_() % 2); break;
+    case 1: bananas = 999; break;
+    default: break;
+    }
+    t.fix_wram_word(0x057B, bananas);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(2 * (t.rng_() % 50)));
+}
+
 // The lift spawner's list of ROM records: one record at $B6:FE00 whose
 // routine is an RTS at $B6:FE40, then the end marker naming it again; the
 // delay runs out or not by the seed. The window test and the freeing answer
@@ -112,7 +128,11 @@ const RuleFile kRules{
     {.label = "CODE_B6F845", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F850", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F888", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6F89B", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F89B",
+     .why = "as kFrame, the count-out state: its countdown, BananaCount 0-999 and the accumulator's even count as "
+            "the timer's states leave them (count_out)",
+     .jsl = true,
+     .fix = count_out},
     {.label = "CODE_B6F90C", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F91F", .why = kFrame, .fix = frame},
     {.label = "CODE_B6F93E", .why = kFrame, .fix = frame},

@@ -1,6 +1,11 @@
 // Sweep rules of bank $B8: the visible-element walk of the element pass and
 // its drawing body.
 #include "sweep.h"
+#include "recomp_labels.h"
+#include "wram/element_array.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace routine_sweep {
 namespace {
@@ -76,7 +81,146 @@ void element_draw(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The update body takes the items of one record that the hero's contact box
+// covers, as the walk CODE_B8B918 calls it for a record near the box: a
+// record of zero to five columns (its column words at $7E:D000 on, seeded
+// item bits), the box (dp $C5 left, $C7 top, $C9 width, $CB height, 8-40
+// pixels each) from left of the record to right of its end and from above it
+// to below its rows; the row-mask tables ($B8:BD1A bottom, $B8:BD3A top) and
+// the row-bit chain ($B8:BDDE) as the cartridge gives them (masks of the rows
+// from the edge on, the next set without its lowest bit). The item steps
+// CODE_B8BC1E and CODE_B8BC43, which spawn the item sprites, are stubs: their
+// own sweeps cover them.
+void element_update(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0xB8;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = static_cast<uint16_t>(16 * (t.rng_() % 4));
+    const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0400);
+    const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
+    const uint16_t cols = static_cast<uint16_t>(t.rng_() % 6);
+    const uint32_t r = 0xC000u + e.x;
+    t.fix_wram_word(r, x);
+    t.fix_wram_word(r + 2, y);
+    t.fix_wram_word(r + 4, static_cast<uint16_t>(2 * cols));
+    t.fix_wram_word(r + 6, static_cast<uint16_t>(8 * cols));
+    t.fix_wram_word(r + 10, static_cast<uint16_t>(0xD000 + 2 * (t.rng_() % 4)));
+    for (uint32_t k = 0; k < 16; ++k) t.fix_wram_word(0xD000 + 2 * k, t.rng_() % 4 ? t.rand16() : 0);
+    t.fix_wram_byte(0x55, 0x7E);
+    t.fix_wram_word(0xC5, static_cast<uint16_t>(x - 0x30 + t.rng_() % (0x40 + 8 * cols + 0x20)));
+    t.fix_wram_word(0xC7, static_cast<uint16_t>((t.rand16() & 0xC000) | ((y - 0x30 + t.rng_() % 0xA0) & 0x3FFF)));
+    t.fix_wram_word(0xC9, static_cast<uint16_t>(8 + t.rng_() % 33));
+    t.fix_wram_word(0xCB, static_cast<uint16_t>(8 + t.rng_() % 33));
+    for (uint32_t k = 0; k < 16; ++k) {
+        t.fix_rom_word(0xB8BD1Au + 2 * k, static_cast<uint16_t>(0xFFFFu >> (15 - k)));
+        t.fix_rom_word(0xB8BD3Au + 2 * k, static_cast<uint16_t>(0xFFFFu << k));
+    }
+    for (uint32_t s = 0; s < 256; ++s) t.fix_rom_byte(0xB8BDDE + s, static_cast<uint8_t>(s & (s - 1)));
+    t.fix_stub(lbl::CODE_B8BC1E, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_B8BC43, StubReturn::kRts);
+}
+
+// The element array as the level start's build (CODE_B8B580) leaves it: 2-4
+// strips, left to right, of 1-3 records each whose y does not fall within a
+// strip (a smaller y starts the next one), and the links of the build: a
+// strip start's PrevStripLink the previous start ($FFFF in strip 0) and its
+// NextStripLink the next start (the terminator for the last strip); any
+// other record's PrevStripLink the last record of the previous strip at or
+// above its y (else that strip's start) and its NextStripLink the first
+// record of the next strip whose y + 359 passes the record before it (else
+// that strip's last record); the terminator ($FFFF, its PrevStripLink the
+// last strip's start) after them. Returns the number of records.
+uint16_t built_array(RoutineSweep& t) {
+    namespace ea = element_array;
+    struct Rec { uint16_t x, y; int strip; };
+    std::vector<Rec> recs;
+    std::vector<int> starts;
+    const int strips = 2 + static_cast<int>(t.rng_() % 3);
+    uint16_t x = static_cast<uint16_t>(8 * (t.rng_() % 0x40));
+    for (int s = 0; s < strips; ++s) {
+        starts.push_back(static_cast<int>(recs.size()));
+        const int n = 1 + static_cast<int>(t.rng_() % 3);
+        const uint16_t last = recs.empty() ? 0x4000 : recs.back().y;
+        uint16_t y = static_cast<uint16_t>(8 * (t.rng_() % 0x20));
+        if (!recs.empty() && y >= last) y = static_cast<uint16_t>(last > 8 ? last - 8 * (1 + t.rng_() % (last / 8)) : 0);
+        if (!recs.empty() && y >= last) y = 0;
+        for (int k = 0; k < n; ++k) {
+            recs.push_back({x, y, s});
+            y = static_cast<uint16_t>(y + 8 * (t.rng_() % 0x18));
+        }
+        x = static_cast<uint16_t>(x + 8 * (2 + t.rng_() % 0x30));
+    }
+    // A start whose y is not below its predecessor's would join its strip.
+    for (size_t i = 1; i < recs.size(); ++i)
+        if (recs[i].strip != recs[i - 1].strip && recs[i].y >= recs[i - 1].y) recs[i].y = 0;
+    const uint16_t n = static_cast<uint16_t>(recs.size());
+    auto off = [](int i) { return static_cast<uint16_t>(16 * i); };
+    auto strip_end = [&](int s) { return s + 1 < strips ? starts[s + 1] : static_cast<int>(n); };
+    for (int i = 0; i < n; ++i) {
+        const Rec& r = recs[i];
+        const uint32_t a = ea::kBase + off(i);
+        t.fix_wram_word(a + ea::kPosX, r.x);
+        t.fix_wram_word(a + ea::kPosY, r.y);
+        const uint16_t cols = static_cast<uint16_t>(1 + t.rng_() % 4);
+        t.fix_wram_word(a + ea::kColumnBytes, static_cast<uint16_t>(2 * cols));
+        t.fix_wram_word(a + ea::kWidth, static_cast<uint16_t>(8 * cols));
+        t.fix_wram_word(a + ea::kGroupBits, static_cast<uint16_t>(1 + t.rng_() % 2));
+        t.fix_wram_word(a + ea::kColumnWordsAddr, static_cast<uint16_t>(0xD000 + 8 * i));
+        uint16_t prev, next;
+        if (i == starts[r.strip]) {
+            prev = r.strip == 0 ? ea::kNoPrevStrip : off(starts[r.strip - 1]);
+            next = off(strip_end(r.strip));
+        } else {
+            prev = r.strip == 0 ? ea::kNoPrevStrip : off(starts[r.strip - 1]);
+            if (r.strip > 0)
+                for (int j = starts[r.strip - 1]; j < starts[r.strip]; ++j)
+                    if (recs[j].y <= r.y) prev = off(j);
+            if (r.strip + 1 < strips) {
+                next = off(strip_end(r.strip + 1) - 1);
+                for (int j = starts[r.strip + 1]; j < strip_end(r.strip + 1); ++j)
+                    if (static_cast<uint16_t>(recs[j].y + ea::kNextLinkReach) > recs[i - 1].y) {
+                        next = off(j);
+                        break;
+                    }
+            } else {
+                next = off(n);
+            }
+        }
+        t.fix_wram_word(a + ea::kPrevStripLink, prev);
+        t.fix_wram_word(a + ea::kNextStripLink, next);
+    }
+    const uint32_t end = ea::kBase + off(n);
+    t.fix_wram_word(end + ea::kPosX, ea::kTerminatorPosX);
+    t.fix_wram_word(end + ea::kPosY, 0);
+    t.fix_wram_word(end + ea::kColumnWordsAddr, 0);
+    t.fix_wram_word(end + ea::kPrevStripLink, off(starts.back()));
+    t.fix_wram_word(end + ea::kNextStripLink, 0);
+    return n;
+}
+
+// The window test as the element pass runs it each frame: the built array,
+// the window words (dp $BE, $C0) of a view over it, the cursor on any record
+// (the terminator among them), as the last frames' steps leave it.
+void element_window(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const uint16_t n = built_array(t);
+    t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(t.rng_() % 0x0500));
+    t.fix_wram_word(wram::ElementWindowY, static_cast<uint16_t>(t.rng_() % 0x0200));
+    t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * (t.rng_() % (n + 1))));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B8B7CF",
+     .why = "the element pass runs it each frame over the array the level start builds: 2-4 strips of 1-3 "
+            "records with the build's links and its terminator, a view over them and the cursor on any record "
+            "(element_window); a seeded array has no links that lead on",
+     .fix = element_window},
+    {.label = "CODE_B8BB2E",
+     .why = "the walk CODE_B8B918 runs it for a record near the hero's contact box: a record of zero to five "
+            "columns and a box of 8-40 pixels around and across it, the row-mask and row-bit tables as the "
+            "cartridge gives them (element_update); the item steps, which spawn sprites, are stubs",
+     .fix = element_update},
     {.label = "CODE_B8B9B5",
      .why = "the drawing body needs a record near the view and the row tables of bank $B8, which the listing "
             "image does not hold: a small world of them",

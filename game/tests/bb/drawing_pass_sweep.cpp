@@ -1,12 +1,12 @@
 // Sweep rules of bank $BB: the per-frame drawing pass and the sprite-frame
 // drawers. The pass's 26 positions of the draw-order table name the slots it
-// reads and writes: a seeded entry sends those accesses onto the I/O area,
-// where the two runs' open bus differs, so the fixer keeps them slot offsets
-// as the sorting leaves them. The drawers read a frame definition through the
+// reads and writes: the sorting (CODE_B88344) leaves them slot offsets, so
+// the fixer keeps them so (a seeded entry is no slot of the game's). The drawers read a frame definition through the
 // long pointer DP $5A and the high table through DP $6E/$6F, which the pass
 // sets up.
 #include "sweep_fixers.h" // draw_order, slot_frames
 #include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 namespace routine_sweep {
 namespace {
@@ -15,13 +15,15 @@ namespace {
 // $7E:2000 (counts of at most 15 per group, seeded pieces and header bytes)
 // pointed at by DP $5A-$5C and DP $5E-$60, its header also in DP $50-$57 (the
 // entries past the header stubs read it there) and Y the first piece (5 or
-// 8); DP $6F = $04, the high table's page; OamWritePointer an entry of the
-// first half of OamShadowBuffer, so every group fits. A seeded pointer or
-// count sends the stores past the buffer (the I/O area, whose open bus the
-// two runs answer differently), and an out-of-room exit returns through the
-// pass's long return address, which a sweep caller does not push. The pass
-// runs in binary mode: in decimal mode the room tests' sums (ADC of a count
-// to the entry index) carry out and take the out-of-room exit.
+// 8); DP $6F = $04, the high table's page; the sprite's screen position DP
+// $90/$92 one the pass lets through its window (x from -$BF, y from -$80,
+// after the flip's shift); OamWritePointer any entry of OamShadowBuffer. The
+// pass calls the drawer by JSR from its own frame: the long return address
+// of the pass's caller lies above the drawer's, and an out-of-room exit
+// (the drawer pulls its own return and jumps to the pass's end CODE_BBAA37)
+// returns through it, here to the harness's wait. The pass runs in binary
+// mode: in decimal mode the room tests' sums (ADC of a count to the entry
+// index) carry out and take the out-of-room exit.
 void frame_world(RoutineSweep& t, Entry& e) {
     constexpr uint16_t kDef = 0x2000;
     e.d = 0;
@@ -40,15 +42,51 @@ void frame_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x5E, kDef + 1);
     t.fix_wram_word(0x60, 0x007E);
     t.fix_wram_byte(0x6F, 0x04);
-    t.fix_wram_word(wram::OamWritePointer, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 64)));
+    t.fix_wram_word(0x90, static_cast<uint16_t>(-0xBF + static_cast<int>(t.rng_() % 0x170)));
+    t.fix_wram_word(0x92, static_cast<uint16_t>(-0x80 + static_cast<int>(t.rng_() % 0x130)));
+    t.fix_wram_word(wram::OamWritePointer, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
     e.y = t.rng_() % 2 ? 8 : 5;
+    // The pass's caller's long return address: the harness's wait.
+    const uint32_t ret = routine_test::caller_address(0xBBAAFE) + 2;
+    t.fix_wram_byte(e.s, static_cast<uint8_t>(ret >> 16));
+    t.fix_wram_byte(static_cast<uint16_t>(e.s - 1), static_cast<uint8_t>(ret >> 8));
+    t.fix_wram_byte(static_cast<uint16_t>(e.s - 2), static_cast<uint8_t>(ret));
+    e.s = static_cast<uint16_t>(e.s - 3);
+}
+
+// The slots' places as the level keeps them: most sprites of the draw order
+// near the camera, where the pass's window (a screen y from -$90 to $9F and
+// an x from -$30 to $12F, before the pass's shift) lets them through, some
+// beyond it. A seeded place lies outside the window but for one in 250.
+// OamWritePointer as the HUD and the earlier drawers leave it: any entry of
+// the buffer, or in one seed of eight the buffer's end, where the pass stops
+// at the next position.
+void slot_places(RoutineSweep& t) {
+    const uint16_t cam_x = t.rand16(), cam_y = t.rand16();
+    t.fix_wram_word(wram::sprite_slots::CameraX, cam_x);
+    t.fix_wram_word(wram::sprite_slots::CameraY, cam_y);
+    const uint16_t dp4a = t.rand16(), shake = t.rand16(); // DP $4A and $0887, the pass's other y terms
+    t.fix_wram_word(0x4A, dp4a);
+    t.fix_wram_word(0x0887, shake);
+    const uint16_t base = static_cast<uint16_t>(dp4a - 0x80 - cam_y + shake);
+    for (uint16_t slot = 0; slot < 0x34; slot += 2) {
+        const int sx = -0x50 + static_cast<int>(t.rng_() % 0x1C0);
+        const int sy = -0xB0 + static_cast<int>(t.rng_() % 0x170);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(cam_x + sx));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(base - sy));
+        // One slot in eight shows one of the wide frames $2670-$26C8, which the pass tests in its
+        // wider window.
+        if (t.rng_() % 8 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(0x2670 + 4 * (t.rng_() % 23)));
+    }
+    t.fix_wram_word(wram::OamWritePointer,
+                    t.rng_() % 8 ? static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)) : uint16_t{0x0400});
 }
 
 constexpr const char* kDrawerWhy =
     "a frame drawer or header stub as the drawing pass enters it (frame_world): binary mode, D = 0, DB = $BB, "
     "a frame definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP "
-    "$50-$57, DP $6F = $04 and OamWritePointer in the first half of the buffer, so that no group runs out of "
-    "room";
+    "$50-$57, DP $6F = $04, a screen position the pass's window lets through, OamWritePointer any entry of the "
+    "buffer and the pass's caller's long return above the drawer's, through which an out-of-room exit returns";
 
 const RuleFile kRules{
     {.label = "CODE_BBA849",
@@ -56,10 +94,12 @@ const RuleFile kRules{
             "slots' frame words none or frames whose frame-table entry lies in bank $BB, the upload queue's fill "
             "offset on its 8-byte grid and its limit DP $3C one the frame code sets, as the animation scripts and "
             "the drawers leave them (slot_frames: a seeded frame word reads its entry over the I/O area of bank "
-            "$BC, a seeded offset queues words onto the I/O registers)",
+            "$BC, a seeded offset queues words onto the I/O registers); the slots' places mostly within the pass's "
+            "window around the camera and OamWritePointer any entry or the buffer's end (slot_places)",
      .fix = [](RoutineSweep& t, Entry& e) {
          draw_order(t, e);
          slot_frames(t);
+         slot_places(t);
      }},
     {.label = "CODE_BBAAC4", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAADF", .why = kDrawerWhy, .fix = frame_world},

@@ -1,8 +1,9 @@
 // Sweep rules of bank $BB: the hitbox entries and the overlap searches. The
 // walks step their cursor ($88) down by 2 to slot 2 and test the slot arrays
-// at it: a cursor or hero slot that is odd or beyond the slots walks through
-// the bus (the I/O area among it, where the two runs' open bus differs) and
-// never meets its end, so the fixers keep them as the game has them.
+// at it: the searches start the cursor at an even slot offset and the hero
+// selector names a hero's slot, so the fixers keep them as the game has them
+// (an odd cursor or one beyond the slots is no state a caller gives, and its
+// walk never meets its end).
 #include "sweep_fixers.h"
 
 namespace routine_sweep {

@@ -12,12 +12,21 @@ namespace {
 namespace ma = wram::map_anim;
 
 // An overworld slot offset (0 to $32) in X, D = 0, binary mode and the data
-// bank the dispatch gives the commands. A seeded X puts the slot words on the
-// I/O area, where the two runs' open bus differs.
+// bank the dispatch gives the commands: the interpreter CODE_BCEF9A runs a
+// command for the slot the world-map sprite pass hands it in X.
+// The overworld slots as the map screen keeps them: each slot's place on the
+// map screen (x 0-255, y 0-223), its type none (a free slot, one in four) or
+// seeded, its requested script an even selector of the table's 0-$3E.
 uint16_t map_slot(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0xBC;
     e.flags &= static_cast<uint8_t>(~0x08);
+    for (uint16_t slot = 0; slot < 0x34; slot += 2) {
+        t.fix_wram_word(static_cast<uint16_t>(ma::PosX + slot), static_cast<uint16_t>(t.rng_() % 0x100));
+        t.fix_wram_word(static_cast<uint16_t>(ma::PosY + slot), static_cast<uint16_t>(t.rng_() % 0xE0));
+        if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(ma::Type + slot), 0);
+        t.fix_wram_word(static_cast<uint16_t>(ma::RequestedScript + slot), static_cast<uint16_t>(2 * (t.rng_() % 32)));
+    }
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 26));
     return e.x;
 }
@@ -98,9 +107,42 @@ void map_dispatch(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(ma::CommandAddress, kCommands[t.rng_() % 37]);
 }
 
+// One path piece as the path drawer CODE_BCF12C draws it: D = 0, DB = $BC,
+// binary mode; X and Y two locations 0-255, whose map-screen bytes ($BC:F44B,
+// cartridge data) are alike but for one piece in four (a page apart), whose x
+// and y bytes ($BC:F54B, $BC:F64B) are seeded; the pair in DP $5A/$56 recorded
+// among the four newly opened paths ($7E:FBFC near, $7E:FC00 far) in half the
+// seeds, A its start delay 0-31 and FrameCounter seeded; OamWritePointer any
+// entry of the buffer.
+void path_piece(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0xBC;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    e.x = t.rand8();
+    e.y = t.rand8();
+    const uint8_t page = t.rand8();
+    t.fix_rom_byte(0xBCF44Bu + e.x, page);
+    t.fix_rom_byte(0xBCF44Bu + e.y, t.rng_() % 4 ? page : static_cast<uint8_t>(page + (t.rng_() % 2 ? 1 : 0xFF)));
+    for (uint16_t loc : {e.x, e.y}) {
+        t.fix_rom_byte(0xBCF54Bu + loc, t.rand8());
+        t.fix_rom_byte(0xBCF64Bu + loc, t.rand8());
+    }
+    const uint16_t near = t.rand8(), far = t.rand8();
+    t.fix_wram_word(ma::PathNear, near);
+    t.fix_wram_word(ma::PathFar, far);
+    const uint32_t k = t.rng_() % 4;
+    if (t.rng_() % 2) {
+        t.fix_wram_byte(ma::NewPathNear + k, static_cast<uint8_t>(near));
+        t.fix_wram_byte(ma::NewPathNear + 4 + k, static_cast<uint8_t>(far));
+    }
+    e.a = static_cast<uint16_t>(t.rng_() % 32);
+    t.fix_wram_word(0x8E, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
+}
+
 constexpr const char* kSlotWhy =
-    "a command on an overworld slot (X 0-$32, D = 0, DB $BC): seeded X puts the slot words on the I/O area, "
-    "where the two runs' open bus differs";
+    "a command on an overworld slot (X 0-$32, D = 0, DB $BC), as the animation interpreter CODE_BCEF9A's "
+    "dispatch CODE_BCF0A9 runs it for the slot the world-map sprite pass gives; the slots on the map screen, "
+    "some free, their script selectors even (map_slot)";
 constexpr const char* kSoundWhy =
     "a command that requests a sound on an overworld slot: X 0-$32, D = 0, and the sound CPU stand-in "
     "(SoundPortToggle $AA, DB $80, the stand-in echoing)";
@@ -162,6 +204,11 @@ const RuleFile kRules{
      .why = "the dispatch jumps through DP $7C: one of the 37 commands there, on an overworld slot, with the "
             "sound CPU stand-in for the sound commands",
      .fix = map_dispatch},
+    {.label = "CODE_BCF206",
+     .why = "one path piece as the path drawer CODE_BCF12C draws it (path_piece): two locations whose "
+            "map-screen, x and y bytes the cartridge gives, the pair recorded as newly opened or not with its "
+            "start delay, OamWritePointer in the buffer",
+     .fix = path_piece},
     {.label = "CODE_BCF12C",
      .why = "the path lists (table $BC:F32A) and the open-path bytes are cartridge data and map state: lists "
             "that end, nodes whose records the test fills",

@@ -26,17 +26,57 @@ const RuleFile kRules{
      .why = "the sound-effect request Sound_QueueSFX_Far waits on the sound CPU: stubbed (RTL)",
      .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl); }},
     {.label = "CODE_BCB4A6",
-     .why = "the game-flow sequence as it runs: step table $80:81E3 and a step index 0-3, since Start's road "
-            "fetches the next step word at $00:table + 2 x index; seeded words read it from the I/O area, where "
-            "the two runs' open bus differs",
+     .why = "the game-flow sequence as it runs: one of the three step tables its starts give ($80:81E3 "
+            "from CODE_80806F, $80:81E5 from CODE_80822E and Level_HandleExit, $80:81E9 from this routine's own "
+            "restart) and a step index 0-3 within it, since Start's road fetches the next step word at "
+            "$00:table + 2 x index; pad 1's held and new words as a player gives them",
      .fix =
          [](RoutineSweep& t, Entry&) {
-             t.fix_wram_word(wram::SequenceStepTable, 0x81E3);
+             static const uint16_t kTables[] = {0x81E3, 0x81E5, 0x81E9};
+             t.fix_wram_word(wram::SequenceStepTable, kTables[t.rng_() % 3]);
              t.fix_wram_word(wram::SequenceStepIndex, static_cast<uint16_t>(t.rng_() % 4));
+             // Pad 1 as the player holds it: in half the frames neither B nor X held (the moves by
+             // the direction pad), Start newly pressed in one of four.
+             uint16_t held = t.rand16();
+             if (t.rng_() % 2) held = static_cast<uint16_t>(held & ~0x8040);
+             t.fix_wram_word(0x0500, held);
+             t.fix_wram_word(0x0504, static_cast<uint16_t>((t.rand16() & ~0x1000) | (t.rng_() % 4 ? 0 : 0x1000)));
          }},
     {.label = "CODE_BCB76F",
-     .why = "X a direct-page offset of a position pair (0-$FE); seeded X reads the I/O area, where the two runs' open bus differs",
-     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 128)); }},
+     .why = "as its only caller CODE_BCB6E4 calls it: D = 0, X one of the four position pairs DP $54-$5A, A one "
+            "of the corner attributes $3000, $7000, $B000, $F000 and Y an entry of the OAM shadow buffer "
+            "(OamWritePointer)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         static const uint16_t kCorners[] = {0x3000, 0x7000, 0xB000, 0xF000};
+         const uint32_t k = t.rng_() % 4;
+         e.d = 0;
+         e.x = static_cast<uint16_t>(0x54 + 2 * k);
+         e.a = kCorners[k];
+         e.y = static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128));
+     }},
+};
+
+// A vertical-span record as the span tools keep them (three words: x, upper and lower line, in
+// the camera's coordinates) at X in low WRAM, D = 0, near the camera: its screen x from -64 to
+// 319 and its lines from -32 to 255, so that each marker falls on the screen or off either edge;
+// OamWritePointer an entry of the buffer.
+void span_record(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t cam_x = t.rand16(), cam_y = t.rand16();
+    t.fix_wram_word(0x088B, cam_x);
+    t.fix_wram_word(0x0895, cam_y);
+    e.x = 0x1F00;
+    t.fix_wram_word(0x1F00, static_cast<uint16_t>(cam_x - 0x40 + t.rng_() % 0x180));
+    t.fix_wram_word(0x1F02, static_cast<uint16_t>(cam_y - 0x20 + t.rng_() % 0x120));
+    t.fix_wram_word(0x1F04, static_cast<uint16_t>(cam_y - 0x20 + t.rng_() % 0x120));
+    t.fix_wram_word(0x8E, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
+}
+
+const RuleFile kSpanRules{
+    {.label = "CODE_BCB321",
+     .why = "a vertical-span record near the camera at X, as the span tools pass them (span_record): the markers "
+            "on the screen or off its edges; OamWritePointer in the buffer",
+     .fix = span_record},
 };
 
 // ---- The pick walks' bound as a mend (both sides) --------------------------------

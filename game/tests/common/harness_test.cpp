@@ -350,13 +350,15 @@ TEST_F(HarnessTest, ATranslatedRunThatReadsOpenBusWhereTheInterpretedDoesNotFail
                             "the translated run did not do what the interpreted run did: it read $81:22F1");
 }
 
-// The one seed the sweep skips by `clock read` is shown parting here for no
-// fault: the same DMA (channel 0, 32 bytes from the fixed address $80:4212,
+// A DMA of a register that follows the clock parts two runs for no fault:
+// the same DMA (channel 0, 32 bytes from the fixed address $80:4212,
 // HVBJOY, to VRAM) started by interpreted bytes and by native code as a
 // translated routine starts it. The console moves the beam on at every
 // HVBJOY read of translated code (its polling loops would otherwise never
 // see it move), so the native DMA's later bytes carry the H-blank bit,
-// where the interpreted one's do not.
+// where the interpreted one's do not. Given the interpreted run's bytes
+// (replay_clock_reads, as the sweep gives every run of a seed its
+// reference's), the native DMA copies the same.
 int hvbjoy_dma_natively(RecompCpu* cpu) {
     const uint8_t writes[][2] = {{0x00, 0x08}, {0x01, 0x18}, {0x02, 0x12}, {0x03, 0x42},
                                  {0x04, 0x80}, {0x05, 0x20}, {0x06, 0x00}};
@@ -385,6 +387,106 @@ TEST_F(HarnessTest, ADmaOfHvbjoyFromTranslatedCodeCopiesOtherBytesThanFromTheInt
     EXPECT_EQ(h_blank_interpreted, 0);
     EXPECT_GT(h_blank_native, 0) << "the native DMA's HVBJOY bytes carry the H-blank bit";
     EXPECT_NE(interpreted.vram, native.vram);
+    ASSERT_EQ(interpreted.clock_reads.size(), 32u);
+    EXPECT_EQ(interpreted.clock_reads[0], (routine_test::ClockRead{0x804212, true, interpreted.clock_reads[0].value}));
+    replay_clock_reads(&interpreted);
+    const Outcome replayed = run_direct(hvbjoy_dma_natively, kScratch, entry);
+    expect_same_clock_reads(interpreted, replayed, "the native run");
+    EXPECT_EQ(interpreted.vram, replayed.vram);
+}
+
+// A CPU's reads of registers that follow the clock part two runs for no
+// fault, and agree when the second run is given the first one's bytes:
+// sixteen reads of HVBJOY (the console moves the beam on at every read of
+// translated code, the interpreter by its own clock), and the H counter
+// latched through $2137 at the run's clock, read through $213C twice (low
+// byte, then the high bit; native code here charges no cycles, so it
+// latches another position). Interpreted bytes and native code that does
+// what a translated routine would: each stores the bytes it read at $0000
+// on. With the reference's bytes, a store to the wrong place still fails,
+// and so does a run whose reads are not the reference's.
+constexpr uint8_t kHvbjoyLoop[] = {0xA2, 0x00, 0xAD, 0x12, 0x42, 0x95, 0x00, 0xE8,
+                                   0xE0, 0x10, 0xD0, 0xF6, 0x60}; // LDX #0; LDA $4212; STA $00,X; INX; CPX #16; BNE; RTS
+constexpr uint8_t kCounterLatch[] = {0xAD, 0x37, 0x21, 0xAD, 0x3C, 0x21, 0x85, 0x00,
+                                     0xAD, 0x3C, 0x21, 0x85, 0x01, 0x60}; // LDA $2137; LDA $213C; STA $00; LDA $213C; STA $01; RTS
+
+// The natives' choices: the register read, how many reads, and where the
+// first byte goes.
+struct NativeReads {
+    uint16_t reg = 0x4212;
+    int count = 16;
+    uint16_t first = 0x0000;
+    bool latch = false;
+};
+NativeReads g_native;
+
+int clock_reads_natively(RecompCpu* cpu) {
+    if (g_native.latch) bus_read8(cpu, 0x80, 0x2137);
+    for (int k = 0; k < g_native.count; ++k)
+        bus_write8(cpu, 0x00, static_cast<uint16_t>(g_native.first + k), bus_read8(cpu, 0x80, g_native.reg));
+    cpu->s = static_cast<uint16_t>(cpu->s + 2); // the caller's return address, as RTS takes it
+    return 0;
+}
+
+TEST_F(HarnessTest, ACpuReadOfAClockFollowingRegisterPartsRunsWithoutReplayAndAgreesWithIt) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        NativeReads native;
+        size_t reads; // the clock-following reads of the interpreted run
+    } cases[] = {
+        {"LDA $4212, sixteen times", {std::begin(kHvbjoyLoop), std::end(kHvbjoyLoop)}, {0x4212, 16, 0, false}, 16},
+        {"LDA $2137, then LDA $213C twice", {std::begin(kCounterLatch), std::end(kCounterLatch)},
+         {0x213C, 2, 0, true}, 2},
+    };
+    Entry entry;
+    entry.m8 = true;
+    entry.x8 = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rom(kScratch.addr, c.bytes);
+        g_native = c.native;
+        replay_clock_reads(nullptr);
+        const Outcome interpreted = run_interpreted(kScratch, entry);
+        ASSERT_EQ(interpreted.clock_reads.size(), c.reads);
+        EXPECT_EQ(interpreted.clock_reads[0].addr, 0x800000u | c.native.reg);
+        EXPECT_FALSE(interpreted.clock_reads[0].dma);
+        const Outcome apart = run_direct(clock_reads_natively, kScratch, entry);
+        expect_same_clock_reads(interpreted, apart, "the native run");
+        EXPECT_NE(std::vector<uint8_t>(interpreted.wram.begin(), interpreted.wram.begin() + 16),
+                  std::vector<uint8_t>(apart.wram.begin(), apart.wram.begin() + 16))
+            << "without replay the runs read other bytes";
+        // The memories, I/O writes and calls compared; the registers are
+        // the interpreted run's (the native code does not keep them).
+        auto natively = [&]() {
+            Outcome o = run_direct(clock_reads_natively, kScratch, entry);
+            o.cpu = interpreted.cpu;
+            return o;
+        };
+        replay_clock_reads(&interpreted);
+        const Outcome replayed = natively();
+        expect_same_clock_reads(interpreted, replayed, "the native run");
+        expect_same_state(interpreted, replayed, "the native run, given the interpreted run's bytes", false);
+        EXPECT_EQ(replayed.clock_reads, interpreted.clock_reads);
+
+        // Given the same bytes, a wrong store fails, and so do other reads.
+        g_native.first = 1;
+        const Outcome wrong_store = natively();
+        EXPECT_NONFATAL_FAILURE(expect_same_state(interpreted, wrong_store, "a wrong store", false),
+                                "first WRAM difference at $");
+        g_native = c.native;
+        g_native.reg = 0x4211;
+        const Outcome other = run_direct(clock_reads_natively, kScratch, entry);
+        EXPECT_NONFATAL_FAILURE(expect_same_clock_reads(interpreted, other, "the native run"),
+                                "the native run: its clock-following read 0 is of $80:4211, where the reference's "
+                                "read 0 is of $80:" + std::string(c.native.reg == 0x4212 ? "4212" : "213C"));
+        g_native = c.native;
+        g_native.count = c.native.count - 1;
+        const Outcome fewer = run_direct(clock_reads_natively, kScratch, entry);
+        EXPECT_NONFATAL_FAILURE(expect_same_clock_reads(interpreted, fewer, "the native run"),
+                                "the native run made " + std::to_string(c.reads - 1) +
+                                    " clock-following reads, where the reference made " + std::to_string(c.reads));
+    }
 }
 
 TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {

@@ -104,15 +104,13 @@ const std::vector<RegisteredRule>& rules();
 // Why a seed is skipped, from its interpreted run (the reference): the run
 // ran code that nothing holds (Outcome::strays), or the step or clock cap
 // ended it. kNone: compared. A reference that reads an address nothing
-// answers or has a DMA copy a register that follows the clock is compared
-// like any other; kClockRead is a seed of the latter kind whose translated
-// run then ends otherwise (the sweep tells it after the comparison, not
-// skip_reason): a DMA that translated code starts copies HVBJOY with the
-// beam moved on at every byte (console_read_status), the interpreter's not.
-enum class Skip { kNone, kUnheldCode, kCap, kClockRead };
-constexpr int kSkipReasons = 3; // kUnheldCode .. kClockRead
+// answers or reads a register that follows the clock is compared like any
+// other: the other runs of the seed are given the reference's bytes of the
+// latter (RoutineTest::replay_clock_reads).
+enum class Skip { kNone, kUnheldCode, kCap };
+constexpr int kSkipReasons = 2; // kUnheldCode .. kCap
 Skip skip_reason(const Outcome& reference);
-// "unheld code", "cap", "clock read" (the words of the sweep's line).
+// "unheld code", "cap" (the words of the sweep's line).
 const char* skip_name(Skip why);
 // A compared run (translated, resumed or direct) that ran unheld code, read
 // open bus or had a DMA copy a clock-following register where its reference
@@ -147,6 +145,11 @@ public:
     std::vector<KitLabel> stub_labels_;
     std::vector<StubReturn> stub_returns_;
     std::mt19937_64 rng_;
+    // The running seed's index (from QVR1_SWEEP_SEED_BASE on), set before the
+    // rule's fix runs: a rule picks the caller's case by it (the scene mode
+    // by seed_index mod the number of modes), so that each case is met
+    // within the seeds of bases 0-50.
+    int seed_index = 0;
 
     uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
     uint8_t rand8() { return static_cast<uint8_t>(rng_()); }

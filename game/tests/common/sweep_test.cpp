@@ -283,7 +283,6 @@ const char* skip_name(Skip why) {
     switch (why) {
     case Skip::kUnheldCode: return "unheld code";
     case Skip::kCap: return "cap";
-    case Skip::kClockRead: return "clock read";
     case Skip::kNone: break;
     }
     return "compared";
@@ -440,16 +439,16 @@ const Rule::Unreached* named_unreached(const Rule* rule, uint32_t block) {
 
 // The reach line: of the blocks the sweep tracks for the variant (its own
 // listed instructions, split at the listing's block starts; a block of
-// nothing but a wait or of bytes the harness's caller stands over is not
-// tracked), those the interpreted runs of the compared seeds reached, those
+// bytes the harness's caller stands over is not tracked, nor are the
+// listings the file copies), those the interpreted runs of the compared seeds reached, those
 // of the others the rule names as unreached (printed with their reason),
 // and the rest, listed. A block the rule names that a seed reached is
 // printed as well: the rule's words no longer hold for it.
 void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule, const std::set<uint32_t>& tracked,
                  const std::set<uint32_t>& reached) {
-    int blocks = 0, hit = 0, untracked = 0;
-    bool only_waits = true;
+    int blocks = 0, hit = 0;
     std::vector<uint32_t> left, reached_named;
+    std::set<uint32_t> own_starts;
     std::map<const Rule::Unreached*, std::vector<uint32_t>> named;
     for (const auto& [block, code] : own_blocks(own, c.addr)) {
         bool any = false, reach = false;
@@ -457,13 +456,8 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
             any |= tracked.count(a) != 0;
             reach |= reached.count(a) != 0;
         }
-        if (!any) {
-            ++untracked;
-            for (const Instruction& i : own.instructions)
-                if (i.own && std::find(code.begin(), code.end(), i.addr24 & 0xFFFFFF) != code.end())
-                    only_waits &= i.bytes[0] == 0xCB;
-            continue;
-        }
+        own_starts.insert(listing::canonical(block));
+        if (!any) continue; // under the harness's caller
         ++blocks;
         const Rule::Unreached* u = named_unreached(rule, block);
         if (reach) {
@@ -477,23 +471,21 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
     }
     int k = 0;
     for (const auto& [u, list] : named) k += static_cast<int>(list.size());
-    std::string why;
-    if (blocks == 0) {
-        char b[160];
-        const bool copy = std::none_of(own.instructions.begin(), own.instructions.end(),
-                                       [](const Instruction& i) { return i.own; });
-        if (copy)
-            std::snprintf(b, sizeof b, " (no block of its own: its listing is %s's, shown in another bank)",
-                          own.copied_from.c_str());
-        else if (untracked > 0 && only_waits)
-            std::snprintf(b, sizeof b, " (its blocks hold only a wait, which the idle loop after it runs again "
-                                       "interpreted)");
-        else
-            std::snprintf(b, sizeof b, " (its bytes lie under the harness's caller)");
-        why = b;
-    }
+    // The body's blocks of the listings the file copies (another label's
+    // bytes shown in another bank) are that label's to reach.
+    int copied = 0;
+    for (uint32_t b : own.block_starts) copied += !own_starts.count(b);
+    char why[160] = "";
+    if (blocks == 0 && copied > 0)
+        std::snprintf(why, sizeof why, " (no block of its own: its listing is %s's, shown in another bank)",
+                      own.copied_from.c_str());
+    else if (blocks == 0)
+        std::snprintf(why, sizeof why, " (its bytes lie under the harness's caller)");
+    else if (copied > 0)
+        std::snprintf(why, sizeof why, " (and %d of the listings it copies, %s's first, not tracked)", copied,
+                      own.copied_from.c_str());
     std::printf("[sweep] %s: %d of the %d blocks reached%s, %d more named by the rule; unreached: %s\n",
-                c.name.c_str(), hit, blocks, why.c_str(), k, left.empty() ? "none" : addr_list(left).c_str());
+                c.name.c_str(), hit, blocks, why, k, left.empty() ? "none" : addr_list(left).c_str());
     for (const auto& [u, list] : named)
         std::printf("[sweep] %s: the rule names the blocks %s as unreached: %s\n", c.name.c_str(),
                     addr_list(list).c_str(), u->why);
@@ -533,25 +525,30 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // A seed's translated run follows the reference's path (else the
     // comparison fails), so an instruction that the interpreter ran fewer
     // times in it than in the reference ran translated the other times. A
-    // wait is left out (a translated wait ends at the next address, where the
-    // idle loop's branch back runs the wait again interpreted, which stops
-    // the run as the reference's wait did), and so are the bytes that the
-    // harness's caller and jump stand-in stand over (the routines from
-    // $xx:FE00 on reach them).
+    // wait shows only whether a seed reached it (a translated wait ends at
+    // the next address, where the idle loop's branch back runs the wait again
+    // interpreted, which stops the run as the reference's wait did); the
+    // bytes that the harness's caller and jump stand-in stand over are left
+    // out (the routines from $xx:FE00 on reach them).
     const uint32_t caller = routine_test::caller_address(c.addr);
     std::vector<uint32_t> own_code;
+    std::set<uint32_t> own_waits;
     for (const Instruction& i : own.instructions) {
         const uint32_t a = i.addr24 & 0xFFFFFF;
         const uint32_t end = a + static_cast<uint32_t>(i.bytes.size()) - 1;
         const bool under_caller = (a >> 16) == (caller >> 16) && end >= caller && a <= caller + 0x12;
-        if (i.own && i.bytes[0] != 0xCB && !under_caller) own_code.push_back(a);
+        if (!i.own || under_caller) continue;
+        own_code.push_back(a);
+        if (i.bytes[0] == 0xCB) own_waits.insert(a);
     }
     track_code(own_code);
-    std::set<uint32_t> reached, translated; // over the seeds compared
+    std::set<uint32_t> reached, translated; // over the seeds compared and passed
+    std::set<uint32_t> reached_by_compared;  // over every seed compared, a failing one too
     int lost = 0; // compared seeds whose translated run interpreted some of the routine's own code
     auto note_blocks = [&](const Outcome& reference, const Outcome& run) {
         bool any = false;
         for (const auto& [a, times] : reference.interpreted_code) {
+            if (own_waits.count(a)) continue;
             reached.insert(a);
             const auto at = run.interpreted_code.find(a);
             const uint32_t interpreted = at == run.interpreted_code.end() ? 0 : at->second;
@@ -579,15 +576,20 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     int skipped[kSkipReasons] = {}; // by reason (Skip - 1)
     int compared = 0; // seeds whose interpreted run ended and were compared
     // Of those, the seeds whose reference read an address nothing answers or
-    // had a DMA copy a register that follows the clock.
-    int compared_open_bus = 0, compared_clock_read = 0;
-    // A seed whose reference tells nothing is skipped, with its reason.
+    // read a register that follows the clock, and the reads of the latter
+    // that the seeds' other runs were given.
+    int compared_open_bus = 0, compared_clock_read = 0, replayed_reads = 0;
+    // A seed whose reference tells nothing is skipped, with its reason;
+    // the other runs of a compared one are given its clock-following reads.
     auto skip = [&](int s, const Outcome& reference) {
         const Skip why = skip_reason(reference);
         if (why == Skip::kNone) {
             using routine_test::StrayKind;
             compared_open_bus += routine_test::first_stray(reference, StrayKind::kOpenBus).kind != StrayKind::kNone;
-            compared_clock_read += routine_test::first_stray(reference, StrayKind::kClockRead).kind != StrayKind::kNone;
+            compared_clock_read += !reference.clock_reads.empty();
+            replayed_reads += static_cast<int>(reference.clock_reads.size());
+            replay_clock_reads(&reference);
+            for (const auto& [a, times] : reference.interpreted_code) reached_by_compared.insert(a);
             return false;
         }
         ++skipped[static_cast<int>(why) - 1];
@@ -602,6 +604,8 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
         rng_.seed(seed);
+        seed_index = s;
+        replay_clock_reads(nullptr); // the reference reads the console's own bytes
         clock_cap(60ull * kClocksPerFrame);
         // The low 8 KiB of WRAM: direct page, stack page and the game's low variables.
         for (uint32_t a = 0; a < 0x2000; ++a) wram_byte(a, rand8());
@@ -641,6 +645,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             ++compared;
             Outcome d = run_direct(variant, label, e);
             expect_no_stray(d, i, "the direct run");
+            expect_same_clock_reads(i, d, "the direct run");
             if (e.dead_stack) {
                 clear_dead_stack(i);
                 clear_dead_stack(d);
@@ -659,30 +664,10 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         clock_cap(2 * i.clocks + 2 * kClocksPerFrame);
         Outcome whole = run_translated(label, e);
         expect_no_stray(whole, i, "the translated run");
+        expect_same_clock_reads(i, whole, "the translated run");
         if (e.dead_stack) {
             clear_dead_stack(i);
             clear_dead_stack(whole);
-        }
-        // A DMA that copied a register following the clock: where the runs
-        // then part (translated against interpreted, or a resumed run, whose
-        // DMA the interpreter starts, against the translated one), the copied
-        // byte differs by the console's design (a translated DMA's HVBJOY
-        // bytes see the beam moved on), and the seed tells nothing of the
-        // routine.
-        const routine_test::Stray& clock_read = routine_test::first_stray(i, routine_test::StrayKind::kClockRead);
-        auto clock_read_parts = [&](const Outcome& a, const Outcome& b) {
-            return clock_read.kind != routine_test::StrayKind::kNone && !HasFailure() && !same_state(a, b);
-        };
-        auto skip_clock_read = [&](const char* which) {
-            --compared;
-            --compared_clock_read;
-            ++skipped[static_cast<int>(Skip::kClockRead) - 1];
-            std::printf("[sweep] %s seed %d skipped (clock read): the interpreted run %s, and %s ends otherwise\n",
-                        c.name.c_str(), s, routine_test::describe(clock_read).c_str(), which);
-        };
-        if (clock_read_parts(i, whole)) {
-            skip_clock_read("the translated run");
-            continue;
         }
         expect_same_state(i, whole, "translated against interpreted");
         // The translated run stopped by a deadline and the interpreter going
@@ -767,7 +752,6 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             }
         }
         std::vector<uint64_t> deadlines;
-        bool resumed_parts_by_clock = false;
         if (complete) {
             for (const routine_test::YieldPoint& p : points) {
                 char what[96];
@@ -775,7 +759,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 Outcome resumed = run_with_yield(label, e, p);
                 if (e.dead_stack) clear_dead_stack(resumed);
                 expect_no_stray(resumed, i, what);
-                if ((resumed_parts_by_clock = clock_read_parts(whole, resumed))) break;
+                expect_same_clock_reads(i, resumed, what);
                 expect_same_state(whole, resumed, what);
                 deadlines.push_back(p.deadline);
                 if (HasFailure()) break;
@@ -790,14 +774,10 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 char what[96];
                 std::snprintf(what, sizeof what, "stopped at $%06X and resumed", stop);
                 expect_no_stray(*resumed, i, what);
-                if ((resumed_parts_by_clock = clock_read_parts(whole, *resumed))) break;
+                expect_same_clock_reads(i, *resumed, what);
                 expect_same_state(whole, *resumed, what);
                 if (HasFailure()) break;
             }
-        }
-        if (resumed_parts_by_clock) {
-            skip_clock_read("a run resumed after a yield");
-            continue;
         }
         if (HasFailure()) {
             report_reads();
@@ -839,7 +819,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     if (!excused.empty())
         std::printf("[sweep] %s: the blocks %s run interpreted: %s\n", c.name.c_str(), addr_list(excused).c_str(),
                     rule->interpreted);
-    print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached);
+    print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached_by_compared);
     if (!HasFailure()) {
         EXPECT_TRUE(never.empty()) << c.name << ": the blocks " << addr_list(never)
                                    << " never ran translated, over the seeds compared, though the interpreted "
@@ -861,14 +841,15 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // The seeds compared and those skipped, by reason, for the per-bank
     // figures (scripts/sweep_counts.py reads these lines from the test log).
     // A failing seed stops the loop: the seeds after it count as neither.
-    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared (%d open bus, %d clock read), %d skipped (%s), "
-                "%d runs, %.1f ms\n",
-                c.name.c_str(), c.addr, seeds, base, compared, compared_open_bus, compared_clock_read, unfinished,
-                reasons.c_str(), runs(), ms);
+    std::printf("[sweep] %s at $%06X: %d seeds from %d, %d compared (%d open bus, %d clock read, %d reads "
+                "replayed), %d skipped (%s), %d runs, %.1f ms\n",
+                c.name.c_str(), c.addr, seeds, base, compared, compared_open_bus, compared_clock_read, replayed_reads,
+                unfinished, reasons.c_str(), runs(), ms);
     RecordProperty("seeds", seeds);
     RecordProperty("compared", compared);
     RecordProperty("compared_open_bus", compared_open_bus);
     RecordProperty("compared_clock_read", compared_clock_read);
+    RecordProperty("replayed_reads", replayed_reads);
     RecordProperty("skipped", unfinished);
     for (int k = 0; k < kSkipReasons; ++k) {
         std::string key = std::string("skipped_") + skip_name(static_cast<Skip>(k + 1));

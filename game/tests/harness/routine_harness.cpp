@@ -462,6 +462,28 @@ void note_unanswered_read(uint32_t addr24) { note_read(StrayKind::kOpenBus, addr
 
 void note_clock_read(uint32_t addr24) { note_read(StrayKind::kClockRead, addr24); }
 
+// The running fixture's clock-following reads: the reference's to give, in
+// order (null: none), and this run's.
+struct ClockReplay {
+    const std::vector<ClockRead>* reference = nullptr;
+    std::vector<ClockRead> seen;
+    bool ports = false; // the console's own APU answers the ports (no stand-in)
+};
+ClockReplay g_clock;
+
+uint8_t replay_clock_read(uint32_t addr24, bool dma, uint8_t value) {
+    const uint16_t a = static_cast<uint16_t>(addr24);
+    if (a >= 0x2140 && a <= 0x217F && !g_clock.ports) return value; // the stand-in answers alike
+    ClockRead r{addr24 & 0xFFFFFF, dma, value};
+    const size_t n = g_clock.seen.size();
+    if (g_clock.reference && n < g_clock.reference->size()) {
+        const ClockRead& ref = (*g_clock.reference)[n];
+        if (ref.addr == r.addr && ref.dma == dma) r.value = ref.value;
+    }
+    g_clock.seen.push_back(r);
+    return r.value;
+}
+
 // The watch on for the run about to start, with nothing seen yet.
 void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
     g_watch.held = held;
@@ -474,6 +496,8 @@ void arm_watch(std::vector<uint8_t>* held, uint32_t rom_size) {
     g_interp_step_watch = &g_watch.step;
     g_bus_unanswered_read = note_unanswered_read;
     g_dma_clock_read = note_clock_read;
+    g_clock.seen.clear();
+    g_io_clock_read = replay_clock_read;
 }
 
 } // namespace
@@ -547,6 +571,8 @@ void RoutineTest::SetUp() {
     fixture_console_.clear();
     fixture_sram_.clear();
     apu_on_ = false;
+    replaying_ = false;
+    replay_.clear();
     clock_cap_ = 60ull * kClocksPerFrame;
     runs_ = 0;
     wram.assign(kWramSize, 0);
@@ -583,6 +609,8 @@ void RoutineTest::TearDown() {
     g_interp_step_watch = nullptr;
     g_bus_unanswered_read = nullptr;
     g_dma_clock_read = nullptr;
+    g_io_clock_read = nullptr;
+    g_clock = ClockReplay{};
     g_watch = StrayWatch{};
     g_track = CodeTrack{};
     console_free(console);
@@ -687,6 +715,30 @@ void RoutineTest::apu_answer(ApuAnswer answer) {
     apu_on_ = true;
 }
 
+// ---- Reads that follow the clock ----------------------------------------------------
+
+void RoutineTest::replay_clock_reads(const Outcome* reference) {
+    replaying_ = reference != nullptr;
+    replay_ = reference ? std::vector<ClockRead>(reference->clock_reads) : std::vector<ClockRead>{};
+}
+
+void RoutineTest::expect_same_clock_reads(const Outcome& reference, const Outcome& run, const char* what) {
+    auto text = [](const ClockRead& r) { return addr_text(r.addr) + (r.dma ? " by DMA" : ""); };
+    const std::vector<ClockRead>& ref = reference.clock_reads;
+    const std::vector<ClockRead>& got = run.clock_reads;
+    for (size_t i = 0; i < ref.size() && i < got.size(); ++i)
+        if (ref[i].addr != got[i].addr || ref[i].dma != got[i].dma) {
+            ADD_FAILURE() << what << ": its clock-following read " << i << " is of " << text(got[i])
+                          << ", where the reference's read " << i << " is of " << text(ref[i]);
+            return;
+        }
+    if (ref.size() != got.size())
+        ADD_FAILURE() << what << " made " << got.size() << " clock-following reads, where the reference made "
+                      << ref.size() << (got.size() > ref.size() ? " (the first past them: " + text(got[ref.size()]) + ")"
+                                                                 : " (the first it did not make: " +
+                                                                       text(ref[got.size()]) + ")");
+}
+
 void RoutineTest::step_cap(int64_t steps) {
     env_set("KESTRUN_INTERP_STEP_CAP", std::to_string(steps < 1000 ? 1000 : steps).c_str());
 }
@@ -775,6 +827,8 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     std::fill(std::begin(g_apu.reads), std::end(g_apu.reads), 0);
     g_apu.log.clear();
     apu_set_port_stand_in(apu_on_ ? &kApuStandIn : nullptr);
+    g_clock.reference = replaying_ ? &replay_ : nullptr;
+    g_clock.ports = !apu_on_;
     if (!entry.previous) {
         for (const auto& [addr, vw] : fixture_wram_) {
             wram[addr] = static_cast<uint8_t>(vw.first);
@@ -893,6 +947,7 @@ Outcome RoutineTest::finish_run(uint64_t clock0) {
         o.strays[k] = Stray{e.kind, e.addr, e.where};
     }
     if (g_watch.first != StrayKind::kNone) o.stray = first_stray(o, g_watch.first);
+    o.clock_reads = g_clock.seen;
     for (size_t i = 0; i < g_track.code.size(); ++i)
         if (g_track.seen[i]) o.interpreted_code[g_track.code[i].second] = g_track.seen[i];
     auto state = std::make_shared<std::vector<uint8_t>>(console_snapshot_size(console));
@@ -1189,6 +1244,12 @@ namespace routine_test {
 void PrintTo(const IoWrite& w, std::ostream* os) {
     char b[24];
     std::snprintf(b, sizeof b, "$%04X=$%02X", w.addr, w.value);
+    *os << b;
+}
+void PrintTo(const ClockRead& r, std::ostream* os) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%s$%02X:%04X=$%02X", r.dma ? "DMA " : "", (r.addr >> 16) & 0xFF, r.addr & 0xFFFF,
+                  r.value);
     *os << b;
 }
 void PrintTo(const StubCall& c, std::ostream* os) {

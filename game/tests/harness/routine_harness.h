@@ -33,7 +33,9 @@
 // Entry::dead_stack and clear_dead_stack leave an effect-form routine's dead
 // stack out of the comparisons; rom_listing / rom_listings name the routines
 // a fixture runs and put their listed bytes back; Outcome::stray tells a run
-// that ran bytes nothing holds or read an address nothing answers.
+// that ran bytes nothing holds or read an address nothing answers;
+// replay_clock_reads gives later runs a reference's bytes of the registers
+// whose value follows the clock (Outcome::clock_reads).
 #pragma once
 
 #include "game_table.h"
@@ -152,6 +154,19 @@ struct ApuWrite {
 };
 inline const char* recorded_what(const ApuWrite*) { return "writes to the sound CPU"; }
 
+// One read of a register whose value follows the clock (the counters
+// $213C/$213D and $213F, $4210-$4212 and the sound CPU's ports by the CPU;
+// by a DMA $4210-$4212 on the A bus and $2137, $213C, $213D, $213F and the
+// ports on the B bus; g_io_clock_read), in the order the run made them.
+struct ClockRead {
+    uint32_t addr = 0; // the bus address of a CPU read; the A-bus address, or $2100 | register, of a DMA's
+    bool dma = false;
+    uint8_t value = 0; // the byte the read gave
+    bool operator==(const ClockRead&) const = default;
+};
+inline const char* recorded_what(const ClockRead*) { return "clock-following reads"; }
+void PrintTo(const ClockRead& r, std::ostream* os);
+
 struct Outcome;
 
 // What a run did that the fixture does not hold or the console's map does
@@ -237,6 +252,11 @@ struct Outcome {
     // one those that ran interpreted instead of translated.
     std::map<uint32_t, uint32_t> interpreted_code;
     bool fastrom = false;    // the FastROM flag at the end
+    // The run's reads of registers whose value follows the clock, in order
+    // (the sound CPU's ports only while the console's own APU answers them,
+    // not the stand-in), with the byte each gave: under replay_clock_reads
+    // the reference's.
+    Recorded<ClockRead> clock_reads;
     // The console's state at the end (a snapshot), for continuing().
     std::shared_ptr<const std::vector<uint8_t>> console_state;
 };
@@ -336,6 +356,24 @@ protected:
     // function answer (for example echo what the CPU wrote).
     void apu_script(std::vector<ApuRead> reads);
     void apu_answer(ApuAnswer answer);
+
+    // ---- Reads that follow the clock ------------------------------------------------
+    // A register whose value follows the clock gives each side the byte of
+    // the clock at which it reads: translated code charges a block's cycles
+    // by the kit's uniform rate and moves the beam on at every HVBJOY read,
+    // the interpreter counts each access by its region, and the sound CPU
+    // runs on by the clocks it is given. With a reference, every later run
+    // gives its n-th such read the byte of the reference's n-th read (the
+    // read itself still takes place, with its side effects: the latch, the
+    // flag clears, the flip-flops, the beam's move), where both read the
+    // same register; a read past the reference's or of another register
+    // gives the console's byte, and expect_same_clock_reads tells it.
+    // Null: later runs read the console's bytes.
+    void replay_clock_reads(const Outcome* reference);
+    // A failure unless the run made the reference's clock-following reads,
+    // in order and at the same registers: it names the first that differs
+    // (its index, its address against the reference's) or the counts.
+    static void expect_same_clock_reads(const Outcome& reference, const Outcome& run, const char* what);
 
     // ---- Run limits ---------------------------------------------------------------
     // The interpreter's step cap for this test's runs (SetUp sets 100,000;
@@ -459,6 +497,8 @@ private:
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::vector<std::pair<uint16_t, uint8_t>> fixture_sram_;                       // offset, value
     bool apu_on_ = false;
+    bool replaying_ = false;
+    std::vector<ClockRead> replay_; // the reference's clock-following reads, given in order when replaying_
     bool stub_jumps_return_ = false;
     uint64_t clock_cap_ = 0;
     int runs_ = 0;

@@ -8,6 +8,7 @@
 #include "snes/cart/cart.h"
 #include "console.h"
 #include "console_links.h"
+#include "io_routing.h"
 #include "snes/ppu/ppu.h"
 #include "util/state_stream.h"
 
@@ -257,11 +258,15 @@ void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_
     }
     if (direction) {
         uint8_t value = console_read_register(console, b_address);
+        if (__builtin_expect(g_io_clock_read != nullptr, 0) && io_clock_follows_dma_b(b_address))
+            value = g_io_clock_read(0x2100u | b_address, true, value);
         if (!blocked) console_bus_write(console, ((uint32_t)a_bank << 16) | a_address, value);
     } else {
         // A blocked A-bus side drives nothing; the B-bus register sees 0.
         uint8_t value =
             blocked ? 0 : console_bus_read(console, ((uint32_t)a_bank << 16) | a_address);
+        if (__builtin_expect(g_io_clock_read != nullptr, 0) && !blocked && io_clock_follows_dma_a(a_bank, a_address))
+            value = g_io_clock_read((uint32_t)a_bank << 16 | a_address, true, value);
         dma_write_bbus(console, b_address, value);
     }
 }

@@ -94,11 +94,26 @@ void io_write8(uint16_t addr, uint8_t value) {
     }
 }
 
+uint8_t (*g_io_clock_read)(uint32_t addr24, bool dma, uint8_t value) = nullptr;
+
+namespace {
+uint8_t io_read8_routed(uint16_t addr, uint8_t open_bus);
+}
+
 uint8_t io_read8(uint16_t addr, uint8_t open_bus) {
     if (speculation_active()) {
         speculation_note_violation(kSpecMmioRead);
         return open_bus;
     }
+    const uint8_t v = io_read8_routed(addr, open_bus);
+    if (__builtin_expect(g_io_clock_read != nullptr, 0) && io_clock_follows_cpu(addr))
+        return g_io_clock_read((g_bus_address & 0xFF0000) | addr, false, v);
+    return v;
+}
+
+namespace {
+// The register's owner answers the read.
+uint8_t io_read8_routed(uint16_t addr, uint8_t open_bus) {
     ConsoleState* con = g_bus.console;
     if (sa1_cart() && (in(addr, 0x2200, 0x23FF) || in(addr, 0x3000, 0x37FF))) {
         run_coprocessors();
@@ -127,6 +142,7 @@ uint8_t io_read8(uint16_t addr, uint8_t open_bus) {
     }
     return unanswered(addr, open_bus);
 }
+} // namespace
 
 void io_write16(uint16_t addr, uint16_t value) {
     uint8_t lo = static_cast<uint8_t>(value), hi = static_cast<uint8_t>(value >> 8);
@@ -163,6 +179,11 @@ uint16_t io_read16(uint16_t addr) {
     uint8_t lo = apu_sync_out_port(addr & 3);
     uint8_t hi = apu_sync_out_port((addr + 1) & 3);
     host_runtime_unlock();
+    if (__builtin_expect(g_io_clock_read != nullptr, 0)) {
+        const uint32_t bank = g_bus_address & 0xFF0000;
+        lo = g_io_clock_read(bank | addr, false, lo);
+        hi = g_io_clock_read(bank | static_cast<uint16_t>(addr + 1), false, hi);
+    }
     cpu->open_bus = hi;
     return static_cast<uint16_t>(lo | hi << 8);
 }

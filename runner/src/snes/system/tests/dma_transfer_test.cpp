@@ -6,6 +6,7 @@
 #include "snes/system/console.h"
 #include "console_test_support.h"
 #include "snes/system/dma.h"
+#include "snes/system/io_routing.h"
 
 namespace {
 
@@ -299,6 +300,57 @@ TEST_F(DmaTest, ClockFollowingReadsReachTheObserver) {
         EXPECT_EQ(g_clock_reads, c.seen);
     }
     g_dma_clock_read = nullptr;
+}
+
+// The replay hook gives the bytes a transfer copies from the registers that
+// follow the clock (the ports among them, on the B bus), after the register
+// answered: RDNMI's read still clears the NMI flag.
+namespace {
+std::vector<uint32_t> g_replayed;
+uint8_t replay_as_5a(uint32_t addr24, bool dma, uint8_t) {
+    EXPECT_TRUE(dma);
+    g_replayed.push_back(addr24);
+    return 0x5A;
+}
+} // namespace
+
+TEST_F(DmaTest, ClockFollowingReadsGiveTheReplayHooksByte) {
+    struct Case {
+        const char* what;
+        uint8_t control;
+        uint8_t b_address;
+        uint32_t a24;
+        uint16_t count;
+        std::vector<uint32_t> seen;
+        std::vector<uint8_t> copied; // at $7E:0100 on
+    } cases[] = {
+        {"B to A from the counters, mode 1", 0x81, 0x3C, 0x7E0100, 2, {0x213C, 0x213D}, {0x5A, 0x5A}},
+        {"B to A from STAT78 and the latch", 0x81, 0x3F, 0x7E0100, 2, {0x213F, 0x2140}, {0x5A, 0x5A}},
+        {"B to A from a port's mirror", 0x80, 0x7D, 0x7E0100, 1, {0x217D}, {0x5A}},
+        {"B to A from the WRAM port", 0x80, 0x80, 0x7E0100, 2, {}, {}},
+    };
+    g_io_clock_read = replay_as_5a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_replayed.clear();
+        program(0, c.control, c.b_address, c.a24, c.count);
+        write(0x420B, 0x01);
+        EXPECT_EQ(g_replayed, c.seen);
+        for (size_t k = 0; k < c.copied.size(); ++k) EXPECT_EQ(wram[0x100 + k], c.copied[k]) << k;
+    }
+    // A to B from RDNMI into the WRAM port: the flag is cleared by the read,
+    // the byte written is the hook's.
+    g_replayed.clear();
+    console->nmi_flag = 1;
+    write(0x2181, 0x00);
+    write(0x2182, 0x02);
+    write(0x2183, 0x00);
+    program(0, 0x00, 0x80, 0x804210, 1);
+    write(0x420B, 0x01);
+    EXPECT_EQ(g_replayed, (std::vector<uint32_t>{0x804210}));
+    EXPECT_EQ(wram[0x200], 0x5A);
+    EXPECT_EQ(console->nmi_flag, 0) << "the read's side effect stays";
+    g_io_clock_read = nullptr;
 }
 
 TEST_F(DmaTest, LoromWarningOnlyForUnmappedSources) {

@@ -163,6 +163,67 @@ TEST_F(IoTest, UnansweredReadsReachTheObserver) {
     EXPECT_EQ(g_bus_unanswered_read, nullptr) << "a reset bus has no observer";
 }
 
+// The CPU's reads of the registers whose value follows the clock reach the
+// replay hook after their owner answered (its side effects made), each byte
+// of a word apart, and give the hook's byte; no other read reaches it.
+namespace {
+struct HookedRead {
+    uint32_t addr;
+    bool dma;
+    uint8_t value;
+    bool operator==(const HookedRead&) const = default;
+};
+std::vector<HookedRead> g_hooked;
+uint8_t flip_clock_read(uint32_t addr24, bool dma, uint8_t value) {
+    g_hooked.push_back({addr24, dma, value});
+    return static_cast<uint8_t>(value ^ 0xFF);
+}
+} // namespace
+
+TEST_F(IoTest, ClockFollowingReadsReachTheReplayHookAndGiveItsByte) {
+    g_doubles.status_value = 0x81;
+    g_doubles.ppu_read_value = 0x3C;
+    for (int p = 0; p < 4; ++p) g_doubles.apu_out[p] = apu->out_ports[p] = static_cast<uint8_t>(0x10 + p);
+    struct Case {
+        const char* what;
+        uint8_t bank;
+        uint16_t addr;
+        bool word;
+        const char* owner;             // the register's owner, which answers all the same (null: not logged)
+        std::vector<HookedRead> seen;  // what the hook saw
+        uint16_t value;                // what the read gives
+    } cases[] = {
+        {"HVBJOY", 0x80, 0x4212, false, "console_read_status", {{0x804212, false, 0x81}}, 0x7E},
+        // TIMEUP's bits 0-6 are the open-bus byte: RDNMI's replayed byte.
+        {"RDNMI and TIMEUP, a word", 0x00, 0x4210, true, "console_read_status",
+         {{0x004210, false, 0x81}, {0x004211, false, 0xFE}}, 0x017E},
+        {"the H counter", 0x80, 0x213C, false, "ppu_read", {{0x80213C, false, 0x3C}}, 0xC3},
+        {"STAT78 and the first port, a word", 0x80, 0x213F, true, "ppu_read",
+         {{0x80213F, false, 0x3C}, {0x802140, false, 0x10}}, 0xEFC3},
+        {"a port", 0x80, 0x2141, false, "console_bus_read", {{0x802141, false, 0x11}}, 0xEE},
+        {"a port's mirror", 0x80, 0x217E, false, "console_bus_read", {{0x80217E, false, 0x12}}, 0xED},
+        {"two ports, a word (the APU record's)", 0x00, 0x2142, true, nullptr,
+         {{0x002142, false, 0x12}, {0x002143, false, 0x13}}, 0xECED},
+        {"the counter latch (its byte is open bus)", 0x80, 0x2137, false, "ppu_read", {}, 0x3C},
+        {"the product", 0x80, 0x4216, false, "console_read_status", {}, 0x81},
+        {"a PPU register that follows no clock", 0x80, 0x2139, false, "ppu_read", {}, 0x3C},
+    };
+    g_io_clock_read = flip_clock_read;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_hooked.clear();
+        g_doubles.log.clear();
+        cpu()->open_bus = 0;
+        const uint16_t v = c.word ? bus_read16(cpu(), c.bank, c.addr) : bus_read8(cpu(), c.bank, c.addr);
+        EXPECT_EQ(v, c.value);
+        EXPECT_EQ(g_hooked, c.seen);
+        if (c.owner) {
+            EXPECT_GE(doubles_count(c.owner), 1) << "the register's owner answers the read";
+        }
+    }
+    g_io_clock_read = nullptr;
+}
+
 TEST_F(IoTest, SpeculationGuard) {
     speculation_enter();
     EXPECT_EQ(speculation_active(), 1);

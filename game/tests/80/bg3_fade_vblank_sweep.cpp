@@ -1,0 +1,36 @@
+// Sweep rules of bank $80: the VBlank work of the BG3 effect that FadeState
+// drives (the level VBlank handler CODE_808CDC runs it).
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// As the level VBlank handler runs it: D = 0 and DB = $80, binary mode; the
+// active and requested states ($1DF1, $1DF3) 0-5 as the fade state machine
+// and its requesters leave them, the requests 1 and 3 (the changes that
+// blank the animations' graphics) one seed in three; the scroll phase $1DF5
+// 0-32, at 32 one seed in four; the palette change word $1E01 with bit 15
+// (the buffer's upload) either way.
+void bg3_fade_vblank(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x80;
+    const uint16_t active = static_cast<uint16_t>(t.rng_() % 6);
+    t.fix_wram_word(0x1DF1, active);
+    const unsigned pick = static_cast<unsigned>(t.rng_() % 3);
+    t.fix_wram_word(0x1DF3, pick == 0 ? ((t.rng_() & 1) ? 1 : 3) : static_cast<uint16_t>(t.rng_() % 6));
+    t.fix_wram_word(0x1DF5, t.rng_() % 4 == 0 ? 32 : static_cast<uint16_t>(t.rng_() % 33));
+    const uint16_t change = static_cast<uint16_t>(t.rand16() & 0x7FFF);
+    t.fix_wram_word(0x1E01, (t.rng_() & 1) ? static_cast<uint16_t>(change | 0x8000) : change);
+}
+
+const RuleFile kRules{
+    {.label = "Fade_VBlankUploadBG3AndPalette",
+     .why = "as the level VBlank handler runs it: D = 0, DB = $80, binary mode; the active and requested fade "
+            "states 0-5, the requests 1 and 3 one seed in three; the scroll phase 0-32, 32 one seed in four; the "
+            "palette change word's bit 15 either way",
+     .fix = bg3_fade_vblank},
+};
+
+} // namespace
+} // namespace routine_sweep

@@ -1,0 +1,69 @@
+// Sweep rules of bank $80: the anchored raster set-ups of the level VBlank
+// handlers (the water line, its gradient, the anchored effect of
+// CODE_808F9C) and the wave level's line table.
+#include "sweep_fixers.h"
+
+namespace routine_sweep {
+namespace {
+
+// The raster anchor as the level set-ups and the anchoring sprites leave it:
+// D = 0 and DB = $80 as the VBlank handlers run, binary mode; the camera
+// ($088B, $0895) seeded; RasterAnchorX (DP $DD) none ($FE00, as the level
+// set-ups store it) one seed in four, near the screen (screen x -64 to 319,
+// the sprite's x copied there) one in two, else elsewhere in the level;
+// RasterAnchorY (DP $DF) with the water line's screen row ($01F8 - anchor y
+// - camera y) from 250 rows above the top to 250 below it; bit 9 of
+// GameStateFlags either way.
+void raster_anchor(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x80;
+    const uint16_t camera_x = t.rand16();
+    const uint16_t camera_y = static_cast<uint16_t>(t.rng_() % 0x0400);
+    t.fix_wram_word(0x088B, camera_x);
+    t.fix_wram_word(0x0895, camera_y);
+    const unsigned where = static_cast<unsigned>(t.rng_() % 4);
+    t.fix_wram_word(0xDD, where == 0   ? 0xFE00
+                          : where == 3 ? t.rand16()
+                                       : static_cast<uint16_t>(camera_x - 0x40 + t.rng_() % 0x180));
+    const int row = static_cast<int>(t.rng_() % 501) - 250;
+    t.fix_wram_word(0xDF, static_cast<uint16_t>(0x01F8 - row - camera_y));
+    const uint16_t flags = t.rand16();
+    t.fix_wram_word(0x0579, static_cast<uint16_t>((t.rng_() & 1) ? (flags | 0x0200) : (flags & ~0x0200)));
+}
+
+// The wave level's line table as its frame routine (CODE_80986C) runs it:
+// the anchor's world above, the ramp target and level ($1DF5, $1DF7) 0-15,
+// both zero (off) one seed in four, the start delay ($1DF1) 0-56, zero one
+// seed in two, FrameCounter a multiple of 32 one seed in four; the wave
+// table ($80:8BA8, cartridge data the image leaves zero) seeded.
+void wave_lines(RoutineSweep& t, Entry& e) {
+    raster_anchor(t, e);
+    const bool off = t.rng_() % 4 == 0;
+    t.fix_wram_word(0x1DF5, off ? 0 : static_cast<uint16_t>(t.rng_() % 16));
+    t.fix_wram_word(0x1DF7, off ? 0 : static_cast<uint16_t>(t.rng_() % 16));
+    t.fix_wram_word(0x1DF1, (t.rng_() & 1) ? 0 : static_cast<uint16_t>(t.rng_() % 57));
+    const uint16_t frame = t.rand16();
+    t.fix_wram_word(0x28, t.rng_() % 4 == 0 ? static_cast<uint16_t>(frame & ~0x1F) : frame);
+    for (uint32_t i = 0; i < 64; ++i) t.fix_rom_byte(0x808BA8 + i, t.rand8());
+}
+
+constexpr const char* kAnchorWhy =
+    "as the level VBlank handlers run it: D = 0, DB = $80, binary mode; the camera seeded, the raster anchor "
+    "none ($FE00, as the level set-ups store it) one seed in four, near the screen one in two, else elsewhere, "
+    "its y putting the water line from 250 rows above the screen to 250 below, GameStateFlags bit 9 either way";
+
+const RuleFile kRules{
+    {.label = "HDMA_SetupWaterlineGradient", .why = kAnchorWhy, .fix = raster_anchor},
+    {.label = "CODE_80B38B", .why = kAnchorWhy, .fix = raster_anchor},
+    {.label = "CODE_80B1BA", .why = kAnchorWhy, .fix = raster_anchor},
+    {.label = "CODE_80B4CA",
+     .why = "as the wave level's frame routine runs it: D = 0, DB = $80, binary mode, the camera seeded; the ramp "
+            "target and level 0-15, both zero (off) one seed in four, the start delay 0-56, zero one seed in two, "
+            "FrameCounter a multiple of 32 one seed in four; the wave table (cartridge data the image leaves "
+            "zero) seeded",
+     .fix = wave_lines},
+};
+
+} // namespace
+} // namespace routine_sweep

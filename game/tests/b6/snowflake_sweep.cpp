@@ -1,0 +1,38 @@
+// Sweep rules of bank $B6: the snowflake spawner, which the sprite pass runs
+// once per frame on its slot.
+#include "sweep_fixers.h"
+#include "recomp_labels.h"
+#include "wram/shared.h"
+
+#include <cstdint>
+
+namespace routine_sweep {
+namespace {
+
+// One turn of the spawner's slot (sprite_turn): its start delay ($13E9) 0 or
+// 1-3 frames left, its count ($1375) 0-8 flakes left, FrameCounter on a tick
+// (a multiple of $40) in half the seeds. The flake's spawn CODE_B5801C is a
+// stub (its init script $B5:8CAB is cartridge data the image leaves zero): it
+// returns the entry's carry, and its new slot (SpawnedSpriteSlot, DP $86) is
+// one of the slots 30-50 it takes flakes from.
+void snowflakes(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(t.rng_() % 9));
+    t.fix_wram_word(wram::FrameCounter,
+                    static_cast<uint16_t>(t.rng_() % 2 ? t.rand16() & 0xFFC0 : t.rand16() | 1));
+    t.fix_wram_word(0x86, static_cast<uint16_t>(30 + 2 * (t.rng_() % 11)));
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+}
+
+const RuleFile kRules{
+    {.label = "CODE_B6998A",
+     .why = "the spawner's turn of the sprite pass (snowflakes): its delay and count near their ends, "
+            "FrameCounter on a tick or not; the flake's spawn a stub (its script is cartridge data) whose carry "
+            "and new slot 30-50 stand for its result",
+     .jsl = true,
+     .fix = snowflakes},
+};
+
+} // namespace
+} // namespace routine_sweep
