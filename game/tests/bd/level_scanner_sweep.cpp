@@ -88,6 +88,35 @@ void command_entry(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
+// A placement command in the camera's world, as the dispatcher runs it on
+// an entry near the view (command_entry): the camera x seeded, small (below
+// $20, where the window's left edge wraps) in one seed of eight; the entry's
+// x inside the window (camera x - 32, + 320] or just outside either edge,
+// one seed in three each; the camera y and the band's reference (dp $4A)
+// seeded, the entry's y around the camera's in one seed in two; the
+// entry's PlacementFlags byte clear (it may spawn) in two seeds of three;
+// the slots $1E-$32 that the spawn takes its first free one from, each free
+// in one of three; the spawn's initialisation a stub.
+void placement_command(RoutineSweep& t, Entry& e) {
+    command_entry(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t camera = r(8) == 0 ? r(0x20) : static_cast<uint16_t>(0x20 + r(0x2000));
+    t.fix_wram_word(ss::CameraX, camera);
+    const uint16_t left = static_cast<uint16_t>(camera - 32), where = r(3);
+    const uint16_t x = where == 0 ? static_cast<uint16_t>(left + 1 + r(320))
+                       : where == 1 ? static_cast<uint16_t>(left - r(0x40))
+                                    : static_cast<uint16_t>(left + 321 + r(0x40));
+    t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 2), x);
+    const uint16_t camera_y = t.rand16();
+    t.fix_wram_word(ss::CameraY, camera_y);
+    if (r(2)) t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 4), static_cast<uint16_t>(camera_y - 0x40 + r(0x180)));
+    const uint16_t index = static_cast<uint16_t>((e.y - 0xA000) / 8);
+    if (r(3)) t.fix_wram_byte(static_cast<uint16_t>(ss::PlacementFlags + index), 0);
+    for (uint16_t slot = 0x1E; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot), r(3) ? static_cast<uint16_t>(1 + r(0xFF)) : 0);
+    t.fix_stub(lbl::CODE_BDF915, StubReturn::kRts);
+}
+
 // The dispatcher at the start of a list at $BD:A000 of one to four entries whose commands need no
 // world of their own (0, reached for $8000, and 12, with and without bit 15), then a terminator;
 // the scanner's world, DB = $BD, as the scanner core calls it.
@@ -101,7 +130,59 @@ void dispatcher_list(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(0xBDA000u + 8u * n, 0);
 }
 
+// The section set-up at a level's start: D = 0; the entrance's list (its
+// PlacementTable word naming $BD:A000) headed by the section header, word 9
+// whose operand at +6 names the boundary table at $BD:A100, in two seeds of
+// three (else an ordinary first entry); the table one to four 8-byte
+// boundary records (their first word non-zero, the height at +4 rising by
+// about $100 a record), then a zero word; the height H = YReference -
+// camera y from 0 to $500, so that any number of boundaries lie below it.
+void section_set_up(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t entrance = r(64);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    t.fix_rom_word(0xBDA000, r(3) ? 9 : static_cast<uint16_t>(1 + r(8)));
+    t.fix_rom_word(0xBDA006, 0xA100);
+    const uint32_t records = 1 + r(4);
+    for (uint32_t k = 0; k < records; ++k) {
+        const uint32_t at = 0xBDA100u + 8u * k;
+        t.fix_rom_word(at, static_cast<uint16_t>(0x0101 * (k + 1)));
+        t.fix_rom_word(at + 2, t.rand16());
+        t.fix_rom_word(at + 4, static_cast<uint16_t>(0x100 * (k + 1) + r(0x80)));
+        t.fix_rom_word(at + 6, t.rand16());
+    }
+    t.fix_rom_word(0xBDA100u + 8u * records, 0);
+    const uint16_t camera_y = t.rand16();
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, static_cast<uint16_t>(camera_y + r(0x500)));
+}
+
+constexpr const char* kCommandWhy =
+    "a placement command as the dispatcher runs it on an entry near the view: D = 0, binary mode, DB = $BD, Y a "
+    "list entry at $BD:A000 and EntryIndex its index, the entry in or out of the camera's window and band, its "
+    "flag byte clear or set, the spawn's slots free or taken (placement_command); the spawn's initialisation and "
+    "the entry's script as stubs";
+
 const RuleFile kRules{
+    {.label = "CODE_BDFDBD",
+     .why = "the section set-up at a level's start, by JSL from the level start: the entrance's list headed by the "
+            "section header with its boundary table, or not, the camera's height above any number of its "
+            "boundaries (section_set_up)",
+     .jsl = true,
+     .fix = section_set_up},
+    {.label = "CODE_BDF8D5", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDF9A2", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDF9E8", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFA31", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFA6F", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFADB", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFCCC", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFD00", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFB26", .why = kCommandWhy, .fix = placement_command},
+
     {.label = "CODE_BDFE70",
      .why = "the command dispatcher on a list of valid entries (commands 0 and 12, then the terminator) at "
             "$BD:A000, D = 0, binary mode and DB = $BD as the scanner core runs it: a seeded Y dispatches "

@@ -113,7 +113,89 @@ uint16_t offscreen_world(RoutineSweep& t, Entry& e, uint16_t slot) {
 
 void offscreen_entry(RoutineSweep& t, Entry& e) { offscreen_world(t, e, sweep_pass_slot(t)); }
 
+// The run of free VRAM blocks as the spawns ask it (CODE_BDF3E0): D = 0, X
+// the new sprite's slot (a main slot), the run's length (DP $4C) 1 to 4
+// blocks; the block words ($1A6F + 8 to 28) each free (0) or owned by a
+// main slot, each free with odds of one in two, three or four (by the seed),
+// so that runs are found and missed.
+void vram_blocks(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.x = sweep_main_slot(t);
+    t.fix_wram_word(0x4C, static_cast<uint16_t>(1 + t.rng_() % 4));
+    const uint32_t free_in = 2 + t.rng_() % 3;
+    for (uint16_t b = 8; b <= 0x1C; b = static_cast<uint16_t>(b + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), t.rng_() % free_in ? sweep_main_slot(t) : 0);
+}
+
+// The shared sprite palettes as the palette services leave them: A a
+// palette id 1-8; each of the eight entries (id $1AD3 + 2n, count $1AE3 +
+// 2n) free (id 0) in one of four, else an id 1-8 (the asked one in about one
+// of three), its count of holders small or with bit 15 set (loading) in one
+// of four; D = 0, DB = $80 as the spawns call it. The load of a free entry
+// (CODE_BDF266) queues the palette's upload.
+void palette_entries(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t id = static_cast<uint16_t>(1 + r(8));
+    e.a = id;
+    for (uint16_t n = 0; n < 16; n = static_cast<uint16_t>(n + 2)) {
+        const bool used = r(4) != 0;
+        t.fix_wram_word(static_cast<uint16_t>(ss::PaletteIds + n), used ? (r(3) == 0 ? id : static_cast<uint16_t>(1 + r(8))) : 0);
+        t.fix_wram_word(static_cast<uint16_t>(ss::PaletteCounts + n), r(4) == 0 ? static_cast<uint16_t>(0x8000 | r(4)) : r(4));
+    }
+    t.fix_wram_word(ss::PaletteQueueRead, r(16));
+    t.fix_wram_word(ss::PaletteQueueWrite, r(16));
+}
+
+// The main slots and the VRAM blocks as the sprite pass leaves them, for
+// the spawn services: D = 0, DB = $80, binary mode; each main slot ($02-$32)
+// free (type 0) with odds of one in two, three or four (by the seed), else a
+// live sprite of one of eight types; each VRAM block word ($1A6F + 8 to 28)
+// free likewise or owned by a slot; DP $4C (a spawn's run length) 1 to 4;
+// Y a template pointer in bank $BD's ROM; the current sprite (DP $82) a main
+// slot with a type, one other slot of that type in one seed in two.
+void spawn_slots(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint32_t free_in = 2 + r(3);
+    for (uint16_t slot = 2; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot), r(free_in) ? static_cast<uint16_t>(0x10 + r(8)) : 0);
+    for (uint16_t b = 8; b <= 0x1C; b = static_cast<uint16_t>(b + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), r(free_in) ? sweep_main_slot(t) : 0);
+    t.fix_wram_word(0x4C, static_cast<uint16_t>(1 + r(4)));
+    e.y = static_cast<uint16_t>(0x8000 + 2 * r(0x3000));
+    const uint16_t self = sweep_main_slot(t), type = static_cast<uint16_t>(0x10 + r(8));
+    t.fix_wram_word(wram::CurrentSpriteSlot, self);
+    t.fix_wram_word(static_cast<uint16_t>(ss::Type + self), type);
+    if (r(2)) {
+        uint16_t other = sweep_main_slot(t);
+        if (other == self) other = static_cast<uint16_t>(self == 2 ? 4 : 2);
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + other), type);
+    }
+}
+
+constexpr const char* kSpawnWhy =
+    "a spawn service of the sprite code: the main slots free or live and the VRAM blocks free or owned, with "
+    "odds that vary by seed, a run length, a template pointer, the current sprite's type shared by another slot "
+    "in some seeds (spawn_slots)";
+
 const RuleFile kRules{
+    {.label = "CODE_BDF36E", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "CODE_BDF3E0", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "Sprite_SpawnFromTemplate_A", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "Sprite_SpawnFromTemplate_B", .why = kSpawnWhy, .fix = spawn_slots},
+    {.label = "CODE_BDF44B", .why = kSpawnWhy, .jsl = true, .fix = spawn_slots},
+    {.label = "CODE_BDF1F4",
+     .why = "the sprite palette get-or-load, as the spawns call it: a palette id 1-8 and the eight shared entries "
+            "free, holding that id or another, loading or held (palette_entries)",
+     .fix = palette_entries},
+    {.label = "CODE_BDF2EB",
+     .why = "the run of free VRAM blocks for a new sprite, as the spawn's block search (CODE_BDF3E0) asks it: D = "
+            "0, the slot a main slot, a run of 1-4 blocks, the block words free or owned by slots (vram_blocks)",
+     .fix = vram_blocks},
     {.label = "Sprite_Despawn",
      .why = "runs on into CODE_BDF483 and CODE_BDF488, which return through the shared RTL: called by JSL",
      .jsl = true},
@@ -134,7 +216,10 @@ const RuleFile kRules{
             "band, or a group entry with its chain of members, live or not (offscreen_world), whose returns are by RTL: "
             "called by JSL",
      .jsl = true,
-     .fix = offscreen_entry},
+     .fix = offscreen_entry,
+     .unreached = {{0xBDF5B7, 0xBDF5B7,
+                    "a group whose last member's x lies above camera x - 32 where that difference wraps (camera x "
+                    "below 32): the level's x values run from 0 up, and none reaches $FFE0-$FFFF"}}},
     {.label = "CODE_BDF4BA",
      .why = "the minecart code's off-screen check of the current sprite (DP $82, a slot of either sprite pass, with its "
             "grace counter seeded), whose window test reads the slot's position against the camera and whose expiry runs "

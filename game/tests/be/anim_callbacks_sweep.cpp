@@ -37,8 +37,9 @@ const KitLabel* const kServices[] = {
 // offsets too, and Y in the ROM half of bank $BE (a command's operands): the
 // stepper runs a callback for the slot whose script it steps, with Y at the
 // command's operands in that script, and the slot words hold slots (or 0)
-// wherever the game stores them. The services above are stubs, all but the
-// routine under test.
+// wherever the game stores them; the collision flags and the child's
+// countdown as below. The services above are stubs, all but the routine
+// under test.
 void callback_world(RoutineSweep& t, Entry& e, const char* self) {
     e.d = 0;
     e.db = 0xBE;
@@ -53,6 +54,15 @@ void callback_world(RoutineSweep& t, Entry& e, const char* self) {
     t.fix_wram_word(static_cast<uint16_t>(0x16F5 + hero), anim_slot(t));
     for (uint16_t base : {0x0DED, 0x14F9, 0x1375, 0x1491})
         t.fix_wram_word(static_cast<uint16_t>(base + slot), anim_slot(t));
+    // The slot's collision flags with ground contact alone (bit 0, bits 4
+    // and 12 clear) in one seed of three, and its child's countdown $14C5
+    // run out in one of three, as the sprites' moves and timers leave them.
+    if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1011) | 1));
+    if (t.rng_() % 3 == 0) {
+        const uint16_t child = anim_slot(t);
+        t.fix_wram_word(static_cast<uint16_t>(0x14F9 + slot), child);
+        t.fix_wram_word(static_cast<uint16_t>(0x14C5 + child), 0);
+    }
     for (const KitLabel* l : kServices)
         if (std::strcmp(l->name, self) != 0) t.fix_stub(*l, StubReturn::kRtl);
 }

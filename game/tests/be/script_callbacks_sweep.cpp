@@ -50,6 +50,17 @@ constexpr const char* kCallbackWhy =
     { .label = #L, .why = kCallbackWhy, .jsl = true, .fix = callback<lbl::L> }
 
 const RuleFile kRules{
+    {.label = "bank_BE_D058",
+     .why = "a callback as the call command enters it (anim_callback_world), the slot's word $1375 here the "
+            "spawn's kind 0-3 or another (one seed in five each) that picks the init script; the room-making "
+            "call, the spawn and the sound request are stubs; entered by JSL",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_callback_world(t, e, "bank_BE_D058");
+             t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x),
+                             t.rng_() % 5 == 4 ? t.rand16() : static_cast<uint16_t>(t.rng_() % 4));
+         }},
     {.label = "CODE_BE8186",
      .why = "the jump-to-routine command as the engine's dispatcher enters it: X the slot in DP $82 "
             "(anim_world), DB = $BE, Y at a command placed in free ROM of bank $BE whose routine is an RTL (a "
@@ -60,7 +71,7 @@ const RuleFile kRules{
     QVR1_SCRIPT_CALLBACK(CODE_BE90BD),  QVR1_SCRIPT_CALLBACK(CODE_BEBB5F),  QVR1_SCRIPT_CALLBACK(CODE_BECD9B),
     QVR1_SCRIPT_CALLBACK(CODE_BECE49),  QVR1_SCRIPT_CALLBACK(CODE_BECFE3),  QVR1_SCRIPT_CALLBACK(CODE_BEDBD4),
     QVR1_SCRIPT_CALLBACK(CODE_BEDF7F),  QVR1_SCRIPT_CALLBACK(CODE_BEE186),  QVR1_SCRIPT_CALLBACK(bank_BE_ACE5),
-    QVR1_SCRIPT_CALLBACK(bank_BE_D058), QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
+    QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
     QVR1_SCRIPT_CALLBACK(bank_BE_EAB4),
     QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(CODE_BEBE4F),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
     QVR1_SCRIPT_CALLBACK(CODE_BED614),

@@ -8,9 +8,18 @@ namespace {
 const RuleFile kRules{
     {.label = "CODE_BFA2A0",
      .why = "the hero animation it starts runs for real: the animation engine's world (anim_world: its scripts "
-            "and tables, the slot in CurrentSpriteSlot, D = 0); seeded script tables send the stepper's command "
+            "and tables, the hero's slot in CurrentSpriteSlot, D = 0), the mounts none or slots; seeded script tables send the stepper's command "
             "jump to addresses no label holds, which the runtime hands to the interpreter",
-     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // On the hero's slot (2 or 4, HeroIndex its hero), the heroes' mounts none or a mount of type
+             // 9 to $0C (hero_mounts), as the riding actions store them.
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+             e.x = anim_world_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+             hero_mounts(t);
+             anim_scripts_for(t, {0x08, 0x4A, 0x66}, true); // the animations the ride's end starts
+         }},
 };
 
 } // namespace

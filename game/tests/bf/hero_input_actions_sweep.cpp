@@ -115,6 +115,36 @@ void carrier(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
 }
 
+// The hero switch as the Select dispatch and the A action reach it: the
+// hero world; the hero riding nothing and holding nothing, the partner
+// present (bit 0 of GameStateFlags), the switch latch (bit 6 of $1917)
+// clear and the hero in neither state $53 nor $19, each in three seeds of
+// four; the scene mode 3 (the swap) in one seed of four; the hero on the
+// ground this frame and the last ($12A5 AND $1101 = $0101) and the heroes'
+// y within 7 of each other in one seed in two; ActiveHeroSelector 1 or 2.
+// The swap and the switch animations answer as stubs (their own sweeps run
+// them).
+void hero_switch(RoutineSweep& t, Entry& e) {
+    hero_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t slot = e.x, hero = static_cast<uint16_t>(slot - 2);
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), 0);
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(wram::HeroLinkedSlot + hero), 0);
+    if (r(4)) t.fix_wram_word(0x0579, static_cast<uint16_t>(t.rand16() | 1));
+    if (r(4)) t.fix_wram_word(0x1917, static_cast<uint16_t>(t.rand16() & ~0x40));
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), r(4) ? static_cast<uint16_t>(r(0x18)) : (r(2) ? 0x53 : 0x19));
+    t.fix_wram_word(0x32, r(4) ? static_cast<uint16_t>(r(3) == 0 ? 0 : 1 + r(2)) : 3);
+    if (r(2)) {
+        t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1101) | 0x0101));
+        const uint16_t y = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + (slot ^ 6)), static_cast<uint16_t>(y + r(15) - 7));
+    }
+    t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + r(2)));
+    t.fix_stub(lbl::CODE_BFC102, StubReturn::kRts);
+    t.fix_stub(lbl::CODE_BFC03A, StubReturn::kRts);
+}
+
 template <const KitLabel& Behaviour>
 void as_behaviour(RoutineSweep& t, Entry& e) {
     behaviour_rule(t, e, Behaviour.name);
@@ -130,6 +160,11 @@ constexpr const char* kJmlTable = "a sprite main routine reached from the sprite
                                   "to returns by RTL; its state table placed as the behaviour's own rule places it";
 
 const RuleFile kRules{
+    {.label = "CODE_BFBF8E",
+     .why = "the hero switch, reached by the tail jumps of the Select dispatch and the A action: the hero world, "
+            "the hero free to switch and on the ground beside its partner in some seeds (hero_switch); the swap "
+            "and the switch animations as stubs",
+     .fix = hero_switch},
     {.label = "CODE_BFB6C5", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB830", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB8DD", .why = kWhy, .fix = hero_world},

@@ -94,12 +94,23 @@ const RuleFile kRules{
      .fix = hero_turn_ends_in_physics_step},
     {.label = "CODE_BF9638",
      .why = "as kStepCaller; the speed approach it runs reads its rate table, which is placed (an unplaced one sends "
-            "its JSR ($B255,X) into seeded bytes)",
+            "its JSR ($B255,X) into seeded bytes); on the hero's turn (physics_entry_at: the hero's slot, D = 0, "
+            "DB = $80), the scene mode 3 (its reduced event handler and its own moves) in one seed of three, no "
+            "hit event pending in three of four, the heroes' mounts none or slots; the spawn and the terrain "
+            "motion step (CODE_BF8667, swept on its own) answer as stubs",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+             physics_entry_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
              ends_in_physics_step(t, e);
              place_rate_table(t);
+             hero_mounts(t);
+             t.fix_wram_word(0x32, t.rng_() % 3 == 0 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+             t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+             t.fix_stub(lbl::CODE_BF8667, StubReturn::kRtl);
          }},
     {.label = "CODE_BF9729", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF9835",
@@ -121,12 +132,23 @@ const RuleFile kRules{
      .jsl = true,
      .fix = ends_in_physics_step_with_checks},
     {.label = "CODE_BF881C",
-     .why = "the rope catch: a main slot in DP $82 (physics_entry); the animation start of a caught vertical rope "
-            "answers as a stub (a seeded script table sends it anywhere)",
+     .why = "the rope catch: the hero's slot in DP $82 (physics_entry_at); the rope words as the rope sprites' "
+            "touch tests and the riding state leave them: the touched vertical and swinging ropes ($1AFD, $1AFF) "
+            "none or a main slot, the held one ($1B01) none, one of those or another main slot, a vertical rope "
+            "of type $30 in one seed in two; the animation start of a caught vertical rope answers as a stub (a "
+            "seeded script table sends it anywhere)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             physics_entry(t, e);
+             physics_entry_at(t, e, t.rng_() % 2 ? 4 : 2);
              t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
+             const auto rope = [&t] { return static_cast<uint16_t>(6 + 2 * (t.rng_() % 23)); };
+             const uint16_t vertical = t.rng_() % 2 ? rope() : 0, swinging = t.rng_() % 2 ? rope() : 0;
+             t.fix_wram_word(0x1AFD, vertical);
+             t.fix_wram_word(0x1AFF, swinging);
+             const uint16_t picks[] = {0, vertical, swinging, rope()};
+             const uint16_t held = picks[t.rng_() % 4];
+             t.fix_wram_word(0x1B01, held);
+             if (held && t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + held), 0x30);
          }},
     {.label = "CODE_BF8948",
      .why = "the off-ground switch: a main slot in DP $82 (physics_entry); its animation start answers as a stub (a "

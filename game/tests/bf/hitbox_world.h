@@ -29,7 +29,8 @@ uint16_t hitbox_frame(RoutineSweep& t);
 uint16_t hitbox_world(RoutineSweep& t, uint16_t self, uint16_t mask);
 
 // The hitbox records, `self`'s frame one of theirs, and the active hero
-// (ActiveHeroSelector 1 or 2, its slot 2 or 4) a live sprite within 24
+// (ActiveHeroSelector 1 or 2, its slot 2 or 4) a live sprite, its frame one
+// of the records', within 24
 // pixels of `self` in one seed in two, with every bit of `mask` in its class
 // in two seeds of three. Returns the hero's slot.
 uint16_t active_hero_touch(RoutineSweep& t, uint16_t self, uint16_t mask);

@@ -57,6 +57,7 @@ uint16_t active_hero_touch(RoutineSweep& t, uint16_t self, uint16_t mask) {
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + self), y);
     const bool near = r(2);
     t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + r(0xFF)));
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), hitbox_frame(t));
     t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), r(3) ? static_cast<uint16_t>(t.rand16() | mask) : t.rand16());
     t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), near ? static_cast<uint16_t>(x - 24 + r(49)) : t.rand16());
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), near ? static_cast<uint16_t>(y - 24 + r(49)) : t.rand16());

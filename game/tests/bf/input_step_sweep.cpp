@@ -56,7 +56,19 @@ const RuleFile kRules{
              hero_mounts(t);
              input_step_stub(t);
          }},
-    {.label = "CODE_BF9FEE", .why = kState, .fix = [](RoutineSweep& t, Entry&) { input_step_stub(t); }},
+    {.label = "CODE_BF9FEE",
+     .why = "as kState, on the hero's turn (physics_entry_at: the hero's slot, D = 0, DB = $80), the state word "
+            "still $56 in three seeds of four, as the dispatcher enters the state",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+             physics_entry_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+             input_step_stub(t);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), 0x56);
+             // The blink counter $14C5 at the end of a 16-frame phase (low nibble $F) in one seed of three.
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), static_cast<uint16_t>(t.rand16() | 0x000F));
+         }},
     {.label = "Player_ProcessInput",
      .why = "the button handlers answer as stubs (handler_stubs): the dispatchers among them jump through the "
             "input-set tables of the cartridge image, which the fixture does not hold",

@@ -35,6 +35,43 @@ void platform_world(RoutineSweep& t, Entry& e) {
         t.fix_stub(*l, StubReturn::kRts);
 }
 
+// One rider's landing step as the platforms' rider tests call it, after
+// their box search: the platform's world (platform_world); the rider (DP
+// $88) a hero's slot (2 or 4) or a sprite's ($06-$32), falling (y speed
+// negative) in three seeds of four; the rider's box bottom (DP $B4) 0 to 15
+// pixels below the platform's top edge (DP $A8) in one seed in two; the
+// platform's rate index $11D5 0 in one seed in two and its y speed and x
+// speed seeded; the rider's $1271 flag seeded.
+void rider_landing(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t rider = r(2) ? static_cast<uint16_t>(2 + 2 * r(2)) : static_cast<uint16_t>(6 + 2 * r(23));
+    t.fix_wram_word(0x88, rider);
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + rider), static_cast<uint16_t>(t.rand16() | 0x8000));
+    const uint16_t top = t.rand16();
+    t.fix_wram_word(0xA8, top);
+    if (r(2)) t.fix_wram_word(0xB4, static_cast<uint16_t>(top - r(16)));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
+}
+
+// The swinging rope's rider placement as the rope's frame (CODE_BFED13)
+// calls it for each hero: the platform's world with the rope's slot in DP
+// $82; Y a hero's slot (2 or 4); the held sprite $1B01 the rope in three
+// seeds of four; the rope's frame $0D11 one of its swing poses ($2670 +
+// 4k, k 0-30, as its animation shows them), its climb step $1491 0 in one
+// seed in two; the rider tables at $BF:958A-$BF:9605 (cartridge data, a
+// byte per pose for each hero's x and y offsets) seeded bytes.
+void rope_rider(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t rope = e.x;
+    e.y = r(2) ? 4 : 2;
+    if (r(4)) t.fix_wram_word(0x1B01, rope);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + rope), static_cast<uint16_t>(0x2670 + 4 * r(31)));
+    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1491 + rope), 0);
+    for (uint32_t a = 0xBF958A; a <= 0xBF9605; ++a) t.fix_rom_byte(a, t.rand8());
+}
+
 // A main with its state table at Table (words Targets...), entered by the
 // type dispatcher's jump after the pass's JSL.
 template <uint32_t Table, uint16_t... Targets>
@@ -54,6 +91,16 @@ constexpr const char* kTable = "its state table comes with the cartridge: filled
                                "either pass, the services around it stubbed)";
 
 const RuleFile kRules{
+    {.label = "CODE_BFED33",
+     .why = "the swinging rope's rider placement, as the rope's frame calls it for each hero: the rope's slot, "
+            "the hero held to it in most seeds, the rope on one of its swing poses, the rider tables of the "
+            "cartridge seeded (rope_rider)",
+     .fix = rope_rider},
+    {.label = "CODE_BFEB58",
+     .why = "one rider's landing step, as the platforms' rider tests (CODE_BFEAD9, CODE_BFEB2A, CODE_BFEBE2) call "
+            "it after their box search: the platform's slot, the rider a hero or a sprite, falling onto the "
+            "platform's top in some seeds (rider_landing)",
+     .fix = rider_landing},
     {.label = "QVR1_NorSpr32_Explosion_Main", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "QVR1_NorSpr3B_SmallSmokePuff_Main", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "QVR1_NorSpr3C_Sparkle_Main", .why = kWorld, .jsl = true, .fix = platform_world},

@@ -59,8 +59,13 @@ const RuleFile kRules{
      .why = "a state of sprite type $10, entered only through its main routine's state table "
             "(QVR1_NorSpr10_BaldwingNut_Main), which both sprite-type dispatches reach (CODE_BF808A for the main "
             "slots, CODE_BF8171 for the extra slots $34-$72): the sprite code's world with a slot of either "
-            "pass (support_world_at, sweep_pass_slot)",
-     .fix = either_pass_world},
+            "pass (support_world_at, sweep_pass_slot), its event word none in most seeds",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // The nut's event word none (three seeds in four) or one that a contact test posts.
+             either_pass_world(t, e);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.x), 0);
+         }},
     {.label = "CODE_BFDDEE",
      .why = "the contact response of sprite type $21, called only by its state 0 (CODE_BFDDC6), whose main "
             "routine both sprite-type dispatches reach (CODE_BF808A for the main slots, CODE_BF8171 for the "

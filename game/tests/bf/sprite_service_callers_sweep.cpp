@@ -23,11 +23,16 @@ const RuleFile kRules{
     {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BF905B",
-     .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn: the slot's animation "
-            "script as the engine has it, the terrain handlers as stubs); the input step, the speed approach and "
+     .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn_at: the hero's slot, its "
+            "animation script as the engine has it, the terrain handlers as stubs), its mount of each type the "
+            "rate index tells apart; the input step, the speed approach and "
             "the physics step answer as stubs, as the states that end in the step meet them",
      .fix = [](RoutineSweep& t, Entry& e) {
-         sprite_turn(t, e);
+         // The riding hero's slot (2 or 4) and the heroes' mounts (hero_mounts: none or a mount of type 9 to
+         // $0C, whose type picks the rate index), no hit event pending in three seeds of four.
+         const uint16_t slot = sprite_turn_at(t, e, t.rng_() % 2 ? 4 : 2);
+         hero_mounts(t);
+         if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
          t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
          t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
          t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);

@@ -16,9 +16,12 @@ namespace {
 // script, state-table, terrain, contact, off-screen and despawn services as
 // stubs. Both sprite-type dispatches reach these mains (CODE_BF808A for the
 // main slots, CODE_BF8171 for the extra slots), so the slot is one of either
-// pass.
+// pass; its event word none in most seeds.
 void state_services(RoutineSweep& t, Entry& e) {
-    support_world_at(t, e, sweep_pass_slot(t));
+    const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
+    // The slot's event word none in two seeds of three (events come from the
+    // heroes' contacts and actions, seldom), else seeded.
+    if (t.rng_() % 3) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
     place_rate_table(t);
     t.fix_stub(lbl::Sprite_Despawn, StubReturn::kRtl);
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);

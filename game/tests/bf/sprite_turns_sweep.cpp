@@ -59,7 +59,117 @@ constexpr const char* kSpriteState =
     "stand-in, the speed approach's rate table and the shared state routines as stubs (seeded script pointers "
     "and handler words send the run through arbitrary bytes)";
 
+// The follow trail as the active hero's moves record it: 32 points (x at
+// $1815, y at $1855, by the even index 0-$3E) a walk of 2 to 8 pixels a
+// point in one direction from a seeded start, at one height; the write
+// index $1813 an even index, the read index $1811 1 to 12 points behind it,
+// so that the distance to the newest point lies on either side of the
+// 28-pixel step; the partner's x and y on the point under the read index in
+// one seed in two. Returns the newest point's index.
+uint16_t trail_world(RoutineSweep& t, uint16_t slot, uint16_t* newest_x = nullptr, uint16_t* newest_y = nullptr) {
+    const uint16_t write = static_cast<uint16_t>(2 * (t.rng_() % 32));
+    const uint16_t read = static_cast<uint16_t>((write - 2 * (1 + t.rng_() % 12)) & 0x3F);
+    const int step = static_cast<int>(2 + t.rng_() % 7) * (t.rng_() % 2 ? 1 : -1);
+    const uint16_t x0 = t.rand16(), y = t.rand16();
+    for (uint16_t k = 0; k < 32; ++k) {
+        const uint16_t i = static_cast<uint16_t>((write + 2 * k) & 0x3F); // the oldest point first
+        t.fix_wram_word(static_cast<uint16_t>(0x1815 + i), static_cast<uint16_t>(x0 + step * k));
+        t.fix_wram_word(static_cast<uint16_t>(0x1855 + i), y);
+    }
+    t.fix_wram_word(0x1813, write);
+    t.fix_wram_word(0x1811, read);
+    if (t.rng_() % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(x0 + step * (((read - write) & 0x3F) / 2)));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    }
+    if (newest_x) *newest_x = static_cast<uint16_t>(x0 + step * 31);
+    if (newest_y) *newest_y = y;
+    return static_cast<uint16_t>((write - 2) & 0x3F);
+}
+
+void trail_turn(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    trail_world(t, e.x);
+}
+
+// The rewind to the marked point on a recorded trail (trail_world): the mark
+// $1925 an even index anywhere on the trail, or none (bit 15, one seed in
+// six); the marked point the newest one's x and y (the hero came back to
+// it) in two seeds of three.
+void trail_mark(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    uint16_t x = 0, y = 0;
+    trail_world(t, e.x, &x, &y);
+    const uint16_t mark = static_cast<uint16_t>(2 * (t.rng_() % 32));
+    t.fix_wram_word(0x1925, t.rng_() % 6 ? mark : static_cast<uint16_t>(0x8000 | mark));
+    if (t.rng_() % 3) {
+        t.fix_wram_word(static_cast<uint16_t>(0x1815 + mark), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x1855 + mark), y);
+    }
+}
+
+// The run-on state without input on the hero's turn (hero_turn): the view
+// window around the hero in one seed in two (camera x and y such that the
+// window test CODE_BDF7D0 finds it inside: the camera 0 to $100 pixels left
+// of it, the band's reference around its y), a wall stop (bit 1 of $12A5)
+// in one seed in two; the animations $54 and $68 it starts in the engine's
+// world; the physics step's second entry a stub (its own sweep runs it).
+void run_on_turn(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    const uint16_t slot = e.x;
+    anim_scripts_for(t, {0x54, 0x68}, true);
+    if (t.rng_() % 2) {
+        const uint16_t x = static_cast<uint16_t>(0x200 + t.rng_() % 0x1000), y = static_cast<uint16_t>(0x100 + t.rng_() % 0x400);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        t.fix_wram_word(0x088B, static_cast<uint16_t>(x - t.rng_() % 0x100));
+        const uint16_t camera_y = t.rand16();
+        t.fix_wram_word(0x0895, camera_y);
+        t.fix_wram_word(0x4A, static_cast<uint16_t>(camera_y + y - 32 + (0x20 + t.rng_() % 0xC0)));
+    }
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() | 2));
+    t.fix_stub(lbl::CODE_BF8587, StubReturn::kRtl);
+}
+
+// An enemy's event routine on its turn (sprite_turn): its event word none,
+// the knock-back 4 or another code (a defeat), one seed in three each, its
+// sender ($15C9) a hero's slot, as the contact tests post them.
+void event_turn(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t pick = static_cast<uint16_t>(t.rng_() % 3);
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), pick == 0 ? 0 : pick == 1 ? 4 : static_cast<uint16_t>(t.rng_() % 2 ? 1 : 0x20));
+    t.fix_wram_word(static_cast<uint16_t>(0x15C9 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
+}
+
+// The full hit-event handler on the hero's turn, as the heroes' states call
+// it: the hurt reaction's world (hurt_turn) with the animations its events
+// start ($4E, $0C, and the partner's $0E); the hero's event word none or one
+// its senders post (1, $20 from a contact test, $40, $80), bit 15 set in one
+// seed of four (the handler masks it off).
+void hit_events(RoutineSweep& t, Entry& e) {
+    hurt_turn(t, e);
+    anim_scripts_for(t, {0x4E, 0x0C, 0x0E}, true);
+    static constexpr uint16_t kEvents[] = {0x0000, 0x0001, 0x0020, 0x0040, 0x0080};
+    const uint16_t event = kEvents[t.rng_() % 5];
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.x), t.rng_() % 4 ? event : static_cast<uint16_t>(event | 0x8000));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFC5F7",
+     .why = "the follow trail's rewind to the marked point on the hero's turn: a recorded trail, the mark "
+            "anywhere on it (or none), the marked point the newest one in most seeds (trail_mark)",
+     .fix = trail_mark},
+    {.label = "CODE_BF8D5F",
+     .why = "a hero state on the hero's turn (sprite_turn_at), its view window test finding it inside in some "
+            "seeds, a wall stop in some (run_on_turn); entered by JSL as the state dispatcher's jump hands over "
+            "its long frame",
+     .jsl = true,
+     .fix = run_on_turn},
+    {.label = "Player_HandleHitEvents",
+     .why = "the full hit-event handler as the heroes' states call it on the hero's turn: the hero's slot, its "
+            "event none or one its senders post, the mounts and held sprites as the riding and lifting actions "
+            "store them, the animations the events start in the engine's world (hit_events); entered by JSR",
+     .fix = hit_events},
     {.label = "CODE_BF97F2", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9AF3", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9B9A", .why = kHeroState, .jsl = true, .fix = hero_turn},
@@ -70,14 +180,35 @@ const RuleFile kRules{
     {.label = "CODE_BF9D30", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BF9DB8", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9E66", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BF9F78", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9F78",
+     .why = "as kHeroState; the state word still $53 after the input step (a stub) in three seeds of four, as the "
+            "dispatcher enters the state",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_turn(t, e);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), 0x53);
+             // The blink counter $14C5 at the end of a 16-frame phase (low nibble $F) in one seed of three.
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), static_cast<uint16_t>(t.rand16() | 0x000F));
+         }},
     {.label = "CODE_BFA17E",
      .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
             "heroes' mounts and held sprites none or slots as the riding and lifting actions store them (hurt_turn)",
      .fix = hurt_turn},
     {.label = "CODE_BFAC9E", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BFC42D", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BFC853", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFC42D",
+     .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
+            "follow trail as the active hero's moves record it, the read index some points behind the write "
+            "index (trail_turn)",
+     .fix = trail_turn,
+     .unreached = {{0xBFC484, 0xBFC4D2,
+                    "the partner on the ground (the terrain query's surface equal to its y, $1631 = 0): the "
+                    "terrain handlers answer as stubs (terrain_handler), which leave no surface in A; "
+                    "FollowTrailStepTest.StepsByGroundDistanceAndWalkingState runs the ground steps"}}},
+    {.label = "CODE_BFC853",
+     .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
+            "defeat code, its sender a hero (event_turn)",
+     .fix = event_turn},
     {.label = "CODE_BFD8CD", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFD9E1", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFDA12", .why = kSpriteState, .jsl = true, .fix = turn},
@@ -90,7 +221,10 @@ const RuleFile kRules{
     {.label = "CODE_BFDFAB", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},
-    {.label = "CODE_BFF03C", .why = kNearState, .fix = hero_turn},
+    {.label = "CODE_BFF03C",
+     .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
+            "defeat code, its sender a hero (event_turn)",
+     .fix = event_turn},
     {.label = "CODE_BFF0BA", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFFA20", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "QVR1_NorSpr04_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},

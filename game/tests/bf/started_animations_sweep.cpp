@@ -55,11 +55,16 @@ const RuleFile kRules{
          }},
     {.label = "CODE_BFA3AE",
      .why = "the hurt reaction of the current hero starts animation $0D or $10 (run for real): the hero's turn "
-            "(sprite_turn, a hero's slot, the partner the other one) with scripts for those numbers",
+            "(sprite_turn, a hero's slot, the partner the other one) with scripts for those numbers; the mounts and "
+            "held sprites none or slots",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              hero_slot_turn(t, e);
              anim_scripts_for(t, {0x0D, 0x10}, true);
+             // The heroes' mounts and held sprites none or slots, as the riding and lifting actions store them.
+             hero_mounts(t);
+             for (uint16_t hero : {uint16_t{0}, uint16_t{2}})
+                 t.fix_wram_word(static_cast<uint16_t>(0x16F5 + hero), t.rng_() % 2 ? 0 : sweep_main_slot(t));
          }},
     {.label = "CODE_BFF10D",
      .why = "the reptile grunt's defeat, jumped to from its states in the sprite pass's long frame, starts "

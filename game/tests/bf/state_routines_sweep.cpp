@@ -147,7 +147,17 @@ const RuleFile kRules{
     {.label = "CODE_BFF6B9", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6D0", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF919", .why = kSubStateRoutine, .fix = sub_state_routine},
-    {.label = "CODE_BFF967", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF967",
+     .why = "as kSubStateRoutine; the ground walk's own words as its first run and its pauses leave them: the "
+            "sub-state $1561 0 (the first run) in one seed of three, the pause counter $1491 0 or 1 (no pause, or "
+            "its last frame) in one of two, a terrain stop (bit 1 of $12A5) in one of two",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             sub_state_routine(t, e);
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1561 + e.y), 0);
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1491 + e.y), static_cast<uint16_t>(t.rng_() % 2));
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + e.y), static_cast<uint16_t>(t.rand16() | 2));
+         }},
     {.label = "CODE_BFF9C5", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "Player_CallStateRoutine",
      .why = "jumps through the state table of the cartridge (filled here with the empty and idle states and the "

@@ -10,6 +10,7 @@
 // stubs, as they do in the fixtures. The keg's routines written from their
 // steps have complete listings (bytes reconstructed from the steps) and
 // are swept by their rules, with the dead stack below S left out.
+#include "hitbox_world.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 
@@ -64,6 +65,21 @@ uint16_t keg_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { keg_frame(t, e); }
 
+// The thrown keg's state: the keg's frame (keg_frame); its throw countdown
+// $14C5 at 1 (it runs out this frame) in one seed of four; the active hero
+// within reach of the keg's box in some seeds (active_hero_touch, mask $40,
+// the landing test's), falling (y speed negative) and riding nothing in
+// three seeds of four each, as a hero that jumps onto a rolling keg meets
+// it.
+void thrown_keg(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = keg_frame(t, e);
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), 1);
+    const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    if (hero == slot) return;
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero - 2), 0);
+}
+
 // The main routine: its table holds the ten states, the state word one
 // of them.
 void keg_main(RoutineSweep& t, Entry& e) {
@@ -102,7 +118,12 @@ const RuleFile kRules{
     {.label = "CODE_BFCF32", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFCF39", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFCF42", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
-    {.label = "CODE_BFCF53", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFCF53",
+     .why = "as kFrame, the thrown keg's state: its throw countdown running out in some seeds, the active hero "
+            "within reach of its box, falling onto it and riding nothing in some (thrown_keg)",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = thrown_keg},
     {.label = "CODE_BFD044", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD04A", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD06E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},

@@ -24,12 +24,19 @@ void rolling_tyre_world(RoutineSweep& t, Entry& e) {
         t.fix_stub(*l, StubReturn::kRtl);
     t.fix_wram_word(0x88, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2))); // OtherSpriteSlot: a hero
     e.y = slot;
+    // The roll animation $011A running (the animation number its script
+    // start leaves) in one seed in two, the x speed then on either side of
+    // the rate's $0080 bounds.
+    if (t.rng_() % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x011A);
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % 0x200 - 0x100));
+    }
 }
 
 constexpr const char* kWhy =
     "a rolling-tyre routine of the pass's JSL frame in the sprite code's world with a slot of either sprite pass "
     "(support_world_at, sweep_pass_slot: both type dispatches reach its main), OtherSpriteSlot a "
-    "hero's slot; the contact test, hero placement, physics, terrain and animation services and the off-screen "
+    "hero's slot, the roll animation running in some seeds; the contact test, hero placement, physics, terrain and animation services and the off-screen "
     "check answer as stubs";
 
 const RuleFile kRules{

@@ -68,7 +68,41 @@ void slow_fall_state(RoutineSweep& t, Entry& e) {
     input_step_stub(t);
 }
 
+// The landing exemption as the half tyre's landing (CODE_BFDC17) asks it:
+// D = 0; the rider (DP $88) a hero's slot; scene mode 1 in three seeds of
+// four; the entrance one whose byte of the table at $BC:BABA (cartridge
+// data) is 7 in three seeds of four; the exemption records at $BF:DCA0
+// (cartridge data: lowest y, first x, x end, then a word with bit 15 set)
+// one to three boxes around the hero's position.
+void landing_exemption(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t hero = r(2) ? 4 : 2;
+    t.fix_wram_word(0x88, hero);
+    t.fix_wram_word(0x32, r(4) ? 1 : static_cast<uint16_t>(2 + r(5)));
+    const uint16_t entrance = r(256);
+    t.fix_wram_word(0x3E, entrance);
+    t.fix_rom_byte(0xBCBABAu + entrance, r(4) ? 7 : static_cast<uint8_t>(r(7)));
+    const uint16_t x = static_cast<uint16_t>(0x100 + r(0x1000)), y = static_cast<uint16_t>(0x100 + r(0x400));
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), y);
+    const uint32_t boxes = 1 + r(3);
+    for (uint32_t k = 0; k < boxes; ++k) {
+        const uint32_t at = 0xBFDCA0u + 6 * k;
+        const uint16_t first = static_cast<uint16_t>(x - 0x40 + r(0x60));
+        t.fix_rom_word(at, static_cast<uint16_t>(y - 0x20 + r(0x40)));
+        t.fix_rom_word(at + 2, first);
+        t.fix_rom_word(at + 4, static_cast<uint16_t>(first + 1 + r(0x60)));
+    }
+    t.fix_rom_word(0xBFDCA0u + 6 * boxes, static_cast<uint16_t>(0x8000 | t.rand16()));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_BFDC5B",
+     .why = "the landing exemption that the half tyre's landing asks: the rider a hero, scene mode 1 and an "
+            "entrance the entrance table marks 7 in most seeds, the exemption records boxes around the hero as "
+            "the cartridge's table gives them (landing_exemption)",
+     .fix = landing_exemption},
     {.label = "QVR1_NorSpr1B_HalfTire_Main",
      .why = "jumps through the state table at $BF:DCC5 (image data): the table's three words and a state 0-2, in "
             "the sprite code's world with the animation services stubbed",
