@@ -87,7 +87,8 @@ void bunch_states(RoutineSweep& t, Entry& e) {
 // two seeds of three, its state 0 (lying in place) in two seeds of three;
 // the active hero within reach of its box in some seeds (active_hero_touch,
 // mask $43, its contact test's); FrameCounter one before a multiple of 16
-// in one seed of four (the effect spawn's frame).
+// in one seed of four (the effect spawn's frame), SpritePassFlags 0 or 1 in
+// one seed in two.
 void letter_item(RoutineSweep& t, Entry& e) {
     collectible(t, e);
     const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
@@ -98,6 +99,7 @@ void letter_item(RoutineSweep& t, Entry& e) {
     if (r(3)) t.fix_wram_word(0x057F, static_cast<uint16_t>(t.rand16() & ~(0x10 | (8 >> letter))));
     if (r(3)) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), 0);
     if (r(4) == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(16 * r(0x1000) - 1));
+    if (r(2)) t.fix_wram_word(0x1929, r(2)); // SpritePassFlags: none but bit 0, as outside a pass's hold
     active_hero_touch(t, slot, 0x43);
 }
 
