@@ -103,6 +103,22 @@ void letter_item(RoutineSweep& t, Entry& e) {
     active_hero_touch(t, slot, 0x43);
 }
 
+// The standing box's carrying window, as its state 0 (CODE_BFD39F) calls
+// it: the collectibles' world, the box in DP $82; the active hero
+// (ActiveHeroSelector 1 or 2) within 24 pixels of the box's x in one seed in
+// two, on either side, else anywhere.
+void box_window(RoutineSweep& t, Entry& e) {
+    collectible(t, e);
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(0x056F, selector);
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + 2 * selector),
+                    t.rng_() % 2 ? static_cast<uint16_t>(x + t.rng_() % 49 - 24) : t.rand16());
+}
+
 constexpr const char* kFrame =
     "a collectible's routine in the sprite pass's JSL frame (it ends with an RTL, reached through the label it "
     "continues in): D = 0, DB = $80, a slot offset in DP $82; the animation engine, the spawn entries, the sound "
@@ -114,6 +130,10 @@ constexpr const char* kTable =
 Rule frame(const char* label) { return {.label = label, .why = kFrame, .jsl = true, .fix = collectible}; }
 
 const RuleFile kRules{
+    {.label = "CODE_BFD3F3",
+     .why = "the standing box's carrying window, as its state 0 calls it: the box's slot, the active hero beside "
+            "it on either side in some seeds (box_window); the landing paths it calls run for real",
+     .fix = box_window},
     {.label = "QVR1_NorSpr18_AnimalBuddyBox_Main", .why = kTable, .jsl = true, .fix = box_states},
     {.label = "QVR1_NorSpr17_BurstEffect_Main",
      .why = "the burst effect's long jump hands the sprite pass's JSL frame to Anim_Advance (written), which "
