@@ -155,6 +155,16 @@ void hit_events(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_BF9FBE",
+     .why = "the float-away hero state on the hero's turn (sprite_turn_at), its window test finding it inside in "
+            "some seeds (run_on_turn); the physics step's entry a stub (its own sweep runs it); entered by JSL as "
+            "the state dispatcher's jump hands over its long frame",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             run_on_turn(t, e);
+             t.fix_stub(lbl::CODE_BF8573, StubReturn::kRtl);
+         }},
     {.label = "CODE_BFC5F7",
      .why = "the follow trail's rewind to the marked point on the hero's turn: a recorded trail, the mark "
             "anywhere on it (or none), the marked point the newest one in most seeds (trail_mark)",
