@@ -90,6 +90,13 @@ void hero_world(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), targets[t.rng_() % 5]);
     }
     if (t.rng_() % 8 == 0) t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), 0x19);
+    // The press stamps of Y ($16A1) and B ($16A5) a few frames old (0-11,
+    // the windows the actions test) in one seed of three each, as the
+    // actions stamp FrameCounter on a press.
+    const uint16_t frame = t.rand16();
+    t.fix_wram_word(0x28, frame);
+    for (uint16_t stamp : {uint16_t{0x16A1}, uint16_t{0x16A5}})
+        if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(stamp + hero), static_cast<uint16_t>(frame - t.rng_() % 12));
     // The ten button tables ($BF:C1C5-$BF:C340): the empty action, and in the
     // Right, A, B and Y tables a seeded choice among the routines each holds.
     for (uint32_t i = 0; i < 10 * 19; ++i)
