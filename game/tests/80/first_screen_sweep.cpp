@@ -12,9 +12,30 @@ constexpr const char* kFirstScreen =
     "builds the first screen's tilemap through the builders, which read the level map through the map bank "
     "[$D5] (work RAM $7E or $7F, the bank [$D6] $7E or $80) with the section offset 0 or $C0 in binary mode, as "
     "the level set-up leaves them (tilemap_banks; random banks read open bus, a random offset sends the tail's "
-    "stores past the bank, and in decimal mode the column loop's ADC #8 steps past its end index)";
+    "stores past the bank, and in decimal mode the column loop's ADC #8 steps past its end index); by the "
+    "seed's index scene mode 3, 9, or another with the entrance's progress index (cartridge data) 46 or not";
 
-void first_screen(RoutineSweep& t, Entry& e) { tilemap_banks(t, e, false); }
+// The scene and the entrance's progress index as the level set-up leaves
+// them, by the seed's index one in four each: scene mode 3 or 9 (the modes
+// with their own builders), another of the game's modes with the entrance's
+// progress index 46 (the two-section areas) or another index. The
+// progress-index table ($BC:BABA, cartridge data the image leaves zero) gets
+// the entrance's byte; the entrance is one of the game's 0-229.
+void scene_and_progress(RoutineSweep& t) {
+    static constexpr uint16_t kOtherModes[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13};
+    const int kind = t.seed_index % 4;
+    t.fix_wram_word(0x32, kind == 0 ? 3 : kind == 1 ? 9 : kOtherModes[t.rng_() % 12]);
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 230);
+    t.fix_wram_word(0x3E, entrance);
+    uint8_t index = static_cast<uint8_t>(t.rng_() % 64);
+    if (index == 46) index = 47;
+    t.fix_rom_byte(0xBCBABA + entrance, kind == 2 ? 46 : index);
+}
+
+void first_screen(RoutineSweep& t, Entry& e) {
+    tilemap_banks(t, e, false);
+    scene_and_progress(t);
+}
 
 // The level-view set-ups run on into the standard camera's set-up
 // (CODE_809E32), whose tracking walk reads the entrance's camera span list.

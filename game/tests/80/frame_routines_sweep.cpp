@@ -179,6 +179,18 @@ void level_oam_pass(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::LetterDisplayTimer, static_cast<uint16_t>(t.rng_() % 121));
 }
 
+// The OAM pass at a level frame's start: its world above, and the scene
+// mode by the seed's index, one in four each 4 with the fade level $1DF1 0
+// or not (the draw-list word DP $3C follows it) and another of the game's
+// modes (the other two).
+void level_oam_pass_scene(RoutineSweep& t, Entry& e) {
+    level_oam_pass(t, e);
+    const int kind = t.seed_index % 4;
+    static constexpr uint16_t kOtherModes[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    t.fix_wram_word(0x32, kind < 2 ? 4 : kOtherModes[t.rng_() % 13]);
+    if (kind < 2) t.fix_wram_word(0x1DF1, kind == 0 ? 0 : static_cast<uint16_t>(1 + t.rng_() % 5));
+}
+
 // A level frame routine now that its joypad read and OAM tail hiding run for
 // real: the streaming step's banks as the game sets them and the OAM write
 // pointer on its grid (the console loop of CODE_80A203 runs through all of
@@ -251,6 +263,11 @@ constexpr const char* kLevelOamPass =
     "(the displays' spawns run init scripts that the image leaves zero); the drawing pass "
     "(CODE_BBA849) a stub (its own sweep and tests cover it)";
 
+constexpr const char* kLevelOamPassScene =
+    "the OAM pass's world as the rows below give it (MarkedSpriteSlot, the displays' slots, the draw-order "
+    "list, the slots' frame words, the upload queue, no letter display request, the drawing pass a stub); the "
+    "scene mode by the seed's index: 4 with the fade level 0 or not, or another of the game's modes";
+
 constexpr const char* kLevelFrame =
     "a level frame routine whose joypad read and OAM tail hiding run for real: D = 0 and DB = $80 as the "
     "level dispatcher enters it, the sound CPU a stand-in that echoes port 0 with SoundPortToggle $AA (the "
@@ -271,6 +288,15 @@ constexpr const char* kLevelFrame =
     "entrance one of eight whose map byte is one of the four or 0, for a road that reaches the map set-up "
     "(a seeded map sends its uploads through $4212, whose blank flags follow the clock, which the two "
     "sides count by their own indexed-cycle rules)";
+
+// The colour-request handler: the level VBlank world, and the request word
+// ($7F:36BD) set one seed in two by the seed's index with the two colours'
+// address ($7F:36BF) in low WRAM, as its requester leaves them.
+void colour_request_vblank(RoutineSweep& t, Entry& e) {
+    level_vblank(t, e);
+    t.fix_wram_word(0x7F36BD, t.seed_index % 2 ? static_cast<uint16_t>(1 + t.rng_() % 0xFFFF) : 0);
+    t.fix_wram_word(0x7F36BF, static_cast<uint16_t>(0x0100 + 2 * (t.rng_() % 0x0F00)));
+}
 
 // The effect-list sprites as the OAM pass's end reaches them: D = 0, binary
 // mode; SceneMode 3 (the scene whose effect list they are) three seeds in
@@ -309,8 +335,9 @@ const RuleFile kRules{
      .why = "the sprite-graphics DMA queue holds 0-4 pending entries of 2-512 bytes from ROM (banks $C0-$FF) or "
             "WRAM, then one that is not pending: seeded entries start DMAs whose sources run into I/O registers "
             "and unmapped addresses, whose values depend on the clock and the last bus value, which a yield "
-            "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name)",
-     .fix = level_vblank},
+            "changes; the palette queue's indices lie below 16 (CODE_80A2CD reads the entry they name); the colour "
+            "request set one seed in two, its address in low WRAM",
+     .fix = colour_request_vblank},
     {.label = "CODE_8099B7", .why = kLevelFrame, .fix = level_frame},
     start_up_path("CODE_80A8D8",
                   "runs on into the game start and the power-on sequence: DB = $00 as the reset code leaves it, the "
@@ -365,7 +392,7 @@ const RuleFile kRules{
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
-    {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPass, .fix = level_oam_pass},
+    {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPassScene, .fix = level_oam_pass_scene},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8090C3", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_8091F5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},

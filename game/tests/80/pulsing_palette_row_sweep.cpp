@@ -59,6 +59,18 @@ void skew_tables(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 64; ++i) t.fix_rom_byte(0x808BA8 + i, t.rand8());
 }
 
+// The staged row's DMA as the VBlank handlers run it: D = 0, DB = $80;
+// SceneMode by the seed's index one in four each 2, 5 and 6 (the modes the
+// row is copied in) and another of the game's modes.
+void staged_row_dma(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    static constexpr uint16_t kRowModes[3] = {2, 5, 6};
+    static constexpr uint16_t kOtherModes[11] = {0, 1, 3, 4, 7, 8, 9, 10, 11, 12, 13};
+    const int kind = t.seed_index % 4;
+    t.fix_wram_word(wram::SceneMode, kind < 3 ? kRowModes[kind] : kOtherModes[t.rng_() % 11]);
+}
+
 const RuleFile kRules{
     {.label = "CODE_80B788",
      .why = "the frame routines' world as they reach it: D = 0, DB = $80, binary mode; SceneMode one of the "
@@ -66,6 +78,9 @@ const RuleFile kRules{
             "entrance 54, 61 or another of 0-229 and bit 9 of GameStateFlags either way; the source row at "
             "$B9:A2FC (cartridge data the image leaves zero) seeded colours",
      .fix = staged_palette_world},
+    {.label = "CODE_80B749",
+     .why = "as the VBlank handlers run it: D = 0, DB = $80; SceneMode 2, 5, 6 or another by the seed's index",
+     .fix = staged_row_dma},
     {.label = "CODE_80B891",
      .why = "as the two frame routines run it after the staged palette row: D = 0, DB = $80, binary mode; the "
             "raster anchor none ($FE00) one seed in four, near the screen one in two, else elsewhere; DP $4C the "

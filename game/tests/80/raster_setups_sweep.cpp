@@ -1,6 +1,7 @@
 // Sweep rules of bank $80: the anchored raster set-ups of the level VBlank
 // handlers (the water line, its gradient, the anchored effect of
-// CODE_808F9C) and the wave level's line table.
+// CODE_808F9C), the wave level's line table and the tile-animation
+// handler's BG2 layer.
 #include "sweep_fixers.h"
 
 namespace routine_sweep {
@@ -48,6 +49,30 @@ void wave_lines(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 64; ++i) t.fix_rom_byte(0x808BA8 + i, t.rand8());
 }
 
+// The BG2 layer of the tile-animation VBlank handler: the object's y (DP
+// $DF, an anchoring sprite's y) against the camera y ($0895), by the seed's
+// index one in four each with the layer word (y - $01C0 + camera y) at 0 or
+// above, below $FF20, from $FF20 to $FF7F, or from $FF80 (the four layer
+// tables); the object's x (DP $DD) seeded; FrameCounter's low two bits 3
+// (the tile frame's upload) one seed in two.
+void bg2_layer(RoutineSweep& t, Entry& e) {
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x80;
+    const uint16_t camera_y = static_cast<uint16_t>(t.rng_() % 0x0400);
+    t.fix_wram_word(0x0895, camera_y);
+    t.fix_wram_word(0x088B, t.rand16());
+    t.fix_wram_word(0xDD, t.rand16());
+    const int kind = t.seed_index % 4;
+    const uint16_t layer = kind == 0   ? static_cast<uint16_t>(t.rng_() % 0x8000)
+                           : kind == 1 ? static_cast<uint16_t>(0x8000 + t.rng_() % 0x7F20)
+                           : kind == 2 ? static_cast<uint16_t>(0xFF20 + t.rng_() % 0x60)
+                                       : static_cast<uint16_t>(0xFF80 + t.rng_() % 0x80);
+    t.fix_wram_word(0xDF, static_cast<uint16_t>(layer + 0x01C0 - camera_y));
+    const uint16_t frame = t.rand16();
+    t.fix_wram_word(0x28, (t.rng_() & 1) ? static_cast<uint16_t>(frame | 3) : frame);
+}
+
 constexpr const char* kAnchorWhy =
     "as the level VBlank handlers run it: D = 0, DB = $80, binary mode; the camera seeded, the raster anchor "
     "none ($FE00, as the level set-ups store it) one seed in four, near the screen one in two, else elsewhere, "
@@ -57,6 +82,11 @@ const RuleFile kRules{
     {.label = "HDMA_SetupWaterlineGradient", .why = kAnchorWhy, .fix = raster_anchor},
     {.label = "CODE_80B38B", .why = kAnchorWhy, .fix = raster_anchor},
     {.label = "CODE_80B1BA", .why = kAnchorWhy, .fix = raster_anchor},
+    {.label = "CODE_809278",
+     .why = "as its VBlank handler runs it: D = 0, DB = $80, binary mode; the object's y against the camera y "
+            "giving each of the four layer tables by the seed's index, its x seeded, FrameCounter's low bits 3 "
+            "(the tile frame's upload) one seed in two",
+     .fix = bg2_layer},
     {.label = "CODE_80B4CA",
      .why = "as the wave level's frame routine runs it: D = 0, DB = $80, binary mode, the camera seeded; the ramp "
             "target and level 0-15, both zero (off) one seed in four, the start delay 0-56, zero one seed in two, "

@@ -46,9 +46,24 @@ void pass(RoutineSweep& t, Entry& e) {
 
 // The leaving hero's speed approach and 8.8 move work on the level sprites'
 // rate tables and slot world: stubs here.
-void leaving_hero(RoutineSweep& t, Entry&) {
+void leaving_hero(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFB21B, StubReturn::kRtl);
-    t.fix_stub(lbl::CODE_BFAF97, StubReturn::kRtl);
+    // The 8.8 move runs for real; the figure as the map screen leaves it:
+    // D = 0, DB = $80, binary mode; X its slot offset, 0 (the leaving hero
+    // of slot 0, whose move may end the screen) every other seed by the
+    // seed's index, else another slot of the map pass (2-$1E); in slot 0 its
+    // x 0-15 pixels from the map's left edge with a leftward speed (the walk
+    // off the map) one seed in two, else anywhere.
+    binary_mode(t, e);
+    e.d = 0;
+    e.db = 0x80;
+    const uint16_t slot = t.seed_index % 2 ? static_cast<uint16_t>(2 + 2 * (t.rng_() % 15)) : 0;
+    e.x = slot;
+    t.fix_wram_word(0x08AB, slot);
+    if (slot == 0 && (t.rng_() & 1)) {
+        t.fix_wram_word(0x0B19, static_cast<uint16_t>(t.rng_() % 16));
+        t.fix_wram_word(0x0E89, static_cast<uint16_t>(0x10000 - 0x100 - t.rng_() % 0x0F00));
+    }
 }
 
 const RuleFile kRules{
@@ -65,7 +80,9 @@ const RuleFile kRules{
      .why = "its landing queues a sound through the sound CPU stand-in",
      .fix = sound_cpu_stand_in}, // shared: sweep_fixers.h
     {.label = "QVR1_OWSpr1C_LeavingSimia_Main",
-     .why = "its speed approach and 8.8 move need the level sprites' rate tables: stubs",
+     .why = "its speed approach needs the level sprites' rate tables: a stub; D = 0, DB = $80, binary mode; X "
+            "slot 0 (whose move may end the screen) every other seed, else another map slot; in slot 0 its x near "
+            "the map's left edge with a leftward speed one seed in two",
      .fix = leaving_hero},
 };
 

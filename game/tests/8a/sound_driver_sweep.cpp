@@ -14,10 +14,14 @@ namespace {
 void sound_block(RoutineSweep& t, Entry& e) {
     sound_cpu_stand_in(t, e);
     const uint16_t count = static_cast<uint16_t>(1 + t.rng_() % 8);
-    t.fix_rom_word(0xC02000, count);
-    t.fix_rom_word(0xC02002, t.rand16());
-    for (uint16_t i = 0; i < count; ++i) t.fix_rom_byte(0xC02004u + i, t.rand8());
-    t.fix_wram_word(wram::ScratchPointer, 0x2000);
+    // The block's header at $C0:2000, or (every other seed) in the last four
+    // bytes of a page ($C0:20FC-$20FF), where the header skip carries into
+    // the pointer's high byte: the driver's blocks lie anywhere in ROM.
+    const uint32_t at = t.seed_index % 2 ? 0xC020FC + static_cast<uint32_t>(t.rng_() % 4) : 0xC02000;
+    t.fix_rom_word(at, count);
+    t.fix_rom_word(at + 2, t.rand16());
+    for (uint16_t i = 0; i < count; ++i) t.fix_rom_byte(at + 4 + i, t.rand8());
+    t.fix_wram_word(wram::ScratchPointer, static_cast<uint16_t>(at & 0xFFFF));
     t.fix_wram_byte(wram::ScratchPointer + 2, 0xC0);
     t.fix_wram_word(wram::UploadByteCount, count);
 }
@@ -82,8 +86,9 @@ const RuleFile kRules{
             "data set 1 a two-byte block",
      .fix = sound_data_sets},
     {.label = "CODE_8AB4FF",
-     .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a block of 1-8 bytes in ROM (a seeded "
-            "pointer reaches the I/O area, a seeded count runs 65,536 bytes)",
+     .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a block of 1-8 bytes in ROM, its header "
+            "at the end of a page every other seed (a seeded pointer is no block of the driver's data, a seeded "
+            "count runs 65,536 bytes)",
      .fix = sound_block},
     {.label = "CODE_8AB4E6",
      .why = "a sound-CPU stand-in that echoes port 0; D = 0, DB = $80; a block of 1-8 bytes in ROM behind its "

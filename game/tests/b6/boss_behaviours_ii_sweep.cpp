@@ -122,6 +122,16 @@ void patrol_flash(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x0EBD + e.y, t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 90));
 }
 
+// The patrol's hit check on the boss's world: its anchor ($0DED, a main slot) with 1 hit left (the
+// last) in half the seeds, else 2-4; the vulnerable flag ($11A1) set in three seeds of four.
+void patrol_hit(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t slot = e.y, anchor = main_slot(t);
+    t.fix_wram_word(0x0DED + slot, anchor);
+    t.fix_wram_word(0x116D + anchor, t.rng_() % 2 ? uint16_t{1} : static_cast<uint16_t>(2 + t.rng_() % 3));
+    t.fix_wram_word(0x11A1 + slot, t.rng_() % 4 ? uint16_t{1} : uint16_t{0});
+}
+
 constexpr const char* kState = "a boss or Bruiser state on the current sprite's slot; engine, shared states and contact tests stubbed";
 constexpr const char* kSupport = "a boss support routine on the current sprite's slot; the velocity approaches and the movement stubbed";
 
@@ -172,7 +182,10 @@ const RuleFile kRules{
             "(bruiser_recoil)",
      .jsl = true,
      .fix = bruiser_recoil},
-    {.label = "CODE_B6DF05", .why = kSupport, .fix = boss_world},
+    {.label = "CODE_B6DF05",
+     .why = "as kSupport, the patrol's hit check: the anchor's hits left at the last or more, the vulnerable flag "
+            "set or clear (patrol_hit)",
+     .fix = patrol_hit},
     {.label = "CODE_B6E151", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E154", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E15F", .why = kSupport, .fix = boss_world},

@@ -63,6 +63,15 @@ void item_resolution(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The Millstone Toothrat's start on the pass's frame: 0-3 other main slots (6-$32) hold Toothrats
+// (type $71) as the level's placement spawns them.
+void toothrat_start(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0x71);
+    const uint32_t n = t.rng_() % 4;
+    for (uint32_t k = 0; k < n; ++k) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 6 + 2 * (t.rng_() % 23)), 0x71);
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's frame (D = 0, DB = $80, a main slot in X, Y and DP $82 with its "
     "animation script as the engine has it, the active hero one of the two): its callees in other banks run "
@@ -89,7 +98,10 @@ const RuleFile kRules{
             "(cartridge data) of the counted and other types (item_resolution)",
      .jsl = true,
      .fix = item_resolution},
-    {.label = "CODE_B6F521", .why = kLong, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F521",
+     .why = "as kLong, the Toothrat's start: 0-3 other Toothrats in the main slots (toothrat_start)",
+     .jsl = true,
+     .fix = toothrat_start},
 };
 
 } // namespace

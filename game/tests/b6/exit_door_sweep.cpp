@@ -40,7 +40,27 @@ void exit_door(RoutineSweep& t, Entry& e) {
     t.fix_rom_word(0x81D102u + 2u * entrance, static_cast<uint16_t>((t.rand16() & ~0x20) | (t.rng_() % 3 ? 0 : 0x20)));
 }
 
+// The underwater exit door (sprite type $6B) on its turn: its state waiting or begun, the active
+// hero in the underwater exit's states 60 or 61 or another, left or right of the door.
+void water_door(RoutineSweep& t, Entry& e) {
+    const uint16_t door = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + door), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(wram::ActiveHeroSelector, selector);
+    const uint16_t hero = static_cast<uint16_t>(2 * selector);
+    static const uint16_t kStates[] = {0x3C, 0x3D, 0, 1, 0x1B};
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + hero), kStates[t.rng_() % 5]);
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + door), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(x - 0x20 + t.rng_() % 0x40));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6C3C1",
+     .why = "the underwater door's turn of the sprite pass (water_door): its state waiting or begun, the active "
+            "hero in the exit's states 60 or 61 or others, on either side of it",
+     .jsl = true,
+     .fix = water_door},
     {.label = "CODE_B6C425",
      .why = "the door's turn of the sprite pass (exit_door): its state waiting or begun, the active hero near it "
             "in the exit's states or others, with its classes, held buttons and ground bit as play leaves them, "

@@ -127,7 +127,55 @@ void outcome_step(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x13E9 + pick), t.rng_() % 3 ? sweep_main_slot(t) : uint16_t{0});
 }
 
+// The four-child order's per-child step as its caller runs it: D = 0, X a child (a main slot), A
+// its position number 1-4; the child settled (state 2) in half the seeds, else in another state,
+// its ItemCode ($14C5) the position or another.
+void child_order(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.x = sweep_main_slot(t);
+    e.a = static_cast<uint16_t>(1 + t.rng_() % 4);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), t.rng_() % 2 ? uint16_t{2} : static_cast<uint16_t>(t.rng_() % 5));
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), t.rng_() % 2 ? e.a : static_cast<uint16_t>(t.rng_() % 8));
+}
+
+// The timed set-up of kind 5: D = 0, Y the controller, MinigameTimer ($1105) 90 (the set-up's
+// call) in one seed of three, 0 (it runs out) in one, else 1-89.
+void timed_set_up(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    const uint32_t k = t.rng_() % 3;
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), k == 0 ? uint16_t{90} : k == 1 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 89));
+}
+
+// The release phase of a sub-controller: D = 0, Y the controller (CurrentSpriteSlot too);
+// MinigameTimer ($1105) 0 (it runs out now) in half the seeds, else 1-3; the item list number
+// ($10D1) 0-9, the replacing 5-7 in one seed of three; the effect and item spawns (CODE_B5802F,
+// CODE_B5804C: init scripts of bank $B5, cartridge data), the table sprite's spawn CODE_B6CD69
+// and the sound request stubs, their new slot (DP $86) a main slot.
+void release_phase(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(static_cast<uint16_t>(0x10D1 + controller),
+                    t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 10) : static_cast<uint16_t>(5 + t.rng_() % 3));
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6CD69, StubReturn::kRts);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6CE13",
+     .why = "D = 0; a sub-controller's release phase (release_phase): its timer at its end or running, the item "
+            "list number (5-7 replacing) as the set-up leaves it; the spawns and the sound stubbed",
+     .jsl = true,
+     .fix = release_phase},
     {.label = "CODE_B6D040",
      .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
             "slots, live or taken, its lanes' countdowns near their end and the completion child in its states "
@@ -159,8 +207,10 @@ const RuleFile kRules{
      .fix = page_zero},
     {.label = "CODE_B6CADE", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB12", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CB12",
+     .why = "D = 0; the four-child order's per-child step: a child settled or not, its code the position or not "
+            "(child_order)",
+     .fix = child_order},
     {.label = "CODE_B6CB2F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6CB56", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
@@ -188,8 +238,10 @@ const RuleFile kRules{
             "area); the object spawn a stub (its init script is cartridge data the image leaves zero)",
      .fix = failure_outcome},
     // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
-    {.label = "CODE_B6C97B", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6C97B",
+     .why = "D = 0: the scratch words in page 0 stay clear of the stack; the kind-5 set-up's timer at its call "
+            "(90), its end (0) or between (timed_set_up)",
+     .fix = timed_set_up},
     // ---- the success outcome: its object spawner and sound request
     {.label = "CODE_B6CCC6",
      .why = "D = 0, and its sound request needs the sound CPU stand-in (SoundPortToggle $AA); the controller a "

@@ -151,7 +151,88 @@ void display_frame(RoutineSweep& t, Entry& e) {
     }
 }
 
+// One rider's frame as the riders' frames (CODE_B6A0CB) run it: DB = $B6, Y the rider (a hero's
+// slot 2 or 4, or 0 for none) with the zero flag of its load, DP $4C the pose index 0-16, the
+// rider's type ($0D45) 1 or 2 (the two heroes' kinds) or another, its flip bit set or clear; the
+// pose step below it as rider_pose gives it.
+void rider_frame(RoutineSweep& t, Entry& e) {
+    rider_pose(t, e);
+    e.y = t.rng_() % 5 ? static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)) : uint16_t{0};
+    e.flags = static_cast<uint8_t>((e.flags & ~0x82) | (e.y == 0 ? 0x02 : 0));
+    static const uint16_t kTypes[] = {1, 2, 3};
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + e.y), kTypes[t.rng_() % 3]);
+}
+
+// The oil fire's phase timer as the fire's states and its animation callbacks run it: its countdown
+// ($145D) 0 (stopped), 1 (the next phase now) or more; its phase list (cartridge data, here in free
+// ROM at $B6:FE00) of lengths 1-60 with a loop marker (bit 15 set, then the loop's address) at its
+// end, the fire's pointer ($13E9) at one of its words.
+void fire_phases(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint32_t k = t.rng_() % 3;
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), k == 0 ? uint16_t{0} : k == 1 ? uint16_t{1} : static_cast<uint16_t>(2 + t.rng_() % 60));
+    constexpr uint32_t kList = 0xB6FE00;
+    const uint32_t n = 1 + t.rng_() % 4;
+    for (uint32_t i = 0; i < n; ++i) t.fix_rom_word(kList + 2 * i, static_cast<uint16_t>(1 + t.rng_() % 60));
+    t.fix_rom_word(kList + 2 * n, 0x8000);
+    t.fix_rom_word(kList + 2 * n + 2, static_cast<uint16_t>(kList));
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>((kList & 0xFFFF) + 2 * (t.rng_() % (n + 1))));
+}
+
+// An item display's sparkle burst as its states call it: its sparkle count ($0DED) 0 or running,
+// FrameCounter either parity; the sparkle's spawn CODE_B5801C a stub returning the entry's carry,
+// its new slot (DP $86) an extra slot.
+void sparkle_burst(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x0DED + slot), t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 60) : uint16_t{0});
+    t.fix_wram_word(0x86, static_cast<uint16_t>(0x34 + 2 * (t.rng_() % 32)));
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+}
+
+// The projectile launch as the animation callback bank_BE_DBE1 runs it on the thrower's turn: the
+// spawn CODE_B5804C a stub (its init script $B5:8CED is cartridge data) returning the entry's carry
+// (launched or not), its new slot (DP $86) a main slot; the thrower facing either way.
+void projectile_launch(RoutineSweep& t, Entry& e) {
+    sprite_turn(t, e);
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+}
+
+// The boss's throw as its animation script's callback runs it: X the boss (the turn's slot), DB =
+// $BE (the animation engine's); the spawn CODE_B5804C a stub (its init script $B5:F483 is
+// cartridge data) returning the entry's carry (thrown or not), its new slot (DP $86) a main slot;
+// the boss facing either way.
+void boss_throw(RoutineSweep& t, Entry& e) {
+    e.x = sprite_turn(t, e);
+    e.db = 0xBE;
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "bank_B6_DA8D",
+     .why = "the boss's throw as its animation callback runs it (boss_throw): X the boss, DB = $BE, the spawn a "
+            "stub whose carry and new slot stand for its result",
+     .jsl = true,
+     .fix = boss_throw},
+    {.label = "CODE_B695CB",
+     .why = "the projectile launch on the thrower's turn (projectile_launch): the spawn a stub whose carry and "
+            "new slot stand for its result",
+     .jsl = true,
+     .fix = projectile_launch},
+    {.label = "CODE_B6D8D9",
+     .why = "an item display's sparkle burst as its states call it (sparkle_burst): the sparkle count running or "
+            "spent, FrameCounter either parity; the spawn a stub",
+     .fix = sparkle_burst},
+    {.label = "CODE_B6C395",
+     .why = "the oil fire's phase timer (fire_phases): its countdown stopped, at its end or running, a phase "
+            "list of the cartridge's form with its loop marker, the pointer on it",
+     .jsl = true,
+     .fix = fire_phases},
+    {.label = "CODE_B6A0E4",
+     .why = "one rider's frame as the riders' frames run it (rider_frame): a hero rider or none with its zero "
+            "flag, the pose index, the rider's type 1, 2 or another",
+     .fix = rider_frame},
     {.label = "CODE_B6D466",
      .why = "the item display's frame setter as the display's states call it (display_frame): an item code of "
             "the game's or a special one, the display's ItemCode the same, the item display table of the "

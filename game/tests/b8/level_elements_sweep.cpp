@@ -78,7 +78,8 @@ void bubble(RoutineSweep& t, Entry& e) {
     e.flags &= static_cast<uint8_t>(~0x08);
     const uint16_t x = static_cast<uint16_t>(2 * (t.rng_() % 18));
     e.x = x;
-    const uint16_t cam_x = t.rand16(), cam_y = t.rand16();
+    // The bubbles' words are quarter pixels: the level's places lie below $4000 pixels.
+    const uint16_t cam_x = static_cast<uint16_t>(0x40 + t.rng_() % 0x3E00), cam_y = static_cast<uint16_t>(0x40 + t.rng_() % 0x3E00);
     t.fix_wram_word(wram::sprite_slots::CameraX, cam_x);
     t.fix_wram_word(wram::sprite_slots::CameraY, cam_y);
     auto word = [&](uint32_t array, uint16_t v) { t.fix_wram_word(array + x, v); };

@@ -52,7 +52,30 @@ void item_release(RoutineSweep& t, Entry& e) {
     for (uint32_t k = 0; k < 4; ++k) t.fix_rom_word(0xB88197u + 2 * k, static_cast<uint16_t>(1u << k));
 }
 
+// The world-map link rebuild's rule table ($B8:9853, three bytes a rule: point, entrance Y,
+// entrance X; a zero point ends it; cartridge data): 1-8 rules of points 1-255 and entrances
+// 0-229; the progress bytes as play leaves them, the rules' points recorded (bit 0) in half the
+// seeds each; D = 0.
+void link_rules(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const uint32_t n = 1 + t.rng_() % 8;
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint8_t point = static_cast<uint8_t>(1 + t.rng_() % 255);
+        t.fix_rom_byte(0xB89853u + 3 * k, point);
+        t.fix_rom_byte(0xB89854u + 3 * k, static_cast<uint8_t>(t.rng_() % 230));
+        t.fix_rom_byte(0xB89855u + 3 * k, static_cast<uint8_t>(t.rng_() % 230));
+        t.fix_wram_byte(static_cast<uint16_t>(0x0583 + point), static_cast<uint8_t>((t.rand8() & 0xFE) | (t.rng_() % 2)));
+    }
+    t.fix_rom_byte(0xB89853u + 3 * n, 0);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B897DE",
+     .why = "the world-map link rebuild over the rule table the cartridge gives (link_rules: 1-8 rules of points "
+            "and entrances, their points recorded or not)",
+     .jsl = true,
+     .fix = link_rules},
     {.label = "CODE_B880D2",
      .why = "the heroes' palettes for the player mode as the game keeps it (player_mounts: PlayerModeFlag 0-2, "
             "CurrentPlayer 0 or 1, ActiveHeroSelector 1 or 2, the mount words none or a main slot)",

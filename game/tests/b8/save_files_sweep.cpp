@@ -108,7 +108,32 @@ void b8_sprite_text(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(e.d + 0x4E), t.rand8());
 }
 
+// The save-RAM signature check as power-on runs it: SramSignatureTable ($B8:91DA, three entries of
+// eight bytes, cartridge data) of seeded entries, and the battery RAM's first eight bytes one of
+// them (by the seed's index: entry 0, 1 or 2), an entry whose first word matches but a later one
+// does not (a damaged signature), or bytes no entry starts with (never written or written by
+// something else).
+void signature_check(RoutineSweep& t, Entry&) {
+    uint8_t table[24];
+    for (uint8_t& b : table) b = t.rand8();
+    for (uint32_t i = 0; i < 24; ++i) t.fix_rom_byte(0xB891DAu + i, table[i]);
+    const uint32_t kind = static_cast<uint32_t>(t.seed_index) % 5;
+    uint8_t sig[8];
+    for (uint32_t i = 0; i < 8; ++i) sig[i] = kind < 3 ? table[8 * kind + i] : t.rand8();
+    if (kind == 3) {
+        const uint32_t k = t.rng_() % 3;
+        for (uint32_t i = 0; i < 8; ++i) sig[i] = table[8 * k + i];
+        sig[2 + 2 * (t.rng_() % 3)] ^= static_cast<uint8_t>(1 + t.rng_() % 255);
+    }
+    for (uint16_t i = 0; i < 8; ++i) BatteryRam::byte(t, i, sig[i]);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B891FA",
+     .why = "power-on's signature check over the cartridge's signature table (seeded entries) and the battery "
+            "RAM's first eight bytes: one of the entries, a damaged one or none (signature_check)",
+     .jsl = true,
+     .fix = signature_check},
     {.label = "CODE_B891AF",
      .why = "the writer reads the table at $B8:91DA + 4 x SramSignatureIndex: the index 0, 2 or 4 as the "
             "signature check CODE_B891FA sets it, or 1, which the menu screen CODE_80F894 stores",

@@ -76,7 +76,10 @@ void slot_places(RoutineSweep& t) {
         t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(base - sy));
         // One slot in eight shows one of the wide frames $2670-$26C8, which the pass tests in its
         // wider window.
-        if (t.rng_() % 8 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(0x2670 + 4 * (t.rng_() % 23)));
+        // One slot in eight shows one of the frames below $8C, drawn from a 6-byte header.
+        const uint32_t pick = t.rng_() % 8;
+        if (pick == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(0x2670 + 4 * (t.rng_() % 23)));
+        if (pick == 1) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(4 * (1 + t.rng_() % 0x22)));
     }
     t.fix_wram_word(wram::OamWritePointer,
                     t.rng_() % 8 ? static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)) : uint16_t{0x0400});

@@ -72,6 +72,49 @@ void span_record(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x8E, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
 }
 
+// The second controller's selections as the tools keep them: SelectedEffectNumber ($1B3D) 0-$76
+// and the song number ($1B3F) 0-$1A, each at either end of its range in one seed of three.
+void selections(RoutineSweep& t, Entry&) {
+    const uint32_t end = t.rng_() % 3;
+    t.fix_wram_word(0x1B3D, end == 0 ? uint16_t{0} : end == 1 ? uint16_t{0x76} : static_cast<uint16_t>(t.rng_() % 0x77));
+    const uint32_t song_end = t.rng_() % 3;
+    t.fix_wram_word(0x1B3F, song_end == 0 ? uint16_t{0} : song_end == 1 ? uint16_t{0x1A} : static_cast<uint16_t>(t.rng_() % 0x1B));
+}
+
+// The picked slot as the pick walks leave it (picked_slot), holding a sprite of type 3 (the one
+// the position tools move) in half the seeds; D = 0.
+void picked_type(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t slot = static_cast<uint16_t>(2 * (t.rng_() % 26));
+    t.fix_wram_word(0x1E45, slot);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 3);
+}
+
+// A camera shift as the pad handler runs it: MoveStep ($1E3F) 1 or 8 (0 after the screen's RAM
+// clear, one seed in six), the camera words 0-$7FFF, below the step in one seed of four.
+void camera_shift(RoutineSweep& t, Entry&) {
+    const uint32_t k = t.rng_() % 6;
+    const uint16_t step = k == 0 ? uint16_t{0} : k % 2 ? uint16_t{1} : uint16_t{8};
+    t.fix_wram_word(0x1E3F, step);
+    for (uint16_t w : {uint16_t{0x088B}, uint16_t{0x0895}})
+        t.fix_wram_word(w, t.rng_() % 4 ? static_cast<uint16_t>(t.rng_() % 0x8000) : static_cast<uint16_t>(t.rng_() % 8));
+}
+
+const RuleFile kToolRules{
+    {.label = "CODE_BCAD85", .why = "the effect number 0-$76 as the selection keeps it, at its ends or between (selections)", .fix = selections},
+    {.label = "CODE_BCAD9F", .why = "the effect number 0-$76 as the selection keeps it, at its ends or between (selections)", .fix = selections},
+    {.label = "CODE_BCAD92", .why = "the song number 0-$1A as the selection keeps it, at its ends or between (selections)", .fix = selections},
+    {.label = "CODE_BCADAF", .why = "the song number 0-$1A as the selection keeps it, at its ends or between (selections)", .fix = selections},
+    {.label = "CODE_BCADFA", .why = "the picked slot as the pick walks leave it, of type 3 or not (picked_type)", .fix = picked_type},
+    {.label = "CODE_BCAE14", .why = "the picked slot as the pick walks leave it, of type 3 or not (picked_type)", .fix = picked_type},
+    {.label = "CODE_BCAE2E", .why = "the picked slot as the pick walks leave it, of type 3 or not (picked_type)", .fix = picked_type},
+    {.label = "CODE_BCAE48", .why = "the picked slot as the pick walks leave it, of type 3 or not (picked_type)", .fix = picked_type},
+    {.label = "CODE_BCAF61",
+     .why = "the pad handler's camera shift: MoveStep 1 or 8 (0 after the RAM clear), the camera words 0-$7FFF "
+            "(camera_shift)",
+     .fix = camera_shift},
+};
+
 const RuleFile kSpanRules{
     {.label = "CODE_BCB321",
      .why = "a vertical-span record near the camera at X, as the span tools pass them (span_record): the markers "

@@ -399,7 +399,9 @@ void kit_wr16_split(RecompCpu* cpu, uint32_t ea, uint32_t v);
 // in one decode (bus_read16, bus_write16: both bytes in WRAM, not the last
 // byte of an 8 KB mirror or of a bank), else -1. The kit's word accesses take
 // the same words with one load or store and leave the bus as that path does;
-// every other word goes through the bus's word access as before.
+// every other word goes to the bus's general word path (bus_read16_slow,
+// bus_write16_slow), where the inline path would have sent it after testing
+// the same condition again.
 KIT_INLINE int32_t kit_wram_word(uint32_t ea) {
     uint16_t addr = static_cast<uint16_t>(ea);
     int32_t off = wram_offset(static_cast<uint8_t>(ea >> 16), addr);
@@ -442,7 +444,7 @@ KIT_INLINE uint16_t kit_rd16(RecompCpu* cpu, uint32_t ea) {
     const uint32_t a24 = kit_bus_address(ea);
     if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, a24, &v), 1)) return v;
     if (__builtin_expect(kit_word_splits(a24) && !(ea & kKitBank00Wrap), 0)) return kit_rd16_split(cpu, a24);
-    return bus_read16(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24));
+    return bus_read16_slow(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24));
 }
 // Stores write the low byte first.
 KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
@@ -455,7 +457,7 @@ KIT_INLINE void kit_wr16(RecompCpu* cpu, uint32_t ea, uint32_t v) {
         kit_wr16_split(cpu, ea, v);
         return;
     }
-    bus_write16(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24), static_cast<uint16_t>(v));
+    bus_write16_slow(cpu, static_cast<uint8_t>(a24 >> 16), static_cast<uint16_t>(a24), static_cast<uint16_t>(v));
 }
 // Read-modify-write instructions write the high byte first (outside WRAM
 // the order is visible to the registers).
@@ -474,7 +476,7 @@ KIT_INLINE void kit_wr16_rmw(RecompCpu* cpu, uint32_t ea, uint32_t v) {
 // it: the second byte wraps within the bank.
 KIT_INLINE uint16_t kit_rd16_pb(RecompCpu* cpu, uint16_t a) {
     if (uint16_t v; __builtin_expect(kit_rd16_direct(cpu, static_cast<uint32_t>(cpu->pb) << 16 | a, &v), 1)) return v;
-    return bus_read16(cpu, cpu->pb, a);
+    return bus_read16_slow(cpu, cpu->pb, a);
 }
 
 // The pointer of JMP (abs) and JML [abs]: the word at $00:Ptr (its second
@@ -505,7 +507,7 @@ KIT_INLINE uint32_t kit_dp_x_ind(RecompCpu* cpu, uint8_t off) {
 KIT_INLINE uint32_t kit_dp_ind_long(RecompCpu* cpu, uint8_t off) {
     uint32_t p = kit_dp(cpu, off);
     uint16_t w = kit_rd16(cpu, p);
-    return static_cast<uint32_t>(kit_rd8(cpu, static_cast<uint16_t>(p + 2))) << 16 | w;
+    return static_cast<uint32_t>(kit_rd8(cpu, static_cast<uint16_t>(kit_bus_address(p) + 2))) << 16 | w;
 }
 KIT_INLINE uint32_t kit_dp_ind_long_y(RecompCpu* cpu, uint8_t off) {
     return (kit_dp_ind_long(cpu, off) + cpu->y) & 0xFFFFFF;
