@@ -260,8 +260,8 @@ void homing_item(RoutineSweep& t, Entry& e) {
 }
 
 // The butterfly on the pass's frame: its animation ($10D1) the arrived one ($0149) in one seed of
-// four; its target ($1375 x, $13E9 y) within 6 pixels of its place in half the seeds, else up to
-// 64 away; its speeds small.
+// four; its target ($1375 x, $13E9 y) within 6 pixels of its place (its base height $145D the
+// same) in half the seeds, else up to 64 away; its speeds small.
 void butterfly(RoutineSweep& t, Entry& e) {
     const uint16_t slot = pass_frame(t, e);
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x0149);
@@ -269,6 +269,7 @@ void butterfly(RoutineSweep& t, Entry& e) {
     const int reach = t.rng_() % 2 ? 6 : 64;
     t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), y); // the base height it moves from
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(x - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
     t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(y - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
     for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}})

@@ -149,7 +149,33 @@ void timed_set_up(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), k == 0 ? uint16_t{90} : k == 1 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 89));
 }
 
+// The release phase of a sub-controller: D = 0, Y the controller (CurrentSpriteSlot too);
+// MinigameTimer ($1105) 0 (it runs out now) in half the seeds, else 1-3; the item list number
+// ($10D1) 0-9, the replacing 5-7 in one seed of three; the effect and item spawns (CODE_B5802F,
+// CODE_B5804C: init scripts of bank $B5, cartridge data), the table sprite's spawn CODE_B6CD69
+// and the sound request stubs, their new slot (DP $86) a main slot.
+void release_phase(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 3));
+    t.fix_wram_word(static_cast<uint16_t>(0x10D1 + controller),
+                    t.rng_() % 3 ? static_cast<uint16_t>(t.rng_() % 10) : static_cast<uint16_t>(5 + t.rng_() % 3));
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B6CD69, StubReturn::kRts);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6CE13",
+     .why = "D = 0; a sub-controller's release phase (release_phase): its timer at its end or running, the item "
+            "list number (5-7 replacing) as the set-up leaves it; the spawns and the sound stubbed",
+     .jsl = true,
+     .fix = release_phase},
     {.label = "CODE_B6D040",
      .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
             "slots, live or taken, its lanes' countdowns near their end and the completion child in its states "

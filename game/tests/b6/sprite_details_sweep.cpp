@@ -198,7 +198,23 @@ void projectile_launch(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
 }
 
+// The boss's throw as its animation script's callback runs it: X the boss (the turn's slot), DB =
+// $BE (the animation engine's); the spawn CODE_B5804C a stub (its init script $B5:F483 is
+// cartridge data) returning the entry's carry (thrown or not), its new slot (DP $86) a main slot;
+// the boss facing either way.
+void boss_throw(RoutineSweep& t, Entry& e) {
+    e.x = sprite_turn(t, e);
+    e.db = 0xBE;
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+}
+
 const RuleFile kRules{
+    {.label = "bank_B6_DA8D",
+     .why = "the boss's throw as its animation callback runs it (boss_throw): X the boss, DB = $BE, the spawn a "
+            "stub whose carry and new slot stand for its result",
+     .jsl = true,
+     .fix = boss_throw},
     {.label = "CODE_B695CB",
      .why = "the projectile launch on the thrower's turn (projectile_launch): the spawn a stub whose carry and "
             "new slot stand for its result",

@@ -87,7 +87,8 @@ void bunch_states(RoutineSweep& t, Entry& e) {
 // two seeds of three, its state 0 (lying in place) in two seeds of three;
 // the active hero within reach of its box in some seeds (active_hero_touch,
 // mask $43, its contact test's); FrameCounter one before a multiple of 16
-// in one seed of four (the effect spawn's frame).
+// in one seed of four (the effect spawn's frame), SpritePassFlags 0 or 1 in
+// one seed in two.
 void letter_item(RoutineSweep& t, Entry& e) {
     collectible(t, e);
     const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
@@ -98,7 +99,24 @@ void letter_item(RoutineSweep& t, Entry& e) {
     if (r(3)) t.fix_wram_word(0x057F, static_cast<uint16_t>(t.rand16() & ~(0x10 | (8 >> letter))));
     if (r(3)) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), 0);
     if (r(4) == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(16 * r(0x1000) - 1));
+    if (r(2)) t.fix_wram_word(0x1929, r(2)); // SpritePassFlags: none but bit 0, as outside a pass's hold
     active_hero_touch(t, slot, 0x43);
+}
+
+// The standing box's carrying window, as its state 0 (CODE_BFD39F) calls
+// it: the collectibles' world, the box in DP $82; the active hero
+// (ActiveHeroSelector 1 or 2) within 24 pixels of the box's x in one seed in
+// two, on either side, else anywhere.
+void box_window(RoutineSweep& t, Entry& e) {
+    collectible(t, e);
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(0x056F, selector);
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + 2 * selector),
+                    t.rng_() % 2 ? static_cast<uint16_t>(x + t.rng_() % 49 - 24) : t.rand16());
 }
 
 constexpr const char* kFrame =
@@ -112,6 +130,10 @@ constexpr const char* kTable =
 Rule frame(const char* label) { return {.label = label, .why = kFrame, .jsl = true, .fix = collectible}; }
 
 const RuleFile kRules{
+    {.label = "CODE_BFD3F3",
+     .why = "the standing box's carrying window, as its state 0 calls it: the box's slot, the active hero beside "
+            "it on either side in some seeds (box_window); the landing paths it calls run for real",
+     .fix = box_window},
     {.label = "QVR1_NorSpr18_AnimalBuddyBox_Main", .why = kTable, .jsl = true, .fix = box_states},
     {.label = "QVR1_NorSpr17_BurstEffect_Main",
      .why = "the burst effect's long jump hands the sprite pass's JSL frame to Anim_Advance (written), which "

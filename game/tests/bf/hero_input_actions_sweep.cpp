@@ -81,6 +81,22 @@ void hero_world(RoutineSweep& t, Entry& e) {
     // the ground ($1631 = 0) in one seed in two.
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), static_cast<uint16_t>(0x12 + (t.rng_() % 3 == 2 ? 7 : t.rng_() % 2)));
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
+    // The target x speed none, slow or fast either way (one seed in two),
+    // as the walk and run actions leave it; the hero's animation the
+    // pushing one ($19) in one seed of eight.
+    if (t.rng_() % 2) {
+        const uint16_t slow = static_cast<uint16_t>(1 + t.rng_() % 0x2FF), fast = static_cast<uint16_t>(0x300 + t.rng_() % 0x300);
+        const uint16_t targets[] = {0, slow, static_cast<uint16_t>(-slow), fast, static_cast<uint16_t>(-fast)};
+        t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), targets[t.rng_() % 5]);
+    }
+    if (t.rng_() % 8 == 0) t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), 0x19);
+    // The press stamps of Y ($16A1) and B ($16A5) a few frames old (0-11,
+    // the windows the actions test) in one seed of three each, as the
+    // actions stamp FrameCounter on a press.
+    const uint16_t frame = t.rand16();
+    t.fix_wram_word(0x28, frame);
+    for (uint16_t stamp : {uint16_t{0x16A1}, uint16_t{0x16A5}})
+        if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(stamp + hero), static_cast<uint16_t>(frame - t.rng_() % 12));
     // The ten button tables ($BF:C1C5-$BF:C340): the empty action, and in the
     // Right, A, B and Y tables a seeded choice among the routines each holds.
     for (uint32_t i = 0; i < 10 * 19; ++i)

@@ -41,7 +41,20 @@ const RuleFile kRules{
     {.label = "CODE_BF9BCF", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF9B31", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF996B", .why = kWhy, .fix = hero_anim},
-    {.label = "CODE_BF98DB", .why = kWhy, .fix = hero_anim},
+    {.label = "CODE_BF98DB",
+     .why = "as kWhy; it calls CODE_BF98F7 for real, whose listing leaves $BF:995B-$9965 unknown: the NOPs its own "
+            "rule places there, and terrain collision B (the level's collision data) a stub, as that rule has "
+            "them",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_anim(t, e);
+             for (uint32_t a = 0xBF995B; a <= 0xBF9965; ++a) t.fix_rom_byte(a, 0xEA); // NOP
+             t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+         },
+     .interpreted = "with the partner in state $32, CODE_BF98F7's partial listing hands the run to the interpreter "
+                    "at its unknown bytes ($BF:995B), so the RTL after the call runs interpreted in the translated "
+                    "run too",
+     .interpreted_blocks = {{0xBF98F6, 0xBF98F6}}},
     {.label = "CODE_BF9973",
      .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation start "
             "runs for real in the animation engine's world; the partner in the state it waits on in some seeds "

@@ -38,6 +38,10 @@ void speed_approach_own_rate(RoutineSweep& t, Entry& e) {
 void speed_approach_hero(RoutineSweep& t, Entry& e) {
     speed_approach_at(t, e, sweep_main_slot(t));
     t.fix_wram_word(0x84, static_cast<uint16_t>(2 * (t.rng_() % 2)));
+    // The scene modes 4 and 9 (the run rates) in one seed of three, the
+    // sprite touching the ground this frame (bit 0 of $12A5) in one of two.
+    t.fix_wram_word(0x32, t.rng_() % 3 == 0 ? static_cast<uint16_t>(t.rng_() % 2 ? 4 : 9) : static_cast<uint16_t>(t.rng_() % 4));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + e.y), static_cast<uint16_t>(t.rand16() | 1));
 }
 
 const RuleFile kRules{
@@ -46,7 +50,8 @@ const RuleFile kRules{
      .jsl = true,
      .fix = speed_approach_own_rate},
     {.label = "CODE_BFB159",
-     .why = "the rate table at $BF:B255 placed and dp $84 a hero index (speed_approach_hero); the callers are the heroes' states, whose slot is a main one and whose hero index is 0 or 2",
+     .why = "the rate table at $BF:B255 placed and dp $84 a hero index, the scene modes of the run rates and the "
+            "ground contact in some seeds (speed_approach_hero); the callers are the heroes' states, whose slot is a main one and whose hero index is 0 or 2",
      .jsl = true,
      .fix = speed_approach_hero},
     {.label = "CODE_BFB191",

@@ -155,6 +155,16 @@ void hit_events(RoutineSweep& t, Entry& e) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_BF9FBE",
+     .why = "the float-away hero state on the hero's turn (sprite_turn_at), its window test finding it inside in "
+            "some seeds (run_on_turn); the physics step's entry a stub (its own sweep runs it); entered by JSL as "
+            "the state dispatcher's jump hands over its long frame",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             run_on_turn(t, e);
+             t.fix_stub(lbl::CODE_BF8573, StubReturn::kRtl);
+         }},
     {.label = "CODE_BFC5F7",
      .why = "the follow trail's rewind to the marked point on the hero's turn: a recorded trail, the mark "
             "anywhere on it (or none), the marked point the newest one in most seeds (trail_mark)",
@@ -218,7 +228,21 @@ const RuleFile kRules{
             "(half_tyre_turn)",
      .jsl = true,
      .fix = half_tyre_turn},
-    {.label = "CODE_BFDFAB", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFDFAB",
+     .why = "the rolling tyre's state 4 on the sprite pass's long-call frame (sprite_turn, as for the sprite "
+            "states): its bounce animation $0119 running with a y speed around the rate's floor in one seed in "
+            "two, the active hero within reach of its box in some seeds (active_hero_touch, mask $80, its "
+            "contact test's)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = sprite_turn(t, e);
+             if (t.rng_() % 2) {
+                 t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x0119);
+                 t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 0x200 - 0x100));
+             }
+             active_hero_touch(t, slot, 0x80);
+         }},
     {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFF03C",

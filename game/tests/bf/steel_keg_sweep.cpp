@@ -139,7 +139,23 @@ const RuleFile kRules{
     {.label = "CODE_BFD11F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD14E", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD161", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
-    {.label = "CODE_BFD164", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD164",
+     .why = "as kEffect, the keg held by the barrel-throwing ape: its holder in $1375 a main slot of type $50 "
+            "that links back to the keg in three seeds of four, the active hero within reach of the keg's box in "
+            "some (active_hero_touch, mask 1, its hit test's)",
+     .jsl = true,
+     .dead_stack = true,
+     .effect = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = keg_frame(t, e);
+             uint16_t holder = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+             if (holder == slot) holder = static_cast<uint16_t>(slot == 6 ? 8 : 6);
+             t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), holder);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + holder), 0x50);
+             if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1375 + holder), slot);
+             active_hero_touch(t, slot, 0x01);
+         }},
     {.label = "CODE_BFD27F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD2A7", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD195", .why = kEffect, .dead_stack = true, .effect = true, .fix = frame},

@@ -145,9 +145,8 @@ void pass_terrain_slot_query(RoutineSweep& t, Entry& e);
 
 // A sprite-physics entry as the sprite pass makes it: D = 0, the decimal flag
 // clear, DB = $80, a main slot offset ($02-$32) in X and in CurrentSpriteSlot
-// (DP $82), HeroIndex 0 or 2. With seeded X the slot fields ($0E89,X, $0DB9,X
-// ...) land on I/O registers, whose open-bus reads differ between the
-// translated and the interpreted run.
+// (DP $82), HeroIndex 0 or 2: the physics steps run on the slot whose turn it
+// is, and no caller passes another offset.
 void physics_entry(RoutineSweep& t, Entry& e);
 
 // The same entry for the given slot (physics_entry is this with a main slot;
