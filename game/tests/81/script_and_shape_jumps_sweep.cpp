@@ -5,35 +5,22 @@
 // RTL resuming at $81:D911, cartridge code no listing gives).
 #include "sweep.h"
 #include "recomp_labels.h"
+#include "tests/81/shape_routines.h"
 
 namespace routine_sweep {
 namespace {
 
-// The 61 shape routines, the targets the dispatch names.
-const KitLabel* const kShapes[] = {
-    &lbl::CODE_818547, &lbl::CODE_81854B, &lbl::CODE_81854F, &lbl::CODE_818553, &lbl::CODE_818557,
-    &lbl::CODE_81855B, &lbl::CODE_81855F, &lbl::CODE_818563, &lbl::CODE_818567, &lbl::CODE_81856B,
-    &lbl::CODE_818572, &lbl::CODE_818575, &lbl::CODE_81857C, &lbl::CODE_818583, &lbl::CODE_81858A,
-    &lbl::CODE_818599, &lbl::CODE_8185A8, &lbl::CODE_8185AE, &lbl::CODE_8185B4, &lbl::CODE_8185BA,
-    &lbl::CODE_8185BC, &lbl::CODE_8185C2, &lbl::CODE_8185C8, &lbl::CODE_8185CE, &lbl::CODE_8185D3,
-    &lbl::CODE_8185D8, &lbl::CODE_8185DD, &lbl::CODE_8185DE, &lbl::CODE_8185E3, &lbl::CODE_8185E8,
-    &lbl::CODE_8185ED, &lbl::CODE_8185F2, &lbl::CODE_8185F7, &lbl::CODE_8185FC, &lbl::CODE_818601,
-    &lbl::CODE_81860E, &lbl::CODE_81861B, &lbl::CODE_818628, &lbl::CODE_818635, &lbl::CODE_818642,
-    &lbl::CODE_81864F, &lbl::CODE_81865C, &lbl::CODE_818665, &lbl::CODE_818672, &lbl::CODE_81867F,
-    &lbl::CODE_818686, &lbl::CODE_81868D, &lbl::CODE_818694, &lbl::CODE_81869B, &lbl::CODE_8186A2,
-    &lbl::CODE_8186A9, &lbl::CODE_8186B0, &lbl::CODE_8186B3, &lbl::CODE_8186B9, &lbl::CODE_8186BB,
-    &lbl::CODE_8186C1, &lbl::CODE_8186C7, &lbl::CODE_8186CD, &lbl::CODE_8186D3, &lbl::CODE_8186D9,
-    &lbl::CODE_8186DF
-};
+using shape_routines::kShapeRoutineCount;
+using shape_routines::kShapeRoutines;
 
 // As the cell lookup calls the dispatch: D = 0, DP $9A a shape routine's address, X = 2 x its
 // shape number, A the pixel column 0-15, DP $9C an attribute byte.
 void shape_call(RoutineSweep& t, Entry& e) {
-    const uint32_t n = static_cast<uint32_t>(t.rng_() % (sizeof kShapes / sizeof kShapes[0]));
+    const uint32_t n = static_cast<uint32_t>(t.rng_() % kShapeRoutineCount);
     e.d = 0;
     e.x = static_cast<uint16_t>(2 * n);
     e.a = static_cast<uint16_t>(t.rng_() % 16);
-    t.fix_wram_word(0x9A, static_cast<uint16_t>(kShapes[n]->addr));
+    t.fix_wram_word(0x9A, static_cast<uint16_t>(kShapeRoutines[n]->addr));
     t.fix_wram_word(0x9C, t.rand8());
 }
 

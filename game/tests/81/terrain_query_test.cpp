@@ -2,6 +2,7 @@
 // the tail jump through the layout's handler pointer and the jump through
 // DP $9A to the shape routines.
 #include "routine_harness.h"
+#include "shape_routines.h"
 
 #include <algorithm>
 #include <string>
@@ -13,21 +14,7 @@ using routine_test::Entry;
 using routine_test::Outcome;
 using routine_test::StubReturn;
 
-const KitLabel* const kShapes[] = {
-    &lbl::CODE_818547, &lbl::CODE_81854B, &lbl::CODE_81854F, &lbl::CODE_818553, &lbl::CODE_818557,
-    &lbl::CODE_81855B, &lbl::CODE_81855F, &lbl::CODE_818563, &lbl::CODE_818567, &lbl::CODE_81856B,
-    &lbl::CODE_818572, &lbl::CODE_818575, &lbl::CODE_81857C, &lbl::CODE_818583, &lbl::CODE_81858A,
-    &lbl::CODE_818599, &lbl::CODE_8185A8, &lbl::CODE_8185AE, &lbl::CODE_8185B4, &lbl::CODE_8185BA,
-    &lbl::CODE_8185BC, &lbl::CODE_8185C2, &lbl::CODE_8185C8, &lbl::CODE_8185CE, &lbl::CODE_8185D3,
-    &lbl::CODE_8185D8, &lbl::CODE_8185DD, &lbl::CODE_8185DE, &lbl::CODE_8185E3, &lbl::CODE_8185E8,
-    &lbl::CODE_8185ED, &lbl::CODE_8185F2, &lbl::CODE_8185F7, &lbl::CODE_8185FC, &lbl::CODE_818601,
-    &lbl::CODE_81860E, &lbl::CODE_81861B, &lbl::CODE_818628, &lbl::CODE_818635, &lbl::CODE_818642,
-    &lbl::CODE_81864F, &lbl::CODE_81865C, &lbl::CODE_818665, &lbl::CODE_818672, &lbl::CODE_81867F,
-    &lbl::CODE_818686, &lbl::CODE_81868D, &lbl::CODE_818694, &lbl::CODE_81869B, &lbl::CODE_8186A2,
-    &lbl::CODE_8186A9, &lbl::CODE_8186B0, &lbl::CODE_8186B3, &lbl::CODE_8186B9, &lbl::CODE_8186BB,
-    &lbl::CODE_8186C1, &lbl::CODE_8186C7, &lbl::CODE_8186CD, &lbl::CODE_8186D3, &lbl::CODE_8186D9,
-    &lbl::CODE_8186DF,
-};
+using shape_routines::kShapeRoutines;
 
 // The shape routines' answers in these fixtures: the first returns -1 and the
 // tenth 4 x offset + 16, as in the image; the second a height 48 below the
@@ -60,7 +47,7 @@ protected:
                 cpu->x = static_cast<uint16_t>(cpu->x + 0x1000);
             });
         for (int i = 0; i < 61; ++i)
-            stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
+            stub(*kShapeRoutines[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
         // Code the handler pointer or a shape word may name besides the known
         // routines, in ROM that no listing holds: a marker in A, then the
         // caller's return.
@@ -155,15 +142,15 @@ TEST_F(TerrainQueryTest, EntriesYieldOnlyAtTheirBlocks) {
 
 TEST_F(TerrainQueryTest, ShapeDispatchReachesEveryShapeRoutineWithoutAFrameOfItsOwn) {
     for (int i = 0; i < 61; ++i) {
-        SCOPED_TRACE(kShapes[i]->name);
-        wram_word(0x9A, static_cast<uint16_t>(kShapes[i]->addr));
+        SCOPED_TRACE(kShapeRoutines[i]->name);
+        wram_word(0x9A, static_cast<uint16_t>(kShapeRoutines[i]->addr));
         Entry e;
         e.a = 0x000F;
         e.x = 2 * (i + 1);
         e.y = 0x0246;
         Outcome o = run_differential(lbl::CODE_818448, e);
         ASSERT_EQ(o.calls.size(), 1u);
-        EXPECT_EQ(o.calls[0].target, kShapes[i]->addr);
+        EXPECT_EQ(o.calls[0].target, kShapeRoutines[i]->addr);
         EXPECT_EQ(o.calls[0].s, 0x01FD); // the caller's JSR frame only
         EXPECT_EQ(o.cpu.a, shape_result(i, 0x000F));
         EXPECT_EQ(o.cpu.y, 0x0246);
@@ -206,7 +193,7 @@ class CellLookupTest : public TerrainQueryTest {
 protected:
     void SetUp() override {
         TerrainQueryTest::SetUp();
-        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
         wram_word(0xD3, 0x2000);
         wram_word(0xD5, 0x007E);
         wram_word(0xD7, 0x3000);
@@ -256,12 +243,12 @@ TEST_F(CellLookupTest, MeasuresTheCellsSurfaceThroughTheMirrorsAndTheShapeTable)
             continue;
         }
         ASSERT_EQ(o.calls.size(), 1u);
-        EXPECT_EQ(o.calls[0].target, kShapes[c.shape]->addr);
+        EXPECT_EQ(o.calls[0].target, kShapeRoutines[c.shape]->addr);
         EXPECT_EQ(o.calls[0].a, c.offset);
         EXPECT_EQ(o.calls[0].y, c.index);
         // The shape routine returns to the lookup's call at $81:8158.
         EXPECT_EQ(o.wram[0x01FC] | o.wram[0x01FD] << 8, 0x815A);
-        EXPECT_EQ(word(o, 0x9A), kShapes[c.shape]->addr & 0xFFFF);
+        EXPECT_EQ(word(o, 0x9A), kShapeRoutines[c.shape]->addr & 0xFFFF);
     }
 }
 
@@ -288,8 +275,8 @@ protected:
         RoutineTest::SetUp();
         rom_listings({lbl::Collision_GetSurfaceYAtPoint, lbl::CODE_818003, lbl::CODE_818448});
         for (int i = 0; i < 61; ++i)
-            stub(*kShapes[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
-        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+            stub(*kShapeRoutines[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
+        for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
         for (int n = 0; n < 63; ++n) rom(0x818409 + n, {uint8_t(n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : 0)});
         wram_word(0x1B0F, 0x800D);
         wram_word(0xD3, 0x2000);
@@ -484,7 +471,7 @@ protected:
     void SetUp() override {
         HandlerThreeTest::SetUp();
         wram_word(0x1B0F, 0x8168);
-        for (int n = 1; n <= 61; ++n) rom_word(0x81844B + 2 * n, static_cast<uint16_t>(kShapes[n - 1]->addr));
+        for (int n = 1; n <= 61; ++n) rom_word(0x81844B + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
         const uint8_t inverted[][2] = {{5, 0x21}, {6, 0x22}, {7, 0x23}, {9, 0x00}};
         for (const auto& t : inverted) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
         for (int row = 0; row < 6; ++row)
