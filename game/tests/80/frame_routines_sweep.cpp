@@ -298,6 +298,31 @@ void colour_request_vblank(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x7F36BF, static_cast<uint16_t>(0x0100 + 2 * (t.rng_() % 0x0F00)));
 }
 
+// The banana counter's display as the level keeps it: OamWritePointer with
+// room for its seven entries; by the seed's index the attribute word $0531
+// not yet fetched (0) or fetched, the display timer $052F run out (0) or
+// counting; the extra-life counter $1E25 0 or above; the count and its
+// target as below.
+void banana_counter(RoutineSweep& t, Entry& e) {
+    oam_room(t, e, 7);
+    const int kind = t.seed_index % 4;
+    t.fix_wram_word(0x0531, kind & 1 ? static_cast<uint16_t>(0x3000 | t.rand16()) : 0);
+    t.fix_wram_word(0x052F, kind & 2 ? static_cast<uint16_t>(1 + t.rng_() % 60) : 0);
+    t.fix_wram_word(0x1E25, static_cast<uint16_t>(t.rng_() % 3));
+    // The count ($0529) against the target ($057B): at it, above it, below
+    // it, or below it from 99 on (a hundred: an extra life), one seed in four
+    // each; LevelFlags bit 10 either way.
+    const unsigned pick = static_cast<unsigned>(t.rng_() % 4);
+    const uint16_t target = pick == 3 ? static_cast<uint16_t>(0x64 + t.rng_() % 40) : static_cast<uint16_t>(t.rng_() % 100);
+    t.fix_wram_word(0x057B, target);
+    t.fix_wram_word(0x0529, pick == 0   ? target
+                            : pick == 1 ? static_cast<uint16_t>(target + 1 + t.rng_() % 20)
+                            : pick == 2 ? static_cast<uint16_t>(t.rng_() % (target + 1))
+                                        : static_cast<uint16_t>(0x63 + t.rng_() % (target - 0x63)));
+    const uint16_t flags = t.rand16();
+    t.fix_wram_word(0x1E15, static_cast<uint16_t>((t.rng_() & 1) ? (flags | 0x0400) : (flags & ~0x0400)));
+}
+
 // The effect-list sprites as the OAM pass's end reaches them: D = 0, binary
 // mode; SceneMode 3 (the scene whose effect list they are) three seeds in
 // four, else another of the game's modes; OamWritePointer on its grid; the
@@ -386,11 +411,11 @@ const RuleFile kRules{
     {.label = "CODE_8099DB", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_809A02", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_809AA8", .why = kLevelFrame, .fix = level_frame},
-    {.label = "HUD_UpdateBananaCounter", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "HUD_UpdateBananaCounter", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one", .fix = banana_counter},
     {.label = "CODE_80A332", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A38A", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
-    {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one", .fix = banana_counter},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
     {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPassScene, .fix = level_oam_pass_scene},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},

@@ -43,7 +43,22 @@ void mode_menu(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x0504, pad);
 }
 
+// The level frames' joypad read: D = 0 and DB = $80 as the level frame
+// routines call it; PlayerModeFlag (DP $42) by the seed's index 0, 1 or 2,
+// the active player (DP $44) 0 or 1 and ActiveHeroSelector ($056F) 1 or 2.
+void level_pads(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    t.fix_wram_word(0x42, static_cast<uint16_t>(t.seed_index % 3));
+    t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() & 1));
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(1 + (t.rng_() & 1)));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_80A257",
+     .why = "as the level frame routines call it: D = 0, DB = $80; the player mode 0, 1 or 2 by the seed's "
+            "index, the active player 0 or 1, ActiveHeroSelector 1 or 2",
+     .fix = level_pads},
     {.label = "CODE_80E094",
      .why = "resets S to $01FF: the caller's frame just above it; D = 0, DB = $80, binary mode as the NMI "
             "enters it; PlayerModeFlag 0-2, the idle count near and "

@@ -39,6 +39,18 @@ Rule power_on_sequence() {
     return r;
 }
 
+// The player mode as the mode menu leaves it: D = 0 and DB = $80, as the
+// frame routines that read the pads run; PlayerModeFlag (DP $42) by the
+// seed's index 0, 1 or 2; the active player (DP $44) 0 or 1 and the active
+// hero's word ActiveHeroSelector ($056F) 1 or 2.
+void pad_modes(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0x80;
+    t.fix_wram_word(0x42, static_cast<uint16_t>(t.seed_index % 3));
+    t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() & 1));
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(1 + (t.rng_() & 1)));
+}
+
 const RuleFile kRules{
     power_on_sequence(),
     start_up_path("CODE_808020",
@@ -65,8 +77,12 @@ const RuleFile kRules{
             "to the routine's own address, so the body is run directly",
      .how = How::kDirect},
     {.label = "CODE_80C157",
-     .why = "yields at its entry under the scheduler, so the body is run directly",
-     .how = How::kDirect},
+     .why = "yields at its entry under the scheduler, so the body is run directly; D = 0 and DB = $80 as the "
+            "screens' frame routines call it; the player mode by the seed's index: one player, one player with "
+            "two heroes (1, the controlling pad by the active hero) or two players (2, by the active player 0 "
+            "or 1)",
+     .how = How::kDirect,
+     .fix = pad_modes},
 };
 
 } // namespace

@@ -260,8 +260,8 @@ void homing_item(RoutineSweep& t, Entry& e) {
 }
 
 // The butterfly on the pass's frame: its animation ($10D1) the arrived one ($0149) in one seed of
-// four; its target ($1375 x, $13E9 y) within 6 pixels of its place in half the seeds, else up to
-// 64 away; its speeds small.
+// four; its target ($1375 x, $13E9 y) within 6 pixels of its place (its base height $145D the
+// same) in half the seeds, else up to 64 away; its speeds small.
 void butterfly(RoutineSweep& t, Entry& e) {
     const uint16_t slot = pass_frame(t, e);
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x0149);
@@ -269,6 +269,7 @@ void butterfly(RoutineSweep& t, Entry& e) {
     const int reach = t.rng_() % 2 ? 6 : 64;
     t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), y); // the base height it moves from
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(x - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
     t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(y - reach + static_cast<int>(t.rng_() % (2 * reach + 1))));
     for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}})
@@ -438,9 +439,18 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B6C27E", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C2D4", .why = kTableTurn, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313}, false, true)},
-    {.label = "CODE_B6C4CF", .why = kTableTurn, .jsl = true,
-     .fix = table(0xB6C4DA, 0x1029, {&lbl::CODE_B6C4EC, &lbl::CODE_B6C521, &lbl::CODE_B6C522, &lbl::CODE_B6C562,
-                                     &lbl::CODE_B6C599, &lbl::CODE_B6C62D, &lbl::CODE_B6C638, &lbl::CODE_B6C694}, false, true)},
+    {.label = "CODE_B6C4CF",
+     .why = "as kTableTurn, the breakable wall's dispatcher; the wall's destination ($1375) an entrance 0-255 and "
+            "its progress mark ($12D9) 0-15, as its placement gives them (a seeded mark turns the mark's rotation "
+            "loop in CODE_BCB912 up to 65,535 times)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         table(0xB6C4DA, 0x1029, {&lbl::CODE_B6C4EC, &lbl::CODE_B6C521, &lbl::CODE_B6C522, &lbl::CODE_B6C562,
+                                  &lbl::CODE_B6C599, &lbl::CODE_B6C62D, &lbl::CODE_B6C638, &lbl::CODE_B6C694},
+               false, true)(t, e);
+         t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.y), static_cast<uint16_t>(t.rng_() % 256));
+         t.fix_wram_word(static_cast<uint16_t>(0x12D9 + e.y), static_cast<uint16_t>(t.rng_() % 16));
+     }},
     {.label = "CODE_B6C62D", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},
