@@ -439,9 +439,18 @@ const RuleFile kRules{
          }},
     {.label = "CODE_B6C27E", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C2D4", .why = kTableTurn, .jsl = true, .fix = table(0xB6C2DF, 0x1029, {&lbl::CODE_B6C2E3, &lbl::CODE_B6C313}, false, true)},
-    {.label = "CODE_B6C4CF", .why = kTableTurn, .jsl = true,
-     .fix = table(0xB6C4DA, 0x1029, {&lbl::CODE_B6C4EC, &lbl::CODE_B6C521, &lbl::CODE_B6C522, &lbl::CODE_B6C562,
-                                     &lbl::CODE_B6C599, &lbl::CODE_B6C62D, &lbl::CODE_B6C638, &lbl::CODE_B6C694}, false, true)},
+    {.label = "CODE_B6C4CF",
+     .why = "as kTableTurn, the breakable wall's dispatcher; the wall's destination ($1375) an entrance 0-255 and "
+            "its progress mark ($12D9) 0-15, as its placement gives them (a seeded mark turns the mark's rotation "
+            "loop in CODE_BCB912 up to 65,535 times)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         table(0xB6C4DA, 0x1029, {&lbl::CODE_B6C4EC, &lbl::CODE_B6C521, &lbl::CODE_B6C522, &lbl::CODE_B6C562,
+                                  &lbl::CODE_B6C599, &lbl::CODE_B6C62D, &lbl::CODE_B6C638, &lbl::CODE_B6C694},
+               false, true)(t, e);
+         t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.y), static_cast<uint16_t>(t.rng_() % 256));
+         t.fix_wram_word(static_cast<uint16_t>(0x12D9 + e.y), static_cast<uint16_t>(t.rng_() % 16));
+     }},
     {.label = "CODE_B6C62D", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C661", .why = kSpawnSound, .fix = sound_frame},
     {.label = "CODE_B6CA6F", .why = kMinigame, .jsl = true, .fix = minigame_frame},

@@ -135,6 +135,12 @@ const RuleFile kRules{
     {.label = "CODE_B6F3F7", .why = kLauncher, .fix = launcher},
     {.label = "CODE_B6F46B", .why = kHeroAnim, .fix = hero_launch_anim},
     {.label = "CODE_B6C5D4", .why = kWall, .jsl = true, .fix = wall_hand_over},
+    {.label = "CODE_B6C599",
+     .why = "as kWall, the wall's first opening state, which branches into its entry start CODE_B6C5D4: the "
+            "destination and the progress mark 0-15 as the wall's placement gives them (a seeded mark turns the "
+            "mark's rotation loop in CODE_BCB912 up to 65,535 times)",
+     .jsl = true,
+     .fix = wall_hand_over},
     {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
     {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link},
 };

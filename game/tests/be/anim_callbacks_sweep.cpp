@@ -146,6 +146,8 @@ const RuleFile kRules{
     QVR1_CALLBACK_RULE(bank_BE_EB2F), QVR1_CALLBACK_RULE(CODE_BEEE4A),  QVR1_CALLBACK_RULE(bank_BE_EE58),
     QVR1_CALLBACK_RULE(bank_BE_EE5F), QVR1_CALLBACK_RULE(bank_BE_EE66), QVR1_CALLBACK_RULE(bank_BE_EEE5), QVR1_CALLBACK_RULE(bank_BE_EEF6),
     QVR1_CALLBACK_RULE(bank_BE_EF0E), QVR1_CALLBACK_RULE(bank_BE_EF15),
+    // The child's removal once its countdown runs out, and the landing sound on ground contact.
+    QVR1_CALLBACK_RULE(bank_BE_EEB8), QVR1_CALLBACK_RULE(bank_BE_A737),
     // The callbacks that start animations $015A and $0176: run for real from a seeded state, the start
     // reads the seeded scripts of those numbers and jumps wherever they point.
     QVR1_CALLBACK_RULE(CODE_BEDC46),  QVR1_CALLBACK_RULE(CODE_BEE1CF),

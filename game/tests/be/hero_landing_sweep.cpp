@@ -34,7 +34,22 @@ constexpr const char* kWhy =
     "dispatch-table targets as a jump too)";
 
 const RuleFile kRules{
-    {.label = "CODE_BE962C", .why = kWhy, .jsl = true, .fix = in_anim_world},
+    {.label = "CODE_BE962C",
+     .why = "as kWhy, on the hero's slot (2 or 4, HeroIndex its hero): the scene mode 3 in one seed of three, "
+            "with the scene-mode-3 branch's world (landing_mounts), the ground or wall contact bits of $12A5 "
+            "set in one seed in two",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             landing_mounts(t, e);
+             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+             e.x = anim_world_at(t, e, slot);
+             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+             e.db = 0xBE;
+             e.flags &= static_cast<uint8_t>(~0x08);
+             t.fix_wram_word(0x32, t.rng_() % 3 == 0 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() | (t.rng_() % 2 ? 1 : 2)));
+         }},
     {.label = "bank_BE_968E",
      .why = "as kWhy; the heroes' mount words none or a mount in a main slot, binary mode, and scripts for the "
             "animations the branch starts for either hero ($60, or $1E + the mount type - 9): a seeded mount word "
