@@ -253,7 +253,7 @@ void dma_transfer_byte(DmaState* dma, uint16_t a_address, uint8_t a_bank, uint8_
     if (__builtin_expect(g_dma_clock_read != nullptr, 0)) {
         if (direction && (b_address == 0x37 || b_address == 0x3C || b_address == 0x3D))
             g_dma_clock_read(0x2100u | b_address);
-        else if (!direction && !(a_bank & 0x40) && a_address >= 0x4210 && a_address <= 0x4212)
+        else if (!direction && io_clock_follows_dma_a(a_bank, a_address))
             g_dma_clock_read((uint32_t)a_bank << 16 | a_address);
     }
     if (direction) {
