@@ -162,6 +162,22 @@ void cannon_frame(RoutineSweep& t, Entry& e) {
                     static_cast<uint16_t>((t.rand16() & ~0x3000) | ((t.seed_index % 4) << 12)));
 }
 
+// The moving platform's rider search on its turn: the candidates the search
+// walks (hitbox_world, class bit 6, one of them beside the platform in some
+// seeds), that one falling in three seeds of four and, from slot 6 up, a
+// plain rider whose $152D is 1 in one seed in two; the landing lock timer
+// $11D5 run out in one seed in two; the platform's x movement (dp $7A) a
+// few pixels either way.
+void platform_riders(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t rider = hitbox_world(t, slot, 0x40);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), 0);
+    t.fix_wram_word(0x7A, static_cast<uint16_t>(t.rng_() % 9 - 4));
+    if (rider == 0) return;
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + rider), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x152D + rider), 1);
+}
+
 // The rope hand-over: the active hero's slot in $1923 (2 or 4), its partner
 // hanging on (bit 15 of $1271) in one seed in two and in hero state $33 in
 // one seed in two.
@@ -262,6 +278,10 @@ const RuleFile kRules{
      .why = "the barrel cannon's frame, called by JSR on its turn (sprite_turn), its hiding bits by the seed "
             "(cannon_frame)",
      .fix = cannon_frame},
+    {.label = "CODE_BFEBE2",
+     .why = "the moving platform's rider search, called by JSR on its turn (sprite_turn), a candidate beside it "
+            "falling in some seeds, its lock timer run out in some (platform_riders)",
+     .fix = platform_riders},
     {.label = "CODE_BFED13",
      .why = "the rope hand-over, called by JSR on the rope's turn (sprite_turn) with the active hero in Y and "
             "$1923, the partner hanging on in state $33 in some seeds (rope_hand_over)",
