@@ -76,7 +76,7 @@ const RuleFile kRules{
      .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
             "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
             "for real: the split's unknown $B6:ABBE-$ABF7 in a plain form; the platform's fuel gauge as its "
-            "states leave it (platform_gauge); the path pointer at the journey's end in one seed of three",
+            "states leave it (platform_gauge); the path pointer at the journey's end in a third of the seeds",
      .fix = [](RoutineSweep& t, Entry& e) {
          const uint16_t slot = sprite_turn(t, e);
          platform_gauge(t, slot);
