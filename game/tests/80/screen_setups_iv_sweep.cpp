@@ -7,8 +7,11 @@ namespace routine_sweep {
 namespace {
 
 // The screen's message lists: every directory entry it may read names one
-// list of eight one-line messages; the song request answers as a stub.
-void message_lists(RoutineSweep& t, Entry&) {
+// list of eight one-line messages; the song request answers as a stub. D = 0
+// as the game-flow code gives it: the RAM clear zeroes D + $4A to D + $FF,
+// which from a seeded D reaches the stack page and the return addresses.
+void message_lists(RoutineSweep& t, Entry& e) {
+    e.d = 0;
     t.fix_stub(lbl::CODE_B99049, StubReturn::kRtl);
     t.fix_wram_word(0x0567, static_cast<uint16_t>(2 * (t.rng_() % 3))); // SaveSignatureIndex: 0, 2 or 4
     // ActiveHeroSelector 1 or 2 (the list of the message by the active hero).
@@ -126,7 +129,8 @@ const RuleFile kRules{
     {.label = "CODE_80F423",
      .why = "the song request waits on the sound CPU (a stub answers), and the message comes from lists of bank "
             "$FC, which the sweep's zero cartridge leaves without an end byte: one-line messages are placed there; "
-            "ActiveHeroSelector 1 or 2 (the message list by the active hero)",
+            "ActiveHeroSelector 1 or 2 (the message list by the active hero); D = 0 as the game-flow code gives "
+            "it, so the RAM clear does not wipe the stack page",
      .fix = message_lists},
     {.label = "CODE_80EDCD",
      .why = "as the text and picture screens' set-ups call it: D = 0; ActiveHeroSelector 1 or 2; two players one "
