@@ -53,8 +53,8 @@ void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
 // The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
 // or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
-// binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
-// table, into the next bank's I/O area, whose values follow the clock.
+// binary mode as the fade code runs. A seeded id, which the loader never stores, sends the fade
+// table builder's reads past the table, into the next bank's I/O area.
 void palette_slots(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);

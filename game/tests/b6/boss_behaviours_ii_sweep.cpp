@@ -180,6 +180,15 @@ void patrol_roam_hidden(RoutineSweep& t, Entry& e) {
     if (t.seed_index % 2 == 0) t.fix_wram_word(0x0D11 + e.y, 0);
 }
 
+// The patrol's attack-cycle start on the boss's world: its anchor ($0DED, a main slot) at a
+// reference y of the level's (below $8000 level pixels), as the level places it.
+void cycle_start(RoutineSweep& t, Entry& e) {
+    boss_world(t, e);
+    const uint16_t anchor = main_slot(t);
+    t.fix_wram_word(0x0DED + e.y, anchor);
+    t.fix_wram_word(0x0BC1 + anchor, static_cast<uint16_t>(t.rng_() % 0x8000));
+}
+
 // The boss's vertical bob on the boss's world: its target y velocity ($0F8D) 0, the y velocity
 // ($0EF1) itself (reached) or another, by seed.
 void boss_bob(RoutineSweep& t, Entry& e) {
@@ -222,13 +231,13 @@ const RuleFile kRules{
     {.label = "CODE_B6DDC6", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DE5A", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DE73",
-     .why = kState,
+     .why = "as kState; the anchor's reference y one of the level's (cycle_start)",
      .jsl = true,
-     .fix = boss_world,
+     .fix = cycle_start,
      .unreached = {{0xB6DEA1, 0xB6DEA1,
-                    "the anchor's y plus the low byte of its $0E21 past $FFFF (an anchor from $FF01 up, above the "
-                    "map's top): the anchor is the boss's placed fixed point, inside the arena, and no caller moves "
-                    "it there"}}},
+                    "the anchor's reference y plus the low byte of its $0E21 past $FFFF (a y from $FF01 up): the "
+                    "anchor is a sprite the level places, at a level-pixel y far below that, and none of the patrol's "
+                    "routines moves it"}}},
     {.label = "CODE_B6DEB2", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DEDC", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B6DFAB", .why = kState, .jsl = true, .fix = boss_world},

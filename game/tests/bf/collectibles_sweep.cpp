@@ -122,6 +122,25 @@ void box_window(RoutineSweep& t, Entry& e) {
                     t.rng_() % 2 ? static_cast<uint16_t>(x + t.rng_() % 49 - 24) : t.rand16());
 }
 
+// The letter display's fly-off on its turn (collectible): the display on
+// its target word $1375 (the low byte the column, the high byte the row,
+// each times 256 the position) in one seed in two, its tile ($0C69, low
+// nine bits) the last letter's $2E or another letter's $28-$2D by the seed.
+void display_arrival(RoutineSweep& t, Entry& e) {
+    collectible(t, e);
+    const uint16_t slot = any_slot(t);
+    t.fix_wram_word(0x82, slot);
+    e.x = slot;
+    const uint16_t target = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), target);
+    if (t.seed_index % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(target << 8));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(target & 0xFF00));
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot),
+                    static_cast<uint16_t>((t.rand16() & 0xFE00) | ((t.seed_index / 2) % 2 ? 0x2E : 0x28 + t.rng_() % 6)));
+}
+
 constexpr const char* kFrame =
     "a collectible's routine in the sprite pass's JSL frame (it ends with an RTL, reached through the label it "
     "continues in): D = 0, DB = $80, a slot offset in DP $82; the animation engine, the spawn entries, the sound "
@@ -158,7 +177,11 @@ const RuleFile kRules{
     frame("CODE_BFD4AF"),
     frame("CODE_BFD551"),
     frame("CODE_BFD5C6"),
-    frame("CODE_BFD5D3"),
+    {.label = "CODE_BFD5D3",
+     .why = "as kFrame; the display on its target ($1375: column and row, each times 256 the position) in one "
+            "seed in two, its tile the last letter's $2E or another of $28-$2D, by the seed (display_arrival)",
+     .jsl = true,
+     .fix = display_arrival},
     frame("CODE_BFD746"),
     frame("CODE_BFD754"),
     frame("CODE_BFD760"),
