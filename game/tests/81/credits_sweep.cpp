@@ -67,6 +67,12 @@ void state_dispatch(RoutineSweep& t, Entry&) {
 // step's call of it (CODE_81D931) jumps through the slot's seeded long
 // pointer into any bank (its own sweep covers that jump); the sprite state
 // dispatcher stubbed.
+// The slot's x ($0B19,X) lies on the credits screen's walk in three seeds
+// of four, 0-$27F, where the states' x tests ($0120, $0180, $01C0, $01E0,
+// $0220, $0238) tell the bands apart; else seeded (bit 15 set: outside every
+// band). The objects start at $00C8 plus their record's offset and walk
+// across the screen and off it; a seeded x lies past $0238 but for one seed
+// in 58.
 // The slot's script pointer $116D,X names an entry of a small script in free
 // ROM of bank $81 ($81:FE00: 32 entries of a duration byte $40-$7F and a
 // frame word, no command): from a seeded pointer the script tick reads its
@@ -78,6 +84,8 @@ void object_state(RoutineSweep& t, Entry& e) {
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 26));
     t.fix_wram_word(0x82, e.x);
     t.fix_wram_word(static_cast<uint16_t>(0x130D + e.x), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + e.x),
+                    t.seed_index % 4 ? static_cast<uint16_t>(t.rng_() % 0x280) : t.rand16());
     constexpr uint32_t kScript = 0x81FE00;
     for (uint32_t n = 0; n < 32; ++n) {
         t.fix_rom_byte(kScript + 3 * n, static_cast<uint8_t>(0x40 + t.rng_() % 0x40));
@@ -114,7 +122,8 @@ constexpr const char* kSubStateWhy =
     "a sub-state of state 15, entered by its jump with Y the slot: D = 0, X and DP $82 the current main slot "
     "without a per-frame routine, a script pointer at an entry of a small script in free ROM (a seeded one "
     "reads the I/O area and jumps through the command table the image leaves zero), the sprite state "
-    "dispatcher stubbed";
+    "dispatcher stubbed; the slot's x on the credits walk (0-$27F, where the x tests tell the bands apart) in "
+    "three seeds of four";
 
 const RuleFile kRules{
     {.label = "CODE_81D302", .why = "runs on into the dispatcher: the service table filled", .jsl = true,
@@ -155,19 +164,21 @@ const RuleFile kRules{
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
-            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed; the slot's x on the credits walk "
+            "(0-$27F, where the x tests tell the bands apart) in three seeds of four",
      .fix = object_state},
     {.label = "CODE_81D623",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
-            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed; the slot's x on the credits walk "
+            "(0-$27F, where the x tests tell the bands apart) in three seeds of four",
      .fix = object_state},
     {.label = "CODE_81D692",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); the sprite "
-            "state dispatcher stubbed",
+            "state dispatcher stubbed; the slot's x on the credits walk (0-$27F) in three seeds of four",
      .fix = object_state},
     {.label = "CODE_81D657", .why = kDispatchedWhy,
      .fix = [](RoutineSweep& t, Entry& e) { dispatched_state(t, e, 7); }},
@@ -177,7 +188,8 @@ const RuleFile kRules{
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
-            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed; the slot's x on the credits walk "
+            "(0-$27F, where the x tests tell the bands apart) in three seeds of four",
      .fix = object_state},
     {.label = "CODE_81D76E", .why = kSubStateWhy, .fix = dispatched_sub_state},
     {.label = "CODE_81D796", .why = kSubStateWhy, .fix = dispatched_sub_state},
@@ -185,7 +197,8 @@ const RuleFile kRules{
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "
             "one reads the I/O area and jumps through the command table the image leaves zero); calls the "
-            "sprite state dispatcher, whose table comes with the cartridge: stubbed",
+            "sprite state dispatcher, whose table comes with the cartridge: stubbed; the slot's x on the credits walk "
+            "(0-$27F, where the x tests tell the bands apart) in three seeds of four",
      .fix = object_state},
 };
 

@@ -87,6 +87,16 @@ void terrain_handler_entry(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), terrain_slot_y(t));
 }
 
+// Handler 3's entry: as terrain_handler_entry, with the slot's y in one
+// seed of four in the two cells below the row whose surface lies at y $01FF
+// ($01C0-$01FF), which the handler answers apart ($0800): a query point
+// there reaches that surface from its own cell or the cell above.
+void row_handler_entry(RoutineSweep& t, Entry& e) {
+    terrain_handler_entry(t, e);
+    if (t.seed_index % 4 == 1)
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), static_cast<uint16_t>(0x01C0 + t.rng_() % 0x40));
+}
+
 // A cell lookup as its handler calls it: Y a cell index (even: a cell
 // word's byte offset), DP $98 the pixel column within the cell 0-31, the
 // level's terrain (terrain_world).
@@ -104,6 +114,12 @@ constexpr const char* kHandlerWhy =
     "attribute table's shapes 0-62 with their flag bits, the cartridge's shape-routine tables naming the 61 "
     "shape routines, its per-shape class bytes and the curve heights (the image leaves them zero)";
 
+constexpr const char* kRowHandlerWhy =
+    "as the other handlers (a terrain handler as the query's tail jump enters it: X a slot of either sprite "
+    "pass, also in $08AB, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and in one "
+    "seed of four the slot's y in the two cells below the row whose surface lies at y $01FF, which the handler "
+    "answers as $0800";
+
 constexpr const char* kLookupWhy =
     "a cell lookup as its terrain handler calls it: Y an even cell index, DP $98 the pixel column 0-31, D = 0, "
     "DB = $81, binary mode; the level's terrain as the handlers' rule gives it (the map's cells, the "
@@ -112,7 +128,10 @@ constexpr const char* kLookupWhy =
 const RuleFile kRules{
     {.label = "CODE_81800D", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
     {.label = "CODE_818168", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
-    {.label = "CODE_81831B", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
+    {.label = "CODE_81831B",
+     .why = kRowHandlerWhy,
+     .jsl = true,
+     .fix = row_handler_entry},
     {.label = "CODE_8180FF", .why = kLookupWhy, .fix = cell_lookup_entry},
     {.label = "CODE_81828A", .why = kLookupWhy, .fix = cell_lookup_entry},
     {.label = "Collision_GetSurfaceYAtPoint",
