@@ -3,6 +3,7 @@
 // instruction. The fixture's cartridge holds no bytes there: the rules put
 // NOPs in the unknown stretch (after the load of X its steps name), so that
 // both runs go on into the listed instructions after it.
+#include "hero_hit_event_seed.h"
 #include "input_step_stub.h"
 #include "placement_approach_gap.h"
 #include "speed_approach_world.h"
@@ -33,8 +34,8 @@ void release_both(RoutineSweep& t, Entry& e) {
 // The hero on the swinging rope, on its turn (physics_entry_at, the hero's
 // slot 2 or 4): the ride word $1B01 a main slot whose type is the swinging
 // rope's $31 in three seeds of four (the riding state starts only on it);
-// the hero's event word one that its hit handler takes in one seed of three
-// (1, $20, $40, $80), the reactions then stubs, which their own sweeps run;
+// the hero's event word one that its hit handler takes in one seed of four
+// (hero_hit_event);
 // the X-speed approach's rate table (the physics step runs it); the
 // physics step's terrain collisions, animation tick and post-step services
 // stubs (the level's collision data, the scripts and the hero's records are
@@ -51,13 +52,7 @@ void rope_ride(RoutineSweep& t, Entry& e) {
     const uint16_t rope = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
     t.fix_wram_word(0x1B01, rope);
     if (t.seed_index % 4 != 3) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + rope), 0x31);
-    if (t.seed_index % 3 == 0) {
-        constexpr uint16_t kEvents[4] = {0x0001, 0x0020, 0x0040, 0x0080};
-        t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), kEvents[(t.seed_index / 3) % 4]);
-        for (const KitLabel* l : {&lbl::CODE_BFA17E, &lbl::CODE_BFA260, &lbl::CODE_BFA13B})
-            t.fix_stub(*l, StubReturn::kRts);
-        t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
-    }
+    hero_hit_event(t, slot);
 }
 
 const RuleFile kRules{

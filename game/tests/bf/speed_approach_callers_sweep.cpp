@@ -3,6 +3,7 @@
 // with its rate table placed; the hero states that reach it through the
 // physics step meet the far entries as stubs, as they did before the entries
 // were listed (the step's own rules run them).
+#include "hero_hit_event_seed.h"
 #include "input_step_stub.h"
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
@@ -47,21 +48,6 @@ void approach_stubbed(RoutineSweep& t, Entry& e) {
     motion_tail_stubs(t);
 }
 
-// The hero's hit-event word ($1595 + slot) as the contact tests post it
-// for the hit handler each hero state runs first (Player_HandleHitEvents):
-// in one seed of three one of the events it takes (1, $20, $40, $80, by the
-// seed), else the seeded word; the reactions it runs then (the hurt
-// reaction, the held sprite's release, the event $80 path and the animation
-// start) answer as stubs in those seeds, which their own sweeps run.
-void hit_event(RoutineSweep& t, uint16_t slot) {
-    if (t.seed_index % 3 != 0) return;
-    for (const KitLabel* l : {&lbl::CODE_BFA17E, &lbl::CODE_BFA260, &lbl::CODE_BFA13B})
-        t.fix_stub(*l, StubReturn::kRts);
-    t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
-    constexpr uint16_t kEvents[4] = {0x0001, 0x0020, 0x0040, 0x0080};
-    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), kEvents[(t.seed_index / 3) % 4]);
-}
-
 // The same for the reduced handler (CODE_BFA38F) of the slow-sinking state:
 // in one seed of three an event it takes (1 or $20), the hurt reaction a stub.
 void reduced_hit_event(RoutineSweep& t, uint16_t slot) {
@@ -70,10 +56,10 @@ void reduced_hit_event(RoutineSweep& t, uint16_t slot) {
         t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), (t.seed_index / 3) % 2 ? 0x0020 : 0x0001);
 }
 
-// A hero state with its hit handler's events (hit_event).
+// A hero state with its hit handler's events (hero_hit_event).
 void approach_stubbed_hit(RoutineSweep& t, Entry& e) {
     approach_stubbed(t, e);
-    hit_event(t, e.x);
+    hero_hit_event(t, e.x);
 }
 
 constexpr const char* kState =
@@ -81,8 +67,8 @@ constexpr const char* kState =
     "physics step; they answer as stubs (their rate table, the hero's records and the level's collision data are not "
     "in seeded WRAM); entered as the sprite pass enters it (physics_entry: D = 0, DB = $80, the hero's slot)";
 constexpr const char* kHitState =
-    "as kState, and the hero's event word one that its hit handler takes in one seed of three (hit_event: the "
-    "contact tests post 1, $20, $40 and $80), which ends the frame at once";
+    "as kState, and the hero's event word one that its hit handler takes in one seed of four (hero_hit_event: "
+    "the contact tests post 1, $20, $40 and $80), which ends the frame at once";
 
 const RuleFile kRules{
     {.label = "CODE_BF865B",
@@ -124,8 +110,7 @@ const RuleFile kRules{
      .fix =
          [](RoutineSweep& t, Entry& e) {
              approach_stubbed(t, e);
-             anim_world(t, e);
-             hit_event(t, e.x);
+             hero_hit_event(t, anim_world(t, e)); // the engine's slot is the one in DP $82
          }},
     {.label = "CODE_BF8D41", .why = kHitState, .fix = approach_stubbed_hit},
     {.label = "CODE_BF9006", .why = kHitState, .fix = approach_stubbed_hit},
@@ -133,7 +118,7 @@ const RuleFile kRules{
      .why = "a hero state that reaches the X-speed approach's far entries and terrain collisions A and B through "
             "the physics step, and starts the hero's animation: they and the animation engine's entries answer as "
             "stubs (their rate table, the hero's records, the level's collision data and a script are not in seeded "
-            "WRAM); the hero's event word one that its hit handler takes in one seed of three (hit_event)",
+            "WRAM); the hero's event word one that its hit handler takes in one seed of four (hero_hit_event)",
      .fix = [](RoutineSweep& t, Entry& e) {
          approach_stubbed_hit(t, e);
          for (const KitLabel* l : {&lbl::Anim_Start, &lbl::Player_SetAnimation, &lbl::CODE_BE8092, &lbl::CODE_BE8054})
