@@ -95,6 +95,33 @@ void drum_pair(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The item display's collapse on its turn: its radius ($1491) and target ($0F8D) both 0 (the
+// collapse done) in every other seed, else a radius 1-$40 toward a target 0-$40; its controller
+// ($11D5) a main slot; its item code ($14C5) one of the items (below $80) or a code of $80 or
+// more, by the seed.
+void display_collapse(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const bool done = t.seed_index % 2 == 0;
+    t.fix_wram_word(static_cast<uint16_t>(0x1491 + slot), done ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 0x40));
+    t.fix_wram_word(static_cast<uint16_t>(0x0F8D + slot), done ? uint16_t{0} : static_cast<uint16_t>(t.rng_() % 0x41));
+    t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), sweep_main_slot(t));
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot),
+                    (t.seed_index / 2) % 2 ? static_cast<uint16_t>(0x80 + t.rng_() % 0x80) : static_cast<uint16_t>(t.rng_() % 0x80));
+}
+
+// The boss's hittable state on its turn: its blink timer ($0EBD) 0 (not blinking), 1 (the blink's
+// last frame) or running (2-120) by the seed, its target speed ($0F25) 0 in every other seed; the
+// hit test and the touch test (CODE_BFC6C9, CODE_BFC766: the hitbox walks over the boss's and the
+// heroes' boxes) answer as stubs with the carry they are called with, which the blink step leaves.
+void boss_hittable(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t timers[] = {0, 1, static_cast<uint16_t>(2 + t.rng_() % 119)};
+    t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), timers[t.seed_index % 3]);
+    t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), t.seed_index % 2 ? t.rand16() : uint16_t{0});
+    t.fix_stub(lbl::CODE_BFC6C9, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BFC766, StubReturn::kRtl);
+}
+
 // A wall on its turn: its hit word ($1595) none in every other seed, else a hit.
 void hit_or_none(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
@@ -222,10 +249,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = turn,
      .unreached = {{0xB6C6CC, 0xB6C6DA,
-                    "contact with the active hero: the overlap walk (CODE_BBA574) runs for real and takes each box "
-                    "from its frame's hitbox record through the record table at $BB:8000 and the entry box record "
-                    "7 at $BB:A460, cartridge data the image leaves zero, so no seed puts the hero's box over the "
-                    "wall's; BreakableWallTest.EntryStartAndPlacementMarking covers the contact (states 7, 4, 8)"}}},
+                    "contact with the active hero: the overlap walk (CODE_BBA574) runs for real; the frame hitbox "
+                    "table at $BB:8000 and the numbered records at $BB:A428 are cartridge data the image leaves "
+                    "zero, so the wall's entry box (record 7) is empty and the hero's box comes from the seeded "
+                    "words at $0000, which no seed of bases 0-50 lays over it; "
+                    "BreakableWallTest.EntryStartAndPlacementMarking covers the contact (states 7, 4, 8)"}}},
     {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
     {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
     {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},
@@ -233,8 +261,21 @@ const RuleFile kRules{
     {.label = "CODE_B6C2C4", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6C4EC", .why = "as kTurn, the wall's hit word none or a hit by the seed (hit_or_none)",
      .jsl = true, .fix = hit_or_none},
-    {.label = "CODE_B6D661", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B6D95B", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B6D661",
+     .why = "as kTurn, the item display's collapse: its radius at the target 0 or not, its controller a main slot, "
+            "its item code below $80 or not, by the seed (display_collapse)",
+     .jsl = true,
+     .fix = display_collapse},
+    {.label = "CODE_B6D95B",
+     .why = "as kTurn, the boss's blink none, at its last frame or running and its target speed 0 or not, by the "
+            "seed; the hit and touch tests stubs (boss_hittable)",
+     .jsl = true,
+     .fix = boss_hittable,
+     .unreached = {{0xB6D9A5, 0xB6D9A5,
+                    "the touch of the active hero: the hit and touch tests are stubs, which answer with the carry "
+                    "they are called with, the blink step's; so the touch test is reached only on the frame the "
+                    "blink ends, whose carry is clear; BossITest.HittableStateTouchBlinkAndSpeedReload covers the "
+                    "touch"}}},
     {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
     {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},
