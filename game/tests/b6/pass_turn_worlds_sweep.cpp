@@ -51,6 +51,14 @@ void launcher(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(wram::HeroInputWords + h, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 
+// The launcher's countdown as its entry sets it (48) and counts it: the timer ($13E9) 9 (the
+// burst comes this frame), 0 (the state ends) or another of 0-48 by the seed.
+void launcher_countdown(RoutineSweep& t, Entry& e) {
+    launcher(t, e);
+    const uint16_t timers[] = {9, 0, static_cast<uint16_t>(t.rng_() % 49)};
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + e.x), timers[t.seed_index % 3]);
+}
+
 // The launch set-up's animation of one hero: X the hero's slot (2 or 4), A the animation $17 its
 // callers pass.
 void hero_launch_anim(RoutineSweep& t, Entry& e) {
@@ -77,11 +85,16 @@ void minecart_link(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1375 + slot, links[t.rng_() % 3]);
 }
 
-// A spawn into the parent's link: Y one of the init scripts its callers name.
+// A spawn into the parent's link: Y one of the init scripts its callers name. The spawn entry
+// answers as a stub with the carry the entry gives (clear, a success, in the even seeds) and the
+// new slot (dp $86) a main slot $02-$1C, as a success leaves it.
 void spawn_link(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
     const uint16_t scripts[] = {0xF3B1, 0xF3C1, 0xF3E9};
     e.y = scripts[t.rng_() % 3];
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    e.flags = static_cast<uint8_t>((e.flags & ~0x01) | (t.seed_index % 2));
+    t.fix_wram_word(wram::SpawnedSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 14)));
 }
 
 // The line platform's end on the slot's turn: the entrance one of the three whose platforms start
@@ -118,7 +131,8 @@ constexpr const char* kWall = "as kTurn; the hero found by the contact test (dp 
 constexpr const char* kMinecartLink = "as kTurn; the cart's first link none, a riding hero (slot 2 or 4) or the "
                                       "companion's main slot";
 constexpr const char* kSpawnLink = "as kTurn; Y one of the init scripts its callers name (cartridge data the "
-                                   "fixture leaves zero, which both runs read alike)";
+                                   "fixture leaves zero), so the spawn entry answers as a stub with the carry the "
+                                   "entry gives: a success in the even seeds, the new slot a main slot (spawn_link)";
 
 const RuleFile kRules{
     {.label = "CODE_B6ADEB",
@@ -131,6 +145,10 @@ const RuleFile kRules{
     {.label = "CODE_B69B91", .why = kApe, .jsl = true, .fix = ape_hit},
     {.label = "CODE_B6F38B", .why = kLauncher, .jsl = true, .fix = launcher},
     {.label = "CODE_B6F384", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6F36E",
+     .why = "as kLauncher, the countdown at the burst's frame or another of 0-48 by the seed (launcher_countdown)",
+     .jsl = true,
+     .fix = launcher_countdown},
     {.label = "CODE_B6F3F3", .why = kLauncher, .jsl = true, .fix = launcher},
     {.label = "CODE_B6F3F7", .why = kLauncher, .fix = launcher},
     {.label = "CODE_B6F46B", .why = kHeroAnim, .fix = hero_launch_anim},
@@ -142,7 +160,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = wall_hand_over},
     {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
-    {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link},
+    {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link,
+     .unreached = {{0xB69D55, 0xB69D55,
+                    "a negative first link: the link's writers store a hero's or the companion's slot offset "
+                    "(CODE_B69F6F, CODE_B6A660) or 0 (CODE_B69FA9, CODE_B69FD9, CODE_B69FF4, CODE_B6A1F3), never a "
+                    "negative word"}}},
 };
 
 } // namespace
