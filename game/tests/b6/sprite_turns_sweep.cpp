@@ -242,18 +242,6 @@ const RuleFile kRules{
             "a main slot (seeded links read and write the linked slots' words over the I/O area)",
      .jsl = true,
      .fix = barrel_turn},
-    {.label = "CODE_B6C694",
-     .why = "as kTurn: the breakable wall's contact test walks the slots from the active hero's, whose "
-            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
-            "area)",
-     .jsl = true,
-     .fix = turn,
-     .unreached = {{0xB6C6CC, 0xB6C6DA,
-                    "contact with the active hero: the overlap walk (CODE_BBA574) runs for real; the frame hitbox "
-                    "table at $BB:8000 and the numbered records at $BB:A428 are cartridge data the image leaves "
-                    "zero, so the wall's entry box (record 7) is empty and the hero's box comes from the seeded "
-                    "words at $0000, which no seed of bases 0-50 lays over it; "
-                    "BreakableWallTest.EntryStartAndPlacementMarking covers the contact (states 7, 4, 8)"}}},
     {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
     {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
     {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},
