@@ -175,7 +175,23 @@ const RuleFile kRules{
      .jsl = true,
      .fix = letter_item},
     frame("CODE_BFD4AF"),
-    frame("CODE_BFD551"),
+    {.label = "CODE_BFD551",
+     .why = "as kFrame; in one seed of two the display already on its home word $1375 (the frame it arrives), its "
+            "letter bit $13E9 one of the four and the letter flags holding the other three in one such seed of two",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             collectible(t, e);
+             if (t.seed_index % 2) return;
+             const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 0x39)), home = t.rand16();
+             t.fix_wram_word(0x82, slot);
+             t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), home);
+             t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(home << 8));
+             t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(home & 0xFF00));
+             const uint16_t bit = static_cast<uint16_t>(1u << (t.rng_() % 4));
+             t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), bit);
+             if ((t.seed_index / 2) % 2) t.fix_wram_word(0x057F, static_cast<uint16_t>((t.rand16() & 0xFFF0) | (0x0F & ~bit)));
+         }},
     frame("CODE_BFD5C6"),
     {.label = "CODE_BFD5D3",
      .why = "as kFrame; the display on its target ($1375: column and row, each times 256 the position) in one "
