@@ -15,7 +15,8 @@ constexpr const char* kWhy =
     "a credits object's sub-state, entered by the sub-state jump with Y the slot: D = 0, X and DP $82 the "
     "current main slot without a per-frame routine (its seeded long pointer would be jumped through), a script "
     "pointer at an entry of a small script in free ROM (a seeded one reads the I/O area and jumps through the "
-    "command table the image leaves zero), the sprite state dispatcher stubbed (credits_object_state)";
+    "command table the image leaves zero), the sprite state dispatcher stubbed, the slot's x on the credits "
+    "walk (0-$27F, where the x tests tell the bands apart) in three seeds of four (credits_object_state)";
 
 void sub_state(RoutineSweep& t, Entry& e) {
     credits_object_state(t, e);

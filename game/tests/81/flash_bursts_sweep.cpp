@@ -26,7 +26,30 @@ void flash_bursts(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 16; ++i) t.fix_rom_byte(0x81CEA5 + i, t.rand8());
 }
 
+// The scripted flash sequencer's second step (CODE_81CFDF, after
+// CODE_81CF9F has left $05A0, channel entry 240, in dp $CF): D = 0, the
+// flash position $1DFF one unit from its target $1DFD in one seed of three
+// (the step that reaches the target and drops the flash's palette
+// references), equal in one of three, else seeded, as the sequencer moves
+// the position one unit per call towards the target it sets.
+void flash_step(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    t.fix_wram_word(0xCF, 0x05A0);
+    const uint16_t target = t.rand16();
+    t.fix_wram_word(0x1DFD, target);
+    switch (t.seed_index % 3) {
+    case 0: t.fix_wram_word(0x1DFF, static_cast<uint16_t>(target + (t.rng_() % 2 ? 1 : -1))); break;
+    case 1: t.fix_wram_word(0x1DFF, target); break;
+    default: break;
+    }
+}
+
 const RuleFile kRules{
+    {.label = "CODE_81CFE3",
+     .why = "as the flash sequencer's step CODE_81CFDF runs it after CODE_81CF9F: D = 0, dp $CF = $05A0 (the "
+            "offset CODE_81CF9F leaves), the flash position one unit from its target, at it or seeded by the "
+            "seed's index (the sequencer moves it one unit per call towards the target)",
+     .fix = flash_step},
     {.label = "CODE_81CDED",
      .why = "as the level's frame routine calls it: D = 0, DB = $80, binary mode; the burst countdown at its "
             "reload (0) one seed in four, in the last 32 frames one in two, else above; the layer offsets as the "

@@ -2,6 +2,7 @@
 // bosses and the animal-buddy token whose seeded states need a fixed entry or a stand-in. The
 // sprite routines among them run on the sprite pass's frame, where their callees in other banks
 // (animation, contact and sprite-pass steps) run for real.
+#include "../bf/hitbox_world.h"
 #include "speed_split_gap.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
@@ -52,8 +53,8 @@ void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
 // The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
 // or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
-// binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
-// table, into the next bank's I/O area, whose values follow the clock.
+// binary mode as the fade code runs. A seeded id, which the loader never stores, sends the fade
+// table builder's reads past the table, into the next bank's I/O area.
 void palette_slots(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
@@ -276,6 +277,168 @@ void butterfly(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(w + slot), static_cast<uint16_t>(-0x100 + static_cast<int>(t.rng_() % 0x200)));
 }
 
+// The animal-buddy token floating on the pass's frame: FrameCounter on an effect frame (low four
+// bits 0) in half the seeds; the effect's spawn CODE_B5801C a stub (its init script $B5:8C5F is
+// cartridge data the image leaves zero, which a real spawn runs into unheld bytes) returning the
+// carry it is given, its new slot (DP $86) one of the effect slots $1E-$32.
+void token_float(RoutineSweep& t, Entry& e) {
+    pass_frame(t, e);
+    t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+    t.fix_wram_word(0x86, static_cast<uint16_t>(0x1E + 2 * (t.rng_() % 11)));
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(t.rand16() & ~0xF));
+}
+
+// The token's collection on the pass's frame with the sound CPU stand-in: the token's kind by its
+// animation ($014C, $014B, $014A or another) and the kind counters (TokenKindCounters, $0571-$0574)
+// 0-3 as the collections count them (the count 3 in one seed of four).
+void token_collect(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    static const uint16_t kKinds[] = {0x014C, 0x014B, 0x014A};
+    const uint32_t kind = t.rng_() % 4;
+    if (kind < 3) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + e.x), kKinds[kind]);
+    for (uint16_t k = 0; k < 4; ++k)
+        t.fix_wram_byte(static_cast<uint16_t>(0x0571 + k), static_cast<uint8_t>(t.seed_index % 4 == 0 ? 2 : t.rng_() % 4));
+}
+
+// The life balloon's flight on the pass's frame: both axes on their targets ($1375, $14C5) in one
+// seed of three, one of them in another, as the steps bring it there.
+void balloon_flight(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    const uint32_t k = t.seed_index % 3;
+    const uint16_t x = t.rand16(), y = t.rand16();
+    if (k != 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), x);
+    }
+    if (k == 0) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B8D + slot), y);
+        t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), y);
+    }
+}
+
+// A path follower's caller (the octopus's and the Millstone Toothrat's path state) on path_frame:
+// in half the seeds the slot's path pointer ($1375) on the path's end record ($FFFF, at
+// $B6:FDC0 in bank $B6 as the cartridge's paths are) with the mode word ($13E9) 0 (a record on
+// every call), so that the follower ends the path in this frame, as it does at a path's end.
+void path_end(RoutineSweep& t, Entry& e) {
+    path_frame(t, e);
+    if (t.seed_index % 2 == 0) {
+        t.fix_rom_word(0xB6FDC0, 0xFFFF);
+        t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), 0xFDC0);
+        t.fix_wram_word(static_cast<uint16_t>(0x13E9 + e.x), 0);
+    }
+}
+
+// The butterfly as butterfly() has it, and in one seed of three at its target, still (speeds 0),
+// its base height its y, on a frame whose bob offset is 0-3.
+void butterfly_at_target(RoutineSweep& t, Entry& e) {
+    butterfly(t, e);
+    if (t.seed_index % 3 != 0) return;
+    // The velocity step's sign-extension pads as the reset code leaves them.
+    t.fix_wram_word(0x20, 0x0000);
+    t.fix_wram_word(0x22, 0xFF00);
+    t.fix_wram_word(0x24, 0x0000);
+    t.fix_wram_word(0x26, 0x0000);
+    const uint16_t slot = e.x, x = t.rand16(), y = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), static_cast<uint16_t>(t.rng_() % 8));
+    for (uint16_t w : {uint16_t{0x0B19}, uint16_t{0x1375}}) t.fix_wram_word(static_cast<uint16_t>(w + slot), x);
+    for (uint16_t w : {uint16_t{0x0BC1}, uint16_t{0x13E9}, uint16_t{0x145D}}) t.fix_wram_word(static_cast<uint16_t>(w + slot), y);
+    for (uint16_t w : {uint16_t{0x0E89}, uint16_t{0x0EF1}}) t.fix_wram_word(static_cast<uint16_t>(w + slot), 0);
+    static const uint16_t kLowBob[] = {0, 1, 6, 7};
+    t.fix_wram_word(0x28, static_cast<uint16_t>((t.rand16() & ~7) | kLowBob[t.rng_() % 4]));
+}
+
+// The oil fire burning on the pass's frame: its drum (the link $1375, a main slot) knocked (event
+// $20) in one seed of three; else the active hero within reach of its box in some seeds
+// (active_hero_touch, mask 1), the hero's terrain-contact word with all of $1101 and its vertical
+// speed negative in half of those, as a hero jumping up from the ground has them.
+void oil_fire(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = pass_frame(t, e);
+    const uint16_t drum = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), drum);
+    if (t.seed_index % 3 == 0) {
+        if (drum != slot) t.fix_wram_word(static_cast<uint16_t>(0x1595 + drum), 0x0020);
+        return;
+    }
+    if (drum != slot) t.fix_wram_word(static_cast<uint16_t>(0x1595 + drum), t.rng_() % 2 ? uint16_t{0} : t.rand16());
+    const uint16_t hero = active_hero_touch(t, slot, 0x01);
+    if (t.seed_index % 3 == 1) {
+        t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() | 0x1101));
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    }
+}
+
+// The minigame barrel's touch sound on the pass's frame: its item code ($14C5) 0-7 by seed (the
+// codes 1-4 have their own sounds).
+void barrel_sound(RoutineSweep& t, Entry& e) {
+    sound_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), static_cast<uint16_t>(t.seed_index % 8));
+}
+
+// The item display's ring state (ring_frame) with its controller's DisplayClaim ($13E9) free (not
+// negative) in four seeds of five, the active hero within reach of the display's box in some
+// seeds (active_hero_touch, mask $41, the touch test's) and the display's item code ($14C5) below
+// $12, $12-$14 or $15 and up, by seed (the controller a new main slot with one of the six commands).
+void ring_touch(RoutineSweep& t, Entry& e) {
+    ring_frame(t, e);
+    const uint16_t slot = e.x;
+    const uint16_t controller = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), controller);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + controller), static_cast<uint16_t>((t.rng_() % 6) | (t.rand8() << 8)));
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + controller),
+                    t.seed_index % 5 == 4 ? static_cast<uint16_t>(t.rand16() | 0x8000) : static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    active_hero_touch(t, slot, 0x41);
+    static const uint16_t kFirst[] = {0, 0x12, 0x15};
+    static const uint16_t kCount[] = {0x12, 3, 0x20};
+    const uint32_t k = t.seed_index % 3;
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), static_cast<uint16_t>(kFirst[k] + t.rng_() % kCount[k]));
+}
+
+// The item display's leaving state (shared_state_frame) with its radius ($1491) spent in half the
+// seeds.
+void display_leaving(RoutineSweep& t, Entry& e) {
+    shared_state_frame(t, e);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1491 + e.y), 0);
+}
+
+// The boss's blinking movement (shared_state_frame) with its blink timer ($0EBD) at its last frame
+// (1), spent (0) or running, by seed.
+void boss_blink(RoutineSweep& t, Entry& e) {
+    shared_state_frame(t, e);
+    static const uint16_t kTimers[] = {1, 0};
+    const uint32_t k = t.seed_index % 3;
+    t.fix_wram_word(static_cast<uint16_t>(0x0EBD + e.y), k < 2 ? kTimers[k] : static_cast<uint16_t>(2 + t.rng_() % 60));
+}
+
+// The minecart's companion spawn on ground_frame: the rider's spawn CODE_B5804C a stub (its init
+// script $B5:C623 is cartridge data) that returns the carry it is given (spawned or not), its new
+// slot (DP $86) a main slot.
+void companion_spawn(RoutineSweep& t, Entry& e) {
+    ground_frame(t, e);
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+}
+
+// The line-guided platform waiting for a rider on the slot's turn: the active hero within reach of
+// its box in some seeds (active_hero_touch, mask $40, the rider search's), falling, no rider before
+// (bit 15 of its $1271 clear) and the platform's landing lock ($11D5) run out, in half the seeds.
+void platform_rider(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    if (t.seed_index % 2 == 0 && hero != slot) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+        t.fix_wram_word(static_cast<uint16_t>(0x1271 + hero), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), 0);
+    }
+}
+
+// A sprite routine on the slot's turn whose defeat test reads the slot's event word ($1595): none
+// in half the seeds (no defeat), else seeded.
+void turn_no_event(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's long-call frame (the animation engine's world, D = 0, DB = $80, "
     "binary mode, the slot in X, Y and DP $82, its placement entry, the entrance, the active hero one of the "
@@ -342,16 +505,19 @@ const RuleFile kRules{
      .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
             "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
      .jsl = true,
-     .fix = turn},
+     .fix = platform_rider},
     {.label = "CODE_B6AA4F",
-     .why = kPathFrame,
+     .why = "as kPathFrame; the path pointer on the path's end record in half the seeds (path_end)",
      .jsl = true,
-     .fix = path_frame,
+     .fix = path_end,
      .interpreted = kAfterThePathFollower,
      .interpreted_blocks = {{0xB6AA5A, 0xB6AA7B}}},
     {.label = "CODE_B6B087", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A70E", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6A77F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6A77F",
+     .why = "as kFrame, the life balloon's flight: both axes on their targets, one or none (balloon_flight)",
+     .jsl = true,
+     .fix = balloon_flight},
     {.label = "CODE_B6A719", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6A7D0", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6A7D5", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
@@ -364,22 +530,39 @@ const RuleFile kRules{
     {.label = "CODE_B6A890", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A929", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6A8B6",
-     .why = "as kFrame, the lives display's count state: its words as its states count them (lives_words)",
+     .why = "as kSound, the lives display's count state: its words as its states count them (lives_words)",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { lives_words(t, pass_frame(t, e)); }},
+     .fix = [](RoutineSweep& t, Entry& e) {
+         sound_frame(t, e);
+         lives_words(t, e.x);
+     }},
     {.label = "CODE_B6A868", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6A6F0", .why = kTableTurn, .jsl = true, .fix = table(0xB6A6FA, 0x1029, {&lbl::CODE_B6A70E, &lbl::CODE_B6A719, &lbl::CODE_B6A77F, &lbl::CODE_B6A7B0, &lbl::CODE_B6A7D0, &lbl::CODE_B6A7D5, &lbl::CODE_B6A7DA, &lbl::CODE_B6A7EF, &lbl::CODE_B6A7F4, &lbl::CODE_B6A7F9}, false, true)},
     {.label = "CODE_B6A880", .why = kTableTurn, .jsl = true, .fix = table(0xB6A88A, 0x1029, {&lbl::CODE_B6A895, &lbl::CODE_B6A8B6, &lbl::CODE_B6A901}, false, true)},
-    {.label = "CODE_B6C313", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6C313",
+     .why = "as kFrame, the oil fire burning: its drum knocked, or the active hero near it, jumping from the "
+            "ground or not (oil_fire)",
+     .jsl = true,
+     .fix = oil_fire},
     {.label = "CODE_B6CA89", .why = kTableTurn, .jsl = true, .fix = table(0xB6CA91, 0x1561, {&lbl::CODE_B6CA9D, &lbl::CODE_B6CADE, &lbl::CODE_B6CB56, &lbl::CODE_B6CB6D, &lbl::CODE_B6CB77, &lbl::CODE_B6CB90}, false, true)},
     {.label = "CODE_B6D0F0", .why = kColourRamp, .jsl = true, .fix = colour_ramp_frame},
-    {.label = "CODE_B69DF8", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B69DF8",
+     .why = "as kMinecartTurn; the cart on the ground (its surface distance $1631 0) in half the seeds",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         const uint16_t slot = sprite_turn(t, e);
+         slot_links(t, slot);
+         if (t.seed_index % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
+     }},
     {.label = "CODE_B69B65", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69C3C", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69D29", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B69CB0", .why = kMinecartGround, .jsl = true, .fix = minecart_ground_frame},
     {.label = "CODE_B69DBB", .why = kMinecartTurn, .jsl = true, .fix = minecart_turn},
-    {.label = "CODE_B68746", .why = kTurn, .jsl = true, .fix = turn},
+    {.label = "CODE_B68746",
+     .why = "as kTurn; the slot's event word none in half the seeds (turn_no_event: the defeat test passes)",
+     .jsl = true,
+     .fix = turn_no_event},
     {.label = "CODE_B6B324",
      .why = "the sprite palette slots free or naming palettes of the ROM table at $BC:81CC, D = 0, binary mode "
             "(palette_slots): a seeded id reads past the table into the I/O area",
@@ -397,17 +580,22 @@ const RuleFile kRules{
             "the item's countdown as the game's states leave them (item_check)",
      .jsl = true,
      .fix = item_check},
-    {.label = "CODE_B69D72", .why = kGround, .jsl = true, .fix = ground_frame},
+    {.label = "CODE_B69D72",
+     .why = "as kGround; the companion's spawn a stub whose carry and new slot stand for its result (companion_spawn)",
+     .jsl = true,
+     .fix = companion_spawn},
     {.label = "CODE_B69EC1", .why = kTurn, .jsl = true, .fix = turn},
-    {.label = "CODE_B69C02", .why = kTableTurn, .jsl = true, .fix = table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1}, false, true)},
+    {.label = "CODE_B69C02", .why = "as kTableTurn; the event word 8 (another cart ran into this one) in one seed of four", .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { table(0xB69C18, 0x1029, {&lbl::CODE_B69C3C, &lbl::CODE_B69C4E, &lbl::CODE_B69C62, &lbl::CODE_B69CB0, &lbl::CODE_B69CD6, &lbl::CODE_B69CFC, &lbl::CODE_B69D29, &lbl::CODE_B69D3F, &lbl::CODE_B69D59, &lbl::CODE_B69D6A, &lbl::CODE_B69D72, &lbl::CODE_B69DBB, &lbl::CODE_B69DF8, &lbl::CODE_B69E1C, &lbl::CODE_B69E67, &lbl::CODE_B69E97, &lbl::CODE_B69EC1, &lbl::CODE_B69EF1}, false, true)(t, e);
+         if (t.seed_index % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.y), 8);
+     }},
     {.label = "CODE_B6F39B", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6F49D", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4D3", .why = kShared, .jsl = true, .fix = shared_state_frame},
     {.label = "CODE_B6F4E0", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4F2",
-     .why = kPathFrame,
+     .why = "as kPathFrame; the path pointer on the path's end record in half the seeds (path_end)",
      .jsl = true,
-     .fix = path_frame,
+     .fix = path_end,
      .interpreted = kAfterThePathFollower,
      .interpreted_blocks = {{0xB6F4FD, 0xB6F517}}},
     {.label = "CODE_B6F4B0",
@@ -431,7 +619,7 @@ const RuleFile kRules{
      .why = "as kFrame, the butterfly: arrived or flying, its target near its place or farther, its speeds small "
             "(butterfly)",
      .jsl = true,
-     .fix = butterfly},
+     .fix = butterfly_at_target},
     {.label = "CODE_B6C233", .why = kTable, .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -457,8 +645,15 @@ const RuleFile kRules{
     {.label = "CODE_B6836E", .why = kTableTurn, .jsl = true,
      .fix = table(0xB68378, 0x1029, {&lbl::CODE_B68384, &lbl::CODE_B6846C, &lbl::CODE_B684E6, &lbl::CODE_B6851C,
                                      &lbl::CODE_B6856D, &lbl::CODE_B68574}, false, true)},
-    {.label = "CODE_B68384", .why = kSpawn, .jsl = true, .fix = frame},
-    {.label = "CODE_B683D2", .why = kSound, .jsl = true, .fix = sound_frame},
+    {.label = "CODE_B68384",
+     .why = "as kFrame; FrameCounter on an effect frame in half the seeds, the effect's spawn a stub whose carry and new "
+            "slot stand for its result (token_float)",
+     .jsl = true,
+     .fix = token_float},
+    {.label = "CODE_B683D2",
+     .why = "as kSound; the token's kind and the kind counters 0-3 as the collections count them (token_collect)",
+     .jsl = true,
+     .fix = token_collect},
     {.label = "CODE_B6856D", .why = kSound, .jsl = true, .fix = sound_frame},
     {.label = "CODE_B6C6E8", .why = kTableTurn, .jsl = true,
      .fix = table(0xB6C6F2, 0x1029, {&lbl::CODE_B6C70C, &lbl::CODE_B6C73F, &lbl::CODE_B6C75E, &lbl::CODE_B6C780,
@@ -482,7 +677,7 @@ const RuleFile kRules{
     {.label = "CODE_B6D109", .why = "a state routine its dispatcher reaches on the long path: it returns by RTL", .jsl = true},
     {.label = "CODE_B6D22D", .why = kSpawn, .fix = frame},
     {.label = "CODE_B6D31E", .why = kSpawnSound, .jsl = true, .fix = sound_frame},
-    {.label = "CODE_B6D364", .why = kSound, .fix = sound_frame},
+    {.label = "CODE_B6D364", .why = "as kSound; the barrel's item code 0-7 by seed (barrel_sound)", .fix = barrel_sound},
     {.label = "CODE_B6D4A3", .why = kTableTurn, .jsl = true, .fix = table(0xB6D4AD, 0x1029, {&lbl::CODE_B6D4C9, &lbl::CODE_B6D4CA, &lbl::CODE_B6D4DB, &lbl::CODE_B6D4EC, &lbl::CODE_B6D551, &lbl::CODE_B6D56D, &lbl::CODE_B6D5DC, &lbl::CODE_B6D5FD, &lbl::CODE_B6D62A, &lbl::CODE_B6D654, &lbl::CODE_B6D661, &lbl::CODE_B6D6A3, &lbl::CODE_B6D6BC, &lbl::CODE_B6D71C}, false, true)},
     {.label = "CODE_B6D4CA", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D4EC", .why = kTurn, .jsl = true, .fix = turn},
@@ -492,9 +687,13 @@ const RuleFile kRules{
             "starts the walk past the slot table, over the I/O area)",
      .jsl = true,
      .fix = turn},
-    {.label = "CODE_B6D56D", .why = kRing, .jsl = true, .fix = ring_frame},
+    {.label = "CODE_B6D56D",
+     .why = "as kRing; the claim free or taken, the active hero near the display in some seeds, the item code "
+            "of each feedback (ring_touch)",
+     .jsl = true,
+     .fix = ring_touch},
     {.label = "CODE_B6D5DC", .why = kShared, .jsl = true, .fix = shared_state_frame},
-    {.label = "CODE_B6D5FD", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D5FD", .why = "as kShared; the radius spent in half the seeds (display_leaving)", .jsl = true, .fix = display_leaving},
     {.label = "CODE_B6D62A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D654", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D6A3", .why = kFrame, .jsl = true, .fix = frame},
@@ -506,7 +705,7 @@ const RuleFile kRules{
      .fix = homing_item},
     {.label = "CODE_B6D94A", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6D9F0", .why = kShared, .jsl = true, .fix = shared_state_frame},
-    {.label = "CODE_B6D9FF", .why = kShared, .jsl = true, .fix = shared_state_frame},
+    {.label = "CODE_B6D9FF", .why = "as kShared; the blink timer at its last frame, spent or running (boss_blink)", .jsl = true, .fix = boss_blink},
     {.label = "CODE_B6DAFD", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6DB14", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "bank_B6_DAC8", .why = kTurn, .jsl = true, .fix = turn},

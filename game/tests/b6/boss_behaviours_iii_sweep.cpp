@@ -122,6 +122,99 @@ void script_state(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 21));
 }
 
+// The placement boss's approach, pacing and repelled states (placement_state): in half the seeds
+// the boss within 24 pixels of its target x ($0FC1), as its moves bring it; its children and
+// spawn requests ($1375) none in half the seeds.
+void placement_near(RoutineSweep& t, Entry& e) {
+    placement_state(t, e);
+    const uint16_t slot = e.y;
+    if (t.seed_index % 2 == 0) {
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(0x0FC1 + slot, x);
+        t.fix_wram_word(0x0B19 + slot, static_cast<uint16_t>(x - 23 + t.rng_() % 47));
+    }
+    if ((t.seed_index / 2) % 2 == 0) t.fix_wram_word(0x1375 + slot, 0);
+}
+
+// The bouncing projectile's sub-machine (projectile_state) with its controller ($0DED, a main
+// slot) watching a main slot ($1375) that is in its sub-state 9 in half the seeds.
+void projectile_watch(RoutineSweep& t, Entry& e) {
+    projectile_state(t, e);
+    const uint16_t slot = e.y, ctrl = main_slot(t), watched = main_slot(t);
+    t.fix_wram_word(0x0DED + slot, ctrl);
+    t.fix_wram_word(0x1375 + ctrl, watched);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x152D + watched, 9);
+}
+
+// The bouncing projectile's flight (projectile_state): its y speed ($0EF1) rising less than $70 a
+// frame (0-$6F, the drop then borrows) in half the seeds.
+void projectile_flight(RoutineSweep& t, Entry& e) {
+    projectile_state(t, e);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x0EF1 + e.y, static_cast<uint16_t>(t.rng_() % 0x70));
+}
+
+// The step-script boss's sub-machine (script_state) with the controller ($0DED, a main slot) in
+// its camera lean ($1561 = 0) in half the seeds.
+void script_lean(RoutineSweep& t, Entry& e) {
+    script_state(t, e);
+    const uint16_t ctrl = main_slot(t);
+    t.fix_wram_word(0x0DED + e.y, ctrl);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x1561 + ctrl, 0);
+}
+
+// The step-script boss's camera wait (script_state): the camera x ($088B) less than 128 past
+// the lower bound ($1B23) in half the seeds, the countdown ($1375) at its end (0) in half of those.
+void script_camera(RoutineSweep& t, Entry& e) {
+    script_state(t, e);
+    if (t.seed_index % 2 == 0) {
+        const uint16_t bound = t.rand16();
+        t.fix_wram_word(0x1B23, bound);
+        t.fix_wram_word(0x088B, static_cast<uint16_t>(bound + t.rng_() % 0x80));
+        if ((t.seed_index / 2) % 2 == 0) t.fix_wram_word(0x1375 + e.y, 0);
+    }
+}
+
+// The step-script boss's move record (script_state): the controller ($0DED, a main slot) with its
+// list pointer ($145D, bank $B6 in $1491) on a move record at $B6:FDD0 (cartridge data) whose move
+// code is 0, 1, 2 or another, by seed, and its words small.
+void script_move(RoutineSweep& t, Entry& e) {
+    script_state(t, e);
+    const uint16_t ctrl = main_slot(t);
+    t.fix_wram_word(0x0DED + e.y, ctrl);
+    t.fix_wram_word(0x145D + ctrl, 0xFDD0);
+    t.fix_wram_word(0x1491 + ctrl, 0x00B6);
+    static const uint16_t kCodes[] = {0, 1, 2, 5};
+    t.fix_rom_word(0xB6FDD0, kCodes[t.seed_index % 4]);
+    for (uint32_t k = 1; k < 5; ++k) t.fix_rom_word(0xB6FDD0 + 2 * k, static_cast<uint16_t>(t.rng_() % 0x400));
+}
+
+// The step-script boss's hero placement (script_state): GameStateFlags' bit 14 clear in three
+// seeds of four; the controller's walked x ($145D) 0 (not started), left of the window $7E-$81,
+// inside it or right of it, by seed.
+void script_walk(RoutineSweep& t, Entry& e) {
+    script_state(t, e);
+    const uint16_t ctrl = main_slot(t);
+    t.fix_wram_word(0x0DED + e.y, ctrl);
+    t.fix_wram_word(0x0579, static_cast<uint16_t>((t.rand16() & ~0x4000) | (t.seed_index % 4 == 3 ? 0x4000 : 0)));
+    static const uint16_t kFirst[] = {0, 0x20, 0x7E, 0x82};
+    static const uint16_t kCount[] = {1, 0x5E, 4, 0x80};
+    const uint32_t k = (t.seed_index / 4) % 4;
+    t.fix_wram_word(0x145D + ctrl, static_cast<uint16_t>(kFirst[k] + t.rng_() % kCount[k]));
+}
+
+// The rise-and-exit's timed move (four_states): its countdown ($13E9) at its last frame in half the
+// seeds.
+void timed_move(RoutineSweep& t, Entry& e) {
+    four_states(t, e);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x13E9 + e.y, 1);
+}
+
+// The flying vulture's hit check: no event ($1595) in half the seeds.
+void vulture_hit(RoutineSweep& t, Entry& e) {
+    four_states_support<lbl::CODE_B68705>(t, e);
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x1595 + e.y, 0);
+}
+
 constexpr const char* kState = "a boss state on the current sprite's slot; engine, spawns, contact tests and movement stubbed";
 constexpr const char* kListed = "a boss routine on the current sprite's slot; services stubbed";
 
@@ -129,16 +222,22 @@ const RuleFile kRules{
     {.label = "CODE_B6E2C1", .why = kState, .jsl = true, .fix = placement_state},
     {.label = "CODE_B6E2DD", .why = kState, .jsl = true, .fix = placement_state},
     {.label = "CODE_B6E2F6", .why = kState, .jsl = true, .fix = placement_state},
-    {.label = "CODE_B6E3A2", .why = kState, .jsl = true, .fix = placement_state},
-    {.label = "CODE_B6E3C5", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E3A2", .why = "as kState; the boss near its target x, no children left, each in half the seeds (placement_near)", .jsl = true, .fix = placement_near},
+    {.label = "CODE_B6E3C5", .why = "as kState; the boss near its target x, no children left, each in half the seeds (placement_near)", .jsl = true, .fix = placement_near},
     {.label = "CODE_B6E3E3", .why = kState, .jsl = true, .fix = placement_state},
     {.label = "CODE_B6E40D", .why = kState, .jsl = true, .fix = placement_state},
     {.label = "CODE_B6E42D", .why = kState, .jsl = true, .fix = placement_state},
     {.label = "CODE_B6E43A", .why = kState, .jsl = true, .fix = placement_state},
-    {.label = "CODE_B6E441", .why = kState, .jsl = true, .fix = placement_state},
+    {.label = "CODE_B6E441", .why = "as kState; the boss near its target x, no children left, each in half the seeds (placement_near)", .jsl = true, .fix = placement_near},
     {.label = "CODE_B6E463", .why = kState, .jsl = true, .fix = placement_state},
-    {.label = "CODE_B6E6B6", .why = kState, .jsl = true, .fix = projectile_state},
-    {.label = "CODE_B6E6DC", .why = kState, .jsl = true, .fix = projectile_state},
+    {.label = "CODE_B6E6B6", .why = "as kState; the watched slot in sub-state 9 in half the seeds (projectile_watch)", .jsl = true, .fix = projectile_watch},
+    {.label = "CODE_B6E6DC",
+     .why = "as kState; the y speed below $70 in half the seeds (projectile_flight)",
+     .jsl = true,
+     .fix = projectile_flight,
+     .unreached = {{0xB6E6EC, 0xB6E6EC,
+                    "the hold at $F800: no y speed reaches it, as a borrowing subtraction of $70 leaves $FF90-$FFFF, "
+                    "never below $F800"}}},
     {.label = "CODE_B6E75C", .why = kState, .jsl = true, .fix = projectile_state},
     {.label = "CODE_B6E49D",
      .why = "as kListed, the hit and contact check: the collision class, the hit event, the repelled bit and the "
@@ -152,9 +251,9 @@ const RuleFile kRules{
      .fix = placement_support<lbl::CODE_B6E61D>},
     {.label = "CODE_B6E775", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E775>},
-    {.label = "CODE_B6E7D9", .why = kListed, .jsl = true, .fix = script_state},
+    {.label = "CODE_B6E7D9", .why = "as kListed; the controller in its camera lean in half the seeds (script_lean)", .jsl = true, .fix = script_lean},
     {.label = "CODE_B6E816", .why = kListed, .jsl = true, .fix = script_state},
-    {.label = "CODE_B6E826", .why = kListed, .jsl = true, .fix = script_state},
+    {.label = "CODE_B6E826", .why = "as kListed; the camera near its lower bound, the countdown at its end (script_camera)", .jsl = true, .fix = script_camera},
     {.label = "CODE_B6E83C", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E87E", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E88C", .why = kListed, .jsl = true, .fix = script_state},
@@ -162,7 +261,7 @@ const RuleFile kRules{
     {.label = "CODE_B6E8D0", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E90A", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E92A", .why = kListed, .jsl = true, .fix = script_state},
-    {.label = "CODE_B6E932", .why = kListed, .jsl = true, .fix = script_state},
+    {.label = "CODE_B6E932", .why = "as kListed; the list pointer on a move record of each move code (script_move)", .jsl = true, .fix = script_move},
     {.label = "CODE_B6E996", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6E9B1", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6EA0A", .why = kListed, .jsl = true, .fix = script_state},
@@ -171,7 +270,7 @@ const RuleFile kRules{
     {.label = "CODE_B6EA7F", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6EA94", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6EAA6", .why = kListed, .jsl = true, .fix = script_state},
-    {.label = "CODE_B6EAAA", .why = kListed, .jsl = true, .fix = script_state},
+    {.label = "CODE_B6EAAA", .why = "as kListed; the game-state bit, the walked x 0, left of, in or right of the window (script_walk)", .jsl = true, .fix = script_walk},
     {.label = "CODE_B6EB23", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6EB31", .why = kListed, .jsl = true, .fix = script_state},
     {.label = "CODE_B6EF25", .why = kListed, .jsl = true, .fix = four_states},
@@ -187,15 +286,14 @@ const RuleFile kRules{
      .fix = four_states_support<lbl::CODE_B6F012>},
     {.label = "CODE_B6F02C", .why = kListed, .jsl = true, .fix = four_states},
     {.label = "CODE_B6F034", .why = kListed, .jsl = true, .fix = four_states},
-    {.label = "CODE_B6F044", .why = kListed, .jsl = true, .fix = four_states},
+    {.label = "CODE_B6F044", .why = "as kListed; the countdown at its last frame in half the seeds (timed_move)", .jsl = true, .fix = timed_move},
     {.label = "CODE_B6F054", .why = kListed, .jsl = true, .fix = four_states},
     {.label = "CODE_B6F06C", .why = kListed, .jsl = true, .fix = four_states},
     {.label = "CODE_B6F0A3", .why = kListed, .jsl = true, .fix = four_states},
     {.label = "CODE_B686CD", .why = kListed, .jsl = true, .fix = vulture_state},
     {.label = "CODE_B686DC", .why = kListed, .jsl = true, .fix = vulture_state},
     {.label = "CODE_B686F5", .why = kListed, .jsl = true, .fix = vulture_state},
-    {.label = "CODE_B68705", .why = kListed,
-     .fix = four_states_support<lbl::CODE_B68705>},
+    {.label = "CODE_B68705", .why = "as kListed; no event in half the seeds (vulture_hit)", .fix = vulture_hit},
 };
 
 } // namespace

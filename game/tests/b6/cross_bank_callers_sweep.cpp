@@ -4,6 +4,7 @@
 // X, Y and CurrentSpriteSlot with its animation script as the engine has it, and the active
 // hero one of the two heroes, as the pass's type dispatch enters them: no caller gives them
 // another slot, selector or script pointer.
+#include "../bf/hitbox_world.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"
@@ -72,6 +73,16 @@ void toothrat_start(RoutineSweep& t, Entry& e) {
     for (uint32_t k = 0; k < n; ++k) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 6 + 2 * (t.rng_() % 23)), 0x71);
 }
 
+// The fuel can on the pass's frame: the active hero within reach of its box in some seeds
+// (active_hero_touch, mask $41, its contact test's), the can's amount ($1375) and FuelCounter
+// ($1E1B) as seeded (a sum that carries, passes $A000 or stays below it); the sound CPU stand-in
+// answers the pickup's sound request.
+void fuel_can(RoutineSweep& t, Entry& e) {
+    active_hero_touch(t, pass_frame(t, e), 0x41);
+    sound_answers(t);
+    t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+}
+
 constexpr const char* kFrame =
     "a sprite routine on the sprite pass's frame (D = 0, DB = $80, a main slot in X, Y and DP $82 with its "
     "animation script as the engine has it, the active hero one of the two): its callees in other banks run "
@@ -89,7 +100,7 @@ const RuleFile kRules{
     {.label = "CODE_B69B89", .why = kLong, .jsl = true, .fix = frame},
     {.label = "CODE_B6A727", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6AF8C", .why = kFrame, .fix = frame},
-    {.label = "CODE_B6B054", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6B054", .why = "as kFrame; the active hero near the can in some seeds, the sound CPU stand-in (fuel_can)", .jsl = true, .fix = fuel_can},
     {.label = "CODE_B6C212", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CE9A", .why = kTable, .jsl = true, .fix = item_order},
     {.label = "CODE_B6D4DB", .why = kGround, .jsl = true, .fix = ground_frame},

@@ -1,8 +1,8 @@
 // Sweep rules of bank $B6: sprite routines whose later seeds left the sprite pass's world. With a
 // seeded state word a type body's jump reads past its state table (cartridge data the image
-// leaves zero) and runs whatever bank $B6 holds there; with a seeded active hero the contact
-// tests' slot walk (CODE_BBA594) steps an odd cursor through the I/O area, whose reads follow the
-// clock, which the translated blocks and the interpreter count by different rules.
+// leaves zero) and runs whatever bank $B6 holds there; with a seeded active hero (the game keeps
+// the selector 1 or 2) the contact tests' slot walk (CODE_BBA594) steps an odd cursor through the
+// I/O area.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"
@@ -66,6 +66,26 @@ void octopus(RoutineSweep& t, Entry& e) {
 // movement routine through the shared state routines (stubs there).
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
+// The minigame barrel's pick on the pass's frame: its controller ($1375, a main slot) whose
+// signal word ($1209) is 1 (the pick is over) in half the seeds, else 0 or a barrel's slot.
+void barrel_pick(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_frame(t, e);
+    const uint16_t controller = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), controller);
+    t.fix_wram_word(static_cast<uint16_t>(0x1209 + controller),
+                    t.seed_index % 2 == 0 ? uint16_t{1} : (t.rng_() % 2 ? uint16_t{0} : sweep_main_slot(t)));
+}
+
+// The hero launcher waiting on the pass's frame: its entrance number ($1375) the level's
+// EntranceNumber (dp $3E) in half the seeds, else another entrance.
+void launcher_wait(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_frame(t, e);
+    const uint16_t here = static_cast<uint16_t>(t.rng_() % 256);
+    t.fix_wram_word(wram::EntranceNumber, here);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot),
+                    t.seed_index % 2 == 0 ? here : static_cast<uint16_t>((here + 1 + t.rng_() % 255) % 256));
+}
+
 constexpr const char* kFrame =
     "the sprite pass's frame (slot, animation world, active hero 1 or 2); it returns by RTL";
 constexpr const char* kStates = "as kFrame; the state table (cartridge data) names the state routines and the "
@@ -92,9 +112,9 @@ const RuleFile kRules{
      .why = "the sprite pass's whole turn of the slot (sprite_turn): the platform step runs the platform's "
             "movement routine numbered by $152D through the shared state routines, which answer as stubs",
      .fix = turn},
-    {.label = "CODE_B6D43F", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6D43F", .why = "as kFrame; the controller's signal 1 in half the seeds (barrel_pick)", .jsl = true, .fix = barrel_pick},
     {.label = "CODE_B6F4BF", .why = kFrame, .fix = frame},
-    {.label = "CODE_B6F358", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F358", .why = "as kFrame; the launcher's entrance the level's in half the seeds (launcher_wait)", .jsl = true, .fix = launcher_wait},
     {.label = "CODE_B6A1AD", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
     {.label = "CODE_B6D762", .why = "the sprite pass's frame (slot, animation world, active hero 1 or 2)", .fix = frame},
     {.label = "CODE_B6D784",

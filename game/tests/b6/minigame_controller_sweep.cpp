@@ -102,8 +102,20 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
     for (uint16_t countdown : {uint16_t{0x14F9}, uint16_t{0x10D1}})
         t.fix_wram_word(static_cast<uint16_t>(countdown + controller), static_cast<uint16_t>(t.rng_() % 4));
     t.fix_wram_word(static_cast<uint16_t>(0x1631 + controller), static_cast<uint16_t>(1 + t.rng_() % 8));
-    // SpawnedSpriteSlot (DP $86) as the last spawn left it: one lane's child slot or another.
-    t.fix_wram_word(0x86, t.rng_() % 2 ? children[t.rng_() % 2] : sweep_main_slot(t));
+    // SpawnedSpriteSlot (DP $86) as the last spawn left it: one lane's child slot or another. In one
+    // seed of four each, it is lane A's child with lane B's countdown at its last frame, or lane B's
+    // with lane A's: the other lane's spawn then meets the slot the first lane's link names.
+    switch (t.seed_index % 4) {
+    case 0:
+        t.fix_wram_word(0x86, children[0]);
+        t.fix_wram_word(static_cast<uint16_t>(0x10D1 + controller), 1);
+        break;
+    case 1:
+        t.fix_wram_word(0x86, children[1]);
+        t.fix_wram_word(static_cast<uint16_t>(0x14F9 + controller), 1);
+        break;
+    default: t.fix_wram_word(0x86, t.rng_() % 2 ? children[t.rng_() % 2] : sweep_main_slot(t)); break;
+    }
     const uint16_t done = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), done);
     t.fix_wram_word(static_cast<uint16_t>(0x1029 + done), t.rng_() % 2 ? uint16_t{4} : static_cast<uint16_t>(t.rng_() % 6));
@@ -170,7 +182,174 @@ void release_phase(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
 }
 
+// The watch state on a controller (X and CurrentSpriteSlot a slot of either pass): its first
+// child link ($1375) none, negative, or a main slot whose sprite is gone (type 0), a type-$45
+// child in state 2, 3 or another, or a sprite of another type, by the seed (seed mod 7).
+void watch_child(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_pass_slot(t);
+    e.x = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    const int k = t.seed_index % 7;
+    const uint16_t child = k == 0 ? uint16_t{0} : k == 1 ? static_cast<uint16_t>(0x8000 | t.rand16()) : sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), child);
+    if (k < 2) return;
+    const uint16_t types[] = {0, 0x45, 0x45, 0x45, static_cast<uint16_t>(0x46 + t.rng_() % 0x40)};
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + child), types[k - 2]);
+    const uint16_t states[] = {0, 2, 3, static_cast<uint16_t>(4 + t.rng_() % 4), 0};
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + child), states[k - 2]);
+}
+
+// A controller in Y and CurrentSpriteSlot (D = 0), a main slot; returns it.
+uint16_t controller_in_y(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t controller = sweep_main_slot(t);
+    e.y = controller;
+    t.fix_wram_word(wram::CurrentSpriteSlot, controller);
+    return controller;
+}
+
+// The kind-5 set-up with its spawns: ChildLink1's spawn (CODE_B58041, through CODE_B6D22D) and
+// the spawn beside the hero (CODE_B5804C) answer as stubs (their init scripts are cartridge
+// data the image leaves zero), the new slot (dp $86) a main slot.
+void timed_set_up_spawns(RoutineSweep& t, Entry& e) {
+    timed_set_up(t, e);
+    t.fix_stub(lbl::CODE_B58041, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    t.fix_wram_word(0x86, sweep_main_slot(t));
+}
+
+// A palette release: A the id that one of the eight palette slots ($1AD3) holds in every other
+// seed, else another, as the callers release the ids they were given.
+void palette_release(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t id = static_cast<uint16_t>(0x8000 | t.rand16());
+    e.a = id;
+    if (t.seed_index % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1AD3 + 2 * (t.rng_() % 8)), id);
+}
+
+// The three children of sub-controller A (ChildLink1-3, main slots), each settled (state 2) in two
+// seeds of three, else in another state, their ItemCodes from a small set (0-2) so that the codes
+// of settled children match or differ; the failure step's sound request a stub (its handshake
+// waits on the sound CPU).
+void three_children(RoutineSweep& t, Entry& e) {
+    const uint16_t controller = controller_in_y(t, e);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
+    for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}, uint16_t{0x145D}}) {
+        const uint16_t child = sweep_main_slot(t);
+        t.fix_wram_word(static_cast<uint16_t>(link + controller), child);
+        t.fix_wram_word(static_cast<uint16_t>(0x1029 + child), t.rng_() % 3 ? uint16_t{2} : static_cast<uint16_t>(t.rng_() % 5));
+        t.fix_wram_word(static_cast<uint16_t>(0x14C5 + child), static_cast<uint16_t>(t.rng_() % 3));
+    }
+}
+
+// The per-child step of the match: X a child (a main slot) settled (state 2) in every other
+// seed, else in another state; its ItemCode the last value (DP $50) in half the seeds.
+void match_child(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.x = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), t.seed_index % 2 ? static_cast<uint16_t>(t.rng_() % 5) : uint16_t{2});
+    const uint16_t last = static_cast<uint16_t>(t.rng_() % 10);
+    t.fix_wram_word(0x50, last);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + e.x), t.rng_() % 2 ? last : static_cast<uint16_t>(t.rng_() % 10));
+}
+
+// The report wait after success on the success outcome's world (success_children): Y the
+// controller; ChildLink4 none or a main slot; MinigameParam ($14F9) the required count (3, or 4
+// with ChildLink4) in every other seed, else another count 0-4.
+void report_wait(RoutineSweep& t, Entry& e) {
+    success_children(t, e);
+    const uint16_t controller = e.x;
+    e.y = controller;
+    const uint16_t fourth = t.rng_() % 2 ? sweep_main_slot(t) : uint16_t{0};
+    t.fix_wram_word(static_cast<uint16_t>(0x1491 + controller), fourth);
+    const uint16_t required = fourth ? 4 : 3;
+    t.fix_wram_word(static_cast<uint16_t>(0x14F9 + controller),
+                    t.seed_index % 2 ? static_cast<uint16_t>(t.rng_() % 5) : required);
+}
+
+// The single-child settle wait: ChildLink1 a main slot settled (state 2) in every other seed.
+void settle_wait(RoutineSweep& t, Entry& e) {
+    const uint16_t controller = controller_in_y(t, e);
+    const uint16_t child = sweep_main_slot(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), child);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + child), t.seed_index % 2 ? static_cast<uint16_t>(t.rng_() % 5) : uint16_t{2});
+}
+
+// The four candidates of sub-controller B: the field table at $B6:CCBA (cartridge data) names
+// ChildLink1-ChildLink4, each a main slot; MinigamePick ($0FC1) none or one of them; the item
+// display (ChildLink5) a main slot.
+void candidates(RoutineSweep& t, uint16_t controller) {
+    const uint16_t links[] = {0x1375, 0x13E9, 0x145D, 0x1491};
+    uint16_t slots[4];
+    for (int i = 0; i < 4; ++i) {
+        t.fix_rom_word(0xB6CCBA + 2u * static_cast<uint32_t>(i), links[i]);
+        slots[i] = static_cast<uint16_t>(2 + 2 * ((controller / 2 + 1 + 6 * i + t.rng_() % 6) % 25));
+        t.fix_wram_word(static_cast<uint16_t>(links[i] + controller), slots[i]);
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x0FC1 + controller), t.rng_() % 5 ? slots[t.rng_() % 4] : uint16_t{0});
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + controller), sweep_main_slot(t));
+}
+
+// The hop step: the candidates; the hop timer ($1105) at its expiry (0) in the even seeds, else
+// 1-8; its reload ($116D) 1-$20 and the least reload ($1139) 1-$10; the draw count ($0B8D) spent
+// (0) in every other pair of seeds, else 1-8 hops left; the sound entries stubs.
+void hop_step(RoutineSweep& t, Entry& e) {
+    const uint16_t controller = controller_in_y(t, e);
+    candidates(t, controller);
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), t.seed_index % 2 ? static_cast<uint16_t>(1 + t.rng_() % 8) : uint16_t{0});
+    t.fix_wram_word(static_cast<uint16_t>(0x116D + controller), static_cast<uint16_t>(1 + t.rng_() % 0x20));
+    t.fix_wram_word(static_cast<uint16_t>(0x1139 + controller), static_cast<uint16_t>(1 + t.rng_() % 0x10));
+    t.fix_wram_word(static_cast<uint16_t>(0x0B8D + controller),
+                    (t.seed_index / 2) % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 8));
+    t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
+}
+
+// The selection wait: the candidates; MinigameResult ($1209) none (0) in one seed of three, else
+// a reporting candidate, the pick in every other seed; the object spawn (CODE_B5802F, its init
+// script cartridge data) a stub.
+void selection_wait(RoutineSweep& t, Entry& e) {
+    const uint16_t controller = controller_in_y(t, e);
+    candidates(t, controller);
+    const uint16_t pick = t.rng_() % 2 ? sweep_main_slot(t) : t.rand16();
+    if (t.seed_index % 3 == 0) {
+        t.fix_wram_word(static_cast<uint16_t>(0x1209 + controller), 0);
+    } else {
+        const uint16_t reporter = sweep_main_slot(t);
+        t.fix_wram_word(static_cast<uint16_t>(0x1209 + controller), reporter);
+        t.fix_wram_word(static_cast<uint16_t>(0x0FC1 + controller), t.seed_index % 2 ? reporter : pick);
+    }
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+}
+
+// The miss blink: Y the controller, its item display (ChildLink5) a main slot; the blink timer
+// ($1105) 0 (the failure outcome now) in one seed of four, one past a multiple of 16 (the sound's
+// frame) in one, else 1-$3F; the sound CPU stand-in and its toggle for the sound request; the failure outcome's
+// world as failure_outcome gives it.
+void miss_blink(RoutineSweep& t, Entry& e) {
+    success_outcome(t, e);
+    controller_children(t, e);
+    t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
+    const uint16_t controller = e.x;
+    e.y = controller;
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + controller), sweep_main_slot(t));
+    const uint16_t timers[] = {0, static_cast<uint16_t>(1 + 16 * (t.rng_() % 4)), static_cast<uint16_t>(1 + t.rng_() % 0x3F),
+                               static_cast<uint16_t>(1 + t.rng_() % 0x3F)};
+    t.fix_wram_word(static_cast<uint16_t>(0x1105 + controller), timers[t.seed_index % 4]);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B6CBAA",
+     .why = "D = 0, Y the controller; sub-controller B's candidates through the field table (cartridge data), the hop "
+            "timer at its expiry or running and the draw count spent or not, by the seed (hop_step); the sound "
+            "entry stubbed",
+     .jsl = true,
+     .fix = hop_step},
+    {.label = "CODE_B6CC20",
+     .why = "D = 0, Y the controller; the candidates, no report or a candidate's, the pick or another "
+            "(selection_wait); the object spawn stubbed",
+     .jsl = true,
+     .fix = selection_wait},
     {.label = "CODE_B6CE13",
      .why = "D = 0; a sub-controller's release phase (release_phase): its timer at its end or running, the item "
             "list number (5-7 replacing) as the set-up leaves it; the spawns and the sound stubbed",
@@ -189,8 +368,11 @@ const RuleFile kRules{
                    {0xB6D0A3, 0xB6D0A6,
                     "lane B's successful spawn: the spawn CODE_B5804C is a stub, which returns the carry the lane "
                     "test set (a failed spawn); MinigameLanesTest.RespawnTimingOverFrames covers it"}}},
-    {.label = "CODE_B6C70C", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6C70C",
+     .why = "D = 0; the first child none, negative, gone, a type-$45 child in its states or another sprite, by the "
+            "seed (watch_child)",
+     .jsl = true,
+     .fix = watch_child},
     {.label = "CODE_B6C73F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6C75E", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
@@ -199,12 +381,16 @@ const RuleFile kRules{
      .fix = page_zero},
         {.label = "CODE_B6C960", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CA35", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
-    {.label = "CODE_B6CA9D", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
-    {.label = "CODE_B6CAC8", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CA35",
+     .why = "D = 0; A an id one of the palette slots holds, or another, by the seed (palette_release)",
+     .fix = palette_release},
+    {.label = "CODE_B6CA9D",
+     .why = "D = 0, Y the controller; the three children settled or not, their codes matching or not "
+            "(three_children); the failure step's sound request a stub",
+     .fix = three_children},
+    {.label = "CODE_B6CAC8",
+     .why = "D = 0; X a child settled or not, its code the last value or not (match_child)",
+     .fix = match_child},
     {.label = "CODE_B6CADE", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6CB12",
@@ -213,12 +399,15 @@ const RuleFile kRules{
      .fix = child_order},
     {.label = "CODE_B6CB2F", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB56", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CB56",
+     .why = "D = 0, Y the controller on the success outcome's world; the report count the required one or not "
+            "(report_wait); the success outcome's spawns and sound stubbed",
+     .fix = report_wait},
     {.label = "CODE_B6CB6D", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
-    {.label = "CODE_B6CB77", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
-     .fix = page_zero},
+    {.label = "CODE_B6CB77",
+     .why = "D = 0, Y the controller; its child settled or not (settle_wait)",
+     .fix = settle_wait},
     {.label = "CODE_B6CB90",
      .why = "D = 0 and the sound CPU stand-in with its toggle: a non-zero report runs the success outcome, whose "
             "sound request waits on the handshake",
@@ -228,8 +417,10 @@ const RuleFile kRules{
             "not, the parameter 4 or not, the pick and its display link as the sub-controller leaves them "
             "(outcome_step); the success outcome's spawns and sound stubbed",
      .fix = outcome_step},
-    {.label = "CODE_B6CC8B", .why = "D = 0, and its sound request needs the sound CPU stand-in",
-     .fix = page_zero_sound},
+    {.label = "CODE_B6CC8B",
+     .why = "D = 0, and its sound request needs the sound CPU stand-in; Y the controller, its blink timer at its "
+            "end, at the sound's frame or running (miss_blink), the failure outcome's world as for CODE_B6CD85",
+     .fix = miss_blink},
     {.label = "CODE_B6CD51", .why = "D = 0: the scratch words in page 0 stay clear of the stack",
      .fix = page_zero},
     {.label = "CODE_B6CD85",
@@ -240,8 +431,9 @@ const RuleFile kRules{
     // The kind-5 set-up state: off page 0 a seeded direct page can stall its spawns.
     {.label = "CODE_B6C97B",
      .why = "D = 0: the scratch words in page 0 stay clear of the stack; the kind-5 set-up's timer at its call "
-            "(90), its end (0) or between (timed_set_up)",
-     .fix = timed_set_up},
+            "(90), its end (0) or between (timed_set_up); its spawns stubs, their init scripts cartridge data "
+            "(timed_set_up_spawns)",
+     .fix = timed_set_up_spawns},
     // ---- the success outcome: its object spawner and sound request
     {.label = "CODE_B6CCC6",
      .why = "D = 0, and its sound request needs the sound CPU stand-in (SoundPortToggle $AA); the controller a "

@@ -76,10 +76,14 @@ const RuleFile kRules{
      .why = "on the sprite pass's whole turn of the slot (sprite_turn: the platform step's movement routine, "
             "numbered by $152D, through the shared state routines as stubs); its path follower's speed split runs "
             "for real: the split's unknown $B6:ABBE-$ABF7 in a plain form; the platform's fuel gauge as its "
-            "states leave it (platform_gauge)",
+            "states leave it (platform_gauge); the path pointer at the journey's end in a third of the seeds",
      .fix = [](RoutineSweep& t, Entry& e) {
-         platform_gauge(t, sprite_turn(t, e));
+         const uint16_t slot = sprite_turn(t, e);
+         platform_gauge(t, slot);
          speed_split(t);
+         // The path pointer ($1375) at the journey's end (0) in one run of three seeds of nine, as the path
+         // follower leaves it after the last point.
+         if ((t.seed_index / 3) % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), 0);
      },
      .interpreted = kAfterTheSplit,
      .interpreted_blocks = {{0xB6ACDC, 0xB6AD1D}}},

@@ -51,6 +51,14 @@ void launcher(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(wram::HeroInputWords + h, (t.rng_() % 2) ? sweep_main_slot(t) : 0);
 }
 
+// The launcher's countdown as its entry sets it (48) and counts it: the timer ($13E9) 9 (the
+// burst comes this frame), 0 (the state ends) or another of 0-48 by the seed.
+void launcher_countdown(RoutineSweep& t, Entry& e) {
+    launcher(t, e);
+    const uint16_t timers[] = {9, 0, static_cast<uint16_t>(t.rng_() % 49)};
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + e.x), timers[t.seed_index % 3]);
+}
+
 // The launch set-up's animation of one hero: X the hero's slot (2 or 4), A the animation $17 its
 // callers pass.
 void hero_launch_anim(RoutineSweep& t, Entry& e) {
@@ -69,6 +77,38 @@ void wall_hand_over(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x12D9 + slot, static_cast<uint16_t>(t.rng_() % 16));
 }
 
+// The breakable wall's second opening state (states 4 and 8 of its table), on the hand-over's
+// world: the active hero (ActiveHeroSelector 1 or 2) on the ground ($12A5 bit 0) or in state $28,
+// at rest ($0E89 = 0, which passes the direction test either way); in every other seed it walks
+// into the opening: a live sprite (type word set) whose class ($11A1) shares a bit with the
+// entry test's mask $43, at the wall's x and y. The hitbox records are cartridge data the image
+// leaves zero: the hero's frame 0 names (through the frame table at $BB:8000) the entry box
+// record 7 at $BB:A460, so that both boxes are the zero box at their sprite's place and the walk
+// reads no seeded words as a record.
+void wall_opening(RoutineSweep& t, Entry& e) {
+    wall_hand_over(t, e);
+    const uint16_t wall = e.x;
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + wall), t.rng_() % 2 ? uint16_t{4} : uint16_t{8});
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    const uint16_t hero = static_cast<uint16_t>(2 * selector);
+    t.fix_wram_word(wram::ActiveHeroSelector, selector);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + hero), t.rng_() % 3 ? static_cast<uint16_t>(0x12 + t.rng_() % 0x16) : uint16_t{0x28});
+    t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() | 1));
+    t.fix_wram_word(static_cast<uint16_t>(0x0E89 + hero), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), 0);
+    t.fix_rom_word(0xBB8000, 0xA460);
+    if (t.seed_index % 2 == 0 && hero != wall) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + t.rng_() % 0x7F));
+        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
+        const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x7E00);
+        const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
+        for (uint16_t slot : {hero, wall}) {
+            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        }
+    }
+}
+
 // The minecart's first link $1375: none (0), a riding hero (slot 2 or 4) or the companion sprite's
 // main slot; the grace counter is copied into the linked slot's.
 void minecart_link(RoutineSweep& t, Entry& e) {
@@ -77,11 +117,16 @@ void minecart_link(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1375 + slot, links[t.rng_() % 3]);
 }
 
-// A spawn into the parent's link: Y one of the init scripts its callers name.
+// A spawn into the parent's link: Y one of the init scripts its callers name. The spawn entry
+// answers as a stub with the carry the entry gives (clear, a success, in the even seeds) and the
+// new slot (dp $86) a main slot $02-$1C, as a success leaves it.
 void spawn_link(RoutineSweep& t, Entry& e) {
     sprite_turn(t, e);
     const uint16_t scripts[] = {0xF3B1, 0xF3C1, 0xF3E9};
     e.y = scripts[t.rng_() % 3];
+    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    e.flags = static_cast<uint8_t>((e.flags & ~0x01) | (t.seed_index % 2));
+    t.fix_wram_word(wram::SpawnedSpriteSlot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 14)));
 }
 
 // The line platform's end on the slot's turn: the entrance one of the three whose platforms start
@@ -118,7 +163,8 @@ constexpr const char* kWall = "as kTurn; the hero found by the contact test (dp 
 constexpr const char* kMinecartLink = "as kTurn; the cart's first link none, a riding hero (slot 2 or 4) or the "
                                       "companion's main slot";
 constexpr const char* kSpawnLink = "as kTurn; Y one of the init scripts its callers name (cartridge data the "
-                                   "fixture leaves zero, which both runs read alike)";
+                                   "fixture leaves zero), so the spawn entry answers as a stub with the carry the "
+                                   "entry gives: a success in the even seeds, the new slot a main slot (spawn_link)";
 
 const RuleFile kRules{
     {.label = "CODE_B6ADEB",
@@ -131,10 +177,20 @@ const RuleFile kRules{
     {.label = "CODE_B69B91", .why = kApe, .jsl = true, .fix = ape_hit},
     {.label = "CODE_B6F38B", .why = kLauncher, .jsl = true, .fix = launcher},
     {.label = "CODE_B6F384", .why = kLauncher, .jsl = true, .fix = launcher},
+    {.label = "CODE_B6F36E",
+     .why = "as kLauncher, the countdown at the burst's frame or another of 0-48 by the seed (launcher_countdown)",
+     .jsl = true,
+     .fix = launcher_countdown},
     {.label = "CODE_B6F3F3", .why = kLauncher, .jsl = true, .fix = launcher},
     {.label = "CODE_B6F3F7", .why = kLauncher, .fix = launcher},
     {.label = "CODE_B6F46B", .why = kHeroAnim, .fix = hero_launch_anim},
     {.label = "CODE_B6C5D4", .why = kWall, .jsl = true, .fix = wall_hand_over},
+    {.label = "CODE_B6C694",
+     .why = "as kWall, the wall's second opening state on the hand-over's world: its state 4 or 8, the active hero "
+            "at rest on the ground or in state $28, walking into the opening in every other seed (wall_opening); "
+            "the contact test's walk runs for real over the boxes of the zero hitbox records",
+     .jsl = true,
+     .fix = wall_opening},
     {.label = "CODE_B6C599",
      .why = "as kWall, the wall's first opening state, which branches into its entry start CODE_B6C5D4: the "
             "destination and the progress mark 0-15 as the wall's placement gives them (a seeded mark turns the "
@@ -142,7 +198,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = wall_hand_over},
     {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
-    {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link},
+    {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link,
+     .unreached = {{0xB69D55, 0xB69D55,
+                    "a negative first link: the link's writers store a hero's or the companion's slot offset "
+                    "(CODE_B69F6F, CODE_B6A660) or 0 (CODE_B69FA9, CODE_B69FD9, CODE_B69FF4, CODE_B6A1F3), never a "
+                    "negative word"}}},
 };
 
 } // namespace

@@ -84,6 +84,14 @@ uint16_t controller_world(RoutineSweep& t, Entry& e) {
 }
 void controller(RoutineSweep& t, Entry& e) { controller_world(t, e); }
 
+// The light-gimmick controller's switch-on state: the switch timer ($1E21) 0 (none), 1 (its last
+// frame) or running (2-$FF) by the seed, as the controller and the switch barrel set it.
+void switch_on(RoutineSweep& t, Entry& e) {
+    controller_world(t, e);
+    const uint16_t timers[] = {0, 1, static_cast<uint16_t>(2 + t.rng_() % 0xFE)};
+    t.fix_wram_word(0x1E21, timers[t.seed_index % 3]);
+}
+
 void barrel(RoutineSweep& t, Entry& e) { state_machine<0xB6BFCC, 0xBFD2, 0xC008, 0xC02A>(t, e); }
 
 constexpr const char* kWorld =
@@ -121,7 +129,8 @@ const RuleFile kRules{
     {.label = "CODE_B6BDF2", .why = kHandler, .fix = script_handler<kScript + 9>},
     {.label = "CODE_B6BDF9", .why = kHandler, .fix = script_handler<kScript + 1>},
     {.label = "CODE_B6BE28", .why = kWorld, .jsl = true, .fix = controller},
-    {.label = "CODE_B6BE7C", .why = kWorld, .jsl = true, .fix = controller},
+    {.label = "CODE_B6BE7C", .why = "as kWorld, the switch timer none, at its last frame or running (switch_on)",
+     .jsl = true, .fix = switch_on},
     {.label = "CODE_B6BEBE", .why = kWorld, .jsl = true, .fix = controller},
     {.label = "CODE_B6BF16", .why = kWorld, .jsl = true, .fix = controller},
     {.label = "CODE_B6BF3E", .why = kWorld, .jsl = true, .fix = controller},

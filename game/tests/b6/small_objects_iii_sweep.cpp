@@ -40,6 +40,23 @@ uint16_t sprite_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { sprite_frame(t, e); }
 
+// The checkpoint barrel's first run: its entrance word ($1375) the level's EntranceNumber (dp $3E)
+// in every other seed (the barrel of the entrance the heroes start at), else another entrance.
+void checkpoint_entrance(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_frame(t, e);
+    const uint16_t entrance = static_cast<uint16_t>(t.rng_() % 256);
+    t.fix_wram_word(0x3E, entrance);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot),
+                    t.seed_index % 2 ? static_cast<uint16_t>((entrance + 1 + t.rng_() % 255) % 256) : entrance);
+}
+
+// The beaver's hit word ($1595) as the contact code leaves it: none in every other seed, else an
+// event.
+void beaver_hit(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), t.seed_index % 2 ? static_cast<uint16_t>(t.rand16() | 1) : uint16_t{0});
+}
+
 // The contact break's rest after the strike's call runs in the interpreter;
 // no listing gives its bytes, so the sweep puts an RTL there, which ends the
 // state's run on its own frame.
@@ -90,7 +107,10 @@ const RuleFile kRules{
      .fix = checkpoint_barrel_main},
     {.label = "CODE_B6F581", .why = kTable, .jsl = true,
      .fix = parrot_buddy_main},
-    {.label = "CODE_B6F6A6", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F6A6",
+     .why = "as kFrame, the barrel's entrance word the level's entrance or another by the seed (checkpoint_entrance)",
+     .jsl = true,
+     .fix = checkpoint_entrance},
     {.label = "CODE_B6F6C3", .why = kContact, .jsl = true, .fix = contact_break},
     {.label = "CODE_B6F717",
      .why = "as kFrame, the checkpoint barrel's countdown: its count 0-60 as the barrel's entry sets it "
@@ -100,7 +120,7 @@ const RuleFile kRules{
     {.label = "CODE_B6F591", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F5B2", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6875F", .why = kFrame, .jsl = true, .fix = frame},
-    {.label = "CODE_B6876F", .why = kFrame, .fix = frame},
+    {.label = "CODE_B6876F", .why = "as kFrame, the hit word none or an event by the seed (beaver_hit)", .fix = beaver_hit},
 };
 
 } // namespace

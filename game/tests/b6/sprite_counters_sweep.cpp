@@ -27,12 +27,13 @@ void lives_show(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
 }
 
-// The large token's countdown (state 3) on its turn: X = Y = the slot, the countdown ($1375) 1-65
-// (1, the reward's frame, one seed in four), BananaCount 0-999 and the token's sum ($13E9) 0-99.
+// The large token's countdown (state 3) on its turn: X = Y = the slot, the countdown ($1375) 1 (the
+// reward's frame) in the even seeds, else 1-65; BananaCount 0-999, near the cap (900-999) in every
+// other pair of seeds, so that some rewards reach the cap of 999; the token's sum ($13E9) 0-99.
 void token_countdown(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 65) : uint16_t{1});
-    t.fix_wram_word(0x057B, static_cast<uint16_t>(t.rng_() % 1000));
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), t.seed_index % 2 ? static_cast<uint16_t>(1 + t.rng_() % 65) : uint16_t{1});
+    t.fix_wram_word(0x057B, (t.seed_index / 2) % 2 ? static_cast<uint16_t>(t.rng_() % 1000) : static_cast<uint16_t>(900 + t.rng_() % 100));
     t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(t.rng_() % 100));
 }
 

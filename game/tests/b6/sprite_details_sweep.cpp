@@ -12,12 +12,14 @@
 namespace routine_sweep {
 namespace {
 
-// The collected-token count display: its call counter ($1375) 0-20 (0: the next step now) and
-// its step counter ($152D) 0-10, as the display counts them.
+// The collected-token count display: its step counter ($152D) 0-10 by the seed (seed mod 11),
+// and its call counter ($1375) 0 (the next step now) in the seeds of every other run of eleven,
+// else 1-20, as the display counts them: each step is taken within the seeds.
 void token_count(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(t.rng_() % 21));
-    t.fix_wram_word(static_cast<uint16_t>(0x152D + slot), static_cast<uint16_t>(t.rng_() % 11));
+    const bool step_now = (t.seed_index / 11) % 2 == 0;
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), step_now ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 20));
+    t.fix_wram_word(static_cast<uint16_t>(0x152D + slot), static_cast<uint16_t>(t.seed_index % 11));
 }
 
 // The minecart's partner seating: SpritePassFlags ($1929) 0 in half the seeds, the cart's second

@@ -29,6 +29,13 @@ uint16_t timer_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { timer_frame(t, e); }
 
+// The timer's hold state: its hold count ($1375) 1 (the last frame) in every other seed, else
+// 2-59, as the count-out sets it (60) and the state counts it down.
+void hold(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = timer_frame(t, e);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), t.seed_index % 2 ? static_cast<uint16_t>(2 + t.rng_() % 58) : uint16_t{1});
+}
+
 // The count-out state as the timer's states leave it: its blink countdown ($1375) 0 (the
 // count-out running) or 1-90, BananaCount ($057B) 0-999 (one seed in four under 2, one in four
 // 999), the accumulator ($13E9) an even count 0-98 as the count-out steps it.
@@ -105,6 +112,14 @@ void giant_banana_main(RoutineSweep& t, Entry& e) {
 
 namespace {
 
+// The giant banana's wait for the active hero's animation: the animation word of both heroes'
+// records ($16AD, $16AF) the awaited $63 in every other seed, else another.
+void banana_wait(RoutineSweep& t, Entry& e) {
+    giant_banana_main(t, e);
+    for (uint16_t word : {uint16_t{0x16AD}, uint16_t{0x16AF}})
+        t.fix_wram_word(word, t.seed_index % 2 ? static_cast<uint16_t>(t.rng_() % 0x63) : uint16_t{0x63});
+}
+
 constexpr const char* kFrame =
     "a timer state on the sprite pass's JSL frame: D = 0, a slot in DP $82 with a slot offset as its partner's "
     "link; the partner's spawn, the sounds and the lives display answer as stubs";
@@ -120,6 +135,11 @@ const RuleFile kRules{
     {.label = "CODE_B6FA24", .why = kOtherTable, .jsl = true, .fix = large_token_main},
     {.label = "CODE_B6FBA6", .why = kOtherTable, .jsl = true, .fix = giant_banana_main},
     {.label = "CODE_B6F82F", .why = kTable, .jsl = true, .fix = timer_main},
+    {.label = "CODE_B6FBC7",
+     .why = "the giant banana's state 1 in its dispatcher's world (the progress record and its other callees "
+            "stubs); the heroes' animation the awaited $63 or another by the seed (banana_wait)",
+     .jsl = true,
+     .fix = banana_wait},
     {.label = "CODE_B6879F",
      .why = "the lift spawner calls the routine of a ROM record through JSR ($0000,X): a record list of the "
             "fixture's own, whose routine returns at once",
@@ -133,7 +153,8 @@ const RuleFile kRules{
             "the timer's states leave them (count_out)",
      .jsl = true,
      .fix = count_out},
-    {.label = "CODE_B6F90C", .why = kFrame, .jsl = true, .fix = frame},
+    {.label = "CODE_B6F90C", .why = "as kFrame, the hold count at its last frame or not by the seed (hold)", .jsl = true,
+     .fix = hold},
     {.label = "CODE_B6F91F", .why = kFrame, .fix = frame},
     {.label = "CODE_B6F93E", .why = kFrame, .fix = frame},
 };

@@ -60,7 +60,95 @@ void zone_search(RoutineSweep& t, Entry& e) {
     }
 }
 
+// A link entry point as the zone step CODE_B8A853 calls it through its jump
+// table: D = 0, DB = $B8, binary mode; the scene mode's zone table (mode 3 in
+// one seed of three) an index of 2-4 zones and its closing word, each zone's
+// header, and the current zone's two link bytes (the kind in the high
+// nibble, a low nibble 0 and the neighbour's zone number); CameraZoneOffset
+// the current zone, DP $58 the table, DP $5A/$5C the cursor and the next
+// zone's index word, DP $50-$56 the current zone's box as the step leaves
+// them; Y the cursor at the link, A = X = 2 x kind, carry clear; the camera
+// ($088B, $0895) and its target ($1A5E, $1A50) inside the neighbour's ranges
+// in half the seeds each, else anywhere near them.
+void zone_link(RoutineSweep& t, Entry& e, uint16_t kind) {
+    e.d = 0;
+    e.db = 0xB8;
+    e.flags &= static_cast<uint8_t>(~0x09);
+    const bool mode3 = t.rng_() % 3 == 0;
+    uint16_t mode = static_cast<uint16_t>(t.rng_() % 13);
+    if (mode3) mode = 3;
+    else if (mode == 3) mode = 0;
+    t.fix_wram_word(wram::SceneMode, mode);
+    const uint16_t table = mode3 ? 0xAB8C : 0xB35F;
+    const uint32_t base = 0xB80000u | table;
+    struct Zone { uint16_t x, y; uint8_t xe, ye; };
+    const uint32_t n = 2 + t.rng_() % 3;
+    std::vector<Zone> zones;
+    for (uint32_t k = 0; k < n; ++k)
+        zones.push_back({static_cast<uint16_t>(t.rng_() % 0x1000), static_cast<uint16_t>(t.rng_() % 0x0800),
+                         static_cast<uint8_t>(t.rand8() | 0x10), static_cast<uint8_t>(t.rand8() | 0x10)});
+    const uint32_t here = t.rng_() % n;
+    const uint32_t there = (here + 1 + t.rng_() % (n - 1)) % n;
+    uint16_t at = static_cast<uint16_t>(2 * (n + 1));
+    std::vector<uint16_t> offsets;
+    for (uint32_t k = 0; k < n; ++k) {
+        offsets.push_back(at);
+        at = static_cast<uint16_t>(at + 6 + (k == here ? 2 : 0));
+    }
+    offsets.push_back(at);
+    for (uint32_t k = 0; k <= n; ++k) t.fix_rom_word(base + 2 * k, offsets[k]);
+    for (uint32_t k = 0; k < n; ++k) {
+        const Zone& z = zones[k];
+        const uint32_t r = base + offsets[k];
+        t.fix_rom_word(r, z.x);
+        t.fix_rom_byte(r + 2, z.xe);
+        t.fix_rom_word(r + 3, z.y);
+        t.fix_rom_byte(r + 5, z.ye);
+    }
+    const uint16_t cursor = static_cast<uint16_t>(offsets[here] + 6);
+    t.fix_rom_byte(base + cursor, static_cast<uint8_t>(kind << 4));
+    t.fix_rom_byte(base + cursor + 1, static_cast<uint8_t>(there));
+    t.fix_wram_word(wram::CameraZoneOffset, static_cast<uint16_t>(2 * here));
+    t.fix_wram_word(0x58, table);
+    t.fix_wram_word(0x5A, cursor);
+    t.fix_wram_word(0x5C, offsets[here + 1]);
+    const Zone& z = zones[here];
+    t.fix_wram_word(0x50, z.x);
+    t.fix_wram_word(0x52, static_cast<uint16_t>(z.x + 4 * z.xe));
+    t.fix_wram_word(0x54, z.y);
+    t.fix_wram_word(0x56, static_cast<uint16_t>(z.y + 4 * z.ye));
+    const Zone& m = zones[there];
+    auto near = [&](uint16_t low, uint8_t extent) {
+        return t.rng_() % 2 ? static_cast<uint16_t>(low + t.rng_() % (4u * extent + 1))
+                            : static_cast<uint16_t>(low - 0x100 + t.rng_() % (4u * extent + 0x200));
+    };
+    t.fix_wram_word(0x088B, near(m.x, m.xe));
+    t.fix_wram_word(0x0895, near(m.y, m.ye));
+    t.fix_wram_word(wram::CameraTargetX, near(m.x, m.xe));
+    t.fix_wram_word(wram::CameraTargetY, near(m.y, m.ye));
+    e.y = cursor;
+    e.a = e.x = static_cast<uint16_t>(2 * kind);
+}
+
+constexpr const char* kLinkWhy =
+    "a link entry point as the zone step CODE_B8A853 calls it through its jump table over the scene mode's "
+    "zone table (cartridge data): a table of 2-4 zones of that form whose current zone holds a link of this "
+    "kind to another, the step's cursor, next index and box in DP $58-$5C and $50-$56, Y at the link, "
+    "A = X = 2 x kind, carry clear, D = 0, DB = $B8; the camera and its target inside the neighbour's ranges "
+    "in half the seeds (zone_link)";
+
 const RuleFile kRules{
+    {.label = "CODE_B8A8FB", .why = kLinkWhy, .fix = [](RoutineSweep& t, Entry& e) { zone_link(t, e, 2); }},
+    {.label = "CODE_B8A91A", .why = kLinkWhy, .fix = [](RoutineSweep& t, Entry& e) { zone_link(t, e, 5); }},
+    {.label = "CODE_B8A958", .why = kLinkWhy, .fix = [](RoutineSweep& t, Entry& e) { zone_link(t, e, 11); }},
+    {.label = "CODE_B8A853",
+     .why = "as CODE_80C246 calls it every frame: D = 0, the scene mode 3 (its own zone table) in one seed of "
+            "three, else seeded; the zone tables as the image leaves them",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.d = 0;
+         if (t.seed_index % 3 == 0) t.fix_wram_word(wram::SceneMode, 3);
+     }},
     {.label = "CODE_B8A7E7",
      .why = "the camera reset CODE_80C501 runs it over the scene mode's zone table (cartridge data): a table of "
             "1-4 zones of that form, the camera's target inside one of them in most seeds (zone_search)",

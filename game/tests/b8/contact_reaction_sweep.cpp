@@ -46,7 +46,22 @@ void attack_contact(RoutineSweep& t, Entry& e) {
         t.fix_stub(*l, StubReturn::kRtl);
 }
 
+// The type test as the reaction calls it: D = 0, the struck slot in DP $88 a
+// main slot (the overlap search's answer), its type word one of the eleven
+// listed enemy types in half the seeds, else seeded.
+void struck_type(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint16_t struck = static_cast<uint16_t>(2 + 2 * (t.rng_() % 25));
+    t.fix_wram_word(0x88, struck);
+    static const uint16_t kListed[] = {0x05, 0x06, 0x0E, 0x1A, 0x29, 0x2F, 0x46, 0x4B, 0x4D, 0x4F, 0x50};
+    if (t.seed_index % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + struck), kListed[t.rng_() % 11]);
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B8808E",
+     .why = "as the contact reaction calls it: D = 0, the struck slot in DP $88 a main slot, as the overlap "
+            "search leaves it; its type one of the eleven listed enemy types in half the seeds, else seeded",
+     .fix = struck_type},
     {.label = "CODE_B88001",
      .why = "entered by JML from the heroes' attack callbacks (bank_BE_A0EB, bank_BE_A100) in the sprite pass: a "
             "hero's slot and record, the mask 1 or 2, the entrance 0-229 ($68 and $E0 on among them); the "

@@ -70,7 +70,8 @@ void element_level(RoutineSweep& t, Entry& e) {
 // bubbles at the camera's y + 240 and they rise from there; some have left it
 // above), its x from 64 pixels left of the camera to 320 right of it, its rise
 // 0-7 quarter pixels, its drift idle, a push ($8000 + a signed speed byte) or
-// a sway step (an index of the program below and a count 0-3); the sway
+// a sway step (the index 0-14 of one of the program's eight steps and a count
+// 0-3; in one seed of four the last step with its count run out); the sway
 // program (BubbleDriftTable, $B8:85F5, cartridge data) 8 steps of a signed
 // byte and a count 1-3, then an end marker.
 void bubble(RoutineSweep& t, Entry& e) {
@@ -83,9 +84,14 @@ void bubble(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(wram::sprite_slots::CameraX, cam_x);
     t.fix_wram_word(wram::sprite_slots::CameraY, cam_y);
     auto word = [&](uint32_t array, uint16_t v) { t.fix_wram_word(array + x, v); };
-    word(wram::BubbleTile, t.rng_() % 8 ? static_cast<uint16_t>(t.rand16() | 1) : uint16_t{0});
+    // One seed in four: a live bubble inside the view at the sway program's
+    // last step with its count run out, whose next step is the end marker
+    // (the program restarts).
+    const bool last_step = t.seed_index % 4 == 2;
+    const uint16_t tile = t.rng_() % 8 ? static_cast<uint16_t>(t.rand16() | 1) : uint16_t{0};
+    word(wram::BubbleTile, last_step ? static_cast<uint16_t>(tile | 1) : tile);
     // Three bubbles in four inside the view, the others past its edges.
-    const bool inside = t.rng_() % 4 != 0;
+    const bool inside = t.rng_() % 4 != 0 || last_step;
     const int sy = inside ? static_cast<int>(t.rng_() % 0xF0) : -0x30 + static_cast<int>(t.rng_() % 0x150);
     const int sx = inside ? -0x10 + static_cast<int>(t.rng_() % 0x120) : -0x40 + static_cast<int>(t.rng_() % 0x180);
     word(wram::BubbleY, static_cast<uint16_t>(4 * (cam_y + sy) + t.rng_() % 4));
@@ -95,8 +101,9 @@ void bubble(RoutineSweep& t, Entry& e) {
     switch (t.rng_() % 3) {
     case 0: break;
     case 1: drift = static_cast<uint16_t>(0x8000 | (t.rng_() % 4 ? t.rand8() : 0)); break;
-    default: drift = static_cast<uint16_t>(((t.rng_() % 18) << 8) | (t.rng_() % 2 ? 0 : t.rng_() % 4)); break;
+    default: drift = static_cast<uint16_t>(((2 * (t.rng_() % 8)) << 8) | (t.rng_() % 2 ? 0 : t.rng_() % 4)); break;
     }
+    if (last_step) drift = 0x0E00; // step 14 of the eight, count 0
     word(wram::BubbleDrift, drift);
     for (uint32_t i = 0; i < 8; ++i) {
         t.fix_rom_byte(0xB885F5u + 2 * i, t.rand8());
@@ -106,7 +113,35 @@ void bubble(RoutineSweep& t, Entry& e) {
     t.fix_rom_byte(0xB885F6u + 16, 0);
 }
 
+// The bubble update as the frame routine calls it: BubbleTileBase ($1E23)
+// 0 (a level without bubbles: nothing runs) in one seed of four, else
+// seeded; the elements' words in bank $7F as the image leaves them (zero:
+// free elements), the ambient spawner and the elements' frames run for real.
+void bubble_update(RoutineSweep& t, Entry&) {
+    if (t.seed_index % 4 == 0) t.fix_wram_word(0x1E23, 0);
+}
+
+// One bubble of a burst (CODE_B88600 places five): A a kind, Y a drift word,
+// the point in DP $4E/$4C; D = 0. In one seed of four every element is live
+// (the bursts and the ambient spawner keep up to 18 bubbles), so none is
+// free; else the first live ones seeded, the rest free.
+void burst_bubble(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const uint32_t live = t.seed_index % 4 == 1 ? 18 : static_cast<uint32_t>(t.rng_() % 18);
+    for (uint32_t k = 0; k < live; ++k) t.fix_wram_word(wram::BubbleTile + 2 * k, static_cast<uint16_t>(t.rand16() | 1));
+}
+
 const RuleFile kRules{
+    {.label = "CODE_B8852C",
+     .why = "the frame routine runs it every frame: BubbleTileBase 0 (a level without bubbles) in one seed of "
+            "four, else seeded; the elements as the image's bank $7F leaves them (free)",
+     .jsl = true,
+     .fix = bubble_update},
+    {.label = "CODE_B88669",
+     .why = "a bubble of a burst (CODE_B88600), D = 0: the first elements live and the rest free, or (one seed "
+            "in four) all 18 live, as the bursts and the ambient spawner fill them; a free element found stores "
+            "its point",
+     .fix = burst_bubble},
     {.label = "CODE_B8B580",
      .why = "the level-load chains run it at level start, over the entrance's element list of bank $B8 "
             "(element_level: small level lists, shapes and mask words of the cartridge's form; SceneMode 0-12, "
@@ -116,7 +151,8 @@ const RuleFile kRules{
     {.label = "CODE_B88545",
      .why = "the bubble update CODE_B8852C runs it with X an element 0-$22 and DB = $B8; the element as the "
             "spawners and earlier frames leave it (bubble: near the view, a rise 0-7, drift idle, push or a "
-            "step of the sway program, which the cartridge gives at $B8:85F5)",
+            "step of the sway program, which the cartridge gives at $B8:85F5; in one seed of four the program's "
+            "last step with its count run out)",
      .fix = bubble},
 };
 

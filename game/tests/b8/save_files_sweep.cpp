@@ -129,6 +129,13 @@ void signature_check(RoutineSweep& t, Entry&) {
 }
 
 const RuleFile kRules{
+    {.label = "CODE_B89333",
+     .why = "as the save-file copies (CODE_B892BA, CODE_B892FE) call it: D = 0, the current player (DP $44) 0 or 1 "
+            "by the seed's index; a seeded word is not 0 but for one seed in 65,536",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.d = 0;
+         t.fix_wram_word(0x44, static_cast<uint16_t>(t.seed_index % 2));
+     }},
     {.label = "CODE_B891FA",
      .why = "power-on's signature check over the cartridge's signature table (seeded entries) and the battery "
             "RAM's first eight bytes: one of the entries, a damaged one or none (signature_check)",

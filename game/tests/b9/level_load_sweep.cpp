@@ -129,7 +129,22 @@ const RuleFile kRules{
     {.label = "CODE_B99100",
      .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
             "buffers send the fill's accesses anywhere)",
-     .fix = fill_columns},
+     .fix = fill_columns,
+     .unreached = {{0xB9915F, 0xB9915F,
+                    "the harness: the column builders and the column upload are stubs and write no VRAM, so the "
+                    "words read back from $6800 are 0, never the tile numbers $3F0-$3FF; "
+                    "TilemapFillTest.OnlyTileNumbers3F0To3FFAreRewritten covers the rewrite"}}},
+    {.label = "CODE_B98766",
+     .why = "the first step of the full level load chain (CODE_8082FE): D = 0, EntranceNumber the entrance $47 "
+            "that it replaces in one seed of three, else another of the game's 0-229, the flag word $05EB "
+            "seeded (bit 0 either way)",
+     .jsl = true,
+     .fix = [](RoutineSweep& t, Entry& e) {
+         e.d = 0;
+         t.fix_wram_word(wram::EntranceNumber,
+                         t.seed_index % 3 == 0 ? uint16_t{0x47} : static_cast<uint16_t>(t.rng_() % 230));
+         t.fix_wram_word(0x05EB, t.rand16());
+     }},
     {.label = "CODE_B991BC",
      .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
             "buffers send the fill's accesses anywhere)",

@@ -2,7 +2,7 @@
 // the section stepping and the group member spawn). Each row says why its
 // routine cannot run from the seeded states alone; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
-#include "sweep.h"
+#include "sweep_fixers.h"
 #include "recomp_labels.h"
 
 #include "wram/shared.h"
@@ -41,22 +41,29 @@ void scanner_world(RoutineSweep& t, Entry& e) {
 
 // Placement command 5: a group entry at $BD:A000 + 8 x index (index 0 to 7)
 // whose one to four members start one to three records after it, with
-// seeded kinds, x values around the camera and flag bytes, a terminator
-// after the last: valid data, since the listing's walks have no bound. The
-// member scripts are stubbed.
+// seeded kinds, x values around the camera (level x values, from 0 up) and
+// flag bytes, a terminator after the last: valid data, since the listing's
+// walks have no bound. D = 0 and binary mode as the dispatcher runs it; the
+// camera x small (below $20, where the window's left bound wraps) in one seed
+// of six; the slots and VRAM blocks free or taken (spawn_room), so that the
+// tracker and the members find room or not. The member scripts are stubbed.
 void group_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    spawn_room(t);
     const uint16_t index = static_cast<uint16_t>(t.rng_() % 8);
     const uint16_t entry = static_cast<uint16_t>(0xA000 + 8 * index);
     const uint16_t first = static_cast<uint16_t>(index + 1 + t.rng_() % 3);
     const uint16_t count = static_cast<uint16_t>(1 + t.rng_() % 4);
-    const uint16_t camera = t.rand16();
+    const uint16_t camera = t.rng_() % 6 == 0 ? static_cast<uint16_t>(t.rng_() % 0x20) : static_cast<uint16_t>(0x200 + t.rng_() % 0xF000);
     static const uint16_t kKinds[] = {0x0000, 0x0001, 0x000C, 0x0010};
     t.fix_rom_word(0xBD0000u | entry, 5);
     t.fix_rom_word(0xBD0000u | (entry + 6), static_cast<uint16_t>(0xA000 + 8 * first - 8));
     for (uint16_t m = 0; m < count; ++m) {
         const uint32_t at = 0xBD0000u | static_cast<uint16_t>(0xA000 + 8 * (first + m));
         t.fix_rom_word(at, m ? static_cast<uint16_t>(1 + t.rng_() % 16) : kKinds[t.rng_() % 4]);
-        t.fix_rom_word(at + 2, static_cast<uint16_t>(camera - 400 + t.rng_() % 800));
+        t.fix_rom_word(at + 2, camera < 400 ? static_cast<uint16_t>(t.rng_() % (camera + 400u))
+                                            : static_cast<uint16_t>(camera - 400 + t.rng_() % 800));
         t.fix_rom_word(at + 4, t.rand16());
         t.fix_rom_word(at + 6, t.rand16());
         t.fix_wram_byte(ss::PlacementFlags + first + m, t.rng_() % 2 ? 0 : t.rand8());
@@ -68,6 +75,26 @@ void group_world(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
     e.y = entry;
     e.db = 0xBD;
+}
+
+// One member of a group as command 5 creates it (CODE_BDFC59 and its
+// fixed-type branch CODE_BDFC1A): D = 0, binary mode, DB = $BD, Y the
+// member's record in a list at $BD:A000 and EntryIndex its index, its
+// command word $000C (the fixed type) in one seed in two, else another; its
+// flag byte clear in two seeds of three; the slots and VRAM blocks free or
+// taken (spawn_room); the member's script a stub.
+void member_world(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    e.db = 0xBD;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    spawn_room(t);
+    const uint16_t index = static_cast<uint16_t>(t.rng_() % 256);
+    e.y = static_cast<uint16_t>(0xA000 + 8 * index);
+    t.fix_rom_word(0xBD0000u | e.y, t.rng_() % 2 ? 0x000C : static_cast<uint16_t>(1 + t.rng_() % 11));
+    for (uint16_t k = 2; k < 8; k += 2) t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + k), t.rand16());
+    t.fix_wram_word(ss::EntryIndex, index);
+    if (t.rng_() % 3) t.fix_wram_byte(static_cast<uint16_t>(ss::PlacementFlags + index), 0);
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
 }
 
 // A placement command as the dispatcher runs it: D = 0, binary mode, DB =
@@ -93,10 +120,11 @@ void command_entry(RoutineSweep& t, Entry& e) {
 // $20, where the window's left edge wraps) in one seed of eight; the entry's
 // x inside the window (camera x - 32, + 320] or just outside either edge,
 // one seed in three each; the camera y and the band's reference (dp $4A)
-// seeded, the entry's y around the camera's in one seed in two; the
-// entry's PlacementFlags byte clear (it may spawn) in two seeds of three;
-// the slots $1E-$32 that the spawn takes its first free one from, each free
-// in one of three; the spawn's initialisation a stub.
+// seeded, the entry's y around the camera's in one seed in three and in or
+// just out of the window tests' band (v = dp $4A + 32 - y against camera y)
+// in another; the entry's PlacementFlags byte clear (it may spawn) in two
+// seeds of three; the sprite slots and the VRAM blocks the spawns take free
+// or taken (spawn_room); the spawn's initialisation a stub.
 void placement_command(RoutineSweep& t, Entry& e) {
     command_entry(t, e);
     const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
@@ -107,14 +135,56 @@ void placement_command(RoutineSweep& t, Entry& e) {
                        : where == 1 ? static_cast<uint16_t>(left - r(0x40))
                                     : static_cast<uint16_t>(left + 321 + r(0x40));
     t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 2), x);
-    const uint16_t camera_y = t.rand16();
+    const uint16_t camera_y = t.rand16(), y_ref = t.rand16();
     t.fix_wram_word(ss::CameraY, camera_y);
-    if (r(2)) t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 4), static_cast<uint16_t>(camera_y - 0x40 + r(0x180)));
+    t.fix_wram_word(ss::YReference, y_ref);
+    const uint16_t height = r(3);
+    if (height == 0) t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 4), static_cast<uint16_t>(camera_y - 0x40 + r(0x180)));
+    if (height == 1)
+        t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 4),
+                       static_cast<uint16_t>(y_ref + 32 - (camera_y - 0x40 + r(0x1A0))));
     const uint16_t index = static_cast<uint16_t>((e.y - 0xA000) / 8);
     if (r(3)) t.fix_wram_byte(static_cast<uint16_t>(ss::PlacementFlags + index), 0);
-    for (uint16_t slot = 0x1E; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
-        t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot), r(3) ? static_cast<uint16_t>(1 + r(0xFF)) : 0);
+    spawn_room(t);
     t.fix_stub(lbl::CODE_BDF915, StubReturn::kRts);
+}
+
+// Placement command 8, whose entry's operand (+6) names the bank-$BD routine
+// it calls: the level data's routines are cartridge code the image leaves
+// zero, so the operand names an RTS placed at $BD:AFF0 that stands for it
+// (a seeded operand runs whatever bytes of bank $BD lie there).
+void routine_command(RoutineSweep& t, Entry& e) {
+    placement_command(t, e);
+    t.fix_rom_byte(0xBDAFF0, 0x60);
+    t.fix_rom_word(0xBD0000u | static_cast<uint16_t>(e.y + 6), 0xAFF0);
+}
+
+// The boundary test under section m as the section stepping makes it: DB =
+// $BD, X the entrance's list at $BD:A000 whose header operand (+6) names the
+// boundary table at $BD:A100, A = m 0-4 (its high byte seeded), the table's
+// four records (below word non-zero, or zero for a missing one in one seed
+// in six), each point's x around the camera and its height such that its
+// row v = YReference - height lies around the camera's band; the camera x
+// small (below $20, where the margin's subtraction borrows) in one seed of
+// four.
+void boundary_test(RoutineSweep& t, Entry& e) {
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    e.db = 0xBD;
+    e.x = 0xA000;
+    e.a = static_cast<uint16_t>((t.rand16() & 0xFF00) | r(5));
+    t.fix_rom_word(0xBDA006, 0xA100);
+    const uint16_t camera = r(4) == 0 ? r(0x20) : static_cast<uint16_t>(0x20 + r(0x2000));
+    const uint16_t camera_y = static_cast<uint16_t>(0x40 + r(0x2000)), y_ref = t.rand16();
+    t.fix_wram_word(ss::CameraX, camera);
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, y_ref);
+    for (uint32_t k = 0; k < 4; ++k) {
+        const uint32_t at = 0xBDA100u + 8u * k;
+        t.fix_rom_word(at, r(6) == 0 ? 0 : static_cast<uint16_t>(1 + r(0xFFFF)));
+        t.fix_rom_word(at + 2, static_cast<uint16_t>(camera < 0x40 ? r(0x200) : camera - 0x40 + r(0x1C0)));
+        t.fix_rom_word(at + 4, static_cast<uint16_t>(y_ref - (camera_y - 0x40 + r(0x1C0))));
+        t.fix_rom_word(at + 6, t.rand16());
+    }
 }
 
 // The dispatcher at the start of a list at $BD:A000 of one to four entries whose commands need no
@@ -160,6 +230,64 @@ void section_set_up(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(ss::YReference, static_cast<uint16_t>(camera_y + r(0x500)));
 }
 
+// A sectioned entrance whose boundary 0 comes into view this frame, as the
+// section stepping's search meets it: the entrance's list (its PlacementTable
+// word naming $BD:A000) a section header (word 9, its operand the boundary
+// table at $BD:A100), one to four entries of commands that need no world
+// ($8000, 12 and $800C, their x around the camera), then a terminator; state
+// 1 | 2 << 8, no boundary pending, the current section the whole list, the
+// pending words 0 as the level start's WRAM clear leaves their high bytes;
+// the boundary's record: its below range (first index 0, the current
+// section's, or 1) and above range (a first index 1-n), its point inside the
+// boundary window (camera x - 32, + 320] and band (camera y - 32, + 256] in
+// two seeds of three, else right of it; no second boundary. D = 0.
+void section_in_view(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t entrance = r(64);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    static const uint16_t kWords[] = {0x8000, 0x000C, 0x800C};
+    const uint16_t n = static_cast<uint16_t>(1 + r(4));
+    const uint16_t camera = static_cast<uint16_t>(0x20 + r(0x2000)), camera_y = static_cast<uint16_t>(0x40 + r(0x2000));
+    const uint16_t y_ref = t.rand16();
+    t.fix_wram_word(ss::CameraX, camera);
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, y_ref);
+    t.fix_rom_word(0xBDA000, 9);
+    t.fix_rom_word(0xBDA002, 0);
+    t.fix_rom_word(0xBDA006, 0xA100);
+    for (uint32_t k = 1; k <= n; ++k) {
+        t.fix_rom_word(0xBDA000u + 8u * k, kWords[r(3)]);
+        t.fix_rom_word(0xBDA002u + 8u * k, static_cast<uint16_t>(camera - 0x40 + r(0x200)));
+    }
+    t.fix_rom_word(0xBDA000u + 8u * (n + 1u), 0);
+    t.fix_wram_word(ss::SectionStateWord, 0x0201);
+    t.fix_wram_word(ss::SectionLimit, static_cast<uint16_t>(n + 1));
+    t.fix_wram_word(ss::SectionPending, 0);
+    t.fix_wram_word(ss::SectionPendingLimit, 0);
+    const bool inside = r(3) != 0;
+    t.fix_rom_byte(0xBDA100, static_cast<uint8_t>(r(2)));
+    t.fix_rom_byte(0xBDA101, static_cast<uint8_t>(n + 1));
+    t.fix_rom_word(0xBDA102, inside ? static_cast<uint16_t>(camera - 32 + 1 + r(320)) : static_cast<uint16_t>(camera + 0x200 + r(0x100)));
+    t.fix_rom_word(0xBDA104, static_cast<uint16_t>(y_ref - (camera_y - 32 + 1 + r(288))));
+    t.fix_rom_byte(0xBDA106, static_cast<uint8_t>(1 + r(n)));
+    t.fix_rom_byte(0xBDA107, static_cast<uint8_t>(n + 1));
+    t.fix_rom_word(0xBDA108, 0);
+    t.fix_wram_word(ss::SectionPointer, 0);
+    t.fix_wram_word(ss::SectionCurrent, 0);
+    t.fix_wram_word(ss::PendingCursor, 0);
+}
+
+// The scanner core (scanner_world), in one seed in two on a sectioned
+// entrance whose boundary the section stepping makes pending this frame
+// (section_in_view), so that the pending pass runs in the same frame, as at a
+// section's edge.
+void pending_pass(RoutineSweep& t, Entry& e) {
+    scanner_world(t, e);
+    if (t.rng_() % 2) section_in_view(t, e);
+}
+
 constexpr const char* kCommandWhy =
     "a placement command as the dispatcher runs it on an entry near the view: D = 0, binary mode, DB = $BD, Y a "
     "list entry at $BD:A000 and EntryIndex its index, the entry in or out of the camera's window and band, its "
@@ -180,7 +308,11 @@ const RuleFile kRules{
     {.label = "CODE_BDFA6F", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDFADB", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDFCCC", .why = kCommandWhy, .fix = placement_command},
-    {.label = "CODE_BDFD00", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDF972", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFD00",
+     .why = "placement command 8 as the dispatcher runs it on an entry near the view (placement_command), the "
+            "routine its operand names an RTS that stands for the level data's routine (routine_command)",
+     .fix = routine_command},
     {.label = "CODE_BDFB26", .why = kCommandWhy, .fix = placement_command},
 
     {.label = "CODE_BDFE70",
@@ -227,32 +359,54 @@ const RuleFile kRules{
     {.label = "CODE_BDFE39",
      .why = "the scanner core, called by JSL, with the command table and an entrance whose list is a terminator, "
             "D = 0, binary mode, no pending cursor; no boundary pending, since the section stepping's take-over lies where the harness's caller stands "
-            "($BD:FF88)",
+            "($BD:FF88); in one seed in two a sectioned entrance whose boundary the section stepping's search "
+            "finds in view and makes pending, so that the pending pass runs on the list's entries that need no "
+            "world (pending_pass)",
      .jsl = true,
-     .fix = scanner_world},
+     .fix = pending_pass},
     {.label = "CODE_BDFEE6",
-     .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
+     .why = "the search step (no boundary pending), DB = $BD, on a sectioned entrance whose boundary comes into "
+            "view in one seed in two (section_in_view): the watch step's take-over and exit lie where the harness's "
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); },
-     .unreached = {{0xBDFF03, 0xBDFF16,
-                    "a boundary found inside the window: the boundary records are the level's section data "
-                    "(cartridge), which this rule leaves unplaced; SectionTest.BoundaryNearTheScreenBecomesPending "
-                    "runs them"},
-                   {0xBDFF27, 0xBDFF9A,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             t.fix_wram_word(ss::SectionPointer, 0);
+             // DB = $BD as the scanner core leaves it; a boundary in view or not in one seed in two.
+             e.db = 0xBD;
+             if (t.rng_() % 2) section_in_view(t, e);
+         },
+     .unreached = {{0xBDFF27, 0xBDFF9A,
                     "a pending boundary (pointer $1E05 set): its take-over and exit run through $BD:FF88-$BD:FF9A, "
                     "where the harness's caller and jump stand-in stand; SectionTest.PendingBoundaryTakesOverOrIsDropped "
                     "and SectionTest.WatchInsideAndTheLeftBoundBelowTheMargin run them translated"}}},
     {.label = "CODE_BDFE7F",
      .why = "the cursor advance, with X = 0 (CurrentCursor) or 2 (PendingCursor), as its callers enter it (the "
-            "scanner core names one of its two cursors, no other direct-page offset)",
-     .fix = [](RoutineSweep& t, Entry& e) { e.x = static_cast<uint16_t>(2 * (t.rng_() % 2)); }},
+            "scanner core names one of its two cursors, no other direct-page offset); the camera x below the margin in one "
+            "seed of three, as at a level's left edge",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             e.x = static_cast<uint16_t>(2 * (t.rng_() % 2));
+             // The camera at a level's left edge (x below the margin, where the edge is clamped to 0) in some seeds.
+             if (t.rng_() % 3 == 0) t.fix_wram_word(ss::CameraX, static_cast<uint16_t>(t.rng_() % 0x20));
+         }},
     {.label = "CODE_BDFB76",
      .why = "placement command 5: a group of valid data at $BD:A000, so that the walks meet the list's end "
             "(the mends bound them at 256 members, which seeded data would reach only after many frames)",
      .fix = group_world},
     {.label = "CODE_BDFC59",
-     .why = "the member's initialisation script is stubbed: a seeded script address runs whatever lies there",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl); }},
+     .why = "one member of a group as command 5 creates it: D = 0, binary mode, DB = $BD, Y its record and "
+            "EntryIndex its index, the fixed type or another, its flag byte clear or set, room for it or not "
+            "(member_world); the member's initialisation script is stubbed (a seeded script address runs "
+            "whatever lies there)",
+     .fix = member_world},
+    {.label = "CODE_BDFC1A",
+     .why = "the fixed-type member of a group, as CODE_BDFC59 branches to it (member_world): D = 0, DB = $BD, Y "
+            "its record and EntryIndex its index, the slots $1E-$32 free or taken",
+     .fix = member_world},
+    {.label = "CODE_BDFF9B",
+     .why = "the boundary test as the section stepping makes it: DB = $BD, X the entrance's list, A the section, "
+            "the boundary table's points around the camera's window and band (boundary_test)",
+     .fix = boundary_test},
 };
 
 } // namespace

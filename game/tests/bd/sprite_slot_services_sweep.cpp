@@ -177,12 +177,30 @@ void spawn_slots(RoutineSweep& t, Entry& e) {
     }
 }
 
+// A free-slot search as the spawns make it: D = 0 (the search leaves the
+// slot in dp $86), the slots free or live with odds by seed (spawn_room).
+void slot_search(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    spawn_room(t);
+}
+
+constexpr const char* kSlotSearchWhy =
+    "a free-slot search as the spawns call it: D = 0, the sprite slots free or live with odds that vary by seed "
+    "(slot_search), so that a free slot is found and missed";
+
 constexpr const char* kSpawnWhy =
     "a spawn service of the sprite code: the main slots free or live and the VRAM blocks free or owned, with "
     "odds that vary by seed, a run length, a template pointer, the current sprite's type shared by another slot "
     "in some seeds (spawn_slots)";
 
 const RuleFile kRules{
+    {.label = "CODE_BDF3A2", .why = kSlotSearchWhy, .fix = slot_search},
+    {.label = "CODE_BDF3C3", .why = kSlotSearchWhy, .fix = slot_search},
+    {.label = "CODE_BDF4A3", .why = kSlotSearchWhy, .fix = slot_search},
+    {.label = "CODE_BDF346",
+     .why = "the VRAM block search for a new sprite, as the spawns call it after their slot search: D = 0, X the "
+            "new sprite's main slot, the block words free or owned by slots (vram_blocks)",
+     .fix = vram_blocks},
     {.label = "CODE_BDF36E", .why = kSpawnWhy, .fix = spawn_slots},
     {.label = "CODE_BDF3E0", .why = kSpawnWhy, .fix = spawn_slots},
     {.label = "Sprite_SpawnFromTemplate_A", .why = kSpawnWhy, .fix = spawn_slots},

@@ -72,6 +72,53 @@ void callback_entry(RoutineSweep& t, Entry& e) {
     callback_world(t, e, Self.name);
 }
 
+// The callback world and then the word that one callback's branches turn
+// on, set in some seeds to the values its callers' states give it.
+template <const KitLabel& Self, void (*Word)(RoutineSweep&, Entry&)>
+void callback_and(RoutineSweep& t, Entry& e) {
+    callback_world(t, e, Self.name);
+    Word(t, e);
+}
+
+// The landing sound: the first hero's slot (2) in one seed of three, with
+// ground contact alone in one of two of those.
+void first_hero_slot(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 3) return;
+    e.x = 2;
+    t.fix_wram_word(wram::CurrentSpriteSlot, 2);
+    if (t.rng_() % 2) t.fix_wram_word(0x12A5 + 2, static_cast<uint16_t>((t.rand16() & ~0x1011) | 1));
+}
+
+// The state word $1029 4 (the hero state the second animation belongs to) in one seed in two.
+void state_four(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + e.x), 4);
+}
+
+// The sub-state $152D 3 in one seed in two; the link $1375 none (0) in one of four.
+void sub_state_three(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x152D + e.x), 3);
+    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), 0);
+}
+
+// The mark (bit 15 of the link word $1375) set in one seed in two.
+void link_marked(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), static_cast<uint16_t>(0x8000 | anim_slot(t)));
+}
+
+// The replay counter $13E9 at its last replay (1) in one seed in two.
+void last_replay(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x13E9 + e.x), 1);
+}
+
+// The partner's ($0DED, a slot) Y speed 0 in one seed in two.
+void partner_at_rest(RoutineSweep& t, Entry& e) {
+    if (t.rng_() % 2) {
+        const uint16_t partner = anim_slot(t);
+        t.fix_wram_word(static_cast<uint16_t>(0x0DED + e.x), partner);
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + partner), 0);
+    }
+}
+
 // The far stepper's world: the engine's world (anim_world) whose four
 // scripts also serve the far engine: the byte after each restart command
 // and the three bytes before each script are jumps (to the script's start
@@ -100,6 +147,8 @@ constexpr const char* kCallbackWhy =
 
 #define QVR1_CALLBACK_RULE(L) \
     { .label = #L, .why = kCallbackWhy, .jsl = true, .fix = callback_entry<lbl::L> }
+#define QVR1_CALLBACK_WORD_RULE(L, W, WHY) \
+    { .label = #L, .why = WHY, .jsl = true, .fix = callback_and<lbl::L, W> }
 
 const RuleFile kRules{
     {.label = "CODE_BED652",
@@ -134,7 +183,7 @@ const RuleFile kRules{
     QVR1_CALLBACK_RULE(CODE_BEB480),  QVR1_CALLBACK_RULE(CODE_BEBA14),  QVR1_CALLBACK_RULE(CODE_BEBAF9),
     QVR1_CALLBACK_RULE(bank_BE_BB00), QVR1_CALLBACK_RULE(bank_BE_BB07), QVR1_CALLBACK_RULE(CODE_BEBBDB),
     QVR1_CALLBACK_RULE(bank_BE_BC10), QVR1_CALLBACK_RULE(CODE_BEC183),  QVR1_CALLBACK_RULE(CODE_BECE2C),
-    QVR1_CALLBACK_RULE(CODE_BED165),  QVR1_CALLBACK_RULE(CODE_BED1BC),  QVR1_CALLBACK_RULE(CODE_BED3B0),
+    QVR1_CALLBACK_RULE(CODE_BED165),  QVR1_CALLBACK_RULE(CODE_BED3B0),
     QVR1_CALLBACK_RULE(CODE_BED455),  QVR1_CALLBACK_RULE(CODE_BED699),  QVR1_CALLBACK_RULE(CODE_BED6E9),  QVR1_CALLBACK_RULE(CODE_BEDAD0),
     QVR1_CALLBACK_RULE(CODE_BEDAED),  QVR1_CALLBACK_RULE(CODE_BEDB67),  QVR1_CALLBACK_RULE(bank_BE_DBE1),
     QVR1_CALLBACK_RULE(bank_BE_DE0E), QVR1_CALLBACK_RULE(bank_BE_DE15), QVR1_CALLBACK_RULE(CODE_BEE08A),
@@ -142,12 +191,28 @@ const RuleFile kRules{
     QVR1_CALLBACK_RULE(CODE_BEE474),  QVR1_CALLBACK_RULE(CODE_BEE551),  QVR1_CALLBACK_RULE(CODE_BEE5F9),
     QVR1_CALLBACK_RULE(CODE_BEE636),  QVR1_CALLBACK_RULE(CODE_BEE761),  QVR1_CALLBACK_RULE(CODE_BEE7F7),
     QVR1_CALLBACK_RULE(bank_BE_E801), QVR1_CALLBACK_RULE(CODE_BEE8FB),  QVR1_CALLBACK_RULE(bank_BE_E93B),
-    QVR1_CALLBACK_RULE(CODE_BEEA8E),  QVR1_CALLBACK_RULE(bank_BE_EAA9), QVR1_CALLBACK_RULE(bank_BE_EAD9),
     QVR1_CALLBACK_RULE(bank_BE_EB2F), QVR1_CALLBACK_RULE(CODE_BEEE4A),  QVR1_CALLBACK_RULE(bank_BE_EE58),
-    QVR1_CALLBACK_RULE(bank_BE_EE5F), QVR1_CALLBACK_RULE(bank_BE_EE66), QVR1_CALLBACK_RULE(bank_BE_EEE5), QVR1_CALLBACK_RULE(bank_BE_EEF6),
+    QVR1_CALLBACK_RULE(bank_BE_EE5F), QVR1_CALLBACK_RULE(bank_BE_EE66), QVR1_CALLBACK_RULE(bank_BE_EEE5),
     QVR1_CALLBACK_RULE(bank_BE_EF0E), QVR1_CALLBACK_RULE(bank_BE_EF15),
     // The child's removal once its countdown runs out, and the landing sound on ground contact.
-    QVR1_CALLBACK_RULE(bank_BE_EEB8), QVR1_CALLBACK_RULE(bank_BE_A737),
+    QVR1_CALLBACK_RULE(bank_BE_EEB8),
+    QVR1_CALLBACK_WORD_RULE(bank_BE_A737, first_hero_slot,
+                            "as the other callbacks (callback_world); the first hero's slot in some seeds, with ground "
+                            "contact alone in some of those (first_hero_slot)"),
+    QVR1_CALLBACK_WORD_RULE(CODE_BED1BC, state_four,
+                            "as the other callbacks (callback_world); the state word 4 in one seed in two (state_four)"),
+    QVR1_CALLBACK_WORD_RULE(CODE_BEEA8E, sub_state_three,
+                            "as the other callbacks (callback_world); the sub-state 3 in one seed in two, the link "
+                            "none in some (sub_state_three)"),
+    QVR1_CALLBACK_WORD_RULE(bank_BE_EAA9, link_marked,
+                            "as the other callbacks (callback_world); the link word's mark set in one seed in two "
+                            "(link_marked)"),
+    QVR1_CALLBACK_WORD_RULE(bank_BE_EAD9, last_replay,
+                            "as the other callbacks (callback_world); the replay counter at its last replay in one "
+                            "seed in two (last_replay)"),
+    QVR1_CALLBACK_WORD_RULE(bank_BE_EEF6, partner_at_rest,
+                            "as the other callbacks (callback_world); the partner's Y speed 0 in one seed in two "
+                            "(partner_at_rest)"),
     // The callbacks that start animations $015A and $0176: run for real from a seeded state, the start
     // reads the seeded scripts of those numbers and jumps wherever they point.
     QVR1_CALLBACK_RULE(CODE_BEDC46),  QVR1_CALLBACK_RULE(CODE_BEE1CF),
@@ -157,6 +222,7 @@ const RuleFile kRules{
 };
 
 #undef QVR1_CALLBACK_RULE
+#undef QVR1_CALLBACK_WORD_RULE
 
 } // namespace
 

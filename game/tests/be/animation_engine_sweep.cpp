@@ -67,7 +67,7 @@ const RuleFile kRules{
          }},
     {.label = "CODE_BE8054",
      .why = "DP $84 is 0 or 2, the hero's mount word $0512,Y a slot offset 0-$72 that plays (one seed in two) "
-            "the animation asked for; A an animation number 0-7, whose script is a small looping script "
+            "the animation asked for, at rate 0 in some of those; A an animation number 0-7, whose script is a small looping script "
             "(anim_world)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -77,8 +77,11 @@ const RuleFile kRules{
              const uint16_t mount = anim_slot(t);
              t.fix_wram_word(wram::HeroInputWords + hero, mount);
              e.a = static_cast<uint16_t>(t.rng_() % 8);
-             if (t.rng_() % 2)
+             if (t.rng_() % 2) {
                  t.fix_wram_word(wram::AnimNumber + mount, static_cast<uint16_t>(e.a + (hero ? 0x68 : 0)));
+                 // The rate of a mount that plays it: 0 (stopped) in one seed in two.
+                 if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1139 + mount), 0);
+             }
              t.fix_wram_word(wram::AnimScriptPointer + mount, anim_script(t));
              t.fix_wram_word(0x130D + mount, 0);
          }},

@@ -40,6 +40,38 @@ void hero_callback(RoutineSweep& t, Entry& e) {
     if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x1699 + hero), static_cast<uint16_t>(t.rand16() & ~0x000C));
 }
 
+// A standing hero's ledge check: as hero_callback, the terrain handler the
+// level set-up stores (terrain_handler, its handlers stubs), and in one seed
+// in two the hero standing still on ground: not rising ($0EF1 0), no target
+// speed, ground contact this frame and the last ($12A5 AND $1111 = $0101).
+void ledge_callback(RoutineSweep& t, Entry& e) {
+    hero_callback(t, e);
+    terrain_handler(t, e);
+    if (t.rng_() % 2) return;
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + e.x), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x0F25 + e.x), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x12A5 + e.x), static_cast<uint16_t>((t.rand16() & ~0x1010) | 0x0101));
+}
+
+// The partner's held-button choice: as hero_callback, the partner's last
+// trail animation $4E in one seed of three (the trail records it).
+void trail_4e(RoutineSweep& t, Entry& e) {
+    hero_callback(t, e);
+    if (t.rng_() % 3 == 0) t.fix_wram_word(0x1921, 0x4E);
+}
+
+// The slow-down and turn check: as hero_callback, the scene mode 4 (the one
+// it tells apart) in one seed of three, else the mode by seed mod 7; a hero
+// just placed beside the active one (bit 3 of its flags) in one seed of
+// three, and a small speed (magnitude below $20) in one in two.
+void slow_down(RoutineSweep& t, Entry& e) {
+    hero_callback(t, e);
+    t.fix_wram_word(0x32, static_cast<uint16_t>(t.rng_() % 3 == 0 ? 4 : t.seed_index % 7));
+    const uint16_t hero = static_cast<uint16_t>(e.x - 2);
+    if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1699 + hero), static_cast<uint16_t>(t.rand16() | 0x0008));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(t.rng_() % 0x40 - 0x20));
+}
+
 // A callback that starts an animation above 7 (n for the first hero, n +
 // $68 for the second): its AnimScriptTable words name the world's scripts
 // too; the decimal flag clear (the second hero's decimal sum is no table
@@ -87,12 +119,27 @@ const RuleFile kRules{
     {.label = "bank_BE_9EEA", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_9E6B", .why = kWhy, .jsl = true, .fix = hero_callback},
     {.label = "bank_BE_9FE1", .why = kWhy, .jsl = true, .fix = hero_callback},
-    {.label = "CODE_BE9FBE", .why = kWhy, .jsl = true, .fix = hero_callback},
-    {.label = "bank_BE_A02E", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BE9FBE",
+     .why = "as the other hero callbacks (hero_callback, JSL); the partner's last trail animation $4E in some seeds (trail_4e)",
+     .jsl = true,
+     .fix = trail_4e},
+    {.label = "bank_BE_A02E",
+     .why = "as the other hero callbacks (hero_callback, JSL); the scene mode 4 or by seed mod 7, a hero just "
+            "placed beside the active one and a small speed in some seeds (slow_down)",
+     .jsl = true,
+     .fix = slow_down},
     {.label = "CODE_BEA527", .why = kWhy, .jsl = true, .fix = hero_callback},
-    {.label = "CODE_BEA514", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BEA514",
+     .why = "as the other hero callbacks (hero_callback, JSL); the ledge probe runs for real with the terrain handler "
+            "stubbed, the hero standing still on ground in one seed in two (ledge_callback)",
+     .jsl = true,
+     .fix = ledge_callback},
     {.label = "CODE_BEA592", .why = kWhy, .jsl = true, .fix = hero_callback},
-    {.label = "CODE_BE9A6D", .why = kWhy, .jsl = true, .fix = hero_callback},
+    {.label = "CODE_BE9A6D",
+     .why = "as the other hero callbacks (hero_callback, JSL); the ledge probe runs for real with the terrain handler "
+            "stubbed, the hero standing still on ground in one seed in two (ledge_callback)",
+     .jsl = true,
+     .fix = ledge_callback},
     {.label = "bank_BE_9DB5",
      .why = "as the other hero callbacks (anim_world, JSL), with scripts for its animation 14 of either hero "
             "and the decimal flag clear; the long jump hands over its frame, whose RTL returns",

@@ -37,7 +37,7 @@ const RuleFile kRules{
     {.label = "CODE_BE962C",
      .why = "as kWhy, on the hero's slot (2 or 4, HeroIndex its hero): the scene mode 3 in one seed of three, "
             "with the scene-mode-3 branch's world (landing_mounts), the ground or wall contact bits of $12A5 "
-            "set in one seed in two",
+            "set in one seed in two, the $1E0F word $3E in some scene-mode-3 seeds",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -47,7 +47,11 @@ const RuleFile kRules{
              t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
              e.db = 0xBE;
              e.flags &= static_cast<uint8_t>(~0x08);
-             t.fix_wram_word(0x32, t.rng_() % 3 == 0 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+             const bool mode3 = t.rng_() % 3 == 0;
+             t.fix_wram_word(0x32, mode3 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+             // The scene's $1E0F word $3E in one scene-mode-3 seed in two, where a follower's trail
+             // point takes state $36 (mode - 3 + $1E0F + the carry comes to $3F).
+             if (mode3 && t.rng_() % 2) t.fix_wram_word(0x1E0F, 0x003E);
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() | (t.rng_() % 2 ? 1 : 2)));
          }},
     {.label = "bank_BE_968E",

@@ -6,6 +6,7 @@
 // tails as stubs); the command runs on a placed script.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
+#include "wram/hero.h"
 #include "wram/shared.h"
 
 namespace routine_sweep {
@@ -71,10 +72,41 @@ const RuleFile kRules{
     QVR1_SCRIPT_CALLBACK(CODE_BE90BD),  QVR1_SCRIPT_CALLBACK(CODE_BEBB5F),  QVR1_SCRIPT_CALLBACK(CODE_BECD9B),
     QVR1_SCRIPT_CALLBACK(CODE_BECE49),  QVR1_SCRIPT_CALLBACK(CODE_BECFE3),  QVR1_SCRIPT_CALLBACK(CODE_BEDBD4),
     QVR1_SCRIPT_CALLBACK(CODE_BEDF7F),  QVR1_SCRIPT_CALLBACK(CODE_BEE186),  QVR1_SCRIPT_CALLBACK(bank_BE_ACE5),
-    QVR1_SCRIPT_CALLBACK(bank_BE_DE66), QVR1_SCRIPT_CALLBACK(bank_BE_E776),
     QVR1_SCRIPT_CALLBACK(bank_BE_EAB4),
-    QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(CODE_BEBE4F),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
+    QVR1_SCRIPT_CALLBACK(CODE_BEBC97),  QVR1_SCRIPT_CALLBACK(bank_BE_E667),
     QVR1_SCRIPT_CALLBACK(CODE_BED614),
+    {.label = "bank_BE_DE66",
+     .why = "a callback as the call command enters it (anim_callback_world, JSL): the holder's link word none "
+            "(0, nothing held) in one seed of three, else the held object's slot",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_callback_world(t, e, "bank_BE_DE66");
+             if (t.rng_() % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), 0);
+         }},
+    {.label = "bank_BE_E776",
+     .why = "a callback as the call command enters it (anim_callback_world, JSL): the replay counter $14F9 at its "
+            "last replay (1) in one seed in two, else 2-8, as the boss's script counts its replays down",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_callback_world(t, e, "bank_BE_E776");
+             t.fix_wram_word(static_cast<uint16_t>(0x14F9 + e.x), t.rng_() % 2 ? 1 : static_cast<uint16_t>(2 + t.rng_() % 7));
+         }},
+    {.label = "CODE_BEBE4F",
+     .why = "a callback as the call command enters it (anim_callback_world, JSL): the hero's mount a slot whose "
+            "type is one of the mounts 9-$0C in one seed in two (the mount the hero rides)",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_callback_world(t, e, "CODE_BEBE4F");
+             if (t.rng_() % 2) {
+                 const uint16_t hero = static_cast<uint16_t>(2 * (t.rng_() % 2)), mount = sweep_main_slot(t);
+                 t.fix_wram_word(wram::HeroIndex, hero);
+                 t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), mount);
+                 t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), static_cast<uint16_t>(9 + t.rng_() % 4));
+             }
+         }},
     {.label = "bank_BE_9835",
      .why = "a callback as the call command enters it (anim_callback_world, JSL): the song start is a stub there "
             "(written, it waits on the sound CPU's answers, which no seeded state gives; its own sweep covers it)",

@@ -48,8 +48,19 @@ const RuleFile kRules{
      .why = "the turn step starts hero animation 6 through CODE_BFA9B3 and Player_SetAnimation, or flips the "
             "sprite in DP $82: DP $82 a slot offset 0-$72, DP $84 0 or 2, the world's small looping scripts "
             "(anim_world; seeded script pointers send the start into any listed code; the hero's state calls "
-            "it on the hero's turn, with that slot)",
-     .fix = [](RoutineSweep& t, Entry& e) { anim_world(t, e); }},
+            "it on the hero's turn, with that slot); a turn request pending (bit 4 of $1917) in one seed in two, "
+            "SceneMode 3 in one of three and the heroes' animations among the three that flip at once (7, $56, "
+            "$5A) in one of two",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             anim_world(t, e);
+             if (t.rng_() % 2) t.fix_wram_word(0x1917, static_cast<uint16_t>(t.rand16() | 0x0010));
+             if (t.seed_index % 3 == 0) t.fix_wram_word(0x32, 3);
+             static constexpr uint16_t kFlipAtOnce[] = {0x07, 0x56, 0x5A};
+             if (t.rng_() % 2)
+                 for (uint16_t hero : {uint16_t{0}, uint16_t{2}})
+                     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), kFlipAtOnce[t.rng_() % 3]);
+         }},
     {.label = "CODE_BFA9B3",
      .why = "it starts hero animation A through Player_SetAnimation: A a hero animation number 0-7 or $48, whose "
             "script is a small looping script, DP $82 a slot offset 0-$72, DP $84 0 or 2 (anim_world; seeded "

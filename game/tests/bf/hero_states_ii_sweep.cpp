@@ -66,6 +66,20 @@ void run_in_world(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(r(0x40) - 0x20));
     }
     if (r(2)) t.fix_wram_word(0x42, 1);
+    // The hand-over comes only with the hero on its point (the steering's speed is 0 there alone): the hero
+    // on the point of its record ($16B9/$16BD) every other seed; SceneMode 3 by the seed's index in one seed
+    // of three, the partner's animation then $0F in one of two.
+    if (t.seed_index % 2 == 0) {
+        const uint16_t x = t.rand16(), y = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x16B9 + hero), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x16BD + hero), y);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    }
+    if (t.seed_index % 3 == 0) {
+        t.fix_wram_word(0x32, 3);
+        if ((t.seed_index / 2) % 2) t.fix_wram_word(static_cast<uint16_t>(0x16AD + partner), 0x0F);
+    }
 }
 
 constexpr const char* kTick =
@@ -113,8 +127,16 @@ const RuleFile kRules{
      .fix = run_in_world},
     {.label = "CODE_BF8FC6",
      .why = "starts animation $0F or $14 when its countdown ends (Player_SetAnimation runs for real): the animation "
-            "engine's world with those scripts (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {0x0F, 0x14}); }},
+            "engine's world with those scripts (hero_animations), the countdown at its end and SceneMode 3 in "
+            "some seeds",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // The countdown $1375 at its end (0, so the decrement goes negative) in one seed in two, SceneMode
+             // 3 in one of three, as the hurt reaction leaves the waiting hero.
+             const uint16_t slot = hero_animations(t, e, {0x0F, 0x14});
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), 0);
+             if (t.seed_index % 3 == 0) t.fix_wram_word(0x32, 3);
+         }},
     {.label = "CODE_BF93E9",
      .why = "ticks the hero's animation, and at the arc's end starts animation 1, 5 or $60 (all run for real): the "
             "animation engine's world with those scripts (hero_animations)",
@@ -136,13 +158,26 @@ const RuleFile kRules{
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + rope), 0x30);
              t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
              input_step_stub(t);
+             // The rope's mode ($152D) 2, the mode whose camera offset it sets, in one seed in two, its x speed
+             // either way.
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x152D + rope), 2);
          }},
     {.label = "CODE_BF936E",
      .why = "ends by a long jump into Player_SetAnimation (runs for real) with animation 1, 5 or $60, whose "
             "scripts the animation engine's world gives (hero_animations); the follow-path rebuild runs in the "
-            "current sprite's world; entered by JSL, as the state's frame is a long call",
+            "current sprite's world; entered by JSL, as the state's frame is a long call; SceneMode 3 with the "
+            "take-over bit clear in some seeds",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             // SceneMode 3 in one seed of three (by the seed's index), with the arriving hero's take-over
+             // (bit 11 of GameStateFlags) clear in one of two.
+             hero_animations(t, e, {1, 5, 0x60});
+             if (t.seed_index % 3 == 0) {
+                 t.fix_wram_word(0x32, 3);
+                 if ((t.seed_index / 3) % 2) t.fix_wram_word(0x0579, static_cast<uint16_t>(t.rand16() & ~0x0800));
+             }
+         }},
     {.label = "CODE_BFA0BE",
      .why = "the hold on the sprite in HeroAttachedSlot ($1B01) ends with CODE_BF952B's hero animation 8 "
             "(Player_SetAnimation runs for real): the animation engine's world with that script "

@@ -37,6 +37,25 @@ void partner_state(RoutineSweep& t, Entry& e) {
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + (slot ^ 6)), t.rng_() % 2 ? 0x25 : 0x26);
 }
 
+// The held state's world: as partner_state, the partner in the holding
+// state $25 in three seeds of four; its displayed frame ($0D11) inside the
+// frame range the hero maps from (the second hero's $0DC0-$0DD7 for the
+// first, the first's $0714-$072B for the second) in one seed in two, as
+// the partner's animation leaves it, else its animation $5C, $5D (which the
+// hero follows, their scripts given) or another.
+void held_by_partner(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = t.rng_() % 2 ? 4 : 2, partner = static_cast<uint16_t>(slot ^ 6);
+    e.y = anim_world_at(t, e, slot);
+    anim_scripts_for(t, {0x5C, 0x5D}, true);
+    t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1029 + partner), 0x25);
+    if (t.rng_() % 2)
+        t.fix_wram_word(static_cast<uint16_t>(0x0D11 + partner),
+                        static_cast<uint16_t>((slot == 2 ? 0x0DC0 : 0x0714) + t.rng_() % 0x18));
+    static constexpr uint16_t kAnimations[] = {0x5C, 0x5D, 0x03};
+    t.fix_wram_word(static_cast<uint16_t>(0x16AD + partner - 2), kAnimations[t.rng_() % 3]);
+}
+
 const RuleFile kRules{
     {.label = "CODE_BF9BCF", .why = kWhy, .fix = hero_anim},
     {.label = "CODE_BF9B31", .why = kWhy, .fix = hero_anim},
@@ -62,9 +81,9 @@ const RuleFile kRules{
      .fix = partner_state},
     {.label = "CODE_BF99AC",
      .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation start "
-            "and tick run for real in the animation engine's world; the partner in the state it waits on in some "
-            "seeds (partner_state)",
-     .fix = partner_state},
+            "and tick run for real in the animation engine's world; the partner in the holding state, its frame "
+            "in the mapped range or its animation one the hero follows, in some seeds (held_by_partner)",
+     .fix = held_by_partner},
     {.label = "CODE_BF9A7D",
      .why = "entered with Y = CurrentSpriteSlot, the hero's slot, as the dispatcher leaves it; the animation tick "
             "runs for real in the animation engine's world (partner_state)",

@@ -38,8 +38,14 @@ const RuleFile kRules{
     {.label = "CODE_BF8AA8",
      .why = "the hold check that ends the trail-following and placement states on the hero's turn of the sprite "
             "pass (sprite_turn: D = 0, the hero's slot in DP $82); it starts hero animation 1 (Player_SetAnimation "
-            "runs for real), whose script the animation engine's world gives",
-     .fix = [](RoutineSweep& t, Entry& e) { sprite_turn(t, e); }},
+            "runs for real), whose script the animation engine's world gives; the hero on the ground ($1631 = 0) "
+            "and the hold flag (bit 13 of GameStateFlags) raised, each in one seed in two",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = sprite_turn(t, e);
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
+             if (t.rng_() % 2) t.fix_wram_word(0x0579, static_cast<uint16_t>(t.rand16() | 0x2000));
+         }},
 };
 
 } // namespace

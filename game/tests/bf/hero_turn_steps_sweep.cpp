@@ -35,14 +35,16 @@ uint16_t hero_turn(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> an
 // The rate selector's scene-mode path (CODE_BFAA82 jumps to it in scene
 // modes 4 and 9): the hero's animation word $16AD one of 2, 3 and $49 that
 // it tells apart, or another (one seed in four); the hero's x speed below
-// $0400 in size in one seed in two, so that both sides of the $0100 floor
-// occur.
+// $0400 in size (below $0180 every other seed) in one seed in two, so that
+// both sides of the $0100 floors occur.
 void rate_scene_path(RoutineSweep& t, Entry& e) {
     const uint16_t slot = hero_turn(t, e, {});
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 4 ? pick(t, {2, 3, 0x49}) : t.rand16());
     t.fix_wram_word(0x32, pick(t, {4, 9}));
-    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % 0x800 - 0x400));
+    // Below $0400 in size, or (every other seed) below $0180, where the 3/4 of it lies below the floor too.
+    const uint32_t span = t.seed_index % 2 ? 0x800 : 0x300;
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % span - span / 2));
 }
 
 // The hero event word $1E2B as the running hero's states take it: 0-4 (the
@@ -61,16 +63,18 @@ void hero_event(RoutineSweep& t, Entry& e) {
 
 // The animation rate by the hero's animation: $16AD one of $60, $21, $29
 // and $65 that it tells apart, or another (one seed in five); the rate
-// $1139 and the speeds below $0200 in size in one seed in two, so that the
-// floors and the decay's end occur.
+// $1139 and the speeds below $0200 in size (below $00C0 every other seed) in
+// one seed in two, so that the floors and the decay's end occur.
 void hero_rate(RoutineSweep& t, Entry& e) {
     const uint16_t slot = hero_turn(t, e, {});
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 5 ? pick(t, {0x60, 0x21, 0x29, 0x65}) : t.rand16());
     if (t.rng_() % 2) {
         t.fix_wram_word(static_cast<uint16_t>(0x1139 + slot), static_cast<uint16_t>(0x80 + t.rng_() % 0x180));
-        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % 0x400 - 0x200));
-        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 0x400 - 0x200));
+        // Below $0200 in size, or (every other seed) below $00C0, the floor of the speed-taking animations.
+        const uint32_t span = t.seed_index % 2 ? 0x400 : 0x180;
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(t.rng_() % span - span / 2));
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % span - span / 2));
     }
 }
 
@@ -139,6 +143,15 @@ void ledge_test(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The ledge stop of a walking hero (CODE_BF902B, its ledge test
+// CODE_BFAC45 run for real): the standing hero's world (ledge_test) with the
+// hero walking slowly (x speed below $0110 either way) in three seeds of
+// four, as the walk leaves it near a ledge.
+void walking_ledge(RoutineSweep& t, Entry& e) {
+    ledge_test(t, e);
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(t.rng_() % 0x21F - 0x10F));
+}
+
 // The swimming hero's weak gravity on the hero's turn: SpritePassCountdown
 // 0 in one seed in two; the y speed around the floors ($FEC0, $FE00) in one
 // seed in two; the hero's held buttons with Down (bit 10) in one in two.
@@ -193,12 +206,13 @@ void overhead_probe(RoutineSweep& t, Entry& e) {
 }
 
 // The timed bunch's lifetime tick on its turn (a slot of either pass): its
-// countdown $0EBD around its ends (0-3, or 112-127 where the blinking
-// starts) in one seed in two, its display frame $0D11 0 in one of four.
+// countdown $0EBD around its ends (0-3, or 104-127 around 120, where the
+// blinking starts, both of its phases) in one seed in two, its display
+// frame $0D11 0 (hidden) in one of two.
 void bunch_lifetime(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn_at(t, e, sweep_pass_slot(t));
-    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), static_cast<uint16_t>(t.rng_() % 2 ? t.rng_() % 4 : 112 + t.rng_() % 16));
-    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), static_cast<uint16_t>(t.rng_() % 2 ? t.rng_() % 4 : 104 + t.rng_() % 24));
+    if (t.rng_() % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
 }
 
 // The minecart trigger's main on its turn (a main slot): the active hero
@@ -225,6 +239,9 @@ const RuleFile kRules{
      .why = "the overhead terrain probe on the hero's turn: on the ground and not rising in most seeds, the "
             "terrain handler a stub (overhead_probe)",
      .fix = overhead_probe},
+    {.label = "CODE_BFA4DA",
+     .why = "the overhead probe and its push-out, as the hero states run them on the hero's turn (overhead_probe)",
+     .fix = overhead_probe},
     {.label = "CODE_BFA4B7",
      .why = "the overhead probe of a hero state on the hero's turn, with the mounts and held sprites and the "
             "animation it starts (overhead_probe)",
@@ -239,6 +256,10 @@ const RuleFile kRules{
             "parameter in some seeds (minecart_trigger); entered by the type dispatch's JSL",
      .jsl = true,
      .fix = minecart_trigger},
+    {.label = "CODE_BF902B",
+     .why = "the ledge stop of a walking hero: the standing hero's world with the terrain handler a stub, walking "
+            "slowly in most seeds (walking_ledge); its ledge test runs for real",
+     .fix = walking_ledge},
     {.label = "CODE_BFAF69",
      .why = "the swimming hero's weak gravity on the hero's turn: the pass countdown run out, the y speed around "
             "its floors and Down held, each in some seeds (swim_gravity)",

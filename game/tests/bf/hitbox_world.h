@@ -35,4 +35,10 @@ uint16_t hitbox_world(RoutineSweep& t, uint16_t self, uint16_t mask);
 // in two seeds of three. Returns the hero's slot.
 uint16_t active_hero_touch(RoutineSweep& t, uint16_t self, uint16_t mask);
 
+// After active_hero_touch: the active hero `hero` standing over `self` in
+// two seeds of three (both at a seeded position, the hero within 8 pixels
+// of it, every bit of `mask` in its class), as a hero that meets the sprite
+// is; the contact tests' boxes then overlap in most of those seeds.
+void hero_beside(RoutineSweep& t, uint16_t self, uint16_t hero, uint16_t mask);
+
 } // namespace routine_sweep

@@ -64,4 +64,14 @@ uint16_t active_hero_touch(RoutineSweep& t, uint16_t self, uint16_t mask) {
     return hero;
 }
 
+void hero_beside(RoutineSweep& t, uint16_t self, uint16_t hero, uint16_t mask) {
+    if (t.rng_() % 3 == 0) return;
+    const uint16_t x = t.rand16(), y = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + self), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + self), y);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(x - 8 + t.rng_() % 17));
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(y - 8 + t.rng_() % 17));
+    t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | mask));
+}
+
 } // namespace routine_sweep

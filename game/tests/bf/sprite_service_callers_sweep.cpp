@@ -1,7 +1,9 @@
 // Sweep rules of bank $BF: routines that reach the sprite services of banks $BB and $BD
 // (the hitbox tests, the off-screen placement handling), which run for real,
 // and the terrain query of bank $81, whose handlers answer as stubs.
+#include "hitbox_world.h"
 #include "sweep_fixers.h"
+#include "recomp_labels.h"
 
 namespace routine_sweep {
 namespace {
@@ -20,7 +22,20 @@ const char kWhy[] =
 
 const RuleFile kRules{
     {.label = "CODE_BFC703", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
-    {.label = "CODE_BFCC24", .why = kWhy, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+    {.label = "CODE_BFCC24",
+     .why = "as kWhy; the active hero within reach of the animal's box in some seeds (active_hero_touch, mask 1, "
+            "its contact test's), its event word's bit 15 clear in three seeds of four, the heroes' mounts none "
+            "or a mount (hero_mounts), its animation $65 in one seed of four; the mounting animation's start "
+            "(CODE_BE8092) answers as a stub, since the animals' scripts are not in the sprite code's world",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
+         const uint16_t hero = active_hero_touch(t, slot, 0x01);
+         t.fix_wram_word(0x88, hero);
+         hero_mounts(t);
+         if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + hero), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+         t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero - 2), t.rng_() % 4 ? t.rand16() : 0x0065);
+         t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+     }},
     {.label = "CODE_BFEA35", .why = kOffscreenWhy, .jsl = true, .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
     {.label = "CODE_BF905B",
      .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn_at: the hero's slot, its "

@@ -6,6 +6,7 @@
 // cartridge data, filled here, with the state word in range.
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
+#include "wram/shared.h"
 
 #include <cstdint>
 
@@ -89,7 +90,16 @@ const RuleFile kRules{
     {.label = "CODE_BFEF87", .why = kState, .jsl = true, .fix = state_services},
     {.label = "QVR1_NorSpr0F_SmokePuff_Main", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFDA31", .why = kState, .jsl = true, .fix = state_services},
-    {.label = "CODE_BFDA4D", .why = kState, .jsl = true, .fix = state_services},
+    {.label = "CODE_BFDA4D",
+     .why = "as kState; the sound CPU stand-in (SoundPortToggle $AA) answers the landing's sound request, which "
+            "else waits on the ports to the cap",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             state_services(t, e);
+             sound_answers(t);
+             t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
+         }},
     {.label = "CODE_BFDAC5", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFD3", .why = kState, .jsl = true, .fix = state_services},
     {.label = "CODE_BFEFE7", .why = kState, .jsl = true, .fix = state_services},

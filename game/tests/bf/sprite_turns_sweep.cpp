@@ -16,14 +16,28 @@ namespace {
 void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 
 // The half tyre's waiting state on its turn: its type one of those whose
-// state code it tells apart ($1B, the bouncing $1C, $1F), and the active
-// hero within reach of its box in some seeds (active_hero_touch, mask $80,
-// the class its contact test asks for).
+// state code it tells apart ($1B, the bouncing $1C, $1F) by the seed (seed
+// mod 3), upright in three seeds of four, and the active hero within reach
+// of its box in some seeds (active_hero_touch, mask $80, the class its
+// contact test asks for), falling in three seeds of four, with ground
+// contact in this frame and the one before in one seed in two, its B-press
+// stamp $16A5 0 to 79 frames before FrameCounter in one seed in two (as the
+// jump actions store it).
 void half_tyre_turn(RoutineSweep& t, Entry& e) {
     static constexpr uint16_t kTypes[] = {0x1B, 0x1C, 0x1F};
     const uint16_t slot = sprite_turn(t, e);
-    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kTypes[t.rng_() % 3]);
-    active_hero_touch(t, slot, 0x80);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kTypes[t.seed_index % 3]);
+    const uint16_t hero = active_hero_touch(t, slot, 0x80);
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    if (hero == slot) return;
+    hero_beside(t, slot, hero, 0x80);
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() | 0x0101));
+    if (t.rng_() % 2) {
+        const uint16_t frame = t.rand16();
+        t.fix_wram_word(0x28, frame);
+        t.fix_wram_word(static_cast<uint16_t>(0x16A5 + hero - 2), static_cast<uint16_t>(frame - t.rng_() % 80));
+    }
 }
 
 // A hero state's turn: the input step answers as a stub, as its button handlers dispatch through
@@ -154,6 +168,47 @@ void hit_events(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.x), t.rng_() % 4 ? event : static_cast<uint16_t>(event | 0x8000));
 }
 
+// The trail flight on the hero's turn (hero_turn): the read index $1811 an
+// even index of the trail, and the hero standing on the point under it in
+// one seed in two (the flight's last frame: its speeds toward the point are
+// then 0).
+void trail_flight(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    const uint16_t read = static_cast<uint16_t>(2 * (t.rng_() % 32));
+    t.fix_wram_word(0x1811, read);
+    if (t.seed_index % 2) {
+        const uint16_t x = t.rand16(), y = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x1815 + read), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x1855 + read), y);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + e.x), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
+    }
+}
+
+// The end of the automatic walk on the hero's turn (hero_turn): the scene
+// mode 7, $0C or another by the seed (seed mod 3; the levels of modes 7 and
+// $0C draw their sprites at the lower priority), the heroes' mounts none or
+// a mount (hero_mounts), the partner (DP $82 XOR 6) in state $32, the
+// follower's walk, in one seed in two.
+void walk_end(RoutineSweep& t, Entry& e) {
+    hero_turn(t, e);
+    hero_mounts(t);
+    static constexpr uint16_t kModes[] = {0x07, 0x0C, 0x01};
+    t.fix_wram_word(0x32, kModes[t.seed_index % 3]);
+    if ((t.seed_index / 3) % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + (e.x ^ 6)), 0x32);
+}
+
+// A sprite's main or state on its turn (sprite_turn) with its event word
+// none, a hit (1 or $20, as the contact tests post them) or another code by
+// the seed (seed mod 4); the active hero within reach of its box in some
+// seeds (active_hero_touch, mask 1, the contact test's).
+void hit_turn(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    static constexpr uint16_t kEvents[] = {0x0000, 0x0001, 0x0020, 0x0004};
+    active_hero_touch(t, slot, 0x01);
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), kEvents[t.seed_index % 4]);
+}
+
 const RuleFile kRules{
     {.label = "CODE_BF9FBE",
      .why = "the float-away hero state on the hero's turn (sprite_turn_at), its window test finding it inside in "
@@ -187,8 +242,15 @@ const RuleFile kRules{
     {.label = "CODE_BF9CA2", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9CA7", .why = kHeroState, .jsl = true, .fix = hero_turn},
     {.label = "CODE_BF9CDA", .why = kHeroState, .jsl = true, .fix = hero_turn},
-    {.label = "CODE_BF9D30", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BF9DB8", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF9D30",
+     .why = "as kNearState; the scene mode 7, $0C or another, the mounts none or a mount, the partner in the "
+            "follower's state $32 in some seeds (walk_end)",
+     .fix = walk_end},
+    {.label = "CODE_BF9DB8",
+     .why = "as kHeroState; the hero's event none or one its senders post, which the hit-event handler (run for "
+            "real) takes (hit_events)",
+     .jsl = true,
+     .fix = hit_events},
     {.label = "CODE_BF9E66", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BF9F78",
      .why = "as kHeroState; the state word still $53 after the input step (a stub) in three seeds of four, as the "
@@ -224,7 +286,8 @@ const RuleFile kRules{
     {.label = "CODE_BFDA12", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFDCCB",
      .why = "the half tyre's waiting state on the sprite pass's long-call frame (sprite_turn, as for the sprite "
-            "states), its type $1B, $1C or $1F, the active hero within reach of its box in some seeds "
+            "states), its type $1B, $1C or $1F by the seed, upright in most seeds, the active hero within reach of "
+            "its box in some (hero_beside), falling or not, its B-press stamp shortly before the frame in some "
             "(half_tyre_turn)",
      .jsl = true,
      .fix = half_tyre_turn},
@@ -243,7 +306,11 @@ const RuleFile kRules{
              }
              active_hero_touch(t, slot, 0x80);
          }},
-    {.label = "CODE_BFE069", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "CODE_BFE069",
+     .why = "as kSpriteState; its event none, a hit or another code by the seed, the active hero within reach of "
+            "its box in some seeds (hit_turn)",
+     .jsl = true,
+     .fix = hit_turn},
     {.label = "CODE_BFE111", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFF03C",
      .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
@@ -251,8 +318,18 @@ const RuleFile kRules{
      .fix = event_turn},
     {.label = "CODE_BFF0BA", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFFA20", .why = kSpriteState, .jsl = true, .fix = turn},
-    {.label = "QVR1_NorSpr04_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
-    {.label = "CODE_BFDDA9", .why = kSpriteState, .jsl = true, .fix = turn},
+    {.label = "QVR1_NorSpr04_UnknownSprite_Main",
+     .why = "as kSpriteState; its event none, a hit or another code by the seed (hit_turn)",
+     .jsl = true,
+     .fix = hit_turn},
+    {.label = "CODE_BFDDA9",
+     .why = "as kSpriteState; the launch countdown at its last frame (1) in one seed in four",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = sprite_turn(t, e);
+             if (t.seed_index % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), 1);
+         }},
     {.label = "QVR1_NorSpr33_UnknownSprite_Main", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFFA68", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFFA6C",
@@ -267,7 +344,10 @@ const RuleFile kRules{
     {.label = "CODE_BFBDA9", .why = kSpriteState, .jsl = true, .fix = turn},
     {.label = "CODE_BFBDE7", .why = kNearState, .fix = hero_turn},
     {.label = "CODE_BFC075", .why = kNearState, .fix = hero_turn},
-    {.label = "CODE_BF8CEF", .why = kHeroState, .jsl = true, .fix = hero_turn},
+    {.label = "CODE_BF8CEF",
+     .why = "as kHeroState; the hero on the trail point under the read index in some seeds (trail_flight)",
+     .jsl = true,
+     .fix = trail_flight},
     {.label = "CODE_BF9CBD",
      .why = "as kHeroState; the end of a life it hands over to at a negative count (CODE_808131, which runs on "
             "into the screen changes of the level's restart or the game-over screen) answers as a stub, its own "
@@ -277,6 +357,9 @@ const RuleFile kRules{
          [](RoutineSweep& t, Entry& e) {
              hero_turn(t, e);
              t.fix_stub(lbl::CODE_808131, StubReturn::kRtl);
+             // The countdown one above $40 (the lives display's cue) in one seed in four: it counts down
+             // from its start through every value.
+             if (t.seed_index % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), 0x41);
          }},
 };
 

@@ -46,12 +46,15 @@ const RuleFile kRules{
     {.label = "CODE_BF9A3C",
      .why = "the follower's wait on the partner (slot XOR 6), entered by the state dispatcher's tail jump with Y "
             "= CurrentSpriteSlot: the hero's turn (sprite_turn, a hero's slot) with a script for animation $17, "
-            "which starts for real; the follow-path rebuild runs in that world",
+            "which starts for real; the follow-path rebuild runs in that world; the partner in state $29 in some "
+            "seeds",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             hero_slot_turn(t, e);
+             const uint16_t slot = hero_slot_turn(t, e);
              anim_scripts_for(t, {0x17}, true);
+             // The partner still in its state $29 in one seed in two, as the follower waits on it.
+             if (t.seed_index % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + (slot ^ 6)), 0x29);
          }},
     {.label = "CODE_BFA3AE",
      .why = "the hurt reaction of the current hero starts animation $0D or $10 (run for real): the hero's turn "

@@ -117,6 +117,58 @@ void patrol_world(RoutineSweep& t, Entry& e) {
     e.flags &= static_cast<uint8_t>(~0x08);
 }
 
+// The walking sub-states on their first run ($1561 = 0, the sub-state the
+// state's set-up leaves) in one seed of three, as sub_state_routine.
+void first_walk(RoutineSweep& t, Entry& e) {
+    sub_state_routine(t, e);
+    if (t.seed_index % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1561 + e.y), 0);
+}
+
+// The walk-and-hop frames (state_world): the target x speed 0 (a wall's
+// collision cleared it) in one seed of three; the hop timer's high byte
+// 1-$80 (counting down) in one seed in two; the y speed 0 or falling and
+// the surface distance 0 (landed) in one seed in two.
+void walk_and_hop(RoutineSweep& t, Entry& e) {
+    state_world(t, e);
+    const uint16_t slot = e.y;
+    if (t.seed_index % 3 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), 0);
+    if ((t.seed_index / 3) % 2)
+        t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), static_cast<uint16_t>(((1 + t.rng_() % 0x80) << 8) | t.rand8()));
+    if (t.rng_() % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), t.rng_() % 4 ? static_cast<uint16_t>(t.rand16() | 0x8000) : 0);
+        t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
+    }
+}
+
+// The hop sequence's records (cartridge data: launch y speed, ground count,
+// acceleration, animation; a zero word ends the list) as its set-up names
+// them: three records at $BF:FE80 (free ROM here), the list's start $1375
+// and the slot's record $1491 one of them; the slot on the ground (bit 0 of
+// $12A5 without a wall, bit 1) with the ground count run out ($13E9 = 0) in
+// one seed in two; its animation the record's, $E9 among them, in one seed
+// in two.
+void hop_sequence(RoutineSweep& t, Entry& e) {
+    state_world(t, e);
+    const uint16_t slot = e.y;
+    static constexpr uint16_t kAnims[] = {0x00E9, 0x00EC, 0x00ED};
+    for (uint32_t k = 0; k < 3; ++k) {
+        const uint32_t at = 0xBFFE80u + 8u * k;
+        t.fix_rom_word(at, static_cast<uint16_t>(0xF800 + t.rng_() % 0x400));
+        t.fix_rom_word(at + 2, static_cast<uint16_t>(t.rng_() % 0x40));
+        t.fix_rom_word(at + 4, static_cast<uint16_t>(0x20 + t.rng_() % 0x40));
+        t.fix_rom_word(at + 6, kAnims[k]);
+    }
+    t.fix_rom_word(0xBFFE98, 0);
+    const uint16_t record = static_cast<uint16_t>(0xFE80 + 8 * (t.rng_() % 3));
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), 0xFE80);
+    t.fix_wram_word(static_cast<uint16_t>(0x1491 + slot), record);
+    if (t.seed_index % 2) {
+        t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~2) | 1));
+        t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), 0);
+    }
+    if ((t.seed_index / 2) % 2) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), kAnims[t.rng_() % 3]);
+}
+
 constexpr const char* kPatrol =
     "a bounded patrol step or a state that runs it: D = 0, binary mode, Y = X = a slot of either pass in "
     "CurrentSpriteSlot, the rate table placed, the callees without listed bytes or world as stubs";
@@ -142,8 +194,12 @@ const RuleFile kRules{
     {.label = "CODE_BFF9A8",
      .why = "the ground patrol's sub-state table ($BF:F9B0) filled, the sub-state 0 or 1, in the state world",
      .fix = own_sub_state<0xBFF9B0, 0xF9B4, 0xF9C5>},
-    {.label = "CODE_BFF2C5", .why = kSubStateRoutine, .fix = sub_state_routine},
-    {.label = "CODE_BFF3ED", .why = kSubStateRoutine, .fix = sub_state_routine},
+    {.label = "CODE_BFF2C5",
+     .why = "as kSubStateRoutine; its first run (sub-state 0) in one seed of three (first_walk)",
+     .fix = first_walk},
+    {.label = "CODE_BFF3ED",
+     .why = "as kSubStateRoutine; its first run (sub-state 0) in one seed of three (first_walk)",
+     .fix = first_walk},
     {.label = "CODE_BFF6B9", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF6D0", .why = kSubStateRoutine, .fix = sub_state_routine},
     {.label = "CODE_BFF919", .why = kSubStateRoutine, .fix = sub_state_routine},
@@ -201,16 +257,19 @@ const RuleFile kRules{
      .fix = state_world},
     {.label = "CODE_BFF36B",
      .why = "the walk-and-hop walking frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
-            "bytes stubbed (state_world)",
-     .fix = state_world},
+            "bytes stubbed (state_world); its target speed cleared by a wall, its timer counting down, in some "
+            "seeds (walk_and_hop)",
+     .fix = walk_and_hop},
     {.label = "CODE_BFF3B2",
      .why = "the walk-and-hop airborne frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
-            "bytes stubbed (state_world)",
-     .fix = state_world},
+            "bytes stubbed (state_world); landed and its target speed cleared by a wall in some seeds "
+            "(walk_and_hop)",
+     .fix = walk_and_hop},
     {.label = "CODE_BFF463",
      .why = "the hop-sequence frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
-            "bytes stubbed (state_world)",
-     .fix = state_world},
+            "bytes stubbed (state_world); its record list in ROM, on the ground with its count run out and its "
+            "animation the record's in some seeds (hop_sequence)",
+     .fix = hop_sequence},
     {.label = "CODE_BFF541",
      .why = "the vertical patrol frame: a slot of either pass in Y and CurrentSpriteSlot, the speed approach's rate table, its callees without "
             "bytes stubbed (state_world)",

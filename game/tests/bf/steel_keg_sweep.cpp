@@ -65,19 +65,56 @@ uint16_t keg_frame(RoutineSweep& t, Entry& e) {
 
 void frame(RoutineSweep& t, Entry& e) { keg_frame(t, e); }
 
-// The thrown keg's state: the keg's frame (keg_frame); its throw countdown
+// The thrown keg's state: the keg's frame (keg_frame); by the seed (seed
+// mod 8) a type-$22 keg not dangerous to the heroes in four cases of eight
+// (the steel keg, which carries a hero), a dangerous one (bit 15 of $1271,
+// as a keg the ape throws is) in one, and each of the breaking types $24,
+// $26, $27 (not dangerous: their break-up after a hit is the same either
+// way); flipped or not by the seed; its throw countdown
 // $14C5 at 1 (it runs out this frame) in one seed of four; the active hero
-// within reach of the keg's box in some seeds (active_hero_touch, mask $40,
-// the landing test's), falling (y speed negative) and riding nothing in
-// three seeds of four each, as a hero that jumps onto a rolling keg meets
-// it.
+// (active_hero_touch) beside or on top of the keg in three seeds of four,
+// with the class bits of both of its hero tests ($21 and $40), falling (y
+// speed negative) and riding nothing in three seeds of four each, as a hero
+// that jumps onto a rolling keg meets it.
 void thrown_keg(RoutineSweep& t, Entry& e) {
     const uint16_t slot = keg_frame(t, e);
+    const int kind = t.seed_index % 8;
+    static constexpr uint16_t kTypes[] = {0x22, 0x24, 0x26, 0x27};
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kind < 5 ? 0x22 : kTypes[kind - 4]);
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), 1);
     const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    const uint16_t danger = static_cast<uint16_t>(t.rand16() & 0x7FFF);
+    const bool dangerous = kind == 4;
+    t.fix_wram_word(static_cast<uint16_t>(0x1271 + slot), dangerous ? static_cast<uint16_t>(danger | 0x8000) : danger);
+    const uint16_t attr = static_cast<uint16_t>(t.rand16() & ~0x4000);
+    t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot), kind % 2 ? static_cast<uint16_t>(attr | 0x4000) : attr);
+    // Terrain collision B answers as a stub: the level's collision data is not in the sprite code's world, and
+    // with the surface query a stub it would set the keg on whatever height the query's registers hold.
+    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
     if (hero == slot) return;
+    if (t.rng_() % 4) {
+        const uint16_t x = t.rand16(), y = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(x - 8 + t.rng_() % 17));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(y - 8 + t.rng_() % 25));
+        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x61));
+    }
     if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
     if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero - 2), 0);
+}
+
+// The carried keg's event routine: its event word none or one of the codes
+// its senders post ($10, 8, 4, $80 and another), by the seed (seed mod 6);
+// its carrier link a hero (2 or 4) or the barrel-throwing ape's slot (a main
+// slot from 6) by the seed (seed / 6 mod 2).
+void keg_events(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = keg_frame(t, e);
+    static constexpr uint16_t kEvents[] = {0x00, 0x10, 0x08, 0x04, 0x80, 0x20};
+    t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), kEvents[t.seed_index % 6]);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot),
+                    (t.seed_index / 6) % 2 ? static_cast<uint16_t>(6 + 2 * (t.rng_() % 23))
+                                           : static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
 }
 
 // The main routine: its table holds the ten states, the state word one
@@ -119,30 +156,55 @@ const RuleFile kRules{
     {.label = "CODE_BFCF39", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFCF42", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFCF53",
-     .why = "as kFrame, the thrown keg's state: its throw countdown running out in some seeds, the active hero "
-            "within reach of its box, falling onto it and riding nothing in some (thrown_keg)",
+     .why = "as kFrame, the thrown keg's state: each type, dangerous or not and flipped or not by the seed, its "
+            "throw countdown running out in some seeds, the active hero beside it, falling onto it and riding "
+            "nothing in some; terrain collision B a stub (thrown_keg)",
      .jsl = true,
      .dead_stack = true,
-     .fix = thrown_keg},
+     .fix = thrown_keg,
+     .unreached = {{0xBFD043, 0xBFD043,
+                    "the type-$26 keg inside the window: the window test (CODE_BDF7D0) answers as a stub, which "
+                    "returns the carry of the type compare before it (set), so the run goes on to the break-up; "
+                    "SteelKegRollingTest.TypeTwentySixIsDestroyedOutsideTheWindow runs the inside case"}}},
     {.label = "CODE_BFD044", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD04A", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD06E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD08B", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
-    {.label = "CODE_BFD09E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
+    {.label = "CODE_BFD09E",
+     .why = "as kFrame, the keg carrying a hero: the active hero beside or on it, falling and riding nothing in "
+            "some seeds, terrain collision B a stub, as for the thrown keg's state (thrown_keg)",
+     .jsl = true,
+     .dead_stack = true,
+     .fix = thrown_keg},
     {.label = "CODE_BFD08F", .why = kCall, .fix = frame},
     {.label = "CODE_BFCD16", .why = kCall, .fix = frame},
-    {.label = "CODE_BFCD72", .why = kCall, .fix = frame},
+    {.label = "CODE_BFCD72",
+     .why = "as kCall; the event none or each code its senders post by the seed, the carrier link a hero or the "
+            "ape's slot (a main slot from 6) by the seed, as the lifting heroes and the barrel-throwing ape "
+            "store it (keg_events)",
+     .fix = keg_events},
     {.label = "CODE_BFC9CA", .why = kCall, .fix = frame},
     {.label = "CODE_BFCA46", .why = kCall, .fix = frame},
-    {.label = "CODE_BFD0DD", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
+    {.label = "CODE_BFD0DD",
+     .why = "as kEffect; the countdown $1491 0 to $50 (the start the set-down gives type $27), $31 in one seed of "
+            "four (the frame the shaking starts)",
+     .jsl = true,
+     .dead_stack = true,
+     .effect = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = keg_frame(t, e);
+             t.fix_wram_word(static_cast<uint16_t>(0x1491 + slot),
+                             t.seed_index % 4 ? static_cast<uint16_t>(t.rng_() % 0x51) : 0x31);
+         }},
     {.label = "CODE_BFD10C", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD11F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD14E", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD161", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD164",
      .why = "as kEffect, the keg held by the barrel-throwing ape: its holder in $1375 a main slot of type $50 "
-            "that links back to the keg in three seeds of four, the active hero within reach of the keg's box in "
-            "some (active_hero_touch, mask 1, its hit test's)",
+            "that links back to the keg in three seeds of four, the keg at its offsets from the ape, the active hero "
+            "beside it in some (active_hero_touch, mask 1, its hit test's)",
      .jsl = true,
      .dead_stack = true,
      .effect = true,
@@ -154,7 +216,21 @@ const RuleFile kRules{
              t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), holder);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + holder), 0x50);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1375 + holder), slot);
-             active_hero_touch(t, slot, 0x01);
+             const uint16_t hero = active_hero_touch(t, slot, 0x01);
+             // The keg held at offsets of up to 16 pixels from the ape, where its placement puts it; the active
+             // hero standing by in three seeds of four.
+             const uint16_t x = t.rand16(), y = t.rand16();
+             const uint16_t dx = static_cast<uint16_t>(t.rng_() % 33 - 16), dy = static_cast<uint16_t>(t.rng_() % 33 - 16);
+             const uint16_t attr = t.rand16();
+             t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot), attr);
+             t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), dx);
+             t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), dy);
+             t.fix_wram_word(static_cast<uint16_t>(0x0B19 + holder), static_cast<uint16_t>(attr & 0x4000 ? x + dx : x - dx));
+             t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + holder), static_cast<uint16_t>(y - dy));
+             if (hero == slot || hero == holder || t.rng_() % 4 == 0) return;
+             t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(x - 8 + t.rng_() % 17));
+             t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(y - 8 + t.rng_() % 17));
+             t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
          }},
     {.label = "CODE_BFD27F", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},
     {.label = "CODE_BFD2A7", .why = kEffect, .jsl = true, .dead_stack = true, .effect = true, .fix = frame},

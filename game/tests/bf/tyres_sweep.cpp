@@ -49,7 +49,6 @@ void rolling_tyre(RoutineSweep& t, Entry& e) {
                 {&lbl::CODE_BFDE5E, &lbl::CODE_BFDF04, &lbl::CODE_BFDF1A, &lbl::CODE_BFDF2D, &lbl::CODE_BFDFAB});
 }
 void solid_sprite(RoutineSweep& t, Entry& e) { state_table(t, e, 0xBFDDC4, {&lbl::CODE_BFDDC6}); }
-void solid_sprite_state(RoutineSweep& t, Entry& e) { tyre_world(t, e); }
 
 // The slow-fall hero state's run reaches the far speed approach through the
 // hero physics step (both written, run for real): its rate table at $BF:B255
@@ -129,10 +128,17 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) { tyre_world(t, e); }},
     {.label = "CODE_BFDDC6",
      .why = "moves by Player_CallStateRoutine, whose table at $BF:F180 is image data, and queries the terrain "
-            "through $1B0F: both stubbed, with the animation step, in the sprite code's world",
+            "through $1B0F: both stubbed, with the animation step, in the sprite code's world; its vertical speed "
+            "below the rate's floor in some seeds",
      .jsl = true,
      .dead_stack = true,
-     .fix = solid_sprite_state},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = tyre_world(t, e);
+             // A vertical speed below the animation rate's floor $00A0 either way in one seed in two.
+             if (t.seed_index % 2)
+                 t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 0x13F - 0x9F));
+         }},
     {.label = "CODE_BF9776",
      .why = "the far speed approach runs for real through the hero physics step: its rate table and shift chain "
             "placed, the hero's slot a main slot (seeded slots read the slot arrays on the I/O area and stray "

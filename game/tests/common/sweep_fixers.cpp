@@ -251,6 +251,29 @@ uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot) {
     return slot;
 }
 
+void sprite_in_view(RoutineSweep& t, uint16_t slot) {
+    namespace ss = wram::sprite_slots;
+    const bool left_edge = t.rng_() % 2 == 0;
+    const uint16_t x = left_edge ? static_cast<uint16_t>(t.rng_() % 0x240) : static_cast<uint16_t>(0x200 + t.rng_() % 0x1000);
+    const uint16_t y = static_cast<uint16_t>(0x100 + t.rng_() % 0x400);
+    t.fix_wram_word(static_cast<uint16_t>(ss::PosX + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(ss::PosY + slot), y);
+    t.fix_wram_word(ss::CameraX, left_edge ? static_cast<uint16_t>(t.rng_() % 0x60) : static_cast<uint16_t>(x - t.rng_() % 0x200));
+    const uint16_t camera_y = t.rand16();
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, static_cast<uint16_t>(camera_y + y - 32 + (t.rng_() % 0x140) - 0x10));
+}
+
+void spawn_room(RoutineSweep& t) {
+    namespace ss = wram::sprite_slots;
+    const uint32_t odds = t.rng_() % 5, free_in = 2 + odds;
+    for (uint16_t slot = 2; slot <= 0x72; slot = static_cast<uint16_t>(slot + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::Type + slot),
+                        odds == 4 || t.rng_() % free_in ? static_cast<uint16_t>(0x10 + t.rng_() % 8) : 0);
+    for (uint16_t b = 8; b <= 0x1C; b = static_cast<uint16_t>(b + 2))
+        t.fix_wram_word(static_cast<uint16_t>(ss::VramBlocks + b), t.rng_() % free_in ? sweep_main_slot(t) : 0);
+}
+
 void credits_services(RoutineSweep& t) {
     const KitLabel* services[] = {&lbl::CODE_81D323, &lbl::CODE_81D441, &lbl::CODE_81D373, &lbl::CODE_81EEA1};
     for (int i = 0; i < 4; ++i) {

@@ -185,6 +185,22 @@ uint16_t support_world(RoutineSweep& t, Entry& e);
 // slot; a routine that both sprite passes reach takes sweep_pass_slot).
 uint16_t support_world_at(RoutineSweep& t, Entry& e, uint16_t slot);
 
+// The view around a sprite (the slot's x and y words), as the camera follows
+// the level: the camera x up to $1FF pixels left of the sprite's x, or, in
+// one seed in two, below $60 with the sprite's x 0-$23F, as at a level's
+// left edge, where the window tests' left bound (camera x less their margin)
+// wraps; the camera y seeded and the band's reference (dp $4A) such that the
+// sprite's y lies inside the window tests' band or just outside it.
+void sprite_in_view(RoutineSweep& t, uint16_t slot);
+
+// The sprite slots and the sprite VRAM blocks as the sprite pass leaves them
+// for a spawn: each slot ($02-$72) free (type 0) with odds of one in two,
+// three or four (by the seed), or (one seed in five) none free, the pass's
+// slots all taken; a slot not free a live sprite of one of eight types; each
+// VRAM block word ($1A6F + 8 to 28) free likewise or owned by a main slot.
+// Seeded words leave no slot and no block free.
+void spawn_room(RoutineSweep& t);
+
 // The credits sequencer's service table ($81:D31B, cartridge data) filled
 // with its four services, each stubbed: a far entry's run covers the entry
 // and the dispatch, not the credits machine behind them (its own rules in
