@@ -53,8 +53,8 @@ void frame(RoutineSweep& t, Entry& e) { pass_frame(t, e); }
 
 // The eight sprite palette slots as the palette loader leaves them: each word at $1AD3 free (0)
 // or a palette id $81CC + 30n naming one of 32 palettes of the ROM table at $BC:81CC; D = 0 and
-// binary mode as the fade code runs. A seeded id sends the fade table builder's reads past the
-// table, into the next bank's I/O area, whose values follow the clock.
+// binary mode as the fade code runs. A seeded id, which the loader never stores, sends the fade
+// table builder's reads past the table, into the next bank's I/O area.
 void palette_slots(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
@@ -419,6 +419,19 @@ void companion_spawn(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
 }
 
+// The line-guided platform waiting for a rider on the slot's turn: the active hero within reach of
+// its box in some seeds (active_hero_touch, mask $40, the rider search's), falling, no rider before
+// (bit 15 of its $1271 clear) and the platform's landing lock ($11D5) run out, in half the seeds.
+void platform_rider(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    if (t.seed_index % 2 == 0 && hero != slot) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+        t.fix_wram_word(static_cast<uint16_t>(0x1271 + hero), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), 0);
+    }
+}
+
 // A sprite routine on the slot's turn whose defeat test reads the slot's event word ($1595): none
 // in half the seeds (no defeat), else seeded.
 void turn_no_event(RoutineSweep& t, Entry& e) {
@@ -492,11 +505,7 @@ const RuleFile kRules{
      .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
             "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
      .jsl = true,
-     .fix = turn,
-     .unreached = {{0xB6ACAC, 0xB6ACB5,
-                    "a hero boards: the platform step's rider search (CODE_BFEBE2) sets bit 15 of the rider history "
-                    "only for a hero standing on the platform's top, whose place the movement stub leaves to the "
-                    "seeded slots; PlatformStatesTest.WaitsForARiderThenBoards covers the boarding"}}},
+     .fix = platform_rider},
     {.label = "CODE_B6AA4F",
      .why = "as kPathFrame; the path pointer on the path's end record in half the seeds (path_end)",
      .jsl = true,

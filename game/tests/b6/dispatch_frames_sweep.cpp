@@ -1,8 +1,8 @@
 // Sweep rules of bank $B6: sprite routines whose later seeds left the sprite pass's world. With a
 // seeded state word a type body's jump reads past its state table (cartridge data the image
-// leaves zero) and runs whatever bank $B6 holds there; with a seeded active hero the contact
-// tests' slot walk (CODE_BBA594) steps an odd cursor through the I/O area, whose reads follow the
-// clock, which the translated blocks and the interpreter count by different rules.
+// leaves zero) and runs whatever bank $B6 holds there; with a seeded active hero (the game keeps
+// the selector 1 or 2) the contact tests' slot walk (CODE_BBA594) steps an odd cursor through the
+// I/O area.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"

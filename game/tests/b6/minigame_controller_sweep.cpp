@@ -230,9 +230,11 @@ void palette_release(RoutineSweep& t, Entry& e) {
 
 // The three children of sub-controller A (ChildLink1-3, main slots), each settled (state 2) in two
 // seeds of three, else in another state, their ItemCodes from a small set (0-2) so that the codes
-// of settled children match or differ.
+// of settled children match or differ; the failure step's sound request a stub (its handshake
+// waits on the sound CPU).
 void three_children(RoutineSweep& t, Entry& e) {
     const uint16_t controller = controller_in_y(t, e);
+    t.fix_stub(lbl::Sound_QueueSFX_Alt_Far, StubReturn::kRtl);
     for (uint16_t link : {uint16_t{0x1375}, uint16_t{0x13E9}, uint16_t{0x145D}}) {
         const uint16_t child = sweep_main_slot(t);
         t.fix_wram_word(static_cast<uint16_t>(link + controller), child);
@@ -384,7 +386,7 @@ const RuleFile kRules{
      .fix = palette_release},
     {.label = "CODE_B6CA9D",
      .why = "D = 0, Y the controller; the three children settled or not, their codes matching or not "
-            "(three_children)",
+            "(three_children); the failure step's sound request a stub",
      .fix = three_children},
     {.label = "CODE_B6CAC8",
      .why = "D = 0; X a child settled or not, its code the last value or not (match_child)",

@@ -44,7 +44,9 @@ void hit_reaction_slot(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_B68613",
      .why = "the slot's words are read at $1595/$15C9 + DP $82 through DB, so a seeded slot word far out of range "
-            "reads the listed bytes of bank $80: a slot and an attacker word in range, as the sprite pass leaves them; the animation start and the sound entry answer as stubs",
+            "reads the listed bytes of bank $80: D = 0, a slot and an attacker word in range, as the sprite pass leaves "
+            "them, the heroes' mounts as the game has them and the hit event none, $20, 4 or another by the seed "
+            "(hit_reaction_slot); the animation start and the sound entry answer as stubs",
      .fix = hit_reaction_slot},
     {.label = "CODE_B6BC48",
      .why = "the state word is read at $1029 + DP $82 through DB, so a seeded slot word far out of range reads "

@@ -230,28 +230,62 @@ void section_set_up(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(ss::YReference, static_cast<uint16_t>(camera_y + r(0x500)));
 }
 
-// The scanner core with a pending section (the section stepping leaves
-// PendingCursor set once a boundary has been crossed) in one seed in two:
-// the scanner's world (scanner_world), DB = $BD, the entrance's list one to
-// four entries of commands that need no world ($8000, 12 and $800C, their x
-// seeded), then a terminator; PendingCursor one of those entries and the
-// pending section's bounds ($1E09, $1E0D) the whole list; no boundary pending
-// ($1E05 = 0), so the section stepping only searches.
+// A sectioned entrance whose boundary 0 comes into view this frame, as the
+// section stepping's search meets it: the entrance's list (its PlacementTable
+// word naming $BD:A000) a section header (word 9, its operand the boundary
+// table at $BD:A100), one to four entries of commands that need no world
+// ($8000, 12 and $800C, their x around the camera), then a terminator; state
+// 1 | 2 << 8, no boundary pending, the current section the whole list, the
+// pending words 0 as the level start's WRAM clear leaves their high bytes;
+// the boundary's record: its below range (first index 0, the current
+// section's, or 1) and above range (a first index 1-n), its point inside the
+// boundary window (camera x - 32, + 320] and band (camera y - 32, + 256] in
+// two seeds of three, else right of it; no second boundary. D = 0.
+void section_in_view(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t entrance = r(64);
+    t.fix_wram_word(wram::EntranceNumber, entrance);
+    t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
+    static const uint16_t kWords[] = {0x8000, 0x000C, 0x800C};
+    const uint16_t n = static_cast<uint16_t>(1 + r(4));
+    const uint16_t camera = static_cast<uint16_t>(0x20 + r(0x2000)), camera_y = static_cast<uint16_t>(0x40 + r(0x2000));
+    const uint16_t y_ref = t.rand16();
+    t.fix_wram_word(ss::CameraX, camera);
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, y_ref);
+    t.fix_rom_word(0xBDA000, 9);
+    t.fix_rom_word(0xBDA002, 0);
+    t.fix_rom_word(0xBDA006, 0xA100);
+    for (uint32_t k = 1; k <= n; ++k) {
+        t.fix_rom_word(0xBDA000u + 8u * k, kWords[r(3)]);
+        t.fix_rom_word(0xBDA002u + 8u * k, static_cast<uint16_t>(camera - 0x40 + r(0x200)));
+    }
+    t.fix_rom_word(0xBDA000u + 8u * (n + 1u), 0);
+    t.fix_wram_word(ss::SectionStateWord, 0x0201);
+    t.fix_wram_word(ss::SectionLimit, static_cast<uint16_t>(n + 1));
+    t.fix_wram_word(ss::SectionPending, 0);
+    t.fix_wram_word(ss::SectionPendingLimit, 0);
+    const bool inside = r(3) != 0;
+    t.fix_rom_byte(0xBDA100, static_cast<uint8_t>(r(2)));
+    t.fix_rom_byte(0xBDA101, static_cast<uint8_t>(n + 1));
+    t.fix_rom_word(0xBDA102, inside ? static_cast<uint16_t>(camera - 32 + 1 + r(320)) : static_cast<uint16_t>(camera + 0x200 + r(0x100)));
+    t.fix_rom_word(0xBDA104, static_cast<uint16_t>(y_ref - (camera_y - 32 + 1 + r(288))));
+    t.fix_rom_byte(0xBDA106, static_cast<uint8_t>(1 + r(n)));
+    t.fix_rom_byte(0xBDA107, static_cast<uint8_t>(n + 1));
+    t.fix_rom_word(0xBDA108, 0);
+    t.fix_wram_word(ss::SectionPointer, 0);
+    t.fix_wram_word(ss::SectionCurrent, 0);
+    t.fix_wram_word(ss::PendingCursor, 0);
+}
+
+// The scanner core (scanner_world), in one seed in two on a sectioned
+// entrance whose boundary the section stepping makes pending this frame
+// (section_in_view), so that the pending pass runs in the same frame, as at a
+// section's edge.
 void pending_pass(RoutineSweep& t, Entry& e) {
     scanner_world(t, e);
-    if (t.rng_() % 2) return;
-    static const uint16_t kWords[] = {0x8000, 0x000C, 0x800C};
-    const uint16_t n = static_cast<uint16_t>(1 + t.rng_() % 4);
-    for (uint32_t k = 0; k < n; ++k) {
-        t.fix_rom_word(0xBDA000u + 8u * k, kWords[t.rng_() % 3]);
-        t.fix_rom_word(0xBDA002u + 8u * k, t.rand16());
-    }
-    t.fix_rom_word(0xBDA000u + 8u * n, 0);
-    t.fix_wram_word(ss::PendingCursor, static_cast<uint16_t>(1 + t.rng_() % n));
-    t.fix_wram_word(ss::SectionPending, 0);
-    t.fix_wram_word(ss::SectionPendingLimit, n);
-    t.fix_wram_word(ss::SectionPointer, 0);
-    if (t.rng_() % 2 == 0) t.fix_wram_word(ss::SectionStateWord, static_cast<uint16_t>(0x0100 + 0x0101 * (t.rng_() % 4)));
+    if (t.rng_() % 2) section_in_view(t, e);
 }
 
 constexpr const char* kCommandWhy =
@@ -325,20 +359,23 @@ const RuleFile kRules{
     {.label = "CODE_BDFE39",
      .why = "the scanner core, called by JSL, with the command table and an entrance whose list is a terminator, "
             "D = 0, binary mode, no pending cursor; no boundary pending, since the section stepping's take-over lies where the harness's caller stands "
-            "($BD:FF88); a pending cursor in one seed in two: the list one to four entries that need no world "
-            "(commands 0 with bit 15 and 12), the pending cursor on one of them and the pending section's bounds "
-            "the list (pending_pass)",
+            "($BD:FF88); in one seed in two a sectioned entrance whose boundary the section stepping's search "
+            "finds in view and makes pending, so that the pending pass runs on the list's entries that need no "
+            "world (pending_pass)",
      .jsl = true,
      .fix = pending_pass},
     {.label = "CODE_BDFEE6",
-     .why = "the search step (no boundary pending): the watch step's take-over and exit lie where the harness's "
+     .why = "the search step (no boundary pending), DB = $BD, on a sectioned entrance whose boundary comes into "
+            "view in one seed in two (section_in_view): the watch step's take-over and exit lie where the harness's "
             "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
-     .fix = [](RoutineSweep& t, Entry&) { t.fix_wram_word(ss::SectionPointer, 0); },
-     .unreached = {{0xBDFF03, 0xBDFF16,
-                    "a boundary found inside the window: the boundary records are the level's section data "
-                    "(cartridge), which this rule leaves unplaced; SectionTest.BoundaryNearTheScreenBecomesPending "
-                    "runs them"},
-                   {0xBDFF27, 0xBDFF9A,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             t.fix_wram_word(ss::SectionPointer, 0);
+             // DB = $BD as the scanner core leaves it; a boundary in view or not in one seed in two.
+             e.db = 0xBD;
+             if (t.rng_() % 2) section_in_view(t, e);
+         },
+     .unreached = {{0xBDFF27, 0xBDFF9A,
                     "a pending boundary (pointer $1E05 set): its take-over and exit run through $BD:FF88-$BD:FF9A, "
                     "where the harness's caller and jump stand-in stand; SectionTest.PendingBoundaryTakesOverOrIsDropped "
                     "and SectionTest.WatchInsideAndTheLeftBoundBelowTheMargin run them translated"}}},

@@ -18,9 +18,10 @@ void window_world(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kCheckWhy =
-    "an off-screen check of the current sprite, called by JSL from the sprite code of both passes: the sprite's "
-    "world with the view around it in some seeds (window_world), so that the window test answers inside and "
-    "outside; outside, the despawn (or the placement mark and the despawn) runs for real";
+    "an off-screen check of the current sprite, called by JSL (or reached by a long jump) from the sprites' state "
+    "routines (CODE_BFD08B, CODE_BFD3B5, CODE_BFCF53, CODE_B6A929) on the slot whose turn it is: the sprite's world "
+    "for a slot of either sprite pass with the view around it in some seeds (window_world), so that the window "
+    "test answers inside and outside; outside, the despawn (or the placement mark and the despawn) runs for real";
 
 const RuleFile kRules{
     {.label = "CODE_BDF415", .why = kCheckWhy, .jsl = true, .fix = window_world},

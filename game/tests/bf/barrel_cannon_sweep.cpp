@@ -4,6 +4,7 @@
 // swept on their own and answer here as stubs.
 #include "speed_approach_world.h"
 #include "sweep_fixers.h"
+#include "touching_hero.h"
 #include "wram/shared.h"
 
 #include <cstdint>
@@ -62,7 +63,21 @@ constexpr const char* kStateWhy =
     "and a hero's slot for the entry test's walk (barrel_state); the init-script spawn as a stub";
 
 const RuleFile kRules{
-    {.label = "CODE_BFE3DA", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE3DA",
+     .why = "as kStateWhy; the active hero right on the cannon (touching_active_hero, the classes of its mask "
+            "$41) every other seed, with neither hero barred (bits 12 and 13 of the cannon's flag word $145D "
+            "clear) in one of two and its bit 8 (the flag the entry copies into GameStateFlags) set in one of two",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             barrel_state(t, e);
+             if (t.seed_index % 2 == 0) return;
+             touching_active_hero(t, e.x, 0x0041);
+             uint16_t flags = t.rand16();
+             if (t.rng_() % 2) flags = static_cast<uint16_t>(flags & ~0x3000);
+             flags = static_cast<uint16_t>((t.seed_index / 2) % 2 ? flags | 0x0100 : flags & ~0x0100);
+             t.fix_wram_word(static_cast<uint16_t>(0x145D + e.x), flags);
+         }},
     {.label = "CODE_BFE48E", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE541",

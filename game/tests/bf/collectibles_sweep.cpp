@@ -24,7 +24,7 @@ namespace {
 // handshake), the terrain collisions and the placement marking.
 uint16_t any_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rng_() % 0x39)); }
 
-void collectible(RoutineSweep& t, Entry& e) {
+uint16_t collectible_at(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.db = 0x80;
     e.flags = static_cast<uint8_t>(e.flags & ~0x08);
@@ -46,7 +46,10 @@ void collectible(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFFB3A, StubReturn::kRtl);
     t.fix_stub(lbl::Sprite_TerrainCollisionA, StubReturn::kRts);
     t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    return slot;
 }
+
+void collectible(RoutineSweep& t, Entry& e) { collectible_at(t, e); }
 
 // A state table of the cartridge filled with the type's state routines,
 // and a state word that indexes it. The state routines answer as stubs that
@@ -172,7 +175,23 @@ const RuleFile kRules{
      .jsl = true,
      .fix = letter_item},
     frame("CODE_BFD4AF"),
-    frame("CODE_BFD551"),
+    {.label = "CODE_BFD551",
+     .why = "as kFrame; in one seed of two the display already on its home word $1375 (the frame it arrives), its "
+            "letter bit $13E9 one of the four and the letter flags holding the other three in one such seed of two",
+     .jsl = true,
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             collectible(t, e);
+             if (t.seed_index % 2) return;
+             const uint16_t slot = static_cast<uint16_t>(2 + 2 * (t.rng_() % 0x39)), home = t.rand16();
+             t.fix_wram_word(0x82, slot);
+             t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), home);
+             t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), static_cast<uint16_t>(home << 8));
+             t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(home & 0xFF00));
+             const uint16_t bit = static_cast<uint16_t>(1u << (t.rng_() % 4));
+             t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), bit);
+             if ((t.seed_index / 2) % 2) t.fix_wram_word(0x057F, static_cast<uint16_t>((t.rand16() & 0xFFF0) | (0x0F & ~bit)));
+         }},
     frame("CODE_BFD5C6"),
     {.label = "CODE_BFD5D3",
      .why = "as kFrame; the display on its target ($1375: column and row, each times 256 the position) in one "
@@ -193,8 +212,13 @@ const RuleFile kRules{
     frame("CODE_BFD823"),
     {.label = "CODE_BFD37B",
      .why = "the standing box's opening by its hit-event word, called by the box's state in the sprite pass: "
-            "the collectibles' world (collectible), its animation start and sound request as stubs",
-     .fix = collectible},
+            "the collectibles' world (collectible), its animation start and sound request as stubs; no event "
+            "pending ($1595 = 0) in one seed in two, as the box stands until something hits it",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = collectible_at(t, e);
+             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+         }},
     {.label = "CODE_BFD814",
      .why = "the bunches' touch test, called by their states in the sprite pass: D = 0, DB = $80, the bunch's slot "
             "in DP $82 and the active hero selector 0-2 (collectible; a seeded D or slot builds the box from any "

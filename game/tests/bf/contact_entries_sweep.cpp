@@ -4,6 +4,7 @@
 // at an odd cursor that steps through the I/O area. There the reads follow the clock, which the
 // translated blocks and the interpreter count by different rules, so the runs part.
 #include "sweep_fixers.h"
+#include "touching_hero.h"
 #include "wram/shared.h"
 
 #include <cstdint>
@@ -21,6 +22,14 @@ void contact_world(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), static_cast<uint16_t>(2 * (t.rng_() % 0x1000)));
 }
 
+// The contact world with the current sprite touching the active hero in one
+// seed in two (by the seed's index: touching_active_hero, the hero in the
+// overlap class bit 0 the tests ask for).
+void contact_touching(RoutineSweep& t, Entry& e) {
+    contact_world(t, e);
+    if (t.seed_index % 2) touching_active_hero(t, e.x, 0x0001);
+}
+
 // A physics entry (a main slot in X and CurrentSpriteSlot, D = 0, DB = $80) with the terrain
 // handler that the level set-up stores in $1B0F; the handlers answer as stubs.
 void terrain_entry(RoutineSweep& t, Entry& e) {
@@ -35,11 +44,15 @@ constexpr const char* kContact =
 
 const RuleFile kRules{
     {.label = "CODE_BFC6EE", .why = kContact, .jsl = true, .fix = contact_world},
-    {.label = "CODE_BFC6F2", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC6F2",
+     .why = "as kContact, the sprite touching the active hero in some seeds (contact_touching)",
+     .fix = contact_touching},
     {.label = "CODE_BFC70F", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFC713", .why = kContact, .fix = contact_world},
     {.label = "CODE_BFC766", .why = kContact, .jsl = true, .fix = contact_world},
-    {.label = "CODE_BFC76A", .why = kContact, .fix = contact_world},
+    {.label = "CODE_BFC76A",
+     .why = "as kContact, the sprite touching the active hero in some seeds (contact_touching)",
+     .fix = contact_touching},
     {.label = "CODE_BFFB78",
      .why = "the far terrain collision B of bank $B6's sprite states: a slot of either sprite pass in X and "
             "CurrentSpriteSlot, D = 0, DB = $80 (physics_entry_at, sweep_pass_slot), and the level set-up's terrain handler in $1B0F, the handlers stubbed",

@@ -161,6 +161,90 @@ void hero_switch(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFC03A, StubReturn::kRts);
 }
 
+// A walk step (Left, Right) in the hero world: the hero's animation one of
+// the three it turns the hero in ($4D, $52, $05) in one seed in two; riding
+// and holding nothing in three seeds of four each; on terrain ground
+// ($12A5 bit 0, and bit 12 clear) in one seed in two, the steep-slope
+// class dp $F3 1-7 and the surface's class gentle (0, below it) or steep
+// (at or above it) with either slant (bit 7), its y 8 to 71 pixels below
+// the surface the
+// (stubbed) surface query leaves at the probe's x (x + offset), so that the
+// rise probe finds a rise.
+void walk_step(RoutineSweep& t, Entry& e, int16_t offset) {
+    hero_world(t, e);
+    const uint16_t slot = e.x, hero = static_cast<uint16_t>(slot - 2);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    if (r(2)) {
+        static constexpr uint16_t kTurning[] = {0x4D, 0x52, 0x05};
+        t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), kTurning[r(3)]);
+    }
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), 0);
+    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(wram::HeroLinkedSlot + hero), 0);
+    if (r(2)) {
+        t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1000) | 1));
+        const uint16_t steep = static_cast<uint16_t>(1 + r(7));
+        const uint16_t surface = r(2) ? 0 : static_cast<uint16_t>(steep + r(8 - steep));
+        t.fix_wram_word(static_cast<uint16_t>(0x1209 + slot), static_cast<uint16_t>((t.rand16() & ~7) | surface));
+        t.fix_wram_word(0xF3, steep);
+        t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(x + offset - 8 - r(64)));
+    }
+}
+
+// The jump action in the hero world, the cases it tells apart chosen by the
+// seed's index: riding (a mount of type 9-$0C, $0A the one whose jump it
+// hands on), holding a sprite, or neither, no tyre landing (dp $BA bit 0)
+// in three seeds of four; the action index 12 (the riding jump's) in one
+// seed of four, with a new B press, the hero off the ground and riding a
+// mount of type $0A (or another) in most of them.
+void jump_action(RoutineSweep& t, Entry& e) {
+    hero_world(t, e);
+    const uint16_t slot = e.x, hero = static_cast<uint16_t>(slot - 2);
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    const uint16_t mount = sweep_main_slot(t);
+    switch (t.seed_index % 3) {
+    case 0:
+        t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), mount);
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), r(2) ? 0x0A : static_cast<uint16_t>(9 + r(4)));
+        break;
+    case 1:
+        t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), 0);
+        t.fix_wram_word(static_cast<uint16_t>(wram::HeroLinkedSlot + hero), sweep_main_slot(t));
+        break;
+    default:
+        t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), 0);
+        t.fix_wram_word(static_cast<uint16_t>(wram::HeroLinkedSlot + hero), 0);
+    }
+    if (r(4)) t.fix_wram_word(0xBA, static_cast<uint16_t>(t.rand16() & ~1));
+    if (t.seed_index % 4 == 2) {
+        t.fix_wram_word(wram::HeroInputSet, 12);
+        if (r(4)) t.fix_wram_word(0x80, static_cast<uint16_t>(t.rand16() | 0x8000));
+        if (r(4)) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() & ~1));
+        if (r(4)) {
+            t.fix_wram_word(static_cast<uint16_t>(wram::HeroInputWords + hero), mount);
+            t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), r(4) ? 0x0A : 0x09);
+        }
+    }
+}
+
+// The Y-press dash start in the hero world: standing on the ground ($1631 =
+// 0) with a falling speed, no tyre landing, on a gentle surface (class 0
+// below dp $F3, 1-7), each in three seeds of four.
+void dash_start(RoutineSweep& t, Entry& e) {
+    hero_world(t, e);
+    const uint16_t slot = e.x;
+    const auto most = [&t] { return t.rng_() % 4 != 0; };
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x1631 + slot), 0);
+    if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (most()) t.fix_wram_word(0xBA, static_cast<uint16_t>(t.rand16() & ~1));
+    if (most()) {
+        t.fix_wram_word(static_cast<uint16_t>(0x1209 + slot), static_cast<uint16_t>(t.rand16() & ~7));
+        t.fix_wram_word(0xF3, static_cast<uint16_t>(1 + t.rng_() % 7));
+    }
+}
+
 template <const KitLabel& Behaviour>
 void as_behaviour(RoutineSweep& t, Entry& e) {
     behaviour_rule(t, e, Behaviour.name);
@@ -190,21 +274,43 @@ const RuleFile kRules{
     {.label = "CODE_BFB634", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB5E4", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB640", .why = kWhy, .fix = hero_world},
-    {.label = "CODE_BFB64B", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB64B",
+     .why = "as kWhy, with the animations it turns the hero in, and a rise ahead on the left in some seeds "
+            "(walk_step)",
+     .fix = [](RoutineSweep& t, Entry& e) { walk_step(t, e, -5); }},
     {.label = "CODE_BFB801", .why = kWhy, .jsl = true, .fix = hero_world},
-    {.label = "CODE_BFB75A", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB75A",
+     .why = "as kWhy, with the animations it turns the hero in, and a rise ahead on the right in some seeds "
+            "(walk_step)",
+     .fix = [](RoutineSweep& t, Entry& e) { walk_step(t, e, 5); }},
     {.label = "CODE_BFB74F", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB6F1", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB6FB", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB743", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB6CD", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFB6E8", .why = kWhy, .fix = hero_world},
-    {.label = "CODE_BFB838", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB838",
+     .why = "as kWhy, SceneMode 3 in one seed of three (by the seed's index)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             hero_world(t, e);
+             t.fix_wram_word(0x32, t.seed_index % 3 == 0 ? 3 : static_cast<uint16_t>(t.rng_() % 3));
+         }},
     {.label = "CODE_BFB8E5", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBA3A", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBAF8", .why = kWhy, .jsl = true, .fix = hero_world},
-    {.label = "CODE_BFB8F7", .why = kWhy, .fix = hero_world},
-    {.label = "CODE_BFBA6F", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFB8F7",
+     .why = "as kWhy, riding, holding or neither by the seed's index, the riding jump's action index in some seeds "
+            "(jump_action)",
+     .fix = jump_action},
+    {.label = "CODE_BFBA6F",
+     .why = kWhy,
+     .fix = hero_world,
+     .unreached = {{0xBFBADA, 0xBFBADA,
+                    "no caller state reaches it: the jump starts only when the pad word DP $7E holds Left or Right "
+                    "($BF:BA71), and nothing before the second test of the same bits at $BF:BAD3 writes DP $7E "
+                    "(CODE_BFBEC5 writes $1699; no listing of bank $BE's animation start writes it), so that "
+                    "test always finds a side held"}}},
     {.label = "CODE_BFBB05",
      .why = "the jump out of a carrier: the carrier a main slot whose link names a hero slot, the hero's world "
             "(carrier)",
@@ -219,7 +325,9 @@ const RuleFile kRules{
     {.label = "CODE_BFBC6B", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBC97", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBD3A", .why = kWhy, .fix = hero_world},
-    {.label = "CODE_BFBCD7", .why = kWhy, .fix = hero_world},
+    {.label = "CODE_BFBCD7",
+     .why = "as kWhy, standing and falling on a gentle surface without a tyre landing in most seeds (dash_start)",
+     .fix = dash_start},
     {.label = "CODE_BFBC9A", .why = kWhy, .fix = hero_world},
     {.label = "CODE_BFBD4F", .why = kWhy, .jsl = true, .fix = hero_world},
     {.label = "QVR1_NorSpr76_LargeAnimalBuddyToken_Main", .why = kJmlTable, .jsl = true, .fix = large_token_main},

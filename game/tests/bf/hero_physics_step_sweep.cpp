@@ -52,6 +52,35 @@ void physics_step_body(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The mount check of a falling hero: on the hero's turn (physics_entry_at:
+// slot 2 or 4), in one seed in two (by the seed's index) moving down and off
+// the ground with a ridable sprite (the overlap class bit 3 of $11A1) in
+// slot $1C, the first the search walks, a minecart (type $51) or a buddy
+// (type 9-$0C) one seed in two each, right on the hero. The hero's box comes
+// from hitbox record 1 ($BB:A430) and the sprite's from the record its frame
+// word 0 names in the hitbox table ($BB:8000; cartridge data the image
+// leaves zero, placed here naming that record): both boxes of no size at
+// the same point, which the search counts as touching.
+void mount_check(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+    physics_entry_at(t, e, slot);
+    t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+    t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
+    if (t.seed_index % 2 == 0) return;
+    constexpr uint16_t kMount = 0x1C;
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rand16() | 0x8000));
+    t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>(t.rand16() & ~1));
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + kMount), (t.seed_index / 2) % 2 ? 0x51 : static_cast<uint16_t>(9 + t.rng_() % 4));
+    t.fix_wram_word(static_cast<uint16_t>(0x11A1 + kMount), static_cast<uint16_t>(t.rand16() | 0x08));
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + kMount), 0);
+    t.fix_rom_word(0xBB8000, 0xA430);
+    const uint16_t x = t.rand16(), y = t.rand16();
+    for (uint16_t s : {slot, kMount}) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + s), x);
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + s), y);
+    }
+}
+
 // A hero state whose frame ends in the physics step: the step answers as a
 // stub that returns to the sprite pass.
 void ends_in_physics_step(RoutineSweep& t, Entry&) {
@@ -114,7 +143,9 @@ const RuleFile kRules{
                     "the harness: terrain collision B ($BF:85A3) answers as a stub, and it is what sets this "
                     "frame's ground contact (bit 0 of $12A5); the flag ageing at $BF:858E (run for real) moves "
                     "bit 4 into both bit 0 and bit 12, so without the collision a set bit 0 always comes with bit "
-                    "12 and the test at $BF:85C5 branches past these blocks"}}},
+                    "12 and the test at $BF:85C5 branches past these blocks; "
+                    "HeroPhysicsStepTest.GroundClearsAndTheLandingRecordOfTheSecondFrame covers them with a "
+                    "terrain collision that reports the ground"}}},
     {.label = "CODE_BF8F97", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FBA", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
@@ -214,13 +245,10 @@ const RuleFile kRules{
              t.fix_stub(lbl::Player_SetAnimation, StubReturn::kRtl);
          }},
     {.label = "CODE_BF888E",
-     .why = "the mount check: a main slot in DP $82 (physics_entry); the mount's animation start answers as a stub "
-            "(the seeded mount type picks an animation whose script a seeded table sends anywhere)",
-     .fix =
-         [](RoutineSweep& t, Entry& e) {
-             physics_entry(t, e);
-             t.fix_stub(lbl::CODE_BE8092, StubReturn::kRtl);
-         }},
+     .why = "the mount check: the hero's slot in DP $82 (physics_entry_at); the mount's animation start answers as "
+            "a stub (the seeded mount type picks an animation whose script a seeded table sends anywhere); a "
+            "falling hero right on a minecart or a buddy in some seeds (mount_check)",
+     .fix = mount_check},
     {.label = "CODE_BF87F2",
      .why = "the mid-air state on the hero's turn of the sprite pass (sprite_turn: its animation tick reads the "
             "slot's script as the engine has it), the slot in DP $82 and Y; the input step, the physics step "

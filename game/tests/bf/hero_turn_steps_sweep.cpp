@@ -143,6 +143,15 @@ void ledge_test(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The ledge stop of a walking hero (CODE_BF902B, its ledge test
+// CODE_BFAC45 run for real): the standing hero's world (ledge_test) with the
+// hero walking slowly (x speed below $0110 either way) in three seeds of
+// four, as the walk leaves it near a ledge.
+void walking_ledge(RoutineSweep& t, Entry& e) {
+    ledge_test(t, e);
+    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(t.rng_() % 0x21F - 0x10F));
+}
+
 // The swimming hero's weak gravity on the hero's turn: SpritePassCountdown
 // 0 in one seed in two; the y speed around the floors ($FEC0, $FE00) in one
 // seed in two; the hero's held buttons with Down (bit 10) in one in two.
@@ -198,11 +207,12 @@ void overhead_probe(RoutineSweep& t, Entry& e) {
 
 // The timed bunch's lifetime tick on its turn (a slot of either pass): its
 // countdown $0EBD around its ends (0-3, or 104-127 around 120, where the
-// blinking starts, both of its phases) in one seed in two, its display frame $0D11 0 in one of four.
+// blinking starts, both of its phases) in one seed in two, its display
+// frame $0D11 0 (hidden) in one of two.
 void bunch_lifetime(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn_at(t, e, sweep_pass_slot(t));
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), static_cast<uint16_t>(t.rng_() % 2 ? t.rng_() % 4 : 104 + t.rng_() % 24));
-    if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
+    if (t.rng_() % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
 }
 
 // The minecart trigger's main on its turn (a main slot): the active hero
@@ -246,6 +256,10 @@ const RuleFile kRules{
             "parameter in some seeds (minecart_trigger); entered by the type dispatch's JSL",
      .jsl = true,
      .fix = minecart_trigger},
+    {.label = "CODE_BF902B",
+     .why = "the ledge stop of a walking hero: the standing hero's world with the terrain handler a stub, walking "
+            "slowly in most seeds (walking_ledge); its ledge test runs for real",
+     .fix = walking_ledge},
     {.label = "CODE_BFAF69",
      .why = "the swimming hero's weak gravity on the hero's turn: the pass countdown run out, the y speed around "
             "its floors and Down held, each in some seeds (swim_gravity)",

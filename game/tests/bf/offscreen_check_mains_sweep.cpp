@@ -15,9 +15,18 @@ constexpr const char* kCheckMain =
 
 const RuleFile kRules{
     {.label = "QVR1_NorSpr03_FreeMovementDebugEnemy_Main",
-     .why = kCheckMain,
+     .why = "as kCheckMain; the marked sprite MarkedSpriteSlot ($1E45) this slot in one seed of two, as the debug "
+            "selection (CODE_BCADBF, CODE_BCADDB) steps it to the main slots of type 3",
      .jsl = true,
-     .fix = [](RoutineSweep& t, Entry& e) { support_world_at(t, e, sweep_pass_slot(t)); }},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             const uint16_t slot = sweep_pass_slot(t);
+             support_world_at(t, e, slot);
+             if (t.seed_index % 2 && slot <= 0x32) {
+                 t.fix_wram_word(0x1E45, slot);
+                 t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 3);
+             }
+         }},
     {.label = "QVR1_NorSpr2D_UnknownSprite_Main",
      .why = kCheckMain,
      .jsl = true,

@@ -10,6 +10,7 @@
 // off-screen and terrain checks) answer as stubs: their own worlds are not
 // what these rows test, and the state routines reached through a table are
 // not planned by the sweep.
+#include "hitbox_world.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 
@@ -19,7 +20,9 @@
 namespace routine_sweep {
 namespace {
 
-void platform_world(RoutineSweep& t, Entry& e) {
+// The platforms' world; with searches false the hitbox and box searches (Sprite_ComputeHitbox,
+// CODE_BBA663, CODE_BBA66A) run for real.
+void platform_world_searching(RoutineSweep& t, Entry& e, bool searches) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
     const uint16_t slot = sweep_pass_slot(t);
@@ -27,13 +30,17 @@ void platform_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x82, slot);
     for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BE8000, &lbl::CODE_BCBCA2, &lbl::CODE_BDF849,
                               &lbl::Collision_GetSurfaceYAtPoint, &lbl::CODE_BDF4DF, &lbl::CODE_BDF4EE,
-                              &lbl::Sprite_ComputeHitbox, &lbl::CODE_BBA574, &lbl::CODE_BBA64A, &lbl::CODE_BBA663,
-                              &lbl::CODE_BBA66A, &lbl::CODE_B68000, &lbl::CODE_B6FC84})
+                              &lbl::CODE_BBA574, &lbl::CODE_BBA64A, &lbl::CODE_B68000, &lbl::CODE_B6FC84})
         t.fix_stub(*l, StubReturn::kRtl);
+    if (searches)
+        for (const KitLabel* l : {&lbl::Sprite_ComputeHitbox, &lbl::CODE_BBA663, &lbl::CODE_BBA66A})
+            t.fix_stub(*l, StubReturn::kRtl);
     for (const KitLabel* l : {&lbl::Sprite_ApplyVelocity, &lbl::CODE_BFAF9B, &lbl::CODE_BFB21F,
                               &lbl::Player_CallStateRoutine})
         t.fix_stub(*l, StubReturn::kRts);
 }
+
+void platform_world(RoutineSweep& t, Entry& e) { platform_world_searching(t, e, true); }
 
 // One rider's landing step as the platforms' rider tests call it, after
 // their box search: the platform's world (platform_world); the rider (DP
@@ -41,17 +48,28 @@ void platform_world(RoutineSweep& t, Entry& e) {
 // negative) in three seeds of four; the rider's box bottom (DP $B4) 0 to 15
 // pixels below the platform's top edge (DP $A8) in one seed in two; the
 // platform's rate index $11D5 0 in one seed in two and its y speed and x
-// speed seeded; the rider's $1271 flag seeded.
+// speed seeded; the rider's $1271 flag seeded. In every other seed a hero
+// lands (all those conditions met, the platform not rising, its x speed
+// negative in one such seed of two).
 void rider_landing(RoutineSweep& t, Entry& e) {
     platform_world(t, e);
     const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
-    const uint16_t rider = r(2) ? static_cast<uint16_t>(2 + 2 * r(2)) : static_cast<uint16_t>(6 + 2 * r(23));
+    // In one seed of two a hero lands: falling onto the top, the rate index
+    // 0, the platform not rising (its y speed 0 or negative) and moving
+    // left or right by the seed, as a hero meets a moving platform.
+    const bool hero_lands = t.seed_index % 2 == 0;
+    const uint16_t rider = hero_lands || r(2) ? static_cast<uint16_t>(2 + 2 * r(2)) : static_cast<uint16_t>(6 + 2 * r(23));
     t.fix_wram_word(0x88, rider);
-    if (r(4)) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + rider), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (hero_lands || r(4)) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + rider), static_cast<uint16_t>(t.rand16() | 0x8000));
     const uint16_t top = t.rand16();
     t.fix_wram_word(0xA8, top);
-    if (r(2)) t.fix_wram_word(0xB4, static_cast<uint16_t>(top - r(16)));
-    if (r(2)) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
+    if (hero_lands || r(2)) t.fix_wram_word(0xB4, static_cast<uint16_t>(top - r(16)));
+    if (hero_lands || r(2)) t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
+    if (hero_lands) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + e.x), r(4) ? static_cast<uint16_t>(t.rand16() | 0x8000) : 0);
+        const uint16_t vx = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), (t.seed_index / 2) % 2 ? static_cast<uint16_t>(vx | 0x8000) : vx);
+    }
 }
 
 // The swinging rope's rider placement as the rope's frame (CODE_BFED13)
@@ -80,6 +98,43 @@ void state_main(RoutineSweep& t, Entry& e) {
     platform_world(t, e);
     for (uint32_t i = 0; i < sizeof...(Targets); ++i) t.fix_rom_word(Table + 2 * i, kTargets[i]);
     t.fix_wram_word(0x1029 + e.y, static_cast<uint16_t>(t.rng_() % sizeof...(Targets)));
+}
+
+// The sprite platform's state 3 with its rider search run for real: the
+// platform's world (platform_world) with the hitbox records and the active
+// hero's box at the platform in one seed of two (active_hero_touch, mask
+// $40: the riders' class); the hero falling, its ride flag $1271 bit 15
+// clear and the platform's rate index 0 in three seeds of four, as a hero
+// jumping onto it meets them.
+void platform_first_hero(RoutineSweep& t, Entry& e) {
+    platform_world_searching(t, e, false);
+    const uint16_t hero = active_hero_touch(t, e.x, 0x40);
+    if (t.seed_index % 4 == 3) return;
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    t.fix_wram_word(static_cast<uint16_t>(0x1271 + hero), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+    t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), 0);
+}
+
+// The vertical rope's state 4 (platform_world): in one seed of three the
+// active hero holds this rope, so both its reach word $1AFD and its held
+// sprite $1B01 name the rope's slot, as the hero's grab leaves them.
+void rope_held(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    if (t.seed_index % 3 == 0) {
+        t.fix_wram_word(0x1AFD, e.x);
+        t.fix_wram_word(0x1B01, e.x);
+    }
+}
+
+// The swinging rope's waiting state (platform_world): the active hero
+// (ActiveHeroSelector 1 or 2) in hero state $26, riding the rope, in one
+// seed of two; the reach test's curve test (CODE_B68000, a stub) answers
+// with the entry's seeded carry, within reach or not.
+void rope_waiting(RoutineSweep& t, Entry& e) {
+    platform_world(t, e);
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    t.fix_wram_word(0x056F, selector);
+    if (t.seed_index % 2) t.fix_wram_word(static_cast<uint16_t>(0x1029 + 2 * selector), 0x26);
 }
 
 constexpr const char* kWorld = "a sprite-pass entry: D = 0, binary mode, a slot of either pass in CurrentSpriteSlot, "
@@ -119,20 +174,37 @@ const RuleFile kRules{
      .jsl = true,
      .fix = state_main<0xBFEDF4, 0xEE00, 0xEE37, 0xEE50, 0xEE5C, 0xEE68, 0xEE93>},
     {.label = "CODE_BFEA43", .why = kWorld, .jsl = true, .fix = platform_world},
-    {.label = "CODE_BFEA4B", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEA4B",
+     .why = "as kWorld, but the rider search's box searches run for real with the hitbox records, the active hero "
+            "at the platform and falling onto it in some seeds (platform_first_hero)",
+     .jsl = true,
+     .fix = platform_first_hero},
     {.label = "CODE_BFEA6C", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEAAC", .why = kWorld, .fix = platform_world},
     {.label = "CODE_BFEAA8", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEAD9", .why = kWorld, .fix = platform_world},
     {.label = "CODE_BFEE37", .why = kWorld, .jsl = true, .fix = platform_world},
-    {.label = "CODE_BFEE40", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE40",
+     .why = kWorld,
+     .jsl = true,
+     .fix = platform_world,
+     .unreached = {{0xBFEE4B, 0xBFEE4B,
+                    "the harness: the off-screen check CODE_BCBCA2 answers as a stub, and only its removal of the "
+                    "rope clears the type word $0D45 before the test (the sprite pass runs live slots only, type "
+                    "not 0)"}}},
     {.label = "CODE_BFEE50", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE5C", .why = kWorld, .jsl = true, .fix = platform_world},
-    {.label = "CODE_BFEE68", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEE68",
+     .why = "as kWorld; the hero holding this rope in one seed of three ($1AFD and $1B01 its slot, rope_held)",
+     .jsl = true,
+     .fix = rope_held},
     {.label = "CODE_BFEE93", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEECD", .why = kWorld, .fix = platform_world},
     {.label = "CODE_BFEC7B", .why = kWorld, .jsl = true, .fix = platform_world},
-    {.label = "CODE_BFEC9B", .why = kWorld, .jsl = true, .fix = platform_world},
+    {.label = "CODE_BFEC9B",
+     .why = "as kWorld; the active hero in hero state $26 (on the rope) in one seed of two (rope_waiting)",
+     .jsl = true,
+     .fix = rope_waiting},
 };
 
 } // namespace
