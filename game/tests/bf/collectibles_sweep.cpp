@@ -125,7 +125,8 @@ void box_window(RoutineSweep& t, Entry& e) {
 // The letter display's fly-off on its turn (collectible): the display on
 // its target word $1375 (the low byte the column, the high byte the row,
 // each times 256 the position) in one seed in two, its tile ($0C69, low
-// nine bits) the last letter's $2E or another letter's $28-$2D by the seed.
+// nine bits) the last letter's $2E or another letter's ($28, $2A, $2C) by
+// the seed.
 void display_arrival(RoutineSweep& t, Entry& e) {
     collectible(t, e);
     const uint16_t slot = any_slot(t);
@@ -138,7 +139,7 @@ void display_arrival(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(target & 0xFF00));
     }
     t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot),
-                    static_cast<uint16_t>((t.rand16() & 0xFE00) | ((t.seed_index / 2) % 2 ? 0x2E : 0x28 + t.rng_() % 6)));
+                    static_cast<uint16_t>((t.rand16() & 0xFE00) | ((t.seed_index / 2) % 2 ? 0x2E : 0x28 + 2 * (t.rng_() % 3))));
 }
 
 constexpr const char* kFrame =
@@ -195,7 +196,7 @@ const RuleFile kRules{
     frame("CODE_BFD5C6"),
     {.label = "CODE_BFD5D3",
      .why = "as kFrame; the display on its target ($1375: column and row, each times 256 the position) in one "
-            "seed in two, its tile the last letter's $2E or another of $28-$2D, by the seed (display_arrival)",
+            "seed in two, its tile the last letter's $2E or another letter's, by the seed (display_arrival)",
      .jsl = true,
      .fix = display_arrival},
     frame("CODE_BFD746"),

@@ -24,13 +24,14 @@ uint16_t r16(RoutineSweep& t, uint32_t n) { return static_cast<uint16_t>(t.rng_(
 uint16_t extra_slot(RoutineSweep& t) { return static_cast<uint16_t>(0x34 + 2 * r16(t, 32)); }
 
 // The letter display's blink (state 6 of its table): its tile ($0C69, low
-// nine bits) one of the seven letter tiles $28-$2E by the seed, the blink
+// nine bits) one of the four letters' tiles $28, $2A, $2C, $2E (two apart,
+// 16-pixel sprites; the last ends the sequence) by the seed, the blink
 // counter $13E9 at 0 (it runs out this frame) in one seed in two, the lives
 // display's slot ($1E25) a slot offset, as the display's set-up stores them.
 void letter_blink(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot),
-                    static_cast<uint16_t>((t.rand16() & 0xFE00) | (0x28 + t.seed_index % 7)));
+                    static_cast<uint16_t>((t.rand16() & 0xFE00) | (0x28 + 2 * (t.seed_index % 4))));
     if (t.seed_index % 2) t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), 0);
     t.fix_wram_word(0x1E25, static_cast<uint16_t>(2 + 2 * r16(t, 0x39)));
 }
@@ -133,7 +134,8 @@ void sector(RoutineSweep& t, Entry& e) {
 // piece is due) and pieces left ($145D 1-8) in two seeds of three; the piece
 // spawn (CODE_B5802F) answers as a stub, since it runs the init script at
 // $B5:8B83 that the image leaves zero (its own sweep covers it), its carry
-// the entry's, so both outcomes are met; SpawnedSpriteSlot an extra slot.
+// what the code before it leaves, which gives both outcomes over the seeds;
+// SpawnedSpriteSlot an extra slot.
 void explosion_spawner(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
@@ -201,8 +203,8 @@ void rope_set_up(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1B29, static_cast<uint16_t>(2 * (t.seed_index % 8)));
 }
 
-// The grunt's dormant state: its event word none, a hit (1 or $20, as the
-// contact tests post them) or another code by the seed (seed mod 3); the
+// The grunt's dormant state: its event word none or a hit (1 or $20, as the
+// contact tests post them) by the seed (seed mod 3); the
 // defeat it jumps to starts animation $EA, which gets a script in the
 // engine's world.
 void dormant_grunt(RoutineSweep& t, Entry& e) {
@@ -240,7 +242,7 @@ void deferred_sound(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_BFD57B",
      .why = "the letter display's blink, a state of its table entered in the pass's JSL frame, on its turn "
-            "(sprite_turn), its tile one of the letters' $28-$2E, its counter running out in some seeds "
+            "(sprite_turn), its tile one of the four letters', its counter running out in some seeds "
             "(letter_blink)",
      .jsl = true,
      .fix = letter_blink},
@@ -300,8 +302,8 @@ const RuleFile kRules{
             "each of its eight entries by the seed (rope_set_up)",
      .fix = rope_set_up},
     {.label = "CODE_BFF150",
-     .why = "the grunt's dormant state in the pass's JSL frame on its turn (sprite_turn), its event none, a hit "
-            "or another by the seed, its defeat's animation scripted (dormant_grunt)",
+     .why = "the grunt's dormant state in the pass's JSL frame on its turn (sprite_turn), its event none or a hit "
+            "by the seed, its defeat's animation scripted (dormant_grunt)",
      .jsl = true,
      .fix = dormant_grunt},
     {.label = "CODE_BFF814",

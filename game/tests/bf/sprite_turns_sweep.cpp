@@ -203,9 +203,11 @@ void walk_end(RoutineSweep& t, Entry& e) {
 // A sprite's main or state on its turn (sprite_turn) with its event word
 // none, a hit (1 or $20, as the contact tests post them) or another code by
 // the seed (seed mod 4); on a main slot, the active hero within reach of its
-// box in some seeds (active_hero_touch, mask 1, the contact test's). An
-// extra slot's offset ($34-$72) reaches past the main slots' arrays, where
-// the hero's words that active_hero_touch sets are its animation words.
+// box in some seeds (active_hero_touch, mask 1, the contact test's). Not on
+// an extra slot ($34-$72): there the slot's animation words lie on the
+// heroes' words that active_hero_touch sets (the script pointer $116D of
+// slots $36 and $38 is the class word $11A1 of the heroes' slots 2 and 4),
+// and the animation tick would run from the class word.
 void hit_turn(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     static constexpr uint16_t kEvents[] = {0x0000, 0x0001, 0x0020, 0x0004};

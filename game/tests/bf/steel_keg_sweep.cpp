@@ -85,8 +85,9 @@ void thrown_keg(RoutineSweep& t, Entry& e) {
     static constexpr uint16_t kTypes[] = {0x22, 0x24, 0x26, 0x27};
     t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kind < 5 ? 0x22 : kTypes[kind - 4]);
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), 1);
-    // The active hero only for a main slot: an extra slot's offset ($34-$72) reaches past the main slots'
-    // arrays, where the hero's words that active_hero_touch sets are the keg's animation words.
+    // The active hero only for a main slot: on an extra slot ($34-$72) the keg's animation words lie on the
+    // heroes' words that active_hero_touch sets (the script pointer $116D of slots $36 and $38 is the class
+    // word $11A1 of the heroes' slots 2 and 4).
     const uint16_t hero = slot < 0x34 ? active_hero_touch(t, slot, 0x40) : slot;
     const uint16_t danger = static_cast<uint16_t>(t.rand16() & 0x7FFF);
     const bool dangerous = kind == 4;
