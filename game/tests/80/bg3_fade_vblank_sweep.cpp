@@ -8,17 +8,25 @@ namespace {
 // As the level VBlank handler runs it: D = 0 and DB = $80, binary mode; the
 // active and requested states ($1DF1, $1DF3) 0-5 as the fade state machine
 // and its requesters leave them, the requests 1 and 3 (the changes that
-// blank the animations' graphics) one seed in three; the scroll phase $1DF5
+// blank the animations' graphics) one seed in three, and by the seed's index
+// the changes 2 -> 1 and 4 -> 3 one seed in four each; the scroll phase $1DF5
 // 0-32, at 32 one seed in four; the palette change word $1E01 with bit 15
 // (the buffer's upload) either way.
 void bg3_fade_vblank(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
     e.db = 0x80;
-    const uint16_t active = static_cast<uint16_t>(t.rng_() % 6);
-    t.fix_wram_word(0x1DF1, active);
+    uint16_t active = static_cast<uint16_t>(t.rng_() % 6);
     const unsigned pick = static_cast<unsigned>(t.rng_() % 3);
-    t.fix_wram_word(0x1DF3, pick == 0 ? ((t.rng_() & 1) ? 1 : 3) : static_cast<uint16_t>(t.rng_() % 6));
+    uint16_t request = pick == 0 ? ((t.rng_() & 1) ? 1 : 3) : static_cast<uint16_t>(t.rng_() % 6);
+    // The two changes that blank the animations' graphics, 2 -> 1 and 4 -> 3,
+    // one seed in four each by the seed's index.
+    if (t.seed_index % 4 < 2) {
+        active = t.seed_index % 4 == 0 ? 2 : 4;
+        request = static_cast<uint16_t>(active - 1);
+    }
+    t.fix_wram_word(0x1DF1, active);
+    t.fix_wram_word(0x1DF3, request);
     t.fix_wram_word(0x1DF5, t.rng_() % 4 == 0 ? 32 : static_cast<uint16_t>(t.rng_() % 33));
     const uint16_t change = static_cast<uint16_t>(t.rand16() & 0x7FFF);
     t.fix_wram_word(0x1E01, (t.rng_() & 1) ? static_cast<uint16_t>(change | 0x8000) : change);
@@ -27,7 +35,8 @@ void bg3_fade_vblank(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "Fade_VBlankUploadBG3AndPalette",
      .why = "as the level VBlank handler runs it: D = 0, DB = $80, binary mode; the active and requested fade "
-            "states 0-5, the requests 1 and 3 one seed in three; the scroll phase 0-32, 32 one seed in four; the "
+            "states 0-5, the requests 1 and 3 one seed in three, the changes 2 -> 1 and 4 -> 3 one seed in four "
+            "each by the seed's index; the scroll phase 0-32, 32 one seed in four; the "
             "palette change word's bit 15 either way",
      .fix = bg3_fade_vblank},
 };

@@ -54,11 +54,18 @@ const RuleFile kRules{
             "it is) and ActiveHeroSelector 0-2; the first screen's column builds: the map bank [$D5] is $7E "
             "or $7F, the tail's bank [$D6] $7E or $80, the section offset 0 or $C0, binary mode; the "
             "entrance's camera span list as the level data gives it and CameraSpanIndex a record of it "
-            "(camera_spans: from the image's zero table the tracking walk reads the I/O area and open bus)",
+            "(camera_spans: from the image's zero table the tracking walk reads the I/O area and open bus); the "
+            "entrances' progress index (cartridge data) 46, the two-section areas whose second layer is sent too, "
+            "one seed in three by the seed's index, else another",
      .fix =
          [](RoutineSweep& t, Entry& e) {
              tilemap_banks(t, e, false);
              camera_spans(t, e);
+             for (uint32_t n = 0; n < 4; ++n) {
+                 uint8_t index = static_cast<uint8_t>(t.rng_() % 64);
+                 if (index == 46) index = 47;
+                 t.fix_rom_byte(0xBCBABA + n, t.seed_index % 3 == 0 ? 46 : index);
+             }
              e.y = (t.rng_() & 1) ? 4 : 2;
              t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(t.rng_() % 3));
          }},

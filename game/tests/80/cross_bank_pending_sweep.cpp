@@ -3,6 +3,7 @@
 // the sweep's image leaves zero. Each row says why; the sweep
 // (game/tests/common/sweep_test.cpp) prints it with the test.
 #include "sweep.h"
+#include "wram/level_flow.h"
 #include "wram/shared.h"
 
 namespace routine_sweep {
@@ -36,13 +37,16 @@ void clear_list(RoutineSweep& t) {
 // start positions at $BC:BEF0) lie in the tables' banks; a seeded word reads
 // them past the bank's end, over the I/O area of the next. ActiveHeroSelector
 // 1 or 2, as the hero switch keeps it: the partner's follow path reads the
-// active hero's slot words by it.
+// active hero's slot words by it. ScreenLeftFlag by the seed's index one in
+// two each: clear (a level start that takes the return entrance) or 1 (the
+// first start after a screen exit, which takes the map's entrance byte).
 void load_chain(RoutineSweep& t, Entry& e) {
     e.d = 0; // the WRAM clear list's entries are direct-page offsets
     clear_list(t);
     t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
     t.fix_wram_word(wram::ReturnEntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
     t.fix_wram_word(wram::ActiveHeroSelector, static_cast<uint16_t>(1 + t.rng_() % 2));
+    t.fix_wram_word(wram::ScreenLeftFlag, static_cast<uint16_t>(t.seed_index % 2));
     for (const KitLabel* l : {&lbl::CODE_B98766, &lbl::CODE_B98017, &lbl::CODE_B98000, &lbl::CODE_B98010,
                               &lbl::CODE_BDF1F0, &lbl::CODE_B58052, &lbl::CODE_B8B580})
         t.fix_stub(*l, StubReturn::kRtl);
@@ -54,7 +58,8 @@ const RuleFile kRules{
     {.label = "CODE_80827B",
      .why = "the load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and the WRAM "
             "clear list as the game has it; EntranceNumber and ReturnEntranceNumber entrances 0-255 and "
-            "ActiveHeroSelector 1 or 2, as the entrance changes and the hero switch store them",
+            "ActiveHeroSelector 1 or 2, as the entrance changes and the hero switch store them; ScreenLeftFlag "
+            "clear or set by the seed's index, as a start after a screen exit finds it",
      .fix = load_chain},
     {.label = "CODE_8082CF",
      .why = "the shorter load chain's callees read the cartridge's entrance tables, scripts and lists: stubs, and "

@@ -49,13 +49,29 @@ void first_view(RoutineSweep& t, Entry& e) {
     camera_spans(t, e);
 }
 
+// The level start's view: the first view's world above; by the seed's index
+// one in four each scene mode 3 or 9 (the tracking camera's set-ups), else
+// another of the game's modes, LevelFlags seeded (bits 5 and 10 either way);
+// the entrance (camera_spans' 0-3) 92, which keeps no view, one seed in five.
+void level_start_view(RoutineSweep& t, Entry& e) {
+    first_view(t, e);
+    static constexpr uint16_t kOtherModes[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13};
+    const int kind = t.seed_index % 4;
+    t.fix_wram_word(static_cast<uint16_t>(e.d + 0x32), kind == 0 ? 3 : kind == 1 ? 9 : kOtherModes[t.rng_() % 12]);
+    if (t.seed_index % 5 == 0) t.fix_wram_word(static_cast<uint16_t>(e.d + 0x3E), 92);
+}
+
+constexpr const char* kLevelStartView =
+    "as kFirstView (tilemap_banks, camera_spans); by the seed's index scene mode 3, 9 or another, and the "
+    "entrance 92 (no view) one seed in five";
+
 const RuleFile kRules{
     {.label = "CODE_809F22", .why = kFirstScreen, .fix = first_screen},
     {.label = "CODE_809F41", .why = kFirstScreen, .fix = first_screen},
     {.label = "CODE_809E1B", .why = kFirstView, .fix = first_view},
-    {.label = "CODE_809E1E", .why = kFirstView, .fix = first_view},
+    {.label = "CODE_809E1E", .why = kLevelStartView, .fix = level_start_view},
     {.label = "CODE_809E11", .why = kFirstView, .fix = first_view},
-    {.label = "CODE_8083BF", .why = kFirstView, .fix = first_view},
+    {.label = "CODE_8083BF", .why = kLevelStartView, .fix = level_start_view},
 };
 
 } // namespace

@@ -115,9 +115,13 @@ void draw_order_list(RoutineSweep& t) {
 // DP $50 = 3 and DP $52 = 40, as the rope walker CODE_80A7BE sets them.
 void rope_slot(RoutineSweep& t, Entry& e) {
     e.x = static_cast<uint16_t>(2 * (t.rng_() % 58));
-    oam_pointer(t, e);
     binary_mode(t, e);
     e.d = 0;
+    oam_pointer(t, e);
+    // The OAM shadow nearly full (room for 0-16 entries, fewer than a column
+    // may need) one seed in four by the seed's index, as a busy frame leaves it.
+    if (t.seed_index % 4 == 0)
+        t.fix_wram_word(wram::OamWritePointer, static_cast<uint16_t>(0x0400 - 4 * (t.rng_() % 17)));
     const uint16_t camera_x = t.rand16();
     const uint16_t camera_y = static_cast<uint16_t>(t.rng_() % 0x0400);
     const uint16_t reference = static_cast<uint16_t>(t.rng_() % 0x0400);
@@ -298,6 +302,32 @@ void colour_request_vblank(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x7F36BF, static_cast<uint16_t>(0x0100 + 2 * (t.rng_() % 0x0F00)));
 }
 
+// The shown count's decimal digits ($052B units, $052C tens, $052D
+// hundreds, one byte each), as the count-up and the reset keep them.
+void banana_digits(RoutineSweep& t, uint16_t shown) {
+    t.fix_wram_byte(0x052B, static_cast<uint8_t>(shown % 10));
+    t.fix_wram_byte(0x052C, static_cast<uint8_t>(shown / 10 % 10));
+    t.fix_wram_byte(0x052D, static_cast<uint8_t>(shown / 100 % 10));
+}
+
+// One step of the count-up as its callers branch to it: OamWritePointer with
+// room for the seven entries; the shown count below 999 (CODE_80A332, the
+// levels with LevelFlags bit 10) or below 99 (HUD_UpdateBananaCounter), one
+// seed in two each, and its digits; by the seed's index one in three the
+// count ends in 9 (a carry into the tens) and one in three in 99 (a carry
+// into the hundreds).
+void banana_step(RoutineSweep& t, Entry& e) {
+    oam_room(t, e, 7);
+    const uint16_t below = (t.rng_() & 1) ? 999 : 99;
+    const int kind = t.seed_index % 3;
+    uint16_t shown = static_cast<uint16_t>(t.rng_() % below);
+    if (kind == 0) shown = static_cast<uint16_t>(10 * (t.rng_() % (below / 10)) + 9);
+    if (kind == 1) shown = static_cast<uint16_t>(100 * (t.rng_() % (below == 999 ? 9 : 1)) + 99);
+    if (shown >= below) shown = static_cast<uint16_t>(below - 1);
+    t.fix_wram_word(0x0529, shown);
+    banana_digits(t, shown);
+}
+
 // The banana counter's display as the level keeps it: OamWritePointer with
 // room for its seven entries; by the seed's index the attribute word $0531
 // not yet fetched (0) or fetched, the display timer $052F run out (0) or
@@ -314,11 +344,20 @@ void banana_counter(RoutineSweep& t, Entry& e) {
     // each; LevelFlags bit 10 either way.
     const unsigned pick = static_cast<unsigned>(t.rng_() % 4);
     const uint16_t target = pick == 3 ? static_cast<uint16_t>(0x64 + t.rng_() % 40) : static_cast<uint16_t>(t.rng_() % 100);
+    uint16_t shown = pick == 0   ? target
+                     : pick == 1 ? static_cast<uint16_t>(target + 1 + t.rng_() % 20)
+                     : pick == 2 ? static_cast<uint16_t>(t.rng_() % (target + 1))
+                                 : static_cast<uint16_t>(0x63 + t.rng_() % (target - 0x63));
     t.fix_wram_word(0x057B, target);
-    t.fix_wram_word(0x0529, pick == 0   ? target
-                            : pick == 1 ? static_cast<uint16_t>(target + 1 + t.rng_() % 20)
-                            : pick == 2 ? static_cast<uint16_t>(t.rng_() % (target + 1))
-                                        : static_cast<uint16_t>(0x63 + t.rng_() % (target - 0x63)));
+    // One seed in five by the seed's index a shown count below 10 (a single
+    // digit drawn) with the target at it or a few above; the digits follow
+    // the shown count.
+    if (t.seed_index % 5 == 0) {
+        shown = static_cast<uint16_t>(t.rng_() % 10);
+        t.fix_wram_word(0x057B, static_cast<uint16_t>(shown + t.rng_() % 4));
+    }
+    t.fix_wram_word(0x0529, shown);
+    banana_digits(t, shown);
     const uint16_t flags = t.rand16();
     t.fix_wram_word(0x1E15, static_cast<uint16_t>((t.rng_() & 1) ? (flags | 0x0400) : (flags & ~0x0400)));
 }
@@ -371,7 +410,12 @@ const RuleFile kRules{
     {.label = "CODE_80A2CD",
      .why = "the palette queue's indices lie below 16, as its producers leave them: a seeded read index sends "
             "the entry's reads past the queue into I/O registers and open bus",
-     .fix = palette_queue},
+     .fix = palette_queue,
+     .unreached = {{0x80A327, 0x80A327,
+                    "the harness: the block (a compare with 248 whose result nothing reads) follows a latched beam "
+                    "line of 224 or more, as in the game, whose VBlank handlers run the routine in the blank; every "
+                    "sweep run starts from the console's reset at line 0 and latches the counters a few hundred "
+                    "cycles later, on a line far above 224 (the replayed read gives the other runs that line)"}}},
     {.label = "CODE_808C6C", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
     {.label = "CODE_808CDC", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
     {.label = "CODE_808D43", .why = "the sprite-graphics DMA queue holds 0-4 pending entries from ROM or WRAM and the palette queue's indices lie below 16, as the game fills them, and DmaEnableShadow starts no general DMA; D = 0 as the NMI enters them: seeded values start DMAs whose sources run into I/O registers and open bus, whose values depend on the clock, which a yield changes", .fix = level_vblank},
@@ -389,7 +433,16 @@ const RuleFile kRules{
     {.label = "CODE_8093B5", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809728", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_809756", .why = kLevelFrame, .fix = level_frame},
-    {.label = "CODE_80978C", .why = kLevelFrame, .fix = level_frame},
+    {.label = "CODE_80978C",
+     .why = "as kLevelFrame; the spawn word $1E23 zero (a spawn request every frame) one seed in two by the "
+            "seed's index, and the spawn entry CODE_B5801C a stub (its init script at $B5:8CCD is cartridge data "
+            "the image leaves zero; its own sweep covers the spawn)",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             level_frame(t, e);
+             t.fix_wram_word(0x1E23, t.seed_index % 2 ? static_cast<uint16_t>(1 + t.rng_() % 0xFFFF) : 0);
+             t.fix_stub(lbl::CODE_B5801C, StubReturn::kRtl);
+         }},
     {.label = "CODE_8097C1", .why = kLevelFrame, .fix = level_frame},
     {.label = "CODE_8097EC",
      .why = "as kLevelFrame; the sprite pass it calls answers as a stub (its type dispatch runs the main slots' "
@@ -413,9 +466,18 @@ const RuleFile kRules{
     {.label = "CODE_809AA8", .why = kLevelFrame, .fix = level_frame},
     {.label = "HUD_UpdateBananaCounter", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one", .fix = banana_counter},
     {.label = "CODE_80A332", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
-    {.label = "CODE_80A38A", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
+    {.label = "CODE_80A38A",
+     .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it "
+            "(the display trusts it and indexes OamHighBitTable with it); the shown count below 999 and its "
+            "decimal digits, as the counter's two callers branch here, one ending in 9 and one in 99 by the "
+            "seed's index",
+     .fix = banana_step,
+     .unreached = {{0x80A3A9, 0x80A3A9,
+                    "all three digits overflowing takes the shown count 999 (digits 9, 9, 9): HUD_UpdateBananaCounter "
+                    "branches here only below 99 and CODE_80A332 only below 999, and the digits always hold the "
+                    "count (its reset clears both together)"}}},
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
-    {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one", .fix = banana_counter},
+    {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one; the shown count below 10 one seed in five by the seed's index, its digits the count's", .fix = banana_counter},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
     {.label = "OAM_BeginFrameAndDrawHUD", .why = kLevelOamPassScene, .fix = level_oam_pass_scene},
     {.label = "CODE_80905C", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
@@ -426,7 +488,7 @@ const RuleFile kRules{
     {.label = "CODE_809543", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809604", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_80A49D", .why = "as the OAM pass's end reaches it: D = 0, binary mode; SceneMode 3 three seeds in four, else another mode; OamWritePointer on its grid; the effect list's 18 entries free one in three, else live in or near the view, as its writers keep them", .fix = effect_list},
-    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them", .fix = rope_slot},
+    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them; the OAM shadow nearly full one seed in four by the seed's index", .fix = rope_slot},
     {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
 };
 

@@ -33,6 +33,9 @@ void load_chain(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_8086B1, StubReturn::kRts); // the hero entry jumps through the cartridge's table
     t.fix_wram_word(0x050A, 0x81E5);
     t.fix_wram_word(0x050C, 0);
+    // The entrance as the level start leaves it: by the seed's index one in
+    // three $68, whose chain loads three more palettes, else another of 0-255.
+    t.fix_wram_word(0x3E, t.seed_index % 3 == 0 ? 0x68 : static_cast<uint16_t>(t.rng_() % 256));
 }
 
 // A level exit as the game-flow code runs it: D = 0 (the map set-up's WRAM
@@ -78,7 +81,8 @@ const RuleFile kRules{
      .fix = sequence_words},
     {.label = "CODE_8082FE",
      .why = "the per-entrance set-ups, palette reservations, hero scripts and element list read cartridge tables: "
-            "they answer as stubs, and the WRAM clear list is given (load_chain)",
+            "they answer as stubs, and the WRAM clear list is given (load_chain); the entrance $68 (three more "
+            "palettes) one seed in three by the seed's index, else another of 0-255",
      .fix = load_chain},
     {.label = "CODE_808159",
      .why = "the level exit runs on into CODE_80817B, which leaves by the entrance's map (CODE_80E1F8) or map 0 "

@@ -27,6 +27,21 @@ void hero_set_up_world(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_80862B, StubReturn::kRts);
 }
 
+// The in-place entry's fixed set-up: the world above and the heroes' mounts
+// none or a mount in a main slot (hero_mounts), as the level start leaves
+// them.
+void in_place_set_up(RoutineSweep& t, Entry& e) {
+    hero_set_up_world(t, e);
+    hero_mounts(t);
+}
+
+// The partner's set-up: the world above and the level start's entry kind in
+// A, 1-3 or another kind (0, 4).
+void partner_set_up(RoutineSweep& t, Entry& e) {
+    hero_set_up_world(t, e);
+    e.a = static_cast<uint16_t>(t.rng_() % 5);
+}
+
 constexpr const char* kHeroSetUp =
     "the animation engine's world with scripts for the animations the set-ups start (0-7, 9, $60), DP $82 a "
     "hero's slot (2 or 4) as the level start leaves it (a seeded slot indexes the mount words and slot arrays "
@@ -34,9 +49,14 @@ constexpr const char* kHeroSetUp =
     "init script the cartridge names for the mount type)";
 
 const RuleFile kRules{
-    {.label = "CODE_80852C", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_80852C",
+     .why = "as kHeroSetUp; the heroes' mounts none or a mount in a main slot (hero_mounts), as the level start "
+            "leaves them",
+     .fix = in_place_set_up},
     {.label = "CODE_808558", .why = kHeroSetUp, .fix = hero_set_up_world},
-    {.label = "CODE_80855D", .why = kHeroSetUp, .fix = hero_set_up_world},
+    {.label = "CODE_80855D",
+     .why = "as kHeroSetUp; the level start's entry kind in A 1-3 or another (0, 4)",
+     .fix = partner_set_up},
     {.label = "CODE_808915", .why = kHeroSetUp, .fix = hero_set_up_world},
     {.label = "CODE_808725", .why = kHeroSetUp, .fix = hero_set_up_world},
     {.label = "CODE_808733", .why = kHeroSetUp, .fix = hero_set_up_world},

@@ -19,7 +19,8 @@ void new_game(RoutineSweep& t, Entry& e) {
 // binary mode; by the seed's index one in seven each: LevelFlags bit 2 clear
 // with each of the entrances 54, 61, 132 and 133 or another entrance; bit 2
 // set with bit 8 clear or set (the spawned sprite: the spawn entry runs for
-// real, so its world stands: a free slot).
+// real, so its world stands: a free slot, a free VRAM block and the script's
+// closing word).
 void light_gimmick(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
@@ -37,6 +38,16 @@ void light_gimmick(RoutineSweep& t, Entry& e) {
     }
     t.fix_wram_word(0x1E15, flags);
     t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 0x1E + 2 * (t.rng_() % 11)), 0);
+    // The spawn (Sprite_SpawnFromTemplate_A) takes the first free main slot
+    // of the offsets 2-$1C and a free block of sprite VRAM ($1A6F + 8-28), as
+    // the level start's WRAM clear leaves them beside the heroes' slots 2 and
+    // 4, then runs the init script at $B5:8817: here its closing word, and the
+    // interpreter's command table entry for it the end command CODE_B580B6
+    // (cartridge data the image leaves zero).
+    t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 0x06 + 2 * (t.rng_() % 12)), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x1A6F + 8 + 2 * (t.rng_() % 11)), 0);
+    t.fix_rom_word(0xB58817, 0x8000);
+    t.fix_rom_word(0xB58080, 0x80B6);
 }
 
 // The mount's init script by the mount code in $0516: by the seed's index
@@ -66,8 +77,9 @@ const RuleFile kRules{
      .fix = new_game},
     {.label = "CODE_808447",
      .why = "at level start: D = 0, DB = $80, binary mode; by the seed's index LevelFlags bit 2 clear with each "
-            "of the entrances 54, 61, 132, 133 or another, or bit 2 set with bit 8 clear or set; a free slot for "
-            "the spawned sprite",
+            "of the entrances 54, 61, 132, 133 or another, or bit 2 set with bit 8 clear or set; a free main slot "
+            "and a free VRAM block for the spawned sprite, as the level start's clear leaves them, and its init "
+            "script's closing word with the command table's end command (cartridge data)",
      .fix = light_gimmick},
     {.label = "CODE_808686",
      .why = "the mount code 9-12 or another word, by the seed's index; D = 0",

@@ -25,12 +25,13 @@ void map_hero(RoutineSweep& t, Entry& e, uint16_t slot) {
 constexpr uint8_t kBends[6][2] = {{0xEA, 0xEE}, {0x0C, 0x16}, {0x16, 0x0C}, {0xEE, 0xEA}, {0xBF, 0xF4}, {0xF4, 0xBF}};
 
 // The map hero's frame as the map screen leaves it, in one of four cases
-// (one seed in four each): on a waypoint ($70-$73) whose route entry names
+// (one seed in four each by the seed's index): on a waypoint ($70-$73) whose route entry names
 // ReturnEntranceNumber (or not); on one of a bend's nodes with the bend's
-// other node as the chosen neighbour; on another node; or walking. The
+// other node as the chosen neighbour (the six bends in turn by the seed's
+// index, the open-path list naming it); on another node; or walking. The
 // controlling pad's new presses ($0510) and held buttons ($050E) none, one
 // direction or several buttons, the remembered press and its timer ($1DF5,
-// $1DF7: 0-32) as earlier frames leave them; full brightness ($000F) and
+// $1DF7: 0-32) as earlier frames leave them (and the two cases below); full brightness ($000F) and
 // both speeds zero (standing) but in the walking case; the current node's
 // neighbours in the four direction tables (cartridge data) nodes or none,
 // its open-path list ($7E:FC00 + 4 x node) naming the chosen one one seed
@@ -39,7 +40,7 @@ constexpr uint8_t kBends[6][2] = {{0xEA, 0xEE}, {0x0C, 0x16}, {0x16, 0x0C}, {0xE
 // ($0D47) either way, the hero's script $46 one seed in four; the map
 // screen 0-3.
 void map_hero_frame(RoutineSweep& t) {
-    const unsigned kind = static_cast<unsigned>(t.rng_() % 4);
+    const unsigned kind = static_cast<unsigned>(t.seed_index % 4);
     uint16_t node = static_cast<uint16_t>(1 + t.rng_() % 255);
     uint8_t candidate = static_cast<uint8_t>(1 + t.rng_() % 255);
     for (uint32_t i = 0; i < 16; ++i) t.fix_rom_byte(0x80D189 + i, static_cast<uint8_t>(1 + t.rng_() % 255));
@@ -53,7 +54,7 @@ void map_hero_frame(RoutineSweep& t) {
             t.fix_rom_byte(entry + 2 * which, static_cast<uint8_t>(back));
         }
     } else if (kind == 1) {
-        const unsigned row = static_cast<unsigned>(t.rng_() % 6);
+        const unsigned row = static_cast<unsigned>(t.seed_index / 4 % 6);
         candidate = kBends[row][0];
         node = kBends[row][1];
     }
@@ -72,6 +73,19 @@ void map_hero_frame(RoutineSweep& t) {
     t.fix_wram_word(0x050E, pad());
     t.fix_wram_word(0x1DF5, pad());
     t.fix_wram_word(0x1DF7, static_cast<uint16_t>(t.rng_() % 33));
+    // By the seed's index: one seed in five no new press with the remembered
+    // press in its last frame ($1DF7 = 1), one in seven Up held (and pressed
+    // or remembered or not) without Right or Left, the third direction the
+    // choice tests.
+    if (t.seed_index % 5 == 0) {
+        t.fix_wram_word(0x0510, 0);
+        t.fix_wram_word(0x1DF7, 1);
+    }
+    if (t.seed_index % 7 == 3) {
+        t.fix_wram_word(0x0510, (t.rng_() & 1) ? 0x0800 : 0);
+        t.fix_wram_word(0x050E, 0x0800);
+        t.fix_wram_word(0x1DF5, (t.rng_() & 1) ? 0x0800 : 0);
+    }
     const bool walking = kind == 3;
     t.fix_wram_word(0x051A, walking && (t.rng_() & 1) ? static_cast<uint16_t>(t.rng_() % 15) : 0x000F);
     t.fix_wram_word(0x0E89, walking ? t.rand16() : 0);
@@ -81,7 +95,7 @@ void map_hero_frame(RoutineSweep& t) {
                        kind == 1 || t.rng_() % 4 ? candidate : static_cast<uint8_t>(0));
     const uint32_t open = 0x7EFC00 + 4 * (node & 0xFFu);
     for (uint32_t i = 0; i < 4; ++i) t.fix_wram_byte(open + i, static_cast<uint8_t>(t.rng_() % 256));
-    if (t.rng_() & 1) t.fix_wram_byte(open + t.rng_() % 4, candidate);
+    if (kind == 1 || (t.rng_() & 1)) t.fix_wram_byte(open + t.rng_() % 4, candidate);
     for (uint32_t n = 0; n < 256; ++n) {
         t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));
         t.fix_rom_byte(0xBCF54B + n, t.rand8());
@@ -121,12 +135,13 @@ const RuleFile kRules{
     {.label = "QVR1_OWSpr10_MapQV_Main",
      .why = "D = 0, DB = $80 and the slot offset 0 in $08AB, as the world-map pass enters it; the animation "
             "script (its table is cartridge data) and the next screen, which does not return, stubbed; the hero's "
-            "frame as the map screen leaves it, one seed in four each on a waypoint whose route entry names the "
+            "frame as the map screen leaves it, one seed in four each by the seed's index on a waypoint whose route entry names the "
             "return entrance (or not), on a bend's node with its other node as the neighbour, on another node, or "
             "walking: the pads' presses and held buttons none, a direction or several, the remembered press and "
             "its timer, full brightness and no speed when standing, the node's neighbours (cartridge data) and "
             "its open-path list naming the chosen one one seed in two, the node tables seeded, the second hero "
-            "either way, the map screen 0-3",
+            "either way, the map screen 0-3; by the seed's index the remembered press's last frame without a new "
+            "press one seed in five, Up held without Right or Left one in seven",
      .fix = [](RoutineSweep& t, Entry& e) {
          map_hero(t, e, 0);
          map_hero_frame(t);

@@ -20,7 +20,8 @@ constexpr uint16_t kEntranceLists = 0xFE00;
 // entrance numbers 1-255 ended by 0; the entrances' records ($7E:FC00 + 4n)
 // present one in two, their state bytes ($7E:FAFC + n) 0-4 or seeded, and
 // the gate word of the extra sprite ($7E:FFB1) as the records leave it or
-// zero. The state exchange of two-player mode (CODE_B89256) runs for real.
+// zero; ActiveHeroSelector 1 or 2. The state exchange of two-player mode
+// (CODE_B89256) runs for real.
 void map_body_world(RoutineSweep& t, uint16_t map) {
     t.fix_wram_word(0x42, (t.rng_() & 1) ? 2 : static_cast<uint16_t>(t.rng_() % 2));
     const bool one_map = t.rng_() & 1;
@@ -38,6 +39,9 @@ void map_body_world(RoutineSweep& t, uint16_t map) {
         t.fix_wram_byte(0x7EFAFC + n, (t.rng_() & 1) ? static_cast<uint8_t>(t.rng_() % 5) : t.rand8());
     }
     if (t.rng_() % 4 == 0) t.fix_wram_word(0x7EFFB1, 0);
+    // ActiveHeroSelector 1 or 2, as the hero switch keeps it (the heroes'
+    // looks by the active hero).
+    t.fix_wram_word(0x056F, static_cast<uint16_t>(1 + t.rng_() % 2));
 }
 
 // The map's world: D = 0 as the screen code has it, MapNumber (DP $02) one of
@@ -55,11 +59,11 @@ void map_world(RoutineSweep& t, Entry& e) {
 }
 
 // The entry CODE_80E225: A is the map number it stores in MapNumber, one of
-// the four maps; the song start stubbed and an INC of a spare word after the
+// the four maps by the seed's index (map 0 has the extra sprite's search); the song start stubbed and an INC of a spare word after the
 // RAM clear's return (map_set_up_entry).
 void map_entry(RoutineSweep& t, Entry& e) {
     map_world(t, e);
-    e.a = static_cast<uint16_t>(t.rng_() % 4);
+    e.a = static_cast<uint16_t>(t.seed_index % 4);
     map_set_up_entry(t);
 }
 
@@ -78,13 +82,13 @@ constexpr const char* kWhy =
     "D = 0, MapNumber one of four maps, whose source tables (cartridge data) name sources in cartridge ROM "
     "(map_world); one or two players, the entrances' map bytes all on this map one seed in two, each map's "
     "entrance list (cartridge data) 0-12 entrances, their records present or not and their state bytes, the "
-    "extra sprite's gate either way";
+    "extra sprite's gate either way, ActiveHeroSelector 1 or 2";
 
 const RuleFile kRules{
     {.label = "CODE_80E37B", .why = kWhy, .fix = map_world},
     {.label = "CODE_80E2E4", .why = kWhy, .fix = map_world},
     {.label = "CODE_80E225",
-     .why = "A one of four maps, whose source tables name sources in cartridge ROM (map_world); the song start "
+     .why = "A one of four maps by the seed's index, whose source tables name sources in cartridge ROM (map_world); the song start "
             "stubbed (it waits for the sound CPU); INC $1F80 in the gap after the RAM clear's return",
      .fix = map_entry},
     {.label = "CODE_80E165",

@@ -16,7 +16,8 @@ namespace {
 // the running entrance one of the game's 0-229 (one seed in eight $68, the
 // one Select never leaves); LevelFlags bit 10 either way; the exit entrance
 // ($0563) $EA one seed in four, else another of 0-229, its progress byte
-// ($0583 + it) with bit 0 either way.
+// ($0583 + it) with bit 0 either way; one seed in four the leave that
+// Select allows (below).
 void pause_state(RoutineSweep& t) {
     const unsigned delay = static_cast<unsigned>(t.rng_() % 3);
     t.fix_wram_word(0x1E33, delay == 0 ? 0 : delay == 1 ? 0xFFFF : static_cast<uint16_t>(1 + t.rng_() % 16));
@@ -31,6 +32,19 @@ void pause_state(RoutineSweep& t) {
     const uint8_t progress = t.rand8();
     t.fix_wram_byte(static_cast<uint16_t>(0x0583 + index),
                     static_cast<uint8_t>((t.rng_() & 1) ? (progress | 1) : (progress & ~1)));
+    // One seed in four by the seed's index the leave that Select allows: the
+    // delay run out or armed, Select alone, an entrance below $E0 other than
+    // $68, LevelFlags bit 10 clear, and the exit entrance $EA one such seed in
+    // two (its progress byte is the one at $0584).
+    if (t.seed_index % 4 == 0) {
+        t.fix_wram_word(0x1E33, (t.rng_() & 1) ? 0 : 0xFFFF);
+        t.fix_wram_word(0x0510, 0x2000);
+        uint16_t entrance = static_cast<uint16_t>(t.rng_() % 0xE0);
+        if (entrance == 0x68) entrance = 0x69;
+        t.fix_wram_word(0x3E, entrance);
+        t.fix_wram_word(0x1E15, static_cast<uint16_t>(flags & ~0x0400));
+        if (t.seed_index % 8 == 0) t.fix_wram_word(0x0563, 0xEA);
+    }
 }
 
 // The frame routines' world for the pause path: D = 0 and DB = $80, the sound
@@ -52,7 +66,8 @@ constexpr const char* kPausePath =
     "takes (CODE_80E1F8) answers as a stub (the map set-up has its own sweeps); the pause delay run out, "
     "armed or counting, the pad's Start, Select alone, both or another button, the entrance 0-229 ($68 one "
     "seed in eight), LevelFlags bit 10 either way, the exit entrance $EA or another with its progress bit 0 "
-    "either way";
+    "either way; one seed in four by the seed's index Select alone with the delay run out, an ordinary "
+    "entrance and LevelFlags bit 10 clear (the leave it allows), the exit $EA one such seed in two";
 
 const RuleFile kRules{
     {.label = "CODE_809753", .why = kPausePath, .fix = pause_path},

@@ -52,8 +52,8 @@ void wave_lines(RoutineSweep& t, Entry& e) {
 // The BG2 layer of the tile-animation VBlank handler: the object's y (DP
 // $DF, an anchoring sprite's y) against the camera y ($0895), by the seed's
 // index one in four each with the layer word (y - $01C0 + camera y) at 0 or
-// above, below $FF20, from $FF20 to $FF7F, or from $FF80 (the four layer
-// tables); the object's x (DP $DD) seeded; FrameCounter's low two bits 3
+// above (below $80 one seed in two), below $FF20, from $FF20 to $FF7F, or
+// from $FF80 (the four layer tables); the object's x (DP $DD) seeded; FrameCounter's low two bits 3
 // (the tile frame's upload) one seed in two.
 void bg2_layer(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
@@ -64,13 +64,28 @@ void bg2_layer(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x088B, t.rand16());
     t.fix_wram_word(0xDD, t.rand16());
     const int kind = t.seed_index % 4;
-    const uint16_t layer = kind == 0   ? static_cast<uint16_t>(t.rng_() % 0x8000)
+    const uint16_t layer = kind == 0   ? static_cast<uint16_t>((t.rng_() & 1) ? t.rng_() % 0x80 : 0x80 + t.rng_() % 0x7F80)
                            : kind == 1 ? static_cast<uint16_t>(0x8000 + t.rng_() % 0x7F20)
                            : kind == 2 ? static_cast<uint16_t>(0xFF20 + t.rng_() % 0x60)
                                        : static_cast<uint16_t>(0xFF80 + t.rng_() % 0x80);
     t.fix_wram_word(0xDF, static_cast<uint16_t>(layer + 0x01C0 - camera_y));
     const uint16_t frame = t.rand16();
     t.fix_wram_word(0x28, (t.rng_() & 1) ? static_cast<uint16_t>(frame | 3) : frame);
+}
+
+// The line-stretch screen's tables (cartridge data the image leaves zero):
+// the 64 step words at $80:DC54, rows per line in 8.8 fixed point (0 to
+// four rows a line), and the 64 split words at $80:DD7B, whose low byte b
+// gives the top band's N = ($80 - b) AND $FF lines: bytes that keep N at 223
+// or below (the band ends inside the table); D = 0 as its frame code runs.
+// With zero steps the lower part's rows never grow to the $E000 stop.
+void line_stretch(RoutineSweep& t, Entry& e) {
+    e.d = 0;
+    for (uint32_t i = 0; i < 64; ++i) {
+        t.fix_rom_word(0x80DC54 + 2 * i, static_cast<uint16_t>(t.rng_() % 0x0400));
+        const uint8_t b = static_cast<uint8_t>((t.rng_() & 1) ? t.rng_() % 0x81 : 0xA1 + t.rng_() % 0x5F);
+        t.fix_rom_word(0x80DD7B + 2 * i, static_cast<uint16_t>(t.rand8() << 8 | b));
+    }
 }
 
 constexpr const char* kAnchorWhy =
@@ -87,6 +102,10 @@ const RuleFile kRules{
             "giving each of the four layer tables by the seed's index, its x seeded, FrameCounter's low bits 3 "
             "(the tile frame's upload) one seed in two",
      .fix = bg2_layer},
+    {.label = "CODE_80DB85",
+     .why = "D = 0 as its frame code runs; the step and split tables (cartridge data the image leaves zero) steps of "
+            "0 to four rows a line and splits whose top band ends by line 223",
+     .fix = line_stretch},
     {.label = "CODE_80B4CA",
      .why = "as the wave level's frame routine runs it: D = 0, DB = $80, binary mode, the camera seeded; the ramp "
             "target and level 0-15, both zero (off) one seed in four, the start delay 0-56, zero one seed in two, "

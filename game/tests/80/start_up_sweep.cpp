@@ -31,12 +31,28 @@ Rule power_on_sequence() {
     Rule r = start_up_path("CODE_80BA2C",
                            "the power-on sequence: DB = $80 as CODE_808047 (its one way in) leaves it, the Mode 7 "
                            "picture a small seeded rectangle, binary mode as the reset leaves the CPU, one seed, "
-                           "spread yield deadlines");
+                           "spread yield deadlines; SoundStartedFlag 0 (the start-up chain's zero fill) in the bases "
+                           "of even tens, else 1 (a restart after the first sound start)");
     r.fix = [path = r.fix](RoutineSweep& t, Entry& e) {
         path(t, e);
         e.db = 0x80;
+        // SoundStartedFlag as its two ways in find it: 0 after the start-up
+        // chain's zero fill (the sound data is sent), 1 on a restart through
+        // CODE_B89618 after the first sound start; the rule runs one seed per
+        // base, so the first start in the bases of even tens (0, 20, 40).
+        t.fix_wram_word(wram::SoundStartedFlag, t.seed_index / 10 % 2 ? 1 : 0);
     };
     return r;
+}
+
+// The first sound start: SoundStartedFlag 0 (the first call after power-on)
+// one seed in two by the seed's index, else 1; the transfer of the sound data
+// block ($8A:B245, cartridge data the image leaves zero) answers as a stub:
+// it waits for the sound CPU's echoes of each block (its own sweep covers
+// it).
+void first_sound_start(RoutineSweep& t, Entry&) {
+    t.fix_wram_word(wram::SoundStartedFlag, static_cast<uint16_t>(t.seed_index % 2));
+    t.fix_stub(lbl::CODE_8AB3F1, StubReturn::kRtl);
 }
 
 // The player mode as the mode menu leaves it: D = 0 and DB = $80, as the
@@ -60,6 +76,10 @@ const RuleFile kRules{
     start_up_path("CODE_808047",
                   "runs on into the power-on sequence: the Mode 7 picture is a small seeded rectangle, binary mode as "
                   "the reset leaves the CPU, one seed, spread yield deadlines"),
+    {.label = "CODE_80C239",
+     .why = "SoundStartedFlag 0 (the first call) or 1 by the seed's index; the sound data transfer answers as a "
+            "stub (it waits for the sound CPU's echoes; its own sweep covers it)",
+     .fix = first_sound_start},
     {.label = "CODE_80C0B4",
      .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
      .fix = map_writer_entry},

@@ -66,6 +66,16 @@ void leaving_hero(RoutineSweep& t, Entry& e) {
     }
 }
 
+// The jumping figure's turn of the map pass: the sound CPU stand-in (its
+// landing queues a sound); X its slot, one of the pass's slots 6-$1E (slot 0
+// is the map hero, and the landing reads slots 2 and 4); slot 2's type word
+// ($0D47) $04 one seed in two by the seed's index, else another type.
+void jumping_figure(RoutineSweep& t, Entry& e) {
+    sound_cpu_stand_in(t, e); // shared: sweep_fixers.h
+    e.x = static_cast<uint16_t>(6 + 2 * (t.rng_() % 13));
+    t.fix_wram_word(0x0D47, t.seed_index % 2 ? static_cast<uint16_t>(5 + t.rng_() % 0x20) : 4);
+}
+
 const RuleFile kRules{
     {.label = "CODE_80CF4C",
      .why = "RoutinePointer holds the address of a main routine, as the pass leaves it (of the types "
@@ -77,8 +87,10 @@ const RuleFile kRules{
             "animation script interpreter a stub (its script table is cartridge data)",
      .fix = pass},
     {.label = "QVR1_OWSpr14_JumpingSimia_Main",
-     .why = "its landing queues a sound through the sound CPU stand-in",
-     .fix = sound_cpu_stand_in}, // shared: sweep_fixers.h
+     .why = "its landing queues a sound through the sound CPU stand-in; X a map slot of the pass beside the map "
+            "hero (0) and the slots it reads (2, 4): 6-$1E; slot 2's type word $04 (the figure whose script the "
+            "landing advances) one seed in two by the seed's index, else another",
+     .fix = jumping_figure},
     {.label = "QVR1_OWSpr1C_LeavingSimia_Main",
      .why = "its speed approach needs the level sprites' rate tables: a stub; D = 0, DB = $80, binary mode; X "
             "slot 0 (whose move may end the screen) every other seed, else another map slot; in slot 0 its x near "

@@ -51,7 +51,13 @@ void state_15(RoutineSweep& t, Entry& e) {
 
 void state_16(RoutineSweep& t, Entry& e) { sub_states(t, e, 0x81D818, {&lbl::CODE_81D81C, &lbl::CODE_81D84A}); }
 
-void restart(RoutineSweep& t, Entry&) { t.fix_stub(lbl::CODE_B89618, StubReturn::kRtl); }
+// The restart waits while the roll runs: the roll's line word ($7F:36B5,
+// which the image's work RAM leaves 0) the marker $F071 that the roll's
+// start stores, in one seed of two, else 0 (the roll over).
+void restart(RoutineSweep& t, Entry&) {
+    t.fix_stub(lbl::CODE_B89618, StubReturn::kRtl);
+    t.fix_wram_word(0x7F36B5, t.seed_index % 2 ? uint16_t{0xF071} : uint16_t{0});
+}
 
 // The sprite state dispatcher, whose state table comes with the cartridge
 // (the sweep's image has none): stubbed, as the walkers' and states' own
@@ -104,6 +110,51 @@ void dispatched_state(RoutineSweep& t, Entry& e, uint16_t state) {
     e.x = e.a = static_cast<uint16_t>(2 * state);
 }
 
+// State 1, the timed spawn list, as the state machine enters it
+// (dispatched_state): the slot's $116D names one of two 18-byte records of a
+// small list in free ROM of bank $81 ($81:FD00; the lists are cartridge
+// data): a delay 0-$3F (an end record, bit 15, in one seed of six), a state,
+// x and y offsets, a velocity, a display word, a palette word, a script
+// start at an entry of the small script in free ROM (object_state's), and a
+// caption word none or naming a word that holds a caption line; the
+// countdown $1375 at the record's delay (due) in one seed of two, else below
+// it. The spawns run for real over free slots (two type words 0 among $02-$1C
+// in three seeds of four) and free sprite VRAM blocks (four of the block
+// words 0); the spawned sprite's init script run (CODE_B58052, whose script
+// at $81:FE01 is cartridge data) and the palette request (CODE_BDF1F0) are
+// stubs, their own sweeps cover them.
+void spawn_list(RoutineSweep& t, Entry& e) {
+    dispatched_state(t, e, 1);
+    t.fix_stub(lbl::CODE_B58052, StubReturn::kRtl);
+    t.fix_stub(lbl::CODE_BDF1F0, StubReturn::kRtl);
+    const uint16_t slot = e.y;
+    constexpr uint32_t kRecords = 0x81FD00, kCaption = 0x81FDF0;
+    t.fix_rom_word(kCaption, 0xFB00);
+    uint16_t delays[2];
+    for (uint32_t k = 0; k < 2; ++k) {
+        const uint32_t r = kRecords + 18 * k;
+        delays[k] = static_cast<uint16_t>(t.rng_() % 0x40);
+        const bool end = k == 0 && t.seed_index % 6 == 5;
+        t.fix_rom_word(r, end ? static_cast<uint16_t>(0x8000 | delays[k]) : delays[k]);
+        t.fix_rom_word(r + 2, static_cast<uint16_t>(t.rng_() % 17));
+        t.fix_rom_word(r + 4, static_cast<uint16_t>(static_cast<int>(t.rng_() % 0x100) - 0x80));
+        t.fix_rom_word(r + 6, static_cast<uint16_t>(static_cast<int>(t.rng_() % 0x100) - 0x80));
+        t.fix_rom_word(r + 8, t.rand16());
+        t.fix_rom_word(r + 10, t.rand16());
+        t.fix_rom_word(r + 12, t.rand16());
+        t.fix_rom_word(r + 14, static_cast<uint16_t>(0xFE00 + 3 * (t.rng_() % 8)));
+        t.fix_rom_word(r + 16, t.rng_() % 2 ? static_cast<uint16_t>(kCaption & 0xFFFF) : uint16_t{0});
+    }
+    const uint32_t k = t.rng_() % 2;
+    t.fix_wram_word(static_cast<uint16_t>(0x116D + slot), static_cast<uint16_t>((kRecords & 0xFFFF) + 18 * k));
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot),
+                    t.seed_index % 2 ? delays[k] : static_cast<uint16_t>(delays[k] ? t.rng_() % delays[k] : 0));
+    if (t.seed_index % 4 != 0)
+        for (int n = 0; n < 2; ++n) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 2 + 2 * (t.rng_() % 14)), 0);
+    const uint32_t first = 4 + static_cast<uint32_t>(t.rng_() % 8);
+    for (uint32_t b = first; b < first + 4; ++b) t.fix_wram_word(static_cast<uint16_t>(0x1A6F + 2 * b), 0);
+}
+
 // A sub-state routine of state 15 as its jump (CODE_81D728) enters it: the
 // world of object_state and Y = the slot.
 void dispatched_sub_state(RoutineSweep& t, Entry& e) {
@@ -139,7 +190,8 @@ const RuleFile kRules{
     {.label = "CODE_81D441",
      .why = "jumps through the state table (filled) by the state word 0 to 16 of a slot in CurrentSpriteSlot",
      .jsl = true, .fix = state_table},
-    {.label = "CODE_81D5EA", .why = "restarts the game through CODE_B89618, which never returns: stubbed",
+    {.label = "CODE_81D5EA", .why = "restarts the game through CODE_B89618, which never returns: stubbed; the roll's line "
+            "word the marker $F071 (the roll running) in one seed of two, else 0",
      .jsl = true, .fix = restart},
     {.label = "CODE_81D68F", .why = "jumps into the removal, whose long jump's RTL ends a state routine",
      .jsl = true},
@@ -160,6 +212,14 @@ const RuleFile kRules{
     {.label = "CODE_81D810",
      .why = "jumps through the sub-state table (filled) by the sub-state word 0 or 1 of the slot in Y",
      .jsl = true, .fix = state_16},
+    {.label = "CODE_81D4CE",
+     .why = "state 1, the timed spawn list, as the state machine enters it (the world of the states): the slot's "
+            "record one of a small list in free ROM (the lists are cartridge data) with a delay, an end record "
+            "now and then, a script start at the small script and a caption or none; the countdown at the delay "
+            "(due) in half the seeds; free slots and VRAM blocks for the spawns, whose init script run and the "
+            "palette request are stubs (spawn_list)",
+     .jsl = true,
+     .fix = spawn_list},
     {.label = "CODE_81D605",
      .why = "D = 0, X the current main slot without a per-frame routine, whose seeded long pointer the frame "
             "step would jump through, and a script pointer at an entry of a small script in free ROM (a seeded "

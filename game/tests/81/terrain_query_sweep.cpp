@@ -31,7 +31,7 @@ constexpr uint16_t kAttributes = 0x4000;
 // zero: both shape-routine tables ($81:844B, $81:84C9) each shape number
 // one of the 61 shape routines, the per-shape table ($81:8409) seeded class
 // bytes, the curve shapes' 16 heights ($81:86E5) 0-31. (Shape number 63 reads past its table: level data does not use it.)
-void terrain_world(RoutineSweep& t, Entry& e) {
+uint16_t terrain_world(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
     e.db = 0x81;
@@ -62,6 +62,7 @@ void terrain_world(RoutineSweep& t, Entry& e) {
         t.fix_rom_byte(0x818409 + n, t.rand8());
     }
     for (uint32_t x = 0; x < 16; ++x) t.fix_rom_byte(0x8186E5 + x, static_cast<uint8_t>(t.rng_() % 32));
+    return limit;
 }
 
 // A slot's y as the handlers read it ($0BC1,X): mostly inside the level
@@ -87,14 +88,61 @@ void terrain_handler_entry(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), terrain_slot_y(t));
 }
 
-// Handler 3's entry: as terrain_handler_entry, with the slot's y in one
-// seed of four in the two cells below the row whose surface lies at y $01FF
-// ($01C0-$01FF), which the handler answers apart ($0800): a query point
-// there reaches that surface from its own cell or the cell above.
+// The cell index of the query point (x, y) in the row-ordered map of
+// handlers 2 and 3: 4 x (((y XOR $FFFF) + $7000) AND $FFE0) + (x AND $FFE0)
+// / 16, in 16 bits.
+uint16_t row_ordered_cell(uint16_t x, uint16_t y) {
+    return static_cast<uint16_t>(4 * ((static_cast<uint16_t>((y ^ 0xFFFF) + 0x7000)) & 0xFFE0) + ((x & 0xFFE0) >> 4));
+}
+
+// A solid cell of the map at `cell`: a tile below the limit whose two
+// attribute bytes are the shape `shape` (no flip bits), and that shape's word
+// of the shape-routine table at `table` the full-height routine CODE_81854B
+// (a height of 31 in every column), as the level data's solid blocks are.
+void solid_cell(RoutineSweep& t, uint16_t limit, uint16_t cell, uint8_t shape, uint32_t table) {
+    const uint16_t tile = static_cast<uint16_t>(1 + t.rng_() % (limit - 1));
+    t.fix_wram_word(kTerrainMap + cell, tile);
+    t.fix_wram_byte(kAttributes + 2u * tile, shape);
+    t.fix_wram_byte(kAttributes + 2u * tile + 1, shape);
+    t.fix_rom_word(table + 2u * (shape & 0x3F), static_cast<uint16_t>(lbl::CODE_81854B.addr));
+}
+
+// The handlers of the row-ordered maps in one seed of four meet the two
+// surfaces they answer apart, as the level data gives them.
+// Handler 3: the query point in the cell row just below y $0200 (y
+// $01E0-$01FF) in a solid block with an empty cell above it: the surface at
+// y $01FF, which the handler answers as $0800.
 void row_handler_entry(RoutineSweep& t, Entry& e) {
-    terrain_handler_entry(t, e);
-    if (t.seed_index % 4 == 1)
-        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), static_cast<uint16_t>(0x01C0 + t.rng_() % 0x40));
+    const uint16_t limit = terrain_world(t, e);
+    e.x = sweep_pass_slot(t);
+    t.fix_wram_word(0x08AB, e.x);
+    uint16_t y = terrain_slot_y(t);
+    if (t.seed_index % 4 == 1) {
+        y = static_cast<uint16_t>(0x01E0 + t.rng_() % 0x20);
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(0x4C, x);
+        const uint16_t cell = row_ordered_cell(x, y);
+        solid_cell(t, limit, cell, static_cast<uint8_t>(1 + t.rng_() % 31), 0x8184C9);
+        t.fix_wram_word(kTerrainMap + static_cast<uint16_t>(cell - 0x80), 0);
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
+}
+
+// Handler 2: the query point in an inverted solid block (a shape number with
+// bit 5: its answer 0, hanging to the cell's bottom) over an empty cell.
+void hanging_handler_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t limit = terrain_world(t, e);
+    e.x = sweep_pass_slot(t);
+    t.fix_wram_word(0x08AB, e.x);
+    const uint16_t y = terrain_slot_y(t);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
+    if (t.seed_index % 4 == 1) {
+        const uint16_t x = t.rand16();
+        t.fix_wram_word(0x4C, x);
+        const uint16_t cell = row_ordered_cell(x, y);
+        solid_cell(t, limit, cell, static_cast<uint8_t>(0x20 | (1 + t.rng_() % 31)), 0x81844B);
+        t.fix_wram_word(kTerrainMap + static_cast<uint16_t>(cell + 0x80), 0);
+    }
 }
 
 // A cell lookup as its handler calls it: Y a cell index (even: a cell
@@ -117,8 +165,13 @@ constexpr const char* kHandlerWhy =
 constexpr const char* kRowHandlerWhy =
     "as the other handlers (a terrain handler as the query's tail jump enters it: X a slot of either sprite "
     "pass, also in $08AB, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and in one "
-    "seed of four the slot's y in the two cells below the row whose surface lies at y $01FF, which the handler "
-    "answers as $0800";
+    "seed of four the query point in a solid block under an empty cell in the cell row below y $0200, whose "
+    "surface at y $01FF the handler answers as $0800";
+
+constexpr const char* kHangingHandlerWhy =
+    "as the other handlers (a terrain handler as the query's tail jump enters it: X a slot of either sprite "
+    "pass, also in $08AB, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and in one "
+    "seed of four the query point in an inverted solid block (hanging to the cell's bottom) over an empty cell";
 
 constexpr const char* kLookupWhy =
     "a cell lookup as its terrain handler calls it: Y an even cell index, DP $98 the pixel column 0-31, D = 0, "
@@ -127,7 +180,7 @@ constexpr const char* kLookupWhy =
 
 const RuleFile kRules{
     {.label = "CODE_81800D", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
-    {.label = "CODE_818168", .why = kHandlerWhy, .jsl = true, .fix = terrain_handler_entry},
+    {.label = "CODE_818168", .why = kHangingHandlerWhy, .jsl = true, .fix = hanging_handler_entry},
     {.label = "CODE_81831B",
      .why = kRowHandlerWhy,
      .jsl = true,

@@ -86,6 +86,31 @@ void spawn_entry(RoutineSweep& t, Entry& e) {
     e.d = 0;
 }
 
+// The sprite VRAM blocks' words ($1A6F + 8 to + $1C, 0 = free) as the
+// spawns and removals leave them: in three seeds of four a run of one to
+// four free blocks somewhere among them, the others in use (a slot offset);
+// else all in use. A seeded word is 0 but for one block in 65,536.
+void vram_blocks(RoutineSweep& t) {
+    const bool room = t.seed_index % 4 != 0;
+    const uint32_t first = 4 + static_cast<uint32_t>(t.rng_() % 11), run = 1 + static_cast<uint32_t>(t.rng_() % 4);
+    for (uint32_t b = 4; b <= 14; ++b) {
+        const bool free = room && b >= first && b < first + run;
+        t.fix_wram_word(static_cast<uint16_t>(0x1A6F + 2 * b), free ? uint16_t{0} : sweep_main_slot(t));
+    }
+}
+
+// A spawn entry that allocates a slot and VRAM blocks (spawn_entry): the
+// slots its allocator scans ($02-$1C, or $1E-$32 for the upper range) with a
+// free one (type word 0) in three seeds of four, and the VRAM blocks of
+// vram_blocks.
+void allocating_spawn(RoutineSweep& t, Entry& e, bool upper) {
+    spawn_entry(t, e);
+    if (t.seed_index % 4 != 1)
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + (upper ? 0x1E : 0x02) + 2 * (t.rng_() % (upper ? 11 : 14))), 0);
+    vram_blocks(t);
+}
+
+
 // A command handler as the loop head enters it: Y at its command word
 // (seeded opcode), followed by `operands` and a small script; A = X = the
 // opcode's table offset, carry clear, DB = $B5; SpawnedSpriteSlot a slot of
@@ -155,9 +180,10 @@ const RuleFile kRules{
      .fix = spawn_entry},
     {.label = "CODE_B5802F",
      .why = "spawn entry, called by JSL: D = 0, Y at a small seeded init script, one slot type word 0 in "
-            "half the seeds",
+            "half the seeds; a free slot among $1E-$32 (the allocator's range) and a run of free sprite VRAM "
+            "blocks in three seeds of four",
      .jsl = true,
-     .fix = spawn_entry},
+     .fix = [](RoutineSweep& t, Entry& e) { allocating_spawn(t, e, true); }},
     {.label = "CODE_B58037",
      .why = "spawn entry, called by JSL (its end is an RTL of the failure exit or of the closing command; "
             "entered by JSR the RTL pulls a seeded bank): D = 0, Y at a small seeded init script",
@@ -165,9 +191,10 @@ const RuleFile kRules{
      .fix = spawn_entry},
     {.label = "CODE_B58041",
      .why = "spawn entry, called by JSL: D = 0, Y at a small seeded init script, one slot type word 0 in "
-            "half the seeds",
+            "half the seeds; a free slot among $02-$1C (the allocator's range) and a run of free sprite VRAM "
+            "blocks in three seeds of four",
      .jsl = true,
-     .fix = spawn_entry},
+     .fix = [](RoutineSweep& t, Entry& e) { allocating_spawn(t, e, false); }},
     {.label = "CODE_B5804C",
      .why = "spawn entry, called by JSL: D = 0, Y at a small seeded init script, one slot type word 0 in "
             "half the seeds",
@@ -303,9 +330,13 @@ const RuleFile kRules{
      .fix = seeded_operands(1)},
     {.label = "CODE_B581E3",
      .why = "init-script command in a script run called by JSL: Y at its command word and a seeded word, a "
-            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5",
+            "small seeded script after them, SpawnedSpriteSlot a slot of either pass, DB = $B5; SceneMode 7 or "
+            "12 (the modes whose priority it clears) in one seed of three, else seeded",
      .jsl = true,
-     .fix = seeded_operands(1)},
+     .fix = [](RoutineSweep& t, Entry& e) {
+         seeded_operands(1)(t, e);
+         if (t.seed_index % 3 == 0) t.fix_wram_word(wram::SceneMode, t.rng_() % 2 ? 7 : 12);
+     }},
     {.label = "CODE_B5821E",
      .why = "offset command in a script run called by JSL: Y at its command word and two seeded offsets, a "
             "small seeded script after them, the new sprite and the spawner in slots of either pass, DB = $B5",
@@ -339,13 +370,15 @@ const RuleFile kRules{
     {.label = "CODE_B5833B",
      .why = "graphics command in a script run called by JSL: Y at its command word, a type (present in a "
             "main slot in half the seeds) and two seeded words, a small seeded script after them; the "
-            "upload queue offset $170D is 0 or 8 (it indexes the queue's words)",
+            "upload queue offset $170D is 0 or 8 (it indexes the queue's words); a run of free sprite VRAM "
+            "blocks in three seeds of four",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
              const uint16_t type = static_cast<uint16_t>(1 + t.rng_() % 0x78);
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + sweep_main_slot(t)), type);
              t.fix_wram_word(0x170D, t.rng_() % 2 ? uint16_t{0} : uint16_t{8});
+             vram_blocks(t);
              handler_entry(t, e, {type, t.rand16(), t.rand16()});
          }},
     {.label = "CODE_B583C7",

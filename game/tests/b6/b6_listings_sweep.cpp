@@ -419,6 +419,19 @@ void companion_spawn(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
 }
 
+// The line-guided platform waiting for a rider on the slot's turn: the active hero within reach of
+// its box in some seeds (active_hero_touch, mask $40, the rider search's), falling, no rider before
+// (bit 15 of its $1271 clear) and the platform's landing lock ($11D5) run out, in half the seeds.
+void platform_rider(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = sprite_turn(t, e);
+    const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    if (t.seed_index % 2 == 0 && hero != slot) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+        t.fix_wram_word(static_cast<uint16_t>(0x1271 + hero), static_cast<uint16_t>(t.rand16() & 0x7FFF));
+        t.fix_wram_word(static_cast<uint16_t>(0x11D5 + slot), 0);
+    }
+}
+
 // A sprite routine on the slot's turn whose defeat test reads the slot's event word ($1595): none
 // in half the seeds (no defeat), else seeded.
 void turn_no_event(RoutineSweep& t, Entry& e) {
@@ -492,11 +505,7 @@ const RuleFile kRules{
      .why = "as kTurn: the platform's rider test runs the shared state routines, stubs on the pass's turn (their "
             "table is cartridge data the image leaves zero, so the dispatch would run from $BF:0000)",
      .jsl = true,
-     .fix = turn,
-     .unreached = {{0xB6ACAC, 0xB6ACB5,
-                    "a hero boards: the platform step's rider search (CODE_BFEBE2) sets bit 15 of the rider history "
-                    "only for a hero standing on the platform's top, whose place the movement stub leaves to the "
-                    "seeded slots; PlatformStatesTest.WaitsForARiderThenBoards covers the boarding"}}},
+     .fix = platform_rider},
     {.label = "CODE_B6AA4F",
      .why = "as kPathFrame; the path pointer on the path's end record in half the seeds (path_end)",
      .jsl = true,

@@ -19,8 +19,10 @@ uint16_t main_slot(RoutineSweep& t) { return static_cast<uint16_t>(2 + 2 * (t.rn
 // reach the boss's main), its anchor and hitter slots main slots, a wave type other than 0 (a type of 0
 // ends the wave wait at once in the translation, a mend the bytes do not
 // have), the callees outside these routines as stubs, and the three
-// dispatch tables holding their states in address order.
-void boss_world(RoutineSweep& t, Entry& e) {
+// dispatch tables holding their states in address order. With `moving` the velocity step
+// (Sprite_ApplyVelocity_Map) runs for real, on the sign-extension pads as the reset code leaves
+// them ($0000, $FF00, $0000, $0000 at DP $20).
+void boss_world_at(RoutineSweep& t, Entry& e, bool moving) {
     const uint16_t slot = support_world_at(t, e, sweep_pass_slot(t));
     for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::Anim_Start, &lbl::Player_CallStateRoutine_Far,
                               &lbl::CODE_BFB1CD, &lbl::CODE_BFB21B, &lbl::CODE_BFC6EE, &lbl::CODE_BFC6C9,
@@ -28,7 +30,14 @@ void boss_world(RoutineSweep& t, Entry& e) {
                               &lbl::CODE_B6FC74, &lbl::CODE_B5804C, &lbl::CODE_B58000, &lbl::CODE_BE96FA,
                               &lbl::Sound_QueueSFX_Far, &lbl::Sound_QueueSFX_Alt_Far, &lbl::CODE_BFFA4D})
         t.fix_stub(*l, StubReturn::kRtl);
-    t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+    if (moving) {
+        t.fix_wram_word(0x20, 0x0000);
+        t.fix_wram_word(0x22, 0xFF00);
+        t.fix_wram_word(0x24, 0x0000);
+        t.fix_wram_word(0x26, 0x0000);
+    } else {
+        t.fix_stub(lbl::Sprite_ApplyVelocity_Map, StubReturn::kRts);
+    }
     t.fix_stub(lbl::CODE_B6D1FA, StubReturn::kRts);
     t.fix_wram_word(0x0DED + slot, main_slot(t));
     t.fix_wram_word(0x15C9 + slot, main_slot(t));
@@ -45,6 +54,8 @@ void boss_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x152D + slot, static_cast<uint16_t>(t.rng_() % 7));
     t.fix_wram_word(0x1029 + slot, static_cast<uint16_t>(t.rng_() % 3));
 }
+
+void boss_world(RoutineSweep& t, Entry& e) { boss_world_at(t, e, false); }
 
 // The drop sub-machine's spawn-wave state on the boss's world as the series runs it: the hold
 // count ($1375) 0 (the step's frames done) or 1-3, the step index ($145D) 0-19 or, one seed in
@@ -101,11 +112,12 @@ void bruiser_recoil(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x1595 + e.y, t.rng_() % 2 ? uint16_t{0} : kEvents[t.rng_() % 4]);
 }
 
-// The patrol's roaming phase on the boss's world: its phase countdown ($14C5) at its last frame
-// (1) in half the seeds, else 2-60; the boss's y ($0BC1) and the previous one ($1491) on either
-// side of the anchor's.
+// The patrol's roaming phase on the boss's world, its velocity step run for real: its phase
+// countdown ($14C5) at its last frame (1) in half the seeds, else 2-60; the boss's y ($0BC1) and
+// the previous one ($1491) on either side of the anchor's, its y speed ($0EF1) a few pixels a
+// frame, so that a move crosses the anchor's line.
 void patrol_roam(RoutineSweep& t, Entry& e) {
-    boss_world(t, e);
+    boss_world_at(t, e, true);
     const uint16_t slot = e.y;
     t.fix_wram_word(0x14C5 + slot, t.rng_() % 2 ? uint16_t{1} : static_cast<uint16_t>(2 + t.rng_() % 59));
     const uint16_t anchor = main_slot(t), anchor_y = t.rand16();
@@ -113,6 +125,7 @@ void patrol_roam(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x0BC1 + anchor, anchor_y);
     t.fix_wram_word(0x0BC1 + slot, static_cast<uint16_t>(anchor_y - 8 + t.rng_() % 17));
     t.fix_wram_word(0x1491 + slot, static_cast<uint16_t>(anchor_y - 8 + t.rng_() % 17));
+    t.fix_wram_word(0x0EF1 + slot, static_cast<uint16_t>(t.rng_() % 0x1000 - 0x800));
 }
 
 // The patrol's hovering flash on the boss's world: its flash countdown ($0EBD) run out in half
@@ -247,13 +260,11 @@ const RuleFile kRules{
      .jsl = true,
      .fix = patrol_flash},
     {.label = "CODE_B6E057",
-     .why = "as kState, the patrol's roaming phase: its countdown at its end or running, the boss's y near the "
-            "anchor's (patrol_roam)",
+     .why = "as kState, the patrol's roaming phase with its velocity step run for real: its countdown at its end "
+            "or running, the boss's y near the anchor's, a display frame hidden or shown (patrol_roam, "
+            "patrol_roam_hidden)",
      .jsl = true,
-     .fix = patrol_roam_hidden,
-     .unreached = {{0xB6E0C6, 0xB6E0C6,
-                    "the boss's y crossing the anchor's in the movement step: the step's move (Sprite_ApplyVelocity_Map) "
-                    "answers as a stub, so the y compared is the one saved before the step"}}},
+     .fix = patrol_roam_hidden},
     {.label = "CODE_B685C0", .why = kState, .jsl = true, .fix = boss_world},
     {.label = "CODE_B685D1", .why = "as kState; the event word none in half the seeds (no_event)", .jsl = true, .fix = no_event},
     {.label = "CODE_B685EA", .why = kState, .jsl = true, .fix = boss_world},

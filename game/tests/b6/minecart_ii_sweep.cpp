@@ -38,13 +38,15 @@ void spark_body(RoutineSweep& t, Entry&) {
 // terrain words, which can run past the caps: stubbed. The cart as its
 // states leave it: X the cart (a main slot), D = 0; its state ($1029) 5 (a
 // jump) in one seed of three, else another of 0-6; on the track (a negative Y
-// speed and $1631 = 0) in the even seeds, else in the air; its rider ($1375)
-// a hero's slot whose hero word $16EB has bit 15 set or clear; the Y speed
-// between the ground step's floor $F800 and a jump's $0900, at the floor
-// ($F800-$F87F) in one seed of four; the X speed's parts (track speed $0F25
-// within $FE00-$0200, near its floor in one seed of three, slope base $123D) of a sum that is negative in every
-// other pair of seeds; the slope index ($11D5) 0-$10, the entries of the
-// slope tables; bit 7 of the tilt index ($10D1) clear in two seeds of three.
+// speed and $1631 = 0) in the even seeds, else on the track or in the air; its
+// rider ($1375) a hero's slot whose hero word $16EB has bit 15 set or clear;
+// the Y speed between the ground step's floor $F800 and a jump's $0900, at the
+// floor ($F800-$F87F) in one seed of four; the X speed's parts, the track
+// speed $0F25 (within $FE00-$0200, or in one seed of three twice a speed near
+// that floor, as the rider's spawn CODE_B6A660 doubles it) and the slope base
+// $123D, of a sum that is negative in every other pair of seeds; the slope
+// index ($11D5) 0-$10, the entries of the slope tables; bit 7 of the tilt
+// index ($10D1) clear in two seeds of three.
 void motion_ground_step(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFFB46, StubReturn::kRtl);
     e.d = 0;
@@ -61,7 +63,7 @@ void motion_ground_step(RoutineSweep& t, Entry& e) {
     if (t.seed_index % 4 == 1 || t.rng_() % 4 == 0) vy = static_cast<uint16_t>(0xF800 + t.rng_() % 0x80);
     t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + e.x), vy);
     const bool left = (t.seed_index / 2) % 2 == 1;
-    const int track_speed = t.seed_index % 3 == 2 ? -0x200 + static_cast<int>(t.rng_() % 0x40)
+    const int track_speed = t.seed_index % 3 == 2 ? 2 * (-0x200 + static_cast<int>(t.rng_() % 0x40))
                                                   : -0x200 + static_cast<int>(t.rng_() % 0x401);
     const int sum_target = left ? -1 - static_cast<int>(t.rng_() % 0x300) : static_cast<int>(t.rng_() % 0x300);
     t.fix_wram_word(static_cast<uint16_t>(0x0F25 + e.x), static_cast<uint16_t>(track_speed));
@@ -145,11 +147,7 @@ const RuleFile kRules{
             "track or in the air, its speeds and slope index in their ranges, its rider's word); the sprite "
             "ground step (terrain collision) stubbed",
      .fix = motion_ground_step,
-     .unreached = {{0xB6A457, 0xB6A457,
-                    "the track branch's floor of $FE00 moving left: the momentum step table ($B6:A4DF, cartridge "
-                    "data the image leaves zero) takes nothing from a track speed that its writers keep within "
-                    "$FE00-$0200; MinecartMotionTest.GroundBranchSlopesAndClamps covers the clamps"},
-                   {0xB6A4A3, 0xB6A4A3,
+     .unreached = {{0xB6A4A3, 0xB6A4A3,
                     "the launch: the harness's stub of the ground step CODE_BFFB46 stands for the terrain collision, "
                     "which alone sets $1631 when no ground is under the pressed cart; the stub leaves the 0 the track "
                     "branch needs; MinecartMotionTest.LaunchAndSmoothing covers the launch"}}},

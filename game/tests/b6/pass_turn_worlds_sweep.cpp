@@ -77,6 +77,38 @@ void wall_hand_over(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x12D9 + slot, static_cast<uint16_t>(t.rng_() % 16));
 }
 
+// The breakable wall's second opening state (states 4 and 8 of its table), on the hand-over's
+// world: the active hero (ActiveHeroSelector 1 or 2) on the ground ($12A5 bit 0) or in state $28,
+// at rest ($0E89 = 0, which passes the direction test either way); in every other seed it walks
+// into the opening: a live sprite (type word set) whose class ($11A1) shares a bit with the
+// entry test's mask $43, at the wall's x and y. The hitbox records are cartridge data the image
+// leaves zero: the hero's frame 0 names (through the frame table at $BB:8000) the entry box
+// record 7 at $BB:A460, so that both boxes are the zero box at their sprite's place and the walk
+// reads no seeded words as a record.
+void wall_opening(RoutineSweep& t, Entry& e) {
+    wall_hand_over(t, e);
+    const uint16_t wall = e.x;
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + wall), t.rng_() % 2 ? uint16_t{4} : uint16_t{8});
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    const uint16_t hero = static_cast<uint16_t>(2 * selector);
+    t.fix_wram_word(wram::ActiveHeroSelector, selector);
+    t.fix_wram_word(static_cast<uint16_t>(0x1029 + hero), t.rng_() % 3 ? static_cast<uint16_t>(0x12 + t.rng_() % 0x16) : uint16_t{0x28});
+    t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() | 1));
+    t.fix_wram_word(static_cast<uint16_t>(0x0E89 + hero), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), 0);
+    t.fix_rom_word(0xBB8000, 0xA460);
+    if (t.seed_index % 2 == 0 && hero != wall) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + t.rng_() % 0x7F));
+        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
+        const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x7E00);
+        const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
+        for (uint16_t slot : {hero, wall}) {
+            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+        }
+    }
+}
+
 // The minecart's first link $1375: none (0), a riding hero (slot 2 or 4) or the companion sprite's
 // main slot; the grace counter is copied into the linked slot's.
 void minecart_link(RoutineSweep& t, Entry& e) {
@@ -153,6 +185,12 @@ const RuleFile kRules{
     {.label = "CODE_B6F3F7", .why = kLauncher, .fix = launcher},
     {.label = "CODE_B6F46B", .why = kHeroAnim, .fix = hero_launch_anim},
     {.label = "CODE_B6C5D4", .why = kWall, .jsl = true, .fix = wall_hand_over},
+    {.label = "CODE_B6C694",
+     .why = "as kWall, the wall's second opening state on the hand-over's world: its state 4 or 8, the active hero "
+            "at rest on the ground or in state $28, walking into the opening in every other seed (wall_opening); "
+            "the contact test's walk runs for real over the boxes of the zero hitbox records",
+     .jsl = true,
+     .fix = wall_opening},
     {.label = "CODE_B6C599",
      .why = "as kWall, the wall's first opening state, which branches into its entry start CODE_B6C5D4: the "
             "destination and the progress mark 0-15 as the wall's placement gives them (a seeded mark turns the "

@@ -8,6 +8,7 @@
 // and keeps the state word on one of them.
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
+#include "wram/shared.h"
 
 namespace routine_sweep {
 
@@ -111,15 +112,34 @@ void display_collapse(RoutineSweep& t, Entry& e) {
 
 // The boss's hittable state on its turn: its blink timer ($0EBD) 0 (not blinking), 1 (the blink's
 // last frame) or running (2-120) by the seed, its target speed ($0F25) 0 in every other seed; the
-// hit test and the touch test (CODE_BFC6C9, CODE_BFC766: the hitbox walks over the boss's and the
-// heroes' boxes) answer as stubs with the carry they are called with, which the blink step leaves.
+// hit test (CODE_BFC6C9, the hero's attack boxes) answers as a stub with the carry it is called
+// with, which the blink step leaves. The touch test runs for real over the boxes of the hitbox
+// records, cartridge data the image leaves zero: the frame table at $BB:8000 names for frame 0
+// (the boss's and the active hero's) the zero record at $BB:A460, and in every other pair of
+// seeds the active hero (ActiveHeroSelector 1 or 2) stands at the boss's place, a live sprite
+// whose class ($11A1) has bit 0, the touch test's mask.
 void boss_hittable(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     const uint16_t timers[] = {0, 1, static_cast<uint16_t>(2 + t.rng_() % 119)};
     t.fix_wram_word(static_cast<uint16_t>(0x0EBD + slot), timers[t.seed_index % 3]);
     t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot), t.seed_index % 2 ? t.rand16() : uint16_t{0});
     t.fix_stub(lbl::CODE_BFC6C9, StubReturn::kRtl);
-    t.fix_stub(lbl::CODE_BFC766, StubReturn::kRtl);
+    const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
+    const uint16_t hero = static_cast<uint16_t>(2 * selector);
+    t.fix_wram_word(wram::ActiveHeroSelector, selector);
+    t.fix_rom_word(0xBB8000, 0xA460);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
+    t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), 0);
+    if ((t.seed_index / 2) % 2 == 0 && hero != slot) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + t.rng_() % 0x7F));
+        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
+        const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x7E00);
+        const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
+        for (uint16_t s : {hero, slot}) {
+            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + s), x);
+            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + s), y);
+        }
+    }
 }
 
 // A wall on its turn: its hit word ($1595) none in every other seed, else a hit.
@@ -242,18 +262,6 @@ const RuleFile kRules{
             "a main slot (seeded links read and write the linked slots' words over the I/O area)",
      .jsl = true,
      .fix = barrel_turn},
-    {.label = "CODE_B6C694",
-     .why = "as kTurn: the breakable wall's contact test walks the slots from the active hero's, whose "
-            "selector the pass keeps 1 or 2 (a seeded one starts the walk past the slot table, over the I/O "
-            "area)",
-     .jsl = true,
-     .fix = turn,
-     .unreached = {{0xB6C6CC, 0xB6C6DA,
-                    "contact with the active hero: the overlap walk (CODE_BBA574) runs for real; the frame hitbox "
-                    "table at $BB:8000 and the numbered records at $BB:A428 are cartridge data the image leaves "
-                    "zero, so the wall's entry box (record 7) is empty and the hero's box comes from the seeded "
-                    "words at $0000, which no seed of bases 0-50 lays over it; "
-                    "BreakableWallTest.EntryStartAndPlacementMarking covers the contact (states 7, 4, 8)"}}},
     {.label = "CODE_B6BC84", .why = kRevealedEnd, .jsl = true, .fix = revealed_item_end},
     {.label = "CODE_B6BD38", .why = kShellspit, .jsl = true, .fix = shellspit_main},
     {.label = "CODE_B6BDE2", .why = kTurn, .jsl = true, .fix = turn},
@@ -268,14 +276,9 @@ const RuleFile kRules{
      .fix = display_collapse},
     {.label = "CODE_B6D95B",
      .why = "as kTurn, the boss's blink none, at its last frame or running and its target speed 0 or not, by the "
-            "seed; the hit and touch tests stubs (boss_hittable)",
+            "seed; the hit test a stub, the active hero at the boss's place or not for the touch test (boss_hittable)",
      .jsl = true,
-     .fix = boss_hittable,
-     .unreached = {{0xB6D9A5, 0xB6D9A5,
-                    "the touch of the active hero: the hit and touch tests are stubs, which answer with the carry "
-                    "they are called with, the blink step's; so the touch test is reached only on the frame the "
-                    "blink ends, whose carry is clear; BossITest.HittableStateTouchBlinkAndSpeedReload covers the "
-                    "touch"}}},
+     .fix = boss_hittable},
     {.label = "CODE_B6E133", .why = kTurn, .fix = turn},
     {.label = "CODE_B6FBE7", .why = kTurn, .jsl = true, .fix = turn},
     {.label = "CODE_B6AA7C", .why = kTurn, .jsl = true, .fix = turn},

@@ -11,6 +11,36 @@
 namespace routine_sweep {
 namespace {
 
+// The drawers' two high-table tables ($BB:AA40, $BB:AA44, cartridge data
+// the image leaves zero): the mask of both bits of entry k & 3 in its
+// high-table byte, and each entry's x-bit-8 bit. From zero masks the group-1
+// mask walk never steps to the next high-table byte.
+void high_table_masks(RoutineSweep& t) {
+    static constexpr uint8_t kMasks[4] = {0x03, 0x0C, 0x30, 0xC0};
+    for (uint32_t k = 0; k < 4; ++k) t.fix_rom_byte(0xBBAA40 + k, kMasks[k]);
+    for (uint32_t k = 0; k < 128; ++k) t.fix_rom_byte(0xBBAA44 + k, static_cast<uint8_t>(1u << (2 * (k & 3))));
+}
+
+// The frame table's entries ($BB:CC9C + frame, cartridge data the image
+// leaves zero) of the frames below $8C that the slots may show (slot_places),
+// which the pass draws from a 6-byte header: each names one of four small
+// definitions in free ROM of bank $BB ($BB:FD00 on, $20 bytes apart: group
+// counts 0-3, the other header bytes and the pieces seeded) and a seeded
+// depth byte. From a zero entry the definition is read at $00:0000, the
+// direct page, whose seeded counts leave the drawers no room.
+void small_frame_definitions(RoutineSweep& t) {
+    for (uint32_t j = 0; j < 4; ++j) {
+        const uint32_t at = 0xBBFD00 + 0x20 * j;
+        for (uint32_t i = 0; i < 0x20; ++i) t.fix_rom_byte(at + i, t.rand8());
+        for (uint32_t i : {0u, 1u, 3u}) t.fix_rom_byte(at + i, static_cast<uint8_t>(t.rng_() % 4));
+    }
+    for (uint32_t frame = 4; frame < 0x8C; frame += 4) {
+        t.fix_rom_word(0xBBCC9C + frame, static_cast<uint16_t>(0xFD00 + 0x20 * (t.rng_() % 4)));
+        t.fix_rom_byte(0xBBCC9E + frame, 0xBB);
+        t.fix_rom_byte(0xBBCC9F + frame, t.rand8());
+    }
+}
+
 // A drawer as the pass enters it: D = 0, DB = $BB; a frame definition at
 // $7E:2000 (counts of at most 15 per group, seeded pieces and header bytes)
 // pointed at by DP $5A-$5C and DP $5E-$60, its header also in DP $50-$57 (the
@@ -26,6 +56,7 @@ namespace {
 // index) carry out and take the out-of-room exit.
 void frame_world(RoutineSweep& t, Entry& e) {
     constexpr uint16_t kDef = 0x2000;
+    high_table_masks(t);
     e.d = 0;
     e.db = 0xBB;
     e.flags &= static_cast<uint8_t>(~0x08);
@@ -89,7 +120,8 @@ constexpr const char* kDrawerWhy =
     "a frame drawer or header stub as the drawing pass enters it (frame_world): binary mode, D = 0, DB = $BB, "
     "a frame definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP "
     "$50-$57, DP $6F = $04, a screen position the pass's window lets through, OamWritePointer any entry of the "
-    "buffer and the pass's caller's long return above the drawer's, through which an out-of-room exit returns";
+    "buffer and the pass's caller's long return above the drawer's, through which an out-of-room exit returns; "
+    "the cartridge's high-table masks at $BB:AA40 and $BB:AA44 (the image leaves them zero)";
 
 const RuleFile kRules{
     {.label = "CODE_BBA849",
@@ -98,11 +130,15 @@ const RuleFile kRules{
             "offset on its 8-byte grid and its limit DP $3C one the frame code sets, as the animation scripts and "
             "the drawers leave them (slot_frames: a seeded frame word reads its entry over the I/O area of bank "
             "$BC, a seeded offset queues words onto the I/O registers); the slots' places mostly within the pass's "
-            "window around the camera and OamWritePointer any entry or the buffer's end (slot_places)",
+            "window around the camera and OamWritePointer any entry or the buffer's end (slot_places); the "
+            "cartridge's high-table masks and, for the frames below $8C, frame-table entries naming small "
+            "definitions in free ROM (the image leaves both zero)",
      .fix = [](RoutineSweep& t, Entry& e) {
          draw_order(t, e);
          slot_frames(t);
          slot_places(t);
+         high_table_masks(t);
+         small_frame_definitions(t);
      }},
     {.label = "CODE_BBAAC4", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAADF", .why = kDrawerWhy, .fix = frame_world},

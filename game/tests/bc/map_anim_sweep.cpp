@@ -38,10 +38,11 @@ void map_sound_slot(RoutineSweep& t, Entry& e) {
     sound_cpu_stand_in(t, e);
 }
 
-// Four scripts at $BC:C388 (the table) and $BC:C3A0 on, whose commands make
+// Five scripts at $BC:C388 (the table) and $BC:C3A0 on, whose commands make
 // no sound and whose $FFFE/$FFFF entries end at an ordinary entry: 0 timed
-// (mode 1, mode 2, $FFFE), 2 timed chaining to the pose script 4, 6 timed
-// chaining to 0. The slot's state is one the interpreter leaves: a current
+// (mode 1, mode 2, $FFFE), 2 timed chaining to the pose script 4 (which
+// ends in $FFFE, back to its entry 0), 6 timed chaining to 0, and the pose
+// script 8 chaining to 0. The slot's state is one the interpreter leaves: a current
 // script among them with a position inside it.
 void map_scripts(RoutineSweep& t, Entry& e) {
     const uint16_t x = map_slot(t, e);
@@ -49,8 +50,9 @@ void map_scripts(RoutineSweep& t, Entry& e) {
     struct E { uint16_t cmd, mode, dur, frame; };
     const E s0[] = {{0xC454, 1, 1, 5}, {0xCF61, 2, 0, 6}, {0, 0, 0xFFFE, 0}};
     const E s2[] = {{0xE13E, 2, 2, 7}, {0, 0, 0xFFFF, 4}};
-    const E s4[] = {{0xCF61, 2, 0, 8}, {0xC454, 1, 3, 9}};
+    const E s4[] = {{0xCF61, 2, 0, 8}, {0xC454, 1, 3, 9}, {0, 0, 0xFFFE, 0}};
     const E s6[] = {{0xDA25, 1, 1, 10}, {0, 0, 0xFFFF, 0}};
+    const E s8[] = {{0xCF61, 2, 0, 11}, {0, 0, 0xFFFF, 0}};
     uint32_t at = 0xBCC3A0;
     auto put = [&](uint16_t number, const E* es, int n) {
         t.fix_rom_word(0xBCC388 + number, static_cast<uint16_t>(at));
@@ -63,13 +65,19 @@ void map_scripts(RoutineSweep& t, Entry& e) {
     };
     put(0, s0, 3);
     put(2, s2, 2);
-    put(4, s4, 2);
+    put(4, s4, 3);
     put(6, s6, 2);
-    const uint16_t current = static_cast<uint16_t>(2 * (t.rng_() % 4));
+    put(8, s8, 2);
+    // The current script by the seed's index (each met twelve times in the
+    // 60 seeds), the request the same in three seeds of four; a pose
+    // script's entry by the seed's index too, so that each entry is met.
+    const uint16_t current = static_cast<uint16_t>(2 * (t.seed_index % 5));
     t.fix_wram_word(ma::CurrentScript + x, current);
-    t.fix_wram_word(ma::RequestedScript + x, t.rng_() % 2 ? current : static_cast<uint16_t>(2 * (t.rng_() % 4)));
-    const bool pose = current == 4;
-    t.fix_wram_word(ma::ScriptPosition + x, static_cast<uint16_t>((t.rng_() % 2) * (pose ? 1 : 8)));
+    t.fix_wram_word(ma::RequestedScript + x, t.rng_() % 4 ? current : static_cast<uint16_t>(2 * (t.rng_() % 5)));
+    const bool pose = current == 4 || current == 8;
+    const uint16_t entries = current == 4 ? 3 : 2;
+    t.fix_wram_word(ma::ScriptPosition + x, pose ? static_cast<uint16_t>(t.seed_index / 5 % entries)
+                                                 : static_cast<uint16_t>((t.rng_() % 2) * 8));
     t.fix_wram_word(ma::EntryTimer + x, static_cast<uint16_t>(t.rng_() % 4));
 }
 
@@ -112,7 +120,8 @@ void map_dispatch(RoutineSweep& t, Entry& e) {
 // cartridge data) are alike but for one piece in four (a page apart), whose x
 // and y bytes ($BC:F54B, $BC:F64B) are seeded; the pair in DP $5A/$56 recorded
 // among the four newly opened paths ($7E:FBFC near, $7E:FC00 far) in half the
-// seeds, A its start delay 0-31 and FrameCounter seeded; OamWritePointer any
+// seeds, A its start delay 0-31 and FrameCounter seeded or (half the seeds,
+// the reveal under way) up to 19 steps of 8 frames past the delay; OamWritePointer any
 // entry of the buffer.
 void path_piece(RoutineSweep& t, Entry& e) {
     e.d = 0;
@@ -136,6 +145,9 @@ void path_piece(RoutineSweep& t, Entry& e) {
         t.fix_wram_byte(ma::NewPathNear + 4 + k, static_cast<uint8_t>(far));
     }
     e.a = static_cast<uint16_t>(t.rng_() % 32);
+    // In half the seeds the reveal under way: FrameCounter / 8 from 0 to 19
+    // past the start delay (before it, at it, or with some of the dots shown).
+    if (t.seed_index % 2 == 0) t.fix_wram_word(0x28, static_cast<uint16_t>(t.rng_() % ((e.a + 20u) * 8)));
     t.fix_wram_word(0x8E, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 128)));
 }
 
@@ -170,7 +182,13 @@ const RuleFile kRules{
     slot_rule("CODE_BCCF6B"),
     sound_rule("CODE_BCD338"),
     sound_rule("CODE_BCD340"),
-    slot_rule("CODE_BCD856"),
+    {.label = "CODE_BCD856",
+     .why = "a command on an overworld slot (map_slot), with slot 0's requested script the $32 it replaces in "
+            "one seed of three (the selectors are even, 0-$3E)",
+     .fix = [](RoutineSweep& t, Entry& e) {
+         map_slot(t, e);
+         if (t.seed_index % 3 == 0) t.fix_wram_word(ma::RequestedScript, 0x32);
+     }},
     slot_rule("CODE_BCDA25"),
     slot_rule("CODE_BCDA2C"),
     sound_rule("CODE_BCE0EC"),
@@ -198,7 +216,8 @@ const RuleFile kRules{
     sound_rule("CODE_BCEE3B"),
     {.label = "CODE_BCEF9A",
      .why = "the interpreter needs scripts that end every call at an ordinary entry (the table at $BC:C388 is "
-            "cartridge data) and an overworld slot in X; its commands run for real",
+            "cartridge data: five scripts, timed and pose ones, each form of end among them) and an overworld "
+            "slot in X; its commands run for real",
      .fix = map_scripts},
     {.label = "CODE_BCF0A9",
      .why = "the dispatch jumps through DP $7C: one of the 37 commands there, on an overworld slot, with the "
@@ -207,7 +226,8 @@ const RuleFile kRules{
     {.label = "CODE_BCF206",
      .why = "one path piece as the path drawer CODE_BCF12C draws it (path_piece): two locations whose "
             "map-screen, x and y bytes the cartridge gives, the pair recorded as newly opened or not with its "
-            "start delay, OamWritePointer in the buffer",
+            "start delay (in half the seeds FrameCounter / 8 from 0 to 19 past it: the reveal under way), "
+            "OamWritePointer in the buffer",
      .fix = path_piece},
     {.label = "CODE_BCF12C",
      .why = "the path lists (table $BC:F32A) and the open-path bytes are cartridge data and map state: lists "

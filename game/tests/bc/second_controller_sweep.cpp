@@ -127,7 +127,15 @@ const RuleFile kSpanRules{
 // its 26th step leads (the mend at the loop's head), so such starts are swept
 // too: in one seed of four an odd start or one past $32 below $0100 (the walk
 // reads type words within $0D45-$0E44).
+// The main slots' type words ($0D45, offsets 0-$32) as the sprite pass
+// keeps them: in three seeds of four one to three slots hold type 3, the
+// kind the walks pick, the others seeded; a seeded word is 3 but for one
+// slot in 65,536.
 void walk_start(RoutineSweep& t, Entry& e) {
+    if (t.seed_index % 4) {
+        const uint32_t n = 1 + t.rng_() % 3;
+        for (uint32_t k = 0; k < n; ++k) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 2 * (t.rng_() % 26)), 3);
+    }
     if (t.rng_() % 4 == 0) {
         uint16_t s = static_cast<uint16_t>(t.rng_() % 0x100);
         if ((s & 1) == 0 && s <= 0x32) s |= 1;
@@ -140,11 +148,13 @@ void walk_start(RoutineSweep& t, Entry& e) {
 const RuleFile kWalkRules{
     {.label = "CODE_BCADBF",
      .why = "the picked slot an even offset 0-$32, or in one seed of four an invalid start below $0100 (the mend ends "
-            "the walk after 26 steps); seeded starts read type words anywhere",
+            "the walk after 26 steps); seeded starts read type words anywhere; one to three slots of type 3, the kind "
+            "the walk picks, in three seeds of four",
      .fix = walk_start},
     {.label = "CODE_BCADDB",
      .why = "the picked slot an even offset 0-$32, or in one seed of four an invalid start below $0100 (the mend ends "
-            "the walk after 26 steps); seeded starts read type words anywhere",
+            "the walk after 26 steps); seeded starts read type words anywhere; one to three slots of type 3, the kind "
+            "the walk picks, in three seeds of four",
      .fix = walk_start},
 };
 // ---- end of the pick walks' bound ---------------------------------------------------

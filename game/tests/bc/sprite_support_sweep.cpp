@@ -26,7 +26,9 @@ void support_link_entrances(RoutineSweep& t, Entry& e) {
 // times without a write, past the step cap).
 void support_mark(RoutineSweep& t, Entry& e) {
     support_world(t, e);
-    e.a = static_cast<uint16_t>(t.rng_() % 18);
+    // Mark 0 (the level's finish, with its first-finish flag) in one seed of
+    // three, else another of 1-17.
+    e.a = t.seed_index % 3 == 0 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 17);
 }
 
 // The fill's entry as its two entries leave it: A an animation number, Y the
@@ -181,7 +183,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix = support_link_entrances},
     {.label = "CODE_BCB912",
-     .why = "A a mark 0-17: a seeded mark runs the rotation loop up to 65,535 times without a write, past the step cap; the current sprite's world (support_world): a main slot, entrances and nodes 0-255, as the sprite pass and the level's words hold them",
+     .why = "A a mark 0-17 (0, the finish, in one seed of three): a seeded mark runs the rotation loop up to 65,535 times without a write, past the step cap; the current sprite's world (support_world): a main slot, entrances and nodes 0-255, as the sprite pass and the level's words hold them",
      .jsl = true,
      .fix = support_mark},
     {.label = "CODE_BCB895",

@@ -13,9 +13,9 @@ namespace routine_sweep {
 
 // The event word $1595 of the hero's slot: in one seed of four (by the seed's
 // index, so that every code is met within the seeds of bases 0-50) one of
-// the codes the sprites' contact handlers post and the handler takes ($0001
-// and $0020 hurt, $0040, $0080; bit 15, which the handler masks off, set or
-// clear), else as seeded. The reactions the handler runs for those codes
+// the codes the handler takes, as other sprites' code posts them into the
+// hero's word ($0001 and $0020 hurt, $0040, $0080; bit 15, which the
+// handler masks off, set or clear), else as seeded. The reactions the handler runs for those codes
 // (the hurt reaction, the release of a held sprite, the code $0080 path and
 // the animation start) answer as stubs: their own sweeps run them, and here
 // they would walk the worlds of the ride, the held sprite and the animation

@@ -143,7 +143,9 @@ const RuleFile kRules{
                     "the harness: terrain collision B ($BF:85A3) answers as a stub, and it is what sets this "
                     "frame's ground contact (bit 0 of $12A5); the flag ageing at $BF:858E (run for real) moves "
                     "bit 4 into both bit 0 and bit 12, so without the collision a set bit 0 always comes with bit "
-                    "12 and the test at $BF:85C5 branches past these blocks"}}},
+                    "12 and the test at $BF:85C5 branches past these blocks; "
+                    "HeroPhysicsStepTest.GroundClearsAndTheLandingRecordOfTheSecondFrame covers them with a "
+                    "terrain collision that reports the ground"}}},
     {.label = "CODE_BF8F97", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FBA", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},

@@ -30,9 +30,9 @@ uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
 // data the image leaves zero, between the dispatch's jump at $BF:8174 and
 // the next listed byte at $BF:845A), whose bits 0-5 are the type's despawn
 // priority: seeded priorities 0-$3F. In one seed of three (by the seed's
-// index) the main slots $06-$32 hold none to two sprites, as a level's
-// first spawns leave them, whose types have priority $30 (the priority that
-// is never evicted) every other such seed; else the slots as seeded.
+// index) the main slots $06-$32 hold only one or two sprites, whose types
+// have priority $30 (the one priority the eviction leaves alone) every
+// other such seed; else the slots as seeded.
 void eviction_world(RoutineSweep& t, Entry& e) {
     e.db = 0x80;
     constexpr uint32_t kTypes = (0xBF845Au - 0xBF8179u) / 4;
@@ -41,12 +41,12 @@ void eviction_world(RoutineSweep& t, Entry& e) {
     if (t.seed_index % 3 != 0) return;
     for (uint16_t slot = 6; slot <= 0x32; slot = static_cast<uint16_t>(slot + 2))
         t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), 0);
-    const uint32_t sprites = (t.seed_index / 3) % 3;
+    const uint32_t sprites = 1 + (t.seed_index / 3) % 2;
     for (uint32_t k = 0; k < sprites; ++k) {
         const uint16_t slot = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
         const uint16_t type = static_cast<uint16_t>(1 + t.rng_() % (kTypes - 1));
         t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), type);
-        if ((t.seed_index / 9) % 2 == 0) t.fix_rom_word(0xBF8179u + 4u * type, static_cast<uint16_t>(0x30 | (t.rand16() & ~0x3F)));
+        if ((t.seed_index / 6) % 2 == 0) t.fix_rom_word(0xBF8179u + 4u * type, static_cast<uint16_t>(0x30 | (t.rand16() & ~0x3F)));
     }
 }
 
@@ -58,7 +58,7 @@ const RuleFile kRules{
      .fix = [](RoutineSweep& t, Entry& e) { support_world(t, e); }},
     {.label = "CODE_BF80F0",
      .why = "the slot eviction reads the types' despawn priorities from the sprite type table, which is placed "
-            "(eviction_world: seeded priorities; a few sprites, or none, of priority $30 in some seeds)",
+            "(eviction_world: seeded priorities; one or two sprites of priority $30 in some seeds)",
      .fix = eviction_world},
     {.label = "CODE_BF814C",
      .why = "the room check before a spawn: the sprite VRAM block words ($1A6F + 8 to $1C) as seeded (all taken) "
