@@ -112,12 +112,13 @@ void nut_landing(RoutineSweep& t, Entry& e) {
 }
 
 // The sector direction of the current sprite as seen from the other one
-// (DP $88 a slot), as the sprites that aim at a hero ask it: the two within
-// 256 pixels of each other, the quadrant by the seed (seed mod 4).
+// (DP $88, OtherSpriteSlot: another main slot, as the contact tests leave
+// it there): the two within 256 pixels of each other, the quadrant by the
+// seed (seed mod 4).
 void sector(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
-    uint16_t other = static_cast<uint16_t>(2 * (1 + r16(t, 2)));
-    if (other == slot) other = static_cast<uint16_t>(6 - slot);
+    uint16_t other = sweep_main_slot(t);
+    if (other == slot) other = static_cast<uint16_t>(slot == 2 ? 4 : 2);
     t.fix_wram_word(0x88, other);
     const uint16_t x = t.rand16(), y = t.rand16();
     const uint16_t dx = static_cast<uint16_t>(1 + r16(t, 0x100)), dy = static_cast<uint16_t>(1 + r16(t, 0x100));
@@ -226,10 +227,13 @@ void leg_walker(RoutineSweep& t, Entry& e) {
                     static_cast<uint16_t>((t.rand16() & ~0x6000) | (((t.seed_index / 3) % 4) << 13)));
 }
 
-// The deferred sound: D = 0, DB = $80 and the sound CPU stand-in
-// (sound_cpu_stand_in); FrameCounter a multiple of 8 in one seed in two.
+// The deferred sound as the level frame routine (CODE_809897) serves it: D =
+// 0, DB = $80 and the sound CPU stand-in (sound_cpu_stand_in); the request
+// word (DP $FC) pending, bit 15 set, as the frame routine calls it only
+// then; FrameCounter a multiple of 8 in one seed in two.
 void deferred_sound(RoutineSweep& t, Entry& e) {
     sound_cpu_stand_in(t, e);
+    t.fix_wram_word(0xFC, static_cast<uint16_t>(t.rand16() | 0x8000));
     if (t.seed_index % 2) t.fix_wram_word(0x28, static_cast<uint16_t>(t.rand16() & ~7));
 }
 
@@ -260,8 +264,8 @@ const RuleFile kRules{
             "in some seeds (nut_landing)",
      .fix = nut_landing},
     {.label = "CODE_BFDB51",
-     .why = "the sector direction, called by JSR on the sprite's turn (sprite_turn) with DP $88 a hero's slot "
-            "near it, in each quadrant (sector)",
+     .why = "the sector direction (its long entry CODE_BFDAE8 calls it by JSR) on the sprite's turn "
+            "(sprite_turn) with DP $88 another sprite's slot near it, in each quadrant (sector)",
      .fix = sector},
     {.label = "QVR1_NorSpr35_ExplosionSpawner_Main",
      .why = "the explosion spawner's main in the pass's JSL frame on its turn (sprite_turn), a piece due in some "
@@ -305,8 +309,9 @@ const RuleFile kRules{
             "position on each entry by the seed (leg_walker)",
      .fix = leg_walker},
     {.label = "CODE_BFFD09",
-     .why = "the deferred sound, called by JSL from the frame code with D = 0 and DB = $80: the sound CPU "
-            "stand-in, FrameCounter a multiple of 8 in some seeds (deferred_sound)",
+     .why = "the deferred sound, called by JSL from the level frame routine with D = 0 and DB = $80 while its "
+            "request is pending: the sound CPU stand-in, FrameCounter a multiple of 8 in some seeds "
+            "(deferred_sound)",
      .jsl = true,
      .fix = deferred_sound},
 };

@@ -21,22 +21,24 @@ void turn(RoutineSweep& t, Entry& e) { sprite_turn(t, e); }
 // of its box in some seeds (active_hero_touch, mask $80, the class its
 // contact test asks for), falling in three seeds of four, with ground
 // contact in this frame and the one before in one seed in two, its B-press
-// stamp $16A5 0 to 79 frames before FrameCounter in one seed in two (as the
-// jump actions store it).
+// stamp $16A5 0 to 47 frames before FrameCounter in two seeds of three (as
+// the jump actions store it); the tyre in a main slot in three seeds of
+// four.
 void half_tyre_turn(RoutineSweep& t, Entry& e) {
     static constexpr uint16_t kTypes[] = {0x1B, 0x1C, 0x1F};
-    const uint16_t slot = sprite_turn(t, e);
+    // A main slot in three seeds of four, where the hero's words lie apart from the tyre's own (see hit_turn).
+    const uint16_t slot = t.seed_index % 4 != 3 ? sprite_turn_at(t, e, sweep_main_slot(t)) : sprite_turn(t, e);
     t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kTypes[t.seed_index % 3]);
-    const uint16_t hero = active_hero_touch(t, slot, 0x80);
+    const uint16_t hero = slot < 0x34 ? active_hero_touch(t, slot, 0x80) : slot; // see hit_turn
     if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0C69 + slot), static_cast<uint16_t>(t.rand16() & 0x7FFF));
     if (hero == slot) return;
     hero_beside(t, slot, hero, 0x80);
     if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() | 0x0101));
-    if (t.rng_() % 2) {
+    if (t.rng_() % 3) {
         const uint16_t frame = t.rand16();
         t.fix_wram_word(0x28, frame);
-        t.fix_wram_word(static_cast<uint16_t>(0x16A5 + hero - 2), static_cast<uint16_t>(frame - t.rng_() % 80));
+        t.fix_wram_word(static_cast<uint16_t>(0x16A5 + hero - 2), static_cast<uint16_t>(frame - t.rng_() % 48));
     }
 }
 
@@ -200,12 +202,14 @@ void walk_end(RoutineSweep& t, Entry& e) {
 
 // A sprite's main or state on its turn (sprite_turn) with its event word
 // none, a hit (1 or $20, as the contact tests post them) or another code by
-// the seed (seed mod 4); the active hero within reach of its box in some
-// seeds (active_hero_touch, mask 1, the contact test's).
+// the seed (seed mod 4); on a main slot, the active hero within reach of its
+// box in some seeds (active_hero_touch, mask 1, the contact test's). An
+// extra slot's offset ($34-$72) reaches past the main slots' arrays, where
+// the hero's words that active_hero_touch sets are its animation words.
 void hit_turn(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     static constexpr uint16_t kEvents[] = {0x0000, 0x0001, 0x0020, 0x0004};
-    active_hero_touch(t, slot, 0x01);
+    if (slot < 0x34) active_hero_touch(t, slot, 0x01);
     t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), kEvents[t.seed_index % 4]);
 }
 
@@ -351,7 +355,8 @@ const RuleFile kRules{
     {.label = "CODE_BF9CBD",
      .why = "as kHeroState; the end of a life it hands over to at a negative count (CODE_808131, which runs on "
             "into the screen changes of the level's restart or the game-over screen) answers as a stub, its own "
-            "sweep covers it",
+            "sweep covers it; the count at the lives display's cue in some seeds, the display's slot and its loss "
+            "animation scripted",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
@@ -360,6 +365,10 @@ const RuleFile kRules{
              // The countdown one above $40 (the lives display's cue) in one seed in four: it counts down
              // from its start through every value.
              if (t.seed_index % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x1375 + e.x), 0x41);
+             // The lives display it then animates (CODE_B6A868, run for real): its slot in $1E25 a main slot and
+             // a script for its loss animation $018A.
+             t.fix_wram_word(0x1E25, sweep_main_slot(t));
+             anim_scripts_for(t, {0x18A});
          }},
 };
 

@@ -43,8 +43,8 @@ void keg_slot(RoutineSweep& t, uint16_t slot) {
     t.fix_wram_word(static_cast<uint16_t>(0x15C9 + slot), static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
 }
 
-uint16_t keg_frame(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = anim_world(t, e);
+uint16_t keg_frame(RoutineSweep& t, Entry& e, bool window_stub = true, bool main_slot = false) {
+    const uint16_t slot = main_slot ? anim_world_at(t, e, sweep_main_slot(t)) : anim_world(t, e);
     e.x = e.y = slot;
     keg_slot(t, slot);
     t.fix_wram_word(0x1375 + slot, static_cast<uint16_t>(2 + 2 * (t.rng_() % 2)));
@@ -59,7 +59,7 @@ uint16_t keg_frame(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_BFB18C, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BE96FA, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BCBC37, StubReturn::kRtl);
-    t.fix_stub(lbl::CODE_BDF7D0, StubReturn::kRtl);
+    if (window_stub) t.fix_stub(lbl::CODE_BDF7D0, StubReturn::kRtl);
     return slot;
 }
 
@@ -74,15 +74,20 @@ void frame(RoutineSweep& t, Entry& e) { keg_frame(t, e); }
 // $14C5 at 1 (it runs out this frame) in one seed of four; the active hero
 // (active_hero_touch) beside or on top of the keg in three seeds of four,
 // with the class bits of both of its hero tests ($21 and $40), falling (y
-// speed negative) and riding nothing in three seeds of four each, as a hero
-// that jumps onto a rolling keg meets it.
+// speed negative) and riding nothing in seven seeds of eight each, as a hero
+// that jumps onto a rolling keg meets it (the keg in a main slot in three
+// seeds of four, where the hero's words lie apart from its own, else any
+// slot the engine's world gives); the keg inside the camera's
+// activation window in two seeds of three, the window test run for real.
 void thrown_keg(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = keg_frame(t, e);
+    const uint16_t slot = keg_frame(t, e, false, t.seed_index % 4 != 3);
     const int kind = t.seed_index % 8;
     static constexpr uint16_t kTypes[] = {0x22, 0x24, 0x26, 0x27};
     t.fix_wram_word(static_cast<uint16_t>(0x0D45 + slot), kind < 5 ? 0x22 : kTypes[kind - 4]);
     if (t.rng_() % 4 == 0) t.fix_wram_word(static_cast<uint16_t>(0x14C5 + slot), 1);
-    const uint16_t hero = active_hero_touch(t, slot, 0x40);
+    // The active hero only for a main slot: an extra slot's offset ($34-$72) reaches past the main slots'
+    // arrays, where the hero's words that active_hero_touch sets are the keg's animation words.
+    const uint16_t hero = slot < 0x34 ? active_hero_touch(t, slot, 0x40) : slot;
     const uint16_t danger = static_cast<uint16_t>(t.rand16() & 0x7FFF);
     const bool dangerous = kind == 4;
     t.fix_wram_word(static_cast<uint16_t>(0x1271 + slot), dangerous ? static_cast<uint16_t>(danger | 0x8000) : danger);
@@ -91,17 +96,25 @@ void thrown_keg(RoutineSweep& t, Entry& e) {
     // Terrain collision B answers as a stub: the level's collision data is not in the sprite code's world, and
     // with the surface query a stub it would set the keg on whatever height the query's registers hold.
     t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    // The keg inside the camera's activation window (the normal window test, CODE_BDF7D0, runs for real: the
+    // camera at most $100 pixels left of the keg, the band's reference around its y) in two seeds of three.
+    const uint16_t x = static_cast<uint16_t>(0x200 + t.rng_() % 0x1000), y = static_cast<uint16_t>(0x100 + t.rng_() % 0x400);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
+    if (t.rng_() % 3) {
+        t.fix_wram_word(0x088B, static_cast<uint16_t>(x - t.rng_() % 0x100));
+        const uint16_t camera_y = t.rand16();
+        t.fix_wram_word(0x0895, camera_y);
+        t.fix_wram_word(0x4A, static_cast<uint16_t>(camera_y + y - 32 + (0x20 + t.rng_() % 0xC0)));
+    }
     if (hero == slot) return;
     if (t.rng_() % 4) {
-        const uint16_t x = t.rand16(), y = t.rand16();
-        t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
-        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
         t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(x - 8 + t.rng_() % 17));
-        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(y - 8 + t.rng_() % 25));
+        t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(y - 4 + t.rng_() % 21));
         t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x61));
     }
-    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
-    if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero - 2), 0);
+    if (t.rng_() % 8) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (t.rng_() % 8) t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero - 2), 0);
 }
 
 // The carried keg's event routine: its event word none or one of the codes
@@ -158,14 +171,11 @@ const RuleFile kRules{
     {.label = "CODE_BFCF53",
      .why = "as kFrame, the thrown keg's state: each type, dangerous or not and flipped or not by the seed, its "
             "throw countdown running out in some seeds, the active hero beside it, falling onto it and riding "
-            "nothing in some; terrain collision B a stub (thrown_keg)",
+            "nothing in some, the keg inside the camera's window in some (its window test runs for real); terrain "
+            "collision B a stub (thrown_keg)",
      .jsl = true,
      .dead_stack = true,
-     .fix = thrown_keg,
-     .unreached = {{0xBFD043, 0xBFD043,
-                    "the type-$26 keg inside the window: the window test (CODE_BDF7D0) answers as a stub, which "
-                    "returns the carry of the type compare before it (set), so the run goes on to the break-up; "
-                    "SteelKegRollingTest.TypeTwentySixIsDestroyedOutsideTheWindow runs the inside case"}}},
+     .fix = thrown_keg},
     {.label = "CODE_BFD044", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD04A", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD06E", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
@@ -210,13 +220,13 @@ const RuleFile kRules{
      .effect = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t slot = keg_frame(t, e);
+             const uint16_t slot = keg_frame(t, e, true, t.seed_index % 4 != 3);
              uint16_t holder = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
              if (holder == slot) holder = static_cast<uint16_t>(slot == 6 ? 8 : 6);
              t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), holder);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + holder), 0x50);
              if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1375 + holder), slot);
-             const uint16_t hero = active_hero_touch(t, slot, 0x01);
+             const uint16_t hero = slot < 0x34 ? active_hero_touch(t, slot, 0x01) : slot; // see thrown_keg
              // The keg held at offsets of up to 16 pixels from the ape, where its placement puts it; the active
              // hero standing by in three seeds of four.
              const uint16_t x = t.rand16(), y = t.rand16();
