@@ -4,7 +4,7 @@
 // spawns through init scripts of the cartridge: all answer as stubs here
 // (their own sweeps cover them); the jump button's table ($B6:A1EF,
 // cartridge data) names its two targets.
-#include "sweep.h"
+#include "sweep_fixers.h"
 
 namespace routine_sweep {
 namespace {
@@ -34,21 +34,22 @@ void spark_body(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::CODE_BDF500, StubReturn::kRtl);
 }
 
-// The motion step's ground step runs the terrain collision on seeded
-// terrain words, which can run past the caps: stubbed. The cart as its
-// states leave it: X the cart (a main slot), D = 0; its state ($1029) 5 (a
-// jump) in one seed of three, else another of 0-6; on the track (a negative Y
-// speed and $1631 = 0) in the even seeds, else on the track or in the air; its
-// rider ($1375) a hero's slot whose hero word $16EB has bit 15 set or clear;
-// the Y speed between the ground step's floor $F800 and a jump's $0900, at the
-// floor ($F800-$F87F) in one seed of four; the X speed's parts, the track
-// speed $0F25 (within $FE00-$0200, or in one seed of three twice a speed near
-// that floor, as the rider's spawn CODE_B6A660 doubles it) and the slope base
-// $123D, of a sum that is negative in every other pair of seeds; the slope
-// index ($11D5) 0-$10, the entries of the slope tables; bit 7 of the tilt
-// index ($10D1) clear in two seeds of three.
+// The motion step on the cart as its states leave it. Its ground step (terrain
+// collision B, CODE_BFFB46) runs for real with the terrain handler the level
+// set-up stores (terrain_handler). The cart: X a main slot, D = 0; its state
+// ($1029) 5 (a jump) in one seed of three, else another of 0-6; on the track
+// (a negative Y speed and $1631 = 0) in the even seeds, else on the track or
+// in the air; its rider ($1375) a hero's slot whose hero word $16EB has bit
+// 15 set or clear; the Y speed between the ground step's floor $F800 and a
+// jump's $0900, at the floor ($F800-$F87F) in one seed of four; the X speed's
+// parts, the track speed $0F25 (within $FE00-$0200, or in one seed of three
+// twice a speed near the bound of the way it moves, as the rider's spawn
+// CODE_B6A660 doubles it) and the slope base $123D, of a sum that is negative
+// (moving left) in every other pair of seeds; the slope index ($11D5) 0-$10,
+// the entries of the slope tables; bit 7 of the tilt index ($10D1) clear in
+// two seeds of three.
 void motion_ground_step(RoutineSweep& t, Entry& e) {
-    t.fix_stub(lbl::CODE_BFFB46, StubReturn::kRtl);
+    terrain_handler(t, e);
     e.d = 0;
     e.x = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
     t.fix_wram_word(0x82, e.x);
@@ -63,7 +64,8 @@ void motion_ground_step(RoutineSweep& t, Entry& e) {
     if (t.seed_index % 4 == 1 || t.rng_() % 4 == 0) vy = static_cast<uint16_t>(0xF800 + t.rng_() % 0x80);
     t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + e.x), vy);
     const bool left = (t.seed_index / 2) % 2 == 1;
-    const int track_speed = t.seed_index % 3 == 2 ? 2 * (-0x200 + static_cast<int>(t.rng_() % 0x40))
+    const int near_bound = 0x200 - static_cast<int>(t.rng_() % 0x40);
+    const int track_speed = t.seed_index % 3 == 2 ? 2 * (left ? -near_bound : near_bound)
                                                   : -0x200 + static_cast<int>(t.rng_() % 0x401);
     const int sum_target = left ? -1 - static_cast<int>(t.rng_() % 0x300) : static_cast<int>(t.rng_() % 0x300);
     t.fix_wram_word(static_cast<uint16_t>(0x0F25 + e.x), static_cast<uint16_t>(track_speed));
@@ -144,13 +146,9 @@ const RuleFile kRules{
     {.label = "CODE_B6A2FC", .why = kSpawn, .fix = minecart_spawns},
     {.label = "CODE_B6A38F",
      .why = "the minecart's motion step on the cart as its states leave it (a jump or another state, on the "
-            "track or in the air, its speeds and slope index in their ranges, its rider's word); the sprite "
-            "ground step (terrain collision) stubbed",
-     .fix = motion_ground_step,
-     .unreached = {{0xB6A4A3, 0xB6A4A3,
-                    "the launch: the harness's stub of the ground step CODE_BFFB46 stands for the terrain collision, "
-                    "which alone sets $1631 when no ground is under the pressed cart; the stub leaves the 0 the track "
-                    "branch needs; MinecartMotionTest.LaunchAndSmoothing covers the launch"}}},
+            "track or in the air, its speeds and slope index in their ranges, its rider's word); the ground step "
+            "runs for real with the level's terrain handler (motion_ground_step)",
+     .fix = motion_ground_step},
     {.label = "CODE_B6A647",
      .why = "the sparks' body, entered by the type stub's jump inside the sprite pass's long call; the animation "
             "engine and the off-screen checks stubbed",

@@ -83,9 +83,9 @@ void success_children(RoutineSweep& t, Entry& e) {
 // (type $0024, the lanes' sprite) or a slot since taken by another sprite; the lanes' countdowns
 // (MinigameParam $14F9, MinigameItemList $10D1) 0 (to be reloaded) or 1-3 frames left and their
 // reload MinigameRespawnDelay ($1631) 1-8, as the lanes count them; the completion child
-// ChildLink1 none or a main slot in its state 4 (done) or another of 0-5; the spawns
-// (CODE_B5804C with the script words ChildLink4 and ChildLink5, CODE_B5802F for the effect) and
-// the effect's sound request stubs, since the scripts are cartridge data the image leaves zero.
+// ChildLink1 none or a main slot in its state 4 (done) or another of 0-5; the effect's spawn
+// (CODE_B5802F) and its sound request stubs, since its script is cartridge data the image leaves
+// zero; the lanes' own spawn as below.
 void respawn_lanes(RoutineSweep& t, Entry& e) {
     e.d = 0;
     const uint16_t controller = sweep_pass_slot(t);
@@ -119,7 +119,20 @@ void respawn_lanes(RoutineSweep& t, Entry& e) {
     const uint16_t done = (t.rng_() % 4) ? sweep_main_slot(t) : 0;
     t.fix_wram_word(static_cast<uint16_t>(0x1375 + controller), done);
     t.fix_wram_word(static_cast<uint16_t>(0x1029 + done), t.rng_() % 2 ? uint16_t{4} : static_cast<uint16_t>(t.rng_() % 6));
-    t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
+    // The lanes' spawn (CODE_B5804C) runs for real: the script words ChildLink4 and ChildLink5
+    // name a script of one word at $B5:E000 whose opcode $80 the command table ($B5:8080, cartridge
+    // data) names as the end of script, and the completion's follow-up script $B5:9013 is the
+    // same word; in the even seeds one main slot $02-$1C is free (type
+    // word 0) and one sprite VRAM block ($1A6F + 8-$1C) is free, so the spawn succeeds.
+    t.fix_wram_word(static_cast<uint16_t>(0x1491 + controller), 0xE000);
+    t.fix_wram_word(static_cast<uint16_t>(0x14C5 + controller), 0xE000);
+    t.fix_rom_word(0xB5E000, 0x8000);
+    t.fix_rom_word(0xB59013, 0x8000); // the completion's follow-up (CODE_B6E7B6), the same one-word script
+    t.fix_rom_word(0xB58080, static_cast<uint16_t>(lbl::CODE_B580B6.addr));
+    if (t.seed_index % 2 == 0) {
+        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + 2 + 2 * (t.rng_() % 14)), 0);
+        t.fix_wram_word(static_cast<uint16_t>(0x1A6F + 8 + 2 * (t.rng_() % 11)), 0);
+    }
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
     t.fix_stub(lbl::Sound_QueueSFX_Far, StubReturn::kRtl);
 }
@@ -358,16 +371,11 @@ const RuleFile kRules{
     {.label = "CODE_B6D040",
      .why = "D = 0, the controller a slot of either sprite pass in Y and CurrentSpriteSlot whose lane children are none or main "
             "slots, live or taken, its lanes' countdowns near their end and the completion child in its states "
-            "(respawn_lanes), as the controller's set-up and the lanes leave them; the spawns and the sound "
-            "request stubs (the init scripts are cartridge data the image leaves zero)",
+            "(respawn_lanes), as the controller's set-up and the lanes leave them; the lanes' and the completion's "
+            "spawns run for real on a one-word script, with a free slot and VRAM block in the even seeds; the effect's spawn and the sound "
+            "request stubs (its init script is cartridge data the image leaves zero)",
      .jsl = true,
-     .fix = respawn_lanes,
-     .unreached = {{0xB6D06D, 0xB6D070,
-                    "lane A's successful spawn: the spawn CODE_B5804C is a stub, which returns the carry the lane "
-                    "test set (a failed spawn); MinigameLanesTest.RespawnTimingOverFrames covers it"},
-                   {0xB6D0A3, 0xB6D0A6,
-                    "lane B's successful spawn: the spawn CODE_B5804C is a stub, which returns the carry the lane "
-                    "test set (a failed spawn); MinigameLanesTest.RespawnTimingOverFrames covers it"}}},
+     .fix = respawn_lanes},
     {.label = "CODE_B6C70C",
      .why = "D = 0; the first child none, negative, gone, a type-$45 child in its states or another sprite, by the "
             "seed (watch_child)",

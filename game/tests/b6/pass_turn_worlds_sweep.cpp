@@ -200,9 +200,10 @@ const RuleFile kRules{
     {.label = "CODE_B6D23B", .why = kSpawnLink, .fix = spawn_link},
     {.label = "CODE_B69D3F", .why = kMinecartLink, .jsl = true, .fix = minecart_link,
      .unreached = {{0xB69D55, 0xB69D55,
-                    "a negative first link: the link's writers store a hero's or the companion's slot offset "
-                    "(CODE_B69F6F, CODE_B6A660) or 0 (CODE_B69FA9, CODE_B69FD9, CODE_B69FF4, CODE_B6A1F3), never a "
-                    "negative word"}}},
+                    "a negative first link: the cart's code stores a hero's or the companion's slot offset "
+                    "(CODE_B69F6F, CODE_B6A660) or 0 (CODE_B69FA9, CODE_B69FD9, CODE_B69FF4, CODE_B6A1F3) there, "
+                    "never a negative word; only the cart's placement init script (cartridge data) could give one; "
+                    "CartTest.CompanionGraceWords covers the negative link"}}},
 };
 
 } // namespace

@@ -16,7 +16,8 @@ void nops(RoutineSweep& t, uint32_t from, uint32_t to) {
     for (uint32_t a = from; a <= to; ++a) t.fix_rom_byte(a, 0xEA);
 }
 
-// The hero's turn that releases both heroes (CODE_BF98DB, the one caller):
+// The hero's turn that releases both heroes (its callers, the hero states
+// CODE_BF98DB and CODE_BF9C4F):
 // D = 0, DB = $80, X and DP $82 the hero's slot (2 or 4), HeroIndex its
 // hero; the mounts none or a mount (hero_mounts); the scene mode 7 (the
 // mode whose priority mask differs) in one seed of three, else seeded; the
@@ -58,7 +59,7 @@ void rope_ride(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_BF98F7",
      .why = "NOPs at the unknown $BF:995B-$9965; terrain collision B (the level's collision data) answers as a stub; "
-            "entered on the hero's turn as its one caller CODE_BF98DB runs it, scene mode 7 and a partner in state "
+            "entered on the hero's turn as its callers CODE_BF98DB and CODE_BF9C4F run it, scene mode 7 and a partner in state "
             "$32 in some seeds (release_both)",
      .fix = [](RoutineSweep& t, Entry& e) {
          release_both(t, e);

@@ -189,9 +189,10 @@ const RuleFile kRules{
      .jsl = true,
      .fix = platform_world,
      .unreached = {{0xBFEE4B, 0xBFEE4B,
-                    "the harness: the off-screen check CODE_BCBCA2 answers as a stub, and only its removal of the "
-                    "rope clears the type word $0D45 before the test (the sprite pass runs live slots only, type "
-                    "not 0)"}}},
+                    "the harness: the off-screen check CODE_BCBCA2 answers as a stub, and only its hand-over of the "
+                    "rope to the placement handling (CODE_BCBCB1, CODE_BCBCB5) clears the type word $0D45 before "
+                    "the test; the rope's states run on its turn with its type $30 in the word, by which the type "
+                    "dispatch picked its main"}}},
     {.label = "CODE_BFEE50", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE5C", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE68",

@@ -161,7 +161,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix = [](RoutineSweep& t, Entry& e) { frame_with_events(t, e, {0x0008, 0x0010}); }},
     {.label = "CODE_BFC906",
-     .why = "the buddy's standing and running event handler, as those states (CODE_BFCB18, CODE_BFCB2A) call it: "
+     .why = "the buddy's standing and running event handler, as those states (CODE_BFCB0C, CODE_BFCB2A) call it: "
             "as kFrame, the event word none, a hero landed (8) or knocked it ($10) by the seed (frame_with_events)",
      .fix = [](RoutineSweep& t, Entry& e) { frame_with_events(t, e, {0x0008, 0x0010}); }},
     {.label = "CODE_BFCBF9",
