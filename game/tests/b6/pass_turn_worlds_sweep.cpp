@@ -6,6 +6,7 @@
 // contact test, an init script, a progress mark. Seeded, those send the runs through arbitrary
 // bytes (a zero AnimScriptTable word starts a script at $BE:0000) or index the slot tables with
 // words that reach the I/O area, whose reads follow the clock.
+#include "hero_at_sprite.h"
 #include "sweep_fixers.h"
 #include "wram/shared.h"
 #include "recomp_labels.h"
@@ -98,14 +99,7 @@ void wall_opening(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), 0);
     t.fix_rom_word(0xBB8000, 0xA460);
     if (t.seed_index % 2 == 0 && hero != wall) {
-        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + t.rng_() % 0x7F));
-        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
-        const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x7E00);
-        const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
-        for (uint16_t slot : {hero, wall}) {
-            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
-            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), y);
-        }
+        hero_at_sprite(t, hero, wall);
     }
 }
 

@@ -6,6 +6,7 @@
 // state routines as stubs). A dispatcher's state table is cartridge data the
 // image leaves zero, so its rule places the table with the routines it names
 // and keeps the state word on one of them.
+#include "hero_at_sprite.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
 #include "wram/shared.h"
@@ -131,14 +132,7 @@ void boss_hittable(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0D11 + slot), 0);
     t.fix_wram_word(static_cast<uint16_t>(0x0D11 + hero), 0);
     if ((t.seed_index / 2) % 2 == 0 && hero != slot) {
-        t.fix_wram_word(static_cast<uint16_t>(0x0D45 + hero), static_cast<uint16_t>(1 + t.rng_() % 0x7F));
-        t.fix_wram_word(static_cast<uint16_t>(0x11A1 + hero), static_cast<uint16_t>(t.rand16() | 0x01));
-        const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x7E00);
-        const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
-        for (uint16_t s : {hero, slot}) {
-            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + s), x);
-            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + s), y);
-        }
+        hero_at_sprite(t, hero, slot);
     }
 }
 

@@ -12,6 +12,47 @@
 namespace routine_sweep {
 namespace {
 
+// A zone of the table: its header (x min, x extent / 4, y min, y extent / 4)
+// and the number of link bytes after it.
+struct Zone {
+    uint16_t x, y;
+    uint8_t xe, ye;
+    uint32_t links = 0;
+};
+
+// SceneMode 3 in one seed of three, else another of 0-12; returns the mode's
+// zone table ($AB8C for mode 3, $B35F for the others).
+uint16_t zone_table_by_mode(RoutineSweep& t) {
+    const bool mode3 = t.rng_() % 3 == 0;
+    uint16_t mode = static_cast<uint16_t>(t.rng_() % 13);
+    if (mode3) mode = 3;
+    else if (mode == 3) mode = 0;
+    t.fix_wram_word(wram::SceneMode, mode);
+    return mode3 ? 0xAB8C : 0xB35F;
+}
+
+// The table's index at base: each zone's offset (its header's 6 bytes and
+// its link bytes one after another behind the index), then the closing
+// word's. Returns the offsets.
+std::vector<uint16_t> place_zone_index(RoutineSweep& t, uint32_t base, const std::vector<Zone>& zones) {
+    uint16_t at = static_cast<uint16_t>(2 * (zones.size() + 1));
+    std::vector<uint16_t> offsets;
+    for (const Zone& z : zones) {
+        offsets.push_back(at);
+        at = static_cast<uint16_t>(at + 6 + z.links);
+    }
+    offsets.push_back(at);
+    for (size_t k = 0; k < offsets.size(); ++k) t.fix_rom_word(static_cast<uint32_t>(base + 2 * k), offsets[k]);
+    return offsets;
+}
+
+void place_zone_header(RoutineSweep& t, uint32_t r, const Zone& z) {
+    t.fix_rom_word(r, z.x);
+    t.fix_rom_byte(r + 2, z.xe);
+    t.fix_rom_word(r + 3, z.y);
+    t.fix_rom_byte(r + 5, z.ye);
+}
+
 // As the camera reset CODE_80C501 calls it: D = 0, binary mode; SceneMode 3 in one seed of three,
 // else another of 0-12; the scene mode's zone table an index of 1-4 zones and its closing word,
 // then each zone's header (x min, x extent / 4, y min, y extent / 4) and 0-2 link bytes; the
@@ -20,35 +61,18 @@ namespace {
 void zone_search(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
-    const bool mode3 = t.rng_() % 3 == 0;
-    uint16_t mode = static_cast<uint16_t>(t.rng_() % 13);
-    if (mode3) mode = 3;
-    else if (mode == 3) mode = 0;
-    t.fix_wram_word(wram::SceneMode, mode);
-    const uint32_t base = 0xB80000u | (mode3 ? 0xAB8Cu : 0xB35Fu);
-    struct Zone { uint16_t x, y; uint8_t xe, ye; uint32_t links; };
+    const uint32_t base = 0xB80000u | zone_table_by_mode(t);
     const uint32_t n = 1 + t.rng_() % 4;
     std::vector<Zone> zones;
     for (uint32_t k = 0; k < n; ++k)
         zones.push_back({static_cast<uint16_t>(t.rng_() % 0x1000), static_cast<uint16_t>(t.rng_() % 0x0800),
                          static_cast<uint8_t>(t.rand8() | 0x10), static_cast<uint8_t>(t.rand8() | 0x10),
                          static_cast<uint32_t>(t.rng_() % 3)});
-    uint16_t at = static_cast<uint16_t>(2 * (n + 1));
-    std::vector<uint16_t> offsets;
-    for (const Zone& z : zones) {
-        offsets.push_back(at);
-        at = static_cast<uint16_t>(at + 6 + z.links);
-    }
-    offsets.push_back(at);
-    for (uint32_t k = 0; k <= n; ++k) t.fix_rom_word(base + 2 * k, offsets[k]);
+    const std::vector<uint16_t> offsets = place_zone_index(t, base, zones);
     for (uint32_t k = 0; k < n; ++k) {
-        const Zone& z = zones[k];
         const uint32_t r = base + offsets[k];
-        t.fix_rom_word(r, z.x);
-        t.fix_rom_byte(r + 2, z.xe);
-        t.fix_rom_word(r + 3, z.y);
-        t.fix_rom_byte(r + 5, z.ye);
-        for (uint32_t l = 0; l < z.links; ++l) t.fix_rom_byte(r + 6 + l, static_cast<uint8_t>(t.rng_() % n));
+        place_zone_header(t, r, zones[k]);
+        for (uint32_t l = 0; l < zones[k].links; ++l) t.fix_rom_byte(r + 6 + l, static_cast<uint8_t>(t.rng_() % n));
     }
     if (t.rng_() % 4) {
         const Zone& z = zones[t.rng_() % n];
@@ -74,14 +98,8 @@ void zone_link(RoutineSweep& t, Entry& e, uint16_t kind) {
     e.d = 0;
     e.db = 0xB8;
     e.flags &= static_cast<uint8_t>(~0x09);
-    const bool mode3 = t.rng_() % 3 == 0;
-    uint16_t mode = static_cast<uint16_t>(t.rng_() % 13);
-    if (mode3) mode = 3;
-    else if (mode == 3) mode = 0;
-    t.fix_wram_word(wram::SceneMode, mode);
-    const uint16_t table = mode3 ? 0xAB8C : 0xB35F;
+    const uint16_t table = zone_table_by_mode(t);
     const uint32_t base = 0xB80000u | table;
-    struct Zone { uint16_t x, y; uint8_t xe, ye; };
     const uint32_t n = 2 + t.rng_() % 3;
     std::vector<Zone> zones;
     for (uint32_t k = 0; k < n; ++k)
@@ -89,22 +107,9 @@ void zone_link(RoutineSweep& t, Entry& e, uint16_t kind) {
                          static_cast<uint8_t>(t.rand8() | 0x10), static_cast<uint8_t>(t.rand8() | 0x10)});
     const uint32_t here = t.rng_() % n;
     const uint32_t there = (here + 1 + t.rng_() % (n - 1)) % n;
-    uint16_t at = static_cast<uint16_t>(2 * (n + 1));
-    std::vector<uint16_t> offsets;
-    for (uint32_t k = 0; k < n; ++k) {
-        offsets.push_back(at);
-        at = static_cast<uint16_t>(at + 6 + (k == here ? 2 : 0));
-    }
-    offsets.push_back(at);
-    for (uint32_t k = 0; k <= n; ++k) t.fix_rom_word(base + 2 * k, offsets[k]);
-    for (uint32_t k = 0; k < n; ++k) {
-        const Zone& z = zones[k];
-        const uint32_t r = base + offsets[k];
-        t.fix_rom_word(r, z.x);
-        t.fix_rom_byte(r + 2, z.xe);
-        t.fix_rom_word(r + 3, z.y);
-        t.fix_rom_byte(r + 5, z.ye);
-    }
+    zones[here].links = 2;
+    const std::vector<uint16_t> offsets = place_zone_index(t, base, zones);
+    for (uint32_t k = 0; k < n; ++k) place_zone_header(t, base + offsets[k], zones[k]);
     const uint16_t cursor = static_cast<uint16_t>(offsets[here] + 6);
     t.fix_rom_byte(base + cursor, static_cast<uint8_t>(kind << 4));
     t.fix_rom_byte(base + cursor + 1, static_cast<uint8_t>(there));

@@ -26,6 +26,20 @@ uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
     return slot;
 }
 
+// A hero's turn in the animation engine's world (anim_world_at), with the
+// scripts of the given animations placed for the animation start that runs
+// for real: X = Y = the hero's slot (2 or 4), DB = $80, HeroIndex its hero.
+// Returns the slot.
+uint16_t anim_hero_turn(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> animations) {
+    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
+    anim_world_at(t, e, slot);
+    anim_scripts_for(t, animations, true);
+    e.x = e.y = slot;
+    e.db = 0x80;
+    t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+    return slot;
+}
+
 // The sprite type table's attribute words ($BF:8179 + 4 x type, cartridge
 // data the image leaves zero, between the dispatch's jump at $BF:8174 and
 // the next listed byte at $BF:845A), whose bits 0-5 are the type's despawn
@@ -75,12 +89,7 @@ const RuleFile kRules{
             "of the five it tells apart or another, as the trail recorder stores the leader's animation",
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
-             anim_world_at(t, e, slot);
-             anim_scripts_for(t, {0x17, 0x56, 0x57, 0x5A}, true);
-             e.x = e.y = slot;
-             e.db = 0x80;
-             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+             anim_hero_turn(t, e, {0x17, 0x56, 0x57, 0x5A});
              t.fix_wram_word(0x1921, pick(t, {0x17, 0x08, 0x57, 0x56, 0x5A, 0x03}));
          }},
     {.label = "CODE_BF8DBF",
@@ -160,12 +169,7 @@ const RuleFile kRules{
             "$12A5 apart in one seed in two, the hero's animation $18 in one of two",
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t slot = t.rng_() % 2 ? 4 : 2;
-             anim_world_at(t, e, slot);
-             anim_scripts_for(t, {0x18}, true);
-             e.x = e.y = slot;
-             e.db = 0x80;
-             t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
+             const uint16_t slot = anim_hero_turn(t, e, {0x18});
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x0101) | (t.rng_() % 2 ? 0x0001 : 0x0100)));
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x16AD + slot - 2), 0x18);
          }},
