@@ -40,9 +40,14 @@ void load_chain(RoutineSweep& t, Entry& e) {
 
 // A level exit as the game-flow code runs it: D = 0 (the map set-up's WRAM
 // clear zeroes D + $4A to D + $FF, which from a seeded D is the stack page
-// with the return addresses), on the road to the map set-up.
+// with the return addresses), on the road to the map set-up; I set, as in
+// the frame routine the NMI path enters (the NMI sets it), so that the H/V
+// IRQ the screen start enables (at line 0, dot 0) waits for the screen's
+// WAI, as the game's does, rather than arriving at whichever instruction
+// a run's clock puts beside it.
 void level_exit(RoutineSweep& t, Entry& e) {
     e.d = 0;
+    e.flags |= 0x04;
     map_screen_road(t, e);
     // The return entrance as the level left it, by the seed's index one in
     // three each: none (0: the entrance itself becomes it), one of those the
