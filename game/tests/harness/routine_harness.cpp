@@ -463,7 +463,7 @@ void note_unanswered_read(uint32_t addr24) { note_read(StrayKind::kOpenBus, addr
 void note_clock_read(uint32_t addr24) { note_read(StrayKind::kClockRead, addr24); }
 
 // The running fixture's clock-following reads: the reference's to give, in
-// order (null: none), and this run's.
+// order (none: every read gives the console's byte), and this run's.
 struct ClockReplay {
     const std::vector<ClockRead>* reference = nullptr;
     std::vector<ClockRead> seen;
@@ -571,7 +571,6 @@ void RoutineTest::SetUp() {
     fixture_console_.clear();
     fixture_sram_.clear();
     apu_on_ = false;
-    replaying_ = false;
     replay_.clear();
     clock_cap_ = 60ull * kClocksPerFrame;
     runs_ = 0;
@@ -718,7 +717,6 @@ void RoutineTest::apu_answer(ApuAnswer answer) {
 // ---- Reads that follow the clock ----------------------------------------------------
 
 void RoutineTest::replay_clock_reads(const Outcome* reference) {
-    replaying_ = reference != nullptr;
     replay_ = reference ? std::vector<ClockRead>(reference->clock_reads) : std::vector<ClockRead>{};
 }
 
@@ -827,7 +825,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     std::fill(std::begin(g_apu.reads), std::end(g_apu.reads), 0);
     g_apu.log.clear();
     apu_set_port_stand_in(apu_on_ ? &kApuStandIn : nullptr);
-    g_clock.reference = replaying_ ? &replay_ : nullptr;
+    g_clock.reference = &replay_;
     g_clock.ports = !apu_on_;
     if (!entry.previous) {
         for (const auto& [addr, vw] : fixture_wram_) {

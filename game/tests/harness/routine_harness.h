@@ -497,8 +497,7 @@ private:
     std::vector<std::function<void(ConsoleState*)>> fixture_console_;
     std::vector<std::pair<uint16_t, uint8_t>> fixture_sram_;                       // offset, value
     bool apu_on_ = false;
-    bool replaying_ = false;
-    std::vector<ClockRead> replay_; // the reference's clock-following reads, given in order when replaying_
+    std::vector<ClockRead> replay_; // the reference's clock-following reads, given in order (none: no replay)
     bool stub_jumps_return_ = false;
     uint64_t clock_cap_ = 0;
     int runs_ = 0;
