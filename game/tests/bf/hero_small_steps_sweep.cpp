@@ -5,6 +5,7 @@
 // handler and the blink countdowns). Each runs on the slot whose turn it is,
 // with the words its callers leave; seeded, those words hold the values
 // the steps tell apart in a few seeds of 65,536.
+#include "hero_anim_turn.h"
 #include "sweep_fixers.h"
 
 #include <cstdint>
@@ -22,20 +23,6 @@ uint16_t pick(RoutineSweep& t, std::initializer_list<uint16_t> values) {
 uint16_t hero_slot_turn(RoutineSweep& t, Entry& e) {
     const uint16_t slot = t.rng_() % 2 ? 4 : 2;
     physics_entry_at(t, e, slot);
-    t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
-    return slot;
-}
-
-// A hero's turn in the animation engine's world (anim_world_at), with the
-// scripts of the given animations placed for the animation start that runs
-// for real: X = Y = the hero's slot (2 or 4), DB = $80, HeroIndex its hero.
-// Returns the slot.
-uint16_t anim_hero_turn(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> animations) {
-    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
-    anim_world_at(t, e, slot);
-    anim_scripts_for(t, animations, true);
-    e.x = e.y = slot;
-    e.db = 0x80;
     t.fix_wram_word(0x84, static_cast<uint16_t>(slot - 2));
     return slot;
 }
@@ -89,7 +76,7 @@ const RuleFile kRules{
             "of the five it tells apart or another, as the trail recorder stores the leader's animation",
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             anim_hero_turn(t, e, {0x17, 0x56, 0x57, 0x5A});
+             hero_anim_turn(t, e, {0x17, 0x56, 0x57, 0x5A});
              t.fix_wram_word(0x1921, pick(t, {0x17, 0x08, 0x57, 0x56, 0x5A, 0x03}));
          }},
     {.label = "CODE_BF8DBF",
@@ -169,7 +156,7 @@ const RuleFile kRules{
             "$12A5 apart in one seed in two, the hero's animation $18 in one of two",
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t slot = anim_hero_turn(t, e, {0x18});
+             const uint16_t slot = hero_anim_turn(t, e, {0x18});
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x0101) | (t.rng_() % 2 ? 0x0001 : 0x0100)));
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x16AD + slot - 2), 0x18);
          }},

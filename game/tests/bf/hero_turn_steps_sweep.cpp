@@ -4,6 +4,7 @@
 // turns (the hit sound, the buddy's event handler). Each row says why its routine cannot run from the
 // seeded states alone; the sweep (game/tests/common/sweep_test.cpp) prints it
 // with the test.
+#include "hero_anim_turn.h"
 #include "sweep_fixers.h"
 #include "wram/hero.h"
 
@@ -17,28 +18,13 @@ uint16_t pick(RoutineSweep& t, std::initializer_list<uint16_t> values) {
     return values.begin()[t.rng_() % values.size()];
 }
 
-// A hero's turn: the engine's world on the hero's slot (anim_world_at: 2 or
-// 4, in X, Y and DP $82) with the scripts of the given animations for
-// either hero, HeroIndex its hero, DB = $80, binary mode, as the hero state
-// dispatcher runs the hero's state. Returns the slot.
-uint16_t hero_turn(RoutineSweep& t, Entry& e, std::initializer_list<uint16_t> animations) {
-    const uint16_t slot = t.rng_() % 2 ? 4 : 2;
-    anim_world_at(t, e, slot);
-    anim_scripts_for(t, animations, true);
-    e.x = e.y = slot;
-    e.db = 0x80;
-    e.flags &= static_cast<uint8_t>(~0x08);
-    t.fix_wram_word(wram::HeroIndex, static_cast<uint16_t>(slot - 2));
-    return slot;
-}
-
 // The rate selector's scene-mode path (CODE_BFAA82 jumps to it in scene
 // modes 4 and 9): the hero's animation word $16AD one of 2, 3 and $49 that
 // it tells apart, or another (one seed in four); the hero's x speed below
 // $0400 in size (below $0180 every other seed) in one seed in two, so that
 // both sides of the $0100 floors occur.
 void rate_scene_path(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t slot = hero_anim_turn(t, e, {});
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 4 ? pick(t, {2, 3, 0x49}) : t.rand16());
     t.fix_wram_word(0x32, pick(t, {4, 9}));
@@ -54,7 +40,7 @@ void rate_scene_path(RoutineSweep& t, Entry& e) {
 // animations $63 and $64 it starts run for real in the engine's world; the
 // held sprite's release as well, the held sprite none or a main slot.
 void hero_event(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {0x63, 0x64});
+    const uint16_t slot = hero_anim_turn(t, e, {0x63, 0x64});
     t.fix_wram_word(0x1E2B, t.rng_() % 8 ? static_cast<uint16_t>(t.rng_() % 5) : t.rand16());
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), pick(t, {0x0001, 0x0000, 0x1001}));
     // The held sprite ($16F5 + HeroIndex): none or a main slot, as the lifting action stores it.
@@ -66,7 +52,7 @@ void hero_event(RoutineSweep& t, Entry& e) {
 // $1139 and the speeds below $0200 in size (below $00C0 every other seed) in
 // one seed in two, so that the floors and the decay's end occur.
 void hero_rate(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t slot = hero_anim_turn(t, e, {});
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), t.rng_() % 5 ? pick(t, {0x60, 0x21, 0x29, 0x65}) : t.rand16());
     if (t.rng_() % 2) {
@@ -108,7 +94,7 @@ void buddy_event(RoutineSweep& t, Entry& e) {
 // carried or ridden, $16E5 not 4; the hero's animation one of $57, $58
 // (the two it tells apart later), $67, $17, $16 or another.
 void crouch(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {0x54});
+    const uint16_t slot = hero_anim_turn(t, e, {0x54});
     const uint16_t hero = static_cast<uint16_t>(slot - 2);
     const auto most = [&t] { return t.rng_() % 4 != 0; };
     t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), pick(t, {0x57, 0x58, 0x67, 0x17, 0x16, 0x03, 0x01}));
@@ -121,7 +107,7 @@ void crouch(RoutineSweep& t, Entry& e) {
 }
 
 // The ledge test of a standing hero, long-called from the hero's animation
-// callbacks: the hero's slot (hero_turn) and the terrain handler; the hero
+// callbacks: the hero's slot (hero_anim_turn) and the terrain handler; the hero
 // not moving upward, with x target speed 0, on terrain ground this frame and
 // the last ($12A5 AND $1111 = $0101), each in three seeds of four; the
 // entrance $68 (where the test never holds) in one seed of eight. The
@@ -129,7 +115,7 @@ void crouch(RoutineSweep& t, Entry& e) {
 // surface: the hero's y lies 0 to 96 pixels below the probe's x in one seed
 // in two, so that both sides of the 48-pixel drop occur.
 void ledge_test(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t slot = hero_anim_turn(t, e, {});
     terrain_handler(t, e);
     const auto most = [&t] { return t.rng_() % 4 != 0; };
     if (most()) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(t.rng_() % 2 ? 0 : t.rand16() | 0x8000));
@@ -156,7 +142,7 @@ void walking_ledge(RoutineSweep& t, Entry& e) {
 // 0 in one seed in two; the y speed around the floors ($FEC0, $FE00) in one
 // seed in two; the hero's held buttons with Down (bit 10) in one in two.
 void swim_gravity(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {});
+    const uint16_t slot = hero_anim_turn(t, e, {});
     if (t.rng_() % 2) t.fix_wram_word(0x0535, 0);
     if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(0xFDC0 + t.rng_() % 0x300));
     const uint16_t held = t.rand16();
@@ -181,7 +167,7 @@ void slope_offset(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(static_cast<uint16_t>(word + slot), pick(t, {0, static_cast<uint16_t>(1 + r(0x200)), static_cast<uint16_t>(-(1 + r(0x200)))}));
 }
 
-// The overhead terrain probe on the hero's turn (hero_turn) with the
+// The overhead terrain probe on the hero's turn (hero_anim_turn) with the
 // terrain handler: on terrain ground ($12A5 AND $1001 = 1) and not rising,
 // each in three seeds of four; the heroes' mounts and held sprites none or
 // slots (the overhead probe's push-out for a riding or holding hero), the
@@ -190,7 +176,7 @@ void slope_offset(RoutineSweep& t, Entry& e) {
 // pixels of its x in one seed in two, so that the surface lies above and
 // below the raised point.
 void overhead_probe(RoutineSweep& t, Entry& e) {
-    const uint16_t slot = hero_turn(t, e, {0x56});
+    const uint16_t slot = hero_anim_turn(t, e, {0x56});
     terrain_handler(t, e);
     const auto most = [&t] { return t.rng_() % 4 != 0; };
     if (most()) t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x1001) | 1));
