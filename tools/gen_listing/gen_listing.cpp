@@ -18,7 +18,9 @@
 // bytes and the next label).
 //
 // The summary also counts the "stated at" lines met (instructions and block
-// starts) and those not met, and prints each line not met with its step.
+// starts) and those not met, and prints each line not met with its step; of
+// the calls met (JSR, JSL) it counts those that name their callee and those
+// that name none.
 //
 // A file list names one routine file per line (the build writes it, so the
 // command line stays short however many routines there are).
@@ -139,8 +141,9 @@ int main(int argc, char** argv) {
                 "inside listings named: %d by gap lines, %d by an interpret flow\n",
                 r.extents, r.next_label_extents, r.named_gaps, r.named_interpret);
     std::printf("qvr1_gen_listing: %d stated addresses met (%d instructions, %d block starts); %zu stated addresses "
-                "not met\n",
-                r.stated_instructions + r.stated_blocks, r.stated_instructions, r.stated_blocks, r.not_met.size());
+                "not met; stated calls (JSR, JSL) met: %d naming the callee, %d naming none\n",
+                r.stated_instructions + r.stated_blocks, r.stated_instructions, r.stated_blocks, r.not_met.size(),
+                r.stated_calls_named, r.stated_calls_unnamed);
     for (const listing::Result::NotMet& n : r.not_met)
         std::printf("qvr1_gen_listing: not met: %s %s:%d: %s\n", listing::addr_text(n.addr24).c_str(), n.path.c_str(),
                     n.line, n.step.c_str());

@@ -810,3 +810,46 @@ TEST(GenListing, StatedAddressesReadEveryListing) {
         << all_errors(r);
     EXPECT_EQ(r.stated_blocks, 1);
 }
+
+// The census of the stated calls met: a JSR or JSL line that names its callee
+// and one that names none are counted apart; other instructions, blocks and
+// lines that fail are not calls met.
+TEST(GenListing, StatedCallsAreCountedByWhetherTheyNameTheCallee) {
+    const std::vector<listing::LabelRow> labels = {{0x80C239, "CODE_80C239", {"M0X0"}, 1},
+                                                   {0x8AB3F1, "CODE_8AB3F1", {"M0X0"}, 2}};
+    const std::string caller = "// The caller.\n//\n// precision: effect\n"
+                               "// stated at: $80:C300 JSR CODE_80C239\n"
+                               "// stated at: $80:C303 JSR\n"
+                               "// stated at: $80:C306 RTS\n"
+                               "//\n"
+                               "//   $80:C300  20 39 C2     JSR $C239\n"
+                               "//   $80:C303  20 39 C2     JSR $C239\n"
+                               "//   $80:C306  60           RTS\n";
+    struct Case {
+        const char* name;
+        const char* lines; // of CODE_80C239, after its precision line
+        int named, unnamed, errors;
+    };
+    const Case cases[] = {
+        {"no call of its own", "", 1, 1, 0},
+        {"a JSL naming its callee", "// stated at: $80:C241 JSL CODE_8AB3F1\n", 2, 1, 0},
+        {"a JSL naming none, twice (the mirror bank too)", "// stated at: $80:C241 JSL\n// stated at: $00:C241 JSL\n",
+         1, 3, 0},
+        {"not calls", "// stated at: $80:C245 RTL\n// stated at: $80:C23C BNE $C245\n// stated at: $80:C23E block\n",
+         1, 1, 0},
+        {"a call that fails is not counted", "// stated at: $80:C241 JSL CODE_80C239\n// stated at: $80:C23E JSL\n", 1,
+         1, 2},
+        {"a call not met is not counted", "// stated at: $80:C241 not met: the load before it is longer\n", 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r;
+        listing::check_files({{"game/80/CODE_80C239.cpp", replaced(kRoutine, "// precision: instruction\n",
+                                                                   "// precision: instruction\n" + std::string(c.lines))},
+                              {"game/80/CODE_80C300.cpp", caller}},
+                             &labels, r);
+        EXPECT_EQ(r.errors.size(), static_cast<size_t>(c.errors)) << all_errors(r);
+        EXPECT_EQ(r.stated_calls_named, c.named);
+        EXPECT_EQ(r.stated_calls_unnamed, c.unnamed);
+    }
+}

@@ -1877,6 +1877,8 @@ void check_stated(const std::vector<FileInfo>& infos, const std::vector<std::str
                 }
             }
             ++r.stated_instructions;
+            if (st.mnemonic == "JSR" || st.mnemonic == "JSL")
+                ++(st.target.empty() ? r.stated_calls_unnamed : r.stated_calls_named);
         }
 }
 

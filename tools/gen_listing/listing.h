@@ -436,8 +436,11 @@ struct Result {
     // Extents up to the next label (no stated end) are counted apart.
     int extents = 0, named_gaps = 0, named_interpret = 0, next_label_extents = 0;
     // "stated at" lines (struct StatedAt): instructions and block starts met,
-    // and the lines not met (the file, the line and what it says).
+    // and the lines not met (the file, the line and what it says). Of the
+    // calls met (JSR and JSL), those that name their callee and those that
+    // name none (a call to any routine there meets the latter).
     int stated_instructions = 0, stated_blocks = 0;
+    int stated_calls_named = 0, stated_calls_unnamed = 0;
     struct NotMet {
         std::string path;
         int line = 0;
