@@ -17,13 +17,16 @@
 // stated at: $00:8009 SEP
 // stated at: $00:800D PHA
 // stated at: $00:800E PLB
+// stated at: $00:8014 STA
 // stated at: $00:8017 REP
 // stated at: $00:801C TCS
-// stated at: $00:801D JMP
+// stated at: $00:801D JMP $A8D8
 // stated at: $00:A8D8 block
 // stated at: $00:A8D8 JSR $A8AD
 // stated at: $00:A8DB block
 // stated at: $00:A8DB REP
+// stated at: $00:A90D TCS
+// stated at: $00:A90E JMP $8020
 //
 // precision: instruction
 //
