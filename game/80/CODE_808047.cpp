@@ -12,6 +12,7 @@
 // free bytes: $80:806A $3A direct page, not absolute $003A (shortest)
 // extent: $80:8047-$806E, the routine's stated addresses, up to the next label CODE_80806F
 // stated at: $80:8047 PHK
+// stated at: $80:8048 PLB
 // stated at: $80:805E JSL CODE_B990E7
 // stated at: $80:806C JMP CODE_80BA2C
 //

@@ -7,6 +7,7 @@
 // free bytes: $80:8110 $1C direct page, not absolute $001C (shortest)
 // free bytes: $80:8129 BRA, not JMP (shortest)
 // extent: $80:8110-$812A, the routine's stated addresses, up to the next label CODE_80812B
+// stated at: $80:811A block
 //
 // precision: reconstructed
 //

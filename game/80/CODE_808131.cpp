@@ -11,6 +11,7 @@
 // exactly, into which the routine runs on.
 // free bytes: $80:8140-$8149 CMP #$0001, BNE, LDA $056F, BEQ to the flag word (shortest)
 // stated at: $80:8134 BMI
+// stated at: $80:8138 JSL CODE_BCBAAD
 //
 // precision: reconstructed
 //

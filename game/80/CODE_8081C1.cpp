@@ -1,6 +1,6 @@
 // Far entry of the sequence advance: JSR CODE_8081D1 (the step index + 1
 // and the step fetch), RTL.//
-// stated at: $80:81C1 JSR
+// stated at: $80:81C1 JSR CODE_8081D1
 // stated at: $80:81C4 RTL
 //
 // precision: instruction

@@ -1,5 +1,5 @@
 // Far entry of the sequence start: JSR CODE_8081C9, RTL.//
-// stated at: $80:81C5 JSR
+// stated at: $80:81C5 JSR CODE_8081C9
 // stated at: $80:81C8 RTL
 //
 // precision: instruction

@@ -12,9 +12,10 @@
 //
 // Bytes reconstructed from the routine's steps; the JSR to the load chain
 // is stated at $80:82C2, and the RTS then ends right before CODE_8082CF.
-// The steps' shortest forms put that JSR six bytes early; the six accesses
-// of EntranceNumber from the entrance choice's stores on take the absolute
-// form $003E instead of the direct page. Which bytes the stated address
+// The steps' shortest forms put that JSR eight bytes early, at $80:82BA:
+// EntranceNumber is loaded again before the zero test (two bytes), and the
+// six accesses of it from the entrance choice's stores on take the absolute
+// form $003E instead of the direct page (six). Which bytes the stated address
 // lengthens is a guess: the steps do not say, and the cartridge check
 // settles it. The NMITIMEN write has the form of CODE_8082CF's.
 // free bytes: $80:8290 $80:82A1 BEQ to the return entrance, BRA over it (shortest)

@@ -6,6 +6,7 @@
 // NMITIMEN = $81 as the last write; RTS with DB = $80.
 //
 // stated at: $80:82DB JSR CODE_808341
+// stated at: $80:82DE block
 //
 // precision: instruction
 //

@@ -12,8 +12,9 @@
 // the shorter chain at $80:8341) fixes the one operand form left open:
 // EntranceNumber is read by LDA $3E.
 // extent: $80:82FE-$8340, the routine's stated addresses, up to the next label CODE_808341
-// stated at: $80:82FE JSL
-// stated at: $80:8305 JSR
+// stated at: $80:82FE JSL CODE_B98766
+// stated at: $80:8305 JSR CODE_80892F
+// stated at: $80:8337 JSR CODE_8084BC
 //
 // precision: instruction
 //

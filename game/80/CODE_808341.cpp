@@ -6,8 +6,9 @@
 // routine's caller. It keeps EntranceNumber as its caller set it and
 // requests no palette but $86F2. Nine blocks, each ending with its call.
 // extent: $80:8341-$8363, the routine's stated addresses, up to the next label CODE_808364
-// stated at: $80:8344 JSR
+// stated at: $80:8344 JSR CODE_80892F
 // stated at: $80:8356 JSL CODE_BDF1F0
+// stated at: $80:835A JSR CODE_8084BC
 // stated at: $80:8361 JMP
 //
 // precision: instruction

@@ -17,6 +17,7 @@
 // CODE_808686 exactly.
 // free bytes: none
 // stated at: $80:862D JSR CODE_808686
+// stated at: $80:8630 JSL CODE_B5804C
 //
 // precision: reconstructed
 //

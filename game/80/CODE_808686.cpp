@@ -7,10 +7,15 @@
 // stated at: $80:8693 block
 // stated at: $80:8698 block
 // stated at: $80:869D block
+// stated at: $80:86A0 RTS
 // stated at: $80:86A1 block
+// stated at: $80:86A4 RTS
 // stated at: $80:86A5 block
+// stated at: $80:86A8 RTS
 // stated at: $80:86A9 block
+// stated at: $80:86AC RTS
 // stated at: $80:86AD block
+// stated at: $80:86B0 RTS
 //
 // precision: instruction
 //

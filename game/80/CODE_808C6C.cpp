@@ -10,11 +10,13 @@
 // free bytes: none
 // extent: $80:8C6C-$8CDB, the routine's stated addresses, up to the next label CODE_808CDC
 // stated at: $80:8C6C block
+// stated at: $80:8C72 JSR CODE_808C08
 // stated at: $80:8C75 block
 // stated at: $80:8C79 block
 // stated at: $80:8C7D block
 // stated at: $80:8C81 block
 // stated at: $80:8C84 block
+// stated at: $80:8CDB RTS
 //
 // precision: reconstructed
 //

@@ -12,10 +12,11 @@
 // stated at: $80:8CEA block
 // stated at: $80:8CEE block
 // stated at: $80:8CF1 block
-// stated at: $80:8CF1 JSR
+// stated at: $80:8CF1 JSR Fade_VBlankUploadBG3AndPalette
 // stated at: $80:8CF4 block
 // stated at: $80:8D34 block
 // stated at: $80:8D37 block
+// stated at: $80:8D42 RTS
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // stated at: $80:8D55 block
 // stated at: $80:8D58 block
 // stated at: $80:8D5B block
+// stated at: $80:8DB3 RTS
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // stated at: $80:8DC6 block
 // stated at: $80:8DC9 block
 // stated at: $80:8DC9 LDA
+// stated at: $80:8E37 RTS
 //
 // precision: reconstructed
 //

@@ -4,6 +4,10 @@
 // four per-line layer tables at $0687 shows BG2 in the upper lines, the
 // lower lines, everywhere or nowhere.
 // extent: $80:9278-$9325, the routine's stated addresses, up to the next label CODE_809326
+// stated at: $80:92A2 JSL DMA_UploadToVRAM_Far
+// stated at: $80:92FC RTS
+// stated at: $80:9306 RTS
+// stated at: $80:9325 RTS
 //
 // precision: instruction
 //

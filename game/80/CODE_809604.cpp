@@ -4,6 +4,8 @@
 // camera y (with the frame's shake offset, limited to 0-$1F); BG3 scrolls
 // horizontally at twice camera x plus $80.
 //
+// stated at: $80:960A JSL NorSpr_ProcessGraphicsDMAQueue
+// stated at: $80:960E JSR CODE_80A2CD
 // stated at: $80:9655 EOR
 // stated at: $80:96C3 RTS
 //

@@ -3,6 +3,9 @@
 // the address $7F:36BF go to CGRAM from its low byte; BG1 follows camera x
 // and is fixed vertically at $FFFF.
 //
+// stated at: $80:96CA JSL NorSpr_ProcessGraphicsDMAQueue
+// stated at: $80:96CE JSR CODE_80A2CD
+// stated at: $80:96EE SEP
 // stated at: $80:9712 RTS
 //
 // precision: instruction

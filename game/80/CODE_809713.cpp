@@ -4,7 +4,7 @@
 // routine's caller.
 // extent: $80:9713-$971F, the routine's stated addresses, up to the next label CODE_809720
 // stated at: $80:9713 block
-// stated at: $80:9719 JSR
+// stated at: $80:9719 JSR $C5BD
 // stated at: $80:971C block
 // stated at: $80:971D JMP
 //

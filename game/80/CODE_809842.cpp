@@ -12,7 +12,7 @@
 // stated at: $80:9856 JSR OAM_BeginFrameAndDrawHUD
 // stated at: $80:9859 JSL CODE_B8B503
 // stated at: $80:985D JSR CODE_80A203
-// stated at: $80:9860 JSR
+// stated at: $80:9860 JSR CODE_80AFBA
 // stated at: $80:9863 JSR CODE_80B788
 // stated at: $80:9866 JMP CODE_80B891
 //

@@ -14,7 +14,7 @@
 // stated at: $80:9887 JSR CODE_80A7BE
 // stated at: $80:988A JSL CODE_B8B503
 // stated at: $80:988E JSR CODE_80A203
-// stated at: $80:9891 JSR
+// stated at: $80:9891 JSR CODE_80AFBA
 // stated at: $80:9894 JMP $B4CA
 //
 // precision: instruction

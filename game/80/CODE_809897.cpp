@@ -12,8 +12,9 @@
 // stated at: $80:98AE JSR CODE_80A7BE
 // stated at: $80:98B1 JSL CODE_B8B503
 // stated at: $80:98B5 JSR CODE_80A203
+// stated at: $80:98B8 block
 // stated at: $80:98BC JSL CODE_BFFD09
-// stated at: $80:98C0 JSR
+// stated at: $80:98C0 JSR CODE_80AFBA
 // stated at: $80:98C3 JSR CODE_80B788
 // stated at: $80:98C6 JMP CODE_80B891
 //

@@ -3,6 +3,8 @@
 // sequencer operation 4 and hidden OAM entries; palette effects end the
 // frame.
 // extent: $80:9AA8-$9ACB, the routine's stated addresses, up to the next label CODE_809ACC
+// stated at: $80:9AB2 BNE CODE_809AA5
+// stated at: $80:9AC9 JMP
 //
 // precision: instruction
 //

@@ -8,6 +8,7 @@
 // free bytes: $80:9ADE $80:9AF6 $4C direct page, not absolute $004C (shortest)
 // extent: $80:9ACD-$9AFE, the routine's stated addresses, up to the next label CODE_809AFF
 // stated at: $80:9AD3 RTS
+// stated at: $80:9AEC block
 // stated at: $80:9AFE RTS
 //
 // precision: reconstructed

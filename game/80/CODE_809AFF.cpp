@@ -12,7 +12,7 @@
 // extent: $80:9AFF-$9B8B, the routine's stated addresses, up to the next label CODE_809B8C
 // stated at: $80:9B14 RTS
 // stated at: $80:9B23 RTS
-// stated at: $80:9B5D JSR
+// stated at: $80:9B5D JSR CODE_809B8C
 // stated at: $80:9B77 RTS
 // stated at: $80:9B8B RTS
 //

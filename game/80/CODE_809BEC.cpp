@@ -9,11 +9,11 @@
 //
 // free bytes: $80:9C05 $80:9C32 BRA, not JMP (shortest)
 // stated at: $80:9BEC block
-// stated at: $80:9BEC JSR
+// stated at: $80:9BEC JSR CODE_809BB0
 // stated at: $80:9BEF block
 // stated at: $80:9BF4 block
 // stated at: $80:9BF9 block
-// stated at: $80:9BF9 JSR
+// stated at: $80:9BF9 JSR Player_GetIndexOffset
 // stated at: $80:9BFC block
 // stated at: $80:9C01 block
 // stated at: $80:9C07 block

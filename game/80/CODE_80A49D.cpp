@@ -13,6 +13,7 @@
 // free bytes: $80:A4FB $80:A4FD $00 direct page, not absolute $0000 (shortest)
 // free bytes: $80:A501 BRA, not JMP (shortest)
 // stated at: $80:A49D LDA
+// stated at: $80:A4A4 RTS
 // stated at: $80:A4A5 PHK
 // stated at: $80:A4C3 STY
 // stated at: $80:A4C5 RTS

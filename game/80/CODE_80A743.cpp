@@ -9,18 +9,23 @@
 //
 // free bytes: $80:A761 $82 direct page, not absolute $0082 (shortest)
 // stated at: $80:A743 LDA
+// stated at: $80:A748 RTS
 // stated at: $80:A749 BMI
+// stated at: $80:A750 RTS
+// stated at: $80:A75A RTS
 // stated at: $80:A75B block
-// stated at: $80:A771 JSR
+// stated at: $80:A76E LDY
+// stated at: $80:A771 JSR CODE_80A7A8
 // stated at: $80:A774 block
 // stated at: $80:A77F block
-// stated at: $80:A782 JSR
+// stated at: $80:A782 JSR CODE_80A7A8
 // stated at: $80:A785 block
 // stated at: $80:A790 block
-// stated at: $80:A793 JSR
+// stated at: $80:A793 JSR CODE_80A7A8
 // stated at: $80:A796 block
 // stated at: $80:A7A1 block
-// stated at: $80:A7A4 JSR
+// stated at: $80:A7A4 JSR CODE_80A7A8
+// stated at: $80:A7A7 RTS
 //
 // precision: reconstructed
 //

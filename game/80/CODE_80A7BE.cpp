@@ -10,7 +10,8 @@
 // free bytes: $80:A7CD $52 direct page, not absolute $0052 (shortest)
 // stated at: $80:A7BE LDX
 // stated at: $80:A7D4 PHX
-// stated at: $80:A7D6 JSR
+// stated at: $80:A7D6 JSR CODE_80A7ED
+// stated at: $80:A7D9 block
 // stated at: $80:A7EC RTS
 //
 // precision: reconstructed

@@ -28,7 +28,11 @@
 // stated at: $80:A835 CMP
 // stated at: $80:A85D TAX
 // stated at: $80:A869 LSR
+// stated at: $80:A871 LDX
+// stated at: $80:A873 block
 // stated at: $80:A877 RTS
+// stated at: $80:A878 block
+// stated at: $80:A8A7 block
 //
 // precision: reconstructed
 //

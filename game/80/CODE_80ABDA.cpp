@@ -9,6 +9,7 @@
 //
 // free bytes: none
 // extent: $80:ABDA-$AC0A, the routine's stated addresses, up to the next label CODE_80AC0B
+// stated at: $80:AC0A RTS
 //
 // precision: reconstructed
 //

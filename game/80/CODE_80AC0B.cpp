@@ -12,6 +12,7 @@
 //
 // free bytes: none
 // extent: $80:AC0B-$AC53, the routine's stated addresses, up to the next label CODE_80AC54
+// stated at: $80:AC53 PLB
 //
 // precision: reconstructed
 //

@@ -19,6 +19,7 @@
 // free bytes: $80:B1E5 $28 direct page, not absolute $0028 (shortest)
 // extent: $80:B1BA-$B205, the routine's stated addresses, up to the next label HDMA_SetupWaterlineGradient
 // stated at: $80:B1E1 RTS
+// stated at: $80:B200 block
 // stated at: $80:B203 JMP $B3D7
 //
 // precision: reconstructed

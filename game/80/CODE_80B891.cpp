@@ -21,8 +21,10 @@
 // stated at: $80:B913 block
 // stated at: $80:B916 block
 // stated at: $80:B991 block
+// stated at: $80:B9A0 RTS
 // stated at: $80:B9A1 block
 // stated at: $80:BA1C block
+// stated at: $80:BA2B RTS
 //
 // precision: instruction
 //

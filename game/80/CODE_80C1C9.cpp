@@ -9,7 +9,9 @@
 // free bytes: $80:C1C9 $1C direct page, not absolute $001C (shortest)
 // gap: $80:C1E2-$C1E3 the screen's idle loop after the wait, where the yield resumes: it has
 //      no translated body and runs in the interpreter
+// stated at: $80:C1D0 LDA
 // stated at: $80:C1D7 SEP
+// stated at: $80:C1DB STA
 // stated at: $80:C1E1 WAI
 //
 // precision: reconstructed

@@ -19,6 +19,9 @@
 // free bytes: $80:C501-$C506 LDA #$0000, STA $1B23 for "$1B23 = $0000", the stated address $80:C56E leaving room for no shorter form (stated)
 // free bytes: $80:C523-$C52F BNE to the look-ahead targets, BRA over them (shortest)
 // free bytes: $80:C59A-$C5A3 CLC, LDA $0895, ADC #$0008, STA $08A7 (shortest)
+// stated at: $80:C56E SBC
+// stated at: $80:C57D LDA
+// stated at: $80:C580 block
 // stated at: $80:C5BC RTS
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // before CODE_80CCB6, hold the map screen's HDMA table at $CCB1.
 // free bytes: $80:CCA9-$CCAF SEP #$20, STZ $4304, REP #$20 for the source bank byte (shortest)
 // extent: $80:CC94-$CCB0, the routine's stated addresses
+// stated at: $80:CCB0 RTS
 //
 // precision: reconstructed
 //

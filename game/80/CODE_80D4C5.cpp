@@ -35,6 +35,9 @@
 // free bytes: $80:D578-$D57D the word $0000 to $4330/$4331 by LDX #$0000 / STX $4330, the word store the step names (stated)
 // stated at: $80:D4C5 JSR CODE_80C955
 // stated at: $80:D4C8 JSL CODE_B88261
+// stated at: $80:D50A JSL DMA_UploadToVRAM_Far
+// stated at: $80:D54D JSL DMA_UploadToVRAM_Far
+// stated at: $80:D55A JSL Palette_DMAUploadFromBankB9
 //
 // precision: reconstructed
 //

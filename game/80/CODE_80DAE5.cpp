@@ -34,10 +34,13 @@
 // stated at: $80:DB4E JSR CODE_80DC94
 // stated at: $80:DB51 JSR CODE_80DD04
 // stated at: $80:DB63 JSR $C955
+// stated at: $80:DB66 LDX
+// stated at: $80:DB69 DEX
 // stated at: $80:DB6C LDA
 // stated at: $80:DB75 JSR $C955
 // stated at: $80:DB78 LDA
 // stated at: $80:DB7F JMP $C9B4
+// stated at: $80:DB83 BRA
 //
 // precision: reconstructed
 //

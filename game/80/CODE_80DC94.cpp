@@ -20,6 +20,7 @@
 // stated at: $80:DCBE block
 // stated at: $80:DCC5 block
 // stated at: $80:DCCA block
+// stated at: $80:DCCF LDA
 // stated at: $80:DCDD block
 // stated at: $80:DCE2 block
 // stated at: $80:DCE7 block

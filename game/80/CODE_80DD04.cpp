@@ -23,6 +23,7 @@
 // stated at: $80:DD35 block
 // stated at: $80:DD3C block
 // stated at: $80:DD41 block
+// stated at: $80:DD46 LDA
 // stated at: $80:DD59 block
 // stated at: $80:DD5E block
 // stated at: $80:DD61 block

@@ -7,7 +7,7 @@
 // steps' operands.
 //
 // free bytes: $80:E168 $28 direct page, not absolute $0028 (shortest)
-// stated at: $80:E165 JSR
+// stated at: $80:E165 JSR CODE_80C955
 // stated at: $80:E168 block
 //
 // precision: reconstructed

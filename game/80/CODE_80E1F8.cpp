@@ -15,7 +15,7 @@
 // free bytes: $80:E1F8 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:E20F $80:E220 $3E direct page, not absolute $003E (shortest)
 // free bytes: $80:E21E $40 direct page, not absolute $0040 (shortest)
-// stated at: $80:E200 JSR
+// stated at: $80:E200 JSR CODE_80C955
 // stated at: $80:E203 block
 // stated at: $80:E21E block
 //

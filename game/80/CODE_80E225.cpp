@@ -68,7 +68,7 @@
 // stated at: $80:E37B block
 // stated at: $80:E382 block
 // stated at: $80:E385 block
-// stated at: $80:E38F JSL
+// stated at: $80:E38F JSL CODE_B89256
 // stated at: $80:E393 block
 // stated at: $80:E393 PLA
 // stated at: $80:E3A3 block
@@ -79,7 +79,7 @@
 // stated at: $80:E3E8 block
 // stated at: $80:E3F4 block
 // stated at: $80:E41A block
-// stated at: $80:E41A JSL
+// stated at: $80:E41A JSL CODE_B89256
 // stated at: $80:E41E block
 // stated at: $80:E422 block
 // stated at: $80:E42A block
@@ -88,9 +88,9 @@
 // stated at: $80:E462 block
 // stated at: $80:E465 block
 // stated at: $80:E475 block
-// stated at: $80:E475 JSR
+// stated at: $80:E475 JSR CODE_80A8AD
 // stated at: $80:E478 block
-// stated at: $80:E478 JSR
+// stated at: $80:E478 JSR CODE_80A1F4
 // stated at: $80:E47B block
 // stated at: $80:E47B LDA
 // stated at: $80:E4AE block

@@ -4,6 +4,7 @@
 // caller's. Leaves A = $1801.
 //
 // stated at: $80:E910 block
+// stated at: $80:E934 RTS
 //
 // precision: instruction
 //

@@ -32,6 +32,7 @@
 // stated at: $80:EAB0 block
 // stated at: $80:EAB4 block
 // stated at: $80:EAB7 block
+// stated at: $80:EACF JSR CODE_80EE3E
 // stated at: $80:EAD2 block
 // stated at: $80:EAE5 block
 // stated at: $80:EAF8 block
@@ -39,6 +40,7 @@
 // stated at: $80:EB1E block
 // stated at: $80:EB2B block
 // stated at: $80:EB38 block
+// stated at: $80:EB50 JSR CODE_80EDCD
 // stated at: $80:EB53 block
 // stated at: $80:EB86 block
 // stated at: $80:EB94 block
@@ -78,6 +80,7 @@
 // stated at: $80:ED49 AND
 // stated at: $80:ED68 block
 // stated at: $80:ED68 AND
+// stated at: $80:ED78 STA
 // stated at: $80:ED7B block
 // stated at: $80:EDC5 block
 //

@@ -19,7 +19,9 @@
 // free bytes: $80:F0B7 $80:F13A $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:F0D9 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F0DE $4E direct page, not absolute $004E (shortest)
-// stated at: $80:F0ED JSR
+// stated at: $80:F005 JSR CODE_80EE3E
+// stated at: $80:F066 JSR CODE_80EDCD
+// stated at: $80:F0ED JSR CODE_80E935
 //
 // precision: reconstructed
 //

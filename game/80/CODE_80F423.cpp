@@ -24,7 +24,9 @@
 // free bytes: $80:F560 $80:F576 $80:F57E $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F562 $80:F580 $38 direct page, not absolute $0038 (shortest)
 // free bytes: $80:F568 $80:F578 BRA, not JMP (shortest)
-// stated at: $80:F58C JSR
+// stated at: $80:F44E JSR CODE_80EE3E
+// stated at: $80:F4B5 not met: with one LDA before each store of a constant, the slot words in the order the steps give (the X speed store LDA #$0780, STA $0E8B last) end at $80:F4B7, so the call to CODE_80EDCD is at $80:F4B8
+// stated at: $80:F58C JSR CODE_80E935
 //
 // precision: reconstructed
 //

@@ -43,7 +43,19 @@
 // free bytes: $80:FB71-$FB7E A = $0020 loaded before BIT $057D, TRB $057D and JMP $E1F8 in the six bytes of exit 3 (stated)
 // free bytes: $80:FB96 BCS over JMP $DF7E for the carry-clear exit (stated)
 // free bytes: $80:F894-$FC2A $28 $4C $6C $6E $7A direct page, not absolute (shortest)
+// stated at: $80:FAB3 block
+// stated at: $80:FABD block
+// stated at: $80:FAFB block
+// stated at: $80:FB0E block
+// stated at: $80:FB59 JSR CODE_80AF77
+// stated at: $80:FB5C block
+// stated at: $80:FB61 block
+// stated at: $80:FB79 TRB
 // stated at: $80:FB7F JSR CODE_80C955
+// stated at: $80:FB8F block
+// stated at: $80:FBBC block
+// stated at: $80:FBBF JSR CODE_80C955
+// stated at: $80:FC28 JMP
 //
 // precision: reconstructed
 //

@@ -40,11 +40,31 @@
 // free bytes: $80:B0A1 $80:B0B0 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:B094 BRA, not JMP (shortest)
 // extent: $80:B011-$B1B9, the routine's stated addresses, up to the next label CODE_80B1BA
+// stated at: $80:B01F block
+// stated at: $80:B026 block
+// stated at: $80:B02F block
+// stated at: $80:B035 block
+// stated at: $80:B03D block
+// stated at: $80:B042 block
+// stated at: $80:B049 block
+// stated at: $80:B050 block
+// stated at: $80:B05C block
+// stated at: $80:B069 block
+// stated at: $80:B081 JSL CODE_81CF9F
+// stated at: $80:B085 block
+// stated at: $80:B08D block
+// stated at: $80:B093 RTS
+// stated at: $80:B094 block
+// stated at: $80:B096 block
+// stated at: $80:B0BD block
+// stated at: $80:B0C9 block
+// stated at: $80:B0CF block
 // stated at: $80:B0E8 block
 // stated at: $80:B13F block
 // stated at: $80:B1A5 block
 // stated at: $80:B1A6 block
 // stated at: $80:B1AB block
+// stated at: $80:B1B0 block
 //
 // precision: reconstructed
 //

@@ -24,6 +24,7 @@
 // stated at: $80:89A0 block
 // stated at: $80:89BB block
 // stated at: $80:89E1 block
+// stated at: $80:89E9 JMP
 // stated at: $80:89EC block
 // stated at: $80:89F9 block
 // stated at: $80:8A20 block
@@ -36,6 +37,7 @@
 // stated at: $80:8AA7 block
 // stated at: $80:8AAF block
 // stated at: $80:8B0E block
+// stated at: $80:8B1C JMP
 // stated at: $80:8B1F block
 // stated at: $80:8B3B block
 // stated at: $80:8B6C block

@@ -24,7 +24,23 @@
 // free bytes: $80:B2C0 $80:B2C9 $80:B2CF $80:B2D1 $80:B2FE $80:B312 $4E direct page, not absolute $004E (shortest)
 // free bytes: $80:B2C2 $80:B2DA $80:B300 $80:B32F $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:B2FC $80:B30A BRA, not JMP (shortest)
+// stated at: $80:B214 block
+// stated at: $80:B21A block
+// stated at: $80:B295 block
+// stated at: $80:B29B RTS
+// stated at: $80:B29C block
+// stated at: $80:B2AE block
+// stated at: $80:B2B7 block
+// stated at: $80:B2BA block
+// stated at: $80:B2C9 block
+// stated at: $80:B2D1 block
+// stated at: $80:B2FE block
+// stated at: $80:B307 block
+// stated at: $80:B30C block
+// stated at: $80:B30F block
+// stated at: $80:B335 block
 // stated at: $80:B35D REP
+// stated at: $80:B35F block
 // stated at: $80:B374 RTS
 //
 // precision: reconstructed

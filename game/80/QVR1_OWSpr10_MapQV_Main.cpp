@@ -24,6 +24,7 @@
 // gap: $80:D35B-$D39C reached by no path; the steps do not fix these bytes
 // free bytes: $80:D199-$D35A the steps' instructions in their order, compares by CMP and CPX, tests of the direction bits by BIT # with A kept for the next test (shortest)
 // free bytes: $80:D359 BRA $D39D for the exits of the decisions, within a BRA's reach (shortest)
+// stated at: $80:D39D JMP CODE_80D418
 //
 // precision: reconstructed
 //

@@ -15,6 +15,7 @@
 // routine runs on into CODE_80D418.
 // free bytes: $80:D3D6-$D3E9 CMP $02, BEQ, BCC, ADC #$00FF or SBC #$00FF with the compare's carry (shortest)
 // extent: $80:D3A0-$D417, the routine's stated addresses, up to the next label CODE_80D418
+// stated at: $80:D415 STA
 //
 // precision: reconstructed
 //
