@@ -23,10 +23,10 @@
 // free bytes: $81:8214-$8219 AND #$003F, TAX, TRB $9C: s itself clears its bits (stated)
 // free bytes: $81:825B-$826D PHA, the tests of a4, PLA on both paths; the inverted cell above runs on into the plain one's sum (stated)
 // extent: $81:8168-$8289, the routine's stated addresses, up to the next label CODE_81828A
-// stated at: $81:8197 JSR
-// stated at: $81:81CD JSR
-// stated at: $81:8204 JSR
-// stated at: $81:8258 JSR
+// stated at: $81:8197 JSR CODE_81828A
+// stated at: $81:81CD JSR CODE_81828A
+// stated at: $81:8204 JSR CODE_81828A
+// stated at: $81:8258 JSR CODE_81828A
 //
 // precision: reconstructed
 //

@@ -24,10 +24,10 @@
 // free bytes: $81:83B6 $81:83C7-$83CB TSB $9C for the two test-and-sets (stated)
 // free bytes: $81:839B $81:83CC PHA, PLA for the push and pull of A (stated)
 // extent: $81:831B-$8408, the routine's stated addresses
-// stated at: $81:834A JSR
-// stated at: $81:8375 JSR
-// stated at: $81:8390 JSR
-// stated at: $81:83EC JSR
+// stated at: $81:834A JSR CODE_8180FF
+// stated at: $81:8375 JSR CODE_8180FF
+// stated at: $81:8390 JSR CODE_8180FF
+// stated at: $81:83EC JSR CODE_8180FF
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // and cycle counts.
 //
 // free bytes: $81:8824 $81:883A $4E direct page, not absolute $004E (shortest)
+// stated at: $81:8826 block
 // stated at: $81:883E RTL
 //
 // precision: reconstructed

@@ -23,9 +23,13 @@
 // stated at: $81:8D1B TAY
 // stated at: $81:8D3E LDA
 // stated at: $81:8D46 PLB
+// stated at: $81:8D4C block
 // stated at: $81:8D66 STA
 // stated at: $81:8D77 PLB
+// stated at: $81:8D7B block
 // stated at: $81:8DA3 PLB
+// stated at: $81:8DA9 block
+// stated at: $81:8DD1 block
 //
 // precision: instruction
 //

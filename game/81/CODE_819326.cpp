@@ -9,6 +9,7 @@
 //
 // stated at: $81:933B block
 // stated at: $81:9366 PLB
+// stated at: $81:936F RTS
 //
 // precision: instruction
 //

@@ -18,6 +18,7 @@
 // stated at: $81:CC34 block
 // stated at: $81:CC36 JSR CODE_81CC64
 // stated at: $81:CC39 block
+// stated at: $81:CC63 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // fixes their lengths.
 //
 // free bytes: $81:D445 $82 direct page, not absolute $0082 (shortest)
+// stated at: $81:D44C JMP
 //
 // precision: reconstructed
 //

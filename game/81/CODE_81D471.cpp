@@ -12,7 +12,7 @@
 //
 // free bytes: $81:D49F $8C direct page, not absolute $008C (shortest)
 // stated at: $81:D471 block
-// stated at: $81:D4A1 JSL
+// stated at: $81:D4A1 JSL CODE_BDF1F0
 // stated at: $81:D4A5 block
 // stated at: $81:D4BD block
 // stated at: $81:D4CD RTL

@@ -35,15 +35,15 @@
 // stated at: $81:D4E3 block
 // stated at: $81:D4F0 block
 // stated at: $81:D4F7 block
-// stated at: $81:D4FB JSL
+// stated at: $81:D4FB JSL CODE_B58041
 // stated at: $81:D4FF block
 // stated at: $81:D502 block
-// stated at: $81:D506 JSL
+// stated at: $81:D506 JSL CODE_B5804C
 // stated at: $81:D50A block
 // stated at: $81:D50B block
-// stated at: $81:D559 JSL
+// stated at: $81:D559 JSL CODE_BDF1F0
 // stated at: $81:D55D block
-// stated at: $81:D577 JSL
+// stated at: $81:D577 JSL CODE_81D8BA
 // stated at: $81:D57B block
 // stated at: $81:D587 block
 // stated at: $81:D59E block

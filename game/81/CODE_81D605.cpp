@@ -11,6 +11,7 @@
 // stated at: $81:D605 block
 // stated at: $81:D605 JSR CODE_81D680
 // stated at: $81:D608 block
+// stated at: $81:D617 BCC CODE_81D68F
 // stated at: $81:D619 block
 // stated at: $81:D61F JSR CODE_81D877
 // stated at: $81:D622 block

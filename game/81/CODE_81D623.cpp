@@ -12,6 +12,7 @@
 // stated at: $81:D623 JSR CODE_81D680
 // stated at: $81:D626 block
 // stated at: $81:D62B block
+// stated at: $81:D62E BCS CODE_81D68F
 // stated at: $81:D630 block
 // stated at: $81:D635 block
 // stated at: $81:D638 JSR CODE_81D877

@@ -10,6 +10,7 @@
 // stated at: $81:D63C JSR CODE_81D680
 // stated at: $81:D63F block
 // stated at: $81:D644 block
+// stated at: $81:D647 BCS CODE_81D68F
 // stated at: $81:D649 block
 // stated at: $81:D64E block
 // stated at: $81:D653 block

@@ -9,6 +9,7 @@
 // stated at: $81:D657 JSR CODE_81D680
 // stated at: $81:D65A block
 // stated at: $81:D65F block
+// stated at: $81:D662 BCS CODE_81D68F
 // stated at: $81:D664 block
 // stated at: $81:D664 RTL
 //

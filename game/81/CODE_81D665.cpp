@@ -12,6 +12,7 @@
 // stated at: $81:D665 JSR CODE_81D680
 // stated at: $81:D668 block
 // stated at: $81:D66D block
+// stated at: $81:D670 BCS CODE_81D68F
 // stated at: $81:D672 block
 // stated at: $81:D677 block
 // stated at: $81:D67C block

@@ -11,6 +11,7 @@
 // stated at: $81:D692 block
 // stated at: $81:D692 JSR CODE_81D680
 // stated at: $81:D695 block
+// stated at: $81:D6A1 BMI CODE_81D67F
 // stated at: $81:D6A3 block
 // stated at: $81:D6A8 block
 // stated at: $81:D6A8 CLC

@@ -12,11 +12,13 @@
 // stated at: $81:D6C7 block
 // stated at: $81:D6C7 JSR CODE_81D680
 // stated at: $81:D6CA block
+// stated at: $81:D6CD BMI $D6D9
 // stated at: $81:D6CF block
 // stated at: $81:D6D5 JSR CODE_81D877
 // stated at: $81:D6D8 block
 // stated at: $81:D6D8 RTL
 // stated at: $81:D6D9 block
+// stated at: $81:D6E9 BCC CODE_81D68F
 // stated at: $81:D6EB block
 // stated at: $81:D6EB RTL
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $81:D6EC block
+// stated at: $81:D6F8 BRL CODE_81D605
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $81:D6FB block
+// stated at: $81:D707 BRL CODE_81D63C
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $81:D70A block
+// stated at: $81:D716 BRL CODE_81D657
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $81:D719 block
+// stated at: $81:D725 BRL CODE_81D665
 //
 // precision: reconstructed
 //

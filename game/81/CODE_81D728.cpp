@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $81:D728 block
+// stated at: $81:D72D JMP
 //
 // precision: reconstructed
 //

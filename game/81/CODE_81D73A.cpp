@@ -13,9 +13,11 @@
 // stated at: $81:D743 block
 // stated at: $81:D749 JSL Player_CallStateRoutine_Far
 // stated at: $81:D74D block
+// stated at: $81:D755 BCC $D764
 // stated at: $81:D757 block
 // stated at: $81:D760 JML CODE_81D8CB
 // stated at: $81:D764 block
+// stated at: $81:D767 BCC $D76D
 // stated at: $81:D769 block
 // stated at: $81:D76A JSR CODE_81D877
 // stated at: $81:D76D block

@@ -11,6 +11,7 @@
 // stated at: $81:D776 block
 // stated at: $81:D776 JSL CODE_81D8E4
 // stated at: $81:D77A block
+// stated at: $81:D782 BCS $D791
 // stated at: $81:D784 block
 // stated at: $81:D78D JSL CODE_81D8CB
 // stated at: $81:D791 block

@@ -11,6 +11,7 @@
 // stated at: $81:D79E block
 // stated at: $81:D79E JSL CODE_81D8E4
 // stated at: $81:D7A2 block
+// stated at: $81:D7AA BCS $D7B9
 // stated at: $81:D7AC block
 // stated at: $81:D7B5 JSL CODE_81D8CB
 // stated at: $81:D7B9 block

@@ -13,6 +13,7 @@
 // stated at: $81:D7C2 block
 // stated at: $81:D7C2 JSL CODE_81D8E4
 // stated at: $81:D7C6 block
+// stated at: $81:D7CE BCC $D7F5
 // stated at: $81:D7D0 block
 // stated at: $81:D7D9 JSL CODE_81D8CB
 // stated at: $81:D7DD block

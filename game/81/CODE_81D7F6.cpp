@@ -11,6 +11,7 @@
 // stated at: $81:D7FE block
 // stated at: $81:D7FE JSL CODE_81D8E4
 // stated at: $81:D802 block
+// stated at: $81:D80A BCC $D80F
 // stated at: $81:D80C block
 // stated at: $81:D80C JMP CODE_81D894
 // stated at: $81:D80F block

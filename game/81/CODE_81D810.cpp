@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $81:D810 block
+// stated at: $81:D815 JMP
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // stated at: $81:D828 block
 // stated at: $81:D82E JSL Player_CallStateRoutine_Far
 // stated at: $81:D832 block
+// stated at: $81:D83A BCS $D849
 // stated at: $81:D83C block
 // stated at: $81:D845 JSL CODE_81D8CB
 // stated at: $81:D849 block

@@ -12,6 +12,7 @@
 // stated at: $81:D852 block
 // stated at: $81:D852 JSL CODE_81D8E4
 // stated at: $81:D856 block
+// stated at: $81:D85E BCC $D863
 // stated at: $81:D860 block
 // stated at: $81:D860 JMP CODE_81D894
 // stated at: $81:D863 block

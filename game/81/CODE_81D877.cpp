@@ -10,6 +10,7 @@
 // stated at: $81:D879 block
 // stated at: $81:D88B RTS
 // stated at: $81:D88C block
+// stated at: $81:D893 RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // free bytes: $81:D894 $82 direct page, not absolute $0082 (shortest)
 // stated at: $81:D894 block
 // stated at: $81:D8A4 block
+// stated at: $81:D8AC BEQ $D8A4
 // stated at: $81:D8AE block
 // stated at: $81:D8B2 JSL CODE_BDF2D6
 // stated at: $81:D8B6 block

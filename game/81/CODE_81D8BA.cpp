@@ -5,6 +5,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D8BA-$D8CA the forms of the steps: the shortest that spell them (shortest)
+// stated at: $81:D8C5 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D95A-$D976 the forms of the steps: the shortest that spell them (shortest)
+// stated at: $81:D974 JML
 //
 // precision: reconstructed
 //

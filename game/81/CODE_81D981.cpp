@@ -7,6 +7,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D981-$D991 the forms of the steps: the shortest that spell them (shortest)
+// stated at: $81:D98F JMP
 //
 // precision: reconstructed
 //

@@ -42,7 +42,7 @@
 // stated at: $81:8F48 block
 // stated at: $81:8F48 RTL
 // stated at: $81:8F49 block
-// stated at: $81:8F4C JSL
+// stated at: $81:8F4C JSL CODE_80ABCF
 // stated at: $81:8F50 block
 // stated at: $81:8F53 RTL
 // stated at: $81:8F54 block
@@ -54,21 +54,21 @@
 // stated at: $81:8F69 block
 // stated at: $81:8F69 RTL
 // stated at: $81:8F6A block
-// stated at: $81:8F6A JSL
+// stated at: $81:8F6A JSL CODE_80AB92
 // stated at: $81:8F6E block
 // stated at: $81:8F71 RTL
 // stated at: $81:8F72 block
 // stated at: $81:8F77 block
-// stated at: $81:8F7A JSL
+// stated at: $81:8F7A JSL CODE_80A9DF
 // stated at: $81:8F7E block
 // stated at: $81:8F81 RTL
 // stated at: $81:8F82 block
-// stated at: $81:8F82 JSL
+// stated at: $81:8F82 JSL CODE_80AB3A
 // stated at: $81:8F86 block
 // stated at: $81:8F89 RTL
 // stated at: $81:8F8A block
 // stated at: $81:8F8F block
-// stated at: $81:8F92 JSL
+// stated at: $81:8F92 JSL CODE_80AAF9
 // stated at: $81:8F96 block
 // stated at: $81:8F99 RTL
 // stated at: $81:8F9A block
@@ -77,17 +77,17 @@
 // stated at: $81:8FA9 block
 // stated at: $81:8FAC RTL
 // stated at: $81:8FAD block
-// stated at: $81:8FB0 JSL
+// stated at: $81:8FB0 JSL CODE_80AC0B
 // stated at: $81:8FB4 block
 // stated at: $81:8FBA RTL
 // stated at: $81:8FBB block
 // stated at: $81:8FC3 block
 // stated at: $81:8FCE block
 // stated at: $81:8FD6 block
-// stated at: $81:8FE2 JSL
+// stated at: $81:8FE2 JSL CODE_B6B324
 // stated at: $81:8FE6 block
 // stated at: $81:8FE8 block
-// stated at: $81:8FEE JSL
+// stated at: $81:8FEE JSL CODE_81D06A
 // stated at: $81:8FF2 block
 // stated at: $81:8FFB block
 // stated at: $81:9004 block
@@ -102,7 +102,7 @@
 // stated at: $81:9060 block
 // stated at: $81:906B block
 // stated at: $81:9073 block
-// stated at: $81:9079 JSL
+// stated at: $81:9079 JSL CODE_B5802F
 // stated at: $81:907D block
 // stated at: $81:907D RTL
 //

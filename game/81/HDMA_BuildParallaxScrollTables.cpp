@@ -69,6 +69,7 @@
 // stated at: $81:9741 block
 // stated at: $81:975E block
 // stated at: $81:97DB block
+// stated at: $81:97DC RTL
 //
 // precision: reconstructed
 //
