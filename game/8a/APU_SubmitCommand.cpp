@@ -9,6 +9,7 @@
 // next label at $8A:B1C6 fix the instruction lengths.
 //
 // free bytes: $8A:B1B2 $8A:B1B9 $8A:B1BF $00 direct page, not absolute $0000 (shortest)
+// stated at: $8A:B1AF block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,8 @@
 // free bytes: $8A:B128 $00 direct page, not absolute $0000 (shortest)
 // gap: $8A:B12C-$B12D after the RTL at $8A:B12B, before the next label: bytes the
 //      steps' forms leave over, not known
+// stated at: $8A:B0F0 block
+// stated at: $8A:B102 block
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // free bytes: $8A:B50D $4D direct page, not absolute $004D (shortest)
 // free bytes: $8A:B515 $8A:B521 $8A:B527 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $8A:B52E $4F direct page, not absolute $004F (shortest)
+// stated at: $8A:B512 block
 //
 // precision: reconstructed
 //
