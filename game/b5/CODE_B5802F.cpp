@@ -6,7 +6,7 @@
 // bank from $B5:8000 to $B5:805F exactly, label to label.
 //
 // free bytes: $B5:8035 BRA, not JMP (shortest)
-// stated at: $B5:802F JSL
+// stated at: $B5:802F JSL Sprite_SpawnFromTemplate_B
 //
 // precision: reconstructed
 //

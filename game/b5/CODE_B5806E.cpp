@@ -9,6 +9,7 @@
 // Bytes assembled from the routine's steps.
 //
 // free bytes: none
+// stated at: $B5:807D JMP
 //
 // precision: reconstructed
 //

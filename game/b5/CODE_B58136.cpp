@@ -6,6 +6,7 @@
 //
 // free bytes: $B5:8141 $86 direct page, not absolute $0086 (shortest)
 // stated at: $B5:813D JSL CODE_BDF1F0
+// stated at: $B5:8141 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // free bytes: $B5:81AA $B5:81B3 $B5:81BF $84 direct page, not absolute $0084 (shortest)
 // free bytes: $B5:81AD $B5:81C4 $86 direct page, not absolute $0086 (shortest)
 // stated at: $B5:81B9 JSL Player_SetAnimation
+// stated at: $B5:81BD block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 //
 // free bytes: $B5:83D3 $86 direct page, not absolute $0086 (shortest)
 // stated at: $B5:83C7 block
+// stated at: $B5:83CD JSR $0002
 // stated at: $B5:83D0 block
 //
 // precision: reconstructed
