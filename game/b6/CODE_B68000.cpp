@@ -28,6 +28,7 @@
 // stated at: $B6:8036 block
 // stated at: $B6:8050 block
 // stated at: $B6:8056 block
+// stated at: $B6:805D JSR CODE_B682B5
 // stated at: $B6:8060 block
 // stated at: $B6:806B block
 // stated at: $B6:806D block

@@ -7,7 +7,8 @@
 // free bytes: $B6:85A0 INC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:85A7 INC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:85A9 DEY for the step's +1/-1 within the extent (shortest)
-// stated at: $B6:85A1 JSR
+// stated at: $B6:859B BPL CODE_B685AB
+// stated at: $B6:85A1 JSR CODE_B685AB
 //
 // precision: reconstructed
 //

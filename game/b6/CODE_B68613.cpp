@@ -19,13 +19,28 @@
 // free bytes: $B6:8613 $B6:86A3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:862F $B6:864F $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:865F BRA, not JMP (shortest)
+// stated at: $B6:861A block
 // stated at: $B6:861C CMP
+// stated at: $B6:8621 JMP $86A3
 // stated at: $B6:8624 STZ
+// stated at: $B6:862C block
 // stated at: $B6:8639 TAY
+// stated at: $B6:864F block
+// stated at: $B6:8656 block
+// stated at: $B6:865F BRA $86A3
+// stated at: $B6:8661 block
+// stated at: $B6:867B LDA
+// stated at: $B6:868A block
+// stated at: $B6:8693 block
 // stated at: $B6:8696 JSL Anim_Start
+// stated at: $B6:869A block
 // stated at: $B6:869D JSL Sound_QueueSFX_Far
+// stated at: $B6:86A1 block
+// stated at: $B6:86A3 block
 // stated at: $B6:86C0 JSL Anim_Start
+// stated at: $B6:86C4 block
 // stated at: $B6:86C7 JSL Sound_QueueSFX_Far
+// stated at: $B6:86CB block
 //
 // precision: reconstructed
 //

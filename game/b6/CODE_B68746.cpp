@@ -6,7 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:875F) fixes their length.
 // free bytes: none
-// stated at: $B6:8751 JSR
+// stated at: $B6:8751 JSR CODE_B6876F
 //
 // precision: reconstructed
 //

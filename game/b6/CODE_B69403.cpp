@@ -9,7 +9,7 @@
 // free bytes: none
 // stated at: $B6:9403 block
 // stated at: $B6:940A block
-// stated at: $B6:940A JSR
+// stated at: $B6:940A JSR CODE_B6950D
 // stated at: $B6:940D block
 // stated at: $B6:9414 block
 // stated at: $B6:9417 block

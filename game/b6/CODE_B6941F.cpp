@@ -9,6 +9,7 @@
 // stated at: $B6:941F block
 // stated at: $B6:9423 block
 // stated at: $B6:9425 block
+// stated at: $B6:943F JSR CODE_B69534
 // stated at: $B6:9442 block
 //
 // precision: reconstructed

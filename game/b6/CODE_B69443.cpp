@@ -16,7 +16,7 @@
 // stated at: $B6:945C block
 // stated at: $B6:9465 block
 // stated at: $B6:9468 block
-// stated at: $B6:9474 JSR
+// stated at: $B6:9474 JSR CODE_B694F2
 // stated at: $B6:9477 block
 // stated at: $B6:947A block
 //

@@ -11,7 +11,7 @@
 // stated at: $B6:9483 block
 // stated at: $B6:9498 block
 // stated at: $B6:949B block
-// stated at: $B6:949B JSR
+// stated at: $B6:949B JSR CODE_B694F2
 // stated at: $B6:949E block
 //
 // precision: reconstructed

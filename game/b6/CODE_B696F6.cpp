@@ -19,10 +19,10 @@
 // free bytes: $B6:96FE $B6:970E $B6:9742 $B6:975C $B6:978F $B6:9798 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:975E $B6:977B $86 direct page, not absolute $0086 (shortest)
 // free bytes: $B6:9771 $B6:9780 $4C direct page, not absolute $004C (shortest)
-// stated at: $B6:96F6 JSR
-// stated at: $B6:96F9 JSR
+// stated at: $B6:96F6 JSR CODE_B696D2
+// stated at: $B6:96F9 JSR CODE_B6981A
 // stated at: $B6:9709 RTL
-// stated at: $B6:970A JSL
+// stated at: $B6:970A JSL Player_GetIndexOffset_Far
 // stated at: $B6:9797 RTL
 //
 // precision: reconstructed

@@ -13,7 +13,7 @@
 // CLC, ADC #6, TAY has the same length).
 //
 // free bytes: $B6:97AE $82 direct page, not absolute $0082 (shortest)
-// stated at: $B6:97A6 JSR
+// stated at: $B6:97A6 JSR CODE_B696D2
 // stated at: $B6:97B5 RTL
 // stated at: $B6:97ED RTL
 //

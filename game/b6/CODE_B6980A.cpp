@@ -4,8 +4,8 @@
 //
 // Bytes assembled from the routine's instructions.
 //
-// stated at: $B6:9811 JSL
-// stated at: $B6:9815 JSL
+// stated at: $B6:9811 JSL Anim_Advance
+// stated at: $B6:9815 JSL CODE_BDF421
 // stated at: $B6:9819 RTL
 //
 // precision: instruction

@@ -7,9 +7,9 @@
 //
 // Bytes assembled from the routine's instructions.
 //
-// stated at: $B6:987E JSL
-// stated at: $B6:9884 JSR
-// stated at: $B6:9887 JSR
+// stated at: $B6:987E JSL CODE_B5804C
+// stated at: $B6:9884 JSR CODE_B698DB
+// stated at: $B6:9887 JSR CODE_B698AB
 // stated at: $B6:988A RTS
 //
 // precision: instruction

@@ -7,9 +7,9 @@
 //
 // Bytes assembled from the routine's instructions.
 //
-// stated at: $B6:988E JSL
-// stated at: $B6:9894 JSR
-// stated at: $B6:9897 JSR
+// stated at: $B6:988E JSL CODE_B5804C
+// stated at: $B6:9894 JSR CODE_B698DB
+// stated at: $B6:9897 JSR CODE_B698AB
 // stated at: $B6:989A RTS
 //
 // precision: instruction

@@ -7,9 +7,9 @@
 //
 // Bytes assembled from the routine's instructions.
 //
-// stated at: $B6:989E JSL
-// stated at: $B6:98A4 JSR
-// stated at: $B6:98A7 JSR
+// stated at: $B6:989E JSL CODE_B5804C
+// stated at: $B6:98A4 JSR CODE_B698DB
+// stated at: $B6:98A7 JSR CODE_B698AB
 // stated at: $B6:98AA RTS
 //
 // precision: instruction

@@ -9,6 +9,7 @@
 // eighteen-word state table $B6:9C18-$9C3B, which follows up to the next label, fix their length.
 // free bytes: $B6:9C02-$9C03 LDX $82 direct page (shortest)
 // stated at: $B6:9C0D JMP
+// stated at: $B6:9C10 block
 // stated at: $B6:9C15 JMP
 //
 // precision: reconstructed

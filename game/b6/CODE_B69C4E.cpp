@@ -11,6 +11,7 @@
 // stated at: $B6:9C58 JSL CODE_BDF4BA
 // stated at: $B6:9C5C JSR CODE_B6A1AD
 // stated at: $B6:9C5F BCS
+// stated at: $B6:9C61 RTL
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // stated at: $B6:9C71 JSL CODE_BDF4BA
 // stated at: $B6:9C75 JSR CODE_B6A1AD
 // stated at: $B6:9C78 BCS
+// stated at: $B6:9C7A RTL
 //
 // precision: reconstructed
 //

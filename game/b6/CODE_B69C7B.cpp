@@ -12,6 +12,7 @@
 // stated at: $B6:9C93 JSR CODE_B69F36
 // stated at: $B6:9CA8 JSR CODE_B69F08
 // stated at: $B6:9CAB JSL CODE_BFA244
+// stated at: $B6:9CAF RTL
 //
 // precision: reconstructed
 //

@@ -15,6 +15,7 @@
 // stated at: $B6:9CCB JSR CODE_B6A0CB
 // stated at: $B6:9CCE JSR CODE_B6A1C9
 // stated at: $B6:9CD2 JSR CODE_B6A523
+// stated at: $B6:9CD5 RTL
 //
 // precision: reconstructed
 //

@@ -7,7 +7,9 @@
 // free bytes: none
 // stated at: $B6:9CD6 JSL Player_GetIndexOffset_Far
 // stated at: $B6:9CE2 JML
+// stated at: $B6:9CE6 block
 // stated at: $B6:9CE9 JSR CODE_B69FA9
+// stated at: $B6:9CFB RTL
 //
 // precision: reconstructed
 //

@@ -14,6 +14,7 @@
 // stated at: $B6:9D11 JSL CODE_BDF4BA
 // stated at: $B6:9D18 BPL
 // stated at: $B6:9D1D JSR CODE_B6A523
+// stated at: $B6:9D28 RTL
 //
 // precision: reconstructed
 //

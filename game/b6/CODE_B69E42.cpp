@@ -9,6 +9,7 @@
 // stated at: $B6:9E44 JSR CODE_B69E57
 // stated at: $B6:9E4C JSR CODE_B69E57
 // stated at: $B6:9E53 JSR CODE_B69E57
+// stated at: $B6:9E56 RTS
 //
 // precision: reconstructed
 //

@@ -3,6 +3,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:9E67) fixes their length.
 // free bytes: $B6:9E5D-$9E5F AND #$3000 for the step's bit test (mnemonic)
+// stated at: $B6:9E66 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // free bytes: $B6:9E67-$9E68 LDX $82 direct page (shortest)
 // free bytes: $B6:9E74-$9E76 AND #$000F for the step's bit test (mnemonic)
 // stated at: $B6:9E6D JSR CODE_B69E7E
+// stated at: $B6:9E79 RTL
+// stated at: $B6:9E7A JML Level_HandleExit
 //
 // precision: reconstructed
 //

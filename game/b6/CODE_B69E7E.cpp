@@ -11,6 +11,7 @@
 // stated at: $B6:9E8D JSR CODE_B69FF4
 // stated at: $B6:9E90 JSR CODE_B6A01F
 // stated at: $B6:9E93 JSR CODE_B6A0CB
+// stated at: $B6:9E96 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,8 @@
 // stated at: $B6:9E9C JSR CODE_B6A1AD
 // stated at: $B6:9EA1 JSL CODE_B69C7B
 // stated at: $B6:9EAE JSR CODE_B6A209
+// stated at: $B6:9EB7 RTL
+// stated at: $B6:9EC0 RTL
 //
 // precision: reconstructed
 //

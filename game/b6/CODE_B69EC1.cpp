@@ -13,6 +13,7 @@
 // stated at: $B6:9ED0 JSR CODE_B6A01F
 // stated at: $B6:9ED3 JSL CODE_BDF4BA
 // stated at: $B6:9EDF JSR CODE_B6A523
+// stated at: $B6:9EF0 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,7 @@
 // stated at: $B6:9EFD JSR CODE_B6A249
 // stated at: $B6:9F00 JSR CODE_B6A2FC
 // stated at: $B6:9F04 JSR CODE_B6A523
+// stated at: $B6:9F07 RTL
 //
 // precision: reconstructed
 //

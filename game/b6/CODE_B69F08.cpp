@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:9F36) fixes their length.
 // free bytes: $B6:9F08-$9F09 LDX $82 direct page (shortest)
 // stated at: $B6:9F31 JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:9F35 RTS
 //
 // precision: reconstructed
 //

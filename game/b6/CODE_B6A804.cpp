@@ -21,6 +21,7 @@
 // free bytes: $B6:A815-$A816 LDX $86 direct page (shortest)
 // free bytes: $B6:A830-$A832 AND #$0E00 for the step's bit test (mnemonic)
 // free bytes: $B6:A82D-$A835 EOR $0C69,X, AND #$0E00, EOR $0C69,X for the palette field merge: the AND, ORA form through a scratch word would run past the next label (shortest)
+// stated at: $B6:A809 not met: the BEQ over an RTL of its own for the slot that is returned at once (free bytes above) puts the call to CODE_BF8148 at $B6:A80A; a BNE to the RTL of step 9 would put it there
 //
 // precision: reconstructed
 //

@@ -13,7 +13,7 @@
 // extent: $B6:A856-$A867, up to the next label CODE_B6A868
 // gap: $B6:A866-$A867 before the next label: bytes the steps' forms leave over, not known
 // free bytes: none
-// stated at: $B6:A856 JSL
+// stated at: $B6:A856 JSL CODE_B6A804
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:A880) fixes their length.
 // free bytes: $B6:A86C-$A86D STX $82 direct page (shortest)
 // free bytes: $B6:A87D-$A87E STX $82 direct page (shortest)
+// stated at: $B6:A871 JSL Anim_Start
+// stated at: $B6:A878 JSL Sound_QueueSFX_Alt2_Far
 // stated at: $B6:A87F RTL
 //
 // precision: reconstructed

@@ -5,7 +5,7 @@
 //
 // Bytes assembled from the routine's instructions.
 //
-// stated at: $B6:A98A JSL
+// stated at: $B6:A98A JSL Anim_Advance
 // stated at: $B6:A98E JML
 //
 // precision: instruction

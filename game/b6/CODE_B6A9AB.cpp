@@ -13,11 +13,11 @@
 // description gives the sum $FFEA + $0EF1,X with carry clear: the order of
 // the load and the CLC is ours.
 //
-// stated at: $B6:A9AB JSL
-// stated at: $B6:A9E1 JSL
-// stated at: $B6:A9E5 JSR
-// stated at: $B6:A9E8 JSL
-// stated at: $B6:A9EC JSL
+// stated at: $B6:A9AB JSL CODE_BFC6C9
+// stated at: $B6:A9E1 JSL CODE_BFC6EE
+// stated at: $B6:A9E5 JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:A9E8 JSL Anim_Advance
+// stated at: $B6:A9EC JSL CODE_BDF4EE
 //
 // precision: instruction
 //

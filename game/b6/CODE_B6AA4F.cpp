@@ -6,6 +6,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:AA7C) fixes their length.
 // free bytes: $B6:AA5D-$AA5F AND #$7FFF for the step's bit test (mnemonic)
+// stated at: $B6:AA56 JSL CODE_B6AAB7
 //
 // precision: reconstructed
 //

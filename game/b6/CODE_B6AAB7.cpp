@@ -27,7 +27,9 @@
 // stated at: $B6:AABF BEQ
 // stated at: $B6:AAC4 BEQ
 // stated at: $B6:AAC9 BEQ
+// stated at: $B6:AAE3 RTL
 // stated at: $B6:AB5A JSR CODE_B6ABB1
+// stated at: $B6:AB68 RTL
 // stated at: $B6:ABA2 JSR CODE_B6ABB1
 //
 // precision: reconstructed

@@ -7,6 +7,7 @@
 // table $B6:AC19-$AC22, which follows up to the next label, fix their length.
 // free bytes: $B6:AC0F-$AC10 LDY $82 direct page (shortest)
 // extent: $B6:AC0F-$AC18, the routine's stated addresses
+// stated at: $B6:AC16 JMP
 //
 // precision: reconstructed
 //

@@ -17,7 +17,10 @@
 // free bytes: $B6:AC59-$AC5A LDX $82 direct page (shortest)
 // free bytes: $B6:AC5E-$AC5F LDX $82 direct page (shortest)
 // extent: $B6:AC23-$AC8C, the routine's stated addresses, up to the next label CODE_B6AC8D
-// stated at: $B6:AC7A JSR
+// stated at: $B6:AC49 JSL Sprite_Despawn
+// stated at: $B6:AC5B INC
+// stated at: $B6:AC7A JSR CODE_B6B035
+// stated at: $B6:AC8C RTL
 //
 // precision: reconstructed
 //

@@ -9,7 +9,11 @@
 // free bytes: $B6:ACA5-$ACA6 LDX $82 direct page (shortest)
 // free bytes: $B6:AC90-$AC91 BCS $ACBB to the routine's last RTL: an RTL of its own would push the stated call at $B6:ACA1 a byte on (stated)
 // extent: $B6:AC8D-$ACBB, the routine's stated addresses, up to the next label CODE_B6ACBC
-// stated at: $B6:ACB2 JSR
+// stated at: $B6:ACA1 JSL CODE_BFEAA8
+// stated at: $B6:ACB2 JSR CODE_B6AF9C
+// stated at: $B6:ACB5 block
+// stated at: $B6:ACB8 JSR CODE_B6AEDF
+// stated at: $B6:ACBB RTL
 //
 // precision: reconstructed
 //

@@ -10,6 +10,15 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AD1E) fixes their length.
 // free bytes: $B6:ACC6-$ACC7 LDX $82 direct page (shortest)
 // extent: $B6:ACBC-$AD1D, the routine's stated addresses, up to the next label CODE_B6AD1E
+// stated at: $B6:ACC1 JSR CODE_B6AF34
+// stated at: $B6:ACCD JSR CODE_B6AF9C
+// stated at: $B6:ACD8 JSL CODE_B6AAB7
+// stated at: $B6:ACE3 JSR CODE_B6AD1E
+// stated at: $B6:ACEC RTL
+// stated at: $B6:AD09 RTL
+// stated at: $B6:AD10 INC
+// stated at: $B6:AD1A STA
+// stated at: $B6:AD1D RTL
 //
 // precision: reconstructed
 //

@@ -14,6 +14,8 @@
 // free bytes: $B6:AD31-$AD34 SEC, SBC #$0040 for "the distance minus $40" (mnemonic)
 // free bytes: $B6:AD37-$AD3B LDA $82, STA $1E29 with X still the platform, no second LDX $82: the stated returns at $B6:AD50 and $B6:AD54 leave no room for it (stated)
 // stated at: $B6:AD1E JSL Player_GetIndexOffset_Far
+// stated at: $B6:AD50 RTS
+// stated at: $B6:AD54 RTS
 //
 // precision: reconstructed
 //

@@ -17,6 +17,19 @@
 // free bytes: $B6:ADC1-$ADC6 TYA, EOR #$FFFF, INC A, TAY for a := $10000 - a (shortest)
 // free bytes: $B6:ADC7 TYA, the amplitude back in A for the add (shortest)
 // free bytes: $B6:ADD6-$ADD8 CMP #$0480 for "bit 15 of v - $0480" with v kept in A for the store (shortest)
+// stated at: $B6:AD90 BEQ CODE_B6ADEB
+// stated at: $B6:AD92 JSR CODE_B6AF34
+// stated at: $B6:AD97 JSR CODE_B6AE58
+// stated at: $B6:AD9A JSR CODE_B6AEAE
+// stated at: $B6:AD9D JSL CODE_B6AAB7
+// stated at: $B6:ADA1 JSR CODE_B6AEBE
+// stated at: $B6:ADA4 JSL CODE_BFEAA8
+// stated at: $B6:ADA8 JSR CODE_B6AD1E
+// stated at: $B6:ADAB JSR CODE_B6AE72
+// stated at: $B6:ADAE JSR CODE_B6AEDF
+// stated at: $B6:ADDE JSR CODE_B6AF9C
+// stated at: $B6:ADE6 RTL
+// stated at: $B6:ADEA RTL
 //
 // precision: reconstructed
 //

@@ -17,7 +17,12 @@
 // stated at: $B6:AE0B JSR CODE_B6AE72
 // stated at: $B6:AE0E JSR CODE_B6AEDF
 // stated at: $B6:AE11 JSL CODE_BDF4EE
+// stated at: $B6:AE1C RTL
+// stated at: $B6:AE2E RTL
 // stated at: $B6:AE2F JSL Player_GetIndexOffset_Far
+// stated at: $B6:AE4B RTL
+// stated at: $B6:AE51 RTL
+// stated at: $B6:AE57 RTL
 //
 // precision: reconstructed
 //

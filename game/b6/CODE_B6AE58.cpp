@@ -9,6 +9,7 @@
 // free bytes: $B6:AE65-$AE66 LDA $4C direct page (shortest)
 // free bytes: $B6:AE68-$AE6A AND #$6000 for the step's bit test (mnemonic)
 // extent: $B6:AE58-$AE71, the routine's stated addresses, up to the next label CODE_B6AE72
+// stated at: $B6:AE71 RTS
 //
 // precision: reconstructed
 //

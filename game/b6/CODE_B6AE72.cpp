@@ -10,6 +10,7 @@
 // free bytes: $B6:AE85-$AE87 AND #$1010 for the step's bit test (mnemonic)
 // extent: $B6:AE72-$AEAD, the routine's stated addresses, up to the next label CODE_B6AEAE
 // stated at: $B6:AE7E JSL Player_GetIndexOffset_Far
+// stated at: $B6:AEAD RTS
 //
 // precision: reconstructed
 //

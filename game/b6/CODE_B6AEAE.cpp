@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AEBE) fixes their length.
 // free bytes: none
 // extent: $B6:AEAE-$AEBD, the routine's stated addresses, up to the next label CODE_B6AEBE
+// stated at: $B6:AEBD RTS
 //
 // precision: reconstructed
 //

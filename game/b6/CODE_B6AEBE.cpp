@@ -5,6 +5,7 @@
 // Bytes reconstructed from the routine's steps; the next label ($B6:AEDF) fixes their length.
 // free bytes: none
 // extent: $B6:AEBE-$AEDE, the routine's stated addresses, up to the next label CODE_B6AEDF
+// stated at: $B6:AEDE RTS
 //
 // precision: reconstructed
 //

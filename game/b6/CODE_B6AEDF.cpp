@@ -7,6 +7,7 @@
 // free bytes: $B6:AEE7 DEC A for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:AEED-$AEEF AND #$F000 for the step's bit test (mnemonic)
 // extent: $B6:AEDF-$AEFB, the routine's stated addresses
+// stated at: $B6:AEFB RTS
 //
 // precision: reconstructed
 //

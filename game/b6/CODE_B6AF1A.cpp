@@ -8,6 +8,7 @@
 // extent: $B6:AF1A-$AF33, the routine's stated addresses, up to the next label CODE_B6AF34
 // stated at: $B6:AF1C JSL Player_GetIndexOffset_Far
 // stated at: $B6:AF2E JSL Sprite_Despawn
+// stated at: $B6:AF33 RTS
 //
 // precision: reconstructed
 //

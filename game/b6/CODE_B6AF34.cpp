@@ -14,6 +14,7 @@
 // free bytes: $B6:AF55-$AF56 LDX $82 direct page (shortest)
 // extent: $B6:AF34-$AF70, the routine's stated addresses, up to the next label CODE_B6AF71
 // stated at: $B6:AF52 JSR CODE_B6AF71
+// stated at: $B6:AF70 RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // free bytes: none
 // extent: $B6:AF71-$AF8B, the routine's stated addresses, up to the next label CODE_B6AF8C
 // stated at: $B6:AF7F JSL CODE_BFEAA8
+// stated at: $B6:AF8B RTS
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // free bytes: none
 // extent: $B6:AF8C-$AF9B, the routine's stated addresses, up to the next label CODE_B6AF9C
 // stated at: $B6:AF94 JSL Anim_Advance
+// stated at: $B6:AF9B RTS
 //
 // precision: reconstructed
 //

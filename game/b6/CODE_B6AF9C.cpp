@@ -15,10 +15,13 @@
 // free bytes: $B6:B00C LSR A for the blink bit in the carry on every path (the bit path's t >> 2, and 0 on the others): the stated calls at $B6:B009 and $B6:B018 leave one byte between the palette call and the alarm test (stated)
 // free bytes: $B6:B020-$B022 ADC #$0000 for "+ blink bit", the bit kept in the carry across the alarm's call (stated)
 // extent: $B6:AF9C-$B034, the routine's stated addresses, up to the next label CODE_B6B035
+// stated at: $B6:AF9F BEQ CODE_B6AF8C
 // stated at: $B6:AFD2 JSL CODE_BFFB3A
+// stated at: $B6:AFDF BRA
 // stated at: $B6:AFF2 JSR CODE_B6B035
 // stated at: $B6:B009 JSR CODE_B6B035
 // stated at: $B6:B018 JSL CODE_BFFB3A
+// stated at: $B6:B034 RTS
 //
 // precision: reconstructed
 //

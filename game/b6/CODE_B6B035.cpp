@@ -7,6 +7,7 @@
 // free bytes: none
 // extent: $B6:B035-$B047, the routine's stated addresses
 // stated at: $B6:B041 JSL CODE_BDF254
+// stated at: $B6:B047 RTS
 //
 // precision: reconstructed
 //

@@ -10,8 +10,10 @@
 // extent: $B6:B054-$B086, the routine's stated addresses, up to the next label CODE_B6B087
 // stated at: $B6:B054 JSL Sprite_ComputeHitbox
 // stated at: $B6:B05B JSL CODE_BBA574
+// stated at: $B6:B061 JML CODE_BDF4EE
 // stated at: $B6:B07E JSL Sound_QueueSFX_Alt2_Far
 // stated at: $B6:B082 JSL Sprite_Despawn
+// stated at: $B6:B086 RTL
 //
 // precision: reconstructed
 //

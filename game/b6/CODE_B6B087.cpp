@@ -7,6 +7,8 @@
 // free bytes: none
 // extent: $B6:B087-$B091, the routine's stated addresses, up to the next label CODE_B6B092
 // stated at: $B6:B087 JSL CODE_BFC6EE
+// stated at: $B6:B08B JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:B08E JML CODE_BDF421
 //
 // precision: reconstructed
 //

@@ -16,7 +16,7 @@
 // stated at: $B6:B10D block
 // stated at: $B6:B11C block
 // stated at: $B6:B121 block
-// stated at: $B6:B129 JSR
+// stated at: $B6:B129 JSR CODE_B6B148
 // stated at: $B6:B12C block
 // stated at: $B6:B12F block
 // stated at: $B6:B134 block

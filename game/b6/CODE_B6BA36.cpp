@@ -10,6 +10,7 @@
 // free bytes: $B6:BA43 $DF direct page, not absolute $00DF (shortest)
 // stated at: $B6:BA36 block
 // stated at: $B6:BA39 block
+// stated at: $B6:BA45 JSL CODE_BCBCA2
 // stated at: $B6:BA49 block
 // stated at: $B6:BA50 block
 // stated at: $B6:BA51 block

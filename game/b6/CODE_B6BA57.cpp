@@ -9,6 +9,7 @@
 // free bytes: $B6:BA5B $28 direct page, not absolute $0028 (shortest)
 // extent: $B6:BA57-$BA76, the routine's stated addresses
 // stated at: $B6:BA57 block
+// stated at: $B6:BA76 RTS
 //
 // precision: reconstructed
 //

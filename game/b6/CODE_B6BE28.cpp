@@ -8,6 +8,7 @@
 //
 // free bytes: $B6:BE28 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:BE28 block
+// stated at: $B6:BE3E JMP
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: $B6:BFC2 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:BFC2 block
+// stated at: $B6:BFC9 JMP
 //
 // precision: reconstructed
 //

@@ -11,13 +11,13 @@
 //
 // free bytes: $B6:BFDF $B6:BFF0 $B6:BFF9 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:BFD2 block
-// stated at: $B6:BFD2 JSL
+// stated at: $B6:BFD2 JSL Sprite_ComputeHitbox
 // stated at: $B6:BFD6 block
-// stated at: $B6:BFD9 JSL
+// stated at: $B6:BFD9 JSL CODE_BBA574
 // stated at: $B6:BFDD block
 // stated at: $B6:BFDF block
 // stated at: $B6:C001 block
-// stated at: $B6:C001 JSR
+// stated at: $B6:C001 JSR CODE_B6C03F
 // stated at: $B6:C004 block
 // stated at: $B6:C004 JML
 //

@@ -11,13 +11,13 @@
 // stated at: $B6:C008 block
 // stated at: $B6:C00F block
 // stated at: $B6:C014 block
-// stated at: $B6:C014 JSL
+// stated at: $B6:C014 JSL Sprite_ComputeHitbox
 // stated at: $B6:C018 block
-// stated at: $B6:C01B JSL
+// stated at: $B6:C01B JSL CODE_BBA574
 // stated at: $B6:C01F block
 // stated at: $B6:C021 block
 // stated at: $B6:C026 block
-// stated at: $B6:C026 JSR
+// stated at: $B6:C026 JSR CODE_B6C03F
 // stated at: $B6:C029 block
 //
 // precision: reconstructed

@@ -6,7 +6,7 @@
 //
 // free bytes: $B6:C033 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:C02A block
-// stated at: $B6:C03B JSR
+// stated at: $B6:C03B JSR CODE_B6C03F
 // stated at: $B6:C03E block
 //
 // precision: reconstructed

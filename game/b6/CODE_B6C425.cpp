@@ -20,6 +20,7 @@
 // free bytes: $B6:C47A-$C47C AND #$0100 for the step's bit test (mnemonic)
 // free bytes: $B6:C47F-$C480 LDX $82 direct page (shortest)
 // free bytes: $B6:C4A1 INC A for the step's +1/-1 within the extent (shortest)
+// stated at: $B6:C43F JSR CODE_B6C4B2
 //
 // precision: reconstructed
 //

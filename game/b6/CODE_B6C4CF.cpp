@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; the stated jump at $B6:C4D7 and the nine-word
 // state table $B6:C4DA-$C4EB fix their length.
 // free bytes: $B6:C4CF-$C4D0 LDX $82 direct page (shortest)
+// stated at: $B6:C4D7 JMP
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // free bytes: $B6:C6B0-$C6B4 AND #$0001 and BEQ for "bit 0 clear" (mnemonic)
 // free bytes: $B6:C6BA-$C6BB LDX $82 direct page (shortest)
 // free bytes: $B6:C6CC-$C6CD LDX $82 direct page (shortest)
+// stated at: $B6:C6E7 RTL
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the table address fixes their length.
 // free bytes: $B6:CDCB-$CDCC LDY $82 direct page (shortest)
+// stated at: $B6:CDD2 JMP
 //
 // precision: reconstructed
 //

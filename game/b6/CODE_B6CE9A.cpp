@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the table address fixes their length.
 // free bytes: none
+// stated at: $B6:CEA3 JMP
 //
 // precision: reconstructed
 //

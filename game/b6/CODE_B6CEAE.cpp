@@ -14,6 +14,7 @@
 // free bytes: $B6:CEC3-$CEC5 AND #$001F for the step's bit test (mnemonic)
 // free bytes: $B6:CED7-$CED9 AND #$8000 for the step's bit test (mnemonic)
 // free bytes: $B6:CF25-$CF27 AND #$007F for the step's bit test (mnemonic)
+// stated at: $B6:CF2A JMP
 //
 // precision: reconstructed
 //

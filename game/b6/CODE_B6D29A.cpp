@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the jump site fixes their length.
 // free bytes: $B6:D29A-$D29B LDY $82 direct page (shortest)
+// stated at: $B6:D2A1 JMP
 //
 // precision: reconstructed
 //

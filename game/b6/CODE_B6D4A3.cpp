@@ -7,6 +7,7 @@
 // Bytes reconstructed from the routine's steps; the jump site ($B6:D4AA) and the table at
 // $B6:D4AD, which ends where the first state routine begins, fix their length.
 // free bytes: $B6:D4A3-$D4A4 LDY $82 direct page (shortest)
+// stated at: $B6:D4AA JMP
 //
 // precision: reconstructed
 //

@@ -18,6 +18,7 @@
 // free bytes: $B6:DBD2-$DBD4 AND #$BFFF for the step's bit test (mnemonic)
 // free bytes: $B6:DBE1-$DBE2 LDX $82 direct page (shortest)
 // extent: $B6:DB36-$DBE6, the routine's stated addresses, up to the next label CODE_B6DBE7
+// stated at: $B6:DBE6 RTS
 //
 // precision: reconstructed
 //

@@ -7,8 +7,10 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC66 block
 // stated at: $B6:DC6C RTL
 // stated at: $B6:DC6D JSL Player_GetIndexOffset_Far
+// stated at: $B6:DC71 block
 // stated at: $B6:DC77 RTL
 // stated at: $B6:DC81 RTL
 //

@@ -13,10 +13,18 @@
 //
 // free bytes: $B6:DCBD $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:DCA4 JSL CODE_BE96FA
+// stated at: $B6:DCA8 block
 // stated at: $B6:DCAB JSL CODE_B5804C
+// stated at: $B6:DCAF block
 // stated at: $B6:DCB2 JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:DCB6 block
 // stated at: $B6:DCB9 JSL Sound_QueueSFX_Far
+// stated at: $B6:DCBD block
+// stated at: $B6:DCC7 block
+// stated at: $B6:DCDB block
 // stated at: $B6:DCE4 JSL Player_CallStateRoutine_Far
+// stated at: $B6:DCE8 block
+// stated at: $B6:DCF0 block
 // stated at: $B6:DCF9 JSL CODE_BFC6EE
 // stated at: $B6:DCFD RTL
 //

@@ -18,7 +18,9 @@
 // free bytes: $B6:DE1A $B6:DE33 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:DE35 $86 direct page, not absolute $0086 (shortest)
 // stated at: $B6:DE16 JSL CODE_B5804C
+// stated at: $B6:DE1A block
 // stated at: $B6:DE2F JSL CODE_B5804C
+// stated at: $B6:DE33 block
 // stated at: $B6:DE59 RTS
 //
 // precision: reconstructed

@@ -9,6 +9,8 @@
 //
 // free bytes: none
 // stated at: $B6:DE5A JSR CODE_B6FB74
+// stated at: $B6:DE5D block
+// stated at: $B6:DE62 JMP
 //
 // precision: reconstructed
 //

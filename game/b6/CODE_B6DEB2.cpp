@@ -11,7 +11,9 @@
 // stated at: $B6:DEBB JSR CODE_B6E151
 // stated at: $B6:DEBE JSR CODE_B6E1D5
 // stated at: $B6:DEC1 JSR CODE_B6E241
+// stated at: $B6:DEC4 block
 // stated at: $B6:DECF JSR CODE_B6E202
+// stated at: $B6:DED2 block
 // stated at: $B6:DED5 JSR CODE_B6DF05
 // stated at: $B6:DED8 JML Anim_Advance
 //

@@ -8,10 +8,13 @@
 //
 // free bytes: $B6:DEE5 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:DEE2 JSR CODE_B6E133
+// stated at: $B6:DEE5 block
 // stated at: $B6:DEE7 JSR CODE_B6E1A3
 // stated at: $B6:DEEA JSR CODE_B6E151
 // stated at: $B6:DEED JSR CODE_B6E1D5
+// stated at: $B6:DEF0 block
 // stated at: $B6:DEF8 JSR CODE_B6E265
+// stated at: $B6:DEFB block
 // stated at: $B6:DEFE JSR CODE_B6DF05
 // stated at: $B6:DF01 JML Anim_Advance
 //

@@ -19,13 +19,20 @@
 // free bytes: $B6:DF05 $B6:DF1E $B6:DF84 $B6:DF94 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:DF5B $B6:DF6D $4C direct page, not absolute $004C (shortest)
 // stated at: $B6:DF0C JSL CODE_BFC6C9
+// stated at: $B6:DF10 block
 // stated at: $B6:DF12 JSL CODE_BFC6EE
 // stated at: $B6:DF16 RTS
 // stated at: $B6:DF1A JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:DF1E block
 // stated at: $B6:DF26 JSR CODE_B6E1BF
+// stated at: $B6:DF29 block
+// stated at: $B6:DF2E block
+// stated at: $B6:DF71 block
 // stated at: $B6:DF8F JSL Anim_Start
+// stated at: $B6:DF93 RTS
 // stated at: $B6:DFA2 JSL Anim_Start
 // stated at: $B6:DFA6 JSL CODE_B6FC74
+// stated at: $B6:DFAA RTS
 //
 // precision: reconstructed
 //

@@ -18,9 +18,12 @@
 // free bytes: $B6:DFE3 BRA, not JMP (shortest)
 //
 // stated at: $B6:DFB8 CMP
+// stated at: $B6:DFBD block
+// stated at: $B6:DFCA block
 // stated at: $B6:DFDF JSL CODE_BFFB78
 // stated at: $B6:DFE3 BRA
 // stated at: $B6:DFE5 JSR CODE_B6E15F
+// stated at: $B6:DFE8 block
 // stated at: $B6:DFEF JSL CODE_BFC6EE
 // stated at: $B6:DFF3 JML Anim_Advance
 //

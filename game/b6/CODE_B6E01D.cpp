@@ -10,13 +10,17 @@
 //
 // free bytes: $B6:E026 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:E023 JSR CODE_B6E133
+// stated at: $B6:E026 block
 // stated at: $B6:E030 JSR CODE_B6E1A3
 // stated at: $B6:E033 JSR CODE_B6E151
 // stated at: $B6:E036 JSL Anim_Advance
 // stated at: $B6:E03A JSR CODE_B6E2A7
+// stated at: $B6:E03D RTL
 // stated at: $B6:E047 JSR CODE_B6E202
 // stated at: $B6:E04A JSR CODE_B6E265
+// stated at: $B6:E04D block
 // stated at: $B6:E053 JSR CODE_B6D1FA
+// stated at: $B6:E056 RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $B6:E154 JSL CODE_BFB1CD
+// stated at: $B6:E158 block
 // stated at: $B6:E15B JSL CODE_BFB21B
 //
 // precision: reconstructed

@@ -10,6 +10,10 @@
 // free bytes: $B6:E181 $B6:E196 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:E18A $B6:E19D $4E direct page, not absolute $004E (shortest)
 // stated at: $B6:E15F JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:E162 block
+// stated at: $B6:E17D EOR
+// stated at: $B6:E192 EOR
+// stated at: $B6:E19D block
 // stated at: $B6:E1A2 RTS
 //
 // precision: reconstructed

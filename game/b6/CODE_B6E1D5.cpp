@@ -7,6 +7,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1E5 block
 // stated at: $B6:E201 RTS
 //
 // precision: reconstructed

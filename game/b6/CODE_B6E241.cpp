@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $B6:E246 ASL
+// stated at: $B6:E251 block
 // stated at: $B6:E264 RTS
 //
 // precision: reconstructed

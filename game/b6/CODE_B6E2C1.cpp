@@ -10,6 +10,7 @@
 //
 // free bytes: none
 // stated at: $B6:E2C1 block
+// stated at: $B6:E2C6 JMP
 //
 // precision: reconstructed
 //

@@ -11,8 +11,9 @@
 // free bytes: $B6:E2E0 $34 direct page, not absolute $0034 (shortest)
 // free bytes: $B6:E2E5 $36 direct page, not absolute $0036 (shortest)
 // stated at: $B6:E2DD block
-// stated at: $B6:E2E7 JSL
+// stated at: $B6:E2E7 JSL CODE_B6E2F6
 // stated at: $B6:E2EB block
+// stated at: $B6:E2F5 RTL
 //
 // precision: reconstructed
 //

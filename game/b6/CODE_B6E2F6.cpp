@@ -16,10 +16,11 @@
 //
 // free bytes: $B6:E30F $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:E2F6 block
-// stated at: $B6:E307 JSL
+// stated at: $B6:E307 JSL CODE_BFFA4D
 // stated at: $B6:E30B block
 // stated at: $B6:E352 block
 // stated at: $B6:E359 block
+// stated at: $B6:E381 RTL
 //
 // precision: reconstructed
 //

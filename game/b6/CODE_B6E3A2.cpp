@@ -10,14 +10,14 @@
 //
 // free bytes: $B6:E3A7 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:E3A2 block
-// stated at: $B6:E3A2 JSR
+// stated at: $B6:E3A2 JSR CODE_B6E49D
 // stated at: $B6:E3A5 block
 // stated at: $B6:E3A7 block
 // stated at: $B6:E3B2 block
 // stated at: $B6:E3B6 block
 // stated at: $B6:E3BB block
 // stated at: $B6:E3BE block
-// stated at: $B6:E3BE JSR
+// stated at: $B6:E3BE JSR CODE_B6E592
 // stated at: $B6:E3C1 block
 // stated at: $B6:E3C1 JML
 //

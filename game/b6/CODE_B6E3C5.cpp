@@ -12,14 +12,14 @@
 //
 // free bytes: $B6:E3CA $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:E3C5 block
-// stated at: $B6:E3C5 JSR
+// stated at: $B6:E3C5 JSR CODE_B6E49D
 // stated at: $B6:E3C8 block
 // stated at: $B6:E3CA block
 // stated at: $B6:E3D1 block
 // stated at: $B6:E3D9 block
-// stated at: $B6:E3D9 JSR
+// stated at: $B6:E3D9 JSR CODE_B6E58B
 // stated at: $B6:E3DC block
-// stated at: $B6:E3DC JSR
+// stated at: $B6:E3DC JSR CODE_B6E61D
 // stated at: $B6:E3DF block
 // stated at: $B6:E3DF JML
 //

@@ -8,6 +8,8 @@
 // instruction lengths.
 //
 // free bytes: $B6:E3E3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E3F3 block
+// stated at: $B6:E3FA block
 //
 // precision: reconstructed
 //

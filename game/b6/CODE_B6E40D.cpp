@@ -13,6 +13,8 @@
 // free bytes: none
 // stated at: $B6:E40D JSR CODE_B6E49D
 // stated at: $B6:E412 JSR CODE_B6E592
+// stated at: $B6:E415 block
+// stated at: $B6:E41D block
 // stated at: $B6:E429 JML Anim_Advance
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E433 block
 // stated at: $B6:E439 RTL
 //
 // precision: reconstructed

@@ -7,7 +7,12 @@
 // instruction lengths.
 //
 // free bytes: $B6:E441 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:E44C block
+// stated at: $B6:E450 block
 // stated at: $B6:E455 JSR CODE_B6E58B
+// stated at: $B6:E458 JML Anim_Advance
+// stated at: $B6:E45C JSR CODE_B6E592
+// stated at: $B6:E45F JML Anim_Advance
 //
 // precision: reconstructed
 //

@@ -9,7 +9,13 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E470 block
+// stated at: $B6:E473 block
+// stated at: $B6:E478 block
 // stated at: $B6:E47F JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:E482 block
+// stated at: $B6:E487 block
+// stated at: $B6:E496 block
 // stated at: $B6:E499 JML Anim_Advance
 //
 // precision: reconstructed

@@ -12,10 +12,11 @@
 // free bytes: none
 // stated at: $B6:E6B6 block
 // stated at: $B6:E6C5 block
-// stated at: $B6:E6C8 JSL
+// stated at: $B6:E6C8 JSL CODE_B5804C
 // stated at: $B6:E6CC block
 // stated at: $B6:E6CC JML
 // stated at: $B6:E6D0 block
+// stated at: $B6:E6D5 JMP
 //
 // precision: reconstructed
 //

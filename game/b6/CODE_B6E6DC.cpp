@@ -30,9 +30,9 @@
 // stated at: $B6:E743 block
 // stated at: $B6:E74C JSL Sound_QueueSFX_Far
 // stated at: $B6:E750 block
-// stated at: $B6:E750 JSL
+// stated at: $B6:E750 JSL CODE_BFC6EE
 // stated at: $B6:E754 block
-// stated at: $B6:E754 JSL
+// stated at: $B6:E754 JSL Anim_Advance
 // stated at: $B6:E758 block
 // stated at: $B6:E758 JML
 //

@@ -11,9 +11,9 @@
 // stated at: $B6:E75C block
 // stated at: $B6:E766 JSR Sprite_ApplyVelocity_Map
 // stated at: $B6:E769 block
-// stated at: $B6:E769 JSL
+// stated at: $B6:E769 JSL CODE_BFC6EE
 // stated at: $B6:E76D block
-// stated at: $B6:E76D JSL
+// stated at: $B6:E76D JSL Anim_Advance
 // stated at: $B6:E771 block
 // stated at: $B6:E771 JML
 //

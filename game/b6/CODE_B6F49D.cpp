@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:F4A4) fixes their length.
 // free bytes: none
+// stated at: $B6:F4A0 JSL CODE_BCBCB9
 //
 // precision: reconstructed
 //

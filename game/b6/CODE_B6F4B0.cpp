@@ -4,6 +4,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:F4B9) fixes their length.
 // free bytes: $B6:F4B7-$F4B8 BRA $F4A4 over JMP (shortest)
+// stated at: $B6:F4B3 JSL CODE_BCBC98
 //
 // precision: reconstructed
 //

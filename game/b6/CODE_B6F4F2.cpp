@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the next label ($B6:F51A) fixes their length.
 // free bytes: $B6:F500-$F502 AND #$7FFF for the step's bit test (mnemonic)
+// stated at: $B6:F4F9 JSL CODE_B6AAB7
 //
 // precision: reconstructed
 //

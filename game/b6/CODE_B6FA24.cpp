@@ -7,6 +7,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FA24 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FA2B JMP
 //
 // precision: reconstructed
 //

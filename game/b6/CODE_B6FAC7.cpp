@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // stated at: $B6:FAE2 JSR CODE_B6FB3B
+// stated at: $B6:FAEB RTL
 //
 // precision: reconstructed
 //

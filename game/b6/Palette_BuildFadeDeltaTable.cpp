@@ -33,6 +33,10 @@
 // free bytes: $B6:B68F $B6:B701 $B6:B773 $B6:B7E5 $B6:B857 $B6:B8C9 BRA, not JMP (shortest)
 // free bytes: $B6:B93B $B6:B9AD $B6:BA1F BRA, not JMP (shortest)
 // stated at: $B6:B37D LDY
+// stated at: $B6:B37F LDA
+// stated at: $B6:B3DB block
+// stated at: $B6:B3ED block
+// stated at: $B6:BA29 block
 // stated at: $B6:BA35 RTS
 //
 // precision: reconstructed
