@@ -15,6 +15,7 @@
 // free bytes: $B8:800C-$801F BMI, BCS, BEQ and BNE to the one RTL for the four early exits (shortest)
 // free bytes: $B8:8038-$8040 LDA, INC A, STA long for the effect count (shortest)
 // extent: $B8:8001-$808D, the routine's stated addresses, up to the next label CODE_B8808E
+// stated at: $B8:808D RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // exactly.
 // free bytes: $B8:8093-$80C9 CMP #type, BEQ to one shared CLC, RTS (shortest)
 // extent: $B8:808E-$80CD, the routine's stated addresses, up to the next label CODE_B880CE
+// stated at: $B8:80CD RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: $B8:8176 $B8:818C $82 direct page, not absolute $0082 (shortest)
 // extent: $B8:8166-$8196, the routine's stated addresses
+// stated at: $B8:8196 RTL
 //
 // precision: reconstructed
 //

@@ -9,6 +9,9 @@
 // leaves A's low byte 0 as the routine returns it).
 //
 // free bytes: none
+// stated at: $B8:81A3 block
+// stated at: $B8:81B0 block
+// stated at: $B8:820D block
 // stated at: $B8:822A RTL
 //
 // precision: reconstructed

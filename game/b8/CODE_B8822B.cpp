@@ -7,6 +7,8 @@
 //
 // free bytes: $B8:822B $B8:8233 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B8:8230 $84 direct page, not absolute $0084 (shortest)
+// stated at: $B8:8252 RTL
+// stated at: $B8:8260 RTL
 //
 // precision: reconstructed
 //

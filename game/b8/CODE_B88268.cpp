@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps; the cycle counts fix them.
 //
 // free bytes: $B8:826E $00 direct page, not absolute $0000 (shortest)
+// stated at: $B8:826D block
 //
 // precision: reconstructed
 //

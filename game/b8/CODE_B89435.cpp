@@ -6,6 +6,7 @@
 //
 // free bytes: $B8:9435 $B8:9438 $4C direct page, not absolute $004C (shortest)
 // extent: $B8:9435-$944A, the routine's stated addresses
+// stated at: $B8:944A RTS
 //
 // precision: reconstructed
 //

@@ -10,7 +10,7 @@
 // free bytes: $B8:97E8 $B8:9824 BRA, not JMP (shortest)
 // stated at: $B8:97DE block
 // stated at: $B8:97DE PHB
-// stated at: $B8:97E1 JSL
+// stated at: $B8:97E1 JSL CODE_B899E4
 // stated at: $B8:97E5 block
 // stated at: $B8:97EA block
 // stated at: $B8:97F1 block
@@ -27,7 +27,7 @@
 // stated at: $B8:9829 block
 // stated at: $B8:9831 block
 // stated at: $B8:9834 block
-// stated at: $B8:984D JSL
+// stated at: $B8:984D JSL CODE_BCB9C2
 // stated at: $B8:9851 block
 // stated at: $B8:9851 PLB
 // stated at: $B8:9852 RTL

@@ -8,6 +8,17 @@
 // free bytes: $B8:9905 $B8:9914 $B8:9916 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:991E $B8:9940 $B8:9945 $4E direct page, not absolute $004E (shortest)
 // free bytes: $B8:9930 $B8:993A $B8:9943 $50 direct page, not absolute $0050 (shortest)
+// stated at: $B8:990A block
+// stated at: $B8:9913 block
+// stated at: $B8:9918 block
+// stated at: $B8:991E block
+// stated at: $B8:9923 block
+// stated at: $B8:992C block
+// stated at: $B8:9937 block
+// stated at: $B8:993A block
+// stated at: $B8:993C block
+// stated at: $B8:993F block
+// stated at: $B8:9947 block
 // stated at: $B8:994D RTL
 //
 // precision: reconstructed

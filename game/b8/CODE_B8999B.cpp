@@ -6,9 +6,13 @@
 // block cycle counts.
 //
 // free bytes: $B8:999B $86 direct page, not absolute $0086 (shortest)
+// stated at: $B8:99A5 block
 // stated at: $B8:99B8 JSL CODE_BE802F
+// stated at: $B8:99BC block
 // stated at: $B8:99BD RTL
+// stated at: $B8:99BE block
 // stated at: $B8:99D4 JSL CODE_BE802F
+// stated at: $B8:99D8 block
 // stated at: $B8:99D9 RTL
 //
 // precision: reconstructed

@@ -9,10 +9,10 @@
 //
 // free bytes: $B8:9A60 $B8:9B3C $8E direct page, not absolute $008E (shortest)
 // stated at: $B8:9A60 block
-// stated at: $B8:9A6E JSL
-// stated at: $B8:9A78 JSL
+// stated at: $B8:9A6E JSL Camera_Update_Far
+// stated at: $B8:9A78 JSL Camera_Update_Far
 // stated at: $B8:9B32 block
-// stated at: $B8:9B38 JSL
+// stated at: $B8:9B38 JSL Camera_Update_Far
 // stated at: $B8:9B3C block
 // stated at: $B8:9B3E RTL
 //

@@ -11,7 +11,8 @@
 // free bytes: $B8:9C82 $B8:9C9A $8E direct page, not absolute $008E (shortest)
 // free bytes: $B8:9C8E $4E direct page, not absolute $004E (shortest)
 // free bytes: $B8:9C73 BRA, not JMP (shortest)
-// stated at: $B8:9C66 JSR
+// stated at: $B8:9C66 JSR CODE_B89CAD
+// stated at: $B8:9C69 PLX
 // stated at: $B8:9C75 block
 // stated at: $B8:9C82 block
 // stated at: $B8:9C9C block

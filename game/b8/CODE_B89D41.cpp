@@ -8,7 +8,7 @@
 // free bytes: $B8:9D45 $B8:9D58 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B8:9D4B $B8:9D53 $B8:9D63 $78 direct page, not absolute $0078 (shortest)
 // stated at: $B8:9D41 block
-// stated at: $B8:9D41 JSL
+// stated at: $B8:9D41 JSL CODE_BCBAAD
 // stated at: $B8:9D45 block
 // stated at: $B8:9D50 block
 // stated at: $B8:9D53 block

@@ -14,17 +14,17 @@
 // stated at: $B8:9D74 block
 // stated at: $B8:9D75 block
 // stated at: $B8:9D7F block
-// stated at: $B8:9D84 JSR
+// stated at: $B8:9D84 JSR CODE_B89E7C
 // stated at: $B8:9D87 block
-// stated at: $B8:9D8D JSR
+// stated at: $B8:9D8D JSR CODE_B89E7C
 // stated at: $B8:9D90 block
-// stated at: $B8:9D92 JSL
+// stated at: $B8:9D92 JSL CODE_BCBAAD
 // stated at: $B8:9D96 block
 // stated at: $B8:9DA1 block
 // stated at: $B8:9DA4 block
 // stated at: $B8:9DA6 block
 // stated at: $B8:9DA9 block
-// stated at: $B8:9DBC JSR
+// stated at: $B8:9DBC JSR CODE_B89E7C
 // stated at: $B8:9DBF block
 // stated at: $B8:9DC1 block
 // stated at: $B8:9DC1 RTS

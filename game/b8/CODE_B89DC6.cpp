@@ -23,9 +23,13 @@
 // numbers lie in blocks ($B8:9DE7, $B8:9DEC, $B8:9DFD, $B8:9E02) that hold
 // instructions without effect besides the steps, whose bytes are not known,
 // so from its first number on (the branch to $B8:9DE7 and the call's return)
-// the interpreter runs the readout through the cartridge's own bytes.
-// gap: $B8:9DE7-$9E16 covered by no known bytes: the stated blocks at
-// $B8:9DE7, $9DEC, $9DFD and $9E02 hold instructions besides the steps
+// the interpreter runs the readout through the cartridge's own bytes. The
+// two numbers' calls at $B8:9DFA and $B8:9E13, which end their blocks, and
+// readout A's RTS at $B8:9E16 are listed for the load-time check: the steps
+// give their bytes and the block layout their places.
+// gap: $B8:9DE7-$9DF9 $B8:9DFD-$9E12 covered by no known bytes: the stated
+// blocks at $B8:9DE7, $9DEC, $9DFD and $9E02 hold instructions besides the
+// steps
 // free bytes: $B8:9DCE $B8:9E17-$9E1A $B8:9E23 $B8:9E29 $B8:9E31 $B8:9E68 $B8:9E70 $B8:9E75
 //   direct page for dp $28, $8E, $76, $9C and $9E (shortest)
 // free bytes: $B8:9DC6-$9DE6 $B8:9E1B-$9E77 the other forms of the steps: the shortest that spell them (shortest)
@@ -35,33 +39,33 @@
 // stated at: $B8:9DD4 block
 // stated at: $B8:9DD9 block
 // stated at: $B8:9DE1 block
-// stated at: $B8:9DE4 JSR
-// stated at: $B8:9DE7 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9DEC not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9DFA not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9DFD not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9E02 not met: the block lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9E13 not met: the call lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
-// stated at: $B8:9E16 not met: the RTS lies in the gap $B8:9DE7-$9E16, whose instructions besides the steps are not known
+// stated at: $B8:9DE4 JSR CODE_B89E7C
+// stated at: $B8:9DE7 not met: the block lies in the gap $B8:9DE7-$9DF9, whose instructions besides the steps are not known
+// stated at: $B8:9DEC not met: the block lies in the gap $B8:9DE7-$9DF9, whose instructions besides the steps are not known
+// stated at: $B8:9DFA JSR CODE_B89E7C
+// stated at: $B8:9DFD not met: the block lies in the gap $B8:9DFD-$9E12, whose instructions besides the steps are not known
+// stated at: $B8:9E02 not met: the block lies in the gap $B8:9DFD-$9E12, whose instructions besides the steps are not known
+// stated at: $B8:9E13 JSR CODE_B89E7C
+// stated at: $B8:9E16 RTS
 // stated at: $B8:9E17 block
 // stated at: $B8:9E1E block
 // stated at: $B8:9E23 block
 // stated at: $B8:9E25 block
 // stated at: $B8:9E29 block
-// stated at: $B8:9E2E JSR
+// stated at: $B8:9E2E JSR CODE_B89E7C
 // stated at: $B8:9E31 block
 // stated at: $B8:9E3E block
-// stated at: $B8:9E47 JSR
+// stated at: $B8:9E47 JSR CODE_B89E7C
 // stated at: $B8:9E4A block
-// stated at: $B8:9E53 JSR
+// stated at: $B8:9E53 JSR CODE_B89E7C
 // stated at: $B8:9E56 block
-// stated at: $B8:9E5A JSL
+// stated at: $B8:9E5A JSL Collision_GetSurfaceYAtPoint
 // stated at: $B8:9E5E block
-// stated at: $B8:9E62 JSR
+// stated at: $B8:9E62 JSR CODE_B89E7C
 // stated at: $B8:9E65 block
-// stated at: $B8:9E6A JSR
+// stated at: $B8:9E6A JSR CODE_B89E7C
 // stated at: $B8:9E6D block
-// stated at: $B8:9E72 JSR
+// stated at: $B8:9E72 JSR CODE_B89E7C
 // stated at: $B8:9E75 block
 // stated at: $B8:9E77 block
 // stated at: $B8:9E77 RTS
@@ -82,6 +86,11 @@
 //   $B8:9DDF  F0 06        BEQ $9DE7  // interpret
 //   $B8:9DE1  A2 C0 D0     LDX #$D0C0  // cycles 9
 //   $B8:9DE4  20 7C 9E     JSR $9E7C  // interpret
+//
+//   $B8:9DFA  20 7C 9E     JSR $9E7C
+//
+//   $B8:9E13  20 7C 9E     JSR $9E7C
+//   $B8:9E16  60           RTS
 //
 //   $B8:9E17  A4 8E        LDY $8E  // cycles 11
 //   $B8:9E19  64 76        STZ $76

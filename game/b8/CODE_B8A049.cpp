@@ -7,6 +7,7 @@
 // free bytes: $B8:A049 $8E direct page, not absolute $008E (shortest)
 // free bytes: $B8:A04B $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:A050 $B8:A05F $4E direct page, not absolute $004E (shortest)
+// stated at: $B8:A050 block
 // stated at: $B8:A059 TYA
 // stated at: $B8:A05C JSR CODE_B8A065
 // stated at: $B8:A05F LDA

@@ -16,6 +16,7 @@
 // extent: $B8:A9D2-$A9F8, the routine's stated addresses, up to the next label CODE_B8A9F9
 // stated at: $B8:A9D2 block
 // stated at: $B8:A9DA block
+// stated at: $B8:A9E4 JSR CODE_B8AAF9
 // stated at: $B8:A9E7 block
 //
 // precision: reconstructed

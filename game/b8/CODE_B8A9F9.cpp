@@ -2,6 +2,7 @@
 // so the link walk of CODE_B8A853 stops. Reached only by a branch from the
 // four edge steps, whose frame it takes over.
 // extent: $B8:A9F9-$A9FA, the routine's stated addresses, up to the next label CODE_B8A9FB
+// stated at: $B8:A9FA RTS
 //
 // precision: instruction
 //

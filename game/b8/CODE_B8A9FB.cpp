@@ -2,6 +2,7 @@
 // clear), so the link walk of CODE_B8A853 goes on. Reached only by a branch
 // from the four edge steps, whose frame it takes over.
 // extent: $B8:A9FB-$A9FC, the routine's stated addresses, up to the next label CODE_B8A9FD
+// stated at: $B8:A9FC RTS
 //
 // precision: instruction
 //

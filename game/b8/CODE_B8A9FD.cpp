@@ -13,7 +13,9 @@
 // free bytes: $B8:AA14 $4C direct page, not absolute $004C (shortest)
 // free bytes: $B8:AA1A $B8:AA25 $54 direct page, not absolute $0054 (shortest)
 // free bytes: $B8:AA27 BRA, not JMP (shortest)
-// stated at: $B8:AA1F JSR
+// stated at: $B8:AA18 block
+// stated at: $B8:AA1F JSR CODE_B8AA82
+// stated at: $B8:AA22 block
 //
 // precision: reconstructed
 //

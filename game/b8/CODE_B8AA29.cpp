@@ -13,7 +13,9 @@
 // free bytes: $B8:AA36 $B8:AA4F $56 direct page, not absolute $0056 (shortest)
 // free bytes: $B8:AA3B $4E direct page, not absolute $004E (shortest)
 // free bytes: $B8:AA51 BRA, not JMP (shortest)
-// stated at: $B8:AA3E JSR
+// stated at: $B8:AA34 block
+// stated at: $B8:AA3E JSR CODE_B8AA82
+// stated at: $B8:AA41 block
 //
 // precision: reconstructed
 //

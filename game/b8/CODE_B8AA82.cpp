@@ -21,6 +21,7 @@
 // stated at: $B8:AA86 block
 // stated at: $B8:AAA0 block
 // stated at: $B8:AAAA block
+// stated at: $B8:AAAE JSR CODE_B8AB72
 // stated at: $B8:AAB1 block
 // stated at: $B8:AABC block
 // stated at: $B8:AABF block

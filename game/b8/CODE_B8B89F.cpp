@@ -19,7 +19,7 @@
 // free bytes: $B8:B8B9-$B8BD AND #$03, TAY, EOR $4C for p and n XOR p (shortest)
 // free bytes: $B8:B8E0 BIT #$0080 for "if its bit 7 is set", A kept for the flush (mnemonic)
 // free bytes: $B8:B8E5 AND #$001F for "(that word - $60) AND $1F", the tables' address leaving no room for SEC, SBC #$0060 (shortest)
-// stated at: $B8:B8DB JSR
+// stated at: $B8:B8DB JSR CODE_B8B918
 //
 // precision: reconstructed
 //

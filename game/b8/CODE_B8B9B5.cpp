@@ -74,7 +74,11 @@
 // Not listed: $B8:BA52-$BA53 (between the RTS and the loop's entry), $B8:BAAF-$BAB9 and
 // $B8:BB13-$BB1E (after the full-shadow returns), bytes no step names and no path runs.
 // extent: $B8:B9B5-$BB2D, the routine's stated addresses, up to the next label CODE_B8BB2E
+// stated at: $B8:BA4E block
 // stated at: $B8:BA51 RTS
+// stated at: $B8:BA58 block
+// stated at: $B8:BA67 block
+// stated at: $B8:BAAE RTS
 //
 // precision: reconstructed
 //

@@ -21,6 +21,7 @@
 // stated at: $B8:BC25 JSL CODE_B58037
 // stated at: $B8:BC33 JSR CODE_B8BC68
 // stated at: $B8:BC39 JSR CODE_B8BC94
+// stated at: $B8:BC3C block
 //
 // precision: reconstructed
 //

@@ -21,6 +21,7 @@
 // stated at: $B8:BC4A JSL CODE_B58037
 // stated at: $B8:BC58 JSR CODE_B8BC68
 // stated at: $B8:BC5E JSR CODE_B8BC94
+// stated at: $B8:BC61 block
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // free bytes: $B8:BC76 BPL to the placement, the freeing path ending in its own RTS (shortest)
 // free bytes: $B8:BC8C-$BC8F EOR #$FFFF, INC A for the negation (shortest)
 // extent: $B8:BC68-$BC93, the routine's stated addresses, up to the next label CODE_B8BC94
+// stated at: $B8:BC93 RTS
 //
 // precision: reconstructed
 //

@@ -13,9 +13,10 @@
 // free bytes: $B8:BC94-$BC97 CLC before AND #$00FF; the call sites fix the order (stated)
 // free bytes: $B8:BCA0 TYX for the slot index (shortest)
 // extent: $B8:BC94-$BCD7, the routine's stated addresses
-// stated at: $B8:BCB9 JSL
-// stated at: $B8:BCCC JSL
-// stated at: $B8:BCD3 JSL
+// stated at: $B8:BCB9 JSL Sound_QueueSFX_Far
+// stated at: $B8:BCCC JSL CODE_BFD8DA
+// stated at: $B8:BCD3 JSL Sound_QueueSFX_Far
+// stated at: $B8:BCD7 RTS
 //
 // precision: reconstructed
 //

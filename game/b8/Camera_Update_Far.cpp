@@ -1,6 +1,6 @@
 // Long entry of the hexadecimal number sprites (no camera work).
 //
-// stated at: $B8:9E78 JSR
+// stated at: $B8:9E78 JSR CODE_B89E7C
 // stated at: $B8:9E7B RTL
 //
 // precision: instruction

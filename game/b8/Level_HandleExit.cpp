@@ -39,9 +39,16 @@
 // free bytes: $B8:8448 INC A for "add 1": the stretch before $B8:845F leaves no room for CLC, ADC (stated)
 // free bytes: $B8:83F2 $B8:8499 $B8:849E $B8:84A3 $B8:84A8 $B8:84AD $B8:84B2 BRA (shortest)
 // free bytes: $B8:84E5 one LDA #$0001 for the flag bit and the hero selector (shortest)
-// stated at: $B8:843A JSL
+// stated at: $B8:83A2 JSL Player_GetIndexOffset_Far
+// stated at: $B8:83CD block
+// stated at: $B8:8408 JSL Player_GetIndexOffset_Far
+// stated at: $B8:8429 JSL Player_GetIndexOffset_Far
+// stated at: $B8:843A JSL CODE_BCBBBA
+// stated at: $B8:845F block
 // stated at: $B8:848E JSL CODE_BCB963
+// stated at: $B8:84B4 JSR CODE_B8851A
 // stated at: $B8:84C9 JSL CODE_BCB9C2
+// stated at: $B8:84D7 JSR CODE_B8851A
 //
 // precision: reconstructed
 //
