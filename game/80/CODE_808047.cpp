@@ -14,6 +14,7 @@
 // stated at: $80:8047 PHK
 // stated at: $80:8048 PLB
 // stated at: $80:805E JSL CODE_B990E7
+// stated at: $80:8062 block
 // stated at: $80:806C JMP CODE_80BA2C
 //
 // precision: reconstructed

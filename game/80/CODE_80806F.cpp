@@ -10,8 +10,10 @@
 // free bytes: none
 // extent: $80:806F-$80AA, the routine's stated addresses
 // stated at: $80:8083 JSL CODE_80C239
+// stated at: $80:8087 block
 // stated at: $80:8096 JSR CODE_8081C9
 // stated at: $80:8099 JSR CODE_80A93F
+// stated at: $80:809C block
 // stated at: $80:80A8 JMP CODE_808110
 //
 // precision: reconstructed

@@ -12,9 +12,11 @@
 //
 // free bytes: $80:84C5 $80:84E4 $86 direct page, not absolute $0086 (shortest)
 // stated at: $80:84BC JSR CODE_80838C
+// stated at: $80:84BF block
 // stated at: $80:84D4 JSR CODE_808503
 // stated at: $80:84D7 JSR CODE_808521
 // stated at: $80:84DA JSL CODE_B882F2
+// stated at: $80:84DE block
 // stated at: $80:84ED JSR CODE_808503
 // stated at: $80:84F0 JSR CODE_808521
 // stated at: $80:84F3 JSL CODE_B882F2

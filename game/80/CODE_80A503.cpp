@@ -12,6 +12,7 @@
 // free bytes: $80:A537 $80:A539 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $80:A541 BRA, not JMP (shortest)
 // stated at: $80:A503 LDY
+// stated at: $80:A50A block
 // stated at: $80:A50F INX
 // stated at: $80:A516 STY
 // stated at: $80:A518 RTS

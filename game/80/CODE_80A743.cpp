@@ -11,6 +11,7 @@
 // stated at: $80:A743 LDA
 // stated at: $80:A748 RTS
 // stated at: $80:A749 BMI
+// stated at: $80:A74B block
 // stated at: $80:A750 RTS
 // stated at: $80:A75A RTS
 // stated at: $80:A75B block

@@ -9,9 +9,14 @@
 // free bytes: $80:A7C8 $50 direct page, not absolute $0050 (shortest)
 // free bytes: $80:A7CD $52 direct page, not absolute $0052 (shortest)
 // stated at: $80:A7BE LDX
+// stated at: $80:A7C5 block
+// stated at: $80:A7CF block
 // stated at: $80:A7D4 PHX
 // stated at: $80:A7D6 JSR CODE_80A7ED
 // stated at: $80:A7D9 block
+// stated at: $80:A7DA block
+// stated at: $80:A7DE block
+// stated at: $80:A7E6 block
 // stated at: $80:A7EC RTS
 //
 // precision: reconstructed

@@ -25,7 +25,10 @@
 // free bytes: $80:A85F $80:A865 $80:A881 $80:A898 $80:A8AA $8E direct page, not absolute $008E (shortest)
 // free bytes: $80:A86B $80:A86D $80:A871 $56 direct page, not absolute $0056 (shortest)
 // free bytes: $80:A833 $80:A875 BRA, not JMP (shortest)
+// stated at: $80:A809 block
+// stated at: $80:A80E block
 // stated at: $80:A835 CMP
+// stated at: $80:A840 block
 // stated at: $80:A85D TAX
 // stated at: $80:A869 LSR
 // stated at: $80:A871 LDX

@@ -7,8 +7,11 @@
 // order. Never called: the fade set-ups jump or run into it, so its RTL
 // returns to their caller. Y and the values and targets are untouched.
 // extent: $80:AC54-$AC8A, the routine's stated addresses, up to the next label CODE_80AC8B
+// stated at: $80:AC57 block
 // stated at: $80:AC62 block
 // stated at: $80:AC71 block
+// stated at: $80:AC76 block
+// stated at: $80:AC81 block
 //
 // precision: instruction
 //

@@ -55,6 +55,7 @@
 // stated at: $80:BBA9 STA
 // stated at: $80:BBB1 LDX
 // stated at: $80:BBB4 STZ
+// stated at: $80:BBBA block
 // stated at: $80:BC78 JMP CODE_80C1C9
 //
 // precision: instruction

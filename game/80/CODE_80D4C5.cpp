@@ -36,8 +36,13 @@
 // stated at: $80:D4C5 JSR CODE_80C955
 // stated at: $80:D4C8 JSL CODE_B88261
 // stated at: $80:D50A JSL DMA_UploadToVRAM_Far
+// stated at: $80:D50E LDA
+// stated at: $80:D51A LDA
+// stated at: $80:D53E LDA
 // stated at: $80:D54D JSL DMA_UploadToVRAM_Far
+// stated at: $80:D551 LDY
 // stated at: $80:D55A JSL Palette_DMAUploadFromBankB9
+// stated at: $80:D55E LDA
 //
 // precision: reconstructed
 //

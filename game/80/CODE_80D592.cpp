@@ -13,6 +13,7 @@
 // and an indexed STA, since STY has no absolute indexed form).
 //
 // free bytes: $80:D5B9 $28 direct page, not absolute $0028 (shortest)
+// stated at: $80:D5A5 block
 // stated at: $80:D5BE JMP CODE_80C1C9
 //
 // precision: reconstructed

@@ -24,15 +24,22 @@
 //   dp $28, $76 and $78 direct page (shortest)
 // free bytes: $80:DAE5-$DB00 $80:DB18-$DB82 the other forms of the steps: the shortest that spell them (shortest)
 // stated at: $80:DAF3 block
+// stated at: $80:DAF6 block
 // stated at: $80:DB0B not met: the block lies in the gap $80:DB01-$DB17, whose bytes the steps do not fix
 // stated at: $80:DB18 JSR CODE_80C157
+// stated at: $80:DB1B LDA
 // stated at: $80:DB1F LDA
+// stated at: $80:DB24 LDA
 // stated at: $80:DB2B CMP
 // stated at: $80:DB30 LDA
+// stated at: $80:DB35 INC
 // stated at: $80:DB3E STZ
+// stated at: $80:DB40 LDA
 // stated at: $80:DB4B JSR $DB85
 // stated at: $80:DB4E JSR CODE_80DC94
 // stated at: $80:DB51 JSR CODE_80DD04
+// stated at: $80:DB54 LDA
+// stated at: $80:DB5B LDA
 // stated at: $80:DB63 JSR $C955
 // stated at: $80:DB66 LDX
 // stated at: $80:DB69 DEX
@@ -40,6 +47,7 @@
 // stated at: $80:DB75 JSR $C955
 // stated at: $80:DB78 LDA
 // stated at: $80:DB7F JMP $C9B4
+// stated at: $80:DB82 WAI
 // stated at: $80:DB83 BRA
 //
 // precision: reconstructed

@@ -18,8 +18,18 @@
 // free bytes: $80:FD49 $44 direct page, not absolute $0044 (shortest)
 // free bytes: $80:FD02 BRA, not JMP (shortest)
 // stated at: $80:FCC0 JSL CODE_B8946F
+// stated at: $80:FCC4 block
 // stated at: $80:FCC6 RTS
+// stated at: $80:FCC7 block
+// stated at: $80:FCFD block
+// stated at: $80:FD04 block
+// stated at: $80:FD1D block
 // stated at: $80:FD2E JSR CODE_80FDA1
+// stated at: $80:FD31 block
+// stated at: $80:FD38 block
+// stated at: $80:FD49 block
+// stated at: $80:FD55 block
+// stated at: $80:FD89 block
 // stated at: $80:FD8A REP
 // stated at: $80:FD97 SEP
 // stated at: $80:FDA0 RTS

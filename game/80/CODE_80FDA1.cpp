@@ -15,8 +15,19 @@
 // free bytes: $80:FDD1 $80:FDD9 $4E direct page, not absolute $004E (shortest)
 // free bytes: $80:FDD4 $80:FDDB $50 direct page, not absolute $0050 (shortest)
 // free bytes: $80:FE1A BRA, not JMP (shortest)
+// stated at: $80:FDAB block
+// stated at: $80:FDB6 block
+// stated at: $80:FDBC block
+// stated at: $80:FDC2 block
+// stated at: $80:FDC8 block
+// stated at: $80:FDEC block
 // stated at: $80:FDF8 block
+// stated at: $80:FE04 block
+// stated at: $80:FE0C block
+// stated at: $80:FE1C block
 // stated at: $80:FE20 JSR CODE_80FE49
+// stated at: $80:FE29 block
+// stated at: $80:FE35 block
 // stated at: $80:FE38 JSR CODE_80FE49
 // stated at: $80:FE3B RTS
 //

@@ -12,13 +12,21 @@
 // free bytes: $80:FEB7 BRA, not JMP (shortest)
 // extent: $80:FE83-$FED8, the routine's stated addresses (its RTS at $80:FED8), up to the next label CODE_80FED9
 // stated at: $80:FE86 JSR CODE_80FED9
+// stated at: $80:FE89 block
 // stated at: $80:FE8C JSR CODE_80FEE6
+// stated at: $80:FE8F block
 // stated at: $80:FE92 JSR CODE_80FEE6
+// stated at: $80:FE95 block
 // stated at: $80:FE9E JSR CODE_80FED9
+// stated at: $80:FEA1 block
+// stated at: $80:FEA9 block
 // stated at: $80:FEAC JSR CODE_80FEE6
 // stated at: $80:FEAF block
+// stated at: $80:FEB9 block
 // stated at: $80:FEBD JSR CODE_80FEE6
+// stated at: $80:FEC0 block
 // stated at: $80:FEC3 JSR CODE_80FEE6
+// stated at: $80:FEC6 block
 // stated at: $80:FED2 block
 // stated at: $80:FED5 JSR CODE_80FEE6
 // stated at: $80:FED8 RTS

@@ -26,6 +26,8 @@
 // free bytes: $80:A1D6 $77 direct page, not absolute $0077 (shortest)
 // free bytes: $80:A19F BRA, not JMP (shortest)
 // stated at: $80:A150 JSL CODE_B88344
+// stated at: $80:A195 block
+// stated at: $80:A1A6 block
 // stated at: $80:A1AB JSR CODE_80A503
 // stated at: $80:A1AE JSR HUD_UpdateBananaCounter
 // stated at: $80:A1B1 JSL CODE_B8B529
@@ -33,6 +35,7 @@
 // stated at: $80:A1B9 JSL CODE_BBA849
 // stated at: $80:A1BD JMP CODE_80A49D
 // stated at: $80:A1DD JSL CODE_BCB38E
+// stated at: $80:A1E1 block
 //
 // precision: reconstructed
 //

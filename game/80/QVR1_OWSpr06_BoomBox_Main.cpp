@@ -3,6 +3,7 @@
 // (16-bit wrap, no clamp) and moves by it (CODE_80D0ED).
 // extent: $80:D4A1-$D4B2, the routine's stated addresses, up to the next label QVR1_OWSpr04_DisplayAnimation_Main
 // stated at: $80:D4A1 JSL CODE_BCEF9A
+// stated at: $80:D4A5 block
 // stated at: $80:D4AF JSR CODE_80D0ED
 // stated at: $80:D4B2 RTS
 //

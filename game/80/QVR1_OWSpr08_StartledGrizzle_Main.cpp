@@ -6,6 +6,9 @@
 // horizontal step CODE_80D121 of its own slot.
 // extent: $80:D473-$D48E, the routine's stated addresses, up to the next label QVR1_OWSpr0A_IntroQV_Main
 // stated at: $80:D473 JSL CODE_BCEF9A
+// stated at: $80:D477 block
+// stated at: $80:D480 block
+// stated at: $80:D485 block
 // stated at: $80:D488 JSR CODE_80D0ED
 // stated at: $80:D48B JSR CODE_80D121
 // stated at: $80:D48E RTS

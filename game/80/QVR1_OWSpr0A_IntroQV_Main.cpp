@@ -3,6 +3,7 @@
 // velocity $0EF1,X without a limit and moves by it (CODE_80D0ED).
 // extent: $80:D48F-$D4A0, the routine's stated addresses, the last of the routines that lie back to back up to that address
 // stated at: $80:D48F JSL CODE_BCEF9A
+// stated at: $80:D493 block
 // stated at: $80:D49D JSR CODE_80D0ED
 // stated at: $80:D4A0 RTS
 //

@@ -6,6 +6,9 @@
 // extent: $80:D457-$D472, the routine's stated addresses, up to the next label QVR1_OWSpr08_StartledGrizzle_Main
 // stated at: $80:D457 JSL CODE_BCEF9A
 // stated at: $80:D45B JSR CODE_80D121
+// stated at: $80:D45E block
+// stated at: $80:D467 block
+// stated at: $80:D46C block
 // stated at: $80:D46F JSR CODE_80D0ED
 // stated at: $80:D472 RTS
 //
