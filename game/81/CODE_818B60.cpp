@@ -8,6 +8,7 @@
 // free bytes: none
 // extent: $81:8B60-$8B6A, the routine's stated addresses, up to the next label CODE_818B6B
 // stated at: $81:8B63 JSL Level_BuildTilemapColumn_TypeA
+// stated at: $81:8B67 block
 //
 // precision: reconstructed
 //

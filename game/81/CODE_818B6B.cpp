@@ -11,7 +11,9 @@
 // extent: $81:8B6B-$8B93, the routine's stated addresses
 // stated at: $81:8B79 JSL Level_BuildTilemapColumn_TypeA
 // stated at: $81:8B7D JSL CODE_81890E
+// stated at: $81:8B81 block
 // stated at: $81:8B8C JSL Level_BuildTilemapColumn_TypeA
+// stated at: $81:8B90 block
 //
 // precision: reconstructed
 //

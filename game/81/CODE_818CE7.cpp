@@ -8,6 +8,7 @@
 // free bytes: none
 // extent: $81:8CE7-$8CEE, the routine's stated addresses, up to the next label CODE_818CEF
 // stated at: $81:8CE7 JSL CODE_818CEF
+// stated at: $81:8CEB block
 //
 // precision: reconstructed
 //

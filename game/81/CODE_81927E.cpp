@@ -19,9 +19,12 @@
 // free bytes: $81:929E $81:92E2 $81:931D $4C direct page, not absolute $004C (shortest)
 // free bytes: $81:9293 $81:929B BRA, not JMP (shortest)
 // stated at: $81:9285 JMP CODE_819326
+// stated at: $81:9288 block
 // stated at: $81:9290 block
 // stated at: $81:9298 block
+// stated at: $81:929E block
 // stated at: $81:92A9 RTS
+// stated at: $81:92AA block
 // stated at: $81:92B5 block
 // stated at: $81:92E6 RTS
 // stated at: $81:92F0 block

@@ -7,6 +7,7 @@
 // colour in dp $4C) with the data bank $7F for the indexed stores, pulls the
 // data bank back to $80 and copies colour 16 onto colour 38.
 //
+// stated at: $81:932B block
 // stated at: $81:933B block
 // stated at: $81:9366 PLB
 // stated at: $81:936F RTS
