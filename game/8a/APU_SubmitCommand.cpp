@@ -10,6 +10,7 @@
 //
 // free bytes: $8A:B1B2 $8A:B1B9 $8A:B1BF $00 direct page, not absolute $0000 (shortest)
 // stated at: $8A:B1AF block
+// stated at: $8A:B1B6 block
 //
 // precision: reconstructed
 //

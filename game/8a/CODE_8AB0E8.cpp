@@ -14,7 +14,15 @@
 // gap: $8A:B12C-$B12D after the RTL at $8A:B12B, before the next label: bytes the
 //      steps' forms leave over, not known
 // stated at: $8A:B0F0 block
+// stated at: $8A:B0F5 block
 // stated at: $8A:B102 block
+// stated at: $8A:B107 block
+// stated at: $8A:B109 block
+// stated at: $8A:B114 block
+// stated at: $8A:B119 block
+// stated at: $8A:B11E block
+// stated at: $8A:B123 block
+// stated at: $8A:B128 block
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // free bytes: $8A:B136 $8A:B14C $4C direct page, not absolute $004C (shortest)
 // free bytes: $8A:B13A $8A:B150 $4E direct page, not absolute $004E (shortest)
 // free bytes: $8A:B13F $4F direct page, not absolute $004F (shortest)
+// stated at: $8A:B149 block
+// stated at: $8A:B155 block
 //
 // precision: reconstructed
 //

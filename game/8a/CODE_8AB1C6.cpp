@@ -15,8 +15,11 @@
 // free bytes: $8A:B1D8 STA $004C absolute, not direct page: the stated addresses fix its length (stated)
 // free bytes: $8A:B1E2 STA $004E absolute, not direct page: the stated addresses fix its length (stated)
 // free bytes: $8A:B1F2 $8A:B1F9 $8A:B1FF $00 direct page, not absolute $0000 (shortest)
+// stated at: $8A:B1E8 block
 // stated at: $8A:B1EF block
+// stated at: $8A:B1F6 block
 // stated at: $8A:B204 block
+// stated at: $8A:B20B block
 //
 // precision: reconstructed
 //

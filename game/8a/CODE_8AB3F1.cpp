@@ -13,6 +13,7 @@
 // free bytes: $8A:B408 $18 direct page, not absolute $0018 (shortest)
 // free bytes: $8A:B40A $10 direct page, not absolute $0010 (shortest)
 // free bytes: $8A:B40C $1A direct page, not absolute $001A (shortest)
+// stated at: $8A:B400 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: $8A:B417 $12 direct page, not absolute $0012 (shortest)
 // free bytes: $8A:B41C $14 direct page, not absolute $0014 (shortest)
+// stated at: $8A:B421 block
 //
 // precision: reconstructed
 //

@@ -13,7 +13,11 @@
 // free bytes: $8A:B50D $4D direct page, not absolute $004D (shortest)
 // free bytes: $8A:B515 $8A:B521 $8A:B527 $00 direct page, not absolute $0000 (shortest)
 // free bytes: $8A:B52E $4F direct page, not absolute $004F (shortest)
+// stated at: $8A:B50D block
+// stated at: $8A:B50F block
 // stated at: $8A:B512 block
+// stated at: $8A:B519 block
+// stated at: $8A:B532 block
 //
 // precision: reconstructed
 //
