@@ -21,9 +21,27 @@
 // free bytes: $B6:9771 $B6:9780 $4C direct page, not absolute $004C (shortest)
 // stated at: $B6:96F6 JSR CODE_B696D2
 // stated at: $B6:96F9 JSR CODE_B6981A
+// stated at: $B6:96FC block
+// stated at: $B6:96FE block
+// stated at: $B6:9705 block
 // stated at: $B6:9709 RTL
 // stated at: $B6:970A JSL Player_GetIndexOffset_Far
+// stated at: $B6:970E block
+// stated at: $B6:9719 block
+// stated at: $B6:971D block
+// stated at: $B6:9722 block
+// stated at: $B6:9728 block
+// stated at: $B6:972D block
+// stated at: $B6:9735 block
+// stated at: $B6:9736 block
+// stated at: $B6:973D block
+// stated at: $B6:9742 block
+// stated at: $B6:975A block
+// stated at: $B6:975C block
+// stated at: $B6:9788 block
+// stated at: $B6:978F block
 // stated at: $B6:9797 RTL
+// stated at: $B6:9798 block
 //
 // precision: reconstructed
 //

@@ -14,7 +14,16 @@
 //
 // free bytes: $B6:97AE $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:97A6 JSR CODE_B696D2
+// stated at: $B6:97A9 block
+// stated at: $B6:97AC block
+// stated at: $B6:97AE block
 // stated at: $B6:97B5 RTL
+// stated at: $B6:97B6 block
+// stated at: $B6:97CD block
+// stated at: $B6:97D3 block
+// stated at: $B6:97D7 block
+// stated at: $B6:97E2 block
+// stated at: $B6:97E6 block
 // stated at: $B6:97ED RTL
 //
 // precision: reconstructed

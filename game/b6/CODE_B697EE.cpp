@@ -12,6 +12,7 @@
 // free bytes: none
 // gap: $B6:9808-$9809 after the RTS at $B6:9807, before the next label: bytes the
 //      steps' forms leave over, not known
+// stated at: $B6:97FD block
 //
 // precision: reconstructed
 //

@@ -4,6 +4,11 @@
 // event is left alone (carry clear).
 //
 // Bytes assembled from the routine's instructions.
+// stated at: $B6:9821 block
+// stated at: $B6:9823 block
+// stated at: $B6:9828 block
+// stated at: $B6:982A block
+// stated at: $B6:9849 block
 //
 // precision: instruction
 //

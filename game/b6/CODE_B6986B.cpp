@@ -8,6 +8,7 @@
 // Bytes assembled from the routine's instructions.
 //
 // stated at: $B6:986E JSL CODE_B5804C
+// stated at: $B6:9872 block
 // stated at: $B6:9874 JSR CODE_B698DB
 // stated at: $B6:9877 JSR CODE_B698AB
 // stated at: $B6:987A RTS

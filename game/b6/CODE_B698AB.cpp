@@ -5,6 +5,12 @@
 // $0000, 3 $0001. Leaves Y = the barrel's slot.
 //
 // Bytes assembled from the routine's instructions.
+// stated at: $B6:98C8 block
+// stated at: $B6:98CB block
+// stated at: $B6:98CE block
+// stated at: $B6:98D2 block
+// stated at: $B6:98D6 block
+// stated at: $B6:98DA block
 //
 // precision: instruction
 //

@@ -7,6 +7,7 @@
 // Bytes assembled from the routine's instructions; the table that follows
 // is ROM data, read at run time.
 //
+// stated at: $B6:A93E LDA
 // stated at: $B6:A943 JMP
 //
 // precision: instruction

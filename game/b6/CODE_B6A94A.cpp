@@ -9,9 +9,11 @@
 // Bytes assembled from the routine's instructions.
 //
 // stated at: $B6:A94A JSL CODE_BFC6C9
+// stated at: $B6:A950 block
 // stated at: $B6:A959 JSL Anim_Advance
 // stated at: $B6:A95D JSL CODE_BFC6EE
 // stated at: $B6:A961 JML
+// stated at: $B6:A965 block
 // stated at: $B6:A97C JSR CODE_B6A992
 // stated at: $B6:A97F JML
 //

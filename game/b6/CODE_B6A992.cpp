@@ -4,6 +4,7 @@
 //
 // Bytes assembled from the routine's instructions.
 //
+// stated at: $B6:A995 CMP
 // stated at: $B6:A9A2 RTS
 //
 // precision: instruction
