@@ -6,6 +6,8 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $B8:91B1 block
+// stated at: $B8:91D8 block
 // stated at: $B8:91D9 RTL
 //
 // precision: reconstructed

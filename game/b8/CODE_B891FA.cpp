@@ -8,7 +8,12 @@
 // instructions.
 //
 // free bytes: $B8:923C BRA, not JMP (shortest)
+// stated at: $B8:91FE block
+// stated at: $B8:9208 block
+// stated at: $B8:9213 block
+// stated at: $B8:9216 block
 // stated at: $B8:9217 RTL
+// stated at: $B8:9236 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // instructions.
 //
 // free bytes: $B8:9241 $B8:9246 $B8:924B $B8:9250 $44 direct page, not absolute $0044 (shortest)
+// stated at: $B8:9241 block
+// stated at: $B8:924B block
+// stated at: $B8:9255 block
 //
 // precision: reconstructed
 //

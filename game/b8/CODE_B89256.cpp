@@ -6,6 +6,8 @@
 // instructions.
 //
 // free bytes: none
+// stated at: $B8:926A block
+// stated at: $B8:926E block
 // stated at: $B8:9282 RTL
 //
 // precision: reconstructed

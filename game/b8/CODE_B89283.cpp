@@ -11,6 +11,12 @@
 // free bytes: $B8:9283 $42 direct page, not absolute $0042 (shortest)
 // free bytes: $B8:928E $B8:9293 $44 direct page, not absolute $0044 (shortest)
 // stated at: $B8:928A RTL
+// stated at: $B8:928B block
+// stated at: $B8:928E block
+// stated at: $B8:9298 block
+// stated at: $B8:929C block
+// stated at: $B8:929F block
+// stated at: $B8:92A2 block
 //
 // precision: reconstructed
 //
