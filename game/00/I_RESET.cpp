@@ -13,12 +13,17 @@
 // stated at: $00:8001 XCE
 // stated at: $00:8002 SEI
 // stated at: $00:8003 REP
+// stated at: $00:8005 LDA
 // stated at: $00:8008 TCD
 // stated at: $00:8009 SEP
+// stated at: $00:800B LDA
 // stated at: $00:800D PHA
 // stated at: $00:800E PLB
+// stated at: $00:800F LDA
+// stated at: $00:8011 STA
 // stated at: $00:8014 STA
 // stated at: $00:8017 REP
+// stated at: $00:8019 LDA
 // stated at: $00:801C TCS
 // stated at: $00:801D JMP $A8D8
 // stated at: $00:A8D8 block
