@@ -1,6 +1,7 @@
 // Starts the scripted sequence whose step table is at A (bank $00): the
 // table address to $050A, the step index $050C to 0, then the step fetch
 // CODE_8081D4 with this routine's entry frame.//
+// stated at: $80:81CC STZ
 // stated at: $80:81CF BRA
 //
 // precision: instruction

@@ -14,6 +14,7 @@
 // extent: $80:82FE-$8340, the routine's stated addresses, up to the next label CODE_808341
 // stated at: $80:82FE JSL CODE_B98766
 // stated at: $80:8305 JSR CODE_80892F
+// stated at: $80:8308 block
 // stated at: $80:8337 JSR CODE_8084BC
 //
 // precision: instruction

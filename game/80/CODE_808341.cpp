@@ -7,8 +7,13 @@
 // requests no palette but $86F2. Nine blocks, each ending with its call.
 // extent: $80:8341-$8363, the routine's stated addresses, up to the next label CODE_808364
 // stated at: $80:8344 JSR CODE_80892F
+// stated at: $80:8347 block
+// stated at: $80:834B JSL CODE_B98000
+// stated at: $80:834F JSL CODE_B98010
+// stated at: $80:8353 LDA
 // stated at: $80:8356 JSL CODE_BDF1F0
 // stated at: $80:835A JSR CODE_8084BC
+// stated at: $80:835D JSL CODE_B8B580
 // stated at: $80:8361 JMP
 //
 // precision: instruction

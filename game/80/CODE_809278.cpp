@@ -7,6 +7,7 @@
 // stated at: $80:92A2 JSL DMA_UploadToVRAM_Far
 // stated at: $80:92FC RTS
 // stated at: $80:9306 RTS
+// stated at: $80:931B RTS
 // stated at: $80:9325 RTS
 //
 // precision: instruction

@@ -3,6 +3,10 @@
 // and twice camera x (the extra low bit from bit 15 of the word below it)
 // at $068B.
 //
+// stated at: $80:95BC JSL NorSpr_ProcessGraphicsDMAQueue
+// stated at: $80:95C0 block
+// stated at: $80:95C4 block
+// stated at: $80:95C8 block
 // stated at: $80:9603 RTS
 //
 // precision: instruction

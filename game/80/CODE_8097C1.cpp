@@ -14,6 +14,7 @@
 // stated at: $80:97DF JSR CODE_80A203
 // stated at: $80:97E2 JSL Fade_StateMachine
 // stated at: $80:97E6 JSR CODE_80AFBA
+// stated at: $80:97E9 JMP CODE_809ACD
 //
 // precision: instruction
 //

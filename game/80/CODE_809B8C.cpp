@@ -3,6 +3,7 @@
 //
 // free bytes: none
 // extent: $80:9B8C-$9B9B, the routine's stated addresses, up to the next label Player_GetIndexOffset_Far
+// stated at: $80:9B9B RTS
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // and the RTS at $80:A1F3 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:A1E9 block
 // stated at: $80:A1F3 RTS
 //
 // precision: reconstructed

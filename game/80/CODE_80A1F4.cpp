@@ -5,6 +5,7 @@
 // and the RTS at $80:A202 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $80:A1F7 block
 // stated at: $80:A202 RTS
 //
 // precision: reconstructed

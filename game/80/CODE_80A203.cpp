@@ -17,6 +17,7 @@
 // free bytes: $80:A203 $8E direct page, not absolute $008E (shortest)
 // free bytes: $80:A20D $00 direct page, not absolute $0000 (shortest)
 // stated at: $80:A20A block
+// stated at: $80:A20D block
 // stated at: $80:A218 RTS
 //
 // precision: reconstructed

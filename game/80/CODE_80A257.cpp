@@ -12,11 +12,14 @@
 // free bytes: $80:A287 $42 direct page, not absolute $0042 (shortest)
 // free bytes: $80:A28E $44 direct page, not absolute $0044 (shortest)
 // free bytes: $80:A29E $80:A2B8 BRA, not JMP (shortest)
+// stated at: $80:A25B block
 // stated at: $80:A260 block
 // stated at: $80:A284 JSR CODE_80C0F8
 // stated at: $80:A287 block
 // stated at: $80:A28E block
 // stated at: $80:A2A0 block
+// stated at: $80:A2A5 block
+// stated at: $80:A2BA block
 // stated at: $80:A2C6 block
 //
 // precision: reconstructed

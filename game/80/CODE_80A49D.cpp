@@ -17,8 +17,10 @@
 // stated at: $80:A4A5 PHK
 // stated at: $80:A4B1 block
 // stated at: $80:A4B7 block
+// stated at: $80:A4BC block
 // stated at: $80:A4C3 STY
 // stated at: $80:A4C5 RTS
+// stated at: $80:A4C6 block
 // stated at: $80:A4F2 STX
 //
 // precision: reconstructed

@@ -16,6 +16,7 @@
 // stated at: $80:A50F INX
 // stated at: $80:A516 STY
 // stated at: $80:A518 RTS
+// stated at: $80:A519 block
 //
 // precision: reconstructed
 //

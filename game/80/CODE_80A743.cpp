@@ -13,6 +13,7 @@
 // stated at: $80:A749 BMI
 // stated at: $80:A74B block
 // stated at: $80:A750 RTS
+// stated at: $80:A751 block
 // stated at: $80:A75A RTS
 // stated at: $80:A75B block
 // stated at: $80:A76E LDY

@@ -27,7 +27,10 @@
 // free bytes: $80:A833 $80:A875 BRA, not JMP (shortest)
 // stated at: $80:A809 block
 // stated at: $80:A80E block
+// stated at: $80:A81C block
+// stated at: $80:A821 block
 // stated at: $80:A835 CMP
+// stated at: $80:A83A AND
 // stated at: $80:A840 block
 // stated at: $80:A85D TAX
 // stated at: $80:A869 LSR
@@ -36,6 +39,7 @@
 // stated at: $80:A877 RTS
 // stated at: $80:A878 block
 // stated at: $80:A8A7 block
+// stated at: $80:A8AA STY
 //
 // precision: reconstructed
 //

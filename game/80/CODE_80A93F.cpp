@@ -4,6 +4,7 @@
 //
 // free bytes: none
 // extent: $80:A93F-$A95B, the routine's stated addresses
+// stated at: $80:A95B RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // stated at: $80:AC71 block
 // stated at: $80:AC76 block
 // stated at: $80:AC81 block
+// stated at: $80:AC8A RTL
 //
 // precision: instruction
 //

@@ -4,6 +4,7 @@
 // then 32 in the flash positions $1DFD and $1DFF, in that order. The
 // colour-table loaders jump or run into it; its RTL returns to their caller.
 // extent: $80:AEF8-$AF2E, the routine's stated addresses, up to the next label CODE_80AF2F
+// stated at: $80:AF2E RTL
 //
 // precision: instruction
 //

@@ -23,6 +23,7 @@
 // free bytes: $80:AF2F-$AF52 STZ for FrameCounter, direct page for FrameCounter (shortest)
 // free bytes: $80:AF35-$AF3A LDA #$0000 and STA $1DFD for step 3's zero: the stated end $80:AF52
 // fixes three bytes more than the steps' shortest forms; which step takes them is a guess (stated)
+// stated at: $80:AF52 RTL
 //
 // precision: reconstructed
 //

@@ -24,6 +24,7 @@
 // free bytes: $80:AF53-$AF76 STZ for FrameCounter, direct page for FrameCounter (shortest)
 // free bytes: $80:AF59-$AF5E LDA #$0000 and STA $1DFD for step 3's zero: the stated end $80:AF76
 // fixes three bytes more than the steps' shortest forms; which step takes them is a guess (stated)
+// stated at: $80:AF76 RTL
 //
 // precision: reconstructed
 //

@@ -15,6 +15,7 @@
 //
 // free bytes: $80:C976 $8E direct page, not absolute $008E (shortest)
 // free bytes: $80:C97B $6E direct page, not absolute $006E (shortest)
+// stated at: $80:C973 block
 //
 // precision: reconstructed
 //

@@ -37,6 +37,7 @@
 // stated at: $80:D4C8 JSL CODE_B88261
 // stated at: $80:D50A JSL DMA_UploadToVRAM_Far
 // stated at: $80:D50E LDA
+// stated at: $80:D514 LDA
 // stated at: $80:D51A LDA
 // stated at: $80:D53E LDA
 // stated at: $80:D54D JSL DMA_UploadToVRAM_Far

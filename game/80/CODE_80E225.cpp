@@ -93,11 +93,17 @@
 // stated at: $80:E478 JSR CODE_80A1F4
 // stated at: $80:E47B block
 // stated at: $80:E47B LDA
+// stated at: $80:E4AA JSL DMA_UploadToVRAM_Far
 // stated at: $80:E4AE block
+// stated at: $80:E4C5 JSL DMA_UploadToVRAM_Far
 // stated at: $80:E4C9 block
+// stated at: $80:E4E0 JSL DMA_UploadToVRAM_Far
 // stated at: $80:E4E4 block
+// stated at: $80:E4F2 JSL Palette_DMAUploadFromBankB9
 // stated at: $80:E4F6 block
+// stated at: $80:E4FF JSL Palette_DMAUploadFromBankB9
 // stated at: $80:E503 block
+// stated at: $80:E512 JSL DMA_UploadToVRAM_Far
 // stated at: $80:E516 block
 // stated at: $80:E536 block
 // stated at: $80:E540 block

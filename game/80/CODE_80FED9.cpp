@@ -7,6 +7,7 @@
 //
 // free bytes: none
 // extent: $80:FED9-$FEE5, the routine's stated addresses (its RTS at $80:FEE5), up to the next label CODE_80FEE6
+// stated at: $80:FEE5 RTS
 //
 // precision: reconstructed
 //

@@ -12,6 +12,7 @@
 // gap: $80:FF1E after the stated RTS at $80:FF1D, the routine's last byte, before
 //      CODE_80FF1F: not this routine's; not known
 // extent: $80:FEE6-$FF1D, the routine's stated addresses (its RTS at $80:FF1D)
+// stated at: $80:FF1D RTS
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // free bytes: $80:FF28 $80:FF2A $6C direct page, not absolute $006C (shortest)
 // extent: $80:FF1F-$FF2C, the routine's stated addresses (its RTS at $80:FF2C)
+// stated at: $80:FF2C RTS
 //
 // precision: reconstructed
 //

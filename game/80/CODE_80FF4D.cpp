@@ -11,6 +11,7 @@
 // free bytes: $80:FF4D $80:FF65 $80:FF80 $80:FF82 $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:FF55 $80:FF70 $4C direct page, not absolute $004C (shortest)
 // extent: $80:FF4D-$FF84, the routine's stated addresses (its RTS at $80:FF84)
+// stated at: $80:FF84 RTS
 //
 // precision: reconstructed
 //

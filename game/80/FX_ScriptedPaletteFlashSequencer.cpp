@@ -65,6 +65,7 @@
 // stated at: $80:B1A6 block
 // stated at: $80:B1AB block
 // stated at: $80:B1B0 block
+// stated at: $80:B1B9 RTS
 //
 // precision: reconstructed
 //

@@ -26,7 +26,10 @@
 // free bytes: $80:A1D6 $77 direct page, not absolute $0077 (shortest)
 // free bytes: $80:A19F BRA, not JMP (shortest)
 // stated at: $80:A150 JSL CODE_B88344
+// stated at: $80:A154 block
 // stated at: $80:A195 block
+// stated at: $80:A19A block
+// stated at: $80:A1A1 block
 // stated at: $80:A1A6 block
 // stated at: $80:A1AB JSR CODE_80A503
 // stated at: $80:A1AE JSR HUD_UpdateBananaCounter
@@ -34,6 +37,7 @@
 // stated at: $80:A1B5 JSL CODE_B88708
 // stated at: $80:A1B9 JSL CODE_BBA849
 // stated at: $80:A1BD JMP CODE_80A49D
+// stated at: $80:A1C0 block
 // stated at: $80:A1DD JSL CODE_BCB38E
 // stated at: $80:A1E1 block
 //

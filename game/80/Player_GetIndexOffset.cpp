@@ -5,6 +5,8 @@
 //
 // free bytes: none
 // extent: $80:9BA0-$9BAF, the routine's stated addresses, up to the next label CODE_809BB0
+// stated at: $80:9BA8 block
+// stated at: $80:9BAD block
 // stated at: $80:9BAF RTS
 //
 // precision: reconstructed
