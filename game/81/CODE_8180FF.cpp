@@ -18,6 +18,8 @@
 // free bytes: $81:812B BIT #$0080 for "if bit 7 of a is set", a read again (mnemonic)
 // free bytes: $81:813A-$813D BIT $9A, BVC for "if bit 14 of DP $9A is set" (shortest)
 // free bytes: $81:815B-$815F CMP #$001F, BMI for "the difference r - 31 has bit 15 clear" (mnemonic)
+// stated at: $81:8158 JSR CODE_818448
+// stated at: $81:815B block
 //
 // precision: reconstructed
 //

@@ -19,6 +19,10 @@
 // free bytes: $81:82D6 BIT #$0020 for "c with bit 5 set", c read again (mnemonic)
 // free bytes: $81:830D INC A for the "+ 1" of the negation: the extent leaves no room for CLC, ADC (stated)
 // extent: $81:828A-$831A, the routine's stated addresses, up to the next label CODE_81831B
+// stated at: $81:82E8 JSR CODE_818448
+// stated at: $81:82EB block
+// stated at: $81:8307 JSR CODE_818448
+// stated at: $81:830A block
 // stated at: $81:831A RTS
 //
 // precision: reconstructed

@@ -3,6 +3,13 @@
 // the main layer's $08A3 but without recording it: it runs before the main
 // layer's upload in the same vertical blank.
 //
+// stated at: $81:88B3 RTL
+// stated at: $81:88B4 block
+// stated at: $81:88C2 block
+// stated at: $81:88C7 block
+// stated at: $81:88CE block
+// stated at: $81:88DA block
+// stated at: $81:88DD block
 // stated at: $81:890D RTL
 //
 // precision: instruction

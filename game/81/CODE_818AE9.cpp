@@ -3,6 +3,11 @@
 // main layer's $08A7 but without recording it: it runs before the main
 // layer's upload in the same vertical blank.
 //
+// stated at: $81:8AF4 RTL
+// stated at: $81:8AF5 block
+// stated at: $81:8AFA block
+// stated at: $81:8AFF block
+// stated at: $81:8B06 block
 // stated at: $81:8B5F RTL
 //
 // precision: instruction

@@ -25,8 +25,10 @@
 // stated at: $81:929E block
 // stated at: $81:92A9 RTS
 // stated at: $81:92AA block
+// stated at: $81:92AC block
 // stated at: $81:92B5 block
 // stated at: $81:92E6 RTS
+// stated at: $81:92E7 block
 // stated at: $81:92F0 block
 // stated at: $81:9321 RTS
 //

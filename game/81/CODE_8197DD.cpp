@@ -18,6 +18,7 @@
 // stated at: $81:983B block
 // stated at: $81:9841 block
 // stated at: $81:984D block
+// stated at: $81:9854 RTL
 //
 // precision: reconstructed
 //

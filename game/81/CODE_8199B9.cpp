@@ -8,6 +8,7 @@
 // free bytes: none
 // extent: $81:99B9-$9A06, the routine's stated addresses, up to the next label CODE_819A07
 // stated at: $81:99B9 block
+// stated at: $81:9A06 RTS
 //
 // precision: reconstructed
 //

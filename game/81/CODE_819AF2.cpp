@@ -18,6 +18,7 @@
 // stated at: $81:9B4B block
 // stated at: $81:9B4E block
 // stated at: $81:9B6C block
+// stated at: $81:9B77 RTL
 //
 // precision: reconstructed
 //

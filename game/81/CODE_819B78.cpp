@@ -24,6 +24,7 @@
 // stated at: $81:9BBA block
 // stated at: $81:9BBF block
 // stated at: $81:9BC4 block
+// stated at: $81:9BC8 RTS
 //
 // precision: reconstructed
 //

@@ -17,6 +17,7 @@
 // stated at: $81:CC12 block
 // stated at: $81:CC1F block
 // stated at: $81:CC27 block
+// stated at: $81:CC33 RTL
 //
 // precision: reconstructed
 //

@@ -15,6 +15,7 @@
 // stated at: $81:D4A1 JSL CODE_BDF1F0
 // stated at: $81:D4A5 block
 // stated at: $81:D4BD block
+// stated at: $81:D4C4 block
 // stated at: $81:D4CD RTL
 //
 // precision: reconstructed

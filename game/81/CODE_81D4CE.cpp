@@ -33,6 +33,7 @@
 // stated at: $81:D4DF block
 // stated at: $81:D4E2 RTL
 // stated at: $81:D4E3 block
+// stated at: $81:D4EF RTL
 // stated at: $81:D4F0 block
 // stated at: $81:D4F7 block
 // stated at: $81:D4FB JSL CODE_B58041
@@ -47,6 +48,7 @@
 // stated at: $81:D57B block
 // stated at: $81:D587 block
 // stated at: $81:D59E block
+// stated at: $81:D5AC RTL
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 //
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $81:D941-$D94E the forms of the steps: the shortest that spell them (shortest)
+// stated at: $81:D94C JMP
 //
 // precision: reconstructed
 //

@@ -66,6 +66,7 @@
 // stated at: $81:96C8 block
 // stated at: $81:96CE block
 // stated at: $81:973F block
+// stated at: $81:9740 RTL
 // stated at: $81:9741 block
 // stated at: $81:975E block
 // stated at: $81:97DB block

@@ -26,12 +26,17 @@
 // free bytes: $81:8E0E $81:8EB5 $81:8EE3 BRA, not JMP (shortest)
 // stated at: $81:8E05 RTL
 // stated at: $81:8E06 block
+// stated at: $81:8E0B block
 // stated at: $81:8E10 block
 // stated at: $81:8E17 block
 // stated at: $81:8E4E block
+// stated at: $81:8E56 block
+// stated at: $81:8E5C block
 // stated at: $81:8E76 block
+// stated at: $81:8E8B block
 // stated at: $81:8E8F block
 // stated at: $81:8EB7 block
+// stated at: $81:8EBD block
 // stated at: $81:8EE5 block
 //
 // precision: reconstructed
