@@ -24,9 +24,12 @@
 // free bytes: $8A:B4AB $8A:B4B5 $8A:B4BB $04 direct page, not absolute $0004 (shortest)
 // free bytes: $8A:B4AE $05 direct page, not absolute $0005 (shortest)
 // stated at: $8A:B451 block
+// stated at: $8A:B48C JSR CODE_8AB4FF
 // stated at: $8A:B48F block
+// stated at: $8A:B4B0 JSR CODE_8AB4FF
 // stated at: $8A:B4B3 block
 // stated at: $8A:B4CA block
+// stated at: $8A:B4E0 JSR CODE_8AB4FF
 // stated at: $8A:B4E3 block
 //
 // precision: reconstructed
