@@ -32,6 +32,7 @@
 // stated at: $B6:8060 block
 // stated at: $B6:806B block
 // stated at: $B6:806D block
+// stated at: $B6:8078 JSR CODE_B682B5
 // stated at: $B6:807B block
 // stated at: $B6:8086 block
 // stated at: $B6:808B block

@@ -2,6 +2,7 @@
 // = v and the jump through the sixteen-word table at $B6:82BB to the routine for n/16, whose RTS
 // returns to this routine's caller; any other table word runs in the interpreter.
 // extent: $B6:82B5-$82BA, the routine's stated addresses
+// stated at: $B6:82B8 JMP
 //
 // precision: instruction
 //

@@ -10,6 +10,7 @@
 // free bytes: $B6:84B1 DEY for the step's +1/-1 within the extent (shortest)
 // free bytes: $B6:84B8 DEY for the step's +1/-1 within the extent (shortest)
 // stated at: $B6:8477 JSR CODE_B68599
+// stated at: $B6:8488 JSR CODE_B68599
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // the instruction lengths.
 //
 // free bytes: $B6:85C0 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:85C8 block
 //
 // precision: reconstructed
 //

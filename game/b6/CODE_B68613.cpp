@@ -24,11 +24,15 @@
 // stated at: $B6:8621 JMP $86A3
 // stated at: $B6:8624 STZ
 // stated at: $B6:862C block
+// stated at: $B6:862F STA
 // stated at: $B6:8639 TAY
+// stated at: $B6:8641 block
+// stated at: $B6:864A block
 // stated at: $B6:864F block
 // stated at: $B6:8656 block
 // stated at: $B6:865F BRA $86A3
 // stated at: $B6:8661 block
+// stated at: $B6:8669 block
 // stated at: $B6:867B LDA
 // stated at: $B6:868A block
 // stated at: $B6:8693 block

@@ -30,7 +30,9 @@
 // stated at: $B6:AAE3 RTL
 // stated at: $B6:AB5A JSR CODE_B6ABB1
 // stated at: $B6:AB68 RTL
+// stated at: $B6:AB89 RTL
 // stated at: $B6:ABA2 JSR CODE_B6ABB1
+// stated at: $B6:ABB0 RTL
 //
 // precision: reconstructed
 //

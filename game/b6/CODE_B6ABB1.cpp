@@ -23,6 +23,7 @@
 // free bytes: $B6:ABB1-$ABBD $B6:ABF8-$AC0E the forms of the steps: the shortest that spell them (shortest)
 // stated at: $B6:AC02 RTS
 // stated at: $B6:AC06 RTS
+// stated at: $B6:AC0E RTS
 //
 // precision: reconstructed
 //

@@ -12,11 +12,26 @@
 // extent: $B6:ACBC-$AD1D, the routine's stated addresses, up to the next label CODE_B6AD1E
 // stated at: $B6:ACC1 JSR CODE_B6AF34
 // stated at: $B6:ACCD JSR CODE_B6AF9C
+// stated at: $B6:ACD2 JSR CODE_B6AE58
+// stated at: $B6:ACD5 JSR CODE_B6AEAE
 // stated at: $B6:ACD8 JSL CODE_B6AAB7
+// stated at: $B6:ACDC JSR CODE_B6AEBE
+// stated at: $B6:ACDF JSL CODE_BFEAA8
 // stated at: $B6:ACE3 JSR CODE_B6AD1E
+// stated at: $B6:ACE6 JSR CODE_B6AE72
+// stated at: $B6:ACE9 JSR CODE_B6AEDF
 // stated at: $B6:ACEC RTL
+// stated at: $B6:ACEF JSR CODE_B6AE58
+// stated at: $B6:ACF2 JSR CODE_B6AEAE
+// stated at: $B6:ACF5 JSL CODE_B6AAB7
+// stated at: $B6:ACF9 JSR CODE_B6AEBE
+// stated at: $B6:ACFC JSL CODE_BFEAA8
+// stated at: $B6:AD00 JSR CODE_B6AD1E
+// stated at: $B6:AD03 JSR CODE_B6AE72
+// stated at: $B6:AD06 JSR CODE_B6AEDF
 // stated at: $B6:AD09 RTL
 // stated at: $B6:AD10 INC
+// stated at: $B6:AD13 RTL
 // stated at: $B6:AD1A STA
 // stated at: $B6:AD1D RTL
 //

@@ -14,6 +14,7 @@
 // stated at: $B6:BA49 block
 // stated at: $B6:BA50 block
 // stated at: $B6:BA51 block
+// stated at: $B6:BA56 RTL
 //
 // precision: reconstructed
 //

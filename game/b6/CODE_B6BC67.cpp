@@ -7,6 +7,11 @@
 // instruction lengths.
 //
 // free bytes: $B6:BC6E $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BC6A JSL CODE_BFFB78
+// stated at: $B6:BC6E block
+// stated at: $B6:BC7B JSL CODE_BDF421
+// stated at: $B6:BC7F RTL
+// stated at: $B6:BC80 block
 //
 // precision: reconstructed
 //

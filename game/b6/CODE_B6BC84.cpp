@@ -8,6 +8,8 @@
 //
 // free bytes: $B6:BC84 $B6:BC8F $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:BC86 $B6:BC9F $86 direct page, not absolute $0086 (shortest)
+// stated at: $B6:BC8F block
+// stated at: $B6:BC9F block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // instruction lengths.
 //
 // free bytes: $B6:BCD4 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:BCDF block
+// stated at: $B6:BCE4 block
+// stated at: $B6:BCE7 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,7 @@
 // free bytes: $B6:BCEB $B6:BD00 $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:BCEB block
 // stated at: $B6:BCF2 block
+// stated at: $B6:BCF3 block
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // free bytes: $B6:C3EF-$C3F0 LDX $82 direct page (shortest)
 // free bytes: $B6:C3F4-$C3F6 CMP $0B19,X for the sign of the x difference: SEC, SBC would run past the stated JSR at $B6:C404 (shortest)
 // stated at: $B6:C3DB JSR CODE_B6C408
+// stated at: $B6:C404 JSR CODE_B6C408
 //
 // precision: reconstructed
 //

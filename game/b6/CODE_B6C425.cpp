@@ -21,6 +21,7 @@
 // free bytes: $B6:C47F-$C480 LDX $82 direct page (shortest)
 // free bytes: $B6:C4A1 INC A for the step's +1/-1 within the extent (shortest)
 // stated at: $B6:C43F JSR CODE_B6C4B2
+// stated at: $B6:C4AE JSR CODE_B6C4B2
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 //
 // Bytes reconstructed from the routine's steps; the table address and the jump's site fix them.
 // free bytes: $B6:C6E8-$C6E9 LDY $82 direct page (shortest)
+// stated at: $B6:C6EF JMP
 //
 // precision: reconstructed
 //

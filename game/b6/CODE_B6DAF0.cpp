@@ -6,6 +6,7 @@
 // label.
 // free bytes: $B6:DAF8 INC A for the step's +1/-1 within the extent (shortest)
 // extent: $B6:DAF0-$DAFC, the routine's stated addresses, up to the next label CODE_B6DAFD
+// stated at: $B6:DAFC RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // label.
 // free bytes: $B6:DB0E-$DB0F LDX $82 direct page (shortest)
 // extent: $B6:DB04-$DB13, the routine's stated addresses, up to the next label CODE_B6DB14
+// stated at: $B6:DB13 RTL
 //
 // precision: reconstructed
 //

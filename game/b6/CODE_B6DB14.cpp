@@ -7,6 +7,7 @@
 // free bytes: $B6:DB1A-$DB1B LDX $82 direct page (shortest)
 // free bytes: $B6:DB2A-$DB2B LDX $82 direct page (shortest)
 // extent: $B6:DB14-$DB35, the routine's stated addresses, up to the next label CODE_B6DB36
+// stated at: $B6:DB35 RTL
 //
 // precision: reconstructed
 //

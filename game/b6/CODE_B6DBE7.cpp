@@ -6,6 +6,7 @@
 // free bytes: $B6:DBE7-$DBE8 LDX $82 direct page (shortest)
 // free bytes: $B6:DBF2-$DBF4 AND #$4000 for the step's bit test (mnemonic)
 // extent: $B6:DBE7-$DBFB, the routine's stated addresses, up to the next label CODE_B6DBFC
+// stated at: $B6:DBFB RTS
 //
 // precision: reconstructed
 //

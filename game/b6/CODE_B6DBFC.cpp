@@ -8,6 +8,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC01 block
 //
 // precision: reconstructed
 //

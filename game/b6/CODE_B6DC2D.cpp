@@ -8,6 +8,8 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC3C block
+// stated at: $B6:DC54 block
 // stated at: $B6:DC57 RTL
 //
 // precision: reconstructed

@@ -7,11 +7,13 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC5E block
 // stated at: $B6:DC66 block
 // stated at: $B6:DC6C RTL
 // stated at: $B6:DC6D JSL Player_GetIndexOffset_Far
 // stated at: $B6:DC71 block
 // stated at: $B6:DC77 RTL
+// stated at: $B6:DC78 block
 // stated at: $B6:DC81 RTL
 //
 // precision: reconstructed

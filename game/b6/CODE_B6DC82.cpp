@@ -5,6 +5,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DC88 block
 // stated at: $B6:DC91 RTL
 //
 // precision: reconstructed

@@ -12,6 +12,8 @@
 // the instruction lengths.
 //
 // free bytes: $B6:DCBD $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:DC99 block
+// stated at: $B6:DCA1 block
 // stated at: $B6:DCA4 JSL CODE_BE96FA
 // stated at: $B6:DCA8 block
 // stated at: $B6:DCAB JSL CODE_B5804C
@@ -20,8 +22,12 @@
 // stated at: $B6:DCB6 block
 // stated at: $B6:DCB9 JSL Sound_QueueSFX_Far
 // stated at: $B6:DCBD block
+// stated at: $B6:DCC2 block
 // stated at: $B6:DCC7 block
+// stated at: $B6:DCCA block
+// stated at: $B6:DCCF block
 // stated at: $B6:DCDB block
+// stated at: $B6:DCE1 block
 // stated at: $B6:DCE4 JSL Player_CallStateRoutine_Far
 // stated at: $B6:DCE8 block
 // stated at: $B6:DCF0 block

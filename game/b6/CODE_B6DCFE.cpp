@@ -31,12 +31,21 @@
 //
 // stated at: $B6:DD09 not met: step 1's TYX, LDA #$1838, STA $0D11,X, LDA $1375,X and BNE take twelve bytes from $B6:DCFE
 // stated at: $B6:DD0E not met: step 2's LDA $145D,X and BMI take five bytes from $B6:DD0A, where step 1 ends
+// stated at: $B6:DD2A block
+// stated at: $B6:DD34 block
+// stated at: $B6:DD3A block
+// stated at: $B6:DD3F block
+// stated at: $B6:DD43 block
+// stated at: $B6:DD51 block
 // stated at: $B6:DD6B RTL
+// stated at: $B6:DD6C block
 // stated at: $B6:DD71 block
 // stated at: $B6:DD74 JSL Sound_QueueSFX_Alt_Far
 // stated at: $B6:DD78 RTL
+// stated at: $B6:DD79 block
 // stated at: $B6:DD7C JSR CODE_B6DE12
 // stated at: $B6:DD7F block
+// stated at: $B6:DD8C block
 // stated at: $B6:DD8F RTL
 //
 // free bytes: none

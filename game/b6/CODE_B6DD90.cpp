@@ -9,6 +9,7 @@
 // the instruction lengths.
 //
 // free bytes: $B6:DDB3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:DD97 block
 // stated at: $B6:DD9A JSL CODE_BE96FA
 // stated at: $B6:DD9E block
 // stated at: $B6:DDA1 JSL CODE_B5804C
@@ -18,6 +19,7 @@
 // stated at: $B6:DDAF JSL CODE_B58000
 // stated at: $B6:DDB3 block
 // stated at: $B6:DDBE RTL
+// stated at: $B6:DDBF block
 //
 // precision: reconstructed
 //

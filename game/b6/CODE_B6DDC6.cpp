@@ -6,6 +6,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:DDCC block
 // stated at: $B6:DDD2 JML
 //
 // precision: reconstructed

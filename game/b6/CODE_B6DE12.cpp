@@ -21,6 +21,7 @@
 // stated at: $B6:DE1A block
 // stated at: $B6:DE2F JSL CODE_B5804C
 // stated at: $B6:DE33 block
+// stated at: $B6:DE46 block
 // stated at: $B6:DE59 RTS
 //
 // precision: reconstructed

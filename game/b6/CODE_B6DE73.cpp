@@ -12,6 +12,7 @@
 // stated at: $B6:DE83 JSR CODE_B6E202
 // stated at: $B6:DE86 block
 // stated at: $B6:DEA1 EOR
+// stated at: $B6:DEA5 block
 // stated at: $B6:DEAB JSR CODE_B6DF05
 // stated at: $B6:DEAE JML Anim_Advance
 //

@@ -12,6 +12,7 @@
 // stated at: $B6:DEBE JSR CODE_B6E1D5
 // stated at: $B6:DEC1 JSR CODE_B6E241
 // stated at: $B6:DEC4 block
+// stated at: $B6:DECD block
 // stated at: $B6:DECF JSR CODE_B6E202
 // stated at: $B6:DED2 block
 // stated at: $B6:DED5 JSR CODE_B6DF05

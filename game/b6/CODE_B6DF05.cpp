@@ -22,14 +22,21 @@
 // stated at: $B6:DF10 block
 // stated at: $B6:DF12 JSL CODE_BFC6EE
 // stated at: $B6:DF16 RTS
+// stated at: $B6:DF17 block
 // stated at: $B6:DF1A JSL Sound_QueueSFX_Alt_Far
 // stated at: $B6:DF1E block
 // stated at: $B6:DF26 JSR CODE_B6E1BF
 // stated at: $B6:DF29 block
 // stated at: $B6:DF2E block
+// stated at: $B6:DF31 block
+// stated at: $B6:DF51 block
+// stated at: $B6:DF6A block
 // stated at: $B6:DF71 block
+// stated at: $B6:DF74 block
+// stated at: $B6:DF84 block
 // stated at: $B6:DF8F JSL Anim_Start
 // stated at: $B6:DF93 RTS
+// stated at: $B6:DF94 block
 // stated at: $B6:DFA2 JSL Anim_Start
 // stated at: $B6:DFA6 JSL CODE_B6FC74
 // stated at: $B6:DFAA RTS

@@ -19,6 +19,7 @@
 //
 // stated at: $B6:DFB8 CMP
 // stated at: $B6:DFBD block
+// stated at: $B6:DFC0 block
 // stated at: $B6:DFCA block
 // stated at: $B6:DFDF JSL CODE_BFFB78
 // stated at: $B6:DFE3 BRA

@@ -16,6 +16,7 @@
 // stated at: $B6:E036 JSL Anim_Advance
 // stated at: $B6:E03A JSR CODE_B6E2A7
 // stated at: $B6:E03D RTL
+// stated at: $B6:E03E block
 // stated at: $B6:E047 JSR CODE_B6E202
 // stated at: $B6:E04A JSR CODE_B6E265
 // stated at: $B6:E04D block

@@ -17,8 +17,10 @@
 // free bytes: $B6:E0BB $B6:E0C1 $4C direct page, not absolute $004C (shortest)
 // stated at: $B6:E064 JSR CODE_B6E133
 // stated at: $B6:E067 block
+// stated at: $B6:E071 block
 // stated at: $B6:E0A2 JSR CODE_B6D1FA
 // stated at: $B6:E0A5 RTL
+// stated at: $B6:E0A6 block
 // stated at: $B6:E0AF JSR CODE_B6E154
 // stated at: $B6:E0B2 block
 // stated at: $B6:E0C6 JSR CODE_B6E109
@@ -31,6 +33,8 @@
 // stated at: $B6:E0DF JSR CODE_B6E265
 // stated at: $B6:E0E2 JSL CODE_BFC6EE
 // stated at: $B6:E0E6 block
+// stated at: $B6:E0E8 block
+// stated at: $B6:E0EF block
 // stated at: $B6:E0F9 JSL Anim_Advance
 // stated at: $B6:E0FD block
 // stated at: $B6:E105 JSR CODE_B6E2A7

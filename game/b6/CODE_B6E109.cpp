@@ -9,6 +9,7 @@
 // free bytes: $B6:E113 $B6:E119 $4C direct page, not absolute $004C (shortest)
 // stated at: $B6:E109 JSL Player_GetIndexOffset_Far
 // stated at: $B6:E10D block
+// stated at: $B6:E11D block
 // stated at: $B6:E132 RTS
 //
 // precision: reconstructed

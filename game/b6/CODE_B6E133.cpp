@@ -9,6 +9,7 @@
 // free bytes: $B6:E133 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:E13A $B6:E142 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B6:E13C $B6:E144 $78 direct page, not absolute $0078 (shortest)
+// stated at: $B6:E13A block
 // stated at: $B6:E13E JSL CODE_BFFA4D
 // stated at: $B6:E142 AND
 // stated at: $B6:E14C JSL Sound_QueueSFX_Alt_Far

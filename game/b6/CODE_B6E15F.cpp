@@ -11,9 +11,16 @@
 // free bytes: $B6:E18A $B6:E19D $4E direct page, not absolute $004E (shortest)
 // stated at: $B6:E15F JSR Sprite_ApplyVelocity_Map
 // stated at: $B6:E162 block
+// stated at: $B6:E16A block
+// stated at: $B6:E16F block
+// stated at: $B6:E174 block
 // stated at: $B6:E17D EOR
+// stated at: $B6:E181 block
+// stated at: $B6:E183 block
 // stated at: $B6:E192 EOR
+// stated at: $B6:E196 block
 // stated at: $B6:E19D block
+// stated at: $B6:E19F block
 // stated at: $B6:E1A2 RTS
 //
 // precision: reconstructed

@@ -6,6 +6,10 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1A8 block
+// stated at: $B6:E1AB block
+// stated at: $B6:E1B0 block
+// stated at: $B6:E1B4 block
 // stated at: $B6:E1BA JSL CODE_BFB1CD
 // stated at: $B6:E1BE RTS
 //

@@ -6,6 +6,7 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1CD block
 // stated at: $B6:E1D4 RTS
 //
 // precision: reconstructed

@@ -7,7 +7,11 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E1DA block
+// stated at: $B6:E1E0 block
 // stated at: $B6:E1E5 block
+// stated at: $B6:E1E7 block
+// stated at: $B6:E1EC block
 // stated at: $B6:E201 RTS
 //
 // precision: reconstructed

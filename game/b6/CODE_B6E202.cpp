@@ -9,8 +9,12 @@
 //
 // free bytes: $B6:E202 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:E225 BRA, not JMP (shortest)
+// stated at: $B6:E20F block
 // stated at: $B6:E21D XBA
 // stated at: $B6:E227 AND
+// stated at: $B6:E22B block
+// stated at: $B6:E239 block
+// stated at: $B6:E23D block
 // stated at: $B6:E240 RTS
 //
 // precision: reconstructed

@@ -8,7 +8,10 @@
 //
 // free bytes: none
 // stated at: $B6:E246 ASL
+// stated at: $B6:E24C block
 // stated at: $B6:E251 block
+// stated at: $B6:E253 block
+// stated at: $B6:E258 block
 // stated at: $B6:E264 RTS
 //
 // precision: reconstructed

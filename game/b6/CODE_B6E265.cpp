@@ -10,6 +10,12 @@
 //
 // free bytes: $B6:E265 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:E28B BRA, not JMP (shortest)
+// stated at: $B6:E272 block
+// stated at: $B6:E283 block
+// stated at: $B6:E28D block
+// stated at: $B6:E291 block
+// stated at: $B6:E29F block
+// stated at: $B6:E2A3 block
 // stated at: $B6:E2A6 RTS
 //
 // precision: reconstructed

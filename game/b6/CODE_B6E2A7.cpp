@@ -7,6 +7,9 @@
 // the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:E2AC block
+// stated at: $B6:E2B4 block
+// stated at: $B6:E2BA block
 // stated at: $B6:E2BD JSR CODE_B6D1FA
 // stated at: $B6:E2C0 RTS
 //

@@ -9,6 +9,7 @@
 // fix every instruction length.
 //
 // free bytes: $B6:F581 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F588 JMP
 //
 // precision: reconstructed
 //

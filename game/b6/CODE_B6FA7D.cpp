@@ -12,6 +12,7 @@
 // free bytes: $B6:FAAB STZ $00C9 absolute, not direct page: the stated addresses fix its length (stated)
 // free bytes: $B6:FAA6 $C4 direct page, not absolute $00C4 (shortest)
 // stated at: $B6:FABD JSR CODE_B6FB3B
+// stated at: $B6:FAC6 RTL
 //
 // precision: reconstructed
 //

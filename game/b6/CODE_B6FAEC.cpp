@@ -10,6 +10,7 @@
 //
 // free bytes: none
 // stated at: $B6:FAFD JSL Sound_QueueSFX_Alt_Far
+// stated at: $B6:FB0A RTL
 // stated at: $B6:FB2D JSR CODE_B6F9E9
 // stated at: $B6:FB33 JSL Sound_QueueSFX_Alt_Far
 // stated at: $B6:FB37 JML Sprite_Despawn

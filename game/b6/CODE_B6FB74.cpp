@@ -12,6 +12,8 @@
 // stated at: $B6:FB76 JSL Player_GetIndexOffset_Far
 // stated at: $B6:FB7A LDX
 // stated at: $B6:FB87 EOR
+// stated at: $B6:FB8B block
+// stated at: $B6:FB93 block
 // stated at: $B6:FB9A TYA
 // stated at: $B6:FBA0 STY
 //

@@ -35,6 +35,7 @@
 // stated at: $B6:B37D LDY
 // stated at: $B6:B37F LDA
 // stated at: $B6:B3DB block
+// stated at: $B6:B3E5 block
 // stated at: $B6:B3ED block
 // stated at: $B6:BA29 block
 // stated at: $B6:BA35 RTS
