@@ -10,8 +10,11 @@
 //
 // free bytes: none
 // stated at: $B8:81A3 block
+// stated at: $B8:81AE block
 // stated at: $B8:81B0 block
+// stated at: $B8:81B8 block
 // stated at: $B8:820D block
+// stated at: $B8:8228 block
 // stated at: $B8:822A RTL
 //
 // precision: reconstructed

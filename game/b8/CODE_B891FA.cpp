@@ -13,6 +13,9 @@
 // stated at: $B8:9213 block
 // stated at: $B8:9216 block
 // stated at: $B8:9217 RTL
+// stated at: $B8:9218 block
+// stated at: $B8:9222 block
+// stated at: $B8:922C block
 // stated at: $B8:9236 block
 //
 // precision: reconstructed

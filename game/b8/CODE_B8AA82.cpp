@@ -19,6 +19,7 @@
 // extent: $B8:AA82-$AAF8, the routine's stated addresses, up to the next label CODE_B8AAF9
 // stated at: $B8:AA82 block
 // stated at: $B8:AA86 block
+// stated at: $B8:AA9F RTS
 // stated at: $B8:AAA0 block
 // stated at: $B8:AAAA block
 // stated at: $B8:AAAE JSR CODE_B8AB72
@@ -27,6 +28,7 @@
 // stated at: $B8:AABF block
 // stated at: $B8:AAC8 block
 // stated at: $B8:AADA block
+// stated at: $B8:AADE JSR CODE_B8AB72
 // stated at: $B8:AAE1 block
 // stated at: $B8:AAEC block
 // stated at: $B8:AAEF block

@@ -20,13 +20,16 @@
 // stated at: $B8:AAF9 block
 // stated at: $B8:AAFB block
 // stated at: $B8:AAFF block
+// stated at: $B8:AB18 RTS
 // stated at: $B8:AB19 block
 // stated at: $B8:AB23 block
+// stated at: $B8:AB27 JSR CODE_B8AB72
 // stated at: $B8:AB2A block
 // stated at: $B8:AB35 block
 // stated at: $B8:AB38 block
 // stated at: $B8:AB41 block
 // stated at: $B8:AB53 block
+// stated at: $B8:AB57 JSR CODE_B8AB72
 // stated at: $B8:AB5A block
 // stated at: $B8:AB65 block
 // stated at: $B8:AB68 block

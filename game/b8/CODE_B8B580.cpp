@@ -67,6 +67,7 @@
 // free bytes: $B8:B773-$B77E $B8:B7A2-$B7AD X + 16 by TXA, CLC, ADC #$0010, TAX; BCC and BRA back
 //             to step 2 (shortest)
 // free bytes: $B8:B7AE RTL for the forward pass's return (shortest)
+// stated at: $B8:B7AE RTL
 //
 // precision: reconstructed
 //

@@ -79,6 +79,8 @@
 // stated at: $B8:BA58 block
 // stated at: $B8:BA67 block
 // stated at: $B8:BAAE RTS
+// stated at: $B8:BACA block
+// stated at: $B8:BB12 RTS
 //
 // precision: reconstructed
 //
