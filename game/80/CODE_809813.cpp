@@ -2,6 +2,7 @@
 // sound effect 0 and continues in the pause handler (every paused frame of
 // CODE_8097EC and CODE_809821).
 // extent: $80:9813-$9820, the routine's stated addresses, up to the next label CODE_809821
+// stated at: $80:9816 STA
 // stated at: $80:981A JSL Sound_QueueSFX_Alt_Far
 // stated at: $80:981E JMP CODE_809AFF
 //

@@ -7,6 +7,7 @@
 // stated at: $80:98D5 JSL CODE_BF8000
 // stated at: $80:98D9 JSR CODE_809BEC
 // stated at: $80:98DC JSL CODE_818B60
+// stated at: $80:98E0 block
 // stated at: $80:98E8 JSL CODE_819370
 // stated at: $80:98EC JSR OAM_BeginFrameAndDrawHUD
 // stated at: $80:98EF JSR CODE_80A7BE

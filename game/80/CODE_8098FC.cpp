@@ -7,6 +7,7 @@
 // stated at: $80:9905 JSL CODE_BF8000
 // stated at: $80:9909 JSR CODE_809BEC
 // stated at: $80:990C JSL CODE_818B60
+// stated at: $80:9910 block
 // stated at: $80:9918 JSL CODE_819370
 // stated at: $80:991C JSR OAM_BeginFrameAndDrawHUD
 // stated at: $80:991F JSR CODE_80A7BE

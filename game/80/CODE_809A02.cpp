@@ -22,6 +22,7 @@
 // stated at: $80:9A17 JSR CODE_809BEC
 // stated at: $80:9A1A block
 // stated at: $80:9A27 block
+// stated at: $80:9A4B STA
 // stated at: $80:9A4E block
 // stated at: $80:9A4E JSR OAM_BeginFrameAndDrawHUD
 // stated at: $80:9A51 block

@@ -21,11 +21,14 @@
 // stated at: $80:FDC2 block
 // stated at: $80:FDC8 block
 // stated at: $80:FDEC block
+// stated at: $80:FDF2 block
 // stated at: $80:FDF8 block
 // stated at: $80:FE04 block
 // stated at: $80:FE0C block
+// stated at: $80:FE12 block
 // stated at: $80:FE1C block
 // stated at: $80:FE20 JSR CODE_80FE49
+// stated at: $80:FE23 block
 // stated at: $80:FE29 block
 // stated at: $80:FE35 block
 // stated at: $80:FE38 JSR CODE_80FE49
