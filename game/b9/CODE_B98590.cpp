@@ -5,7 +5,7 @@
 // instruction lengths.
 //
 // free bytes: none
-// stated at: $B9:8590 JSR
+// stated at: $B9:8590 JSR CODE_B9859E
 // stated at: $B9:8593 JML
 //
 // precision: reconstructed

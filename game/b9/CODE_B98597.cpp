@@ -6,6 +6,8 @@
 //
 // free bytes: none
 //
+// stated at: $B9:859A block
+//
 // precision: reconstructed
 //
 //   $B9:8597  20 9E 85     JSR $859E

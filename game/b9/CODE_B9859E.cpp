@@ -12,8 +12,13 @@
 //
 // free bytes: $B9:859E $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:85A3 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:85D6 JSR
-// stated at: $B9:85D9 JSR
+// stated at: $B9:85AB block
+// stated at: $B9:85B2 block
+// stated at: $B9:85CA block
+// stated at: $B9:85D0 block
+// stated at: $B9:85D6 JSR CODE_B9906B
+// stated at: $B9:85D9 JSR CODE_B99412
+// stated at: $B9:85DC block
 // stated at: $B9:85EF RTS
 //
 // precision: reconstructed

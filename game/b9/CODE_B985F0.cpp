@@ -13,7 +13,7 @@
 // stated at: $B9:85F3 block
 // stated at: $B9:85F7 block
 // stated at: $B9:85FB block
-// stated at: $B9:85FB JSL
+// stated at: $B9:85FB JSL CODE_80AF2F
 // stated at: $B9:85FF block
 // stated at: $B9:8603 block
 // stated at: $B9:8607 block

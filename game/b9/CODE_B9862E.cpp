@@ -9,17 +9,17 @@
 //
 // free bytes: none
 // stated at: $B9:862E block
-// stated at: $B9:862E JSR
+// stated at: $B9:862E JSR CODE_B98659
 // stated at: $B9:8631 block
-// stated at: $B9:8631 JSL
+// stated at: $B9:8631 JSL CODE_80AC8B
 // stated at: $B9:8635 block
-// stated at: $B9:8635 JSL
+// stated at: $B9:8635 JSL CODE_B9AD17
 // stated at: $B9:8639 block
-// stated at: $B9:8639 JSL
+// stated at: $B9:8639 JSL CODE_B98649
 // stated at: $B9:863D block
-// stated at: $B9:863D JSL
+// stated at: $B9:863D JSL CODE_80AF53
 // stated at: $B9:8641 block
-// stated at: $B9:8641 JSL
+// stated at: $B9:8641 JSL CODE_81CF9F
 // stated at: $B9:8645 block
 // stated at: $B9:8645 JML
 //

@@ -15,6 +15,11 @@
 //
 // free bytes: none
 //
+// stated at: $B9:865C block
+// stated at: $B9:866A block
+// stated at: $B9:866D block
+// stated at: $B9:867B block
+//
 // precision: reconstructed
 //
 //   $B9:8659  A2 00 00     LDX #$0000

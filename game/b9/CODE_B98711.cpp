@@ -8,9 +8,9 @@
 //
 // free bytes: none
 // stated at: $B9:8711 block
-// stated at: $B9:8711 JSR
+// stated at: $B9:8711 JSR CODE_B98854
 // stated at: $B9:8714 block
-// stated at: $B9:8714 JSL
+// stated at: $B9:8714 JSL CODE_81992F
 // stated at: $B9:8718 block
 //
 // precision: reconstructed

@@ -9,9 +9,13 @@
 //
 // free bytes: $B9:8728 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:872D $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8742 JSR
-// stated at: $B9:8745 JSR
-// stated at: $B9:8748 JSL
+// stated at: $B9:8735 block
+// stated at: $B9:873C block
+// stated at: $B9:8742 JSR CODE_B9906B
+// stated at: $B9:8745 JSR CODE_B98877
+// stated at: $B9:8748 JSL CODE_81992F
+// stated at: $B9:874C block
+// stated at: $B9:8759 block
 //
 // precision: reconstructed
 //

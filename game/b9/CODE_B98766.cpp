@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: $B9:8766 $B9:8778 $3E direct page, not absolute $003E (shortest)
+// stated at: $B9:876D block
+// stated at: $B9:8775 block
 // stated at: $B9:877A RTL
 //
 // precision: reconstructed

@@ -13,7 +13,14 @@
 // exactly.
 //
 // free bytes: none
-// stated at: $B9:87B7 JSR
+// stated at: $B9:87B7 JSR CODE_B98854
+// stated at: $B9:87BA block
+// stated at: $B9:87C6 block
+// stated at: $B9:87CC block
+// stated at: $B9:87D8 block
+// stated at: $B9:87DE block
+// stated at: $B9:8807 block
+// stated at: $B9:8816 block
 //
 // precision: reconstructed
 //

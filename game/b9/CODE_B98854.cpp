@@ -8,8 +8,10 @@
 //
 // free bytes: $B9:8857 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:885C $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8871 JSR
-// stated at: $B9:8874 JSR
+// stated at: $B9:8864 block
+// stated at: $B9:886B block
+// stated at: $B9:8871 JSR CODE_B9906B
+// stated at: $B9:8874 JSR CODE_B991BC
 //
 // precision: reconstructed
 //

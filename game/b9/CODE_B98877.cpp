@@ -5,7 +5,7 @@
 // instruction lengths.
 //
 // free bytes: none
-// stated at: $B9:8877 JSR
+// stated at: $B9:8877 JSR CODE_B98FF8
 // stated at: $B9:887A RTS
 //
 // precision: reconstructed

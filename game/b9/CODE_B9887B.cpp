@@ -12,6 +12,8 @@
 // small table's first two zero words are stored from a loaded zero.
 //
 // free bytes: none
+// stated at: $B9:88AB block
+// stated at: $B9:88C2 block
 // stated at: $B9:8900 RTL
 //
 // precision: reconstructed

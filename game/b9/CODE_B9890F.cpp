@@ -8,8 +8,11 @@
 //
 // free bytes: $B9:8912 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8917 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:892C JSR
-// stated at: $B9:892F JSR
+// stated at: $B9:891F block
+// stated at: $B9:8926 block
+// stated at: $B9:892C JSR CODE_B9906B
+// stated at: $B9:892F JSR CODE_B98FF8
+// stated at: $B9:8932 block
 // stated at: $B9:893F JML
 //
 // precision: reconstructed

@@ -10,10 +10,16 @@
 // free bytes: $B9:8946 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:894B $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:898A $DD direct page, not absolute $00DD (shortest)
-// stated at: $B9:896C JSR
-// stated at: $B9:896F JSR
-// stated at: $B9:897F JSL
-// stated at: $B9:8983 JSL
+// stated at: $B9:8953 block
+// stated at: $B9:895A block
+// stated at: $B9:8960 block
+// stated at: $B9:8966 block
+// stated at: $B9:896C JSR CODE_B9906B
+// stated at: $B9:896F JSR CODE_B98FF8
+// stated at: $B9:8972 block
+// stated at: $B9:897F JSL CODE_819A07
+// stated at: $B9:8983 JSL CODE_819AF2
+// stated at: $B9:8987 block
 //
 // precision: reconstructed
 //

@@ -10,10 +10,16 @@
 // free bytes: $B9:8990 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8995 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:89D4 $DD direct page, not absolute $00DD (shortest)
-// stated at: $B9:89B6 JSR
-// stated at: $B9:89B9 JSR
-// stated at: $B9:89C9 JSL
-// stated at: $B9:89CD JSL
+// stated at: $B9:899D block
+// stated at: $B9:89A4 block
+// stated at: $B9:89AA block
+// stated at: $B9:89B0 block
+// stated at: $B9:89B6 JSR CODE_B9906B
+// stated at: $B9:89B9 JSR CODE_B98FF8
+// stated at: $B9:89BC block
+// stated at: $B9:89C9 JSL CODE_819A07
+// stated at: $B9:89CD JSL CODE_819AF2
+// stated at: $B9:89D1 block
 //
 // precision: reconstructed
 //

@@ -5,7 +5,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
-// stated at: $B9:89D7 JSL
+// stated at: $B9:89D7 JSL CODE_81CBE1
+// stated at: $B9:89DB block
 // stated at: $B9:89E5 RTL
 //
 // precision: reconstructed

@@ -7,7 +7,7 @@
 //
 // free bytes: none
 // stated at: $B9:89F7 block
-// stated at: $B9:89F7 JSR
+// stated at: $B9:89F7 JSR CODE_B98A37
 // stated at: $B9:89FA block
 //
 // precision: reconstructed

@@ -7,8 +7,10 @@
 //
 // free bytes: $B9:8A3A $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8A3F $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8A54 JSR
-// stated at: $B9:8A57 JSR
+// stated at: $B9:8A48 block
+// stated at: $B9:8A4E block
+// stated at: $B9:8A54 JSR CODE_B9906B
+// stated at: $B9:8A57 JSR CODE_B98FF8
 // stated at: $B9:8A5A RTS
 //
 // precision: reconstructed

@@ -7,8 +7,9 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
-// stated at: $B9:8A5B JSL
-// stated at: $B9:8A5F JSL
+// stated at: $B9:8A5B JSL CODE_8197DD
+// stated at: $B9:8A5F JSL CODE_B9AD17
+// stated at: $B9:8A63 block
 //
 // precision: reconstructed
 //

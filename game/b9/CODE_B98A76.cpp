@@ -6,7 +6,8 @@
 // Bytes reconstructed from the handler's steps.
 //
 // free bytes: none
-// stated at: $B9:8A76 JSL
+// stated at: $B9:8A76 JSL CODE_8197DD
+// stated at: $B9:8A7A block
 //
 // precision: reconstructed
 //

@@ -10,8 +10,12 @@
 //
 // free bytes: $B9:8A8E $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8A93 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8AAE JSR
-// stated at: $B9:8AB1 JSR
+// stated at: $B9:8A9C block
+// stated at: $B9:8AA2 block
+// stated at: $B9:8AA8 block
+// stated at: $B9:8AAE JSR CODE_B9906B
+// stated at: $B9:8AB1 JSR CODE_B99100
+// stated at: $B9:8AB4 block
 // stated at: $B9:8AD3 RTL
 //
 // precision: reconstructed

@@ -6,7 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8AD4 block
-// stated at: $B9:8AD4 JSR
+// stated at: $B9:8AD4 JSR CODE_B98AF4
 // stated at: $B9:8AD7 block
 // stated at: $B9:8AE1 block
 // stated at: $B9:8AE1 RTL

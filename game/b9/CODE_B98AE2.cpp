@@ -7,9 +7,9 @@
 //
 // free bytes: none
 // stated at: $B9:8AE2 block
-// stated at: $B9:8AE2 JSR
+// stated at: $B9:8AE2 JSR CODE_B98AF4
 // stated at: $B9:8AE5 block
-// stated at: $B9:8AE5 JSL
+// stated at: $B9:8AE5 JSL CODE_80A992
 // stated at: $B9:8AE9 block
 // stated at: $B9:8AF3 block
 // stated at: $B9:8AF3 RTL

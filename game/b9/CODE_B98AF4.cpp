@@ -13,7 +13,12 @@
 // free bytes: $B9:8B44 AND #$0080 for the bit test: A is loaded again before it is read (mnemonic)
 // free bytes: $B9:8B18 $B9:8B51 $B9:8B69 $4E direct page, not absolute $004E (shortest)
 // free bytes: $B9:8B30 $B9:8B36 $B9:8B41 $B9:8B49 $B9:8B4F $B9:8B5A $4C direct page, not absolute $004C (shortest)
-// stated at: $B9:8B70 JSL
+// stated at: $B9:8B18 block
+// stated at: $B9:8B23 block
+// stated at: $B9:8B26 block
+// stated at: $B9:8B49 block
+// stated at: $B9:8B51 block
+// stated at: $B9:8B70 JSL CODE_80AA42
 // stated at: $B9:8B74 RTS
 //
 // precision: reconstructed

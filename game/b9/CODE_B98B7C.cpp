@@ -9,9 +9,13 @@
 // free bytes: $B9:8B7F $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8B84 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:8BB3 $DD direct page, not absolute $00DD (shortest)
-// stated at: $B9:8B99 JSR
-// stated at: $B9:8B9C JSR
-// stated at: $B9:8BAC JSL
+// stated at: $B9:8B8C block
+// stated at: $B9:8B93 block
+// stated at: $B9:8B99 JSR CODE_B9906B
+// stated at: $B9:8B9C JSR CODE_B98FF8
+// stated at: $B9:8B9F block
+// stated at: $B9:8BAC JSL CODE_819AF2
+// stated at: $B9:8BB0 block
 //
 // precision: reconstructed
 //

@@ -10,9 +10,13 @@
 // free bytes: $B9:8BCB $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8BD0 $4A direct page, not absolute $004A (shortest)
 // free bytes: $B9:8BFF $DD direct page, not absolute $00DD (shortest)
-// stated at: $B9:8BE5 JSR
-// stated at: $B9:8BE8 JSR
-// stated at: $B9:8BF8 JSL
+// stated at: $B9:8BD8 block
+// stated at: $B9:8BDF block
+// stated at: $B9:8BE5 JSR CODE_B9906B
+// stated at: $B9:8BE8 JSR CODE_B98FF8
+// stated at: $B9:8BEB block
+// stated at: $B9:8BF8 JSL CODE_819AF2
+// stated at: $B9:8BFC block
 //
 // precision: reconstructed
 //

@@ -7,8 +7,11 @@
 //
 // free bytes: $B9:8C20 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8C25 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8C3A JSR
-// stated at: $B9:8C3D JSR
+// stated at: $B9:8C2D block
+// stated at: $B9:8C34 block
+// stated at: $B9:8C3A JSR CODE_B9906B
+// stated at: $B9:8C3D JSR CODE_B98FF8
+// stated at: $B9:8C40 block
 // stated at: $B9:8C4D RTL
 //
 // precision: reconstructed

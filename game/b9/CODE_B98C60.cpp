@@ -5,7 +5,8 @@
 // instruction lengths.
 //
 // free bytes: none
-// stated at: $B9:8C60 JSR
+// stated at: $B9:8C60 JSR CODE_B98CA9
+// stated at: $B9:8C63 block
 //
 // precision: reconstructed
 //

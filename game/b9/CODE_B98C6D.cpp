@@ -4,7 +4,7 @@
 // instruction lengths.
 //
 // free bytes: none
-// stated at: $B9:8C6D JSR
+// stated at: $B9:8C6D JSR CODE_B98CA9
 // stated at: $B9:8C70 RTL
 //
 // precision: reconstructed

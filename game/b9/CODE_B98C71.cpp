@@ -8,10 +8,13 @@
 //
 // free bytes: $B9:8C74 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8C79 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8C8E JSR
-// stated at: $B9:8C91 JSR
-// stated at: $B9:8C94 JSR
-// stated at: $B9:8CA4 JSL
+// stated at: $B9:8C81 block
+// stated at: $B9:8C88 block
+// stated at: $B9:8C8E JSR CODE_B9906B
+// stated at: $B9:8C91 JSR CODE_B9921D
+// stated at: $B9:8C94 JSR CODE_B98FF8
+// stated at: $B9:8C97 block
+// stated at: $B9:8CA4 JSL CODE_819A07
 // stated at: $B9:8CA8 RTL
 //
 // precision: reconstructed

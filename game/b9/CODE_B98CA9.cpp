@@ -8,9 +8,12 @@
 //
 // free bytes: $B9:8CAC $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8CB1 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8CC6 JSR
-// stated at: $B9:8CC9 JSR
-// stated at: $B9:8CCC JSR
+// stated at: $B9:8CB9 block
+// stated at: $B9:8CC0 block
+// stated at: $B9:8CC6 JSR CODE_B9906B
+// stated at: $B9:8CC9 JSR CODE_B9921D
+// stated at: $B9:8CCC JSR CODE_B98FF8
+// stated at: $B9:8CCF block
 // stated at: $B9:8CDC RTS
 //
 // precision: reconstructed

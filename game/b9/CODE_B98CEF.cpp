@@ -8,8 +8,12 @@
 //
 // free bytes: $B9:8CF2 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8CF7 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8D16 JSR
-// stated at: $B9:8D19 JSR
+// stated at: $B9:8CFF block
+// stated at: $B9:8D06 block
+// stated at: $B9:8D10 block
+// stated at: $B9:8D16 JSR CODE_B9906B
+// stated at: $B9:8D19 JSR CODE_B98FF8
+// stated at: $B9:8D1C block
 // stated at: $B9:8D29 RTL
 //
 // precision: reconstructed

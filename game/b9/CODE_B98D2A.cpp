@@ -7,7 +7,8 @@
 // instruction lengths.
 //
 // free bytes: $B9:8D5C $DD direct page, not absolute $00DD (shortest)
-// stated at: $B9:8D55 JSL
+// stated at: $B9:8D55 JSL CODE_B9AD17
+// stated at: $B9:8D59 block
 //
 // precision: reconstructed
 //

@@ -8,9 +8,12 @@
 //
 // free bytes: $B9:8D69 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8D6E $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8D83 JSR
-// stated at: $B9:8D86 JSR
-// stated at: $B9:8D89 JSR
+// stated at: $B9:8D77 block
+// stated at: $B9:8D7D block
+// stated at: $B9:8D83 JSR CODE_B9906B
+// stated at: $B9:8D86 JSR CODE_B992B2
+// stated at: $B9:8D89 JSR CODE_B98FF8
+// stated at: $B9:8D8C block
 // stated at: $B9:8D99 RTL
 //
 // precision: reconstructed

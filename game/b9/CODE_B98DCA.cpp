@@ -6,7 +6,7 @@
 //
 // free bytes: none
 // stated at: $B9:8DCA block
-// stated at: $B9:8DCA JSR
+// stated at: $B9:8DCA JSR CODE_B98DEC
 // stated at: $B9:8DCD block
 // stated at: $B9:8DDA block
 // stated at: $B9:8DDA RTL

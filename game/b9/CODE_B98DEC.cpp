@@ -7,8 +7,10 @@
 //
 // free bytes: $B9:8DEF $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8DF4 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8E09 JSR
-// stated at: $B9:8E0C JSR
+// stated at: $B9:8DFC block
+// stated at: $B9:8E03 block
+// stated at: $B9:8E09 JSR CODE_B9906B
+// stated at: $B9:8E0C JSR CODE_B98FF8
 // stated at: $B9:8E0F RTS
 //
 // precision: reconstructed

@@ -8,9 +8,12 @@
 //
 // free bytes: $B9:8E25 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8E2A $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8E3F JSR
-// stated at: $B9:8E42 JSR
-// stated at: $B9:8E45 JSR
+// stated at: $B9:8E32 block
+// stated at: $B9:8E39 block
+// stated at: $B9:8E3F JSR CODE_B9906B
+// stated at: $B9:8E42 JSR CODE_B99362
+// stated at: $B9:8E45 JSR CODE_B98FF8
+// stated at: $B9:8E48 block
 // stated at: $B9:8E55 RTL
 //
 // precision: reconstructed

@@ -8,9 +8,12 @@
 //
 // free bytes: $B9:8E6B $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8E70 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8E85 JSR
-// stated at: $B9:8E88 JSR
-// stated at: $B9:8E8B JSR
+// stated at: $B9:8E78 block
+// stated at: $B9:8E7F block
+// stated at: $B9:8E85 JSR CODE_B9906B
+// stated at: $B9:8E88 JSR CODE_B993BA
+// stated at: $B9:8E8B JSR CODE_B98FF8
+// stated at: $B9:8E8E block
 // stated at: $B9:8E9B RTL
 //
 // precision: reconstructed

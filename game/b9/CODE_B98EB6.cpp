@@ -7,7 +7,7 @@
 // instruction lengths.
 //
 // free bytes: none
-// stated at: $B9:8EE7 JSL
+// stated at: $B9:8EE7 JSL CODE_B9AD17
 // stated at: $B9:8EEB RTL
 //
 // precision: reconstructed

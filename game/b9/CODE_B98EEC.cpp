@@ -10,9 +10,13 @@
 //
 // free bytes: $B9:8EEF $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8EF4 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8F0F JSR
-// stated at: $B9:8F12 JSR
-// stated at: $B9:8F15 JSR
+// stated at: $B9:8EFC block
+// stated at: $B9:8F03 block
+// stated at: $B9:8F09 block
+// stated at: $B9:8F0F JSR CODE_B9906B
+// stated at: $B9:8F12 JSR CODE_B993BA
+// stated at: $B9:8F15 JSR CODE_B98FF8
+// stated at: $B9:8F18 block
 // stated at: $B9:8F25 JML
 //
 // precision: reconstructed

@@ -12,7 +12,11 @@
 // X = 0 that the steps set (STA $7F:0400,X), a form of our choice.
 //
 // free bytes: none
-// stated at: $B9:8FAF JSL
+// stated at: $B9:8F2C block
+// stated at: $B9:8F3B block
+// stated at: $B9:8F56 block
+// stated at: $B9:8F7D block
+// stated at: $B9:8FAF JSL CODE_B9AD17
 // stated at: $B9:8FB3 RTL
 //
 // precision: reconstructed

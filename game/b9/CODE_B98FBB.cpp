@@ -10,9 +10,13 @@
 //
 // free bytes: $B9:8FBE $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B9:8FC3 $4A direct page, not absolute $004A (shortest)
-// stated at: $B9:8FDE JSR
-// stated at: $B9:8FE1 JSR
-// stated at: $B9:8FE4 JSR
+// stated at: $B9:8FCB block
+// stated at: $B9:8FD2 block
+// stated at: $B9:8FD8 block
+// stated at: $B9:8FDE JSR CODE_B9906B
+// stated at: $B9:8FE1 JSR CODE_B993BA
+// stated at: $B9:8FE4 JSR CODE_B98FF8
+// stated at: $B9:8FE7 block
 // stated at: $B9:8FF4 JML
 //
 // precision: reconstructed

@@ -7,7 +7,9 @@
 // free bytes: none
 // stated at: $B9:9037 JSR CODE_B99061
 // stated at: $B9:903A JSL CODE_B990E7
+// stated at: $B9:903E block
 // stated at: $B9:9040 JSR CODE_B99027
+// stated at: $B9:9043 block
 // stated at: $B9:9044 JSL CODE_B990CE
 // stated at: $B9:9048 RTL
 //

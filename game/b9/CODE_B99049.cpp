@@ -4,6 +4,7 @@
 // Bytes reconstructed from the routine's steps and call sites.
 //
 // free bytes: none
+// stated at: $B9:904F JSR CODE_B99061
 // stated at: $B9:9060 RTL
 //
 // precision: reconstructed

@@ -5,6 +5,7 @@
 // free bytes: none
 // extent: $B9:908F-$909D, the routine's stated addresses, up to the next label CODE_B9909E
 // stated at: $B9:9097 RTS
+// stated at: $B9:9098 block
 //
 // precision: reconstructed
 //

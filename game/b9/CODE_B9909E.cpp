@@ -10,6 +10,9 @@
 // stated at: $B9:90A6 block
 // stated at: $B9:90AC block
 // stated at: $B9:90B2 block
+// stated at: $B9:90B7 block
+// stated at: $B9:90BC block
+// stated at: $B9:90C1 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,7 @@
 // fixes the instruction at $B9:99D6).
 //
 // free bytes: none
+// stated at: $B9:99D6 LDA
 // stated at: $B9:99F0 RTS
 //
 // precision: reconstructed

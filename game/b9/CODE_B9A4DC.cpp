@@ -12,12 +12,17 @@
 // stated at: $B9:A4DC PHK
 // stated at: $B9:A4DE PLB
 // stated at: $B9:A4DF SEP
+// stated at: $B9:A4E1 STA
 // stated at: $B9:A4E4 ASL
 // stated at: $B9:A4E5 TAY
 // stated at: $B9:A4E6 LDX
 // stated at: $B9:A4E9 TXY
+// stated at: $B9:A4EA block
 // stated at: $B9:A4EF INY
+// stated at: $B9:A4F1 STX
 // stated at: $B9:A4F3 ASL
+// stated at: $B9:A4F7 LSR
+// stated at: $B9:A502 block
 // stated at: $B9:A508 BRA
 // stated at: $B9:A50A REP
 // stated at: $B9:A50C PLB

@@ -6,6 +6,8 @@
 //
 // free bytes: none
 //
+// stated at: $B9:99C9 RTS
+//
 // precision: reconstructed
 //
 //   $B9:99B1  8D 02 43     STA $4302

@@ -4,7 +4,7 @@
 // Bytes reconstructed from the routine's steps.
 //
 // free bytes: none
-// stated at: $B9:99AD JSR
+// stated at: $B9:99AD JSR DMA_UploadToVRAM
 // stated at: $B9:99B0 RTL
 //
 // precision: reconstructed

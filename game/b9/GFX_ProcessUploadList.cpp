@@ -7,7 +7,13 @@
 //
 // free bytes: $B9:A965 $B9:A992 BRA, not JMP (shortest)
 // stated at: $B9:A924 PHK
+// stated at: $B9:A92C block
+// stated at: $B9:A933 block
+// stated at: $B9:A938 block
+// stated at: $B9:A94A block
+// stated at: $B9:A967 block
 // stated at: $B9:A96A RTS
+// stated at: $B9:A96B block
 // stated at: $B9:A977 JSL GFX_DecompressToWRAM
 // stated at: $B9:A97B PLX
 //

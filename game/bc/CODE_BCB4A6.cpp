@@ -14,6 +14,7 @@
 // gap: $BC:B556-$B575 after the BRA at $BC:B554, reached by no path; the steps do not fix these bytes
 // free bytes: $BC:B4A6-$B5A2 the forms of the steps: the shortest that spell them (shortest)
 // stated at: $BC:B4C4 JSL CODE_BFBF2E
+// stated at: $BC:B4C8 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // stated at: $BC:B864 block
 // stated at: $BC:B864 JSL $80:9B9C
 // stated at: $BC:B868 block
+// stated at: $BC:B870 BRA
 //
 // precision: reconstructed
 //

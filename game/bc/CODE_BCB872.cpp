@@ -7,9 +7,13 @@
 // stated at: $BC:B872 block
 // stated at: $BC:B872 JSL $80:9B9C
 // stated at: $BC:B876 block
+// stated at: $BC:B881 BEQ
 // stated at: $BC:B883 block
+// stated at: $BC:B886 BNE
 // stated at: $BC:B888 block
+// stated at: $BC:B88B BRA
 // stated at: $BC:B88D block
+// stated at: $BC:B890 BRA
 // stated at: $BC:B892 block
 //
 // precision: reconstructed

@@ -15,6 +15,7 @@
 // free bytes: $BC:B8BD $BC:B8F7 $52 direct page, not absolute $0052 (shortest)
 // stated at: $BC:B895 block
 // stated at: $BC:B8C2 block
+// stated at: $BC:B909 BMI
 // stated at: $BC:B90B block
 // stated at: $BC:B911 RTL
 //

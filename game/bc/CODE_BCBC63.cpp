@@ -10,6 +10,7 @@
 // stated at: $BC:BC73 block
 // stated at: $BC:BC74 RTS
 // stated at: $BC:BC75 block
+// stated at: $BC:BC76 RTS
 //
 // precision: reconstructed
 //

@@ -13,6 +13,7 @@
 // stated at: $BC:BC94 block
 // stated at: $BC:BC95 RTS
 // stated at: $BC:BC96 block
+// stated at: $BC:BC97 RTS
 //
 // precision: reconstructed
 //

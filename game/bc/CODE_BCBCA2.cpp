@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $BC:BCA2 block
+// stated at: $BC:BCA8 BEQ
 // stated at: $BC:BCAA block
 // stated at: $BC:BCAA JSR CODE_BCBC63
 // stated at: $BC:BCAD block

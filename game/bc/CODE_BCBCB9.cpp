@@ -3,6 +3,7 @@
 //
 // free bytes: none
 // stated at: $BC:BCB9 block
+// stated at: $BC:BCBF BEQ
 // stated at: $BC:BCC1 block
 // stated at: $BC:BCC1 JSR CODE_BCBC77
 // stated at: $BC:BCC4 block

@@ -9,6 +9,8 @@
 //
 // free bytes: none
 //
+// stated at: $BC:C457 RTS
+//
 // precision: reconstructed
 //
 //   $BC:C454  9E 89 0E     STZ $0E89,X

@@ -8,7 +8,8 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:C45B JSL
+// stated at: $BC:C45B JSL Sound_QueueSFX_Far
+// stated at: $BC:C45F RTS
 //
 // precision: reconstructed
 //

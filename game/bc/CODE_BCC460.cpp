@@ -9,6 +9,9 @@
 //
 // free bytes: none
 //
+// stated at: $BC:C463 JSL Sound_QueueSFX_Far
+// stated at: $BC:C467 block
+//
 // precision: reconstructed
 //
 //   $BC:C460  A9 2E 00     LDA #$002E

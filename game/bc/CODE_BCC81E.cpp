@@ -13,7 +13,9 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:C824 JSR
+// stated at: $BC:C824 JSR CODE_BCC874
+// stated at: $BC:C827 block
+// stated at: $BC:C829 block
 // stated at: $BC:C86D RTS
 //
 // precision: reconstructed

@@ -9,6 +9,8 @@
 //
 // free bytes: none
 //
+// stated at: $BC:CB14 JSL Sound_QueueSFX_Far
+//
 // precision: reconstructed
 //
 //   $BC:CB11  A9 40 00     LDA #$0040

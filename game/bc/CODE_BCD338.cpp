@@ -8,7 +8,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:D33B JSL
+// stated at: $BC:D33B JSL Sound_QueueSFX_Alt2_Far
 // stated at: $BC:D33F RTS
 //
 // precision: reconstructed

@@ -8,6 +8,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:D85E block
 // stated at: $BC:D864 RTS
 //
 // precision: reconstructed

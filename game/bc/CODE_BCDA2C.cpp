@@ -9,6 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: $BC:DA2C $28 direct page, not absolute $0028 (shortest)
+// stated at: $BC:DA33 block
 // stated at: $BC:DA3D RTS
 //
 // precision: reconstructed

@@ -14,7 +14,10 @@
 // The STZ forms of the timer clears are not fixed by them.
 //
 // free bytes: none
-// stated at: $BC:E113 JSL
+// stated at: $BC:E0F8 block
+// stated at: $BC:E113 JSL Sound_QueueSFX_Far
+// stated at: $BC:E117 block
+// stated at: $BC:E11F block
 // stated at: $BC:E13D RTS
 //
 // precision: reconstructed

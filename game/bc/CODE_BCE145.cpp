@@ -9,6 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E14D block
 // stated at: $BC:E15C JSL Sound_QueueSFX_Far
 // stated at: $BC:E160 RTS
 //

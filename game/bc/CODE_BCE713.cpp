@@ -9,6 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
+// stated at: $BC:E718 block
 // stated at: $BC:E721 RTS
 //
 // precision: reconstructed

@@ -8,7 +8,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:E9C1 JSL
+// stated at: $BC:E9C1 JSL Sound_QueueSFX_Alt2_Far
 // stated at: $BC:E9C5 RTS
 //
 // precision: reconstructed

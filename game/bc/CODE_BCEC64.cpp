@@ -14,7 +14,8 @@
 // fixed by them; the order of the stores is.
 //
 // free bytes: none
-// stated at: $BC:ECAE JSL
+// stated at: $BC:EC6C block
+// stated at: $BC:ECAE JSL Sound_QueueSFX_Far
 // stated at: $BC:ECB2 RTS
 //
 // precision: reconstructed

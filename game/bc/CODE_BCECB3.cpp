@@ -9,7 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:ECCD JSL
+// stated at: $BC:ECCD JSL Sound_QueueSFX_Far
 // stated at: $BC:ECD1 RTS
 //
 // precision: reconstructed

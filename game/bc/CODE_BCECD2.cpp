@@ -9,7 +9,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:ECEC JSL
+// stated at: $BC:ECEC JSL Sound_QueueSFX_Far
 // stated at: $BC:ECF0 RTS
 //
 // precision: reconstructed

@@ -8,7 +8,7 @@
 // call addresses and the next routine's address fix their lengths.
 //
 // free bytes: none
-// stated at: $BC:ED86 JSL
+// stated at: $BC:ED86 JSL Sound_QueueSFX_Far
 // stated at: $BC:ED8A RTS
 //
 // precision: reconstructed

@@ -13,7 +13,10 @@
 // for no STZ there).
 //
 // free bytes: none
-// stated at: $BC:EE51 JSL
+// stated at: $BC:EE40 block
+// stated at: $BC:EE48 block
+// stated at: $BC:EE51 JSL Sound_QueueSFX_Far
+// stated at: $BC:EE55 block
 // stated at: $BC:EE67 RTS
 //
 // precision: reconstructed

@@ -25,6 +25,30 @@
 // free bytes: $BC:F029 $BC:F071 $7C direct page, not absolute $007C (shortest)
 // free bytes: $BC:EFC4 BRA, not JMP (shortest)
 // stated at: $BC:EF9A PEA
+// stated at: $BC:EF9E block
+// stated at: $BC:EFA8 block
+// stated at: $BC:EFBE block
+// stated at: $BC:EFC6 block
+// stated at: $BC:EFD6 block
+// stated at: $BC:EFDB block
+// stated at: $BC:EFE2 block
+// stated at: $BC:EFF6 block
+// stated at: $BC:F00A block
+// stated at: $BC:F00F block
+// stated at: $BC:F017 block
+// stated at: $BC:F025 block
+// stated at: $BC:F02E block
+// stated at: $BC:F040 block
+// stated at: $BC:F042 block
+// stated at: $BC:F04C block
+// stated at: $BC:F04E block
+// stated at: $BC:F05F block
+// stated at: $BC:F06D block
+// stated at: $BC:F076 block
+// stated at: $BC:F08B block
+// stated at: $BC:F08D block
+// stated at: $BC:F097 block
+// stated at: $BC:F0A0 block
 //
 // precision: reconstructed
 //

@@ -19,7 +19,27 @@
 // free bytes: $BC:F185 $5A direct page, not absolute $005A (shortest)
 // free bytes: $BC:F18E $56 direct page, not absolute $0056 (shortest)
 // free bytes: $BC:F17B BRA, not JMP (shortest)
+// stated at: $BC:F132 block
 // stated at: $BC:F14D AND
+// stated at: $BC:F15E block
+// stated at: $BC:F167 block
+// stated at: $BC:F170 block
+// stated at: $BC:F179 block
+// stated at: $BC:F17D block
+// stated at: $BC:F19D block
+// stated at: $BC:F1A6 block
+// stated at: $BC:F1B2 block
+// stated at: $BC:F1BE block
+// stated at: $BC:F1C1 block
+// stated at: $BC:F1C6 block
+// stated at: $BC:F1CF block
+// stated at: $BC:F1DB block
+// stated at: $BC:F1DE block
+// stated at: $BC:F1E3 block
+// stated at: $BC:F1EC block
+// stated at: $BC:F1F8 block
+// stated at: $BC:F1FB block
+// stated at: $BC:F201 block
 //
 // precision: reconstructed
 //

@@ -11,6 +11,8 @@
 // the one that follows the steps (shortest)
 // free bytes: $BD:F4BA-$F4DE the forms of the steps: the shortest that spell them (shortest)
 //
+// stated at: $BD:F4C2 block
+//
 // precision: reconstructed
 //
 //   $BD:F4BA  AD 35 05     LDA $0535

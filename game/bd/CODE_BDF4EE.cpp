@@ -6,6 +6,8 @@
 // The bytes are reconstructed from the routine's steps.
 // free bytes: $BD:F4EE-$F4FC the forms of the steps: the shortest that spell them (shortest)
 //
+// stated at: $BD:F4F6 block
+//
 // precision: reconstructed
 //
 //   $BD:F4EE  AD 35 05     LDA $0535

@@ -9,6 +9,7 @@
 // free bytes: $BD:F6AE $3E direct page, not absolute $003E (shortest)
 // free bytes: $BD:F6B5 $BD:F6BE $76 direct page, not absolute $0076 (shortest)
 // stated at: $BD:F6A9 block
+// stated at: $BD:F6D0 JML Sprite_Despawn
 //
 // precision: reconstructed
 //

@@ -6,6 +6,7 @@
 // free bytes: $BD:F6D9 $3E direct page, not absolute $003E (shortest)
 // free bytes: $BD:F6E0 $BD:F6E9 $76 direct page, not absolute $0076 (shortest)
 // stated at: $BD:F6D4 block
+// stated at: $BD:F6FB JML CODE_BDF488
 //
 // precision: reconstructed
 //

@@ -3,7 +3,7 @@
 //
 // free bytes: none
 // stated at: $BD:F7D0 block
-// stated at: $BD:F7D0 JSR
+// stated at: $BD:F7D0 JSR CODE_BDF78C
 // stated at: $BD:F7D3 block
 // stated at: $BD:F7D3 RTL
 //

@@ -3,7 +3,7 @@
 //
 // free bytes: none
 // stated at: $BD:F845 block
-// stated at: $BD:F845 JSR
+// stated at: $BD:F845 JSR CODE_BDF81C
 // stated at: $BD:F848 block
 // stated at: $BD:F848 RTL
 //

@@ -6,7 +6,7 @@
 //
 // free bytes: none
 // stated at: $BD:F849 block
-// stated at: $BD:F849 JSR
+// stated at: $BD:F849 JSR CODE_BDF85B
 // stated at: $BD:F84C block
 // stated at: $BD:F84E block
 // stated at: $BD:F851 block

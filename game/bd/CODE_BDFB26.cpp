@@ -12,6 +12,8 @@
 // free bytes: $BD:FB26 $BD:FB35 $A4 direct page, not absolute $00A4 (shortest)
 // free bytes: $BD:FB39 $BD:FB41 $86 direct page, not absolute $0086 (shortest)
 //
+// stated at: $BD:FB6E block
+//
 // precision: reconstructed
 //
 //   $BD:FB26  A6 A4        LDX $A4

@@ -14,7 +14,7 @@
 // free bytes: $BD:FE46 $BD:FE4D $BD:FE60 $A0 direct page, not absolute $00A0 (shortest)
 // free bytes: $BD:FE4F $BD:FE62 $A4 direct page, not absolute $00A4 (shortest)
 // free bytes: $BD:FE51 $BD:FE56 $86 direct page, not absolute $0086 (shortest)
-// stated at: $BD:FE40 JSR
+// stated at: $BD:FE40 JSR CODE_BDFEE6
 //
 // precision: reconstructed
 //

@@ -20,6 +20,9 @@
 //
 // free bytes: $BD:FE6E $A4 direct page, not absolute $00A4 (shortest)
 //
+// stated at: $BD:FE78 JSR
+// stated at: $BD:FE7B block
+//
 // precision: reconstructed
 //
 //   $BD:FE70  B9 00 00     LDA $0000,Y

@@ -24,6 +24,8 @@
 // free bytes: $BD:FF93 $A0 direct page, not absolute $00A0 (shortest)
 // free bytes: $BD:FF6D BRA, not JMP (shortest)
 //
+// stated at: $BD:FEF6 JSR CODE_BDFF9B
+//
 // precision: reconstructed
 //
 //   $BD:FEE6  AD 05 1E     LDA $1E05

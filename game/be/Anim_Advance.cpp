@@ -6,6 +6,7 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:80E1 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:80EF block
 // stated at: $BE:80F1 PHK
 //
 // precision: reconstructed

@@ -6,6 +6,8 @@
 //
 // free bytes: $BE:80D2 $82 direct page, not absolute $0082 (shortest)
 //
+// stated at: $BE:80DC block
+//
 // precision: reconstructed
 //
 //   $BE:80D2  A6 82        LDX $82

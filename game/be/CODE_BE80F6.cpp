@@ -9,6 +9,7 @@
 //
 // free bytes: $BE:810C BRA, not JMP (shortest)
 // stated at: $BE:80FC AND
+// stated at: $BE:8108 block
 //
 // precision: reconstructed
 //

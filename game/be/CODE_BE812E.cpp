@@ -10,6 +10,8 @@
 // free bytes: $BE:8134 $7C direct page, not absolute $007C (shortest)
 // free bytes: $BE:8139 $7A direct page, not absolute $007A (shortest)
 // stated at: $BE:8133 RTL
+// stated at: $BE:8134 block
+// stated at: $BE:813B JML
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 //
 // free bytes: none
 //
+// stated at: $BE:8149 JMP
+//
 // precision: reconstructed
 //
 //   $BE:813E  29 00 FF     AND #$FF00

@@ -19,6 +19,7 @@
 //
 // stated at: $BE:810E PHK
 // stated at: $BE:811A RTL
+// stated at: $BE:8179 JML
 //
 // precision: instruction
 //

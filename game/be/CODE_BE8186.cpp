@@ -14,6 +14,8 @@
 // free bytes: $BE:8191-$8193 INY x3 for Y = the command's address + 3 (shortest)
 // free bytes: $BE:818F-$8190 STA $7A direct page (shortest)
 //
+// stated at: $BE:8194 JMP
+//
 // precision: reconstructed
 //
 //   $BE:8186  A6 82        LDX $82

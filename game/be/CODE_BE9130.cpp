@@ -9,8 +9,11 @@
 // extent: $BE:9130-$9154, the routine's stated addresses
 // free bytes: $BE:9135 $BE:9149 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:9135 LDY
+// stated at: $BE:913C block
+// stated at: $BE:9141 block
 // stated at: $BE:9144 JSL Player_SetAnimation
 // stated at: $BE:9148 RTL
+// stated at: $BE:9149 block
 //
 // precision: reconstructed
 //
@@ -21,10 +24,10 @@
 //   $BE:913A  F0 0D        BEQ $9149
 //   $BE:913C  BD 25 0F     LDA $0F25,X  // cycles 7
 //   $BE:913F  F0 07        BEQ $9148
-//   $BE:9141  A9 49 00     LDA #$0049
+//   $BE:9141  A9 49 00     LDA #$0049  // cycles 11
 //   $BE:9144  22 A4 80 BE  JSL $BE:80A4
 //   $BE:9148  6B           RTL  // cycles 6
-//   $BE:9149  A4 84        LDY $84
+//   $BE:9149  A4 84        LDY $84  // cycles 17
 //   $BE:914B  A9 00 00     LDA #$0000
 //   $BE:914E  99 E5 16     STA $16E5,Y
 //   $BE:9151  5C 96 9C BE  JML $BE:9C96

@@ -20,8 +20,12 @@
 // stated at: $BE:9304 block
 // stated at: $BE:9309 block
 // stated at: $BE:930C block
+// stated at: $BE:9370 block
+// stated at: $BE:939A block
 // stated at: $BE:939F CLC
 // stated at: $BE:93A0 RTS
+// stated at: $BE:93A1 block
+// stated at: $BE:93A9 SEC
 // stated at: $BE:93AA RTS
 //
 // precision: reconstructed

@@ -7,12 +7,19 @@
 // 0, event 4 for a touched sprite of class bit 2, timer raised to at least
 // $10, flag bit 7 cleared and animation 8.
 //
-// stated at: $BE:94AE JSL
-// stated at: $BE:94D8 JSL
-// stated at: $BE:94E2 JSL
+// stated at: $BE:94AE JSL CODE_BBA58D
+// stated at: $BE:94B2 block
+// stated at: $BE:94D8 JSL CODE_B5802F
+// stated at: $BE:94E2 JSL CODE_BFFA68
 // stated at: $BE:94E6 RTL
-// stated at: $BE:951F JSL
-// stated at: $BE:955B JSL
+// stated at: $BE:94E7 block
+// stated at: $BE:94F9 block
+// stated at: $BE:94FE block
+// stated at: $BE:9506 block
+// stated at: $BE:951F JSL CODE_B5802F
+// stated at: $BE:952F block
+// stated at: $BE:9549 block
+// stated at: $BE:955B JSL Player_SetAnimation
 // stated at: $BE:955F RTL
 //
 // precision: instruction

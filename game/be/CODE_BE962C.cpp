@@ -15,11 +15,21 @@
 // free bytes: $BE:9631 $BE:965D $32 direct page, not absolute $0032 (shortest)
 // free bytes: $BE:9653 $BE:966B $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:967F $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9631 block
+// stated at: $BE:9638 block
 // stated at: $BE:9640 RTL
 // stated at: $BE:9645 RTL
+// stated at: $BE:9646 block
 // stated at: $BE:964E RTL
+// stated at: $BE:964F block
+// stated at: $BE:9653 block
+// stated at: $BE:965D block
+// stated at: $BE:966B block
 // stated at: $BE:9675 RTL
+// stated at: $BE:967A block
 // stated at: $BE:967E RTL
+// stated at: $BE:967F block
+// stated at: $BE:968A JML Player_SetAnimation
 //
 // precision: reconstructed
 //

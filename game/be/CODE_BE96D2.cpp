@@ -7,6 +7,7 @@
 // at $BE:96E9) and its RTL at $BE:96F2 fix the instruction lengths.
 //
 // free bytes: $BE:96DB $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:96EC block
 // stated at: $BE:96F2 RTL
 //
 // precision: reconstructed

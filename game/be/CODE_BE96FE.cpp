@@ -8,7 +8,10 @@
 // RTSs at $BE:9706 and $BE:9711 fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9701 BMI
+// stated at: $BE:9703 block
 // stated at: $BE:9706 RTS
+// stated at: $BE:9707 block
 // stated at: $BE:9711 RTS
 //
 // precision: reconstructed

@@ -7,7 +7,7 @@
 // ($BE:9935 pushed) and the RTL at $BE:9936 fix them.
 //
 // free bytes: none
-// stated at: $BE:9932 JSL
+// stated at: $BE:9932 JSL CODE_808131
 // stated at: $BE:9936 RTL
 //
 // precision: reconstructed

@@ -5,7 +5,8 @@
 // ($BE:998D pushed) and the RTL at $BE:998E fix the instruction lengths.
 //
 // free bytes: none
-// stated at: $BE:998A JSL
+// stated at: $BE:998A JSL Player_SetAnimation
+// stated at: $BE:998E block
 //
 // precision: reconstructed
 //

@@ -10,11 +10,11 @@
 // fit these instructions exactly.
 //
 // free bytes: none
-// stated at: $BE:9A72 JSL
+// stated at: $BE:9A72 JSL CODE_BFAC00
 // stated at: $BE:9A78 RTL
-// stated at: $BE:9A7C JSL
+// stated at: $BE:9A7C JSL Player_SetAnimation
 // stated at: $BE:9A80 RTL
-// stated at: $BE:9A81 JSL
+// stated at: $BE:9A81 JSL CODE_BEA592
 // stated at: $BE:9A85 RTL
 //
 // precision: reconstructed

@@ -9,6 +9,9 @@
 //
 // free bytes: $BE:9CA0 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:9CAB $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9CAD JSR CODE_BE9F2D
+// stated at: $BE:9CB0 block
+// stated at: $BE:9CB3 JSL Player_SetAnimation
 // stated at: $BE:9CB7 RTL
 //
 // precision: reconstructed

@@ -7,6 +7,9 @@
 // instruction lengths.
 //
 // free bytes: $BE:9CB8 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BE:9CBA JSR CODE_BE9F2D
+// stated at: $BE:9CBD block
+// stated at: $BE:9CC0 JSL Player_SetAnimation
 // stated at: $BE:9CC4 RTL
 //
 // precision: reconstructed

@@ -9,7 +9,10 @@
 // and at $BE:9ED0) fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $BE:9ECA block
 // stated at: $BE:9ECB RTS
+// stated at: $BE:9ECC block
+// stated at: $BE:9ED0 RTS
 //
 // precision: reconstructed
 //

@@ -11,6 +11,7 @@
 // second store.
 //
 // free bytes: none
+// stated at: $BE:9F32 block
 // stated at: $BE:9F3E RTS
 // stated at: $BE:9F3F RTS
 //

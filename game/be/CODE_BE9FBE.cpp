@@ -8,8 +8,11 @@
 // addresses fix the instruction lengths.
 //
 // free bytes: $BE:9FBE $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9FC8 block
+// stated at: $BE:9FD0 block
 // stated at: $BE:9FD8 RTL
-// stated at: $BE:9FDC JSL
+// stated at: $BE:9FD9 block
+// stated at: $BE:9FDC JSL Player_SetAnimation
 // stated at: $BE:9FE0 RTL
 //
 // precision: reconstructed

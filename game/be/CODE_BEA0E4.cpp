@@ -6,6 +6,7 @@
 //
 // free bytes: none
 // stated at: $BE:A0E4 block
+// stated at: $BE:A0E7 JSR CODE_BE96FE
 // stated at: $BE:A0EA block
 // stated at: $BE:A0EA RTL
 //

@@ -10,6 +10,7 @@
 // stated at: $BE:A519 block
 // stated at: $BE:A51D block
 // stated at: $BE:A51F block
+// stated at: $BE:A522 JSL Player_SetAnimation
 // stated at: $BE:A526 block
 //
 // precision: reconstructed

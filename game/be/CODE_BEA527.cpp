@@ -17,10 +17,11 @@
 // stated at: $BE:A534 block
 // stated at: $BE:A53E block
 // stated at: $BE:A541 block
+// stated at: $BE:A543 block
 // stated at: $BE:A55B block
 // stated at: $BE:A57B block
 // stated at: $BE:A57C block
-// stated at: $BE:A57F JSL
+// stated at: $BE:A57F JSL Player_SetAnimation
 // stated at: $BE:A583 block
 // stated at: $BE:A584 block
 // stated at: $BE:A587 JSL Player_SetAnimation

@@ -12,8 +12,12 @@
 // (at $BE:A5C1, $BE:A5C9 and $BE:A5DF) fit these instructions exactly.
 //
 // free bytes: $BE:A5B0 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:A595 BMI
+// stated at: $BE:A5BD JSL Player_SetAnimation
 // stated at: $BE:A5C1 RTL
+// stated at: $BE:A5C5 JSL Player_SetAnimation
 // stated at: $BE:A5C9 RTL
+// stated at: $BE:A5DB JSL Player_SetAnimation
 // stated at: $BE:A5DF RTL
 //
 // precision: reconstructed

@@ -10,7 +10,10 @@
 //
 // extent: $BE:A795-$A7C0, the routine's stated addresses
 // free bytes: none
-// stated at: $BE:A795 JSL
+// stated at: $BE:A795 JSL CODE_B880CE
+// stated at: $BE:A799 block
+// stated at: $BE:A7B3 RTS
+// stated at: $BE:A7C0 RTS
 //
 // precision: reconstructed
 //

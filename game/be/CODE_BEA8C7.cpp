@@ -5,7 +5,8 @@
 // ($BE:A8CD pushed) and the RTL at $BE:A8CE fix the instruction lengths.
 //
 // free bytes: none
-// stated at: $BE:A8CA JSL
+// stated at: $BE:A8CA JSL Player_SetAnimation
+// stated at: $BE:A8CE block
 //
 // precision: reconstructed
 //

@@ -7,7 +7,8 @@
 // ($BE:A9E3 pushed) and the RTL at $BE:A9E4 fix the instruction lengths.
 //
 // free bytes: none
-// stated at: $BE:A9E0 JSL
+// stated at: $BE:A9E0 JSL CODE_B5802F
+// stated at: $BE:A9E4 block
 //
 // precision: reconstructed
 //

@@ -11,8 +11,11 @@
 // free bytes: $BE:BD96-$BD97 BEQ to the last RTL for "0: long return" (shortest)
 // free bytes: $BE:BD9D-$BD9F LDA $0F25,X again for the sign, the compare having set N (shortest)
 // free bytes: $BE:BDA0-$BDA1 BPL over the negation for "magnitude" (shortest)
-// free bytes: $BE:BDA5 INC A for the "add 1" of the negation as bank_BE_AECF does (stated)
-// free bytes: $BE:BDA8-$BDB0 LDY $84 / LDA $0512,Y / TAY / LDA $0D45,Y for the mount's type, as in CODE_BEBE4F, whose steps name them (stated)
+// free bytes: $BE:BDA5 INC A for the "add 1" of the negation, the shortest form; the description names no instruction
+// there, and the reconstruction bank_BE_AECF negates the same way (shortest)
+// free bytes: $BE:BDA8-$BDB0 LDY $84 / LDA $0512,Y / TAY / LDA $0D45,Y for the mount's type, the shortest read that
+// keeps X for the spawn tests; the description names no instruction there, and the reconstruction CODE_BEBE4F
+// reads it the same way (shortest)
 // free bytes: $BE:BDB1-$BDC7 the type tests, in the stated order, with BNE over JSR / BRA (shortest)
 // free bytes: $BE:BDD6-$BDD7 BPL to the last RTL for "bit 15 clear: long return" (shortest)
 // Not listed: $BE:BDE0-$BDE2 slack before CODE_BEBDE3, left out of the listing.

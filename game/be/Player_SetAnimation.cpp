@@ -7,6 +7,7 @@
 //
 // free bytes: $BE:80A4 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:80A4 LDY
+// stated at: $BE:80AB block
 //
 // precision: reconstructed
 //

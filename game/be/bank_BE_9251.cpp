@@ -7,6 +7,7 @@
 //
 // extent: $BE:9251-$9266, the routine's stated addresses
 // free bytes: $BE:9255 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9255 block
 // stated at: $BE:9266 RTL
 //
 // precision: reconstructed

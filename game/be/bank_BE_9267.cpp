@@ -10,6 +10,7 @@
 // free bytes: $BE:9267 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BE:9269 $28 direct page, not absolute $0028 (shortest)
 // stated at: $BE:9274 RTL
+// stated at: $BE:9275 JSL CODE_BFBD4F
 // stated at: $BE:9279 JSL CODE_BFBDA9
 // stated at: $BE:927D RTL
 //

@@ -9,7 +9,13 @@
 // extent: $BE:92B4-$92FC, the routine's stated addresses
 // free bytes: $BE:92C1 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:92C3 $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:92BC JSR CODE_BE92FD
+// stated at: $BE:92C1 block
+// stated at: $BE:92EA block
+// stated at: $BE:92F0 JSL Player_SetAnimation
 // stated at: $BE:92F4 RTL
+// stated at: $BE:92F5 block
+// stated at: $BE:92F8 JSL Player_SetAnimation
 // stated at: $BE:92FC RTL
 //
 // precision: reconstructed

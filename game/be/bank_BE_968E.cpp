@@ -9,6 +9,10 @@
 // free bytes: $BE:968E $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BE:9690 $84 direct page, not absolute $0084 (shortest)
 //
+// stated at: $BE:969D block
+// stated at: $BE:96A6 JML Player_SetAnimation
+// stated at: $BE:96AA block
+//
 // precision: reconstructed
 //
 //   $BE:968E  A6 82        LDX $82

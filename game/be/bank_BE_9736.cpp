@@ -9,6 +9,8 @@
 // free bytes: $BE:9736 $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BE:973E $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:973D RTL
+// stated at: $BE:973E block
+// stated at: $BE:9749 JMP CODE_BE9C96
 //
 // precision: reconstructed
 //

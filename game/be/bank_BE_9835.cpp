@@ -9,7 +9,7 @@
 // the JSL at $BE:9841 putting the early RTL before the song number's load.
 //
 // free bytes: none
-// stated at: $BE:9841 JSL
+// stated at: $BE:9841 JSL CODE_B99036
 // stated at: $BE:984E RTL
 //
 // precision: reconstructed

@@ -6,6 +6,7 @@
 // the instruction lengths.
 //
 // free bytes: $BE:9D08 $3E direct page, not absolute $003E (shortest)
+// stated at: $BE:9D0F block
 // stated at: $BE:9D24 RTL
 // stated at: $BE:9D25 block
 // stated at: $BE:9D2B RTL

@@ -8,6 +8,12 @@
 //
 // free bytes: $BE:9E70 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:9E6E BMI
+// stated at: $BE:9E70 block
+// stated at: $BE:9E7A block
+// stated at: $BE:9E7F block
+// stated at: $BE:9E84 block
+// stated at: $BE:9E88 block
+// stated at: $BE:9E8D block
 // stated at: $BE:9E94 RTL
 //
 // precision: reconstructed

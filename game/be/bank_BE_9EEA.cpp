@@ -17,13 +17,27 @@
 //
 // extent: $BE:9ED1-$9F2C, the routine's stated addresses (its entry at $BE:9EEA)
 // free bytes: $BE:9EFD $84 direct page, not absolute $0084 (shortest)
+// stated at: $BE:9ED1 block
+// stated at: $BE:9ED6 block
 // stated at: $BE:9EDB JSR CODE_BE9E95
+// stated at: $BE:9EDE block
 // stated at: $BE:9EE0 RTL
 // stated at: $BE:9EE1 JSL Player_SetAnimation
 // stated at: $BE:9EE5 RTL
+// stated at: $BE:9EE6 block
 // stated at: $BE:9EE9 RTL
+// stated at: $BE:9EEF block
+// stated at: $BE:9EF4 block
+// stated at: $BE:9EFD block
+// stated at: $BE:9F07 block
+// stated at: $BE:9F0C block
+// stated at: $BE:9F11 block
+// stated at: $BE:9F15 block
 // stated at: $BE:9F1A JSR CODE_BE9F2D
+// stated at: $BE:9F1D block
+// stated at: $BE:9F20 JSL Player_SetAnimation
 // stated at: $BE:9F24 RTL
+// stated at: $BE:9F25 block
 // stated at: $BE:9F2C RTL
 //
 // precision: reconstructed

@@ -7,6 +7,8 @@
 //
 // free bytes: $BE:9FE6 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BE:9FE4 BMI
+// stated at: $BE:9FE6 block
+// stated at: $BE:9FF0 block
 // stated at: $BE:9FF7 RTL
 //
 // precision: reconstructed

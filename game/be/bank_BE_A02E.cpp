@@ -46,6 +46,7 @@
 // stated at: $BE:A058 block
 // stated at: $BE:A05D block
 // stated at: $BE:A060 block
+// stated at: $BE:A063 JSL Player_SetAnimation
 // stated at: $BE:A067 block
 // stated at: $BE:A068 block
 // stated at: $BE:A06F block

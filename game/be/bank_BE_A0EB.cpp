@@ -9,7 +9,9 @@
 //
 // free bytes: none
 // stated at: $BE:A0EB block
+// stated at: $BE:A0F5 JSL CODE_BBA4C8
 // stated at: $BE:A0F9 block
+// stated at: $BE:A0FC JML CODE_B88001
 //
 // precision: reconstructed
 //

@@ -9,7 +9,9 @@
 //
 // free bytes: none
 // stated at: $BE:A100 block
+// stated at: $BE:A103 JSL CODE_BBA4C8
 // stated at: $BE:A107 block
+// stated at: $BE:A10A JML CODE_B88001
 //
 // precision: reconstructed
 //

@@ -7,7 +7,8 @@
 // their length.
 //
 // free bytes: $BE:A729 $84 direct page, not absolute $0084 (shortest)
-// stated at: $BE:A733 JMP
+// stated at: $BE:A733 JMP CODE_BE9CB8
+// stated at: $BE:A736 RTL
 //
 // precision: reconstructed
 //

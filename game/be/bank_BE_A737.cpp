@@ -9,7 +9,9 @@
 // the addresses $BE:A74A and $BE:A751) fix the instruction lengths.
 //
 // free bytes: none
-// stated at: $BE:A74A JML
+// stated at: $BE:A736 RTL
+// stated at: $BE:A74A JML Sound_QueueSFX_Far
+// stated at: $BE:A751 JML Sound_QueueSFX_Far
 //
 // precision: reconstructed
 //

@@ -7,7 +7,7 @@
 //
 // free bytes: $BE:A76B $F3 direct page, not absolute $00F3 (shortest)
 // stated at: $BE:A76F RTL
-// stated at: $BE:A773 JSL
+// stated at: $BE:A773 JSL Player_SetAnimation
 // stated at: $BE:A777 RTL
 //
 // precision: reconstructed

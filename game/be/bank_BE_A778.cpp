@@ -8,6 +8,7 @@
 //
 // free bytes: none
 // stated at: $BE:A77D JMP
+// stated at: $BE:A783 JSL Player_SetAnimation
 // stated at: $BE:A787 RTL
 //
 // precision: reconstructed

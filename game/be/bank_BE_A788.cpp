@@ -10,7 +10,8 @@
 //
 // extent: $BE:A788-$A794, the routine's stated addresses
 // free bytes: none
-// stated at: $BE:A788 JSR
+// stated at: $BE:A788 JSR CODE_BEA795
+// stated at: $BE:A78B block
 //
 // precision: reconstructed
 //

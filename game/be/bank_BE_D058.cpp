@@ -9,6 +9,9 @@
 // free bytes: $BE:D05B-$D065 BEQ / DEC A for the tests of 0, then A decremented and tested again (stated)
 // free bytes: $BE:D066-$D0A8 one run per case of the room, spawn and return, the other-value case first (shortest)
 //
+// stated at: $BE:D066 block
+// stated at: $BE:D079 block
+//
 // precision: reconstructed
 //
 //   $BE:D058  BD 75 13     LDA $1375,X

@@ -11,6 +11,8 @@
 // extent: $BE:EE93-$EE99, the routine's stated addresses before its entry
 // free bytes: none
 //
+// stated at: $BE:EE93 block
+//
 // precision: reconstructed
 //
 //   $BE:EE9A  BC F9 14     LDY $14F9,X

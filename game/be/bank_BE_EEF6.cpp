@@ -8,6 +8,8 @@
 //
 // free bytes: none
 //
+// stated at: $BE:EEF5 block
+//
 // precision: reconstructed
 //
 //   $BE:EEF6  BC ED 0D     LDY $0DED,X

@@ -22,6 +22,7 @@
 // stated at: $BF:805D block
 // stated at: $BF:8062 block
 // stated at: $BF:8067 block
+// stated at: $BF:8069 JSL CODE_BF8087
 // stated at: $BF:806D block
 // stated at: $BF:806F block
 // stated at: $BF:8076 block

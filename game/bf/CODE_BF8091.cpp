@@ -17,6 +17,7 @@
 // stated at: $BF:80A5 block
 // stated at: $BF:80AA block
 // stated at: $BF:80AF block
+// stated at: $BF:80B1 JSL CODE_BF8087
 // stated at: $BF:80B5 block
 // stated at: $BF:80B7 block
 // stated at: $BF:80BE block

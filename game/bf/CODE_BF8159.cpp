@@ -5,8 +5,10 @@
 // returns (a main routine that moves it moves the walk), and ends once the
 // next offset is $74 or more.
 // extent: $BF:8159-$8170, the routine's stated addresses
+// stated at: $BF:815C block
 // stated at: $BF:8161 STX
 // stated at: $BF:8163 JSL CODE_BF8171
+// stated at: $BF:8167 block
 // stated at: $BF:8169 INX
 // stated at: $BF:8170 RTL
 //

@@ -39,6 +39,7 @@
 // stated at: $BF:85EF JSR CODE_BFAA82
 // stated at: $BF:85F2 JSL Anim_Advance
 // stated at: $BF:8639 RTL
+// stated at: $BF:863A not met: the RTL is at $BF:8639, where the routine's description states it and the listing has it; the summary of the hero physics services states $BF:863A
 //
 // precision: reconstructed
 //

@@ -14,8 +14,13 @@
 //
 // stated at: $BF:8771 RTS
 // stated at: $BF:8786 RTS
+// stated at: $BF:8787 LDY
+// stated at: $BF:8796 LDX
+// stated at: $BF:87AB LDX
 // stated at: $BF:87B8 RTS
+// stated at: $BF:87BF block
 // stated at: $BF:87D3 RTS
+// stated at: $BF:87D4 LDX
 // stated at: $BF:87E1 RTS
 // stated at: $BF:87F1 RTS
 //

@@ -24,6 +24,8 @@
 // steps name AND NOT M and OR: the AND, ORA forms need a scratch word each and would run past the
 // next label that the forms here fill exactly (stated)
 //
+// stated at: $BF:88C5 block
+//
 // precision: reconstructed
 //
 //   $BF:888E  A6 82        LDX $82

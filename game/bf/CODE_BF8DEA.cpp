@@ -33,19 +33,31 @@
 // stated at: $BF:8DEA JSR CODE_BFA9BF
 // stated at: $BF:8DED JSR CODE_BFAF9B
 // stated at: $BF:8DF0 JSR CODE_BFAFC9
+// stated at: $BF:8DF3 block
+// stated at: $BF:8DFD block
+// stated at: $BF:8E1C block
+// stated at: $BF:8E1E block
 // stated at: $BF:8E3B JSL Anim_Advance
 // stated at: $BF:8E3F JSR CODE_BFA44A
+// stated at: $BF:8E42 block
 // stated at: $BF:8E47 RTL
 // stated at: $BF:8E73 JSL Player_SetAnimation
+// stated at: $BF:8E77 block
+// stated at: $BF:8EA7 block
 // stated at: $BF:8ED0 JSL CODE_B880CE
+// stated at: $BF:8ED4 block
 // stated at: $BF:8EDB RTL
 // stated at: $BF:8EF3 RTL
+// stated at: $BF:8EF4 block
 // stated at: $BF:8F0E JSL Anim_Advance
 // stated at: $BF:8F12 JSR CODE_BFA44A
 // stated at: $BF:8F15 RTL
 // stated at: $BF:8F19 JSL Player_SetAnimation
+// stated at: $BF:8F1D block
 // stated at: $BF:8F73 JSL CODE_B880CE
+// stated at: $BF:8F77 block
 // stated at: $BF:8F7E RTL
+// stated at: $BF:8F7F block
 // stated at: $BF:8F96 RTL
 //
 // precision: reconstructed

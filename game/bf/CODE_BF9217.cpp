@@ -7,9 +7,9 @@
 //
 // extent: $BF:9217-$923B, the routine's stated addresses
 // free bytes: $BF:9217 $BF:9233 $82 direct page, not absolute $0082 (shortest)
-// stated at: $BF:921F JSL
+// stated at: $BF:921F JSL CODE_BF8584
 // stated at: $BF:9223 RTL
-// stated at: $BF:9224 JSR
+// stated at: $BF:9224 JSR CODE_BF92E5
 // stated at: $BF:9230 JSR CODE_BF92C5
 // stated at: $BF:923B RTL
 //

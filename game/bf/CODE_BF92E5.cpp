@@ -13,6 +13,9 @@
 // stated at: $BF:92F5 DEY
 // stated at: $BF:92FC TAX
 // stated at: $BF:92FD JSR CODE_BF9309
+// stated at: $BF:9300 block
+// stated at: $BF:9305 block
+// stated at: $BF:9306 block
 // stated at: $BF:9308 RTS
 //
 // precision: reconstructed

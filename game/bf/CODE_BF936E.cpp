@@ -21,6 +21,7 @@
 // stated at: $BF:93A4 EOR
 // stated at: $BF:93AA JSL CODE_BFA49A
 // stated at: $BF:93CB JML Player_SetAnimation
+// stated at: $BF:93CF block
 // stated at: $BF:93DE JML Player_SetAnimation
 // stated at: $BF:93E5 JML Player_SetAnimation
 //

@@ -23,6 +23,8 @@
 // free bytes: $BF:9478 BRA, not JMP (shortest)
 // stated at: $BF:93F9 JMP CODE_BF936E
 // stated at: $BF:9451 CMP
+// stated at: $BF:9459 block
+// stated at: $BF:947A block
 // stated at: $BF:948D JSL Anim_Advance
 // stated at: $BF:9491 RTL
 //

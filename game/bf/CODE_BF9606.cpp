@@ -12,12 +12,14 @@
 // stated at: $BF:9606 block
 // stated at: $BF:9609 block
 // stated at: $BF:960B block
+// stated at: $BF:960E JSR Player_ProcessInput
 // stated at: $BF:9611 block
 // stated at: $BF:9615 block
 // stated at: $BF:9618 block
 // stated at: $BF:961A block
 // stated at: $BF:9624 block
 // stated at: $BF:962E block
+// stated at: $BF:9631 JSL Player_SetAnimation
 // stated at: $BF:9635 block
 // stated at: $BF:9635 RTL
 // stated at: $BF:9636 block

@@ -29,19 +29,23 @@
 // stated at: $BF:964B block
 // stated at: $BF:9666 block
 // stated at: $BF:966B block
+// stated at: $BF:966E JSR Player_ProcessInput
 // stated at: $BF:9671 block
 // stated at: $BF:9678 block
 // stated at: $BF:9680 block
+// stated at: $BF:9683 JSL CODE_B5801C
 // stated at: $BF:9687 block
 // stated at: $BF:9689 block
 // stated at: $BF:9690 block
 // stated at: $BF:9693 block
+// stated at: $BF:969B JSL CODE_BFB18C
 // stated at: $BF:969F block
 // stated at: $BF:96A1 block
 // stated at: $BF:96A4 block
+// stated at: $BF:96A7 JSR CODE_BFB21F
 // stated at: $BF:96AA block
 // stated at: $BF:96B1 block
-// stated at: $BF:96B1 JSL
+// stated at: $BF:96B1 JSL CODE_BF8667
 // stated at: $BF:96B5 block
 // stated at: $BF:96B7 block
 // stated at: $BF:96BB block

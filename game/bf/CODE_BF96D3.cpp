@@ -13,7 +13,9 @@
 // stated at: $BF:96D3 block
 // stated at: $BF:96EB block
 // stated at: $BF:96F8 block
+// stated at: $BF:971B JSR Player_ProcessInput
 // stated at: $BF:971E block
+// stated at: $BF:9721 JSL CODE_BBA4C8
 // stated at: $BF:9725 block
 // stated at: $BF:9728 block
 // stated at: $BF:9728 RTL

@@ -24,7 +24,7 @@
 // stated at: $BF:9A19 block
 // stated at: $BF:9A21 block
 // stated at: $BF:9A22 block
-// stated at: $BF:9A22 JSR
+// stated at: $BF:9A22 JSR CODE_BFA9B3
 // stated at: $BF:9A25 block
 // stated at: $BF:9A25 JSL Anim_Advance
 // stated at: $BF:9A29 block

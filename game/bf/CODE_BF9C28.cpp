@@ -9,7 +9,9 @@
 // stated at: $BF:9C28 block
 // stated at: $BF:9C2B block
 // stated at: $BF:9C2D block
+// stated at: $BF:9C30 JSR Player_ProcessInput
 // stated at: $BF:9C33 block
+// stated at: $BF:9C43 JSL CODE_BF8584
 // stated at: $BF:9C47 block
 // stated at: $BF:9C4A block
 // stated at: $BF:9C4D block

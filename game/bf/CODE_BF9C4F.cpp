@@ -12,7 +12,7 @@
 // extent: $BF:9C4F-$9C85, up to the next label CODE_BF9C86
 // free bytes: $BF:9C64 BPL over an RTL to the JSR, for the second "not yet at the middle" test, which puts the JSR at its stated site $9C67 (stated)
 // free bytes: $BF:9C7D BEQ to the routine's final RTL (shortest)
-// stated at: $BF:9C67 JSR
+// stated at: $BF:9C67 JSR CODE_BF98F7
 //
 // precision: reconstructed
 //

@@ -18,7 +18,7 @@
 // free bytes: $BF:9CE0 the shifted speed kept by PHA for the other hero (shortest)
 // free bytes: $BF:9CED-$9CF1 the other hero's slot by TXA, EOR #$0006, TAX (shortest)
 // free bytes: $BF:9CDA $BF:9D09 LDX $82 direct page (shortest)
-// stated at: $BF:9D02 JSR
+// stated at: $BF:9D02 JSR CODE_BFAA82
 // stated at: $BF:9D05 JSL Anim_Advance
 //
 // precision: reconstructed

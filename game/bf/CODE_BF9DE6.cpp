@@ -9,6 +9,8 @@
 // extent: $BF:9DE6-$9DFF, up to the next label CODE_BF9E00
 // free bytes: $BF:9DF6 AND #$000F for "the low four bits of InidispShadow" with A not read again (mnemonic)
 //
+// stated at: $BF:9DEB JSL CODE_BF8576
+//
 // precision: reconstructed
 //
 //   $BF:9DE6  A6 82        LDX $82

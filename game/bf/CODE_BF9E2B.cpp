@@ -8,6 +8,8 @@
 // extent: $BF:9E2B-$9E46, up to the next label CODE_BF9E47
 // free bytes: $BF:9E2E BCS to the routine's final RTL for "RTL when the event check sets the carry"; by the extent (stated)
 //
+// stated at: $BF:9E42 block
+//
 // precision: reconstructed
 //
 //   $BF:9E2B  20 8F A3     JSR $A38F

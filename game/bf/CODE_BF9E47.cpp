@@ -9,6 +9,8 @@
 // extent: $BF:9E47-$9E65, up to the next label CODE_BF9E66
 // free bytes: $BF:9E4A BCS to the routine's final RTL for "RTL when the event check sets the carry"; by the extent (stated)
 //
+// stated at: $BF:9E5E block
+//
 // precision: reconstructed
 //
 //   $BF:9E47  20 8F A3     JSR $A38F

@@ -7,7 +7,9 @@
 // extent: $BF:A02C-$A040, the routine's stated addresses
 // stated at: $BF:A02C block
 // stated at: $BF:A033 block
+// stated at: $BF:A039 RTS
 // stated at: $BF:A03A block
+// stated at: $BF:A040 RTS
 //
 // precision: instruction
 //

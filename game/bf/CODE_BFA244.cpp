@@ -12,7 +12,7 @@
 // free bytes: $BF:A244 $BF:A24C $BF:A259 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A247 $BF:A250 $BF:A256 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A24A $88 direct page, not absolute $0088 (shortest)
-// stated at: $BF:A252 JSR
+// stated at: $BF:A252 JSR CODE_BFA260
 // stated at: $BF:A255 PLA
 //
 // precision: reconstructed

@@ -15,6 +15,13 @@
 // free bytes: $BF:A260 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A28E $32 direct page, not absolute $0032 (shortest)
 //
+// stated at: $BF:A267 block
+// stated at: $BF:A269 block
+// stated at: $BF:A27E block
+// stated at: $BF:A282 block
+// stated at: $BF:A295 block
+// stated at: $BF:A29E block
+//
 // precision: reconstructed
 //
 //   $BF:A260  A4 84        LDY $84

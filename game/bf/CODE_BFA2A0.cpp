@@ -20,8 +20,17 @@
 //
 // free bytes: $BF:A2A0 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:A2CE $BF:A2FB $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:A2A7 block
+// stated at: $BF:A2A9 block
+// stated at: $BF:A2BE block
+// stated at: $BF:A2C7 block
 // stated at: $BF:A2E5 JSL CODE_BFA49A
+// stated at: $BF:A2E9 block
+// stated at: $BF:A2EB block
+// stated at: $BF:A2F4 block
 // stated at: $BF:A315 JSL CODE_BFA49A
+// stated at: $BF:A319 block
+// stated at: $BF:A31F block
 //
 // precision: reconstructed
 //

@@ -17,6 +17,9 @@
 // free bytes: $BF:A321 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A326 $BF:A35B $76 direct page, not absolute $0076 (shortest)
 //
+// stated at: $BF:A33F block
+// stated at: $BF:A343 block
+//
 // precision: reconstructed
 //
 //   $BF:A321  A4 82        LDY $82

@@ -17,6 +17,20 @@
 // free bytes: $BF:A47F $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:A45F $BF:A489 $BF:A491 BRA, not JMP (shortest)
 //
+// stated at: $BF:A453 block
+// stated at: $BF:A459 block
+// stated at: $BF:A461 block
+// stated at: $BF:A467 block
+// stated at: $BF:A46C block
+// stated at: $BF:A472 block
+// stated at: $BF:A477 block
+// stated at: $BF:A47C block
+// stated at: $BF:A47F block
+// stated at: $BF:A486 block
+// stated at: $BF:A48B block
+// stated at: $BF:A493 block
+// stated at: $BF:A499 block
+//
 // precision: reconstructed
 //
 //   $BF:A44A  A6 82        LDX $82

@@ -8,16 +8,16 @@
 //
 // free bytes: $BF:A4BC $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:A4B7 block
-// stated at: $BF:A4B7 JSR
+// stated at: $BF:A4B7 JSR CODE_BFA51B
 // stated at: $BF:A4BA block
 // stated at: $BF:A4BC block
 // stated at: $BF:A4C3 block
 // stated at: $BF:A4C8 block
-// stated at: $BF:A4D1 JSL
+// stated at: $BF:A4D1 JSL Player_SetAnimation
 // stated at: $BF:A4D5 block
 // stated at: $BF:A4D5 RTS
 // stated at: $BF:A4D6 block
-// stated at: $BF:A4D6 JSR
+// stated at: $BF:A4D6 JSR CODE_BFA4E3
 // stated at: $BF:A4D9 block
 // stated at: $BF:A4D9 RTS
 //

@@ -6,10 +6,10 @@
 //
 // free bytes: none
 // stated at: $BF:A4DA block
-// stated at: $BF:A4DA JSR
+// stated at: $BF:A4DA JSR CODE_BFA51B
 // stated at: $BF:A4DD block
 // stated at: $BF:A4DF block
-// stated at: $BF:A4DF JSR
+// stated at: $BF:A4DF JSR CODE_BFA4E3
 // stated at: $BF:A4E2 block
 // stated at: $BF:A4E2 RTS
 //

@@ -13,10 +13,10 @@
 // free bytes: $BF:A512 BRA, not JMP (shortest)
 // stated at: $BF:A4E3 block
 // stated at: $BF:A4F1 block
-// stated at: $BF:A4FB JSR
+// stated at: $BF:A4FB JSR CODE_BFA51B
 // stated at: $BF:A4FE block
 // stated at: $BF:A500 block
-// stated at: $BF:A50A JSR
+// stated at: $BF:A50A JSR CODE_BFA51B
 // stated at: $BF:A50D block
 // stated at: $BF:A50F block
 // stated at: $BF:A514 block

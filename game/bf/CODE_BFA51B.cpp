@@ -14,7 +14,7 @@
 // stated at: $BF:A51B block
 // stated at: $BF:A528 block
 // stated at: $BF:A52E block
-// stated at: $BF:A539 JSL
+// stated at: $BF:A539 JSL Collision_GetSurfaceYAtPoint
 // stated at: $BF:A53D block
 // stated at: $BF:A542 block
 // stated at: $BF:A549 block

@@ -29,7 +29,7 @@
 // stated at: $BF:A6D1 block
 // stated at: $BF:A6D8 block
 // stated at: $BF:A6E4 block
-// stated at: $BF:A6F8 JSL
+// stated at: $BF:A6F8 JSL CODE_B6A856
 // stated at: $BF:A6FC block
 // stated at: $BF:A6FC RTS
 // stated at: $BF:A6FD block

@@ -36,29 +36,29 @@
 // stated at: $BF:A752 block
 // stated at: $BF:A75A block
 // stated at: $BF:A75D block
-// stated at: $BF:A75D JSL
+// stated at: $BF:A75D JSL CODE_BBA4C8
 // stated at: $BF:A761 block
 // stated at: $BF:A76B block
 // stated at: $BF:A770 block
 // stated at: $BF:A773 block
-// stated at: $BF:A773 JSL
+// stated at: $BF:A773 JSL CODE_BBA58D
 // stated at: $BF:A777 block
 // stated at: $BF:A779 block
 // stated at: $BF:A780 block
 // stated at: $BF:A785 block
 // stated at: $BF:A78F block
-// stated at: $BF:A78F JSR
+// stated at: $BF:A78F JSR CODE_BFA86A
 // stated at: $BF:A792 block
 // stated at: $BF:A79C block
 // stated at: $BF:A7A6 block
 // stated at: $BF:A7A9 block
 // stated at: $BF:A7C1 block
 // stated at: $BF:A7C7 block
-// stated at: $BF:A7D9 JSL
+// stated at: $BF:A7D9 JSL Player_SetAnimation
 // stated at: $BF:A7DD block
-// stated at: $BF:A7DD JSR
+// stated at: $BF:A7DD JSR CODE_BFFA6C
 // stated at: $BF:A7E0 block
-// stated at: $BF:A7E3 JSL
+// stated at: $BF:A7E3 JSL CODE_B5802F
 // stated at: $BF:A7E7 block
 // stated at: $BF:A7E7 RTS
 // stated at: $BF:A7E8 block
@@ -72,13 +72,13 @@
 // stated at: $BF:A81E block
 // stated at: $BF:A822 block
 // stated at: $BF:A83E block
-// stated at: $BF:A848 JSR
+// stated at: $BF:A848 JSR CODE_BFFA6C
 // stated at: $BF:A84B block
 // stated at: $BF:A855 block
 // stated at: $BF:A85B block
-// stated at: $BF:A85E JSL
+// stated at: $BF:A85E JSL CODE_B5802F
 // stated at: $BF:A862 block
-// stated at: $BF:A865 JSL
+// stated at: $BF:A865 JSL Player_SetAnimation
 // stated at: $BF:A869 block
 // stated at: $BF:A869 RTS
 //

@@ -39,7 +39,7 @@
 // stated at: $BF:A903 ROL
 // stated at: $BF:A909 block
 // stated at: $BF:A90D block
-// stated at: $BF:A916 JSL
+// stated at: $BF:A916 JSL CODE_818003
 // stated at: $BF:A91A block
 // stated at: $BF:A91A PLY
 // stated at: $BF:A921 block
@@ -48,7 +48,7 @@
 // stated at: $BF:A928 block
 // stated at: $BF:A931 block
 // stated at: $BF:A933 block
-// stated at: $BF:A93C JSL
+// stated at: $BF:A93C JSL CODE_818003
 // stated at: $BF:A940 block
 // stated at: $BF:A940 PLY
 // stated at: $BF:A947 block
@@ -59,11 +59,11 @@
 // stated at: $BF:A995 block
 // stated at: $BF:A99D block
 // stated at: $BF:A9A5 block
-// stated at: $BF:A9A8 JSR
+// stated at: $BF:A9A8 JSR CODE_BFA9B3
 // stated at: $BF:A9AB block
 // stated at: $BF:A9AB RTS
 // stated at: $BF:A9AC block
-// stated at: $BF:A9AF JSR
+// stated at: $BF:A9AF JSR CODE_BFA9B3
 // stated at: $BF:A9B2 block
 // stated at: $BF:A9B2 RTS
 //

@@ -7,7 +7,7 @@
 // free bytes: $BF:A9B3 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:A9B3 block
 // stated at: $BF:A9BA block
-// stated at: $BF:A9BA JSL
+// stated at: $BF:A9BA JSL Player_SetAnimation
 // stated at: $BF:A9BE block
 // stated at: $BF:A9BE RTS
 //

@@ -9,9 +9,9 @@
 // free bytes: $BF:A9BF $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:A9C1 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:A9BF block
-// stated at: $BF:A9CA JSR
+// stated at: $BF:A9CA JSR CODE_BFA9DE
 // stated at: $BF:A9CD block
-// stated at: $BF:A9D7 JSR
+// stated at: $BF:A9D7 JSR CODE_BFA9DE
 // stated at: $BF:A9DA block
 // stated at: $BF:A9DD RTS
 //

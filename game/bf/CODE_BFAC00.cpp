@@ -18,7 +18,7 @@
 // stated at: $BF:AC18 block
 // stated at: $BF:AC20 block
 // stated at: $BF:AC23 block
-// stated at: $BF:AC27 JSL
+// stated at: $BF:AC27 JSL CODE_818003
 // stated at: $BF:AC2B block
 // stated at: $BF:AC35 block
 // stated at: $BF:AC3A block

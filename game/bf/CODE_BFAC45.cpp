@@ -17,7 +17,7 @@
 // stated at: $BF:AC66 block
 // stated at: $BF:AC6E block
 // stated at: $BF:AC71 block
-// stated at: $BF:AC75 JSL
+// stated at: $BF:AC75 JSL CODE_818003
 // stated at: $BF:AC79 block
 // stated at: $BF:AC83 block
 // stated at: $BF:AC88 block

@@ -8,7 +8,7 @@
 //
 // free bytes: $BF:AC9E $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:AC9E block
-// stated at: $BF:ACA0 JSL
+// stated at: $BF:ACA0 JSL Collision_GetSurfaceYAtPoint
 // stated at: $BF:ACA4 block
 // stated at: $BF:ACB2 RTS
 //

@@ -8,7 +8,9 @@
 //
 // free bytes: $BF:ACB3 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:ACBC $9E direct page, not absolute $009E (shortest)
+// stated at: $BF:ACB9 block
 // stated at: $BF:ACCE RTS
+// stated at: $BF:ACCF block
 // stated at: $BF:ACD9 RTS
 //
 // precision: reconstructed

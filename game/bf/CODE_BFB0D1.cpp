@@ -14,6 +14,7 @@
 // stated at: $BF:B0D6 block
 // stated at: $BF:B0E9 RTS
 // stated at: $BF:B0EA block
+// stated at: $BF:B0FD RTS
 //
 // precision: reconstructed
 //

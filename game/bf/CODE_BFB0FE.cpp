@@ -14,6 +14,7 @@
 // stated at: $BF:B103 block
 // stated at: $BF:B116 RTS
 // stated at: $BF:B117 block
+// stated at: $BF:B12A RTS
 //
 // precision: reconstructed
 //

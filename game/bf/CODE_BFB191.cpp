@@ -8,6 +8,7 @@
 // free bytes: none
 // stated at: $BF:B191 block
 // stated at: $BF:B1A0 block
+// stated at: $BF:B1A4 JSR
 // stated at: $BF:B1A7 block
 // stated at: $BF:B1A9 block
 // stated at: $BF:B1B4 RTL

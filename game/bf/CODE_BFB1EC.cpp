@@ -7,6 +7,7 @@
 // free bytes: none
 // stated at: $BF:B1EC block
 // stated at: $BF:B1F2 block
+// stated at: $BF:B1F6 JSR
 // stated at: $BF:B1F9 block
 // stated at: $BF:B1FB block
 // stated at: $BF:B206 RTS

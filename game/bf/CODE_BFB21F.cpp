@@ -8,6 +8,7 @@
 // free bytes: $BF:B221 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:B21F block
 // stated at: $BF:B22C block
+// stated at: $BF:B230 JSR
 // stated at: $BF:B233 block
 // stated at: $BF:B235 block
 // stated at: $BF:B240 RTS

@@ -27,6 +27,7 @@
 // stated at: $BF:B694 block
 // stated at: $BF:B69B block
 // stated at: $BF:B6A0 block
+// stated at: $BF:B6A3 JSL CODE_BFB801
 // stated at: $BF:B6A7 block
 // stated at: $BF:B6A9 block
 // stated at: $BF:B6AC block

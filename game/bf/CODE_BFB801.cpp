@@ -16,9 +16,11 @@
 // stated at: $BF:B801 block
 // stated at: $BF:B80D block
 // stated at: $BF:B817 block
+// stated at: $BF:B81D JSL CODE_818003
 // stated at: $BF:B821 block
 // stated at: $BF:B827 block
 // stated at: $BF:B82C block
+// stated at: $BF:B82D RTL
 // stated at: $BF:B82E block
 //
 // precision: reconstructed

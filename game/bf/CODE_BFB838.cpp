@@ -28,6 +28,7 @@
 // stated at: $BF:B8B8 JSL Player_SetAnimation
 // stated at: $BF:B8BC block
 // stated at: $BF:B8BD block
+// stated at: $BF:B8D8 JSL Player_SetAnimation
 // stated at: $BF:B8DC block
 //
 // precision: reconstructed

@@ -12,6 +12,7 @@
 // stated at: $BF:B8E5 block
 // stated at: $BF:B8F0 block
 // stated at: $BF:B8F1 block
+// stated at: $BF:B8F6 RTS
 //
 // precision: reconstructed
 //

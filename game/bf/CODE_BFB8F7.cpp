@@ -73,6 +73,7 @@
 // stated at: $BF:BA1C JSL CODE_BE8092
 // stated at: $BF:BA20 block
 // stated at: $BF:BA21 block
+// stated at: $BF:BA34 JSL Player_SetAnimation
 // stated at: $BF:BA38 block
 //
 // precision: reconstructed

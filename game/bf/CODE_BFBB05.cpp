@@ -7,7 +7,7 @@
 //
 // free bytes: $BF:BB05 $BF:BB0C $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:BB05 block
-// stated at: $BF:BB08 JSR
+// stated at: $BF:BB08 JSR CODE_BFBB0F
 // stated at: $BF:BB0B block
 //
 // precision: reconstructed

@@ -22,7 +22,7 @@
 // free bytes: $BF:BB17 $BF:BB59 $BF:BB6E $BF:BB85 $BF:BB8A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BB4E $BF:BB8F $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:BB0F block
-// stated at: $BF:BB4B JSR
+// stated at: $BF:BB4B JSR CODE_BFBEC5
 // stated at: $BF:BB4E block
 // stated at: $BF:BB6E block
 // stated at: $BF:BB84 block

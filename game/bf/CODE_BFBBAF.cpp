@@ -14,9 +14,9 @@
 // stated at: $BF:BBB7 block
 // stated at: $BF:BBC1 block
 // stated at: $BF:BBC4 block
-// stated at: $BF:BBC4 JSL
+// stated at: $BF:BBC4 JSL Sound_QueueSFX_Alt2_Far
 // stated at: $BF:BBC8 block
-// stated at: $BF:BBC8 JSR
+// stated at: $BF:BBC8 JSR CODE_BFBBDC
 // stated at: $BF:BBCB block
 // stated at: $BF:BBD5 block
 // stated at: $BF:BBDB block

@@ -16,11 +16,11 @@
 // stated at: $BF:BC1B block
 // stated at: $BF:BC22 block
 // stated at: $BF:BC29 block
-// stated at: $BF:BC31 JSL
+// stated at: $BF:BC31 JSL Player_SetAnimation
 // stated at: $BF:BC35 block
 // stated at: $BF:BC36 block
 // stated at: $BF:BC3E block
-// stated at: $BF:BC46 JSL
+// stated at: $BF:BC46 JSL Player_SetAnimation
 // stated at: $BF:BC4A block
 //
 // precision: reconstructed

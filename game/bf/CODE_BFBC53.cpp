@@ -12,7 +12,7 @@
 // stated at: $BF:BC5B block
 // stated at: $BF:BC66 block
 // stated at: $BF:BC67 block
-// stated at: $BF:BC67 JSR
+// stated at: $BF:BC67 JSR CODE_BF98AC
 // stated at: $BF:BC6A block
 //
 // precision: reconstructed

@@ -19,6 +19,7 @@
 // stated at: $BF:BC7D JSR CODE_BFBE39
 // stated at: $BF:BC80 block
 // stated at: $BF:BC82 block
+// stated at: $BF:BC89 JMP
 // stated at: $BF:BC8C block
 // stated at: $BF:BC8C RTS
 //

@@ -17,7 +17,7 @@
 // stated at: $BF:BCAD block
 // stated at: $BF:BCB4 block
 // stated at: $BF:BCBC block
-// stated at: $BF:BCBF JSL
+// stated at: $BF:BCBF JSL Player_SetAnimation
 // stated at: $BF:BCC3 block
 // stated at: $BF:BCD4 RTS
 // stated at: $BF:BCD5 block

@@ -18,7 +18,7 @@
 // free bytes: $BF:BD1E $BA direct page, not absolute $00BA (shortest)
 // free bytes: $BF:BD2C $F3 direct page, not absolute $00F3 (shortest)
 // stated at: $BF:BCD7 block
-// stated at: $BF:BCDB JSR
+// stated at: $BF:BCDB JSR CODE_BFBC9A
 // stated at: $BF:BCDE block
 // stated at: $BF:BCE0 block
 // stated at: $BF:BCE7 block
@@ -38,9 +38,9 @@
 // stated at: $BF:BD26 block
 // stated at: $BF:BD30 block
 // stated at: $BF:BD31 block
-// stated at: $BF:BD31 JSL
+// stated at: $BF:BD31 JSL CODE_BFBD4F
 // stated at: $BF:BD35 block
-// stated at: $BF:BD35 JSL
+// stated at: $BF:BD35 JSL CODE_BFBDA9
 // stated at: $BF:BD39 block
 //
 // precision: reconstructed

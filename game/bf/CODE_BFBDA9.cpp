@@ -9,6 +9,9 @@
 // at $BF:BDB7, $BF:BDBB and $BF:BDD4 and the call sites fix their lengths.
 //
 // free bytes: none
+// stated at: $BF:BDB7 block
+// stated at: $BF:BDBB block
+// stated at: $BF:BDCD JSL Player_SetAnimation
 // stated at: $BF:BDD1 JSR CODE_BF902B
 // stated at: $BF:BDD4 RTL
 //

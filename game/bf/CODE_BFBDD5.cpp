@@ -10,6 +10,7 @@
 // free bytes: $BF:BDD9 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BDE1 $28 direct page, not absolute $0028 (shortest)
 // stated at: $BF:BDE0 RTS
+// stated at: $BF:BDE1 block
 // stated at: $BF:BDE6 RTS
 //
 // precision: reconstructed

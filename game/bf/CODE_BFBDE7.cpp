@@ -10,6 +10,9 @@
 // free bytes: $BF:BDE7 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BDE9 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:BDF1 $28 direct page, not absolute $0028 (shortest)
+// stated at: $BF:BE02 block
+// stated at: $BF:BE05 block
+// stated at: $BF:BE08 JSL CODE_BFBDA9
 // stated at: $BF:BE0C RTS
 //
 // precision: reconstructed

@@ -10,6 +10,11 @@
 // free bytes: $BF:BE0D $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:BE15 $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:BE14 RTS
+// stated at: $BF:BE15 block
+// stated at: $BF:BE23 block
+// stated at: $BF:BE2B block
+// stated at: $BF:BE30 block
+// stated at: $BF:BE33 JSL CODE_BE8092
 // stated at: $BF:BE37 RTS
 //
 // precision: reconstructed

@@ -18,7 +18,15 @@
 // free bytes: $BF:BE39 $BF:BE6C $BF:BE74 $BF:BE9A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BE43 $BF:BE66 $BF:BEA5 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:BE5F $88 direct page, not absolute $0088 (shortest)
+// stated at: $BF:BE43 block
+// stated at: $BF:BE4D block
+// stated at: $BF:BE54 block
+// stated at: $BF:BE5B block
+// stated at: $BF:BE5D block
 // stated at: $BF:BE5E RTS
+// stated at: $BF:BE5F block
+// stated at: $BF:BE66 block
+// stated at: $BF:BEB7 block
 // stated at: $BF:BEB8 RTS
 //
 // precision: reconstructed

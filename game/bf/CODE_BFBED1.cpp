@@ -10,6 +10,7 @@
 // free bytes: $BF:BED5 $BF:BEE2 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $BF:BEDA $80 direct page, not absolute $0080 (shortest)
 // stated at: $BF:BEE1 RTS
+// stated at: $BF:BEE2 block
 // stated at: $BF:BEE7 RTS
 //
 // precision: reconstructed

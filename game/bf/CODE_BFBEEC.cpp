@@ -11,7 +11,15 @@
 // extent: $BF:BEEC-$BF25, the routine's stated addresses
 // free bytes: $BF:BEEC $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BEF7 $80 direct page, not absolute $0080 (shortest)
-// stated at: $BF:BF22 JSR
+// stated at: $BF:BEF6 block
+// stated at: $BF:BEF7 block
+// stated at: $BF:BEFE block
+// stated at: $BF:BEFF block
+// stated at: $BF:BF07 block
+// stated at: $BF:BF08 block
+// stated at: $BF:BF10 block
+// stated at: $BF:BF22 JSR CODE_BFFB2B
+// stated at: $BF:BF25 block
 //
 // precision: reconstructed
 //

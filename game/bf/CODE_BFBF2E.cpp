@@ -13,8 +13,15 @@
 // free bytes: $BF:BF2E $7E direct page, not absolute $007E (shortest)
 // free bytes: $BF:BF3C $BF:BF43 $BF:BF47 $BF:BF4C $BF:BF50 $40 direct page, not absolute $0040 (shortest)
 // free bytes: $BF:BF52 BRA, not JMP (shortest)
+// stated at: $BF:BF35 block
 // stated at: $BF:BF36 RTL
+// stated at: $BF:BF37 block
+// stated at: $BF:BF3C block
+// stated at: $BF:BF40 block
+// stated at: $BF:BF45 block
 // stated at: $BF:BF46 RTL
+// stated at: $BF:BF47 block
+// stated at: $BF:BF50 block
 //
 // precision: reconstructed
 //

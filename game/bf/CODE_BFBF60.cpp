@@ -9,7 +9,11 @@
 // extent: $BF:BF60-$BF85, the routine's stated addresses
 // free bytes: $BF:BF60 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:BF6B $32 direct page, not absolute $0032 (shortest)
+// stated at: $BF:BF6A block
+// stated at: $BF:BF6B block
+// stated at: $BF:BF72 block
 // stated at: $BF:BF7B RTS
+// stated at: $BF:BF7C block
 // stated at: $BF:BF85 RTS
 //
 // precision: reconstructed

@@ -30,6 +30,10 @@
 // free bytes: $BF:C007-$C013 the selector compared with 2 first, so that the
 // path that stores 2 falls through to its call at $BF:C023 (stated)
 //
+// stated at: $BF:BFD2 block
+// stated at: $BF:C023 JSR CODE_BFC03A
+// stated at: $BF:C036 JSR CODE_BFC03A
+//
 // precision: reconstructed
 //
 //   $BF:BF8E  A6 82        LDX $82

@@ -10,6 +10,8 @@
 // extent: $BF:C04F-$C074, the routine's stated addresses, up to the next label CODE_BFC075
 // free bytes: none
 //
+// stated at: $BF:C06B JSR CODE_BFC075
+//
 // precision: reconstructed
 //
 //   $BF:C04F  A9 FF FF     LDA #$FFFF

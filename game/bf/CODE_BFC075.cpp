@@ -9,7 +9,8 @@
 // extent: $BF:C075-$C0AA, the routine's stated addresses
 // gap: $BF:C0AB-$C0CF after the stated end, before the next label CODE_BFC0D0: not this routine's; the description gives none of these bytes
 // free bytes: $BF:C075-$C0AA each of the four cases ends in its own LDA, JSL and RTS at the stated call sites (stated)
-// stated at: $BF:C087 JSL
+// stated at: $BF:C087 JSL Player_SetAnimation
+// stated at: $BF:C08F JSL Player_SetAnimation
 //
 // precision: reconstructed
 //

@@ -6,6 +6,8 @@
 // extent: $BF:C0FB-$C101, the routine's stated addresses
 // free bytes: none
 //
+// stated at: $BF:C101 block
+//
 // precision: reconstructed
 //
 //   $BF:C0FB  A9 3E 00     LDA #$003E

@@ -19,6 +19,12 @@
 // free bytes: $BF:C104 $80 direct page, not absolute $0080 (shortest)
 // free bytes: $BF:C115 $82 direct page, not absolute $0082 (shortest)
 //
+// stated at: $BF:C109 block
+// stated at: $BF:C134 block
+// stated at: $BF:C137 block
+// stated at: $BF:C13A block
+// stated at: $BF:C13E block
+//
 // precision: reconstructed
 //
 //   $BF:C102  64 7E        STZ $7E

@@ -9,6 +9,8 @@
 // extent: $BF:C18A-$C191, the routine's stated addresses
 // free bytes: none
 //
+// stated at: $BF:C18F JMP
+//
 // precision: reconstructed
 //
 //   $BF:C18A  AD 0F 18     LDA $180F

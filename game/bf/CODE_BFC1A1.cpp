@@ -11,6 +11,7 @@
 // free bytes: $BF:C1A6 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:C1A6 block
 // stated at: $BF:C1AB block
+// stated at: $BF:C1B0 JMP
 //
 // precision: reconstructed
 //

@@ -16,6 +16,7 @@
 // stated at: $BF:C71E block
 // stated at: $BF:C72B block
 // stated at: $BF:C733 block
+// stated at: $BF:C736 BEQ
 // stated at: $BF:C738 block
 //
 // precision: reconstructed

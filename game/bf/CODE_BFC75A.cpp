@@ -9,6 +9,7 @@
 // free bytes: $BF:C75B $A8 direct page, not absolute $00A8 (shortest)
 // free bytes: $BF:C75D $B4 direct page, not absolute $00B4 (shortest)
 // stated at: $BF:C75A block
+// stated at: $BF:C762 BPL
 // stated at: $BF:C764 block
 // stated at: $BF:C765 RTS
 //

@@ -16,6 +16,7 @@
 // stated at: $BF:C777 block
 // stated at: $BF:C777 RTS
 // stated at: $BF:C778 block
+// stated at: $BF:C782 BEQ
 // stated at: $BF:C784 block
 //
 // precision: reconstructed

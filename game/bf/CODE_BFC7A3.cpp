@@ -6,6 +6,7 @@
 // stated at: $BF:C7A3 LDA
 // stated at: $BF:C7A6 JSR Player_CallStateRoutine
 // stated at: $BF:C7A9 JSL Anim_Advance
+// stated at: $BF:C7AD block
 // stated at: $BF:C7B0 BCS
 // stated at: $BF:C7B2 JSR CODE_BFC70F
 // stated at: $BF:C7B5 JSL CODE_BDF4EE

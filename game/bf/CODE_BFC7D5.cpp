@@ -16,7 +16,13 @@
 // stated at: $BF:C7E8 RTS
 // stated at: $BF:C7E9 STZ
 // stated at: $BF:C7EC LDX
+// stated at: $BF:C7EE LDA
+// stated at: $BF:C7F1 STA
 // stated at: $BF:C7F4 STZ
+// stated at: $BF:C7F7 LDA
+// stated at: $BF:C7FA STA
+// stated at: $BF:C7FD LDA
+// stated at: $BF:C800 STA
 // stated at: $BF:C806 JSL Anim_Start
 // stated at: $BF:C80A JSL CODE_BFFA85
 // stated at: $BF:C80E SEC

@@ -6,6 +6,7 @@
 // stated at: $BF:C821 LDA
 // stated at: $BF:C824 JSR Player_CallStateRoutine
 // stated at: $BF:C827 JSL Anim_Advance
+// stated at: $BF:C82B block
 // stated at: $BF:C82E BCS
 // stated at: $BF:C830 JSR CODE_BFC70F
 // stated at: $BF:C833 JSL CODE_BDF4EE

@@ -11,15 +11,28 @@
 // stated at: $BF:C85A CLC
 // stated at: $BF:C85B RTS
 // stated at: $BF:C85C STZ
+// stated at: $BF:C85F CMP
 // stated at: $BF:C862 BEQ
 // stated at: $BF:C864 LDX
+// stated at: $BF:C866 LDA
+// stated at: $BF:C869 STA
 // stated at: $BF:C86C STZ
+// stated at: $BF:C86F LDA
+// stated at: $BF:C872 STA
+// stated at: $BF:C875 LDA
+// stated at: $BF:C878 STA
 // stated at: $BF:C87E JSL Anim_Start
 // stated at: $BF:C882 LDA
 // stated at: $BF:C885 JSR Sound_QueueSFX
 // stated at: $BF:C888 SEC
 // stated at: $BF:C889 RTS
 // stated at: $BF:C88A LDX
+// stated at: $BF:C88C LDA
+// stated at: $BF:C88F STA
+// stated at: $BF:C892 LDA
+// stated at: $BF:C895 STA
+// stated at: $BF:C898 LDA
+// stated at: $BF:C89B TAX
 // stated at: $BF:C89C LDA
 // stated at: $BF:C89F BIT
 // stated at: $BF:C8A2 BVC

@@ -8,6 +8,8 @@
 // new attribute word.
 //
 // stated at: $BF:C8CB LDX
+// stated at: $BF:C8D6 block
+// stated at: $BF:C8E2 block
 // stated at: $BF:C905 RTS
 //
 // precision: instruction

@@ -6,6 +6,7 @@
 // stated at: $BF:C90D CLC
 // stated at: $BF:C90F STZ
 // stated at: $BF:C917 CLC
+// stated at: $BF:C919 block
 // stated at: $BF:C926 RTS
 //
 // precision: instruction

@@ -13,9 +13,17 @@
 // stated at: $BF:C930 STZ
 // stated at: $BF:C938 CMP
 // stated at: $BF:C93D CLC
+// stated at: $BF:C93F block
+// stated at: $BF:C947 LDA
+// stated at: $BF:C94C LDA
 // stated at: $BF:C95B JSL CODE_BE8086
 // stated at: $BF:C960 RTS
+// stated at: $BF:C961 block
+// stated at: $BF:C969 block
+// stated at: $BF:C97E JSL CODE_BE8086
 // stated at: $BF:C983 RTS
+// stated at: $BF:C984 block
+// stated at: $BF:C99C JSL CODE_BE8086
 // stated at: $BF:C9A1 RTS
 //
 // precision: instruction

@@ -10,6 +10,8 @@
 // stated at: $BF:CAA9 CMP
 // stated at: $BF:CAAC BEQ
 // stated at: $BF:CAAE RTS
+// stated at: $BF:CAAF block
+// stated at: $BF:CAB8 LDA
 // stated at: $BF:CABE RTS
 //
 // precision: instruction

@@ -5,7 +5,9 @@
 //
 // stated at: $BF:CADA JSL Player_GetIndexOffset_Far
 // stated at: $BF:CADE LDX
+// stated at: $BF:CAE0 LDA
 // stated at: $BF:CAE7 BPL
+// stated at: $BF:CAE9 EOR
 // stated at: $BF:CAED CMP
 // stated at: $BF:CAF0 BMI
 // stated at: $BF:CAF2 JSL Sprite_Despawn

@@ -10,6 +10,7 @@
 // stated at: $BF:CB34 LDX
 // stated at: $BF:CB3C BNE $BF:CB40
 // stated at: $BF:CB3E BRA CODE_BFCAFA
+// stated at: $BF:CB40 block
 // stated at: $BF:CB5B BRA $BF:CB3E
 //
 // precision: instruction

@@ -7,12 +7,14 @@
 // stated at: $BF:CB5D JSR CODE_BFCC24
 // stated at: $BF:CB60 BCC $BF:CB63
 // stated at: $BF:CB62 RTL
+// stated at: $BF:CB63 PHK
 // stated at: $BF:CB65 LDX
 // stated at: $BF:CB67 LDA
 // stated at: $BF:CB69 LSR
 // stated at: $BF:CB6A BCC $BF:CB6F
 // stated at: $BF:CB6C LDA
 // stated at: $BF:CB6F AND
+// stated at: $BF:CB73 LDA
 // stated at: $BF:CB79 XBA
 // stated at: $BF:CB7A STA
 // stated at: $BF:CB7D JSR Sprite_CycleCollisionFlags

@@ -2,8 +2,10 @@
 // its own code: an event taken skips the placement, the animation step runs
 // either way.
 //
+// stated at: $BF:CB8D block
 // stated at: $BF:CB90 BCS $BF:CB95
-// stated at: $BF:CB95 JSL
+// stated at: $BF:CB92 block
+// stated at: $BF:CB95 JSL Anim_Advance
 // stated at: $BF:CB99 RTL
 //
 // precision: instruction

@@ -13,6 +13,7 @@
 // stated at: $BF:CBAA LDX
 // stated at: $BF:CBB2 BNE $BF:CBB6
 // stated at: $BF:CBB4 BRA $BF:CBD1
+// stated at: $BF:CBB6 block
 // stated at: $BF:CBD1 JSR Sprite_CycleCollisionFlags
 // stated at: $BF:CBD4 JSR Sprite_TerrainCollisionA
 // stated at: $BF:CBD7 JSL Anim_Advance

@@ -4,9 +4,11 @@
 //
 // stated at: $BF:CBF9 JSL CODE_BDF7D0
 // stated at: $BF:CBFD BCC $BF:CC0A
+// stated at: $BF:CBFF LDX
 // stated at: $BF:CC04 BMI $BF:CC08
 // stated at: $BF:CC06 CLC
 // stated at: $BF:CC08 SEC
+// stated at: $BF:CC0A LDX
 // stated at: $BF:CC13 RTS
 //
 // precision: instruction

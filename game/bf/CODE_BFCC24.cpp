@@ -20,6 +20,7 @@
 // stated at: $BF:CC31 CLC
 // stated at: $BF:CC32 RTS
 // stated at: $BF:CC3B DEC
+// stated at: $BF:CC4D block
 // stated at: $BF:CCCA PHX
 // stated at: $BF:CCD2 JSL CODE_BE8092
 // stated at: $BF:CCD6 PLX

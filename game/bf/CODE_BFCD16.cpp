@@ -15,10 +15,13 @@
 //
 // extent: $BF:CD16-$CD71, the routine's stated addresses
 // free bytes: $BF:CD16 $BF:CD37 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:CD1D CLC
 // stated at: $BF:CD1E RTS
 // stated at: $BF:CD1F STZ
+// stated at: $BF:CD39 block
 // stated at: $BF:CD4B JSL CODE_BE8044
 // stated at: $BF:CD50 RTS
+// stated at: $BF:CD51 block
 // stated at: $BF:CD6C JSL CODE_BE8044
 // stated at: $BF:CD71 RTS
 //

@@ -27,22 +27,32 @@
 // free bytes: $BF:CD79 JMP $CDFA, not BRA: the stated addresses fix its length (stated)
 // free bytes: $BF:CD72 $BF:CD87 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:CDBC $BF:CDBE $BF:CE11 $BF:CE5F BRA, not JMP (shortest)
+// stated at: $BF:CD7C CLC
 // stated at: $BF:CD7D RTS
 // stated at: $BF:CD7E JSR CODE_BFCCDB
 // stated at: $BF:CD89 JSL Collision_GetSurfaceYAtPoint
 // stated at: $BF:CD97 BMI $CDA8
 // stated at: $BF:CD9F JSR CODE_BFCCDB
+// stated at: $BF:CDBA BNE
 // stated at: $BF:CDBC BRA $CDD1
+// stated at: $BF:CDBE block
+// stated at: $BF:CDC5 block
 // stated at: $BF:CDDF INC
 // stated at: $BF:CDF4 JSL CODE_BE8044
 // stated at: $BF:CDF9 RTS
 // stated at: $BF:CDFA STZ
+// stated at: $BF:CE13 block
 // stated at: $BF:CE1F JSR CODE_BFCCDB
 // stated at: $BF:CE23 RTS
+// stated at: $BF:CE24 block
 // stated at: $BF:CE3F JSL CODE_BE8044
 // stated at: $BF:CE44 RTS
+// stated at: $BF:CE45 block
+// stated at: $BF:CE4D block
 // stated at: $BF:CE50 JSR CODE_BFCCDB
 // stated at: $BF:CE5F BRA $CE73
+// stated at: $BF:CE61 block
+// stated at: $BF:CE81 block
 // stated at: $BF:CE8D JSL CODE_BE8044
 // stated at: $BF:CE92 RTS
 //

@@ -3,6 +3,8 @@
 // same frame.
 //
 // stated at: $BF:CEB2 TYX
+// stated at: $BF:CEB3 LDA
+// stated at: $BF:CEB6 STA
 // stated at: $BF:CEB9 STZ
 // stated at: $BF:CEBC STZ
 //

@@ -13,8 +13,15 @@
 //
 // stated at: $BF:CEDD STZ
 // stated at: $BF:CEE0 LDA
+// stated at: $BF:CEE3 TAY
+// stated at: $BF:CEE6 LDA
+// stated at: $BF:CEE9 STA
+// stated at: $BF:CEEC LDA
+// stated at: $BF:CEEF STA
 // stated at: $BF:CEFB STZ
 // stated at: $BF:CEFE STZ
+// stated at: $BF:CF01 LDA
+// stated at: $BF:CF04 STA
 // stated at: $BF:CF07 RTL
 //
 // precision: instruction

@@ -4,6 +4,9 @@
 // word are left as they are.
 //
 // stated at: $BF:CF0A LDA
+// stated at: $BF:CF0D TAY
+// stated at: $BF:CF10 LDA
+// stated at: $BF:CF13 STA
 // stated at: $BF:CF16 JMP
 //
 // precision: instruction

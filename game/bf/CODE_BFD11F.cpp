@@ -11,6 +11,8 @@
 // extent: $BF:D11F-$D14D, up to the next label CODE_BFD14E
 // free bytes: none
 //
+// stated at: $BF:D127 block
+//
 // precision: reconstructed
 //
 //   $BF:D11F  20 72 CD     JSR $CD72

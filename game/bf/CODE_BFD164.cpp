@@ -12,6 +12,9 @@
 // extent: $BF:D164-$D194, up to the next label CODE_BFD195
 // free bytes: none
 //
+// stated at: $BF:D167 block
+// stated at: $BF:D17D block
+//
 // precision: reconstructed
 //
 //   $BF:D164  20 72 CD     JSR $CD72

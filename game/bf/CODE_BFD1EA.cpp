@@ -12,6 +12,7 @@
 // extent: $BF:D1EA-$D20F, up to the next label CODE_BFD210
 // free bytes: none
 // stated at: $BF:D1F0 JSL CODE_BFCF1D
+// stated at: $BF:D1FC block
 //
 // precision: reconstructed
 //

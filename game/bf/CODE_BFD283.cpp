@@ -6,9 +6,9 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D283-$D297, up to the next label CODE_BFD298
 // free bytes: none
-// stated at: $BF:D286 JSL
-// stated at: $BF:D28D JSL
-// stated at: $BF:D294 JSL
+// stated at: $BF:D286 JSL CODE_B5802F
+// stated at: $BF:D28D JSL CODE_B5802F
+// stated at: $BF:D294 JSL CODE_B5802F
 //
 // precision: reconstructed
 //

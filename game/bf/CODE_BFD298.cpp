@@ -6,8 +6,8 @@
 // the next label and its stated addresses fix the lengths.
 // extent: $BF:D298-$D2A6, up to the next label CODE_BFD2A7
 // free bytes: none
-// stated at: $BF:D29B JSL
-// stated at: $BF:D2A2 JSL
+// stated at: $BF:D29B JSL CODE_B5802F
+// stated at: $BF:D2A2 JSL CODE_B5802F
 // stated at: $BF:D2A6 RTS
 //
 // precision: reconstructed

@@ -13,8 +13,22 @@
 //
 // free bytes: $BF:D885 $4A direct page, not absolute $004A (shortest)
 // free bytes: $BF:D8A1 $86 direct page, not absolute $0086 (shortest)
+// stated at: $BF:D86F block
+// stated at: $BF:D874 block
+// stated at: $BF:D877 block
+// stated at: $BF:D88D block
+// stated at: $BF:D892 block
+// stated at: $BF:D895 block
+// stated at: $BF:D89A JSL CODE_B58037
+// stated at: $BF:D89E block
+// stated at: $BF:D8A1 block
 // stated at: $BF:D8C1 RTL
+// stated at: $BF:D8C2 block
 // stated at: $BF:D8C3 RTL
+// stated at: $BF:D8C4 block
+// stated at: $BF:D8C5 block
+// stated at: $BF:D8C8 JSR CODE_BFD8DE
+// stated at: $BF:D8CB block
 // stated at: $BF:D8CC RTL
 //
 // precision: reconstructed

@@ -6,6 +6,8 @@
 // instruction lengths.
 //
 // free bytes: none
+// stated at: $BF:D8E7 block
+// stated at: $BF:D8EA block
 // stated at: $BF:D8ED RTS
 //
 // precision: reconstructed

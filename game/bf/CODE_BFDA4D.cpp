@@ -10,6 +10,8 @@
 // extent: $BF:DA4D-$DA6E, up to the next label CODE_BFDA6F
 // free bytes: none
 //
+// stated at: $BF:DA60 block
+//
 // precision: reconstructed
 //
 //   $BF:DA4D  20 B7 DA     JSR $DAB7

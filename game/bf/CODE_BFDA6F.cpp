@@ -7,6 +7,8 @@
 // extent: $BF:DA6F-$DA84, up to the next label CODE_BFDA85
 // free bytes: none
 //
+// stated at: $BF:DA84 RTS
+//
 // precision: reconstructed
 //
 //   $BF:DA6F  20 57 D3     JSR $D357

@@ -1,7 +1,7 @@
 // Long entry of the 16-sector direction CODE_BFDB51: JSR to it, then RTL;
 // leaves what it leaves (A = the sector value, X, Y, dp $76 and dp $78).
 // extent: $BF:DAE8-$DAEB, the routine's stated addresses
-// stated at: $BF:DAE8 JSR
+// stated at: $BF:DAE8 JSR CODE_BFDB51
 // stated at: $BF:DAEB RTL
 //
 // precision: instruction

@@ -9,14 +9,14 @@
 // extent: $BF:DD94-$DDA8, the routine's stated addresses
 // free bytes: $BF:DD9E $88 direct page, not absolute $0088 (shortest)
 // stated at: $BF:DD94 block
-// stated at: $BF:DD94 JSL
+// stated at: $BF:DD94 JSL Anim_Advance
 // stated at: $BF:DD98 block
-// stated at: $BF:DD98 JSR
+// stated at: $BF:DD98 JSR CODE_BFDC08
 // stated at: $BF:DD9B block
 // stated at: $BF:DD9D block
 // stated at: $BF:DD9E block
 // stated at: $BF:DDA5 block
-// stated at: $BF:DDA5 JSR
+// stated at: $BF:DDA5 JSR CODE_BFDC17
 // stated at: $BF:DDA8 block
 //
 // precision: reconstructed

@@ -8,7 +8,7 @@
 // extent: $BF:DDA9-$DDB8, the routine's stated addresses
 // free bytes: $BF:DDAD $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:DDA9 block
-// stated at: $BF:DDA9 JSL
+// stated at: $BF:DDA9 JSL Anim_Advance
 // stated at: $BF:DDAD block
 // stated at: $BF:DDB4 block
 // stated at: $BF:DDB5 block

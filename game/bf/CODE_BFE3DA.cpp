@@ -13,7 +13,7 @@
 // free bytes: $BF:E3E5 BCS to the entry path over the off-screen check and its RTL (shortest)
 // free bytes: $BF:E40B-$E414 BEQ to the AND #$FFEF load, ORA #$0010 and BRA to the shared STA $0579 (shortest)
 // free bytes: $BF:E423 TAY for Y = dp $88 after LDA $88 (shortest)
-// stated at: $BF:E448 JSR
+// stated at: $BF:E448 JSR CODE_BFE44C
 //
 // precision: reconstructed
 //

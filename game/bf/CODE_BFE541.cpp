@@ -18,6 +18,7 @@
 // free bytes: $BF:E57A-$E57D LDA $152D,X then TAY for Y = $152D,X, the byte the stated RTL at $E633 leaves (stated)
 // free bytes: $BF:E592 BRA from the ordinary barrel's state store to the shared step 15 (shortest)
 // stated at: $BF:E54E RTL
+// stated at: $BF:E622 JSR CODE_BFE634
 // stated at: $BF:E633 RTL
 //
 // precision: reconstructed

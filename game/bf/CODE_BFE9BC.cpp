@@ -26,9 +26,11 @@
 // stated at: $BF:E9F2 block
 // stated at: $BF:E9F9 block
 // stated at: $BF:E9F9 SEC
+// stated at: $BF:E9FA RTS
 // stated at: $BF:E9FB block
 // stated at: $BF:EA02 block
 // stated at: $BF:EA02 CLC
+// stated at: $BF:EA03 RTS
 //
 // precision: reconstructed
 //

@@ -10,6 +10,7 @@
 // stated at: $BF:ED16 block
 // stated at: $BF:ED22 block
 // stated at: $BF:ED2A block
+// stated at: $BF:ED2F JSR CODE_BFED33
 // stated at: $BF:ED32 block
 //
 // precision: reconstructed

@@ -37,7 +37,9 @@
 // stated at: $BF:EDB9 not met: the odd-frame block's seven bytes are not given (the gap $BF:EDB9-$EDBF)
 // stated at: $BF:EDC0 block
 // stated at: $BF:EDC5 block
+// stated at: $BF:EDD5 RTS
 // stated at: $BF:EDD6 block
+// stated at: $BF:EDE3 RTS
 //
 // precision: reconstructed
 //

@@ -9,6 +9,8 @@
 // extent: $BF:EF87-$EF95, up to the next label CODE_BFEF96
 // free bytes: none
 //
+// stated at: $BF:EF92 block
+//
 // precision: reconstructed
 //
 //   $BF:EF87  BB           TYX

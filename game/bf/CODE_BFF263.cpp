@@ -9,6 +9,8 @@
 //
 // free bytes: none
 //
+// stated at: $BF:F268 JMP
+//
 // precision: reconstructed
 //
 //   $BF:F263  B9 61 15     LDA $1561,Y

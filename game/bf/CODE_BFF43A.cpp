@@ -9,6 +9,7 @@
 //
 // free bytes: none
 // stated at: $BF:F43A block
+// stated at: $BF:F43F JMP
 //
 // precision: reconstructed
 //

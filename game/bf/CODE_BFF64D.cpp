@@ -7,6 +7,7 @@
 // its table and the next label fix their length.
 //
 // free bytes: $BF:F64D $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:F659 JSR CODE_BFF719
 // stated at: $BF:F65C RTS
 //
 // precision: reconstructed

@@ -6,7 +6,7 @@
 // fixes their length.
 //
 // free bytes: $BF:FA78 $82 direct page, not absolute $0082 (shortest)
-// stated at: $BF:FA74 JSL
+// stated at: $BF:FA74 JSL CODE_B6A84B
 // stated at: $BF:FA81 JSR CODE_BFFB2B
 //
 // precision: reconstructed

@@ -13,6 +13,7 @@
 // The request is stated at $BF:FAB6 and its RTL at $BF:FAB9: the first
 // effect's load (type $05) runs on into the shared JSR, the seven others
 // follow it.
+// stated at: $BF:FAB2 RTL
 // stated at: $BF:FAB6 JSR Sound_QueueSFX
 // stated at: $BF:FAB9 RTL
 //

@@ -7,6 +7,8 @@
 //
 // free bytes: $BF:FB1D $F5 direct page, not absolute $00F5 (shortest)
 //
+// stated at: $BF:FB24 PLX
+//
 // precision: reconstructed
 //
 //   $BF:FB19  08           PHP

@@ -8,6 +8,8 @@
 // beyond the table reads whatever ROM words follow, and a word that is none
 // of the 27 state routines below runs in the interpreter from the jump.
 //
+// stated at: $BF:F17D JMP
+//
 // precision: instruction
 //
 //   $BF:F179  A4 82        LDY $82

@@ -35,7 +35,9 @@
 // stated at: $BF:B359 JSR CODE_BFBEE8
 // stated at: $BF:B363 JSR CODE_BFBEEA
 // stated at: $BF:B36D JSR CODE_BFBF86
+// stated at: $BF:B370 block
 // stated at: $BF:B382 JSR CODE_BFBEEC
+// stated at: $BF:B389 RTS
 //
 // precision: reconstructed
 //

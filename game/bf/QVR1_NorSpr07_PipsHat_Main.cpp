@@ -11,6 +11,8 @@
 // gap: $BF:EF75-$EF7A the table that JMP ($EF75,X) at $BF:EF72 reads (cartridge data)
 // free bytes: none
 //
+// stated at: $BF:EF72 JMP
+//
 // precision: reconstructed
 //
 //   $BF:EF6A  A6 82        LDX $82

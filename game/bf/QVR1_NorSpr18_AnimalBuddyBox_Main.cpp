@@ -7,6 +7,8 @@
 //
 // free bytes: $BF:D368 $82 direct page, not absolute $0082 (shortest)
 //
+// stated at: $BF:D370 JMP
+//
 // precision: reconstructed
 //
 // Bytes reconstructed from the routine's steps; the jump's site ($D370)

@@ -9,6 +9,8 @@
 //
 // free bytes: $BF:DCBA $82 direct page, not absolute $0082 (shortest)
 //
+// stated at: $BF:DCC2 JMP
+//
 // precision: reconstructed
 //
 //   $BF:DCBA  A6 82        LDX $82

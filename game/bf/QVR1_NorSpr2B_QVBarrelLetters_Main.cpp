@@ -12,6 +12,8 @@
 // stated at: $BF:C9AE BNE
 // stated at: $BF:C9B0 LDA
 // stated at: $BF:C9B3 BMI
+// stated at: $BF:C9B5 LDA
+// stated at: $BF:C9BB LDA
 // stated at: $BF:C9C1 JSL Anim_Advance
 // stated at: $BF:C9C5 RTL
 // stated at: $BF:C9C6 JML Sprite_Despawn

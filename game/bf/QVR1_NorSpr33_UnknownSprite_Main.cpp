@@ -7,6 +7,7 @@
 // extent: $BF:E339-$E341, up to the next label QVR1_NorSpr38_BarrelCannon_Main
 // free bytes: none
 // stated at: $BF:E339 JSL Anim_Advance
+// stated at: $BF:E33D block
 //
 // precision: reconstructed
 //

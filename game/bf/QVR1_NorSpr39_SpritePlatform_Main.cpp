@@ -5,8 +5,9 @@
 // interpreter from the jump.
 //
 // stated at: $BF:EA1D block
-// stated at: $BF:EA1D JSL
+// stated at: $BF:EA1D JSL Anim_Advance
 // stated at: $BF:EA21 block
+// stated at: $BF:EA28 JMP
 //
 // precision: instruction
 //

@@ -7,7 +7,9 @@
 //
 // free bytes: $BF:FCF0 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:FCEC JSL Anim_Advance
+// stated at: $BF:FCF0 block
 // stated at: $BF:FCF7 RTL
+// stated at: $BF:FCF8 JML Sprite_Despawn
 //
 // precision: reconstructed
 //

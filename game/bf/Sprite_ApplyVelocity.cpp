@@ -20,6 +20,7 @@
 // stated at: $BF:B0A9 block
 // stated at: $BF:B0BC RTS
 // stated at: $BF:B0BD block
+// stated at: $BF:B0D0 RTS
 //
 // precision: reconstructed
 //

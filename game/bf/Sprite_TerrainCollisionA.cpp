@@ -21,8 +21,11 @@
 // free bytes: $BF:ADE0 $9B direct page, not absolute $009B (shortest)
 // free bytes: $BF:AD04 $BF:AD32 $BF:AD3B $BF:AD4B $BF:ADD1 $BF:ADD6 BRA, not JMP (shortest)
 // free bytes: $BF:ADEC BRA, not JMP (shortest)
+// stated at: $BF:AD06 block
 // stated at: $BF:AD97 RTS
+// stated at: $BF:AD9A block
 // stated at: $BF:ADBC RTS
+// stated at: $BF:ADBD block
 //
 // precision: reconstructed
 //
