@@ -2,6 +2,7 @@
 // code; the end of the run (final saves, tear-down, optional restart on a
 // newly chosen image).
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -407,6 +408,23 @@ constexpr UiAppLink kUiLink = {nullptr, ui_link_command, ui_link_apply_settings,
 }  // namespace
 
 int host_main(int argc, char** argv) {
+    // A reader of standard output or standard error that goes away (a pipe
+    // into `head`, a pager that quits) fails the writes with EPIPE instead of
+    // ending the run: the lines are lost, and the run goes on to its end and
+    // its own exit code, as the logs do. The signal is caught by a handler
+    // that does nothing rather than ignored, so that the programs this one
+    // starts (the modified edition, a restart on a new image) begin with its
+    // default.
+    struct sigaction on_broken_pipe {};
+    on_broken_pipe.sa_handler = [](int) {};
+    sigemptyset(&on_broken_pipe.sa_mask);
+    on_broken_pipe.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &on_broken_pipe, nullptr);
+    // Every line reaches its stream when it is written, to a terminal, a file
+    // or a pipe alike, so a run that is killed keeps what it said: standard
+    // output line by line, standard error at once.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     // When this run began: leftovers of earlier runs are older.
     timespec started{};
     clock_gettime(CLOCK_REALTIME, &started);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -296,6 +297,10 @@ int samples_peak(const int16_t* s, int n, int peak) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader of the hash lines that goes away (`| head`) fails the writes
+    // instead of ending the run: the pictures, dumps and sound asked for are
+    // still written, and the exit code is the run's own.
+    std::signal(SIGPIPE, SIG_IGN);
     Options o;
     if (!parse_args(argc, argv, &o)) {
         usage();

@@ -1,4 +1,6 @@
-// Snapshot entry points, state files and the saves directory.
+// Snapshot entry points, state files and the saves directory. Their lines
+// for the user go out through host_user_line: on their stream at once, and
+// lost without ending anything when the stream's reader has left.
 #include "savestate.h"
 
 #include "util/digest.h"
@@ -375,7 +377,7 @@ bool savestate_write_file_reason(const char* path, char* reason, size_t capacity
     std::free(image);
     if (!ok) {
         // The writer's words name the step and the path that failed.
-        std::printf("Save write error: %s\n", words);
+        host_user_line(stdout, "Save write error: %s\n", words);
         if (reason && capacity) std::snprintf(reason, capacity, "%s", words);
     }
     return ok;
@@ -403,7 +405,8 @@ bool savestate_read_file_reason(const char* path, char* reason, size_t capacity)
             std::snprintf(words, sizeof words, "%s: %s", file_open_status_text(status), std::strerror(open_errno));
         else
             std::snprintf(words, sizeof words, "%s", file_open_status_text(status));
-        if (status != FileOpenStatus::kMissing) std::printf("State file %s %s; not loaded\n", path, words);
+        if (status != FileOpenStatus::kMissing)
+            host_user_line(stdout, "State file %s %s; not loaded\n", path, words);
         return refuse();
     }
     const char* why = nullptr;
@@ -415,15 +418,16 @@ bool savestate_read_file_reason(const char* path, char* reason, size_t capacity)
         why = "not loadable: it could not be read whole";
     std::free(image);
     if (r == ReadResult::kOk) {
-        if (!checked) std::printf("State file %s: state from an earlier build: not checked\n", path);
+        if (!checked) host_user_line(stdout, "State file %s: state from an earlier build: not checked\n", path);
         return true;
     }
     if (r == ReadResult::kBadHeader)
-        std::printf("Save file %s: bad magic/version (legacy ZeridOvezarod format no longer supported)\n", path);
+        host_user_line(stdout, "Save file %s: bad magic/version (legacy ZeridOvezarod format no longer supported)\n",
+                       path);
     else
-        std::printf("Save read error: %s\n", path);
+        host_user_line(stdout, "Save read error: %s\n", path);
     std::snprintf(words, sizeof words, "is %s", why ? why : "not loadable");
-    std::printf("State file %s %s; not loaded\n", path, words);
+    host_user_line(stdout, "State file %s %s; not loaded\n", path, words);
     return refuse();
 }
 
@@ -479,7 +483,7 @@ void saves_migrate_legacy_sram(const char* game_name) {
     std::fclose(in);
     saves_ensure_dir();
     if (read && write_file_bytes(path, content, static_cast<size_t>(size), nullptr, 0))
-        std::fprintf(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
+        host_user_line(stderr, "[saves] migrated legacy %s -> %s\n", legacy, path);
     std::free(content);
 }
 
@@ -493,8 +497,8 @@ void runtime_sram_load() {
     FILE* f = fopen_regular_file(path, con->cart->sram_size, nullptr, &status);
     if (!f) {
         if (status != FileOpenStatus::kMissing)
-            std::fprintf(stderr, "Save file %s %s; the cartridge RAM is left as it was\n", path,
-                         file_open_status_text(status));
+            host_user_line(stderr, "Save file %s %s; the cartridge RAM is left as it was\n", path,
+                           file_open_status_text(status));
         return;
     }
     // A short file leaves the SRAM as it was instead of half overwritten.
@@ -502,7 +506,7 @@ void runtime_sram_load() {
     if (content && std::fread(content, 1, con->cart->sram_size, f) == con->cart->sram_size)
         std::memcpy(con->cart->sram, content, con->cart->sram_size);
     else
-        std::fprintf(stderr, "Error reading %s\n", path);
+        host_user_line(stderr, "Error reading %s\n", path);
     std::free(content);
     std::fclose(f);
 }
@@ -524,16 +528,16 @@ void runtime_sram_save() {
     bool ok = file_writer_open(&w, path) && file_writer_write(&w, con->cart->sram, con->cart->sram_size);
     char why[1024] = "";
     if (ok && w.replaces && !w.in_place && !keep_file_copy(path, backup, why, sizeof why))
-        std::fprintf(stderr, "[saves] cannot keep %s as %s: %s\n", path, backup, why);
+        host_user_line(stderr, "[saves] cannot keep %s as %s: %s\n", path, backup, why);
     ok = file_writer_commit(&w) && ok;
-    if (!ok) std::fprintf(stderr, "Unable to write %s (%s)\n", path, w.message);
+    if (!ok) host_user_line(stderr, "Unable to write %s (%s)\n", path, w.message);
 }
 
 bool savestate_slot(int operation, int slot) {
     saves_ensure_dir();
     char path[128];
     savestate_slot_path(slot, path, sizeof path);
-    std::printf("*** %s slot %d: %s\n", operation == 1 ? "Saving" : "Loading", slot, path);
+    host_user_line(stdout, "*** %s slot %d: %s\n", operation == 1 ? "Saving" : "Loading", slot, path);
     host_status_message("savestate %s: %s", operation == 1 ? "save" : "load", path);
     return operation == 1 ? savestate_write_file(path) : savestate_read_file(path);
 }
