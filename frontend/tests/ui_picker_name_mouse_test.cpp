@@ -262,6 +262,10 @@ std::string read_file(const fs::path& path) {
 class UiPickerNameMouse : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+        // Every case skips there (see SetUp); no server is started for them.
+        return;
+#endif
         std::string why;
         if (!xdotool_found()) {
             skip_ = "xdotool not installed";
