@@ -1,12 +1,18 @@
 // Pickers: filter pairs, wildcard matching, the listing, the remembered
-// directory, and the immediate "cancelled" answer when nothing can be shown.
+// directory, a folder that cannot be read, and the immediate "cancelled"
+// answer when nothing can be shown.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ui/picker_model.h"
 #include "ui/pickers.h"
@@ -183,6 +189,56 @@ TEST_F(UiPickers, EnteringAFolderEmptiesTheNameField) {
     std::snprintf(up.name, sizeof up.name, "%s", "b_dir");
     picker_model_up(&up);
     EXPECT_STREQ(up.name, "");
+}
+
+// A folder the user may not read (mode 000, the test's own) is not entered,
+// by a double click or by its name and Return: the picker stays in the
+// folder shown, with its entries, and says why; a typed name stays.
+TEST_F(UiPickers, AFolderThatCannotBeReadIsNotEnteredAndSaysWhy) {
+    const fs::path locked = root_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::none);
+    struct Unlock {
+        fs::path path;
+        ~Unlock() {
+            std::error_code ec;
+            fs::permissions(path, fs::perms::owner_all, ec);   // so that TearDown can remove it
+        }
+    } unlock{locked};
+    if (DIR* d = opendir(locked.c_str())) {
+        closedir(d);
+        GTEST_SKIP() << "a folder of mode 000 can be read all the same: running as root (uid " << geteuid()
+                     << "), where permissions do not apply";
+    }
+    const std::string why = "Cannot read this folder: Permission denied";
+    for (int folder_mode = 0; folder_mode <= 1; ++folder_mode) {
+        SCOPED_TRACE(folder_mode ? "folder picker" : "file picker");
+        PickerModel m;
+        picker_model_begin(&m, "Choose", kRomFilter, folder_mode);
+        ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+        const std::vector<std::string> listed = names(m);
+        const auto at = std::find(listed.begin(), listed.end(), "locked");
+        ASSERT_NE(at, listed.end());
+        EXPECT_EQ(picker_model_activate(&m, static_cast<int>(at - listed.begin())), 0);   // the double click
+        EXPECT_EQ(m.error, why);
+        EXPECT_EQ(m.dir, root_.string());
+        EXPECT_EQ(names(m), listed);
+        EXPECT_EQ(m.done, 0);
+        m.error.clear();
+        EXPECT_EQ(picker_model_enter(&m, "locked"), 0);
+        EXPECT_EQ(m.error, why);
+        EXPECT_EQ(m.dir, root_.string());
+    }
+    // Typed in the cartridge picker, with Return.
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    std::snprintf(m.name, sizeof m.name, "%s", "locked");
+    EXPECT_EQ(picker_model_accept(&m), 0);
+    EXPECT_EQ(m.error, why);
+    EXPECT_EQ(m.dir, root_.string());
+    EXPECT_STREQ(m.name, "locked");
+    EXPECT_EQ(m.done, 0);
 }
 
 TEST(UiPickersHeadless, ReportCancelledAtOnce) {

@@ -42,12 +42,14 @@ void picker_model_begin(PickerModel* m, const char* title, const char* filter, i
 // (a leading '.') are left out.
 void picker_model_list(PickerModel* m);
 // Shows another directory (relative names are taken from the shown one)
-// and empties the name field; 0 when it is not a readable directory.
+// and empties the name field; 0 when it is not a readable directory, with
+// "Cannot read this folder: reason" in error and the shown one kept.
 int picker_model_enter(PickerModel* m, const std::string& dir);
 void picker_model_up(PickerModel* m);
 // Double click: a directory is entered (0), a file is accepted (1).
 int picker_model_activate(PickerModel* m, int index);
 // The name field or the current folder: accepts (1) or explains why not (0).
+// A folder's name enters it; one that cannot be read leaves the name as it is.
 int picker_model_accept(PickerModel* m);
 void picker_model_cancel(PickerModel* m);
 

@@ -14,7 +14,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "ui/picker_model.h"
 #include "ui/ui_draw.h"
@@ -28,6 +30,22 @@ namespace {
 // picker and the music pickers each start where they were last used.
 std::map<std::string, std::string> s_last_dirs;
 int s_focus_name;         // give the name field the keyboard on the next frame
+
+// The name field's own text. A name taken from the list keeps its bytes in
+// the model (PickerModel::name) while the field shows it as ImGui holds text:
+// each character above U+FFFF as the box, each byte that is not UTF-8 as
+// U+FFFD. Activating the field then changes nothing; only an edit by the
+// user makes the field's text the name.
+struct NameField {
+    char text[sizeof PickerModel::name];
+    std::string shown_for;   // the name the text was made from
+};
+NameField s_field;
+
+void name_field_reset() {
+    s_field.text[0] = 0;
+    s_field.shown_for.clear();
+}
 
 enum ModalKind { kModalNone, kModalPicker, kModalQuestion, kModalInfo };
 
@@ -68,6 +86,28 @@ void accept_path(PickerModel* m, const fs::path& path, const fs::path& remember)
     m->done = 1;
     m->error.clear();
     s_last_dirs[m->title] = remember.string();
+}
+
+// The name as the field holds it: drawn as the list draws it, then through
+// ImGui's 16-bit characters and back, as the field itself converts its text
+// when it becomes active. The result converts to itself.
+std::string field_text(const char* name) {
+    const std::string drawn = ui_font_text(name);
+    std::vector<ImWchar> wide(drawn.size() + 1);
+    ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), drawn.c_str(), nullptr);
+    std::string out(drawn.size() * 3 + 1, '\0');
+    out.resize(static_cast<size_t>(ImTextStrToUtf8(out.data(), static_cast<int>(out.size()), wide.data(), nullptr)));
+    return out;
+}
+
+// Why a folder cannot be shown: no error when it is a directory that can be
+// listed.
+std::error_code folder_unreadable(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_directory(path, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) return ec;
+    fs::directory_iterator probe(path, ec);
+    return ec;
 }
 
 char* copy_text(const std::string& text) {
@@ -195,20 +235,23 @@ void draw_picker(PickerModel* m) {
         ImGui::SetKeyboardFocusHere();
         s_focus_name = 0;
     }
-    // The name field shows the name as the list does while it is not being
-    // edited; the name itself keeps its bytes. (Once edited, the field holds
-    // what ImGui's 16-bit characters can: a character above U+FFFF is lost
-    // either way.)
+    // The name field shows the name as the list does; the name keeps its own
+    // bytes until the user changes the field's text, which then is the name.
+    // (Typed text holds what ImGui's 16-bit characters can: a character above
+    // U+FFFF becomes U+FFFD.)
     const char* name_label = m->folder_mode ? "Folder" : "File name";
-    bool accept = false;
-    const std::string shown = ui_font_text(m->name);
-    if (shown != m->name && ImGui::GetActiveID() != ImGui::GetID(name_label)) {
-        char copy[sizeof m->name];
-        std::snprintf(copy, sizeof copy, "%s", shown.c_str());
-        accept = ImGui::InputText(name_label, copy, sizeof copy, ImGuiInputTextFlags_EnterReturnsTrue);
-        if (ImGui::IsItemEdited()) std::snprintf(m->name, sizeof m->name, "%s", copy);
-    } else {
-        accept = ImGui::InputText(name_label, m->name, sizeof m->name, ImGuiInputTextFlags_EnterReturnsTrue);
+    if (s_field.shown_for != m->name) {
+        // A name from the list, or none after a folder was entered. ImGui
+        // keeps a copy of the text of an active field and writes it back:
+        // the field lets go of the old text first.
+        s_field.shown_for = m->name;
+        std::snprintf(s_field.text, sizeof s_field.text, "%s", field_text(m->name).c_str());
+        if (ImGui::GetActiveID() == ImGui::GetID(name_label)) ImGui::ClearActiveID();
+    }
+    bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    if (ImGui::IsItemEdited()) {
+        std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
+        s_field.shown_for = m->name;
     }
     if (!m->filters.empty()) {
         ImGui::SameLine();
@@ -283,6 +326,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
     s_focus_name = 1;
+    name_field_reset();
     const int shown = run_modal(title);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     if (!shown || model.done != 1) return nullptr;
@@ -360,6 +404,7 @@ void picker_model_begin(PickerModel* m, const char* title, const char* filter, i
     if (last == s_last_dirs.end() || !picker_model_enter(m, last->second)) {
         const fs::path cwd = fs::current_path(ec);
         if (ec || !picker_model_enter(m, cwd.string())) {
+            m->error.clear();
             m->dir = "/";
             picker_model_list(m);
         }
@@ -373,7 +418,7 @@ void picker_model_list(PickerModel* m) {
     std::error_code ec;
     fs::directory_iterator it(m->dir, fs::directory_options::skip_permission_denied, ec);
     if (ec) {
-        m->error = "Cannot read this folder";
+        m->error = "Cannot read this folder: " + ec.message();
         return;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -399,9 +444,12 @@ int picker_model_enter(PickerModel* m, const std::string& dir) {
     fs::path path(dir);
     if (path.is_relative() && !m->dir.empty()) path = fs::path(m->dir) / path;
     path = fs::weakly_canonical(path, ec);
-    if (ec || !fs::is_directory(path, ec)) return 0;
-    fs::directory_iterator probe(path, ec);
-    if (ec) return 0;
+    if (!ec) ec = folder_unreadable(path);
+    if (ec) {
+        // The folder shown stays, and the line under the list says why.
+        m->error = "Cannot read this folder: " + ec.message();
+        return 0;
+    }
     m->dir = path.string();
     m->error.clear();
     // A name chosen in the folder left behind means nothing here: entering
@@ -457,8 +505,9 @@ int picker_model_accept(PickerModel* m) {
     if (path.is_relative()) path = fs::path(m->dir) / path;
     path = fs::weakly_canonical(path, ec);
     if (!ec && fs::is_directory(path, ec)) {
+        // A folder's name opens it (which empties the field); one that cannot
+        // be read keeps the name, and the error says why.
         picker_model_enter(m, path.string());
-        m->name[0] = 0;
         return 0;
     }
     // The file must exist.
@@ -488,6 +537,7 @@ void picker_start_in_folder_of(const char* title, const char* path) {
 
 void picker_reset_for_test() {
     s_last_dirs.clear();
+    name_field_reset();
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 }
 
