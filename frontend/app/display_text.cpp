@@ -11,7 +11,6 @@
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
-#include "util/runtime_util.h"
 
 const char* aspect_name(int index) {
     if (index == 1) return "16:10";
