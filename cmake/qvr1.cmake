@@ -37,6 +37,18 @@ function(qvr1_area_tests target dir)
     QVR1_TEST_DATA_DIR="${dir}/tests/data"
     QVR1_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1" TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT_MODIFICATION "KESTRUN_TIER2_DIR=set:${CMAKE_BINARY_DIR}/tier2")
+    PROPERTIES ENVIRONMENT "QVR1_TEST_MODE=1" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# A test run leaves nothing behind that grows from run to run: every test
+# process that registers the game's hooks writes the runtime's tier-two
+# manifest at exit (and its journal with the first discovery), so CTest runs
+# every test with both sent to the null device. A test that checks them
+# names files of its own. Set in CTest's own environment when it reads the
+# tests (a list of variables does not pass through gtest_discover_tests'
+# properties), so every test inherits it.
+file(WRITE "${CMAKE_BINARY_DIR}/qvr1_test_environment.cmake" [[
+set(ENV{KESTRUN_TIER2_MANIFEST} /dev/null)
+set(ENV{KESTRUN_TIER2_JOURNAL} /dev/null)
+]])
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${CMAKE_BINARY_DIR}/qvr1_test_environment.cmake")

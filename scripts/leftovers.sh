@@ -5,8 +5,9 @@
 #   scripts/leftovers.sh check LIST DIR...      exits 1 when a file is new
 # Not counted: .git, any folder whose name starts with "build" at the top of
 # a scanned folder (the build trees, scanned on their own), and in any
-# folder the artefacts/ and tier2/ folders where tests and runs put their
-# pictures and captures on purpose, and ctest's own Testing/ logs.
+# folder the artefacts/ folders where tests put their pictures on purpose
+# (under names of their own, replaced by the next run), and ctest's own
+# Testing/ logs.
 set -euo pipefail
 case "${1:-}" in
   -h|--help)
@@ -14,7 +15,7 @@ case "${1:-}" in
 usage: scripts/leftovers.sh snapshot|check LIST DIR...
 snapshot writes the list of every file in the folders to LIST; check exits 1,
 naming each file that is new since. Not counted: .git, folders named build*
-at the top of a folder, and artefacts/, tier2/ and Testing/ folders.
+at the top of a folder, and artefacts/ and Testing/ folders.
 USAGE
     exit 0 ;;
   snapshot|check) ;;
@@ -28,7 +29,7 @@ shift 2
 scan() {
   local dir
   for dir in "$@"; do
-    (cd "$dir" && find . \( -path './build*' -o -name .git -o -name artefacts -o -name tier2 -o -name Testing \) \
+    (cd "$dir" && find . \( -path './build*' -o -name .git -o -name artefacts -o -name Testing \) \
         -prune -o \( -type f -o -type l \) -print) | sed "s|^\./|$dir/|"
   done | LC_ALL=C sort
 }

@@ -63,17 +63,20 @@ run_ctest() {
 
 status=0
 # A test run leaves no file in the working tree or the build tree beyond
-# what the build made (pictures go to artefacts/ folders).
+# what the build made (pictures go to artefacts/ folders), and none in the
+# temporary folder: the tests get an empty one of their own.
 before=$(mktemp)
-trap 'rm -f "$before"' EXIT
+test_tmp=$(mktemp -d)
+trap 'rm -f "$before"; rm -rf "$test_tmp"' EXIT
+export TMPDIR="$test_tmp" TEST_TMPDIR="$test_tmp"
 echo "== tests =="
-scripts/leftovers.sh snapshot "$before" . build
+scripts/leftovers.sh snapshot "$before" . build "$test_tmp"
 run_ctest build || status=1
-scripts/leftovers.sh check "$before" . build || status=1
+scripts/leftovers.sh check "$before" . build "$test_tmp" || status=1
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-scripts/leftovers.sh snapshot "$before" . build-asan
+scripts/leftovers.sh snapshot "$before" . build-asan "$test_tmp"
 run_ctest build-asan || status=1
-scripts/leftovers.sh check "$before" . build-asan || status=1
+scripts/leftovers.sh check "$before" . build-asan "$test_tmp" || status=1
 fuzz_seconds=${QVR1_FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "== fuzz targets, ${fuzz_seconds} s each =="

@@ -6,11 +6,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
-#include "util/runtime_util.h"
 
 const char* aspect_name(int index) {
     if (index == 1) return "16:10";
@@ -95,25 +95,69 @@ void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width) {
     std::memcpy(pixels, scratch.data(), static_cast<size_t>(new_width) * kFrameHeight * 4);
 }
 
+namespace {
+
+// Length of the valid UTF-8 sequence at text (1 to 4), or 0 when the byte
+// there starts none: a stray continuation byte, a lead byte without its
+// continuation bytes, an overlong form, a surrogate or a code point above
+// U+10FFFF.
+size_t utf8_sequence_length(const unsigned char* text) {
+    const unsigned char c = text[0];
+    if (c < 0x80) return 1;
+    auto tail = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF) return tail(text[1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        return text[1] >= lo && text[1] <= hi && tail(text[2]) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return text[1] >= lo && text[1] <= hi && tail(text[2]) && tail(text[3]) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Copies text into out (capacity bytes) as valid UTF-8: each byte that is
+// not part of a valid sequence becomes U+FFFD, everything else stays as it
+// is. A character that does not fit whole is left out with all after it.
+void utf8_mend_into(const char* text, char* out, size_t capacity) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
+    size_t n = 0;
+    while (*in) {
+        const size_t length = utf8_sequence_length(in);
+        const char* piece = length ? reinterpret_cast<const char*>(in) : kReplacement;
+        const size_t bytes = length ? length : sizeof kReplacement - 1;
+        if (n + bytes >= capacity) break;
+        std::memcpy(out + n, piece, bytes);
+        n += bytes;
+        in += length ? length : 1;
+    }
+    out[n] = '\0';
+}
+
+}  // namespace
+
 void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return;
+    std::string title;
     if (in->live) {
-        std::snprintf(out, capacity, "%s %s | frame %ld | %s | %s | %s | %s",
-                      in->mod_build ? "Wren Wildwood Run HD Experiment" : "QVR1 HD Experiment", in->revision,
-                      in->host_frame, in->paused ? "PAUSED" : "running", aspect_name(in->aspect_index),
-                      layer_mask_name(in->layer_mask), in->status);
-        text_cut_to_whole_characters(out);
-        return;
+        title = std::string(in->mod_build ? "Wren Wildwood Run HD Experiment" : "QVR1 HD Experiment") + " " +
+                (in->revision ? in->revision : "") + " | frame " + std::to_string(in->host_frame) + " | " +
+                (in->paused ? "PAUSED" : "running") + " | " + aspect_name(in->aspect_index) + " | " +
+                layer_mask_name(in->layer_mask) + " | " + (in->status ? in->status : "");
+    } else {
+        title = "QVR1Recomp";
+        if (in->mod_build) title += " - Wren Wildwood Run";
+        if (in->paused) title += " (paused)";
+        if ((in->layer_mask & 0xFF) != 255) title = title + " [" + layer_mask_name(in->layer_mask) + " only]";
+        if (in->provenance) title += " [provenance overlay]";
+        if (in->status && in->status[0]) title = title + " | " + in->status;
     }
-    const bool single = (in->layer_mask & 0xFF) != 255;
-    int n = std::snprintf(out, capacity, "QVR1Recomp%s%s%s%s%s", in->mod_build ? " - Wren Wildwood Run" : "",
-                          in->paused ? " (paused)" : "", single ? " [" : "",
-                          single ? layer_mask_name(in->layer_mask) : "", single ? " only]" : "");
-    if (in->provenance && n >= 0 && static_cast<size_t>(n) < capacity)
-        n += std::snprintf(out + n, capacity - n, " [provenance overlay]");
-    if (in->status && in->status[0] && n >= 0 && static_cast<size_t>(n) < capacity)
-        std::snprintf(out + n, capacity - n, " | %s", in->status);
-    text_cut_to_whole_characters(out);
+    // Handed on as valid UTF-8 (the window system keeps the old title for
+    // one that is not, and the status can carry a path's bytes), cut at the
+    // capacity at a whole character.
+    utf8_mend_into(title.c_str(), out, capacity);
 }
 
 

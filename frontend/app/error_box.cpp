@@ -3,7 +3,10 @@
 // so a termination signal (which SDL turns into a quit request) closes it
 // and the caller ends the run as the failure says. Where only the system's
 // box can be shown, a termination signal ends the process at once with the
-// failure's exit code instead of being held back by the box.
+// failure's exit code instead of being held back by the box. A hidden run
+// (QVR1_SMOKE_TEST_HIDDEN) shows no box at all: nobody is there to answer
+// it, so the line on stderr is the whole report and the caller goes on at
+// once (it ends the run with the failure's code, or the run continues).
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
+#include "util/env.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ void host_error_box_code(const char* title, const char* text, int exit_code) {
     // The message is on stderr before the box can block anything.
     std::fprintf(stderr, "%s: %s\n", title, text);
     std::fflush(stderr);
+    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) return;
     if (s_drawer && s_drawer(title, text)) return;
     s_box_exit_code = exit_code;
     struct sigaction action;

@@ -76,7 +76,8 @@ constexpr size_t kHostBoxTextBytes = 2 * 4096 + 1024;
 // "%s: %s\n" on stderr. SIGTERM and SIGINT close the box: the UI's box
 // leaves the quit request queued and returns, the system's box ends the
 // process at once with exit_code (the code the failure ends the run with;
-// 0 for boxes after which the run goes on).
+// 0 for boxes after which the run goes on). A hidden run
+// (QVR1_SMOKE_TEST_HIDDEN) writes the line and shows no box.
 void host_error_box(const char* title, const char* text);
 void host_error_box_code(const char* title, const char* text, int exit_code);
 // What draws the box in the UI: 1 when it was shown, 0 when it cannot be

@@ -138,6 +138,50 @@ TEST(AppWindowTitle, StatusBeyondAsciiKeepsItsBytes) {
     std::setlocale(LC_CTYPE, "C");
 }
 
+// A status whose text holds bytes that are not UTF-8 (a path's own bytes)
+// reaches the title as valid UTF-8, as the window system takes it: each such
+// byte as U+FFFD, every other character as it was, in both forms.
+TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    const std::string bad = "\xEF\xBF\xBD";
+    struct Case {
+        const char* status;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"cannot write /tmp/nowhere-\xF0\x9F\x8E\xAE-\xFF-\xF0\x9D\x90\x80-\xD0\x96/windows.ini",
+         "cannot write /tmp/nowhere-\xF0\x9F\x8E\xAE-" + bad + "-\xF0\x9D\x90\x80-\xD0\x96/windows.ini"},
+        {"full-\xFF", "full-" + bad},                                  // at the end too
+        {"a\x80z", "a" + bad + "z"},                                   // a stray continuation byte
+        {"a\xE2\x82z", "a" + bad + bad + "z"},                         // a sequence cut short
+        {"a\xC0\xAFz", "a" + bad + bad + "z"},                         // an overlong form
+        {"a\xED\xA0\x80z", "a" + bad + bad + bad + "z"},               // a surrogate
+        {"a\xF4\x90\x80\x80z", "a" + bad + bad + bad + bad + "z"},     // above U+10FFFF
+        {"a\xF5\xFE\xFFz", "a" + bad + bad + bad + "z"},               // bytes no sequence starts with
+        {"\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF", "\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF"},  // valid: unchanged
+    };
+    for (const Case& c : cases) {
+        TitleInputs in = normal_title();
+        in.paused = 1;
+        in.status = c.status;
+        EXPECT_EQ(title(in), "QVR1Recomp (paused) | " + c.shown) << c.status;
+        in.live = 1;
+        const std::string live = title(in);
+        EXPECT_EQ(live.substr(live.rfind(" | ") + 3), c.shown) << c.status;
+    }
+    // A replacement that does not fit whole is left out: the title stays
+    // whole characters.
+    TitleInputs in = normal_title();
+    in.status = "ab\xFF";
+    for (size_t capacity : {16u, 17u, 18u}) {
+        char cut[20];
+        window_title_format(&in, cut, capacity);
+        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+    }
+    char whole[20];
+    window_title_format(&in, whole, 19);
+    EXPECT_EQ(std::string(whole), "QVR1Recomp | ab" + bad);
+}
+
 TEST(AppWindowTitle, LiveFormAndCut) {
     TitleInputs in = normal_title();
     in.live = 1;

@@ -4,15 +4,43 @@
 #   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
 #         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DSRC=<source tree>]
 #         [-DBUILD=<build tree>] -P app_exit_case.cmake
-# Each case runs without a display, with its own empty user directory.
+# Each case runs without a display (unless it starts an X server of its
+# own), with its own empty user directory, in a folder of its own under
+# <scratch dir> that it removes at its end, whatever the outcome: two test
+# runs on one build tree at once never share a case's folder.
 cmake_minimum_required(VERSION 3.25)
 
-set(dir "${WORK}/${CASE}")
-file(REMOVE_RECURSE "${dir}")
+if(NOT DEFINED CASE_DIR)
+  # The case itself runs in a second cmake, so that its folder goes even
+  # when the case fails.
+  file(MAKE_DIRECTORY "${WORK}")
+  execute_process(COMMAND mktemp -d "${WORK}/${CASE}.XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE case_dir
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${case_dir}")
+    message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${WORK}")
+  endif()
+  set(defines "")
+  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL SRC BUILD)
+    if(DEFINED ${var})
+      list(APPEND defines "-D${var}=${${var}}")
+    endif()
+  endforeach()
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${defines} "-DCASE_DIR=${case_dir}" -P "${CMAKE_CURRENT_LIST_FILE}"
+                  RESULT_VARIABLE code)
+  file(REMOVE_RECURSE "${case_dir}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${CASE}: failed (${code})")
+  endif()
+  return()
+endif()
+
+set(dir "${CASE_DIR}")
 file(MAKE_DIRECTORY "${dir}/user")
 
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
+if(NOT XVFB_INNER)
+  unset(ENV{DISPLAY})
+  unset(ENV{WAYLAND_DISPLAY})
+endif()
 foreach(var QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT KESTRUN_INPUT_PLAY
             QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES)
   unset(ENV{${var}})
@@ -617,6 +645,145 @@ elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
     endif()
   endif()
   message(STATUS "${CASE}: exit code ${code}")
+  return()
+elseif(CASE STREQUAL "hidden_boxes_xvfb")
+  # A hidden run where a box could open (an X server of its own, no
+  # offscreen driver) shows none: every start-up failure writes its line and
+  # ends the run with its code at once, and the user folder's notice ends
+  # nothing, so that run goes on to its frame count. A run with a window
+  # keeps its box and waits on it.
+  if(NOT XVFB_INNER)
+    find_program(xvfb_run xvfb-run)
+    if(NOT xvfb_run)
+      message(STATUS "SKIPPED: xvfb-run not installed")
+      return()
+    endif()
+    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
+                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
+                            -P "${CMAKE_CURRENT_LIST_FILE}"
+                    RESULT_VARIABLE code TIMEOUT 280)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${CASE}: the runs under the X server failed (${code})")
+    endif()
+    return()
+  endif()
+  unset(ENV{SDL_VIDEODRIVER})
+  # Runs the program for one row: its own folder and user folder, the
+  # variables given (NAME=value) set for that run alone, as they were after it.
+  function(hidden_run name out_code out_text out_seconds)
+    cmake_parse_arguments(RUN "" "WORKING_DIRECTORY;TIMEOUT" "ENV;COMMAND" ${ARGN})
+    if(NOT RUN_TIMEOUT)
+      set(RUN_TIMEOUT 30)
+    endif()
+    if(NOT RUN_WORKING_DIRECTORY)
+      set(RUN_WORKING_DIRECTORY "${dir}/${name}")
+    endif()
+    set(names "")
+    foreach(assignment IN LISTS RUN_ENV)
+      string(FIND "${assignment}" "=" at)
+      string(SUBSTRING "${assignment}" 0 ${at} var)
+      math(EXPR at "${at} + 1")
+      string(SUBSTRING "${assignment}" ${at} -1 value)
+      if(DEFINED ENV{${var}})
+        set(old_${var} "$ENV{${var}}")
+      endif()
+      set(ENV{${var}} "${value}")
+      list(APPEND names "${var}")
+    endforeach()
+    string(TIMESTAMP start "%s")
+    execute_process(COMMAND ${RUN_COMMAND} WORKING_DIRECTORY "${RUN_WORKING_DIRECTORY}" RESULT_VARIABLE code
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${RUN_TIMEOUT})
+    string(TIMESTAMP end "%s")
+    foreach(var IN LISTS names)
+      if(DEFINED old_${var})
+        set(ENV{${var}} "${old_${var}}")
+      else()
+        unset(ENV{${var}})
+      endif()
+    endforeach()
+    math(EXPR seconds "${end} - ${start}")
+    set(${out_code} "${code}" PARENT_SCOPE)
+    set(${out_text} "${out}${err}" PARENT_SCOPE)
+    set(${out_seconds} "${seconds}" PARENT_SCOPE)
+  endfunction()
+
+  # name|exit code|the line (a regular expression)
+  set(rows
+      "wrong_image|2|Unsupported QVR1 ROM: unsupported ROM \\(size=21 "
+      "no_opengl|3|QVR1Recomp: [^\n]+"
+      "folder_in_use|5|QVR1Recomp: The user folder [^\n]*/user is in use by another running copy of QVR1Recomp"
+      "short_save|13|Unable to load in-game saves: [^\n]*expected exactly 2048 bytes"
+      "state_input|20|QVR1Recomp: Unable to load QVR1_SAVESTATE_INPUT\\. State file [^\n]*/missing\\.state does not exist\\."
+      "bundle_and_state|20|QVR1Recomp: QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together\\."
+      "input_playback|20|Input playback failed: unable to open playback file"
+      "wram_dump|20|WRAM dump setup failed: [^\n]+"
+      "flight_recorder|20|Flight recorder setup failed: flight-recorder root path is too long"
+      "assist_input|20|Assist test input failed: unable to open playback file"
+      "startup_route|21|QVR1Recomp Playtest: unable to open script"
+      "user_folder_notice|0|QVR1Recomp: The user folder [^\n]*/not-a-folder[^\n]*\n.*\\[smoke\\] complete host_frame=60")
+  set(report "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 name)
+    list(GET fields 1 expect)
+    list(GET fields 2 line)
+    set(d "${dir}/${name}")
+    file(MAKE_DIRECTORY "${d}/user")
+    set(env "QVR1_USER_DIR=${d}/user")
+    set(command "${EXE}" "${CART}")
+    if(name STREQUAL "wrong_image")
+      file(WRITE "${d}/wrong.sfc" "not a cartridge image")
+      set(command "${EXE}" "${d}/wrong.sfc")
+    elseif(name STREQUAL "no_opengl")
+      list(APPEND env "SDL_VIDEODRIVER=dummy")
+    elseif(name STREQUAL "folder_in_use")
+      # Another holder of the folder's lock, as a running copy holds it.
+      set(command flock "${d}/user" "${EXE}" "${CART}")
+    elseif(name STREQUAL "short_save")
+      file(MAKE_DIRECTORY "${d}/user/saves")
+      string(REPEAT "0" 2047 zeros)
+      file(WRITE "${d}/user/saves/save.srm" "${zeros}")
+    elseif(name STREQUAL "state_input")
+      list(APPEND env "QVR1_SAVESTATE_INPUT=${d}/missing.state")
+    elseif(name STREQUAL "bundle_and_state")
+      # Refused only once the state input loads: the final state of a first run.
+      hidden_run(${name} code text seconds ENV ${env} "QVR1_SAVESTATE_OUTPUT=${d}/good.state" "QVR1_SMOKE_TEST_FRAMES=2"
+                 COMMAND ${command})
+      list(APPEND env "QVR1_SAVESTATE_INPUT=${d}/good.state" "QVR1_GLASSVAULT_STATE=${d}")
+    elseif(name STREQUAL "input_playback")
+      list(APPEND env "KESTRUN_INPUT_PLAY=${d}/missing-playback.txt")
+    elseif(name STREQUAL "wram_dump")
+      list(APPEND env "QVR1_WRAM_DUMP=1-2" "QVR1_WRAM_DUMP_PATH=${d}/absent/dump.bin")
+    elseif(name STREQUAL "flight_recorder")
+      string(REPEAT "r" 800 long)
+      list(APPEND env "QVR1_FLIGHT_RECORDER=1" "QVR1_FLIGHT_RECORDER_DIR=${d}/${long}")
+    elseif(name STREQUAL "assist_input")
+      list(APPEND env "QVR1_ASSIST_TEST_INPUT=${d}/missing-assist.txt")
+    elseif(name STREQUAL "startup_route")
+      list(APPEND env "QVR1_STARTUP_SCRIPT=${d}/missing-route.txt")
+    elseif(name STREQUAL "user_folder_notice")
+      # A user folder that cannot be made: the run stays in its working
+      # folder and says so.
+      file(WRITE "${d}/not-a-folder" "")
+      set(env "QVR1_USER_DIR=${d}/not-a-folder")
+    endif()
+    hidden_run(${name} code text seconds ENV ${env} COMMAND ${command})
+    if(NOT code STREQUAL "${expect}" OR NOT text MATCHES "${line}")
+      message(FATAL_ERROR "${CASE} (${name}): ended with '${code}' after ${seconds} s (expected ${expect} and "
+                          "'${line}')\n${text}")
+    endif()
+    string(APPEND report " ${name}=${code}:${seconds}s")
+  endforeach()
+  # With a window the box stays and waits to be answered.
+  unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
+  file(MAKE_DIRECTORY "${dir}/window/user")
+  file(WRITE "${dir}/window/wrong.sfc" "not a cartridge image")
+  hidden_run(window code text seconds ENV "QVR1_USER_DIR=${dir}/window/user" COMMAND "${EXE}" "${dir}/window/wrong.sfc"
+             TIMEOUT 8)
+  if(NOT code MATCHES "timeout" OR NOT text MATCHES "Unsupported QVR1 ROM: unsupported ROM")
+    message(FATAL_ERROR "${CASE} (a window run): ended with '${code}' (expected its box to wait)\n${text}")
+  endif()
+  message(STATUS "${CASE}: ended with code and line:${report}; the window run's box waits")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated

@@ -95,6 +95,15 @@ if "$src/scripts/leftovers.sh" check "$work/list.txt" "$work/tree" 2>"$work/left
   fail "leftovers check passed with a file left behind"
 fi
 grep -qF "$work/tree/a/left behind.json" "$work/left2.txt" || fail "leftover not named: $(cat "$work/left2.txt")"
+# A tier-two manifest a test left is a file left behind like any other.
+rm "$work/tree/a/left behind.json"
+mkdir -p "$work/tree/tier2"
+echo new >"$work/tree/tier2/tier2_unknown_20261231T000000Z_p1.json"
+if "$src/scripts/leftovers.sh" check "$work/list.txt" "$work/tree" 2>"$work/left3.txt"; then
+  fail "leftovers check passed with a manifest left in tier2/"
+fi
+grep -qF "$work/tree/tier2/tier2_unknown_20261231T000000Z_p1.json" "$work/left3.txt" ||
+  fail "manifest not named: $(cat "$work/left3.txt")"
 
 # The fuzz script's verdict comes from each target's own exit code: with a
 # stand-in for cmake and targets that only print their statistics, a clean

@@ -80,7 +80,7 @@ TEST(WramDumpParse, FramesAndRanges) {
 }
 
 TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
-    char error[128] = "";
+    char error[512] = "";  // room for the path of any temporary folder
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), 0);
     set_env("5-3", nullptr);
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);

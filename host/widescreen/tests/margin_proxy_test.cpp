@@ -172,7 +172,10 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
         std::remove(log_path.c_str());
         env_set("QVR1_MARGIN_PROXY_LOG", log_path.c_str());
-        env_set("KESTRUN_TIER2_DIR", ::testing::TempDir().c_str());
+        // The hooks table arms the tier-two manifest written at exit: it and
+        // the journal go nowhere, so no run leaves one behind.
+        env_set("KESTRUN_TIER2_MANIFEST", "/dev/null");
+        env_set("KESTRUN_TIER2_JOURNAL", "/dev/null");
         env_set("QVR1_MARGIN_PROXIES", "1");
         env_set("QVR1_MARGIN_PROXY_RENDER", nullptr);
         env_cache_reset();
