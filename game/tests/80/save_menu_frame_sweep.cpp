@@ -134,7 +134,9 @@ const RuleFile kRules{
      .fix = save_menu_frame,
      .unreached = {{0x80FB9B, 0x80FBB9,
                     "exit 4 with a slot whose record passes the check: the record check CODE_B8946F is a stub here, "
-                    "which returns the carry this path leaves (clear: the cursor below 4 after CMP #4); "
+                    "which returns the carry this path leaves (clear: the cursor below 4 after CMP #4); run for "
+                    "real it finds no valid record, since the sweep leaves the battery RAM zero (the validity test "
+                    "CODE_B896D6 wants both signature words non-zero) and a rule sets no battery RAM; "
                     "CODE_B8946F's own sweep and the save record loader's tests cover the check"}}},
 };
 

@@ -87,6 +87,35 @@ TEST_F(MinecartTiltTest, PacesOnTheTrack) {
     EXPECT_EQ(slot(o, kSlope), 8);
 }
 
+// A tilt of 0 steps on the track as any tilt but 8 does, whatever the
+// surface ahead: far from the slope at once, within 2 of it once the delay
+// has run out.
+TEST_F(MinecartTiltTest, ATiltOfZeroStepsOnTheTrack) {
+    const struct {
+        const char* what;
+        uint16_t surface, delay, ahead;
+        uint16_t delay_after;
+    } cases[] = {
+        {"slope 5, the surface ahead sloped", 5, 3, 0x0003, 1},
+        {"slope 5, the surface ahead flat", 5, 3, 0x0008, 1},
+        {"slope 2, the delay run out", 2, 0, 0x0008, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wram_word(kAhead + kCart, c.ahead);
+        cart(0, 0, c.surface, 0, 0xFF00, c.delay);
+        Outcome o = step();
+        EXPECT_EQ(slot(o, TrackWord), 1);
+        EXPECT_EQ(slot(o, kSlope), c.surface);
+        EXPECT_EQ(slot(o, kDelay), c.delay_after);
+    }
+    // Within 2 of the slope with the delay still running: no step yet.
+    cart(0, 0, 2, 0, 0xFF00, 1);
+    Outcome held = step();
+    EXPECT_EQ(slot(held, TrackWord), 0);
+    EXPECT_EQ(slot(held, kDelay), 0);
+}
+
 TEST_F(MinecartTiltTest, LevelHoldWhileTheSurfaceAheadIsFlat) {
     wram_word(kAhead + kCart, 0x0008);   // bits 0-2 clear
     cart(8, 8, 2, 0, 0xFF00, 0);

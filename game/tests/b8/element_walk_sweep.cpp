@@ -39,12 +39,22 @@ void element_array(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B8BB2E, StubReturn::kRts);
 }
 
+// A coordinate of a formation's edge as the array's builder gives it: a
+// multiple of 8 from lo to hi (both rounded inwards).
+uint16_t grid_between(RoutineSweep& t, int lo, int hi) {
+    const int first = (lo + 7) / 8, last = hi / 8;
+    return static_cast<uint16_t>(8 * (first + static_cast<int>(t.rng_() % static_cast<uint32_t>(last - first + 1))));
+}
+
 // The drawing body draws from one record, the view and the tables of bank
-// $B8, which the listing image does not hold: a record of zero to five
-// columns near the view (left of it, across either edge, and with no column
-// at all), random column words and row masks, the row tables (the next set
-// without its lowest row, random y offsets), and the output state the pass
-// leaves (the cursor anywhere in the high table, sometimes full, and an
+// $B8, which the listing image does not hold: a record of one to five
+// columns, its x and y multiples of 8 as the array's builder makes them,
+// where the walk finds it visible (x below the view's right edge, its right
+// end at most 15 pixels left of the view: left of it, across either edge or
+// inside; its y from 135 lines above the view's top to 223 below it),
+// random column words and row masks, the row tables (the next set without
+// its lowest row, random y offsets), and the output state the pass leaves
+// (the cursor anywhere in the high table, sometimes full, and an
 // accumulator holding zero to three entries with its marker).
 void element_draw(RoutineSweep& t, Entry& e) {
     e.d = 0;
@@ -52,10 +62,12 @@ void element_draw(RoutineSweep& t, Entry& e) {
     e.x = static_cast<uint16_t>(16 * (t.rng_() % 4));
     const uint16_t view_x = static_cast<uint16_t>(0x0400 + t.rng_() % 0x0100);
     const uint16_t view_y = static_cast<uint16_t>(0x0200 + t.rng_() % 0x0080);
-    const uint16_t cols = static_cast<uint16_t>(t.rng_() % 6);
+    const uint16_t cols = static_cast<uint16_t>(1 + t.rng_() % 5);
     const uint32_t r = 0xC000u + e.x;
-    t.fix_wram_word(r, static_cast<uint16_t>(view_x - 0x0050 + t.rng_() % 0x0160));
-    t.fix_wram_word(r + 2, static_cast<uint16_t>(view_y - 0x0090 + t.rng_() % 0x0160));
+    // Across the left edge in one seed in three, else anywhere in the walk's window.
+    const int left = view_x - 8 * cols - 15;
+    t.fix_wram_word(r, grid_between(t, left, t.rng_() % 3 ? view_x + 255 : view_x - 1));
+    t.fix_wram_word(r + 2, grid_between(t, view_y - 135, view_y + 223));
     t.fix_wram_word(r + 4, static_cast<uint16_t>(2 * cols));
     t.fix_wram_word(r + 6, static_cast<uint16_t>(8 * cols));
     t.fix_wram_word(r + 10, static_cast<uint16_t>(0xD000 + 2 * (t.rng_() % 4)));
@@ -83,8 +95,9 @@ void element_draw(RoutineSweep& t, Entry& e) {
 
 // The update body takes the items of one record that the hero's contact box
 // covers, as the walk CODE_B8B918 calls it for a record near the box: a
-// record of zero to five columns (its column words at $7E:D000 on, seeded
-// item bits), the box (dp $C5 left, $C7 top, $C9 width, $CB height, 8-40
+// record of one to five columns, its x and y multiples of 8 as the array's
+// builder makes them (its column words at $7E:D000 on, seeded item bits),
+// the box (dp $C5 left, $C7 top, $C9 width, $CB height, 8-40
 // pixels each) from left of the record to right of its end and from above it
 // to below its rows; the row-mask tables ($B8:BD1A bottom, $B8:BD3A top) and
 // the row-bit chain ($B8:BDDE) as the cartridge gives them (masks of the rows
@@ -96,9 +109,9 @@ void element_update(RoutineSweep& t, Entry& e) {
     e.db = 0xB8;
     e.flags &= static_cast<uint8_t>(~0x08);
     e.x = static_cast<uint16_t>(16 * (t.rng_() % 4));
-    const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0400);
-    const uint16_t y = static_cast<uint16_t>(0x0100 + t.rng_() % 0x0200);
-    const uint16_t cols = static_cast<uint16_t>(t.rng_() % 6);
+    const uint16_t x = grid_between(t, 0x0100, 0x04FF);
+    const uint16_t y = grid_between(t, 0x0100, 0x02FF);
+    const uint16_t cols = static_cast<uint16_t>(1 + t.rng_() % 5);
     const uint32_t r = 0xC000u + e.x;
     t.fix_wram_word(r, x);
     t.fix_wram_word(r + 2, y);
@@ -238,13 +251,15 @@ const RuleFile kRules{
             "(element_window); a seeded array has no links that lead on",
      .fix = element_window},
     {.label = "CODE_B8BB2E",
-     .why = "the walk CODE_B8B918 runs it for a record near the hero's contact box: a record of zero to five "
-            "columns and a box of 8-40 pixels around and across it, the row-mask and row-bit tables as the "
+     .why = "the walk CODE_B8B918 runs it for a record near the hero's contact box: a record of one to five "
+            "columns at a multiple of 8 in x and y, as the array's builder makes it, and a box of 8-40 pixels "
+            "around and across it, the row-mask and row-bit tables as the "
             "cartridge gives them (element_update); the item steps, which spawn sprites, are stubs",
      .fix = element_update},
     {.label = "CODE_B8B9B5",
-     .why = "the drawing body needs a record near the view and the row tables of bank $B8, which the listing "
-            "image does not hold: a small world of them",
+     .why = "the drawing body needs a record the walk finds visible and the row tables of bank $B8, which the "
+            "listing image does not hold: a small world of them, the record of one to five columns at a multiple "
+            "of 8 in x and y, as the array's builder makes it (element_draw)",
      .fix = element_draw},
     {.label = "CODE_B8B918",
      .why = "the walk ends only at a record right of the view and follows the array's links: a small array "

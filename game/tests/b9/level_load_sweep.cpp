@@ -76,6 +76,20 @@ void fill_columns(RoutineSweep& t, Entry&) {
     t.fix_stub(lbl::Level_DMATilemapColumnToVRAM, StubReturn::kRtl);
 }
 
+// The initial fill that rewrites tile numbers (CODE_B99100): the column
+// builders answer as stubs (fill_columns), the column upload runs for real
+// and copies the column buffer $092D as the builders left it (seeded words)
+// into the streamed tilemap, TilemapVramBase $6800 as the layout's set-up
+// stores it for this fill, whose read-back starts there; DB $80 or $B9, a
+// bank that shows the registers and low WRAM, as the level set-up's frame
+// that reaches the fill leaves it.
+void fill_columns_uploaded(RoutineSweep& t, Entry& e) {
+    t.fix_stub(lbl::Level_BuildTilemapColumn_TypeA, StubReturn::kRtl);
+    t.fix_stub(lbl::Level_BuildTilemapColumn_TypeB, StubReturn::kRtl);
+    t.fix_wram_word(0x1B13, 0x6800);
+    e.db = t.seed_index % 2 ? 0xB9 : 0x80;
+}
+
 const RuleFile kRules{
     {.label = "CODE_B9AD17",
      .why = "an entrance of the 230, so the colour-math record lies in bank $B9's ROM",
@@ -127,13 +141,10 @@ const RuleFile kRules{
             "anywhere)",
      .fix = upload_lists},
     {.label = "CODE_B99100",
-     .why = "the column builders and the column upload are stubs (from seeded states their data bank and "
-            "buffers send the fill's accesses anywhere)",
-     .fix = fill_columns,
-     .unreached = {{0xB9915F, 0xB9915F,
-                    "the harness: the column builders and the column upload are stubs and write no VRAM, so the "
-                    "words read back from $6800 are 0, never the tile numbers $3F0-$3FF; "
-                    "TilemapFillTest.OnlyTileNumbers3F0To3FFAreRewritten covers the rewrite"}}},
+     .why = "the column builders are stubs (from seeded states their data bank and buffers send the fill's "
+            "accesses anywhere); the column upload runs for real with the streamed tilemap at $6800, where the "
+            "read-back starts, and DB a bank that shows the registers (fill_columns_uploaded)",
+     .fix = fill_columns_uploaded},
     {.label = "CODE_B98766",
      .why = "the first step of the full level load chain (CODE_8082FE): D = 0, EntranceNumber the entrance $47 "
             "that it replaces in one seed of three, else another of the game's 0-229, the flag word $05EB "

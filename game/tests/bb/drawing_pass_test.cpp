@@ -143,6 +143,36 @@ TEST_F(DrawingPassTest, PassOverASmallSpriteTable) {
     EXPECT_EQ(o.cpu.db, 0x80);
 }
 
+// The drawer by the two flip bits and the frame (below $008C the short
+// one), and the graphics-queue step after it: the short drawers of
+// unflipped and horizontally flipped sprites go on to the next position,
+// every other drawer queues a frame that differs from the loaded one.
+TEST_F(DrawingPassTest, EachDrawerAndWhetherItsFrameIsQueued) {
+    const struct {
+        const char* what;
+        uint16_t attr, frame;
+        const char* drawer;
+        bool queued;
+    } cases[] = {
+        {"unflipped, short", 0x0120, 0x0010, "CODE_BBAAFE", false},
+        {"unflipped, from the 8-byte header", 0x0120, 0x0090, "CODE_BBAAFE", true},
+        {"horizontal flip, short", 0x4120, 0x0010, "CODE_BBAC63", false},
+        {"horizontal flip, from the 8-byte header", 0x4120, 0x0090, "CODE_BBAC7E", true},
+        {"vertical flip, short frame", 0x8120, 0x0010, "CODE_BBAE17", true},
+        {"both flips, short frame", 0xC120, 0x0010, "CODE_BBAFAD", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sprite_at(4, c.frame, c.attr);
+        sprite_at(6, 0x0010);  // the next position is still drawn
+        Outcome o = pass();
+        EXPECT_EQ(call_names(o), (Names{c.drawer, "CODE_BBAAFE"}));
+        EXPECT_EQ(word(o, kLoaded + 4), c.queued ? c.frame : 0);
+        EXPECT_EQ(word(o, kQueue) != 0, c.queued);
+        EXPECT_EQ(word(o, kPosition), 0x0034);
+    }
+}
+
 TEST_F(DrawingPassTest, QueueFullSubstitutesTheLoadedFrame) {
     wram_word(wram::SpriteGfxDmaQueue, 0x002C);
     sprite_at(4, 0x0090);

@@ -279,6 +279,56 @@ void section_in_view(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(ss::PendingCursor, 0);
 }
 
+// A boundary pending, as the search step leaves it (pointer $1E05 its
+// record at $BD:A100, DB = $BD, D = 0, binary mode as the scanner core runs
+// it): the record's near range (its below
+// range, or its above range, one seed in two) starts at the current
+// section's first index 0-3 ($1E07) and its far range at another, the
+// pending words as the search stored them; the boundary's point inside the
+// window and band, or out through one edge: at or left of camera x - 32 (1
+// when camera x is below 32, one seed in four) or right of it + 320, above
+// the band (its row at camera y - 32 or higher) or below it (lower than
+// camera y + 256). An exit through the near range's edges (left and bottom for the
+// below range, right and top for the above range) is the take-over, which
+// runs into $BD:FF88, where the harness's caller stands: the seeds leave
+// through the far range's edges, whose exit drops the boundary.
+void pending_boundary(RoutineSweep& t, Entry& e) {
+    const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
+    e.d = 0;
+    e.db = 0xBD;
+    e.flags &= static_cast<uint8_t>(~0x08);
+    const uint16_t camera = r(4) == 0 ? r(0x20) : static_cast<uint16_t>(0x20 + r(0x2000));
+    const uint16_t camera_y = static_cast<uint16_t>(0x40 + r(0x2000)), y_ref = t.rand16();
+    t.fix_wram_word(ss::CameraX, camera);
+    t.fix_wram_word(ss::CameraY, camera_y);
+    t.fix_wram_word(ss::YReference, y_ref);
+    const uint16_t current = r(4), other = static_cast<uint16_t>(current + 1 + r(3));
+    const bool near_below = r(2) == 0;
+    t.fix_wram_word(ss::SectionPointer, 0xA100);
+    t.fix_wram_word(ss::SectionCurrent, current);
+    t.fix_wram_word(ss::SectionPending, other);
+    t.fix_wram_word(ss::SectionPendingLimit, static_cast<uint16_t>(other + 1));
+    t.fix_rom_byte(0xBDA100, static_cast<uint8_t>(near_below ? current : other));
+    t.fix_rom_byte(0xBDA101, static_cast<uint8_t>(other + 1));
+    t.fix_rom_byte(0xBDA106, static_cast<uint8_t>(near_below ? other : current));
+    t.fix_rom_byte(0xBDA107, static_cast<uint8_t>(other + 1));
+    // The point: inside, or out through an edge of the far range's side.
+    const uint16_t left = camera >= 0x20 ? static_cast<uint16_t>(camera - 0x20) : uint16_t{1};
+    uint16_t x = static_cast<uint16_t>(left + 1 + r(319));
+    uint16_t row = static_cast<uint16_t>(camera_y - 32 + 1 + r(287));
+    switch (r(3)) {
+    case 0: break; // inside
+    case 1:        // the far side's horizontal edge
+        x = near_below ? static_cast<uint16_t>(left + 321 + r(0x100)) : static_cast<uint16_t>(left - r(left < 0x100 ? left + 1 : 0x100));
+        break;
+    default: // the far side's vertical edge
+        row = near_below ? static_cast<uint16_t>(camera_y - 32 - r(0x80)) : static_cast<uint16_t>(camera_y + 257 + r(0x80));
+        break;
+    }
+    t.fix_rom_word(0xBDA102, x);
+    t.fix_rom_word(0xBDA104, static_cast<uint16_t>(y_ref - row));
+}
+
 // The scanner core (scanner_world), in one seed in two on a sectioned
 // entrance whose boundary the section stepping makes pending this frame
 // (section_in_view), so that the pending pass runs in the same frame, as at a
@@ -365,20 +415,29 @@ const RuleFile kRules{
      .jsl = true,
      .fix = pending_pass},
     {.label = "CODE_BDFEE6",
-     .why = "the search step (no boundary pending), DB = $BD, on a sectioned entrance whose boundary comes into "
-            "view in one seed in two (section_in_view): the watch step's take-over and exit lie where the harness's "
-            "caller and jump stand-in stand ($BD:FF88-$BD:FF9A); the hand tests run them translated",
+     .why = "DB = $BD as the scanner core leaves it; in the odd seeds entered by JSR the watch step on a pending "
+            "boundary that stays or leaves through the far range's edges (pending_boundary; the tail-jump seeds "
+            "have the dispatcher's stand-in at $BD:FF98-$BD:FF9A, over the watch step's exit); in the others the "
+            "search step (no boundary pending), on a sectioned entrance whose boundary comes into view in one seed "
+            "in two (section_in_view)",
      .fix =
          [](RoutineSweep& t, Entry& e) {
+             if (!e.tail_jump && t.seed_index % 2) {
+                 pending_boundary(t, e);
+                 return;
+             }
              t.fix_wram_word(ss::SectionPointer, 0);
-             // DB = $BD as the scanner core leaves it; a boundary in view or not in one seed in two.
              e.db = 0xBD;
              if (t.rng_() % 2) section_in_view(t, e);
          },
-     .unreached = {{0xBDFF27, 0xBDFF9A,
-                    "a pending boundary (pointer $1E05 set): its take-over and exit run through $BD:FF88-$BD:FF9A, "
-                    "where the harness's caller and jump stand-in stand; SectionTest.PendingBoundaryTakesOverOrIsDropped "
-                    "and SectionTest.WatchInsideAndTheLeftBoundBelowTheMargin run them translated"}}},
+     .unreached = {{0xBDFF65, 0xBDFF65,
+                    "the take-over by the section above (a pending boundary left through the left or bottom edge "
+                    "with its below range at the current section): it runs on into $BD:FF88, where the harness's "
+                    "caller stands; SectionTest.PendingBoundaryTakesOverOrIsDropped runs it translated"},
+                   {0xBDFF7A, 0xBDFF82,
+                    "the take-over by the section below (left through the right or top edge with its above range at "
+                    "the current section) and the take-over's copy, which runs into $BD:FF88, where the harness's "
+                    "caller stands; SectionTest.PendingBoundaryTakesOverOrIsDropped runs them translated"}}},
     {.label = "CODE_BDFE7F",
      .why = "the cursor advance, with X = 0 (CurrentCursor) or 2 (PendingCursor), as its callers enter it (the "
             "scanner core names one of its two cursors, no other direct-page offset); the camera x below the margin in one "

@@ -13,17 +13,30 @@ namespace {
 
 // A hero run as the sprite pass makes it (physics_entry), its services
 // answering as stubs.
-void physics_step(RoutineSweep& t, Entry& e) {
+void physics_step_with(RoutineSweep& t, Entry& e, bool collision) {
     physics_entry(t, e);
     place_rate_table(t);
-    // Terrain collision B walks the level's collision data, which seeded
-    // WRAM does not hold: it answers as a stub, as in the step's own tests.
-    t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    // Terrain collision B answers as a stub, as in the step's own tests,
+    // unless `collision`: then it runs for real on the terrain handlers'
+    // stubs (terrain_handler, which leave the hero's x as the surface) and
+    // the moves' direct-page constants as the power-on sequence sets them
+    // ($20, $24 and $27 0, $23 $FF: its 8.8 speed adds write the speed
+    // beside them), so that it lands a falling hero and sets the frame's
+    // ground contact.
+    if (collision) {
+        terrain_handler(t, e);
+        for (uint16_t a : {0x20, 0x24, 0x27}) t.fix_wram_byte(a, 0x00);
+        t.fix_wram_byte(0x23, 0xFF);
+    } else {
+        t.fix_stub(lbl::Sprite_TerrainCollisionB, StubReturn::kRts);
+    }
     t.fix_stub(lbl::CODE_BFAA82, StubReturn::kRts);
     t.fix_stub(lbl::Anim_Advance, StubReturn::kRtl);
     t.fix_stub(lbl::CODE_BFA44A, StubReturn::kRts);
     t.fix_stub(lbl::CODE_BFA697, StubReturn::kRts);
 }
+
+void physics_step(RoutineSweep& t, Entry& e) { physics_step_with(t, e, false); }
 
 // The step's body in the scene modes its callers run it in: scene mode 5
 // in one seed of three (by the seed's index), with the entrance one of those
@@ -31,10 +44,25 @@ void physics_step(RoutineSweep& t, Entry& e) {
 // the one at $B6:BBD3) or another, one seed of three each. Each table holds
 // one zone (cartridge data the image leaves zero) around the hero's x, from
 // a lowest y below or above the hero's y (one seed in two), and no entry
-// after it, so that the test answers either way.
+// after it, so that the test answers either way. In the other seeds, one in
+// two, a hero that stood on the ground in the frame before (bit 0 of its
+// collision flags set, no contact reported in bit 4 and no pass-through in
+// bit 2) and falls onto the surface the terrain handlers' stubs give (its y
+// 0 to 3 pixels above its x, its y speed down by less than 2 pixels), so
+// that terrain collision B lands it on the ground again.
 void physics_step_body(RoutineSweep& t, Entry& e) {
-    physics_step(t, e);
-    if (t.seed_index % 3 != 0) return;
+    physics_step_with(t, e, true);
+    if (t.seed_index % 3 != 0) {
+        if (t.rng_() % 2) {
+            const uint16_t slot = e.x, x = t.rand16();
+            t.fix_wram_word(static_cast<uint16_t>(0x12A5 + slot), static_cast<uint16_t>((t.rand16() & ~0x0014) | 0x0001));
+            t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+            t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), 0);
+            t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), static_cast<uint16_t>(x + t.rng_() % 4));
+            t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + slot), static_cast<uint16_t>(0xFE00 + t.rng_() % 0x200));
+        }
+        return;
+    }
     const auto r = [&t](uint32_t n) { return static_cast<uint16_t>(t.rng_() % n); };
     const uint16_t slot = e.x;
     t.fix_wram_word(0x32, 5);
@@ -135,17 +163,12 @@ const RuleFile kRules{
      .jsl = true,
      .fix = physics_step},
     {.label = "CODE_BF858B",
-     .why = "the hero physics step's body: as CODE_BF8584, in scene mode 5 with the zone test's entrances and "
-            "tables in some seeds (physics_step_body)",
+     .why = "the hero physics step's body: as CODE_BF8584, but terrain collision B runs for real on the terrain "
+            "handlers' stubs and the moves' direct-page constants; in scene mode 5 with the zone test's entrances "
+            "and tables in some seeds, a hero that stood on the ground the frame before falling onto the surface "
+            "in some others (physics_step_body)",
      .jsl = true,
-     .fix = physics_step_body,
-     .unreached = {{0xBF85CA, 0xBF85D5,
-                    "the harness: terrain collision B ($BF:85A3) answers as a stub, and it is what sets this "
-                    "frame's ground contact (bit 0 of $12A5); the flag ageing at $BF:858E (run for real) moves "
-                    "bit 4 into both bit 0 and bit 12, so without the collision a set bit 0 always comes with bit "
-                    "12 and the test at $BF:85C5 branches past these blocks; "
-                    "HeroPhysicsStepTest.GroundClearsAndTheLandingRecordOfTheSecondFrame covers them with a "
-                    "terrain collision that reports the ground"}}},
+     .fix = physics_step_body},
     {.label = "CODE_BF8F97", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FBA", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},
     {.label = "CODE_BF8FEF", .why = kStepCaller, .jsl = true, .fix = ends_in_physics_step},

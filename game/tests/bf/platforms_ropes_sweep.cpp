@@ -9,10 +9,13 @@
 // approach, the hitbox and overlap searches, the reach and band tests, the
 // off-screen and terrain checks) answer as stubs: their own worlds are not
 // what these rows test, and the state routines reached through a table are
-// not planned by the sweep.
+// not planned by the sweep. The far off-screen check CODE_BCBCA2 runs for
+// real (platform_world_searching).
 #include "hitbox_world.h"
 #include "sweep_fixers.h"
 #include "recomp_labels.h"
+#include "wram/shared.h"
+#include "wram/sprite_slots.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,17 +24,27 @@ namespace routine_sweep {
 namespace {
 
 // The platforms' world; with searches false the hitbox and box searches (Sprite_ComputeHitbox,
-// CODE_BBA663, CODE_BBA66A) run for real.
+// CODE_BBA663, CODE_BBA66A) run for real. The far off-screen check CODE_BCBCA2 runs for real
+// on the pass's words: SpritePassCountdown 0-3 (2: the flush pass, whose despawn CODE_BDF6A9
+// and Sprite_Despawn run for real and clear the type word), the slot's placement index an
+// entry number or none ($8000), as the placement leaves it, and the entrance 0-255; the
+// placement handling it hands an outside sprite to (CODE_BDF502, through CODE_BCBCB1)
+// answers as a stub, as the other off-screen checks do (its own sweep gives it the
+// entrance's placement list).
 void platform_world_searching(RoutineSweep& t, Entry& e, bool searches) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
     const uint16_t slot = sweep_pass_slot(t);
     e.x = e.y = slot;
     t.fix_wram_word(0x82, slot);
-    for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BE8000, &lbl::CODE_BCBCA2, &lbl::CODE_BDF849,
+    for (const KitLabel* l : {&lbl::Anim_Advance, &lbl::CODE_BE8000, &lbl::CODE_BDF502, &lbl::CODE_BDF849,
                               &lbl::Collision_GetSurfaceYAtPoint, &lbl::CODE_BDF4DF, &lbl::CODE_BDF4EE,
                               &lbl::CODE_BBA574, &lbl::CODE_BBA64A, &lbl::CODE_B68000, &lbl::CODE_B6FC84})
         t.fix_stub(*l, StubReturn::kRtl);
+    t.fix_wram_word(wram::sprite_slots::SpritePassCountdown, static_cast<uint16_t>(t.rng_() % 4));
+    t.fix_wram_word(static_cast<uint16_t>(wram::sprite_slots::PlacementIndex + slot),
+                    t.rng_() % 4 ? static_cast<uint16_t>(t.rng_() % 256) : uint16_t{0x8000});
+    t.fix_wram_word(wram::EntranceNumber, static_cast<uint16_t>(t.rng_() % 256));
     if (searches)
         for (const KitLabel* l : {&lbl::Sprite_ComputeHitbox, &lbl::CODE_BBA663, &lbl::CODE_BBA66A})
             t.fix_stub(*l, StubReturn::kRtl);
@@ -138,9 +151,11 @@ void rope_waiting(RoutineSweep& t, Entry& e) {
 }
 
 constexpr const char* kWorld = "a sprite-pass entry: D = 0, binary mode, a slot of either pass in CurrentSpriteSlot, "
-                               "X and Y; "
+                               "X and Y, SpritePassCountdown 0-3, the slot's placement index an entry or none and the "
+                               "entrance 0-255; "
                                "animation, movement, shared state routines, speed approach and off-screen checks "
-                               "stubbed (seeded slots and their worlds never end or read the I/O area)";
+                               "stubbed (seeded slots and their worlds never end or read the I/O area), but for the "
+                               "far off-screen check CODE_BCBCA2 and the flush pass's despawn, which run for real";
 constexpr const char* kTable = "its state table comes with the cartridge: filled with the state routines, the state "
                                "word in range; otherwise as the sprite pass enters it (D = 0, binary mode, a slot of "
                                "either pass, the services around it stubbed)";
@@ -187,12 +202,7 @@ const RuleFile kRules{
     {.label = "CODE_BFEE40",
      .why = kWorld,
      .jsl = true,
-     .fix = platform_world,
-     .unreached = {{0xBFEE4B, 0xBFEE4B,
-                    "the harness: the off-screen check CODE_BCBCA2 answers as a stub, and only its hand-over of the "
-                    "rope to the placement handling (CODE_BCBCB1, CODE_BCBCB5) clears the type word $0D45 before "
-                    "the test; the rope's states run on its turn with its type $30 in the word, by which the type "
-                    "dispatch picked its main"}}},
+     .fix = platform_world},
     {.label = "CODE_BFEE50", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE5C", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE68",

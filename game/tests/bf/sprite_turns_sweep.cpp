@@ -81,12 +81,17 @@ constexpr const char* kSpriteState =
 // index $1813 an even index, the read index $1811 1 to 12 points behind it,
 // so that the distance to the newest point lies on either side of the
 // 28-pixel step; the partner's x and y on the point under the read index in
-// one seed in two. Returns the newest point's index.
-uint16_t trail_world(RoutineSweep& t, uint16_t slot, uint16_t* newest_x = nullptr, uint16_t* newest_y = nullptr) {
+// one seed in two. With level_with_x the trail's height is the x of the
+// point under the read index: the terrain query's stubbed handlers leave the
+// x it loads in A as the surface, so the partner placed there stands on the
+// ground (ground distance 0). Returns the newest point's index.
+uint16_t trail_world(RoutineSweep& t, uint16_t slot, uint16_t* newest_x = nullptr, uint16_t* newest_y = nullptr,
+                     bool level_with_x = false) {
     const uint16_t write = static_cast<uint16_t>(2 * (t.rng_() % 32));
     const uint16_t read = static_cast<uint16_t>((write - 2 * (1 + t.rng_() % 12)) & 0x3F);
     const int step = static_cast<int>(2 + t.rng_() % 7) * (t.rng_() % 2 ? 1 : -1);
-    const uint16_t x0 = t.rand16(), y = t.rand16();
+    const uint16_t x0 = t.rand16(), seeded_y = t.rand16();
+    const uint16_t y = level_with_x ? static_cast<uint16_t>(x0 + step * (((read - write) & 0x3F) / 2)) : seeded_y;
     for (uint16_t k = 0; k < 32; ++k) {
         const uint16_t i = static_cast<uint16_t>((write + 2 * k) & 0x3F); // the oldest point first
         t.fix_wram_word(static_cast<uint16_t>(0x1815 + i), static_cast<uint16_t>(x0 + step * k));
@@ -103,9 +108,11 @@ uint16_t trail_world(RoutineSweep& t, uint16_t slot, uint16_t* newest_x = nullpt
     return static_cast<uint16_t>((write - 2) & 0x3F);
 }
 
+// The partner's trail step on its turn (hero_turn, trail_world): on the
+// ground in every other seed, in the air in the others.
 void trail_turn(RoutineSweep& t, Entry& e) {
     hero_turn(t, e);
-    trail_world(t, e.x);
+    trail_world(t, e.x, nullptr, nullptr, t.seed_index % 2 == 0);
 }
 
 // The rewind to the marked point on a recorded trail (trail_world): the mark
@@ -277,12 +284,9 @@ const RuleFile kRules{
     {.label = "CODE_BFC42D",
      .why = "as for the hero states (sprite_turn_at), entered by JSR as its caller in the bank calls it; the "
             "follow trail as the active hero's moves record it, the read index some points behind the write "
-            "index (trail_turn)",
-     .fix = trail_turn,
-     .unreached = {{0xBFC484, 0xBFC4D2,
-                    "the partner on the ground (the terrain query's surface equal to its y, $1631 = 0): the "
-                    "terrain handlers answer as stubs (terrain_handler), which leave no surface in A; "
-                    "FollowTrailStepTest.StepsByGroundDistanceAndWalkingState runs the ground steps"}}},
+            "index; the partner on the ground in every other seed, the trail's height the x of the point under "
+            "the read index, which the stubbed terrain handlers leave as the surface (trail_turn)",
+     .fix = trail_turn},
     {.label = "CODE_BFC853",
      .why = "an enemy's event routine on its turn (sprite_turn), its event word none, the knock-back 4 or a "
             "defeat code, its sender a hero (event_turn)",

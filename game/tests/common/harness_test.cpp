@@ -489,6 +489,52 @@ TEST_F(HarnessTest, ACpuReadOfAClockFollowingRegisterPartsRunsWithoutReplayAndAg
     }
 }
 
+// Every seed of a sweep test starts from the test's own fixture: what a
+// rule's fix set for one seed (a stub, ROM bytes, WRAM words) and the
+// dispatcher stand-in of a tail-jump seed are gone in the next seed, so a
+// seed makes the runs it makes alone. The rule here stubs the display-off
+// routine in the even seeds only, places a ROM byte and fixes a WRAM word in
+// seed 0 only; the routine (at a label without a variant) calls the
+// display-off routine and returns.
+class SweepSeedTest : public routine_sweep::RoutineSweep {};
+
+TEST_F(SweepSeedTest, ARuleThatStubsACalleeInEvenSeedsOnlyRunsItForRealInTheOddSeeds) {
+    const uint32_t placed = 0xB09000, fixed = 0x3000;
+    const routine_sweep::Rule rule{
+        .label = kScratch.name,
+        .why = "stubs the display-off routine in the even seeds",
+        .fix = [=](routine_sweep::RoutineSweep& t, Entry&) {
+            if (t.seed_index % 2 == 0) t.fix_stub(lbl::CODE_80C955, StubReturn::kRts);
+            if (t.seed_index == 0) {
+                t.fix_rom_byte(placed, 0xEA);
+                t.fix_wram_word(fixed, 0xBEEF);
+            }
+        }};
+    rom(kScratch.addr, {0x20, 0x55, 0xC9, 0x60}); // JSR $C955; RTS
+    const routine_sweep::SweepCase c{kScratch.name, kScratch.addr, 0, std::string(kScratch.name) + "_M0X0"};
+    const uint32_t stand_in = routine_test::caller_address(kScratch.addr) + 0x10;
+    const uint8_t listed = rom_byte(lbl::CODE_80C955.addr), under_stand_in = rom_byte(stand_in);
+    ASSERT_NE(under_stand_in, 0x4C);
+    keep_fixture();
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(testing::Message() << "seed " << s);
+        const Entry e = begin_seed(c, &rule, routine_sweep::How::kCall, false, s);
+        EXPECT_EQ(e.tail_jump, s == 2);
+        const Outcome o = run_interpreted(kScratch, e);
+        ASSERT_TRUE(o.wai_stop);
+        if (s % 2 == 0) {
+            EXPECT_EQ(call_names(o), std::vector<std::string>{"CODE_80C955"});
+        } else {
+            EXPECT_TRUE(o.calls.empty()) << "the even seed's stub answered";
+            EXPECT_EQ(rom_byte(lbl::CODE_80C955.addr), listed);
+            EXPECT_EQ(o.io.size(), 5u) << "the display-off routine ran for real";
+        }
+        EXPECT_EQ(rom_byte(placed), s == 0 ? 0xEA : 0x00);
+        EXPECT_EQ(word(o, fixed), s == 0 ? 0xBEEF : 0x0000);
+        EXPECT_EQ(rom_byte(stand_in), s == 2 ? 0x4C : under_stand_in) << "the dispatcher stand-in's JMP";
+    }
+}
+
 TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {
     Outcome o;
     o.wram.assign(0x20000, 0xEE);

@@ -151,6 +151,15 @@ public:
     // within the seeds of bases 0-50.
     int seed_index = 0;
 
+    // A seed's start: the test's own fixture (its cartridge, stubs, WRAM and
+    // every other state set before the first seed, kept by keep_fixture)
+    // put back, so that what a rule's fix sets for one seed (a stub, ROM
+    // bytes, WRAM words) is gone in the next and a seed makes the runs it
+    // makes alone; then the seed's generator and seed_index, the low 8 KiB
+    // of WRAM, the seeded entry for the way in (how, by JSL) and the rule's
+    // fix.
+    Entry begin_seed(const SweepCase& c, const Rule* rule, How how, bool jsl, int seed);
+
     uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
     uint8_t rand8() { return static_cast<uint8_t>(rng_()); }
 

@@ -428,6 +428,26 @@ uint64_t seed_of(const SweepCase& c, int i) {
     return h ^ (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull);
 }
 
+} // namespace
+
+Entry RoutineSweep::begin_seed(const SweepCase& c, const Rule* rule, How how, bool jsl, int s) {
+    restore_fixture();
+    rng_.seed(seed_of(c, s));
+    seed_index = s;
+    replay_clock_reads(nullptr); // the reference reads the console's own bytes
+    clock_cap(60ull * kClocksPerFrame);
+    // The low 8 KiB of WRAM: direct page, stack page and the game's low variables.
+    for (uint32_t a = 0; a < 0x2000; ++a) wram_byte(a, rand8());
+    Entry e = seeded_entry(*this, c, s);
+    e.jsl = jsl;
+    e.tail_jump = how == How::kTailJump || (how == How::kCall && s % 3 == 2);
+    e.dead_stack = rule && rule->dead_stack;
+    if (rule && rule->fix) rule->fix(*this, e);
+    return e;
+}
+
+namespace {
+
 // The rule's unreached range that names the block, or null.
 const Rule::Unreached* named_unreached(const Rule* rule, uint32_t block) {
     if (!rule) return nullptr;
@@ -601,19 +621,11 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         return true;
     };
 
+    // Every seed starts from the fixture as it stands now.
+    keep_fixture();
     for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
-        rng_.seed(seed);
-        seed_index = s;
-        replay_clock_reads(nullptr); // the reference reads the console's own bytes
-        clock_cap(60ull * kClocksPerFrame);
-        // The low 8 KiB of WRAM: direct page, stack page and the game's low variables.
-        for (uint32_t a = 0; a < 0x2000; ++a) wram_byte(a, rand8());
-        Entry e = seeded_entry(*this, c, s);
-        e.jsl = jsl;
-        e.tail_jump = how == How::kTailJump || (how == How::kCall && s % 3 == 2);
-        e.dead_stack = rule && rule->dead_stack;
-        if (rule && rule->fix) rule->fix(*this, e);
+        Entry e = begin_seed(c, rule, how, jsl, s);
         char trace[300];
         std::snprintf(trace, sizeof trace,
                       "sweep %s, seed %d ($%016llX), entered by %s with A=$%04X X=$%04X Y=$%04X D=$%04X DB=$%02X "

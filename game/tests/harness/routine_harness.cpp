@@ -522,6 +522,29 @@ static std::vector<uint8_t>& held_bits() {
     return bits;
 }
 
+// The fixture as kept, and what changed in the cartridge since: every byte
+// written over, with the byte it held (put back latest first), and the
+// bytes held since (rom() holds what it places) that were not held then.
+struct RoutineTest::FixtureCopy {
+    std::vector<std::pair<uint8_t*, uint8_t>> rom_written;
+    std::vector<int32_t> held_since; // ROM offsets
+    std::vector<StubEntry> stubs;
+    ApuStandIn apu;
+    CodeTrack track;
+    decltype(RoutineTest::fixture_wram_) wram;
+    decltype(RoutineTest::fixture_vram_) vram;
+    decltype(RoutineTest::fixture_io_) io;
+    decltype(RoutineTest::fixture_console_) console;
+    decltype(RoutineTest::fixture_sram_) sram;
+    bool apu_on = false;
+    std::vector<ClockRead> replay;
+    bool stub_jumps_return = false;
+    uint64_t clock_cap = 0;
+    std::string step_cap; // the interpreter's step cap as set
+    decltype(RoutineTest::kept_hooks_) kept_hooks;
+    size_t host_hooks = 0, host_values = 0; // host_hook / host_value calls made
+};
+
 void RoutineTest::build_held() {
     static const std::vector<uint8_t> listed_everywhere = [cart = console->cart] {
         map_rom_pages(cart);
@@ -537,7 +560,9 @@ void RoutineTest::build_held() {
 
 void RoutineTest::hold_byte(uint32_t addr24) {
     const int32_t o = rom_offset_of(addr24);
-    if (o >= 0) hold_everywhere(held_bits(), o);
+    if (o < 0) return;
+    if (kept_ && !bit(held_bits(), addr24 & 0xFFFFFF)) kept_->held_since.push_back(o);
+    hold_everywhere(held_bits(), o);
 }
 
 void RoutineTest::track_code(const std::vector<uint32_t>& addrs24) {
@@ -574,6 +599,7 @@ void RoutineTest::SetUp() {
     replay_.clear();
     clock_cap_ = 60ull * kClocksPerFrame;
     runs_ = 0;
+    kept_.reset();
     wram.assign(kWramSize, 0);
     console = console_create(wram.data());
     ASSERT_NE(console, nullptr);
@@ -635,6 +661,7 @@ void RoutineTest::rom(uint32_t addr24, const std::vector<uint8_t>& bytes) {
     for (uint8_t b : bytes) {
         uint8_t* p = cart_rom_pointer(console->cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
         ASSERT_NE(p, nullptr) << std::hex << a;
+        if (kept_) kept_->rom_written.push_back({p, *p});
         *p = b;
         hold_byte(a);
         a = (a & 0xFF0000) | static_cast<uint16_t>(a + 1);
@@ -654,6 +681,7 @@ void RoutineTest::place_chunk(const ListingChunk& c) {
         uint32_t a = (c.addr24 & 0xFF0000) | ((c.addr24 + k) & 0xFFFF);
         uint8_t* p = cart_rom_pointer(console->cart, static_cast<uint8_t>(a >> 16), static_cast<uint16_t>(a));
         ASSERT_NE(p, nullptr) << std::hex << "listed byte at $" << a << " (" << c.label << ") is not ROM";
+        if (kept_) kept_->rom_written.push_back({p, *p});
         *p = c.bytes[k];
     }
 }
@@ -1214,6 +1242,63 @@ void RoutineTest::clear_dead_stack(Outcome& o) {
     if (s >= 0x2000 || o.wram.size() < 0x2000) return; // only a stack in low WRAM
     uint16_t low = s >= 0xFF ? static_cast<uint16_t>(s - 0xFF) : 0;
     std::fill(o.wram.begin() + low, o.wram.begin() + s + 1, 0);
+}
+
+// ---- The fixture as a whole ------------------------------------------------------
+
+void RoutineTest::keep_fixture() {
+    auto c = std::make_shared<FixtureCopy>();
+    c->stubs = g_stubs.stubs;
+    c->apu = g_apu;
+    c->track = g_track;
+    c->wram = fixture_wram_;
+    c->vram = fixture_vram_;
+    c->io = fixture_io_;
+    c->console = fixture_console_;
+    c->sram = fixture_sram_;
+    c->apu_on = apu_on_;
+    c->replay = replay_;
+    c->stub_jumps_return = stub_jumps_return_;
+    c->clock_cap = clock_cap_;
+    const char* cap = env_value("KESTRUN_INTERP_STEP_CAP");
+    c->step_cap = cap ? cap : "";
+    c->kept_hooks = kept_hooks_;
+    c->host_hooks = saved_host_hooks_.size();
+    c->host_values = saved_host_values_.size();
+    kept_ = std::move(c);
+}
+
+void RoutineTest::restore_fixture() {
+    ASSERT_TRUE(kept_) << "restore_fixture without keep_fixture";
+    FixtureCopy& c = *kept_;
+    for (auto it = c.rom_written.rbegin(); it != c.rom_written.rend(); ++it) *it->first = it->second;
+    c.rom_written.clear();
+    for (int32_t o : c.held_since) unhold_everywhere(held_bits(), o);
+    c.held_since.clear();
+    g_stubs.stubs = c.stubs;
+    g_stubs.calls.clear();
+    g_apu = c.apu;
+    g_track = c.track;
+    fixture_wram_ = c.wram;
+    fixture_vram_ = c.vram;
+    fixture_io_ = c.io;
+    fixture_console_ = c.console;
+    fixture_sram_ = c.sram;
+    apu_on_ = c.apu_on;
+    replay_ = c.replay;
+    stub_jumps_return_ = c.stub_jumps_return;
+    clock_cap_ = c.clock_cap;
+    env_set("KESTRUN_INTERP_STEP_CAP", c.step_cap.empty() ? nullptr : c.step_cap.c_str());
+    kept_hooks_ = c.kept_hooks;
+    // The host's hooks set since: the ones before them back, latest first.
+    while (saved_host_hooks_.size() > c.host_hooks) {
+        kit_host_hook_set(*saved_host_hooks_.back().first, saved_host_hooks_.back().second);
+        saved_host_hooks_.pop_back();
+    }
+    while (saved_host_values_.size() > c.host_values) {
+        kit_host_value_set(*saved_host_values_.back().first, saved_host_values_.back().second);
+        saved_host_values_.pop_back();
+    }
 }
 
 Entry continuing(const Outcome& previous) {

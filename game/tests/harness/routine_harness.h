@@ -473,6 +473,18 @@ protected:
     // The runs made since SetUp (each run resets and rebuilds the fixture).
     int runs() const { return runs_; }
 
+    // ---- The fixture as a whole ---------------------------------------------------
+    // keep_fixture keeps everything the test has set up so far: the
+    // cartridge's bytes and the bytes interpreted code may run, the stubs,
+    // the WRAM, VRAM, I/O, console and battery RAM builders, the sound-CPU
+    // stand-in, the clock replay, the caps, the stubs' jump mode, the tracked
+    // code, the kept hooks and the host's hooks. restore_fixture puts it back
+    // as kept, so a test that varies its fixture from case to case (the
+    // sweep's seeds) starts every case from the same one. runs() keeps
+    // counting.
+    void keep_fixture();
+    void restore_fixture();
+
     // The names of the stubs called, in order.
     static Recorded<std::string> call_names(const Outcome& o);
 
@@ -506,6 +518,8 @@ private:
     std::vector<std::pair<KitHostHook*, KitHostHookFn>> saved_host_hooks_; // as before host_hook
     std::vector<std::pair<KitHostValue*, KitHostValueFn>> saved_host_values_; // as before host_value
     std::vector<std::pair<uint32_t, int64_t (*)(RecompCpu*, uint32_t)>> kept_hooks_; // keep_pre_opcode_hooks
+    struct FixtureCopy;
+    std::shared_ptr<FixtureCopy> kept_; // keep_fixture's, with what changed since
 };
 
 } // namespace routine_test
