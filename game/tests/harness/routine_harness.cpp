@@ -476,7 +476,10 @@ uint8_t replay_clock_read(uint32_t addr24, bool dma, uint8_t value) {
     if (a >= 0x2140 && a <= 0x217F && !g_clock.ports) return value; // the stand-in answers alike
     ClockRead r{addr24 & 0xFFFFFF, dma, value};
     const size_t n = g_clock.seen.size();
-    if (g_clock.reference && n < g_clock.reference->size()) {
+    // The CPU's read of the counter latch keeps the run's own byte: only its
+    // place in the sequence follows the clock.
+    const bool latch = a == 0x2137 && !dma;
+    if (!latch && g_clock.reference && n < g_clock.reference->size()) {
         const ClockRead& ref = (*g_clock.reference)[n];
         if (ref.addr == r.addr && ref.dma == dma) r.value = ref.value;
     }

@@ -154,10 +154,12 @@ struct ApuWrite {
 };
 inline const char* recorded_what(const ApuWrite*) { return "writes to the sound CPU"; }
 
-// One read of a register whose value follows the clock (the counters
-// $213C/$213D and $213F, $4210-$4212 and the sound CPU's ports by the CPU;
-// by a DMA $4210-$4212 on the A bus and $2137, $213C, $213D, $213F and the
-// ports on the B bus; g_io_clock_read), in the order the run made them.
+// One read of a register whose value follows the clock (the counter latch
+// $2137, the counters $213C/$213D and $213F, $4210-$4212 and the sound
+// CPU's ports by the CPU; by a DMA $4210-$4212 on the A bus and $2137,
+// $213C, $213D, $213F and the ports on the B bus; g_io_clock_read), in the
+// order the run made them. The CPU's latch read is there for its place:
+// it fixes the beam position the later counter reads give.
 struct ClockRead {
     uint32_t addr = 0; // the bus address of a CPU read; the A-bus address, or $2100 | register, of a DMA's
     bool dma = false;
@@ -367,7 +369,10 @@ protected:
     // read itself still takes place, with its side effects: the latch, the
     // flag clears, the flip-flops, the beam's move), where both read the
     // same register; a read past the reference's or of another register
-    // gives the console's byte, and expect_same_clock_reads tells it.
+    // gives the console's byte, and expect_same_clock_reads tells it. The
+    // CPU's read of the counter latch $2137 is in the sequence for its place
+    // alone and gives the run's own byte: a latch dropped, added or moved
+    // shifts the counter reads that follow it and fails the comparison.
     // Null: later runs read the console's bytes.
     void replay_clock_reads(const Outcome* reference);
     // A failure unless the run made the reference's clock-following reads,
