@@ -2,7 +2,9 @@
 // the routine would otherwise hide: the CPU's read of the counter latch
 // $2137 has no byte of its own to compare (it fixes which beam position the
 // later counter reads give, and those bytes come from the reference), so it
-// is compared by its place in the read sequence.
+// is compared by its place in the read sequence. And a translated run that
+// does not end: the yield walk stops at the clock cap, and the test fails
+// at once with the cap named.
 #include "routine_harness.h"
 
 #include "bus.h"
@@ -118,6 +120,30 @@ TEST_F(HarnessReplayTest, TheCounterLatchGivesTheRunsOwnByte) {
     EXPECT_EQ(replayed.wram[2], own.wram[2]) << "the latch's byte is the run's own";
     EXPECT_EQ(replayed.clock_reads[0].value, own.clock_reads[0].value);
     EXPECT_EQ(replayed.wram[0], ref.clock_reads[1].value) << "the counter's byte is the reference's";
+}
+
+// A translated run that does not end within the clock cap (the map writer
+// with a picture of size 0: 256 rows of 65,536 bytes) fails with the cap
+// named, and no yield walk follows it: the walks make the one run. Walked
+// alone, its yield points end at the cap, with the same failure.
+TEST_F(HarnessReplayTest, AYieldWalkEndsAtTheClockCap) {
+    constexpr uint64_t kCap = 20000;
+    clock_cap(kCap);
+    const std::string cap = "the translated run did not end within " + std::to_string(kCap) + " master clocks";
+    int before = runs();
+    EXPECT_NONFATAL_FAILURE(expect_every_yield_resumes(lbl::CODE_80C0B4, Entry{}), cap);
+    EXPECT_EQ(runs() - before, 1) << "the walk is skipped";
+    before = runs();
+    EXPECT_NONFATAL_FAILURE(expect_yields_resume_at(lbl::CODE_80C0B4, Entry{}, {100, 1000, 10000}), cap);
+    EXPECT_EQ(runs() - before, 1) << "the stops are skipped";
+
+    routine_test::Recorded<routine_test::YieldPoint> points;
+    before = runs();
+    EXPECT_NONFATAL_FAILURE(points = yield_points(lbl::CODE_80C0B4, Entry{}),
+                            "CODE_80C0B4: the walk over the yield points reached the clock cap: " + cap);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(runs() - before, static_cast<int>(points.size())) << "a run for each point below the cap";
+    EXPECT_LT(points.back().deadline, kCap);
 }
 
 } // namespace

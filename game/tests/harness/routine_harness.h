@@ -438,7 +438,8 @@ protected:
     Outcome run_differential(const KitLabel& routine, const Entry& entry);
 
     // Every block head of the translated run in execution order, with the
-    // deadline that stops the run there.
+    // deadline that stops the run there. The walk ends at the clock cap: a
+    // run that does not end before it fails the test, with the cap named.
     Recorded<YieldPoint> yield_points(const KitLabel& routine, const Entry& entry);
     // The translated run stopped at the point; it must stop there, and the
     // interpreter, continued from there, finishes the run within the clock
@@ -446,10 +447,13 @@ protected:
     // calls and I/O writes of both parts.
     Outcome run_with_yield(const KitLabel& routine, const Entry& entry, const YieldPoint& at);
     // For every yield point: stopped there and continued in the interpreter,
-    // the run ends in the state of the uninterrupted translated run.
+    // the run ends in the state of the uninterrupted translated run. Where
+    // that run did not end within the clock cap (it fails the test, naming
+    // the cap) there is nothing to resume to, and no point is walked.
     void expect_every_yield_resumes(const KitLabel& routine, const Entry& entry);
     // The same for the stops that the given deadlines cause (for routines
-    // whose loops make the full walk too long); returns the stop addresses.
+    // whose loops make the full walk too long); returns the stop addresses
+    // (none where the uninterrupted run did not end).
     Recorded<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                const std::vector<uint64_t>& deadlines);
     // The translated run entered from the caller and driven as the frame
@@ -486,6 +490,8 @@ protected:
 
 private:
     void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
+    // A run without a deadline of its own that the clock cap stopped.
+    bool reached_clock_cap(const Outcome& o) const;
     void place_chunk(const ListingChunk& chunk);
     // The bytes interpreted code may run (one bit per 24-bit address): the
     // listing image and the bytes the test placed, at every address that
