@@ -437,7 +437,7 @@ TEST_F(HarnessTest, ACpuReadOfAClockFollowingRegisterPartsRunsWithoutReplayAndAg
     } cases[] = {
         {"LDA $4212, sixteen times", {std::begin(kHvbjoyLoop), std::end(kHvbjoyLoop)}, {0x4212, 16, 0, false}, 16},
         {"LDA $2137, then LDA $213C twice", {std::begin(kCounterLatch), std::end(kCounterLatch)},
-         {0x213C, 2, 0, true}, 2},
+         {0x213C, 2, 0, true}, 3},
     };
     Entry entry;
     entry.m8 = true;
@@ -449,7 +449,7 @@ TEST_F(HarnessTest, ACpuReadOfAClockFollowingRegisterPartsRunsWithoutReplayAndAg
         replay_clock_reads(nullptr);
         const Outcome interpreted = run_interpreted(kScratch, entry);
         ASSERT_EQ(interpreted.clock_reads.size(), c.reads);
-        EXPECT_EQ(interpreted.clock_reads[0].addr, 0x800000u | c.native.reg);
+        EXPECT_EQ(interpreted.clock_reads.back().addr, 0x800000u | c.native.reg);
         EXPECT_FALSE(interpreted.clock_reads[0].dma);
         const Outcome apart = run_direct(clock_reads_natively, kScratch, entry);
         expect_same_clock_reads(interpreted, apart, "the native run");
@@ -478,8 +478,10 @@ TEST_F(HarnessTest, ACpuReadOfAClockFollowingRegisterPartsRunsWithoutReplayAndAg
         g_native.reg = 0x4211;
         const Outcome other = run_direct(clock_reads_natively, kScratch, entry);
         EXPECT_NONFATAL_FAILURE(expect_same_clock_reads(interpreted, other, "the native run"),
-                                "the native run: its clock-following read 0 is of $80:4211, where the reference's "
-                                "read 0 is of $80:" + std::string(c.native.reg == 0x4212 ? "4212" : "213C"));
+                                std::string(c.native.latch ? "the native run: its clock-following read 1 is of "
+                                                             "$80:4211, where the reference's read 1 is of $80:213C"
+                                                           : "the native run: its clock-following read 0 is of "
+                                                             "$80:4211, where the reference's read 0 is of $80:4212"));
         g_native = c.native;
         g_native.count = c.native.count - 1;
         const Outcome fewer = run_direct(clock_reads_natively, kScratch, entry);

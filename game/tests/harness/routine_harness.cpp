@@ -476,7 +476,10 @@ uint8_t replay_clock_read(uint32_t addr24, bool dma, uint8_t value) {
     if (a >= 0x2140 && a <= 0x217F && !g_clock.ports) return value; // the stand-in answers alike
     ClockRead r{addr24 & 0xFFFFFF, dma, value};
     const size_t n = g_clock.seen.size();
-    if (g_clock.reference && n < g_clock.reference->size()) {
+    // The CPU's read of the counter latch keeps the run's own byte: only its
+    // place in the sequence follows the clock.
+    const bool latch = a == 0x2137 && !dma;
+    if (!latch && g_clock.reference && n < g_clock.reference->size()) {
         const ClockRead& ref = (*g_clock.reference)[n];
         if (ref.addr == r.addr && ref.dma == dma) r.value = ref.value;
     }
@@ -1083,6 +1086,13 @@ Recorded<YieldPoint> RoutineTest::yield_points(const KitLabel& routine, const En
     std::vector<YieldPoint> out;
     uint64_t deadline = 1;
     for (int guard = 0; guard < 100000; ++guard) {
+        // A run that reaches the clock cap fails uninterrupted: the walk ends
+        // there instead of stopping it at each block head up to the guard.
+        if (clock_cap_ != 0 && deadline >= clock_cap_) {
+            ADD_FAILURE() << routine.name << ": the walk over the yield points reached the clock cap: the "
+                          << "translated run did not end within " << clock_cap_ << " master clocks";
+            return out;
+        }
         Outcome o = run_translated(routine, entry, deadline);
         // A wait ends the walk: back in the caller, or the routine's own wait.
         if (o.wai_stop || o.stop_pc == wait) return out;
@@ -1115,8 +1125,15 @@ Outcome RoutineTest::run_with_yield(const KitLabel& routine, const Entry& entry,
     return o;
 }
 
+bool RoutineTest::reached_clock_cap(const Outcome& o) const {
+    return clock_cap_ != 0 && o.clocks >= clock_cap_ && !o.wai_stop;
+}
+
 void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entry& entry) {
     Outcome whole = run_translated(routine, entry);
+    // A run that did not end has failed the test with the cap; its yield
+    // points would only repeat that, one run each up to the cap.
+    if (reached_clock_cap(whole)) return;
     if (entry.dead_stack) clear_dead_stack(whole);
     std::vector<YieldPoint> points = yield_points(routine, entry);
     EXPECT_FALSE(points.empty());
@@ -1132,8 +1149,9 @@ void RoutineTest::expect_every_yield_resumes(const KitLabel& routine, const Entr
 Recorded<uint32_t> RoutineTest::expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                         const std::vector<uint64_t>& deadlines) {
     Outcome whole = run_translated(routine, entry);
-    if (entry.dead_stack) clear_dead_stack(whole);
     std::vector<uint32_t> stops;
+    if (reached_clock_cap(whole)) return stops; // failed with the cap, as above
+    if (entry.dead_stack) clear_dead_stack(whole);
     for (uint64_t deadline : deadlines) {
         Outcome first = run_translated(routine, entry, deadline);
         if (first.wai_stop) continue; // the deadline lies past the end of the run

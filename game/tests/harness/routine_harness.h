@@ -154,10 +154,12 @@ struct ApuWrite {
 };
 inline const char* recorded_what(const ApuWrite*) { return "writes to the sound CPU"; }
 
-// One read of a register whose value follows the clock (the counters
-// $213C/$213D and $213F, $4210-$4212 and the sound CPU's ports by the CPU;
-// by a DMA $4210-$4212 on the A bus and $2137, $213C, $213D, $213F and the
-// ports on the B bus; g_io_clock_read), in the order the run made them.
+// One read of a register whose value follows the clock (the counter latch
+// $2137, the counters $213C/$213D and $213F, $4210-$4212 and the sound
+// CPU's ports by the CPU; by a DMA $4210-$4212 on the A bus and $2137,
+// $213C, $213D, $213F and the ports on the B bus; g_io_clock_read), in the
+// order the run made them. The CPU's latch read is there for its place:
+// it fixes the beam position the later counter reads give.
 struct ClockRead {
     uint32_t addr = 0; // the bus address of a CPU read; the A-bus address, or $2100 | register, of a DMA's
     bool dma = false;
@@ -367,7 +369,10 @@ protected:
     // read itself still takes place, with its side effects: the latch, the
     // flag clears, the flip-flops, the beam's move), where both read the
     // same register; a read past the reference's or of another register
-    // gives the console's byte, and expect_same_clock_reads tells it.
+    // gives the console's byte, and expect_same_clock_reads tells it. The
+    // CPU's read of the counter latch $2137 is in the sequence for its place
+    // alone and gives the run's own byte: a latch dropped, added or moved
+    // shifts the counter reads that follow it and fails the comparison.
     // Null: later runs read the console's bytes.
     void replay_clock_reads(const Outcome* reference);
     // A failure unless the run made the reference's clock-following reads,
@@ -433,7 +438,8 @@ protected:
     Outcome run_differential(const KitLabel& routine, const Entry& entry);
 
     // Every block head of the translated run in execution order, with the
-    // deadline that stops the run there.
+    // deadline that stops the run there. The walk ends at the clock cap: a
+    // run that does not end before it fails the test, with the cap named.
     Recorded<YieldPoint> yield_points(const KitLabel& routine, const Entry& entry);
     // The translated run stopped at the point; it must stop there, and the
     // interpreter, continued from there, finishes the run within the clock
@@ -441,10 +447,13 @@ protected:
     // calls and I/O writes of both parts.
     Outcome run_with_yield(const KitLabel& routine, const Entry& entry, const YieldPoint& at);
     // For every yield point: stopped there and continued in the interpreter,
-    // the run ends in the state of the uninterrupted translated run.
+    // the run ends in the state of the uninterrupted translated run. Where
+    // that run did not end within the clock cap (it fails the test, naming
+    // the cap) there is nothing to resume to, and no point is walked.
     void expect_every_yield_resumes(const KitLabel& routine, const Entry& entry);
     // The same for the stops that the given deadlines cause (for routines
-    // whose loops make the full walk too long); returns the stop addresses.
+    // whose loops make the full walk too long); returns the stop addresses
+    // (none where the uninterrupted run did not end).
     Recorded<uint32_t> expect_yields_resume_at(const KitLabel& routine, const Entry& entry,
                                                const std::vector<uint64_t>& deadlines);
     // The translated run entered from the caller and driven as the frame
@@ -493,6 +502,8 @@ protected:
 
 private:
     void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
+    // A run without a deadline of its own that the clock cap stopped.
+    bool reached_clock_cap(const Outcome& o) const;
     void place_chunk(const ListingChunk& chunk);
     // The bytes interpreted code may run (one bit per 24-bit address): the
     // listing image and the bytes the test placed, at every address that

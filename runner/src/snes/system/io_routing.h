@@ -22,21 +22,24 @@ uint16_t io_read16(uint16_t addr);
 void io_write16(uint16_t addr, uint16_t value);
 
 // A test's replay of the reads whose value follows the clock: the CPU's
-// reads (8- or 16-bit, each byte apart) of the counters $213C/$213D, of
-// $213F, of $4210-$4212 and of the sound CPU's ports $2140-$217F; a DMA's
-// reads of $4210-$4212 on the A bus and of $2137, $213C, $213D, $213F and
-// the ports on the B bus. Called after the register answered (its side
-// effects made: the latch, the flag clears, the flip-flops, the beam's move
-// at HVBJOY) with the address (the bus address of a CPU read, the A-bus
-// address or $2100 | the register of a DMA read), whether a DMA reads it,
-// and the byte the console gave; the read gives the byte it returns. Null
-// outside the tests that set it: the program never does.
+// reads (8- or 16-bit, each byte apart) of the counter latch $2137, of the
+// counters $213C/$213D, of $213F, of $4210-$4212 and of the sound CPU's
+// ports $2140-$217F; a DMA's reads of $4210-$4212 on the A bus and of
+// $2137, $213C, $213D, $213F and the ports on the B bus. The latch's own
+// byte follows no clock, but the read fixes which beam position the later
+// counter reads give: it is in the sequence for its place there. Called
+// after the register answered (its side effects made: the latch, the flag
+// clears, the flip-flops, the beam's move at HVBJOY) with the address (the
+// bus address of a CPU read, the A-bus address or $2100 | the register of a
+// DMA read), whether a DMA reads it, and the byte the console gave; the
+// read gives the byte it returns. Null outside the tests that set it: the
+// program never does.
 extern uint8_t (*g_io_clock_read)(uint32_t addr24, bool dma, uint8_t value);
 // The registers above, by a CPU read's address and by a DMA's (A bus, or B
 // bus with the register's low byte).
 inline bool io_clock_follows_cpu(uint16_t addr) {
-    return addr == 0x213C || addr == 0x213D || addr == 0x213F || (addr >= 0x4210 && addr <= 0x4212) ||
-           (addr >= 0x2140 && addr <= 0x217F);
+    return addr == 0x2137 || addr == 0x213C || addr == 0x213D || addr == 0x213F ||
+           (addr >= 0x4210 && addr <= 0x4212) || (addr >= 0x2140 && addr <= 0x217F);
 }
 inline bool io_clock_follows_dma_b(uint8_t reg) {
     return reg == 0x37 || reg == 0x3C || reg == 0x3D || reg == 0x3F || (reg >= 0x40 && reg <= 0x7F);

@@ -204,7 +204,8 @@ TEST_F(IoTest, ClockFollowingReadsReachTheReplayHookAndGiveItsByte) {
         {"a port's mirror", 0x80, 0x217E, false, "console_bus_read", {{0x80217E, false, 0x12}}, 0xED},
         {"two ports, a word (the APU record's)", 0x00, 0x2142, true, nullptr,
          {{0x002142, false, 0x12}, {0x002143, false, 0x13}}, 0xECED},
-        {"the counter latch (its byte is open bus)", 0x80, 0x2137, false, "ppu_read", {}, 0x3C},
+        {"the counter latch (for its place before the counter reads)", 0x80, 0x2137, false, "ppu_read",
+         {{0x802137, false, 0x3C}}, 0xC3},
         {"the product", 0x80, 0x4216, false, "console_read_status", {}, 0x81},
         {"a PPU register that follows no clock", 0x80, 0x2139, false, "ppu_read", {}, 0x3C},
     };
