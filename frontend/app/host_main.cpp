@@ -554,7 +554,7 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "msu1: replacement music active from %s\n", pack_path);
         } else {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
-            std::snprintf(music_closed, sizeof music_closed, "%s", error[0] ? error : "the pack could not be opened");
+            std::snprintf(music_closed, sizeof music_closed, "%.191s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;
         }
