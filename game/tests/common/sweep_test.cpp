@@ -57,11 +57,10 @@ struct RoutineListing {
     std::vector<Instruction> instructions; // own runs and copies, in file order
     std::set<uint32_t> block_starts;       // of the file's own body, canonical (listing::block_starts)
     std::string copied_from;               // the first label whose listing the file copies, if any
-    // A variant's body (read_listing with a variant): its own block starts
-    // above, and the addresses whose block it emits more than once (a block
+    // Of a variant's body (read_listing with a variant, block_starts then
+    // its own): the addresses whose block it emits more than once (a block
     // reached in either width, one copy per width), with each copy's widths
     // (M8 << 1 | X8).
-    bool variant_body = false;
     std::map<uint32_t, std::vector<int>> width_copies;
 };
 
@@ -104,8 +103,7 @@ std::map<uint32_t, std::vector<int>> block_widths(const std::string& body) {
     std::map<uint32_t, std::vector<int>> out;
     const std::string head = "KIT_BLOCK(0x";
     for (size_t p = body.find(head); p != std::string::npos; p = body.find(head, p + 1)) {
-        char* end = nullptr;
-        const unsigned long a = std::strtoul(body.c_str() + p + head.size(), &end, 16);
+        const unsigned long a = std::strtoul(body.c_str() + p + head.size(), nullptr, 16);
         const size_t close = body.find(';', p);
         const std::string call = body.substr(p, close == std::string::npos ? std::string::npos : close - p);
         const size_t k = call.find("kit_cycles(");
@@ -144,7 +142,6 @@ RoutineListing read_listing(const std::string& label, int depth = 0, int variant
         std::set<uint32_t> starts = body.empty() ? std::set<uint32_t>{} : listing::block_starts(body, f);
         if (!starts.empty()) {
             r.block_starts = std::move(starts);
-            r.variant_body = true;
             for (auto& [a, widths] : block_widths(body))
                 if (widths.size() > 1 && r.block_starts.count(a)) r.width_copies[a] = widths;
         }
