@@ -69,8 +69,10 @@ REACH = re.compile(
     r"\[sweep\] (?P<test>(?P<label>\S+)_M[01]X[01]): (?P<reached>\d+) of the (?P<blocks>\d+) blocks reached"
     r"(?: \([^)]*\))?, (?P<named>\d+) more named by the rule; unreached: (?P<list>.*)$"
 )
-NAMED = re.compile(r"\[sweep\] (?P<test>\S+_M[01]X[01]): the rule names the blocks (?P<list>[$0-9A-F: ]+) as unreached: ")
-BLOCK = re.compile(r"\$[0-9A-F]{2}:[0-9A-F]{4}")
+NAMED = re.compile(r"\[sweep\] (?P<test>\S+_M[01]X[01]): the rule names the blocks (?P<list>[$0-9A-F:_mx8136 ]+) as unreached: ")
+# A block's address; a block the body emits once per width carries the
+# copy's width ("$80:B478_m8").
+BLOCK = re.compile(r"\$[0-9A-F]{2}:[0-9A-F]{4}(?:_[mx](?:8|16))*")
 
 
 class Reach:

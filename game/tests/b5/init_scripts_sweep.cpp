@@ -144,15 +144,11 @@ std::function<void(RoutineSweep&, Entry&)> seeded_operands(int n) {
 
 // AnimScriptTable ($BE:8572) words of animation `n` and of the second
 // hero's `n` + $68 lead to one frame entry (seeded duration 1-$7F and frame)
-// at $BE:F000. `n` is a decimal number below 60 in BCD form, and its BCD sum
-// with 68 has its word as well: in the seeds with decimal mode the second
-// hero's offset is added in BCD.
-uint16_t bcd_animation_number(RoutineSweep& t) {
+// at $BE:F000. `n` is drawn below $5A (its low digit below 10).
+uint16_t small_animation_number(RoutineSweep& t) {
     return static_cast<uint16_t>((t.rng_() % 6) << 4 | t.rng_() % 10);
 }
 void one_frame_animation(RoutineSweep& t, uint16_t n) {
-    const unsigned sum = (n >> 4) * 10 + (n & 15) + 68;
-    t.fix_rom_word(0xBE8572 + 2u * ((sum / 100) << 8 | (sum / 10 % 10) << 4 | sum % 10), 0xF000);
     const uint16_t frame = t.rand16();
     const uint8_t entry[] = {static_cast<uint8_t>(1 + t.rng_() % 0x7F), static_cast<uint8_t>(frame),
                              static_cast<uint8_t>(frame >> 8)};
@@ -247,7 +243,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t n = bcd_animation_number(t);
+             const uint16_t n = small_animation_number(t);
              one_frame_animation(t, n);
              handler_entry(t, e, {n});
          }},
@@ -319,7 +315,7 @@ const RuleFile kRules{
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
-             const uint16_t n = bcd_animation_number(t);
+             const uint16_t n = small_animation_number(t);
              one_frame_animation(t, n);
              handler_entry(t, e, {n});
          }},

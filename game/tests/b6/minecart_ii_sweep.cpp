@@ -45,7 +45,9 @@ void spark_body(RoutineSweep& t, Entry&) {
 // parts, the track speed $0F25 (within $FE00-$0200, or in one seed of three
 // twice a speed near the bound of the way it moves, as the rider's spawn
 // CODE_B6A660 doubles it) and the slope base $123D, of a sum that is negative
-// (moving left) in every other pair of seeds; the slope index ($11D5) 0-$10,
+// (moving left) in every other pair of seeds and of $0600-$08FF (a steep
+// slope's base, from the slope tables, which are cartridge data) in one seed
+// of four; the slope index ($11D5) 0-$10,
 // the entries of the slope tables; bit 7 of the tilt index ($10D1) clear in
 // two seeds of three.
 void motion_ground_step(RoutineSweep& t, Entry& e) {
@@ -67,12 +69,22 @@ void motion_ground_step(RoutineSweep& t, Entry& e) {
     const int near_bound = 0x200 - static_cast<int>(t.rng_() % 0x40);
     const int track_speed = t.seed_index % 3 == 2 ? 2 * (left ? -near_bound : near_bound)
                                                   : -0x200 + static_cast<int>(t.rng_() % 0x401);
-    const int sum_target = left ? -1 - static_cast<int>(t.rng_() % 0x300) : static_cast<int>(t.rng_() % 0x300);
+    int sum_target = left ? -1 - static_cast<int>(t.rng_() % 0x300) : static_cast<int>(t.rng_() % 0x300);
+    // A slope base from the tables (cartridge data) steep enough that the
+    // press meets its floor: a sum of $0600-$08FF either way in one seed of
+    // four (the last seeded value, so the others keep their seeds).
+    const bool steep = t.seed_index % 4 == 3;
     t.fix_wram_word(static_cast<uint16_t>(0x0F25 + e.x), static_cast<uint16_t>(track_speed));
     t.fix_wram_word(static_cast<uint16_t>(0x123D + e.x), static_cast<uint16_t>(sum_target - track_speed));
     t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(sum_target));
     t.fix_wram_word(static_cast<uint16_t>(0x11D5 + e.x), static_cast<uint16_t>(t.rng_() % 0x11));
     t.fix_wram_word(static_cast<uint16_t>(0x10D1 + e.x), static_cast<uint16_t>((t.rand16() & ~0x80) | (t.rng_() % 3 ? 0 : 0x80)));
+    if (steep) {
+        sum_target = 0x600 + static_cast<int>(t.rng_() % 0x300);
+        if (left) sum_target = -sum_target;
+        t.fix_wram_word(static_cast<uint16_t>(0x123D + e.x), static_cast<uint16_t>(sum_target - track_speed));
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(sum_target));
+    }
 }
 
 // The cart a jump starts on, as the rider's button step and the waiting cart call it: D = 0, the

@@ -359,6 +359,7 @@ const RuleFile kRules{
     {.label = "CODE_BDFADB", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDFCCC", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDF972", .why = kCommandWhy, .fix = placement_command},
+    {.label = "CODE_BDFA14", .why = kCommandWhy, .fix = placement_command},
     {.label = "CODE_BDFD00",
      .why = "placement command 8 as the dispatcher runs it on an entry near the view (placement_command), the "
             "routine its operand names an RTS that stands for the level data's routine (routine_command)",

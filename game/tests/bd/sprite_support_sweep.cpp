@@ -25,6 +25,13 @@ constexpr const char* kCheckWhy =
 
 const RuleFile kRules{
     {.label = "CODE_BDF415", .why = kCheckWhy, .jsl = true, .fix = window_world},
+    {.label = "CODE_BDF421",
+     .why = "an off-screen check of the current sprite, called by JSL from the sprites' state routines of bank $B6 "
+            "(CODE_B685EA, CODE_B686F5, CODE_B6875F and more) on the slot whose turn it is: the sprite's world for a "
+            "slot of either sprite pass with the view around it in some seeds (window_world), so that the window "
+            "test answers inside and outside; outside, the despawn runs for real",
+     .jsl = true,
+     .fix = window_world},
     {.label = "CODE_BDF427", .why = kCheckWhy, .jsl = true, .fix = window_world},
     {.label = "CODE_BDF435", .why = kCheckWhy, .jsl = true, .fix = window_world},
     {.label = "CODE_BDF445", .why = kCheckWhy, .jsl = true, .fix = window_world},

@@ -24,6 +24,8 @@
 #include "listing.h"
 #include "listing_image.h"
 
+#include "interp/interp_hooks.h"
+
 #include "snes/system/console.h"
 
 #include <gtest/gtest-spi.h>
@@ -55,6 +57,11 @@ struct RoutineListing {
     std::vector<Instruction> instructions; // own runs and copies, in file order
     std::set<uint32_t> block_starts;       // of the file's own body, canonical (listing::block_starts)
     std::string copied_from;               // the first label whose listing the file copies, if any
+    // Of a variant's body (read_listing with a variant, block_starts then
+    // its own): the addresses whose block it emits more than once (a block
+    // reached in either width, one copy per width), with each copy's widths
+    // (M8 << 1 | X8).
+    std::map<uint32_t, std::vector<int>> width_copies;
 };
 
 std::string file_of(const std::string& label, uint32_t addr24) {
@@ -67,9 +74,55 @@ std::string file_of(const std::string& label, uint32_t addr24) {
 
 uint32_t label_address(const std::string& label);
 
+// The body function of the variant (0-3: M0X0 .. M1X1) in the file's text
+// below the generated marker: from its definition up to the line that
+// closes it; empty where the file defines no such function.
+std::string variant_text(const std::string& text, size_t from, const std::string& label, int variant) {
+    static const char* const kNames[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
+    size_t at = std::string::npos, end = text.size();
+    for (size_t p = from; p < text.size();) {
+        size_t eol = text.find('\n', p);
+        if (eol == std::string::npos) eol = text.size();
+        const std::string line = text.substr(p, eol - p);
+        std::string l, v;
+        if (at == std::string::npos) {
+            if (listing::variant_definition(line, l, v) && l == label && v == kNames[variant]) at = p;
+        } else if (line == "}" || listing::variant_definition(line, l, v)) {
+            end = eol;
+            break;
+        }
+        p = eol + 1;
+    }
+    return at == std::string::npos ? std::string() : text.substr(at, end - at);
+}
+
+// The widths of each KIT_BLOCK of a body whose address the body names
+// literally (KIT_BLOCK(0xBBAAAA, kit_cycles(kW8|kW16, kW8|kW16, ...))), by
+// canonical address; a width the text does not give is read as 16 bits.
+std::map<uint32_t, std::vector<int>> block_widths(const std::string& body) {
+    std::map<uint32_t, std::vector<int>> out;
+    const std::string head = "KIT_BLOCK(0x";
+    for (size_t p = body.find(head); p != std::string::npos; p = body.find(head, p + 1)) {
+        const unsigned long a = std::strtoul(body.c_str() + p + head.size(), nullptr, 16);
+        const size_t close = body.find(';', p);
+        const std::string call = body.substr(p, close == std::string::npos ? std::string::npos : close - p);
+        const size_t k = call.find("kit_cycles(");
+        int widths = 0;
+        if (k != std::string::npos) {
+            const std::string w = call.substr(k + 11, 10); // "kW8, kW16," and the like
+            widths = (w.rfind("kW8", 0) == 0 ? 2 : 0) | (w.find(", kW8") != std::string::npos ? 1 : 0);
+        }
+        out[listing::canonical(static_cast<uint32_t>(a))].push_back(widths);
+    }
+    return out;
+}
+
 // The opening comment of the label's file: its precision line and listing
-// lines, with the listings it copies from other labels at their bank.
-RoutineListing read_listing(const std::string& label, int depth = 0) {
+// lines, with the listings it copies from other labels at their bank. With
+// a variant (0-3), the block starts are those of that variant's body
+// function where the file defines one (a width's own reading of the bytes
+// may have fewer blocks than the listing's), else the file's.
+RoutineListing read_listing(const std::string& label, int depth = 0, int variant = -1) {
     RoutineListing r;
     const std::string path = file_of(label, label_address(label));
     std::ifstream in(path, std::ios::binary);
@@ -84,6 +137,15 @@ RoutineListing read_listing(const std::string& label, int depth = 0) {
     static const char* const kWords[] = {"", "instruction", "reconstructed", "effect"};
     r.precision = kWords[static_cast<int>(f.precision)];
     r.block_starts = listing::block_starts(text.str(), f);
+    if (variant >= 0) {
+        const std::string body = variant_text(text.str(), f.marker_pos, label, variant);
+        std::set<uint32_t> starts = body.empty() ? std::set<uint32_t>{} : listing::block_starts(body, f);
+        if (!starts.empty()) {
+            r.block_starts = std::move(starts);
+            for (auto& [a, widths] : block_widths(body))
+                if (widths.size() > 1 && r.block_starts.count(a)) r.width_copies[a] = widths;
+        }
+    }
     for (const listing::Entry& e : f.entries) {
         if (e.run >= 0) {
             for (const listing::Instr& ins : f.runs[static_cast<size_t>(e.run)].instrs)
@@ -386,6 +448,14 @@ void RoutineSweep::plan_target(uint32_t target, StubReturn ret) {
 
 namespace {
 
+// The widths the interpreter reached each hooked address with in the run
+// (bit M8 << 1 | X8 set for each), by canonical address.
+std::map<uint32_t, int> g_widths_seen;
+int64_t note_widths(RecompCpu* cpu, uint32_t pc24) {
+    g_widths_seen[listing::canonical(pc24 & 0xFFFFFF)] |= 1 << ((cpu->flag_m ? 2 : 0) | (cpu->flag_x ? 1 : 0));
+    return 0;
+}
+
 // A seeded entry state for the variant's widths.
 Entry seeded_entry(RoutineSweep& t, const SweepCase& c, int seed_index) {
     Entry e;
@@ -404,9 +474,11 @@ Entry seeded_entry(RoutineSweep& t, const SweepCase& c, int seed_index) {
     e.db = banks[t.rng_() % 4];
     // S: the game's $01FF, or a seeded place in the stack page.
     e.s = (seed_index % 2 == 0) ? 0x01FF : static_cast<uint16_t>(0x0180 + t.rng_() % 0x80);
-    // C Z I V N seeded; decimal mode in one state of four.
+    // C Z I V N seeded; D clear, as every caller gives it (no listing of the
+    // game sets decimal mode). The draw that once set it stays, so that the
+    // values seeded after it (a rule's fix) keep their seeds.
     e.flags = static_cast<uint8_t>(t.rand8() & 0xC7);
-    if (t.rng_() % 4 == 0) e.flags |= 0x08;
+    (void)t.rng_();
     return e;
 }
 
@@ -457,36 +529,79 @@ const Rule::Unreached* named_unreached(const Rule* rule, uint32_t block) {
     return nullptr;
 }
 
-// The reach line: of the blocks the sweep tracks for the variant (its own
-// listed instructions, split at the listing's block starts; a block of
-// bytes the harness's caller stands over is not tracked, nor are the
-// listings the file copies), those the interpreted runs of the compared seeds reached, those
-// of the others the rule names as unreached (printed with their reason),
-// and the rest, listed. A block the rule names that a seed reached is
-// printed as well: the rule's words no longer hold for it.
+// A block of the body: its address and, for a block the body emits once
+// per width, that copy's widths (M8 << 1 | X8), else -1.
+struct BodyBlock {
+    uint32_t addr;
+    int widths = -1;
+};
+
+// "$BB:AAAA", with "_m8" / "_m16" (and "_x8" / "_x16") where the body emits
+// the block once per width and the copies differ in that width.
+std::string block_list(const std::vector<BodyBlock>& blocks, const RoutineListing& own) {
+    std::string out;
+    for (const BodyBlock& b : blocks) {
+        out += (out.empty() ? "" : " ") + addr_list({b.addr});
+        if (b.widths < 0) continue;
+        const std::vector<int>& all = own.width_copies.at(listing::canonical(b.addr));
+        bool m = false, x = false;
+        for (int w : all) {
+            m |= (w ^ all[0]) & 2;
+            x |= (w ^ all[0]) & 1;
+        }
+        if (m) out += b.widths & 2 ? "_m8" : "_m16";
+        if (x) out += b.widths & 1 ? "_x8" : "_x16";
+    }
+    return out;
+}
+
+// The reach line: of the blocks of the variant's body (its KIT_BLOCKs: its
+// own listed instructions, split at the body's block starts, a block the
+// body emits once per width counted once per copy), those the interpreted
+// runs of the compared seeds reached (a width copy: its address reached in
+// its widths), those of the others the rule names as unreached (printed
+// with their reason), and the rest, listed. The blocks of bytes the
+// harness's caller stands over and the blocks of the listings the file
+// copies are not tracked; the line says how many. A block the rule names
+// that a seed reached is printed as well: the rule's words no longer hold
+// for it.
 void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule, const std::set<uint32_t>& tracked,
-                 const std::set<uint32_t>& reached) {
-    int blocks = 0, hit = 0;
-    std::vector<uint32_t> left, reached_named;
+                 const std::set<uint32_t>& reached, const std::map<uint32_t, int>& widths) {
+    int blocks = 0, hit = 0, under = 0;
+    std::vector<BodyBlock> left, reached_named;
     std::set<uint32_t> own_starts;
-    std::map<const Rule::Unreached*, std::vector<uint32_t>> named;
+    std::map<const Rule::Unreached*, std::vector<BodyBlock>> named;
     for (const auto& [block, code] : own_blocks(own, c.addr)) {
         bool any = false, reach = false;
         for (uint32_t a : code) {
             any |= tracked.count(a) != 0;
             reach |= reached.count(a) != 0;
         }
-        own_starts.insert(listing::canonical(block));
-        if (!any) continue; // under the harness's caller
-        ++blocks;
-        const Rule::Unreached* u = named_unreached(rule, block);
-        if (reach) {
-            ++hit;
-            if (u) reached_named.push_back(block);
-        } else if (u) {
-            named[u].push_back(block);
+        const uint32_t at = listing::canonical(block);
+        own_starts.insert(at);
+        std::vector<std::pair<BodyBlock, bool>> copies; // each copy, reached or not
+        if (const auto w = own.width_copies.find(at); w != own.width_copies.end()) {
+            const auto seen = widths.find(at);
+            for (int copy : w->second)
+                copies.push_back({{block, copy}, reach && seen != widths.end() && (seen->second >> copy & 1)});
         } else {
-            left.push_back(block);
+            copies.push_back({{block}, reach});
+        }
+        if (!any) { // under the harness's caller
+            under += static_cast<int>(copies.size());
+            continue;
+        }
+        const Rule::Unreached* u = named_unreached(rule, block);
+        for (const auto& [b, r] : copies) {
+            ++blocks;
+            if (r) {
+                ++hit;
+                if (u) reached_named.push_back(b);
+            } else if (u) {
+                named[u].push_back(b);
+            } else {
+                left.push_back(b);
+            }
         }
     }
     int k = 0;
@@ -495,23 +610,35 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
     // bytes shown in another bank) are that label's to reach.
     int copied = 0;
     for (uint32_t b : own.block_starts) copied += !own_starts.count(b);
-    char why[160] = "";
-    if (blocks == 0 && copied > 0)
-        std::snprintf(why, sizeof why, " (no block of its own: its listing is %s's, shown in another bank)",
+    std::string why;
+    char part[160];
+    if (blocks == 0 && copied > 0) {
+        std::snprintf(part, sizeof part, "no block of its own: its listing is %s's, shown in another bank",
                       own.copied_from.c_str());
-    else if (blocks == 0)
-        std::snprintf(why, sizeof why, " (its bytes lie under the harness's caller)");
-    else if (copied > 0)
-        std::snprintf(why, sizeof why, " (and %d of the listings it copies, %s's first, not tracked)", copied,
-                      own.copied_from.c_str());
+        why = part;
+    } else if (blocks == 0) {
+        why = "its bytes lie under the harness's caller";
+    } else {
+        if (copied > 0) {
+            std::snprintf(part, sizeof part, "and %d of the listings it copies, %s's first, not tracked", copied,
+                          own.copied_from.c_str());
+            why = part;
+        }
+        if (under > 0) {
+            std::snprintf(part, sizeof part, "%sand %d under the harness's caller, not tracked", why.empty() ? "" : "; ",
+                          under);
+            why += part;
+        }
+    }
+    if (!why.empty()) why = " (" + why + ")";
     std::printf("[sweep] %s: %d of the %d blocks reached%s, %d more named by the rule; unreached: %s\n",
-                c.name.c_str(), hit, blocks, why, k, left.empty() ? "none" : addr_list(left).c_str());
+                c.name.c_str(), hit, blocks, why.c_str(), k, left.empty() ? "none" : block_list(left, own).c_str());
     for (const auto& [u, list] : named)
         std::printf("[sweep] %s: the rule names the blocks %s as unreached: %s\n", c.name.c_str(),
-                    addr_list(list).c_str(), u->why);
+                    block_list(list, own).c_str(), u->why);
     if (!reached_named.empty())
         std::printf("[sweep] %s: the rule names the blocks %s as unreached, but a seed reached them\n",
-                    c.name.c_str(), addr_list(reached_named).c_str());
+                    c.name.c_str(), block_list(reached_named, own).c_str());
 }
 
 TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
@@ -521,7 +648,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         std::printf("[sweep] %s not swept: %s\n", c.name.c_str(), rule->why);
         GTEST_SKIP() << c.name << " is not swept: " << rule->why;
     }
-    const RoutineListing own = read_listing(c.label);
+    const RoutineListing own = read_listing(c.label, 0, c.variant);
     if (!sweepable_listing(c.label, own)) {
         std::printf("[sweep] %s not swept: precision %s (no complete listing)\n", c.name.c_str(),
                     own.precision.c_str());
@@ -548,27 +675,45 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // wait shows only whether a seed reached it (a translated wait ends at
     // the next address, where the idle loop's branch back runs the wait again
     // interpreted, which stops the run as the reference's wait did); the
-    // bytes that the harness's caller and jump stand-in stand over are left
-    // out (the routines from $xx:FE00 on reach them).
+    // bytes that the harness's caller stands over are left out (the routines
+    // from $xx:FE00 on reach them): its call and wait in every seed, its
+    // dispatcher stand-in's JMP in the seeds entered by a tail jump (the
+    // other seeds run the listed bytes there).
     const uint32_t caller = routine_test::caller_address(c.addr);
+    const uint32_t stand_in = caller + 0x10;
     std::vector<uint32_t> own_code;
-    std::set<uint32_t> own_waits;
+    std::set<uint32_t> own_waits, under_stand_in;
     for (const Instruction& i : own.instructions) {
         const uint32_t a = i.addr24 & 0xFFFFFF;
         const uint32_t end = a + static_cast<uint32_t>(i.bytes.size()) - 1;
-        const bool under_caller = (a >> 16) == (caller >> 16) && end >= caller && a <= caller + 0x12;
-        if (!i.own || under_caller) continue;
+        auto over = [&](uint32_t first, uint32_t last) {
+            return (a >> 16) == (caller >> 16) && end >= first && a <= last;
+        };
+        if (!i.own || over(caller, caller + (jsl ? 4 : 3))) continue;
+        if (over(stand_in, stand_in + 2)) {
+            if (how == How::kTailJump) continue;
+            under_stand_in.insert(a);
+        }
         own_code.push_back(a);
         if (i.bytes[0] == 0xCB) own_waits.insert(a);
     }
     track_code(own_code);
+    // A block the body emits once per width (a block reached with either
+    // accumulator width) is reached in a width when the interpreted run
+    // reached its address in that width: a hook there notes the widths.
+    for (const Instruction& i : own.instructions)
+        if (i.own && own.width_copies.count(listing::canonical(i.addr24 & 0xFFFFFF)))
+            interp_add_pre_opcode_hook(i.addr24 & 0xFFFFFF, note_widths);
+    if (!own.width_copies.empty()) keep_pre_opcode_hooks();
     std::set<uint32_t> reached, translated; // over the seeds compared and passed
     std::set<uint32_t> reached_by_compared;  // over every seed compared, a failing one too
+    std::map<uint32_t, int> widths_by_compared; // the widths the width copies' addresses were reached with
     int lost = 0; // compared seeds whose translated run interpreted some of the routine's own code
+    bool tail_jump = false; // the running seed is entered by a tail jump
     auto note_blocks = [&](const Outcome& reference, const Outcome& run) {
         bool any = false;
         for (const auto& [a, times] : reference.interpreted_code) {
-            if (own_waits.count(a)) continue;
+            if (own_waits.count(a) || (tail_jump && under_stand_in.count(a))) continue;
             reached.insert(a);
             const auto at = run.interpreted_code.find(a);
             const uint32_t interpreted = at == run.interpreted_code.end() ? 0 : at->second;
@@ -609,7 +754,9 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
             compared_clock_read += !reference.clock_reads.empty();
             replayed_reads += static_cast<int>(reference.clock_reads.size());
             replay_clock_reads(&reference);
-            for (const auto& [a, times] : reference.interpreted_code) reached_by_compared.insert(a);
+            for (const auto& [a, times] : reference.interpreted_code)
+                if (!(tail_jump && under_stand_in.count(a))) reached_by_compared.insert(a);
+            for (const auto& [a, widths] : g_widths_seen) widths_by_compared[a] |= widths;
             return false;
         }
         ++skipped[static_cast<int>(why) - 1];
@@ -626,6 +773,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     for (int s = base; s < base + seeds; ++s) {
         const uint64_t seed = seed_of(c, s);
         Entry e = begin_seed(c, rule, how, jsl, s);
+        tail_jump = e.tail_jump;
         char trace[300];
         std::snprintf(trace, sizeof trace,
                       "sweep %s, seed %d ($%016llX), entered by %s with A=$%04X X=$%04X Y=$%04X D=$%04X DB=$%02X "
@@ -652,6 +800,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                 wram_byte(e.s - 3u, rand8());
                 e.s = static_cast<uint16_t>(e.s - 4);
             }
+            g_widths_seen.clear();
             Outcome i = e.interrupt ? run_interpreted_at(label, e) : run_interpreted(label, e);
             if (skip(s, i)) continue;
             ++compared;
@@ -670,6 +819,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
 
         // The interpreted run first: a state whose run the step cap ends
         // tells nothing; the translated run may take twice its clocks.
+        g_widths_seen.clear();
         Outcome i = run_interpreted(label, e);
         if (skip(s, i)) continue;
         ++compared;
@@ -831,7 +981,8 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     if (!excused.empty())
         std::printf("[sweep] %s: the blocks %s run interpreted: %s\n", c.name.c_str(), addr_list(excused).c_str(),
                     rule->interpreted);
-    print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached_by_compared);
+    print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached_by_compared,
+                widths_by_compared);
     if (!HasFailure()) {
         EXPECT_TRUE(never.empty()) << c.name << ": the blocks " << addr_list(never)
                                    << " never ran translated, over the seeds compared, though the interpreted "
