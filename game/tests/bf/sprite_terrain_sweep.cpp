@@ -37,6 +37,35 @@ void near_surface(RoutineSweep& t, const Entry& e) {
                         static_cast<uint16_t>((t.rand16() & ~0x0001) | 0x0100));
 }
 
+// The terrain query's world (terrain_slot_query), and in three seeds of four
+// the sprite at the surface the stubbed handlers answer (the slot's x, which
+// Collision_GetSurfaceYAtPoint loads), in either sense of the height
+// comparisons (bit 5 of DP $9E): free of it by 0-3 pixels and moving into it
+// by 1-8 pixels (a rise or a wall), or with its y near x + $8000, where the
+// signed height differences change sign (rising past it in some seeds); the
+// speeds at most 8 pixels a frame,
+// so that a move meets or leaves that surface as a sprite's move meets or
+// leaves the level's.
+void collision_near_surface(RoutineSweep& t, Entry& e) {
+    terrain_slot_query(t, e);
+    const uint32_t kind = t.rng_() % 4;
+    if (kind == 3) return;
+    const bool inverted = kind == 1 || (kind == 2 && t.rng_() % 2);
+    const uint16_t dp9e = static_cast<uint16_t>(e.d + 0x9E);
+    t.fix_wram_byte(dp9e, static_cast<uint8_t>((t.rand8() & ~0x20) | (inverted ? 0x20 : 0)));
+    const uint16_t x = t.rand16();
+    const int gap = static_cast<int>(t.rng_() % 4), into = 1 + gap + static_cast<int>(t.rng_() % 8);
+    const int step = kind == 2 ? static_cast<int>(t.rng_() % 16) - 8 : inverted ? -into : into;
+    const int y = kind == 2 ? x + 0x8000 + step + gap : inverted ? x - 1 - gap : x + gap;
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + e.x), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), static_cast<uint16_t>(y));
+    t.fix_wram_word(static_cast<uint16_t>(0x0E89 + e.x), static_cast<uint16_t>(step * 256 + static_cast<int>(t.rand8())));
+    // Near x + $8000 the sprite rises past the sign change in one seed of two.
+    const uint16_t vy = kind == 2 && t.rng_() % 2 ? static_cast<uint16_t>(-0x400 - static_cast<int>(t.rng_() % 0x400))
+                                                 : static_cast<uint16_t>(t.rng_() % 0x1000 - 0x800);
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + e.x), vy);
+}
+
 const RuleFile kRules{
     {.label = "CODE_BFACB3",
      .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
@@ -44,13 +73,9 @@ const RuleFile kRules{
      .fix = terrain_slot_query},
     {.label = "Sprite_TerrainCollisionA",
      .why = "its terrain query jumps through $1B0F: a handler's address there, the handlers stubbed; X a slot "
-            "offset (the sprite states call it on their slot's turn, with that slot in X); the moves' direct-page "
-            "constants as the power-on sequence sets them, the sprite near the surface the stubs give in every "
-            "other seed (near_surface)",
-     .fix = [](RoutineSweep& t, Entry& e) {
-         terrain_slot_query(t, e);
-         near_surface(t, e);
-     }},
+            "offset (the sprite states call it on their slot's turn, with that slot in X); in some seeds the "
+            "sprite near the surface the stubs answer, with small speeds (collision_near_surface)",
+     .fix = collision_near_surface},
     {.label = "Sprite_TerrainCollisionB",
      .why = "its terrain queries jump through $1B0F: a handler's address there, the handlers stubbed; X and DP $82 "
             "a slot offset of either sprite pass, as the sprite states of both type dispatches (CODE_BF808A, "
