@@ -378,13 +378,9 @@ bool host_sram_save(bool force, char* error, size_t capacity) {
 }
 
 bool host_sram_failure_report(const char* error) {
-    constexpr const char* kTitle = "Unable to write in-game saves";
-    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
-        std::fprintf(stderr, "%s: %s\n", kTitle, error);
-        return false;
-    }
-    host_error_box_code(kTitle, error, 13);
-    return true;
+    // A hidden run's box is its line on standard error alone.
+    host_error_box_code("Unable to write in-game saves", error, 13);
+    return !env_flag("QVR1_SMOKE_TEST_HIDDEN");
 }
 
 void host_final_sram_save() {
