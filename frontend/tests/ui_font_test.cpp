@@ -4,6 +4,8 @@
 // program is drawn with a "?" in place of a character.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -234,49 +236,138 @@ TEST(UiFont, NamesOfTheUsersFilesAreDrawnAsWritten) {
     if (!installed) GTEST_SKIP() << "the UI's font file is not installed: " << name;
 }
 
-// ImGui's characters are 16-bit here: a character above U+FFFF would be
-// drawn as U+FFFD, the sign of bytes that are not UTF-8. The text is mended
-// first: each such character becomes the missing-glyph box; every other
-// byte, valid or not, stays as it is, so the bytes that are not UTF-8 still
-// show as U+FFFD and the two stay apart.
-TEST(UiFont, CharactersAboveTheFirstPlaneAreDrawnAsTheBox) {
+namespace {
+
+// Whether the text is well-formed UTF-8, by the C library's own decoder
+// (which refuses overlong forms, surrogates and code points past U+10FFFF).
+bool well_formed_utf8(const std::string& text) {
+    iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::vector<char> wide(text.size() * 4 + 4);
+    char* in = const_cast<char*>(text.data());
+    size_t in_left = text.size();
+    char* out = wide.data();
+    size_t out_left = wide.size();
+    const size_t r = iconv(cd, &in, &in_left, &out, &out_left);
+    iconv_close(cd);
+    return r != static_cast<size_t>(-1) && in_left == 0;
+}
+
+// What ImGui decodes from the text, character by character.
+std::vector<unsigned> imgui_decoded(const std::string& text) {
+    std::vector<unsigned> out;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        unsigned c = 0;
+        p += ImTextCharFromUtf8(&c, p, end);
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Text is mended before ImGui draws it. ImGui's characters are 16-bit: a
+// character above U+FFFF would be drawn as U+FFFD, the sign of bytes that are
+// not UTF-8, so each becomes the missing-glyph box. Bytes that are not UTF-8
+// become U+FFFD, one for each maximal subpart of an ill-formed sequence (the
+// lead byte and the continuation bytes that can follow it so far), and the
+// byte that broke the sequence is read afresh: ImGui's own decoder takes the
+// lead byte's declared length whatever follows, so unmended, a name cut
+// short would lose the character after it ("game\xE2\x82.sfc" drawn as
+// "game?sfc").
+TEST(UiFont, TextIsDrawnAsValidCharactersOneReplacementPerMaximalSubpart) {
     const std::string box = "\xE2\x96\xA1";
+    const std::string r = "\xEF\xBF\xBD";   // U+FFFD
     struct Case {
         const char* text;
         std::string drawn;
     };
     const Case cases[] = {
-        {"game\xF0\x9F\x8E\xAE.sfc", "game" + box + ".sfc"},                  // U+1F3AE
-        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", box + box},                      // U+10000, U+10FFFF
-        {"a\xF0\x9F\x98\x80\xF0\x9F\x98\x80z", "a" + box + box + "z"},         // two in a row
-        {"bad\xFF.sfc", "bad\xFF.sfc"},                                        // not UTF-8
-        {"\xF0\x8F\xBF\xBF", "\xF0\x8F\xBF\xBF"},                              // overlong
-        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},                              // past U+10FFFF
-        {"\xF5\x80\x80\x80", "\xF5\x80\x80\x80"},                              // no such lead byte
-        {"cut\xF0\x9F\x8E", "cut\xF0\x9F\x8E"},                                // cut short at the end
-        {"\xF0\x9F\x8E" "A", "\xF0\x9F\x8E" "A"},                              // cut short by a letter
-        {"\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5", "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"},  // é € 日 as they are
+        // Characters above U+FFFF: the box.
+        {"game\xF0\x9F\x8E\xAE.sfc", "game" + box + ".sfc"},                    // U+1F3AE
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", box + box},                        // U+10000, U+10FFFF
+        {"a\xF0\x9F\x98\x80\xF0\x9F\x98\x80z", "a" + box + box + "z"},           // two in a row
+        // Valid one- to three-byte characters as they are, the edges of each
+        // second byte's range among them.
+        {"\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5", "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"},  // é € 日
+        {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF",       // U+0080 U+07FF U+0800
+         "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},      // U+D7FF U+E000 U+FFFF
+        {"\xEF\xBF\xBD", r},                                                    // U+FFFD itself
+        // Sequences cut short: one U+FFFD, then what follows as it is.
+        {"game\xE2\x82.sfc", "game" + r + ".sfc"},
+        {"game\xF0\x9F\x8E.sfc", "game" + r + ".sfc"},
+        {"a\xC3.sfc", "a" + r + ".sfc"},
+        {"\xF0" "ab.sfc", r + "ab.sfc"},
+        {"[d\xE2\x82.x]", "[d" + r + ".x]"},                                    // a folder's row
+        {"\xE2\x82\xC3\xA9", r + "\xC3\xA9"},                                   // cut by a whole character
+        {"\xF0\x9F\x8E\xF0\x9F\x8E\xAE", r + box},                              // cut by a lead byte
+        {"\xC3\xC3\xA9", r + "\xC3\xA9"},
+        // Cut at the string's end.
+        {"cut\xF0\x9F\x8E", "cut" + r},
+        {"cut\xE2\x82", "cut" + r},
+        {"cut\xC3", "cut" + r},
+        // Bytes that lead no sequence, and stray continuation bytes: one each.
+        {"\xFF\xFE", r + r},
+        {"bad\xFF.sfc", "bad" + r + ".sfc"},
+        {"\xF5\x80\x80\x80", r + r + r + r},
+        {"\xF8\x88\x80\x80\x80", r + r + r + r + r},
+        {"a\x80z", "a" + r + "z"},
+        {"\x80\xBF\x80", r + r + r},
+        {"\xC3\xA9\xA9", "\xC3\xA9" + r},                                       // one too many
+        // Overlong forms: the second byte is out of the lead's range, so each
+        // byte is a subpart of its own.
+        {"\xC0\x80", r + r},
+        {"\xC1\xBF", r + r},
+        {"\xE0\x80\x80", r + r + r},
+        {"\xE0\x9F\xBF", r + r + r},
+        {"\xF0\x8F\xBF\xBF", r + r + r + r},
+        // Surrogates (ED A0 to ED BF), a pair of them too.
+        {"\xED\xA0\x80", r + r + r},
+        {"\xED\xBF\xBF", r + r + r},
+        {"\xED\xA0\xBD\xED\xB8\x80", r + r + r + r + r + r},
+        // Above U+10FFFF.
+        {"\xF4\x90\x80\x80", r + r + r + r},
+        {"\xF7\xBF\xBF\xBF", r + r + r + r},
+        // The Unicode standard's own example (61 F1 80 80 E1 80 C2 62 80 63
+        // 80 BF 64): a, three subparts, b, one, c, two, d.
+        {"a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d", "a" + r + r + r + "b" + r + "c" + r + r + "d"},
         {"", ""},
     };
     for (const Case& c : cases) {
         const std::string drawn = ui_font_text(c.text);
-        EXPECT_EQ(drawn, c.drawn) << "for " << c.text;
+        EXPECT_EQ(drawn, c.drawn) << "for " << ::testing::PrintToString(std::string(c.text));
+        // ImGui reads it back character for character: what is drawn is the
+        // text above, no byte of it taken by a neighbour.
+        std::vector<ImWchar> wide(drawn.size() + 1);
+        ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), drawn.c_str(), nullptr);
+        std::string again(drawn.size() + 1, '\0');
+        again.resize(static_cast<size_t>(
+            ImTextStrToUtf8(again.data(), static_cast<int>(again.size()), wide.data(), nullptr)));
+        EXPECT_EQ(again, drawn) << "ImGui does not read back " << ::testing::PrintToString(std::string(c.text));
     }
     EXPECT_EQ(ui_font_text(nullptr), "");
 
-    // What ImGui decodes: the box for the emoji, U+FFFD for the byte $FF.
-    auto decoded = [](const std::string& text) {
-        std::vector<unsigned> out;
-        const char* p = text.c_str();
-        const char* end = p + text.size();
-        while (p < end) {
-            unsigned c = 0;
-            p += ImTextCharFromUtf8(&c, p, end);
-            out.push_back(c);
+    // Any two bytes before ".sfc": what is drawn is valid UTF-8 and still
+    // ends with ".sfc".
+    int faults = 0;
+    for (int x = 1; x < 256 && faults < 10; ++x) {
+        for (int y = 1; y < 256 && faults < 10; ++y) {
+            const std::string text = {static_cast<char>(x), static_cast<char>(y), '.', 's', 'f', 'c'};
+            const std::string drawn = ui_font_text(text.c_str());
+            const bool kept = drawn.size() >= 4 && drawn.compare(drawn.size() - 4, 4, ".sfc") == 0;
+            if (!kept || !well_formed_utf8(drawn)) {
+                ADD_FAILURE() << ::testing::PrintToString(text) << " is drawn as " << ::testing::PrintToString(drawn);
+                ++faults;
+            }
         }
-        return out;
-    };
-    EXPECT_EQ(decoded(ui_font_text("g\xF0\x9F\x8E\xAE")), (std::vector<unsigned>{'g', kUiMissingGlyphChar}));
-    EXPECT_EQ(decoded(ui_font_text("g\xFF")), (std::vector<unsigned>{'g', 0xFFFD}));
-    EXPECT_EQ(decoded("g\xF0\x9F\x8E\xAE"), (std::vector<unsigned>{'g', 0xFFFD})) << "ImGui's own decoding changed";
+    }
+
+    // What ImGui decodes: the box for the emoji, U+FFFD for the byte $FF and
+    // for the cut-short sequence, and the dot after it.
+    EXPECT_EQ(imgui_decoded(ui_font_text("g\xF0\x9F\x8E\xAE")), (std::vector<unsigned>{'g', kUiMissingGlyphChar}));
+    EXPECT_EQ(imgui_decoded(ui_font_text("g\xFF")), (std::vector<unsigned>{'g', 0xFFFD}));
+    EXPECT_EQ(imgui_decoded(ui_font_text("g\xE2\x82.")), (std::vector<unsigned>{'g', 0xFFFD, '.'}));
+    EXPECT_EQ(imgui_decoded("g\xF0\x9F\x8E\xAE"), (std::vector<unsigned>{'g', 0xFFFD})) << "ImGui's own decoding changed";
 }

@@ -2,13 +2,20 @@
 // directory, a folder that cannot be read, and the immediate "cancelled"
 // answer when nothing can be shown.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <dirent.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -191,9 +198,153 @@ TEST_F(UiPickers, EnteringAFolderEmptiesTheNameField) {
     EXPECT_STREQ(up.name, "");
 }
 
-// A folder the user may not read (mode 000, the test's own) is not entered,
-// by a double click or by its name and Return: the picker stays in the
-// folder shown, with its entries, and says why; a typed name stays.
+// The checks of a folder the user may not read ("locked" in root), run by
+// the test below as the user it can run them as.
+void check_unreadable_folder(const fs::path& root) {
+    auto names = [](const PickerModel& m) {
+        std::vector<std::string> out;
+        for (const PickerEntry& e : m.entries) out.push_back(e.name);
+        return out;
+    };
+    const std::string why = "Cannot read this folder: Permission denied";
+    for (int folder_mode = 0; folder_mode <= 1; ++folder_mode) {
+        SCOPED_TRACE(folder_mode ? "folder picker" : "file picker");
+        PickerModel m;
+        picker_model_begin(&m, "Choose", kRomFilter, folder_mode);
+        ASSERT_TRUE(picker_model_enter(&m, root.string())) << m.error;
+        const std::vector<std::string> listed = names(m);
+        const auto at = std::find(listed.begin(), listed.end(), "locked");
+        ASSERT_NE(at, listed.end());
+        EXPECT_EQ(picker_model_activate(&m, static_cast<int>(at - listed.begin())), 0);   // the double click
+        EXPECT_EQ(m.error, why);
+        EXPECT_EQ(m.dir, root.string());
+        EXPECT_EQ(names(m), listed);
+        EXPECT_EQ(m.done, 0);
+        m.error.clear();
+        EXPECT_EQ(picker_model_enter(&m, "locked"), 0);
+        EXPECT_EQ(m.error, why);
+        EXPECT_EQ(m.dir, root.string());
+    }
+    // Typed in the cartridge picker, with Return.
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root.string())) << m.error;
+    std::snprintf(m.name, sizeof m.name, "%s", "locked");
+    EXPECT_EQ(picker_model_accept(&m), 0);
+    EXPECT_EQ(m.error, why);
+    EXPECT_EQ(m.dir, root.string());
+    EXPECT_STREQ(m.name, "locked");
+    EXPECT_EQ(m.done, 0);
+}
+
+// The user and group the checks run as where the test runs as root, for
+// whom permissions apply: "nobody".
+constexpr uid_t kUnprivilegedId = 65534;
+
+struct UnprivilegedRun {
+    bool ran = false;    // the checks ran; their failures are in report
+    std::string report;  // else why they could not run
+};
+
+// Runs check_unreadable_folder(root) in a child process that has given up
+// root for kUnprivilegedId. The child's failures are caught there and come
+// back as text; a child that does not end within a minute is killed.
+UnprivilegedRun run_unprivileged(const fs::path& root, const fs::path& locked) {
+    UnprivilegedRun run;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        run.ran = true;
+        run.report = std::string("pipe: ") + std::strerror(errno);
+        return run;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string out;
+        int code = 0;
+        const gid_t gid = kUnprivilegedId;
+        if (setgroups(1, &gid) != 0 || setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0) {
+            out = std::string("cannot become uid ") + std::to_string(kUnprivilegedId) + ": " + std::strerror(errno);
+            code = 3;
+        } else if (DIR* d = opendir(locked.c_str())) {
+            closedir(d);
+            out = "a folder of mode 000 can be read as uid " + std::to_string(kUnprivilegedId) + " too";
+            code = 3;
+        } else if (DIR* r = opendir(root.c_str()); !r) {
+            out = "the test's folder cannot be read as uid " + std::to_string(kUnprivilegedId) + ": " +
+                  std::strerror(errno);
+            code = 3;
+        } else {
+            closedir(r);
+            testing::TestPartResultArray results;
+            {
+                testing::ScopedFakeTestPartResultReporter reporter(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+                check_unreadable_folder(root);
+            }
+            for (int i = 0; i < results.size(); ++i) {
+                const testing::TestPartResult& r = results.GetTestPartResult(i);
+                if (!r.failed()) continue;
+                out += std::string(r.file_name() ? r.file_name() : "?") + ":" + std::to_string(r.line_number()) +
+                       ": " + r.message() + "\n";
+            }
+        }
+        for (size_t done = 0; done < out.size();) {
+            const ssize_t n = write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        _exit(code);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        run.ran = true;
+        run.report = std::string("fork: ") + std::strerror(errno);
+        return run;
+    }
+    std::string text;
+    bool timed_out = false;
+    for (int waited_ms = 0;;) {
+        pollfd p = {fds[0], POLLIN, 0};
+        const int ready = poll(&p, 1, 100);
+        if (ready == 0) {
+            waited_ms += 100;
+            if (waited_ms >= 60000) {
+                timed_out = true;
+                kill(pid, SIGKILL);
+                break;
+            }
+            continue;
+        }
+        if (ready < 0 && errno == EINTR) continue;
+        char buffer[4096];
+        const ssize_t n = ready < 0 ? -1 : read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) {
+        run.report = text;
+        return run;
+    }
+    run.ran = true;
+    if (timed_out) run.report = "the checks did not end within a minute\n";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.report = "the checks' process ended with status " + std::to_string(status) + "\n";
+    run.report += text;
+    return run;
+}
+
+// A folder the user may not read (mode 000) is not entered, by a double
+// click or by its name and Return: the picker stays in the folder shown,
+// with its entries, and says why; a typed name stays. Run as root, for whom
+// a folder's mode does not apply, the checks run as an unprivileged user in
+// a child process, with the test's folder opened to that user.
 TEST_F(UiPickers, AFolderThatCannotBeReadIsNotEnteredAndSaysWhy) {
     const fs::path locked = root_ / "locked";
     fs::create_directory(locked);
@@ -205,40 +356,21 @@ TEST_F(UiPickers, AFolderThatCannotBeReadIsNotEnteredAndSaysWhy) {
             fs::permissions(path, fs::perms::owner_all, ec);   // so that TearDown can remove it
         }
     } unlock{locked};
-    if (DIR* d = opendir(locked.c_str())) {
-        closedir(d);
-        GTEST_SKIP() << "a folder of mode 000 can be read all the same: running as root (uid " << geteuid()
-                     << "), where permissions do not apply";
+    DIR* d = opendir(locked.c_str());
+    if (!d) {
+        check_unreadable_folder(root_);
+        return;
     }
-    const std::string why = "Cannot read this folder: Permission denied";
-    for (int folder_mode = 0; folder_mode <= 1; ++folder_mode) {
-        SCOPED_TRACE(folder_mode ? "folder picker" : "file picker");
-        PickerModel m;
-        picker_model_begin(&m, "Choose", kRomFilter, folder_mode);
-        ASSERT_TRUE(picker_model_enter(&m, root_.string()));
-        const std::vector<std::string> listed = names(m);
-        const auto at = std::find(listed.begin(), listed.end(), "locked");
-        ASSERT_NE(at, listed.end());
-        EXPECT_EQ(picker_model_activate(&m, static_cast<int>(at - listed.begin())), 0);   // the double click
-        EXPECT_EQ(m.error, why);
-        EXPECT_EQ(m.dir, root_.string());
-        EXPECT_EQ(names(m), listed);
-        EXPECT_EQ(m.done, 0);
-        m.error.clear();
-        EXPECT_EQ(picker_model_enter(&m, "locked"), 0);
-        EXPECT_EQ(m.error, why);
-        EXPECT_EQ(m.dir, root_.string());
-    }
-    // Typed in the cartridge picker, with Return.
-    PickerModel m;
-    picker_model_begin(&m, "Choose", kRomFilter, 0);
-    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
-    std::snprintf(m.name, sizeof m.name, "%s", "locked");
-    EXPECT_EQ(picker_model_accept(&m), 0);
-    EXPECT_EQ(m.error, why);
-    EXPECT_EQ(m.dir, root_.string());
-    EXPECT_STREQ(m.name, "locked");
-    EXPECT_EQ(m.done, 0);
+    closedir(d);
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a folder of mode 000 can be read all the same (uid " << geteuid()
+                     << "), and the test cannot become another user";
+    // The folder mkdtemp made (mode 0700) is opened to the other user.
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    const UnprivilegedRun run = run_unprivileged(root_, locked);
+    if (!run.ran) GTEST_SKIP() << "running as root, where a folder of mode 000 can be read, and " << run.report;
+    if (!run.report.empty()) ADD_FAILURE() << "as uid " << kUnprivilegedId << ":\n" << run.report;
 }
 
 TEST(UiPickersHeadless, ReportCancelledAtOnce) {

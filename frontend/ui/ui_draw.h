@@ -21,10 +21,13 @@ const ImWchar* ui_host_font_ranges();
 // square, which no name contains by mistake.
 constexpr ImWchar kUiMissingGlyphChar = 0x25A1;
 
-// The text as the interface font is to draw it: each character above U+FFFF
-// (a valid four-byte UTF-8 sequence, such as an emoji in a file name) becomes
-// the missing-glyph box, which the font carries, since ImGui's 16-bit
-// characters would turn it into U+FFFD, the sign of bytes that are not
-// UTF-8. Those bytes stay as they are. Only for drawing: names that are
-// opened or compared keep their own bytes.
+// The text as the interface font is to draw it, as valid UTF-8: each
+// character above U+FFFF (a valid four-byte sequence, such as an emoji in a
+// file name) becomes the missing-glyph box, which the font carries, since
+// ImGui's 16-bit characters would turn it into U+FFFD, the sign of bytes that
+// are not UTF-8. Those bytes become U+FFFD here, one for each maximal subpart
+// of an ill-formed sequence (a sequence cut short is one, each other stray
+// byte one), and every character after them stays as it is: ImGui's own
+// decoder would take a lead byte's declared length whatever follows it. Only
+// for drawing: names that are opened or compared keep their own bytes.
 std::string ui_font_text(const char* text);
