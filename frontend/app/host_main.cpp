@@ -499,6 +499,12 @@ int host_main(int argc, char** argv) {
     host_error_box_set_drawer(ui_error_box);
     char rom_path[4096];
     if (!rom_choose_path(argc, argv, rom_path)) {
+        // A hidden run opens no picker: it ends as a cancelled choice does,
+        // saying how to name the image.
+        if (env_flag("QVR1_SMOKE_TEST_HIDDEN"))
+            std::fprintf(stderr,
+                         "QVR1Recomp: no cartridge image was given: name it as the program's argument or in "
+                         "QVR1_ROM (a hidden run opens no picker)\n");
         SDL_Quit();
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "app/host_session.h"
 #include "rom_identity.h"
 #include "settings/settings_file.h"
+#include "util/env.h"
 
 namespace {
 
@@ -62,11 +63,20 @@ char* rom_path_choose_dialog() {
 }
 
 char* rom_path_remembered() {
+    // Nobody can answer the picker in a hidden run: it says why the
+    // remembered image is no longer used and asks nothing.
+    const bool hidden = env_flag("QVR1_SMOKE_TEST_HIDDEN");
     if (char* path = ini_read_path(kRomKey)) {
         char error[kRomMessageBytes] = "";
         if (rom_path_verifies(path, error)) return path;
+        if (hidden) {
+            std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused and forgotten: %s\n", path,
+                         error);
+            std::fflush(stderr);
+        }
         std::free(path);
         ini_write_path(kRomKey, nullptr);
     }
+    if (hidden) return nullptr;
     return rom_path_choose_dialog();
 }

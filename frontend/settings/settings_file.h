@@ -57,4 +57,8 @@ extern const char kRomDialogTitle[];
 // What the program admits (size, digest, the switch for another image), as
 // the paragraph a box that refuses an image ends with.
 std::string rom_expected_text();
+// The remembered cartridge while it still verifies (caller frees); one that
+// no longer does is forgotten, and the picker is shown. A hidden run
+// (QVR1_SMOKE_TEST_HIDDEN) shows no picker: it names the refused cartridge
+// and the check's reason on standard error and returns null.
 char* rom_path_remembered();

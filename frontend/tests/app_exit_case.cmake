@@ -75,7 +75,21 @@ function(run_program out_code out_text)
 endfunction()
 
 if(CASE STREQUAL "no_cartridge")
+  # A hidden run opens no picker: it says how to name the image and ends.
   set(args "")
+  set(expect_text "QVR1Recomp: no cartridge image was given: name it as the program's argument or in QVR1_ROM")
+elseif(CASE STREQUAL "runtime_rejects_image")
+  # An image the identity check admits (pinned by its digest) on a board the
+  # runtime cannot load: every byte 0x05 gives a header naming a coprocessor
+  # board the console model does not have.
+  string(ASCII 5 byte)
+  string(REPEAT "${byte}" 4194304 bytes)
+  file(WRITE "${dir}/board.sfc" "${bytes}")
+  file(SHA256 "${dir}/board.sfc" board_sha256)
+  set(ENV{QVR1_ALLOW_ROM_SHA256} "${board_sha256}")
+  set(args "${dir}/board.sfc")
+  set(expect_code 4)
+  set(expect_text "Failed to load rom: [^\n]*board.*QVR1Recomp: The runtime rejected the verified ROM\\.")
 elseif(CASE STREQUAL "wrong_image")
   file(WRITE "${dir}/wrong.sfc" "not a cartridge image")
   set(args "${dir}/wrong.sfc")
@@ -488,13 +502,16 @@ elseif(CASE STREQUAL "remembered_cartridge")
   file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${CART}\n")
   set(expect_text "\\[smoke\\] complete host_frame=60")
 elseif(CASE STREQUAL "forgotten_cartridge")
-  # A remembered path that no longer verifies is forgotten; the dialog has
-  # no display to show on and reports "cancelled": the program ends at once.
+  # A remembered path that no longer verifies is forgotten; a hidden run
+  # names it with the check's reason, opens no picker and ends at once.
   set(args "")
   file(WRITE "${dir}/user/windows.ini" "[Paths]\nQVR1=${dir}/gone.sfc\n")
   run_program(code text)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "forgotten_cartridge: exit code ${code}\n${text}")
+  set(lines "QVR1Recomp: the remembered cartridge [^\n]*/gone.sfc was refused and forgotten: unable to open ROM: no such file\n"
+            "QVR1Recomp: no cartridge image was given: name it as the program's argument or in QVR1_ROM")
+  string(CONCAT lines ${lines})
+  if(NOT code EQUAL 0 OR NOT text MATCHES "${lines}")
+    message(FATAL_ERROR "forgotten_cartridge: exit code ${code} (expected 0 and '${lines}')\n${text}")
   endif()
   file(READ "${dir}/user/windows.ini" ini)
   if(ini MATCHES "QVR1=")
@@ -784,6 +801,112 @@ elseif(CASE STREQUAL "hidden_boxes_xvfb")
     message(FATAL_ERROR "${CASE} (a window run): ended with '${code}' (expected its box to wait)\n${text}")
   endif()
   message(STATUS "${CASE}: ended with code and line:${report}; the window run's box waits")
+  return()
+elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
+  # A hidden run without a cartridge where a picker could open (an X server
+  # of its own, no offscreen driver) opens none and maps no window: it ends
+  # at once with exit 0 and its line, after the line on a remembered
+  # cartridge it refused (which goes from windows.ini). The windows are
+  # looked for with xdotool while the run lasts; a run with a window shows
+  # its picker, which the same look finds.
+  if(NOT XVFB_INNER)
+    find_program(xvfb_run xvfb-run)
+    find_program(xdotool xdotool)
+    if(NOT xvfb_run OR NOT xdotool)
+      message(STATUS "SKIPPED: xvfb-run or xdotool not installed")
+      return()
+    endif()
+    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
+                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
+                            -P "${CMAKE_CURRENT_LIST_FILE}"
+                    RESULT_VARIABLE code TIMEOUT 200)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${CASE}: the runs under the X server failed (${code})")
+    endif()
+    return()
+  endif()
+  unset(ENV{SDL_VIDEODRIVER})
+  # Runs the program in the background and looks about every 0.1 s for visible
+  # windows that were not there before it started, until it ends, the limit
+  # (in tenths of a second) passes, or (with stop set) one is found; a run
+  # still going then is killed. Prints "ended: <code> after <ms> ms" or
+  # "running after <ms> ms", a "window: <name>" line for each window seen,
+  # then the program's output.
+  set(watch [=[
+exe=$1; d=$2; limit=$3; stop=$4
+# Every visible window with a name or a class (the search by name alone
+# misses some windows whose name is set only in UTF-8).
+visible() { for by in --name --class --classname; do xdotool search --onlyvisible $by '' 2>/dev/null; done | sort -u; }
+before=" $(visible | tr '\n' ' ') "
+start=$(date +%s%N)
+( "$exe" >"$d/log" 2>&1 & echo $! >"$d/pid.tmp"; mv "$d/pid.tmp" "$d/pid"; wait $!; echo $? >"$d/code.tmp"
+  mv "$d/code.tmp" "$d/code" ) &
+while [ ! -e "$d/pid" ]; do sleep 0.01; done
+: >"$d/windows"
+n=0
+while [ ! -e "$d/code" ] && [ "$n" -lt "$limit" ]; do
+  for w in $(visible); do
+    case "$before" in *" $w "*) continue ;; esac
+    echo "window: $(xdotool getwindowname "$w" 2>/dev/null)" >>"$d/windows"
+  done
+  if [ "$stop" = 1 ] && [ -s "$d/windows" ]; then break; fi
+  sleep 0.1
+  n=$((n + 1))
+done
+ms=$(( ($(date +%s%N) - start) / 1000000 ))
+if [ -e "$d/code" ]; then echo "ended: $(cat "$d/code") after $ms ms"; else echo "running after $ms ms"; kill -9 "$(cat "$d/pid")"; fi
+wait
+sort -u "$d/windows"
+cat "$d/log"
+]=])
+  # name|windows.ini's Paths entry (none: no file)|the lines (a regular expression)
+  set(no_cartridge "QVR1Recomp: no cartridge image was given: name it as the program's argument or in QVR1_ROM")
+  set(rows
+      "no_cartridge||${no_cartridge}"
+      "remembered_gone|gone.sfc|QVR1Recomp: the remembered cartridge [^\n]*/gone.sfc was refused and forgotten: unable to open ROM: no such file\n${no_cartridge}"
+      "remembered_pipe|pipe.sfc|QVR1Recomp: the remembered cartridge [^\n]*/pipe.sfc was refused and forgotten: unable to open ROM: the path is a named pipe\n${no_cartridge}")
+  set(report "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 name)
+    list(GET fields 1 remembered)
+    list(GET fields 2 lines)
+    set(d "${dir}/${name}")
+    file(MAKE_DIRECTORY "${d}/user")
+    set(ENV{QVR1_USER_DIR} "${d}/user")
+    if(remembered)
+      file(WRITE "${d}/user/windows.ini" "[Paths]\nQVR1=${d}/${remembered}\n")
+      if(remembered STREQUAL "pipe.sfc")
+        execute_process(COMMAND mkfifo "${d}/pipe.sfc")
+      endif()
+    endif()
+    # QVR1_ROM set but empty counts as not given.
+    set(ENV{QVR1_ROM} "")
+    execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${d}" 80 0 OUTPUT_VARIABLE out ERROR_VARIABLE err
+                    TIMEOUT 60)
+    unset(ENV{QVR1_ROM})
+    set(ini "")
+    if(EXISTS "${d}/user/windows.ini")
+      file(READ "${d}/user/windows.ini" ini)
+    endif()
+    if(NOT out MATCHES "^ended: 0 after ([0-9]+) ms\n" OR out MATCHES "\nwindow: " OR NOT out MATCHES "${lines}"
+       OR ini MATCHES "QVR1=")
+      message(FATAL_ERROR "${CASE} (${name}): expected exit 0 within 8 s, no window, the lines '${lines}' and no "
+                          "remembered cartridge left\n${out}${err}\nwindows.ini:\n${ini}")
+    endif()
+    string(REGEX MATCH "^ended: 0 after ([0-9]+) ms" ended "${out}")
+    string(APPEND report " ${name}=${CMAKE_MATCH_1}ms")
+  endforeach()
+  # A run with a window shows the picker and waits there.
+  unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
+  file(MAKE_DIRECTORY "${dir}/window/user")
+  set(ENV{QVR1_USER_DIR} "${dir}/window/user")
+  execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${dir}/window" 150 1 OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT out MATCHES "^running after [0-9]+ ms\n" OR NOT out MATCHES "\nwindow: Choose your QVR1 USA v1.0 ROM\n")
+    message(FATAL_ERROR "${CASE} (a window run): expected the picker to be shown and to wait\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: exit 0, no window:${report}; the window run shows its picker")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated

@@ -22,6 +22,7 @@ namespace {
 const char* const kVariables[] = {
     "QVR1_USER_DIR", "QVR1_DISPLAY", "QVR1_CRT_PRESET", "QVR1_UPSCALER", "QVR1_SCREEN", "QVR1_RECONSTRUCT_MODE",
     "QVR1_RECONSTRUCT_STRENGTH", "QVR1_RECONSTRUCT_SOFTNESS", "QVR1_RECONSTRUCT_SHADING", "QVR1_ALLOW_ROM_SHA256",
+    "QVR1_SMOKE_TEST_HIDDEN",
 };
 
 struct SettingsFileTest : ::testing::Test {
@@ -512,6 +513,51 @@ TEST_F(SettingsRomPathTest, RememberedPathThatNoLongerVerifiesIsForgotten) {
     EXPECT_EQ(g_script.calls, 1u) << "the dialog is shown";
     EXPECT_EQ(ini_read_path("QVR1"), nullptr);
     EXPECT_EQ(read(ini).find("QVR1="), std::string::npos);
+}
+
+// A hidden run has nobody to answer the picker: a remembered cartridge that
+// no longer verifies is forgotten with a line that names it and the check's
+// reason, and no picker opens. One that verifies is still used.
+TEST_F(SettingsRomPathTest, AHiddenRunOpensNoPickerAndSaysWhyTheRememberedCartridgeWasRefused) {
+    env_set("QVR1_SMOKE_TEST_HIDDEN", "1");
+    const std::string changed = dir + "/changed.sfc", pipe = dir + "/pipe.sfc";
+    write(changed, "replaced by something else");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir + "/gone.sfc", "unable to open ROM: no such file"},
+        {changed, "unsupported ROM (size=26 sha256="},
+        {pipe, "unable to open ROM: the path is a named pipe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ini_write_path("QVR1", c.path.c_str());
+        g_script = DialogScript{};
+        g_script.answers = {good};
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(rom_path_remembered(), nullptr);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_script.calls, 0u) << "no picker in a hidden run";
+        EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+        EXPECT_NE(err.find("QVR1Recomp: the remembered cartridge " + c.path + " was refused and forgotten: " +
+                           c.reason),
+                  std::string::npos)
+            << err;
+    }
+    // Nothing remembered: no picker and nothing to say here.
+    g_script = DialogScript{};
+    g_script.answers = {good};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(rom_path_remembered(), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(g_script.calls, 0u);
+    // Remembered and still valid.
+    ini_write_path("QVR1", good.c_str());
+    EXPECT_EQ(take(rom_path_remembered()), good);
+    EXPECT_EQ(g_script.calls, 0u);
 }
 
 } // namespace

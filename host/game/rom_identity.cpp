@@ -4,6 +4,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,11 +120,14 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
     FileOpenStatus status;
     const int fd = open_regular_file(path, UINT64_MAX, &file_size, &status);
     if (fd < 0) {
-        char text[96];
+        // The system's reason, such as a file this user may not read or a
+        // link that leads back to itself.
+        const int reason = errno;
+        char text[160];
         if (status == FileOpenStatus::kMissing)
             std::snprintf(text, sizeof text, "unable to open ROM: no such file");
         else if (status == FileOpenStatus::kError)
-            std::snprintf(text, sizeof text, "unable to open ROM");
+            std::snprintf(text, sizeof text, "unable to open ROM: %s", std::strerror(reason));
         else
             std::snprintf(text, sizeof text, "unable to open ROM: the path %s", file_open_status_text(status));
         rom_error_text(error, capacity, text);
@@ -131,8 +135,11 @@ uint8_t* rom_load_verified(const char* path, size_t* out_length, char* error, si
     }
     FILE* f = ::fdopen(fd, "rb");
     if (!f) {
+        const int reason = errno;
         ::close(fd);
-        rom_error_text(error, capacity, "unable to open ROM");
+        char text[160];
+        std::snprintf(text, sizeof text, "unable to open ROM: %s", std::strerror(reason));
+        rom_error_text(error, capacity, text);
         return nullptr;
     }
     if (file_size == 0 || file_size > SIZE_MAX) {

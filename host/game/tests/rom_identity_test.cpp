@@ -4,11 +4,14 @@
 #include "util/env.h"
 #include "rom_identity.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,6 +83,62 @@ TEST_F(RomIdentityTest, LoaderFailuresNameTheirReason) {
     char err[64];
     EXPECT_EQ(rom_load_verified(empty.c_str(), nullptr, err, sizeof err), nullptr);
     EXPECT_STREQ(err, "invalid ROM path or output pointer");
+}
+
+// The loader's words from a user other than root (uid 65534) in a child
+// process: "setuid" when the child cannot become that user.
+std::string load_message_as_unprivileged_user(const std::string& path) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        constexpr uid_t kUser = 65534;
+        char err[192] = "setuid";
+        if (::setgid(kUser) == 0 && ::setuid(kUser) == 0) {
+            size_t length = 0;
+            std::free(rom_load_verified(path.c_str(), &length, err, sizeof err));
+        }
+        const ssize_t written = ::write(fds[1], err, std::strlen(err));
+        ::_exit(written < 0 ? 1 : 0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) said.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+// A path the system refuses to open gives the system's reason after the
+// loader's words: a link that leads back to itself, a file this user may
+// not read.
+TEST_F(RomIdentityTest, AnUnopenablePathSaysTheSystemsReason) {
+    const std::string loop = dir + "/loop.sfc";
+    ASSERT_EQ(::symlink("loop.sfc", loop.c_str()), 0);
+    char err[192] = "";
+    size_t length = 99;
+    EXPECT_EQ(rom_load_verified(loop.c_str(), &length, err, sizeof err), nullptr);
+    EXPECT_EQ(std::string(err), std::string("unable to open ROM: ") + std::strerror(ELOOP));
+
+    const std::string secret = write("secret.sfc", image_of(1024, 3));
+    const std::string want = std::string("unable to open ROM: ") + std::strerror(EACCES);
+    if (::geteuid() == 0) {
+        // Root reads any file: an ordinary user, who may pass through the
+        // folder but not read the file (mode 0600, root's).
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+        const std::string said = load_message_as_unprivileged_user(secret);
+        if (said == "setuid") GTEST_SKIP() << "no way to run as an unprivileged user here";
+        EXPECT_EQ(said, want);
+    } else {
+        ASSERT_EQ(::chmod(secret.c_str(), 0), 0);
+        EXPECT_EQ(rom_load_verified(secret.c_str(), &length, err, sizeof err), nullptr);
+        EXPECT_EQ(std::string(err), want);
+    }
 }
 
 TEST_F(RomIdentityTest, RejectionCarriesLengthAfterHeaderAndDigest) {
