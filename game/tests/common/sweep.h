@@ -50,6 +50,12 @@ enum class How {
 
 class RoutineSweep;
 
+// The edges of a conditional branch that a rule names (Rule::edges): the
+// branch taken, the fall-through, or both.
+enum class Edge { kBranch, kFallThrough, kBoth };
+// "branch", "fall-through", "both" (the words of the printed lines).
+const char* edge_name(Edge e);
+
 // Per-routine constraints of the sweep; every rule says why.
 struct Rule {
     const char* label;
@@ -80,6 +86,19 @@ struct Rule {
         const char* why;
     };
     std::vector<Unreached> unreached = {};
+    // Edges of the routine's conditional branches that no test CI runs
+    // takes, keyed by the branch instruction's own address in the listing
+    // (not the block's), each with its reason, held to the standard of
+    // `unreached`: the caller state that would take it and why no caller
+    // gives it; or the harness; or the named unit test that covers it.
+    // scripts/branch_coverage.py counts a site whose untaken edges its rule
+    // names apart from the sites left short.
+    struct NamedEdge {
+        uint32_t at;
+        Edge edge;
+        const char* why;
+    };
+    std::vector<NamedEdge> edges = {};
 };
 
 // A rule file's rows, registered with the sweep when the program starts;

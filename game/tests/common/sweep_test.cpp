@@ -375,6 +375,15 @@ void expect_no_stray(const Outcome& run, const Outcome& reference, const char* w
 
 // ---- The rules ---------------------------------------------------------------------
 
+const char* edge_name(Edge e) {
+    switch (e) {
+    case Edge::kBranch: return "branch";
+    case Edge::kFallThrough: return "fall-through";
+    case Edge::kBoth: return "both";
+    }
+    return "?";
+}
+
 RuleFile::RuleFile(std::initializer_list<Rule> rows, std::source_location where) {
     for (const Rule& r : rows) registry().push_back({r, where.file_name()});
 }
@@ -639,6 +648,15 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
     if (!reached_named.empty())
         std::printf("[sweep] %s: the rule names the blocks %s as unreached, but a seed reached them\n",
                     c.name.c_str(), block_list(reached_named, own).c_str());
+}
+
+// The edges the rule names, one line each (the name is the test's LABEL_MxXx
+// or the rules' check's LABEL): scripts/branch_coverage.py reads them.
+void print_named_edges(const std::string& name, const Rule* rule) {
+    if (!rule) return;
+    for (const Rule::NamedEdge& e : rule->edges)
+        std::printf("[sweep] %s: the rule names the edge %s %s as untaken: %s\n", name.c_str(),
+                    addr_list({e.at}).c_str(), edge_name(e.edge), e.why ? e.why : "");
 }
 
 TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
@@ -983,6 +1001,7 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
                     rule->interpreted);
     print_reach(c, own, rule, std::set<uint32_t>(own_code.begin(), own_code.end()), reached_by_compared,
                 widths_by_compared);
+    print_named_edges(c.name, rule);
     if (!HasFailure()) {
         EXPECT_TRUE(never.empty()) << c.name << ": the blocks " << addr_list(never)
                                    << " never ran translated, over the seeds compared, though the interpreted "
@@ -1086,6 +1105,43 @@ TEST(RoutineSweepRules, EachUnreachedBlockIsABlockStartOfTheRoutine) {
                 << range << ": its last address is no block start of the routine";
             EXPECT_LE(listing::canonical(u.first), listing::canonical(u.last)) << range << " is empty";
             EXPECT_TRUE(u.why && *u.why) << range << " gives no reason";
+        }
+    }
+}
+
+// A conditional branch's opcode (BPL, BMI, BVC, BVS, BCC, BCS, BNE, BEQ).
+bool conditional_branch(uint8_t opcode) { return (opcode & 0x1F) == 0x10; }
+
+// An edge a rule names is an edge of a conditional branch of the routine's
+// listing (its own address, as the generated line's comment gives it; the
+// listings the file copies, at the bank it shows them, included: their
+// branches are the body's too), named once, and says why: a name that
+// outlived a rewrite of its routine would name nothing, or the wrong code.
+// Prints every named edge, the list scripts/branch_coverage.py reads.
+TEST(RoutineSweepRules, EachNamedEdgeIsAConditionalBranchOfTheRoutine) {
+    for (const RegisteredRule& registered : rules()) {
+        const Rule& r = registered.rule;
+        if (r.edges.empty()) continue;
+        SCOPED_TRACE(r.label);
+        print_named_edges(r.label, &r);
+        const RoutineListing l = read_listing(r.label);
+        std::map<uint32_t, uint8_t> opcodes;
+        for (const Instruction& i : l.instructions) opcodes[i.addr24 & 0xFFFFFF] = i.bytes[0];
+        std::set<uint32_t> named;
+        for (const Rule::NamedEdge& e : r.edges) {
+            const std::string at = addr_list({e.at});
+            const auto op = opcodes.find(e.at & 0xFFFFFF);
+            if (op == opcodes.end()) {
+                ADD_FAILURE() << at << ": no instruction of the routine's listing starts there";
+            } else {
+                EXPECT_TRUE(conditional_branch(op->second))
+                    << at << ": the instruction there (opcode $" << std::hex << int(op->second)
+                    << ") is no conditional branch";
+            }
+            EXPECT_TRUE(named.insert(e.at & 0xFFFFFF).second) << at << " is named twice";
+            EXPECT_TRUE(e.edge == Edge::kBranch || e.edge == Edge::kFallThrough || e.edge == Edge::kBoth)
+                << at << ": no such edge";
+            EXPECT_TRUE(e.why && *e.why) << at << " gives no reason";
         }
     }
 }

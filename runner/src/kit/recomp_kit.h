@@ -1571,3 +1571,38 @@ KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_
 
 // A label descriptor written by hand (the build generates the game's).
 #define KIT_LABEL(Name, address, p0, p1, p2, p3) inline constexpr KitLabel Name{(address), #Name, p0, p1, p2, p3}
+
+// ---- Branch-edge coverage (the QVR1_BRANCH_COVERAGE build only) -------------
+// Under the build option QVR1_BRANCH_COVERAGE (scripts/branch_coverage.py
+// builds it in a folder of its own) every kit_branch call records, at its
+// own call site (file and line), whether it was taken and whether it fell
+// through: one static record per site, a load and a test on its hot path,
+// the rest out of line (coverage/kit_branch_coverage.cpp, compiled into the routines'
+// library only under the option). The records are written at exit to the
+// folder QVR1_BRANCH_COVERAGE_DIR names; nothing is written without it. The
+// default build compiles none of this: kit_branch above is its only form.
+#if defined(QVR1_BRANCH_COVERAGE)
+#include <atomic>
+
+struct KitBranchSite {
+    const char* file;
+    unsigned line;
+    std::atomic<unsigned char> seen; // bit 0: taken, bit 1: fell through
+    KitBranchSite* next;             // the recorded sites, once first seen
+};
+void kit_branch_coverage_note(KitBranchSite* site, unsigned char edge);
+
+KIT_INLINE bool kit_branch_at(RecompCpu* cpu, uint32_t block24, bool taken, KitBranchSite* site) {
+    const unsigned char edge = taken ? 1 : 2;
+    if (!(site->seen.load(std::memory_order_relaxed) & edge)) kit_branch_coverage_note(site, edge);
+    return (kit_branch)(cpu, block24, taken);
+}
+
+// The site record of the line the macro stands on: a lambda per expansion,
+// so each call site has a static of its own (constant-initialised, no guard).
+#define kit_branch(cpu, block24, ...)                                                                         \
+    kit_branch_at((cpu), (block24), (__VA_ARGS__), [] {                                                       \
+        static constinit KitBranchSite site_{__FILE__, __LINE__, {0}, nullptr};                               \
+        return &site_;                                                                                        \
+    }())
+#endif
