@@ -25,7 +25,8 @@ struct WramDumpState {
     uint64_t next_index_offset;   // end of the last complete index line
     FILE* payload_file;
     FILE* index_file;
-    bool payload_seekable;        // a regular file: a record goes at its own offset
+    bool payload_seekable;        // a regular file of its own (no standard stream's):
+                                  // a record goes at its own offset
     bool index_seekable;
     uint8_t* payload_buffer;
     char payload_path[768];
