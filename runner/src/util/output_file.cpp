@@ -41,8 +41,11 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
 bool writable_kind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode); }
 
 // The standard descriptors (bit 0: 1, bit 1: 2) that write the file info
-// describes.
+// describes, when it is a regular file or a pipe. A device keeps no offset
+// and takes whole writes as they come, so it is opened by its name as ever
+// (a log at /dev/null beside standard output at /dev/null stays buffered).
 unsigned standard_descriptors_on(const struct stat& info) {
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return 0;
     unsigned on = 0;
     for (int fd = 1; fd <= 2; ++fd) {
         struct stat standard;
@@ -175,8 +178,9 @@ bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int
         ::close(fd);
         return fail(out, true, 0, "cannot write", path, "%s", file_kind_words(opened.st_mode));
     }
-    // A name that came to name a standard stream's file meanwhile.
-    if (const unsigned now = standard_descriptors_on(opened); now != 0) {
+    // A name that came to name a standard stream's file meanwhile (unless
+    // the open itself took a standard descriptor the program started without).
+    if (const unsigned now = fd > 2 ? standard_descriptors_on(opened) : 0; now != 0) {
         ::close(fd);
         return through_standard(out, path, now, fd_out, kind_out, standard_out);
     }

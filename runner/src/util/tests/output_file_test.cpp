@@ -437,6 +437,17 @@ TEST_F(OutputFileTest, AStandardStreamsFileIsWrittenThroughItsDescriptor) {
     EXPECT_EQ(out.standard_stream, 0);
     EXPECT_EQ(read_all(other), "line\n");
     EXPECT_EQ(read_all(file), "before\n");
+
+    // A device keeps no offset: /dev/stdout at /dev/null is opened by its
+    // name, as a device anywhere.
+    {
+        const StandardStreamInto into(1, "/dev/null", false);
+        opened = output_file_open(&out, "/dev/stdout", OutputFileMode::kTruncate);
+        if (opened) std::fclose(out.stream);
+    }
+    ASSERT_TRUE(opened) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kDevice);
+    EXPECT_EQ(out.standard_stream, 0);
 }
 
 // A standard stream into a pipe: /dev/stderr is written through the
