@@ -6,8 +6,10 @@
 // JSON Lines: a manifest line, then one line per frame with the record's
 // offset, length and SHA-256.
 //
-// Each record is written at its own offset, so a failed write never shifts
-// the records after it: the index always points at the bytes it describes.
+// In a regular file of its own each record is written at its own offset, so
+// a failed write never shifts the records after it: the index always points
+// at the bytes it describes. Into a device, a pipe or the file of standard
+// output or standard error a record follows the last, never sought or cut.
 #pragma once
 
 #include <cstddef>
