@@ -49,6 +49,8 @@ struct SessionLogs {
     FILE* lifecycle;
     FILE* checkpoints;
     bool checkpoints_stopped;  // the index failed a write: no checkpoint after it
+    bool checkpoints_own_file; // the index is a regular file of its own (no
+                               // standard stream's): a torn line is taken back
     bool sample;
     std::string session_dir;
     // When this process first wrote a checkpoint (nanoseconds since the
@@ -494,6 +496,7 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
             return false;
         }
         g_logs.checkpoints = out.stream;
+        g_logs.checkpoints_own_file = out.kind == OutputFileKind::kRegular && !out.standard_stream;
     }
     const PpuState* p = ppu();
     uint8_t vram[65536] = {};
@@ -519,9 +522,12 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
     r["obj_range_over"] = p ? p->range_over != 0 : false;
     r["obj_time_over"] = p ? p->time_over != 0 : false;
     // A line that does not reach the disk whole is taken back: the index
-    // stays as it was (and a new, still empty one goes).
+    // stays as it was (and a new, still empty one goes). The file of a
+    // standard stream holds the stream's lines too: nothing is cut there.
     struct stat before;
-    const off_t kept = ::fstat(::fileno(g_logs.checkpoints), &before) == 0 ? before.st_size : -1;
+    const off_t kept = g_logs.checkpoints_own_file && ::fstat(::fileno(g_logs.checkpoints), &before) == 0
+                           ? before.st_size
+                           : -1;
     errno = 0;
     write_json(g_logs.checkpoints, r);
     if (std::fflush(g_logs.checkpoints) == 0 && !std::ferror(g_logs.checkpoints)) return true;

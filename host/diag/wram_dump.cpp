@@ -40,11 +40,12 @@ bool write_line(WramDumpState* state, const nlohmann::ordered_json& record) {
     return true;
 }
 
-// Cuts a regular file at the length (other files, such as devices, are left
-// alone).
-bool cut_file(FILE* f, uint64_t length) {
+// Cuts an output written at its own offsets (a regular file of its own) at
+// the length; other outputs (a device, a pipe, a standard stream's file) are
+// left alone.
+bool cut_file(FILE* f, bool seekable, uint64_t length) {
     struct stat info;
-    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return true;
+    if (!seekable || fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return true;
     return ftruncate(fileno(f), static_cast<off_t>(length)) == 0;
 }
 
@@ -141,15 +142,17 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
     }
     // Both outputs open as the writer treats a path (a device or a pipe in
     // place, a link followed; a pipe no program reads, a dangling link or a
-    // folder refused at once); the reason follows the message.
+    // folder refused at once); the reason follows the message. The file of
+    // standard output or standard error is written as a pipe is, through
+    // the stream's descriptor: never sought in nor cut back.
     state->payload_buffer = static_cast<uint8_t*>(std::malloc(state->payload_size));
     OutputFile out;
     if (state->payload_buffer && output_file_open(&out, state->payload_path, OutputFileMode::kTruncate)) {
         state->payload_file = out.stream;
-        state->payload_seekable = out.kind == OutputFileKind::kRegular;
+        state->payload_seekable = out.kind == OutputFileKind::kRegular && !out.standard_stream;
         if (output_file_open(&out, state->index_path, OutputFileMode::kTruncate)) {
             state->index_file = out.stream;
-            state->index_seekable = out.kind == OutputFileKind::kRegular;
+            state->index_seekable = out.kind == OutputFileKind::kRegular && !out.standard_stream;
         }
     }
     if (!state->index_file) {
@@ -228,13 +231,13 @@ bool wram_dump_close(WramDumpState* state, char* error, size_t capacity) {
     // left behind: cut them off.
     if (state->payload_file) {
         if (std::fflush(state->payload_file) != 0 ||
-            !cut_file(state->payload_file, state->next_payload_offset))
+            !cut_file(state->payload_file, state->payload_seekable, state->next_payload_offset))
             good = false;
         if (std::fclose(state->payload_file) != 0) good = false;
     }
     if (state->index_file) {
         if (std::fflush(state->index_file) != 0 ||
-            !cut_file(state->index_file, state->next_index_offset))
+            !cut_file(state->index_file, state->index_seekable, state->next_index_offset))
             good = false;
         if (std::fclose(state->index_file) != 0) good = false;
     }

@@ -6,8 +6,10 @@
 // JSON Lines: a manifest line, then one line per frame with the record's
 // offset, length and SHA-256.
 //
-// Each record is written at its own offset, so a failed write never shifts
-// the records after it: the index always points at the bytes it describes.
+// In a regular file of its own each record is written at its own offset, so
+// a failed write never shifts the records after it: the index always points
+// at the bytes it describes. Into a device, a pipe or the file of standard
+// output or standard error a record follows the last, never sought or cut.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +27,8 @@ struct WramDumpState {
     uint64_t next_index_offset;   // end of the last complete index line
     FILE* payload_file;
     FILE* index_file;
-    bool payload_seekable;        // a regular file: a record goes at its own offset
+    bool payload_seekable;        // a regular file of its own (no standard stream's):
+                                  // a record goes at its own offset
     bool index_seekable;
     uint8_t* payload_buffer;
     char payload_path[768];

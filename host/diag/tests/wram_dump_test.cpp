@@ -183,4 +183,58 @@ TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     EXPECT_EQ(bytes[32], 3);
 }
 
+// Standard error into a file ("2> file") with both outputs on it, the
+// payload through a link to the file and the index through a link to
+// /dev/stderr: each writes through the stream's descriptor as into a pipe,
+// never seeking or cutting, so the line before the run, the records, the
+// index lines, the stream's own line and the line after all stay, in order.
+TEST_F(WramDumpTest, OnAStandardStreamsFileBothOutputsFollowTheStream) {
+    const std::string file = dir + "/stream.txt";
+    ASSERT_EQ(::symlink(file.c_str(), payload.c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/stderr", (payload + ".jsonl").c_str()), 0);
+    set_env("1-2", "10-17");
+    char error[256] = "";
+    int opened = 0;
+    bool written = true, closed = false;
+    {
+        const int into = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        ::dup2(into, 2);
+        ::close(into);
+        (void)!::write(2, "before\n", 7);
+        opened = wram_dump_open(&state, error, sizeof error);
+        for (uint32_t f = 1; opened == 1 && f <= 2; ++f) {
+            std::snprintf(reinterpret_cast<char*>(wram.data() + 0x10), 9, "frame %u\n", f);
+            written = wram_dump_frame(&state, f, 100 + f, wram.data(), error, sizeof error) && written;
+            std::fputs("stream\n", stderr);
+        }
+        if (opened == 1) closed = wram_dump_close(&state, error, sizeof error);
+        (void)!::write(2, "after\n", 6);
+        ::dup2(saved, 2);
+        ::close(saved);
+    }
+    ASSERT_EQ(opened, 1) << error;
+    EXPECT_TRUE(written) << error;
+    EXPECT_TRUE(closed) << error;
+    std::istringstream in(diag_read_file(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 9u) << diag_read_file(file);
+    // A field of an index line (null when the line is no such record).
+    auto field = [](const std::string& line, const char* key) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        return record.is_object() && record.contains(key) ? record[key] : nlohmann::json();
+    };
+    EXPECT_EQ(lines[0], "before");
+    EXPECT_EQ(field(lines[1], "type"), "manifest") << lines[1];
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(lines[2 + 3 * f], "frame " + std::to_string(f + 1));
+        EXPECT_EQ(field(lines[3 + 3 * f], "relative_frame"), f + 1) << lines[3 + 3 * f];
+        EXPECT_EQ(field(lines[3 + 3 * f], "offset"), 8 * f) << lines[3 + 3 * f];
+        EXPECT_EQ(lines[4 + 3 * f], "stream");
+    }
+    EXPECT_EQ(lines[8], "after");
+}
+
 } // namespace

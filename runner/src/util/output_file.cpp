@@ -24,6 +24,7 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
           ...) {
     out->stream = nullptr;
     out->kind = OutputFileKind::kNone;
+    out->standard_stream = 0;
     out->refused = refused;
     out->error_number = error_number;
     va_list args;
@@ -39,6 +40,28 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
 
 bool writable_kind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode); }
 
+// The standard descriptors (bit 0: 1, bit 1: 2) that write the file info
+// describes, when it is a regular file or a pipe. A device keeps no offset
+// and takes whole writes as they come, so it is opened by its name as ever
+// (a log at /dev/null beside standard output at /dev/null stays buffered).
+unsigned standard_descriptors_on(const struct stat& info) {
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return 0;
+    unsigned on = 0;
+    for (int fd = 1; fd <= 2; ++fd) {
+        struct stat standard;
+        if (::fstat(fd, &standard) == 0 && standard.st_dev == info.st_dev && standard.st_ino == info.st_ino)
+            on |= 1u << (fd - 1);
+    }
+    return on;
+}
+
+// What the program wrote on those streams and still holds goes first, so a
+// line written through the descriptor comes after it.
+void flush_standard_streams(unsigned on) {
+    if (on & 1u) std::fflush(stdout);
+    if (on & 2u) std::fflush(stderr);
+}
+
 // The stream of a named pipe: every write holds SIGPIPE back, so a reader
 // that goes away fails the write with EPIPE (the stream's error flag) instead
 // of ending the program.
@@ -49,10 +72,57 @@ ssize_t pipe_write(void* cookie, const char* bytes, size_t n) {
 
 int pipe_close(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
 
+// The stream of an output on a standard stream's file: the standard
+// streams' held lines go first, then every write goes through whole
+// (SIGPIPE held back for anything but a regular file).
+struct SharedStream {
+    int fd;
+    bool hold_pipe_signal;
+    unsigned standard;  // the standard descriptors on the file
+};
+
+ssize_t shared_write(void* cookie, const char* bytes, size_t n) {
+    auto* shared = static_cast<SharedStream*>(cookie);
+    flush_standard_streams(shared->standard);
+    return fd_write_all_keeping_errno(shared->fd, bytes, n, shared->hold_pipe_signal) ? static_cast<ssize_t>(n)
+                                                                                       : -1;
+}
+
+int shared_close(void* cookie) {
+    auto* shared = static_cast<SharedStream*>(cookie);
+    const int result = ::close(shared->fd);
+    delete shared;
+    return result;
+}
+
+// The output of a path that names the file standard output or standard
+// error writes: a descriptor of their own open file, so that the output
+// neither empties it nor writes from an offset of its own over the stream's
+// lines (and the stream's flags, such as O_APPEND, hold for it too).
+bool through_standard(OutputFile* out, const char* path, unsigned standard, int* fd_out, mode_t* kind_out,
+                      unsigned* standard_out) {
+    const int through = (standard & 1u) ? 1 : 2;
+    const int fd = ::fcntl(through, F_DUPFD_CLOEXEC, 3);
+    struct stat opened;
+    if (fd < 0 || ::fstat(fd, &opened) != 0) {
+        const int e = errno;
+        if (fd >= 0) ::close(fd);
+        return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
+    }
+    out->standard_stream = through;
+    *fd_out = fd;
+    *kind_out = opened.st_mode;
+    *standard_out = standard;
+    return true;
+}
+
 // The checks and the open of output_file_open: the descriptor, blocking,
-// with the mode of what was opened.
-bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int* fd_out, mode_t* kind_out) {
+// with the mode of what was opened; *standard_out the standard descriptors
+// that write the same file (the descriptor is then one of theirs).
+bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int* fd_out, mode_t* kind_out,
+                     unsigned* standard_out) {
     *out = OutputFile{};
+    *standard_out = 0;
     if (!path || !path[0]) return fail(out, true, ENOENT, "cannot write a file without a name", nullptr, "no name");
 
     // What the name is now: a link is followed by name to what it names.
@@ -75,6 +145,10 @@ bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int
     }
     if (exists && !writable_kind(named.st_mode))
         return fail(out, true, 0, "cannot write", path, "%s", file_kind_words(named.st_mode));
+
+    // The file standard output or standard error writes: see through_standard.
+    const unsigned standard = exists ? standard_descriptors_on(named) : 0;
+    if (standard != 0) return through_standard(out, path, standard, fd_out, kind_out, standard_out);
 
     // Opened without waiting (a pipe without a reader fails at once) and
     // without emptying anything yet. A name that was no link is created if
@@ -104,6 +178,12 @@ bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int
         ::close(fd);
         return fail(out, true, 0, "cannot write", path, "%s", file_kind_words(opened.st_mode));
     }
+    // A name that came to name a standard stream's file meanwhile (unless
+    // the open itself took a standard descriptor the program started without).
+    if (const unsigned now = fd > 2 ? standard_descriptors_on(opened) : 0; now != 0) {
+        ::close(fd);
+        return through_standard(out, path, now, fd_out, kind_out, standard_out);
+    }
     // Only a regular file is emptied, and only once it is known to be one.
     if (mode == OutputFileMode::kTruncate && S_ISREG(opened.st_mode) && opened.st_size != 0 &&
         ::ftruncate(fd, 0) != 0) {
@@ -132,6 +212,7 @@ OutputFileKind kind_of(mode_t mode) {
 struct LogStream {
     int fd;
     bool hold_pipe_signal;
+    unsigned standard;  // the standard descriptors on the file (flushed first)
     bool stopped;
     int error_number;  // errno of the failure that stopped it
     char tag[64];
@@ -173,6 +254,7 @@ void log_stop(LogStream* log, int error_number) {
 ssize_t log_write(void* cookie, const char* bytes, size_t n) {
     auto* log = static_cast<LogStream*>(cookie);
     if (!log->stopped) {
+        flush_standard_streams(log->standard);
         if (fd_write_all_keeping_errno(log->fd, bytes, n, log->hold_pipe_signal)) return static_cast<ssize_t>(n);
         log_stop(log, errno);
     }
@@ -203,9 +285,17 @@ int log_close(void* cookie) {
 bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
     int fd = -1;
     mode_t opened = 0;
-    if (!open_descriptor(out, path, mode, &fd, &opened)) return false;
+    unsigned standard = 0;
+    if (!open_descriptor(out, path, mode, &fd, &opened, &standard)) return false;
     FILE* stream = nullptr;
-    if (S_ISFIFO(opened)) {
+    if (standard != 0) {
+        auto* shared = new (std::nothrow) SharedStream{fd, !S_ISREG(opened), standard};
+        const cookie_io_functions_t io{nullptr, shared_write, nullptr, shared_close};
+        stream = shared ? ::fopencookie(shared, "w", io) : nullptr;
+        if (stream) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+        else delete shared;
+        if (!shared) errno = ENOMEM;
+    } else if (S_ISFIFO(opened)) {
         const cookie_io_functions_t io{nullptr, pipe_write, nullptr, pipe_close};
         stream = ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", io);
     } else {
@@ -225,12 +315,14 @@ bool output_log_open_file(OutputFile* out, const char* tag, const char* variable
                           OutputFileMode mode) {
     int fd = -1;
     mode_t opened = 0;
-    if (!open_descriptor(out, path, mode, &fd, &opened)) return false;
+    unsigned standard = 0;
+    if (!open_descriptor(out, path, mode, &fd, &opened, &standard)) return false;
     auto* log = new (std::nothrow) LogStream{};
     FILE* stream = nullptr;
     if (log) {
         log->fd = fd;
         log->hold_pipe_signal = !S_ISREG(opened);
+        log->standard = standard;
         std::snprintf(log->tag, sizeof log->tag, "%s", tag ? tag : "log");
         std::snprintf(log->variable, sizeof log->variable, "%s", variable ? variable : "log");
         std::snprintf(log->path, sizeof log->path, "%s", path);
@@ -244,8 +336,10 @@ bool output_log_open_file(OutputFile* out, const char* tag, const char* variable
         ::close(fd);
         return fail(out, false, e, "cannot open", path, "%s", std::strerror(e));
     }
-    // A terminal shows each line as it is written, as a stream opened on it would.
-    if (S_ISCHR(opened) && ::isatty(fd)) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+    // A terminal shows each line as it is written, as a stream opened on it
+    // would; on a standard stream's file each line goes whole, between the
+    // stream's own.
+    if (standard != 0 || (S_ISCHR(opened) && ::isatty(fd))) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
     out->stream = stream;
     out->kind = kind_of(opened);
     return true;

@@ -14,6 +14,14 @@
 //     the stream then writes with blocking writes, and a reader that goes
 //     away fails the write (no signal ends the program);
 //   - a directory, a socket, a block device or anything else: refused.
+// A path that names the very file or pipe standard output or standard error
+// writes (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N, or that file
+// by its own name: the same device and inode as descriptor 1 or 2) is
+// written through that descriptor: nothing is emptied, no offset of its own
+// is kept, and each write first flushes the stdio stream of every standard
+// descriptor on that file, so the output's lines and the stream's stay whole
+// and in order. Such an output is line-buffered and cannot seek. (A device,
+// which keeps no offset, is opened by its name as above.)
 // A refusal or a failure gives a message that names the step and the path,
 // in the writer's words: "cannot open log.txt: no program is reading the
 // named pipe", "cannot write out: it is a directory", "cannot follow the link
@@ -39,6 +47,8 @@ struct OutputFile {
                              // not failed by the system (no such folder, no
                              // permission)
     int error_number = 0;    // errno of a failure (0 for a refusal by kind)
+    int standard_stream = 0; // 1 or 2: the file of that standard descriptor,
+                             // written through it (never seek or cut it)
     char reason[1024] = "";  // why, without the path: "no program is reading the named pipe"
     char message[2048] = ""; // the step, the path and the reason
 };

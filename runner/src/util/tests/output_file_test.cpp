@@ -305,6 +305,193 @@ TEST_F(OutputFileTest, ALogStopsAtItsFirstFailedWriteWithOneLine) {
     }
 }
 
+// Standard output or standard error into a file, as "> file" (emptied, the
+// descriptor at its own offset) or ">> file" (appending) make it: while it
+// is there, what the descriptor writes is the file. run() runs with it
+// there and puts the descriptor back; the file's text is checked after, so
+// that a failure's message reaches the real stream.
+struct StandardStreamInto {
+    int fd;
+    int saved = -1;
+    StandardStreamInto(int standard, const std::string& path, bool append) : fd(standard) {
+        const int into = ::open(path.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666);
+        std::fflush(standard == 1 ? stdout : stderr);
+        saved = ::dup(fd);
+        if (into >= 0) {
+            ::dup2(into, fd);
+            ::close(into);
+        }
+    }
+    ~StandardStreamInto() {
+        std::fflush(fd == 1 ? stdout : stderr);
+        ::dup2(saved, fd);
+        ::close(saved);
+    }
+    FILE* stream() const { return fd == 1 ? stdout : stderr; }
+    // A line straight on the descriptor, as a shell's echo before or after
+    // the program (a failure shows in the file's text).
+    void echo(const char* line) const { (void)!::write(fd, line, std::strlen(line)); }
+};
+
+// An output whose path names the file a standard descriptor writes (by
+// /dev/stdout or /dev/stderr, /dev/fd/N, /proc/self/fd/N, a link to one, the
+// file's own name or another name of it) writes through that descriptor,
+// into "> file" and ">> file" alike: nothing of the file is emptied or
+// overwritten, and the output's lines come whole and in order between the
+// stream's own (a stdio stream that still holds lines, a line of the output
+// written in two pieces around one of the stream's). A file that no standard
+// descriptor writes is emptied as ever.
+TEST_F(OutputFileTest, AStandardStreamsFileIsWrittenThroughItsDescriptor) {
+    enum Name { kDev, kDevFd, kProcFd, kFile, kLink, kOtherName };
+    struct Case {
+        int fd;
+        bool append;  // ">>" into a file that holds a line already
+        Name name;
+        bool log;     // output_log_open, else output_file_open
+        OutputFileMode mode;
+    };
+    const std::string link = at("link");
+    const std::string other_name = at("other_name");  // a hard link to the file
+    const Case cases[] = {
+        {1, false, kDev, true, OutputFileMode::kTruncate},     {2, false, kDev, true, OutputFileMode::kTruncate},
+        {1, true, kDev, true, OutputFileMode::kAppend},        {2, true, kDev, false, OutputFileMode::kTruncate},
+        {1, false, kDevFd, false, OutputFileMode::kTruncate},  {2, true, kDevFd, true, OutputFileMode::kTruncate},
+        {2, false, kProcFd, true, OutputFileMode::kAppend},    {1, true, kProcFd, false, OutputFileMode::kAppend},
+        {1, false, kFile, true, OutputFileMode::kTruncate},    {2, true, kFile, false, OutputFileMode::kTruncate},
+        {2, false, kLink, true, OutputFileMode::kTruncate},    {1, true, kOtherName, true, OutputFileMode::kTruncate},
+    };
+    for (const Case& c : cases) {
+        const std::string number = std::to_string(c.fd);
+        const std::string path = c.name == kDev      ? (c.fd == 1 ? "/dev/stdout" : "/dev/stderr")
+                                 : c.name == kDevFd  ? "/dev/fd/" + number
+                                 : c.name == kProcFd ? "/proc/self/fd/" + number
+                                 : c.name == kFile   ? at("stream.txt")
+                                 : c.name == kLink   ? link
+                                                     : other_name;
+        SCOPED_TRACE(path + (c.fd == 1 ? " with standard output" : " with standard error") +
+                     (c.append ? " >> file" : " > file") + (c.log ? ", a log" : ", an output"));
+        const std::string file = at("stream.txt");
+        write_text(file, "old\n");
+        ::unlink(link.c_str());
+        ::unlink(other_name.c_str());
+        ASSERT_EQ(::symlink(c.fd == 1 ? "/dev/stdout" : "/dev/stderr", link.c_str()), 0);
+        ASSERT_EQ(::link(file.c_str(), other_name.c_str()), 0);
+        OutputFile out;
+        bool opened = false;
+        int closed = -1;
+        {
+            const StandardStreamInto into(c.fd, file, c.append);
+            into.echo("before\n");
+            FILE* log = nullptr;
+            if (c.log) {
+                log = output_log_open("session", "QVR1_INPUT_RECORD", path.c_str(), c.mode);
+                opened = log != nullptr;
+            } else {
+                opened = output_file_open(&out, path.c_str(), c.mode);
+                log = out.stream;
+            }
+            if (opened) {
+                std::fputs("stream 1\n", into.stream());
+                std::fputs("log 1\n", log);
+                std::fputs("stream 2\n", into.stream());
+                std::fputs("log 2\n", log);
+                std::fputs("log ", log);
+                std::fputs("stream 3\n", into.stream());
+                std::fputs("3\n", log);
+                std::fputs("stream 4\n", into.stream());
+                std::fputs("log 4\n", log);
+                closed = std::fclose(log);
+                std::fputs("stream 5\n", into.stream());
+                std::fflush(into.stream());
+            }
+            into.echo("after\n");
+        }
+        ASSERT_TRUE(opened) << out.message;
+        EXPECT_EQ(closed, 0);
+        if (!c.log) {
+            EXPECT_EQ(out.kind, OutputFileKind::kRegular);
+            EXPECT_EQ(out.standard_stream, c.fd);
+        }
+        EXPECT_EQ(read_all(file), std::string(c.append ? "old\n" : "") +
+                                      "before\nstream 1\nlog 1\nstream 2\nlog 2\nstream 3\nlog 3\nstream 4\nlog 4\n"
+                                      "stream 5\nafter\n");
+    }
+
+    // Another file, with the stream in a file: emptied and written at its
+    // own offset, as ever.
+    const std::string file = at("stream.txt");
+    const std::string other = at("other.txt");
+    write_text(other, "old\n");
+    OutputFile out;
+    bool opened = false;
+    {
+        const StandardStreamInto into(2, file, false);
+        into.echo("before\n");
+        opened = output_file_open(&out, other.c_str(), OutputFileMode::kTruncate);
+        if (opened) {
+            std::fputs("line\n", out.stream);
+            std::fclose(out.stream);
+        }
+    }
+    ASSERT_TRUE(opened) << out.message;
+    EXPECT_EQ(out.standard_stream, 0);
+    EXPECT_EQ(read_all(other), "line\n");
+    EXPECT_EQ(read_all(file), "before\n");
+
+    // A device keeps no offset: /dev/stdout at /dev/null is opened by its
+    // name, as a device anywhere.
+    {
+        const StandardStreamInto into(1, "/dev/null", false);
+        opened = output_file_open(&out, "/dev/stdout", OutputFileMode::kTruncate);
+        if (opened) std::fclose(out.stream);
+    }
+    ASSERT_TRUE(opened) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kDevice);
+    EXPECT_EQ(out.standard_stream, 0);
+}
+
+// A standard stream into a pipe: /dev/stderr is written through the
+// descriptor as well, in order with the stream's lines, and a reader that
+// goes away stops the log with its line (no signal ends the program).
+TEST_F(OutputFileTest, AStandardStreamsPipeIsWrittenThroughItsDescriptor) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    ::dup2(ends[1], 1);
+    ::close(ends[1]);
+    OutputFile out;
+    const bool opened = output_file_open(&out, "/dev/stdout", OutputFileMode::kTruncate);
+    if (opened) {
+        std::fputs("stream 1\n", stdout);
+        std::fputs("log ", out.stream);
+        std::fputs("stream 2\n", stdout);
+        std::fputs("1\n", out.stream);
+        std::fflush(out.stream);
+    }
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    char got[64] = {};
+    const ssize_t n = opened ? ::read(ends[0], got, sizeof got - 1) : 0;
+    ::close(ends[0]);
+    ASSERT_TRUE(opened) << out.message;
+    EXPECT_EQ(out.kind, OutputFileKind::kPipe);
+    EXPECT_EQ(out.standard_stream, 1);
+    EXPECT_EQ(n, 24);
+    EXPECT_STREQ(got, "stream 1\nstream 2\nlog 1\n");
+    // The reader is gone: the line's write fails with EPIPE (at its newline,
+    // the stream being line-buffered), no signal pending.
+    errno = 0;
+    EXPECT_TRUE(std::fputs("lost\n", out.stream) == EOF || std::fflush(out.stream) != 0);
+    EXPECT_EQ(errno, EPIPE);
+    EXPECT_TRUE(std::ferror(out.stream));
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+    std::fclose(out.stream);
+}
+
 // The outputs that are no such stream say it in the same words.
 TEST(OutputLogStop, TheLineNamesTheVariableThePathAndTheReason) {
     testing::internal::CaptureStderr();
