@@ -21,11 +21,11 @@
 // there and the stated block at $80:C9BA follows
 // gap: $80:CA39-$CA4A covered by no described step, between the call
 // at $80:CA35 and the stated block at $80:CA4B
-// gap: $80:CA8A-$CC85: the stores the steps name (the fade word, the sprite
-// slot words, the HDMA table and the register set-up) cannot fill the 508
-// bytes up to the stated call at $80:CC86 in any plain encoding
+// gap: $80:CA90-$CC85: the stores the steps name after the fade word (the
+// sprite slot words, the HDMA table and the register set-up) cannot fill the
+// 502 bytes up to the stated call at $80:CC86 in any plain encoding
 // free bytes: $80:C9BA $80:CC8C STZ of dp $44 and $28 direct page (shortest)
-// free bytes: $80:C9C3-$CA89 $80:CC89-$CC93 the register words, the upload arguments and the stores by
+// free bytes: $80:C9C3-$CA8F $80:CC89-$CC93 the register words, the upload arguments and the stores by
 //   immediate loads and absolute stores: the shortest that spell them (shortest)
 // stated at: $80:C9B4 block
 // stated at: $80:C9B4 JSR CODE_80C955
@@ -50,7 +50,7 @@
 // stated at: $80:CA79 JSL Palette_DMAUploadFromBankB9
 // stated at: $80:CA7D LDA
 // stated at: $80:CA86 JSL Palette_DMAUploadFromBankB9
-// stated at: $80:CA8A not met: the block opens the gap $80:CA8A-$CC85, which the stores the steps name fill in no plain encoding
+// stated at: $80:CA8A LDA
 // stated at: $80:CC86 JSR CODE_80CC94
 // stated at: $80:CC89 STZ
 // stated at: $80:CC91 JMP CODE_80C1C9
@@ -121,6 +121,8 @@
 //   $80:CA80  A0 A0 00     LDY #$00A0
 //   $80:CA83  A2 18 00     LDX #$0018
 //   $80:CA86  22 F1 99 B9  JSL $B9:99F1
+//   $80:CA8A  A9 00 03     LDA #$0300
+//   $80:CA8D  8D 1A 05     STA $051A
 //
 //   $80:CC86  20 94 CC     JSR $CC94
 //   $80:CC89  9C 7D 05     STZ $057D

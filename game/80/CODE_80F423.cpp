@@ -15,17 +15,22 @@
 // a constant, the slot words in the order the steps give, the register loads
 // before each call in the order the steps name them, each message list with
 // its own mask step); the routine ending directly before $80:F5E1 fixes the
-// total length, not the split: the two zero stores to BG3HOFS by one LDA
-// #$0000 and the SaveSignatureIndex load by LDA and TAX are our choice.
+// total length, and the stated call at $80:F4B5 the bytes before it: the
+// two zero stores to BG3HOFS by STZ (as CODE_80EAA6 lays the same step),
+// the SaveSignatureIndex load by LDA and TAX and the message test's skip
+// to step 19 by an inverted branch over a JMP are our choice.
 //
-// free bytes: $80:F543 BIT #$0100 for the bit test: A is read again (mnemonic)
-// free bytes: $80:F426 $80:F52D $80:F5D9 $28 direct page, not absolute $0028 (shortest)
+// free bytes: $80:F540 BIT #$0100 for the bit test: A is read again (mnemonic)
+// free bytes: $80:F426 $80:F52A $80:F5D9 $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:F552 $4E direct page, not absolute $004E (shortest)
 // free bytes: $80:F560 $80:F576 $80:F57E $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F562 $80:F580 $38 direct page, not absolute $0038 (shortest)
 // free bytes: $80:F568 $80:F578 BRA, not JMP (shortest)
+// free bytes: $80:F543-$F547 BNE $F548, JMP $F58F for the message test's skip to step 19, three
+// bytes longer than one BEQ: with the zero stores of step 12 by STZ, the stated call at $80:F4B5
+// and the stated call at $80:F58C leave them to fill (stated)
 // stated at: $80:F44E JSR CODE_80EE3E
-// stated at: $80:F4B5 not met: with one LDA before each store of a constant, the slot words in the order the steps give (the X speed store LDA #$0780, STA $0E8B last) end at $80:F4B7, so the call to CODE_80EDCD is at $80:F4B8
+// stated at: $80:F4B5 JSR CODE_80EDCD
 // stated at: $80:F58C JSR CODE_80E935
 //
 // precision: reconstructed
@@ -65,69 +70,69 @@
 //   $80:F487  A0 B0 00     LDY #$00B0
 //   $80:F48A  A2 14 00     LDX #$0014
 //   $80:F48D  22 F1 99 B9  JSL $B9:99F1
-//   $80:F491  A9 00 00     LDA #$0000
-//   $80:F494  8D 11 21     STA $2111
-//   $80:F497  8D 11 21     STA $2111
-//   $80:F49A  A9 40 00     LDA #$0040
-//   $80:F49D  8D 19 0B     STA $0B19
-//   $80:F4A0  A9 48 01     LDA #$0148
-//   $80:F4A3  8D C1 0B     STA $0BC1
-//   $80:F4A6  A9 18 00     LDA #$0018
-//   $80:F4A9  8D 1B 0B     STA $0B1B
-//   $80:F4AC  A9 48 01     LDA #$0148
-//   $80:F4AF  8D C3 0B     STA $0BC3
-//   $80:F4B2  A9 80 07     LDA #$0780
-//   $80:F4B5  8D 8B 0E     STA $0E8B
-//   $80:F4B8  20 CD ED     JSR $EDCD
-//   $80:F4BB  A9 F0 16     LDA #$16F0
-//   $80:F4BE  8D 15 0D     STA $0D15
-//   $80:F4C1  A9 16 00     LDA #$0016
-//   $80:F4C4  8D 49 0D     STA $0D49
-//   $80:F4C7  A9 40 00     LDA #$0040
-//   $80:F4CA  8D 1D 0B     STA $0B1D
-//   $80:F4CD  A9 98 01     LDA #$0198
-//   $80:F4D0  8D C5 0B     STA $0BC5
-//   $80:F4D3  A9 01 01     LDA #$0101
-//   $80:F4D6  8D 91 0B     STA $0B91
-//   $80:F4D9  A9 60 2C     LDA #$2C60
-//   $80:F4DC  8D 6D 0C     STA $0C6D
-//   $80:F4DF  A9 42 00     LDA #$0042
-//   $80:F4E2  8D 0B 11     STA $110B
-//   $80:F4E5  A9 04 00     LDA #$0004
-//   $80:F4E8  8D 4B 0D     STA $0D4B
-//   $80:F4EB  A9 80 00     LDA #$0080
-//   $80:F4EE  8D 1F 0B     STA $0B1F
-//   $80:F4F1  A9 48 01     LDA #$0148
-//   $80:F4F4  8D C7 0B     STA $0BC7
-//   $80:F4F7  A9 00 01     LDA #$0100
-//   $80:F4FA  8D 93 0B     STA $0B93
-//   $80:F4FD  A9 A0 66     LDA #$66A0
-//   $80:F500  8D 6F 0C     STA $0C6F
-//   $80:F503  A9 44 00     LDA #$0044
-//   $80:F506  8D 0D 11     STA $110D
-//   $80:F509  A9 04 00     LDA #$0004
-//   $80:F50C  8D 4D 0D     STA $0D4D
-//   $80:F50F  A9 80 00     LDA #$0080
-//   $80:F512  8D 21 0B     STA $0B21
-//   $80:F515  A9 48 01     LDA #$0148
-//   $80:F518  8D C9 0B     STA $0BC9
-//   $80:F51B  A9 01 01     LDA #$0101
-//   $80:F51E  8D 95 0B     STA $0B95
-//   $80:F521  A9 C0 6E     LDA #$6EC0
-//   $80:F524  8D 71 0C     STA $0C71
-//   $80:F527  A9 00 02     LDA #$0200
-//   $80:F52A  8D 1A 05     STA $051A
-//   $80:F52D  64 28        STZ $28
-//   $80:F52F  A2 00 00     LDX #$0000
-//   $80:F532  BF 8F CF 81  LDA $81:CF8F,X
-//   $80:F536  9D 57 07     STA $0757,X
-//   $80:F539  E8           INX
-//   $80:F53A  E8           INX
-//   $80:F53B  E0 10 00     CPX #$0010
-//   $80:F53E  D0 F2        BNE $F532
-//   $80:F540  AD 7D 05     LDA $057D
-//   $80:F543  89 00 01     BIT #$0100
-//   $80:F546  F0 47        BEQ $F58F
+//   $80:F491  9C 11 21     STZ $2111
+//   $80:F494  9C 11 21     STZ $2111
+//   $80:F497  A9 40 00     LDA #$0040
+//   $80:F49A  8D 19 0B     STA $0B19
+//   $80:F49D  A9 48 01     LDA #$0148
+//   $80:F4A0  8D C1 0B     STA $0BC1
+//   $80:F4A3  A9 18 00     LDA #$0018
+//   $80:F4A6  8D 1B 0B     STA $0B1B
+//   $80:F4A9  A9 48 01     LDA #$0148
+//   $80:F4AC  8D C3 0B     STA $0BC3
+//   $80:F4AF  A9 80 07     LDA #$0780
+//   $80:F4B2  8D 8B 0E     STA $0E8B
+//   $80:F4B5  20 CD ED     JSR $EDCD
+//   $80:F4B8  A9 F0 16     LDA #$16F0
+//   $80:F4BB  8D 15 0D     STA $0D15
+//   $80:F4BE  A9 16 00     LDA #$0016
+//   $80:F4C1  8D 49 0D     STA $0D49
+//   $80:F4C4  A9 40 00     LDA #$0040
+//   $80:F4C7  8D 1D 0B     STA $0B1D
+//   $80:F4CA  A9 98 01     LDA #$0198
+//   $80:F4CD  8D C5 0B     STA $0BC5
+//   $80:F4D0  A9 01 01     LDA #$0101
+//   $80:F4D3  8D 91 0B     STA $0B91
+//   $80:F4D6  A9 60 2C     LDA #$2C60
+//   $80:F4D9  8D 6D 0C     STA $0C6D
+//   $80:F4DC  A9 42 00     LDA #$0042
+//   $80:F4DF  8D 0B 11     STA $110B
+//   $80:F4E2  A9 04 00     LDA #$0004
+//   $80:F4E5  8D 4B 0D     STA $0D4B
+//   $80:F4E8  A9 80 00     LDA #$0080
+//   $80:F4EB  8D 1F 0B     STA $0B1F
+//   $80:F4EE  A9 48 01     LDA #$0148
+//   $80:F4F1  8D C7 0B     STA $0BC7
+//   $80:F4F4  A9 00 01     LDA #$0100
+//   $80:F4F7  8D 93 0B     STA $0B93
+//   $80:F4FA  A9 A0 66     LDA #$66A0
+//   $80:F4FD  8D 6F 0C     STA $0C6F
+//   $80:F500  A9 44 00     LDA #$0044
+//   $80:F503  8D 0D 11     STA $110D
+//   $80:F506  A9 04 00     LDA #$0004
+//   $80:F509  8D 4D 0D     STA $0D4D
+//   $80:F50C  A9 80 00     LDA #$0080
+//   $80:F50F  8D 21 0B     STA $0B21
+//   $80:F512  A9 48 01     LDA #$0148
+//   $80:F515  8D C9 0B     STA $0BC9
+//   $80:F518  A9 01 01     LDA #$0101
+//   $80:F51B  8D 95 0B     STA $0B95
+//   $80:F51E  A9 C0 6E     LDA #$6EC0
+//   $80:F521  8D 71 0C     STA $0C71
+//   $80:F524  A9 00 02     LDA #$0200
+//   $80:F527  8D 1A 05     STA $051A
+//   $80:F52A  64 28        STZ $28
+//   $80:F52C  A2 00 00     LDX #$0000
+//   $80:F52F  BF 8F CF 81  LDA $81:CF8F,X
+//   $80:F533  9D 57 07     STA $0757,X
+//   $80:F536  E8           INX
+//   $80:F537  E8           INX
+//   $80:F538  E0 10 00     CPX #$0010
+//   $80:F53B  D0 F2        BNE $F52F
+//   $80:F53D  AD 7D 05     LDA $057D
+//   $80:F540  89 00 01     BIT #$0100
+//   $80:F543  D0 03        BNE $F548
+//   $80:F545  4C 8F F5     JMP $F58F
 //   $80:F548  20 19 C2     JSR $C219
 //   $80:F54B  AD 67 05     LDA $0567
 //   $80:F54E  AA           TAX
@@ -247,78 +252,81 @@ int CODE_80F423_M0X0(RecompCpu* cpu) {
     kit_ldx16(cpu, 0x0014);                                              // $80:F48A  LDX #$0014
     KIT_JSL(lbl::Palette_DMAUploadFromBankB9, 0x80F48D);                 // $80:F48D  JSL $B9:99F1
 
-    KIT_BLOCK(0x80F491, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x20}));
-    kit_lda16<kNoFlags>(cpu, 0x0000);                                    // $80:F491  LDA #$0000
-    kit_wr16(cpu, kit_abs(cpu, 0x2111), cpu->a);                         // $80:F494  STA $2111
-    kit_wr16(cpu, kit_abs(cpu, 0x2111), cpu->a);                         // $80:F497  STA $2111
-    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $80:F49A  LDA #$0040
-    kit_wr16(cpu, kit_abs(cpu, 0x0B19), cpu->a);                         // $80:F49D  STA $0B19
-    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F4A0  LDA #$0148
-    kit_wr16(cpu, kit_abs(cpu, 0x0BC1), cpu->a);                         // $80:F4A3  STA $0BC1
-    kit_lda16<kNoFlags>(cpu, 0x0018);                                    // $80:F4A6  LDA #$0018
-    kit_wr16(cpu, kit_abs(cpu, 0x0B1B), cpu->a);                         // $80:F4A9  STA $0B1B
-    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F4AC  LDA #$0148
-    kit_wr16(cpu, kit_abs(cpu, 0x0BC3), cpu->a);                         // $80:F4AF  STA $0BC3
-    kit_lda16(cpu, 0x0780);                                              // $80:F4B2  LDA #$0780
-    kit_wr16(cpu, kit_abs(cpu, 0x0E8B), cpu->a);                         // $80:F4B5  STA $0E8B
-    KIT_JSR(lbl::CODE_80EDCD, 0x80F4B8);                                 // $80:F4B8  JSR $EDCD
+    KIT_BLOCK(0x80F491, kit_cycles(kW16, kW16, {0x9C, 0x9C, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x20}));
+    kit_wr16(cpu, kit_abs(cpu, 0x2111), 0);                              // $80:F491  STZ $2111
+    kit_wr16(cpu, kit_abs(cpu, 0x2111), 0);                              // $80:F494  STZ $2111
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $80:F497  LDA #$0040
+    kit_wr16(cpu, kit_abs(cpu, 0x0B19), cpu->a);                         // $80:F49A  STA $0B19
+    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F49D  LDA #$0148
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC1), cpu->a);                         // $80:F4A0  STA $0BC1
+    kit_lda16<kNoFlags>(cpu, 0x0018);                                    // $80:F4A3  LDA #$0018
+    kit_wr16(cpu, kit_abs(cpu, 0x0B1B), cpu->a);                         // $80:F4A6  STA $0B1B
+    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F4A9  LDA #$0148
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC3), cpu->a);                         // $80:F4AC  STA $0BC3
+    kit_lda16(cpu, 0x0780);                                              // $80:F4AF  LDA #$0780
+    kit_wr16(cpu, kit_abs(cpu, 0x0E8B), cpu->a);                         // $80:F4B2  STA $0E8B
+    KIT_JSR(lbl::CODE_80EDCD, 0x80F4B5);                                 // $80:F4B5  JSR $EDCD
 
-    KIT_BLOCK(0x80F4BB, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x64, 0xA2}));
-    kit_lda16<kNoFlags>(cpu, 0x16F0);                                    // $80:F4BB  LDA #$16F0
-    kit_wr16(cpu, kit_abs(cpu, 0x0D15), cpu->a);                         // $80:F4BE  STA $0D15
-    kit_lda16<kNoFlags>(cpu, 0x0016);                                    // $80:F4C1  LDA #$0016
-    kit_wr16(cpu, kit_abs(cpu, 0x0D49), cpu->a);                         // $80:F4C4  STA $0D49
-    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $80:F4C7  LDA #$0040
-    kit_wr16(cpu, kit_abs(cpu, 0x0B1D), cpu->a);                         // $80:F4CA  STA $0B1D
-    kit_lda16<kNoFlags>(cpu, 0x0198);                                    // $80:F4CD  LDA #$0198
-    kit_wr16(cpu, kit_abs(cpu, 0x0BC5), cpu->a);                         // $80:F4D0  STA $0BC5
-    kit_lda16<kNoFlags>(cpu, 0x0101);                                    // $80:F4D3  LDA #$0101
-    kit_wr16(cpu, kit_abs(cpu, 0x0B91), cpu->a);                         // $80:F4D6  STA $0B91
-    kit_lda16<kNoFlags>(cpu, 0x2C60);                                    // $80:F4D9  LDA #$2C60
-    kit_wr16(cpu, kit_abs(cpu, 0x0C6D), cpu->a);                         // $80:F4DC  STA $0C6D
-    kit_lda16<kNoFlags>(cpu, 0x0042);                                    // $80:F4DF  LDA #$0042
-    kit_wr16(cpu, kit_abs(cpu, 0x110B), cpu->a);                         // $80:F4E2  STA $110B
-    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $80:F4E5  LDA #$0004
-    kit_wr16(cpu, kit_abs(cpu, 0x0D4B), cpu->a);                         // $80:F4E8  STA $0D4B
-    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $80:F4EB  LDA #$0080
-    kit_wr16(cpu, kit_abs(cpu, 0x0B1F), cpu->a);                         // $80:F4EE  STA $0B1F
-    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F4F1  LDA #$0148
-    kit_wr16(cpu, kit_abs(cpu, 0x0BC7), cpu->a);                         // $80:F4F4  STA $0BC7
-    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $80:F4F7  LDA #$0100
-    kit_wr16(cpu, kit_abs(cpu, 0x0B93), cpu->a);                         // $80:F4FA  STA $0B93
-    kit_lda16<kNoFlags>(cpu, 0x66A0);                                    // $80:F4FD  LDA #$66A0
-    kit_wr16(cpu, kit_abs(cpu, 0x0C6F), cpu->a);                         // $80:F500  STA $0C6F
-    kit_lda16<kNoFlags>(cpu, 0x0044);                                    // $80:F503  LDA #$0044
-    kit_wr16(cpu, kit_abs(cpu, 0x110D), cpu->a);                         // $80:F506  STA $110D
-    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $80:F509  LDA #$0004
-    kit_wr16(cpu, kit_abs(cpu, 0x0D4D), cpu->a);                         // $80:F50C  STA $0D4D
-    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $80:F50F  LDA #$0080
-    kit_wr16(cpu, kit_abs(cpu, 0x0B21), cpu->a);                         // $80:F512  STA $0B21
-    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F515  LDA #$0148
-    kit_wr16(cpu, kit_abs(cpu, 0x0BC9), cpu->a);                         // $80:F518  STA $0BC9
-    kit_lda16<kNoFlags>(cpu, 0x0101);                                    // $80:F51B  LDA #$0101
-    kit_wr16(cpu, kit_abs(cpu, 0x0B95), cpu->a);                         // $80:F51E  STA $0B95
-    kit_lda16<kNoFlags>(cpu, 0x6EC0);                                    // $80:F521  LDA #$6EC0
-    kit_wr16(cpu, kit_abs(cpu, 0x0C71), cpu->a);                         // $80:F524  STA $0C71
-    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:F527  LDA #$0200
-    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:F52A  STA $051A
-    kit_wr16(cpu, kit_dp_c(cpu, 0x80F4BB, 0x28), 0);                     // $80:F52D  STZ $28
-    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:F52F  LDX #$0000
+    KIT_BLOCK(0x80F4B8, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0xA9, 0x8D, 0x64, 0xA2}));
+    kit_lda16<kNoFlags>(cpu, 0x16F0);                                    // $80:F4B8  LDA #$16F0
+    kit_wr16(cpu, kit_abs(cpu, 0x0D15), cpu->a);                         // $80:F4BB  STA $0D15
+    kit_lda16<kNoFlags>(cpu, 0x0016);                                    // $80:F4BE  LDA #$0016
+    kit_wr16(cpu, kit_abs(cpu, 0x0D49), cpu->a);                         // $80:F4C1  STA $0D49
+    kit_lda16<kNoFlags>(cpu, 0x0040);                                    // $80:F4C4  LDA #$0040
+    kit_wr16(cpu, kit_abs(cpu, 0x0B1D), cpu->a);                         // $80:F4C7  STA $0B1D
+    kit_lda16<kNoFlags>(cpu, 0x0198);                                    // $80:F4CA  LDA #$0198
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC5), cpu->a);                         // $80:F4CD  STA $0BC5
+    kit_lda16<kNoFlags>(cpu, 0x0101);                                    // $80:F4D0  LDA #$0101
+    kit_wr16(cpu, kit_abs(cpu, 0x0B91), cpu->a);                         // $80:F4D3  STA $0B91
+    kit_lda16<kNoFlags>(cpu, 0x2C60);                                    // $80:F4D6  LDA #$2C60
+    kit_wr16(cpu, kit_abs(cpu, 0x0C6D), cpu->a);                         // $80:F4D9  STA $0C6D
+    kit_lda16<kNoFlags>(cpu, 0x0042);                                    // $80:F4DC  LDA #$0042
+    kit_wr16(cpu, kit_abs(cpu, 0x110B), cpu->a);                         // $80:F4DF  STA $110B
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $80:F4E2  LDA #$0004
+    kit_wr16(cpu, kit_abs(cpu, 0x0D4B), cpu->a);                         // $80:F4E5  STA $0D4B
+    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $80:F4E8  LDA #$0080
+    kit_wr16(cpu, kit_abs(cpu, 0x0B1F), cpu->a);                         // $80:F4EB  STA $0B1F
+    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F4EE  LDA #$0148
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC7), cpu->a);                         // $80:F4F1  STA $0BC7
+    kit_lda16<kNoFlags>(cpu, 0x0100);                                    // $80:F4F4  LDA #$0100
+    kit_wr16(cpu, kit_abs(cpu, 0x0B93), cpu->a);                         // $80:F4F7  STA $0B93
+    kit_lda16<kNoFlags>(cpu, 0x66A0);                                    // $80:F4FA  LDA #$66A0
+    kit_wr16(cpu, kit_abs(cpu, 0x0C6F), cpu->a);                         // $80:F4FD  STA $0C6F
+    kit_lda16<kNoFlags>(cpu, 0x0044);                                    // $80:F500  LDA #$0044
+    kit_wr16(cpu, kit_abs(cpu, 0x110D), cpu->a);                         // $80:F503  STA $110D
+    kit_lda16<kNoFlags>(cpu, 0x0004);                                    // $80:F506  LDA #$0004
+    kit_wr16(cpu, kit_abs(cpu, 0x0D4D), cpu->a);                         // $80:F509  STA $0D4D
+    kit_lda16<kNoFlags>(cpu, 0x0080);                                    // $80:F50C  LDA #$0080
+    kit_wr16(cpu, kit_abs(cpu, 0x0B21), cpu->a);                         // $80:F50F  STA $0B21
+    kit_lda16<kNoFlags>(cpu, 0x0148);                                    // $80:F512  LDA #$0148
+    kit_wr16(cpu, kit_abs(cpu, 0x0BC9), cpu->a);                         // $80:F515  STA $0BC9
+    kit_lda16<kNoFlags>(cpu, 0x0101);                                    // $80:F518  LDA #$0101
+    kit_wr16(cpu, kit_abs(cpu, 0x0B95), cpu->a);                         // $80:F51B  STA $0B95
+    kit_lda16<kNoFlags>(cpu, 0x6EC0);                                    // $80:F51E  LDA #$6EC0
+    kit_wr16(cpu, kit_abs(cpu, 0x0C71), cpu->a);                         // $80:F521  STA $0C71
+    kit_lda16<kNoFlags>(cpu, 0x0200);                                    // $80:F524  LDA #$0200
+    kit_wr16(cpu, kit_abs(cpu, 0x051A), cpu->a);                         // $80:F527  STA $051A
+    kit_wr16(cpu, kit_dp_c(cpu, 0x80F4B8, 0x28), 0);                     // $80:F52A  STZ $28
+    kit_ldx16<kNoFlags>(cpu, 0x0000);                                    // $80:F52C  LDX #$0000
 
-block_F532:
-    KIT_BLOCK(0x80F532, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81CF8F)));  // $80:F532  LDA $81:CF8F,X
-    kit_wr16(cpu, kit_abs_x(cpu, 0x0757), cpu->a);                       // $80:F536  STA $0757,X
-    kit_inx16<kNoFlags>(cpu);                                            // $80:F539  INX
-    kit_inx16<kNoFlags>(cpu);                                            // $80:F53A  INX
-    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:F53B  CPX #$0010
-    if (kit_branch(cpu, 0x80F532, !cpu->flag_z)) goto block_F532;        // $80:F53E  BNE $F532
+block_F52F:
+    KIT_BLOCK(0x80F52F, kit_cycles(kW16, kW16, {0xBF, 0x9D, 0xE8, 0xE8, 0xE0, 0xD0}));
+    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_long_x(cpu, 0x81CF8F)));  // $80:F52F  LDA $81:CF8F,X
+    kit_wr16(cpu, kit_abs_x(cpu, 0x0757), cpu->a);                       // $80:F533  STA $0757,X
+    kit_inx16<kNoFlags>(cpu);                                            // $80:F536  INX
+    kit_inx16<kNoFlags>(cpu);                                            // $80:F537  INX
+    kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:F538  CPX #$0010
+    if (kit_branch(cpu, 0x80F52F, !cpu->flag_z)) goto block_F52F;        // $80:F53B  BNE $F52F
 
-    KIT_BLOCK(0x80F540, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
-    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));         // $80:F540  LDA $057D
-    kit_bit_imm16(cpu, 0x0100);                                          // $80:F543  BIT #$0100
-    if (kit_branch(cpu, 0x80F540, cpu->flag_z)) goto block_F58F;         // $80:F546  BEQ $F58F
+    KIT_BLOCK(0x80F53D, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xD0}));
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));         // $80:F53D  LDA $057D
+    kit_bit_imm16(cpu, 0x0100);                                          // $80:F540  BIT #$0100
+    if (kit_branch(cpu, 0x80F53D, !cpu->flag_z)) goto block_F548;        // $80:F543  BNE $F548
 
+    KIT_BLOCK(0x80F545, kit_cycles(kW16, kW16, {0x4C}));
+    goto block_F58F;                                                     // $80:F545  JMP $F58F
+
+block_F548:
     KIT_BLOCK(0x80F548, kit_cycles(kW16, kW16, {0x20}));
     KIT_JSR(lbl::CODE_80C219, 0x80F548);                                 // $80:F548  JSR $C219
 

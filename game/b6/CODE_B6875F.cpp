@@ -11,6 +11,7 @@
 // stated at: $B6:8762 JSL Player_CallStateRoutine_Far
 // stated at: $B6:8766 JSL Anim_Advance
 // stated at: $B6:876A JSL CODE_BDF421
+// stated at: $B6:876E RTL
 //
 // precision: reconstructed
 //

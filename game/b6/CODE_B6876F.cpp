@@ -9,8 +9,13 @@
 // fix every instruction length.
 //
 // free bytes: $B6:876F $B6:8778 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:8776 block
+// stated at: $B6:8777 RTS
+// stated at: $B6:8778 block
 // stated at: $B6:8795 JSL Anim_Start
 // stated at: $B6:8799 JSL CODE_BFFA85
+// stated at: $B6:879D block
+// stated at: $B6:879E RTS
 //
 // precision: reconstructed
 //

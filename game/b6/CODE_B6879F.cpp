@@ -13,7 +13,15 @@
 //
 // free bytes: $B6:879F $82 direct page, not absolute $0082 (shortest)
 // stated at: $B6:87A6 JSL CODE_BDF845
+// stated at: $B6:87AA BCC $87B0
 // stated at: $B6:87AC JSL CODE_BDF6D4
+// stated at: $B6:87B0 RTL
+// stated at: $B6:87B1 block
+// stated at: $B6:87D2 JSR
+// stated at: $B6:87D5 block
+// stated at: $B6:87E4 block
+// stated at: $B6:87E8 block
+// stated at: $B6:87EC RTL
 //
 // precision: reconstructed
 //

@@ -8,6 +8,9 @@
 //
 // free bytes: $B6:87F6 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:87F8 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B6:87F4 block
+// stated at: $B6:87F6 block
+// stated at: $B6:8811 block
 //
 // precision: reconstructed
 //

@@ -10,6 +10,18 @@
 //
 // free bytes: $B6:F591 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F593 $DD direct page, not absolute $00DD (shortest)
+// stated at: $B6:F595 JSR CODE_B6F5EF
+// stated at: $B6:F598 block
+// stated at: $B6:F59B JSL CODE_BFB21B
+// stated at: $B6:F59F block
+// stated at: $B6:F5A2 JSL CODE_BFB1CD
+// stated at: $B6:F5A6 block
+// stated at: $B6:F5A6 JSR Sprite_ApplyVelocity_Map
+// stated at: $B6:F5A9 block
+// stated at: $B6:F5A9 JSR CODE_B6F5C2
+// stated at: $B6:F5AC block
+// stated at: $B6:F5AC JSL Anim_Advance
+// stated at: $B6:F5B0 block
 //
 // precision: reconstructed
 //

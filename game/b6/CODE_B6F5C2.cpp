@@ -8,6 +8,14 @@
 //
 // free bytes: $B6:F5CB $B6:F5D6 $B6:F5DA $4C direct page, not absolute $004C (shortest)
 // free bytes: $B6:F5DD $B6:F5E1 $76 direct page, not absolute $0076 (shortest)
+// stated at: $B6:F5C7 block
+// stated at: $B6:F5CB block
+// stated at: $B6:F5D2 block
+// stated at: $B6:F5D6 block
+// stated at: $B6:F5DA block
+// stated at: $B6:F5DC block
+// stated at: $B6:F5E8 block
+// stated at: $B6:F5EB block
 //
 // precision: reconstructed
 //

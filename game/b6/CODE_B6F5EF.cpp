@@ -12,6 +12,15 @@
 // free bytes: $B6:F604 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B6:F60D $B6:F612 $B6:F627 $B6:F629 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $B6:F60F $4A direct page, not absolute $004A (shortest)
+// stated at: $B6:F5F3 block
+// stated at: $B6:F5FC block
+// stated at: $B6:F600 block
+// stated at: $B6:F622 block
+// stated at: $B6:F62B block
+// stated at: $B6:F62B JSR CODE_B6F632
+// stated at: $B6:F62E block
+// stated at: $B6:F62E JSR CODE_B6F664
+// stated at: $B6:F631 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,12 @@
 //
 // free bytes: $B6:F632 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F634 $76 direct page, not absolute $0076 (shortest)
+// stated at: $B6:F63C block
+// stated at: $B6:F645 block
+// stated at: $B6:F648 block
+// stated at: $B6:F64C block
+// stated at: $B6:F65D block
+// stated at: $B6:F660 block
 //
 // precision: reconstructed
 //

@@ -8,6 +8,12 @@
 //
 // free bytes: $B6:F664 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F666 $78 direct page, not absolute $0078 (shortest)
+// stated at: $B6:F66E block
+// stated at: $B6:F677 block
+// stated at: $B6:F67A block
+// stated at: $B6:F67E block
+// stated at: $B6:F68F block
+// stated at: $B6:F692 block
 //
 // precision: reconstructed
 //

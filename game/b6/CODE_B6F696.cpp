@@ -10,6 +10,7 @@
 // fix every instruction length.
 //
 // free bytes: $B6:F696 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F69D JMP
 //
 // precision: reconstructed
 //

@@ -6,8 +6,13 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// extent: $B6:F6A6-$F6C2, the routine's stated addresses
 // free bytes: $B6:F6A6 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F6AB $3E direct page, not absolute $003E (shortest)
+// stated at: $B6:F6AF block
+// stated at: $B6:F6B3 block
+// stated at: $B6:F6BF JSR CODE_B6F7B0
+// stated at: $B6:F6C2 block
 //
 // precision: reconstructed
 //

@@ -10,15 +10,47 @@
 // $14 is queued ($B6:F712) before the RTL at $B6:F716.
 //
 // Bytes reconstructed from the routine's steps; its block starts and call
-// sites fix every instruction length up to $B6:F6EE. The five bytes at
-// $B6:F6EF-$B6:F6F3, between the strike's call and the Despawn call, lie
-// inside one block and do nothing the routine's steps name, so nothing
-// fixes them: rather than guess them, the listing ends at the strike's call
-// and the interpreter runs the cartridge's own code on from $B6:F6EF on this
-// frame (the break's rest: despawn, spawns, sound).
+// sites fix every instruction length. The five bytes at $B6:F6EF-$B6:F6F3,
+// between the strike's call and the Despawn call, lie inside one block and
+// do nothing the routine's steps name, so nothing fixes them: rather than
+// guess them, the translated body ends at the strike's call and the
+// interpreter runs the cartridge's own code on from $B6:F6EF on this frame
+// (the break's rest: despawn, spawns, sound). That rest, from the Despawn
+// call on, is listed for the load-time check (the twin of the countdown
+// break of CODE_B6F717, with the spawn's script chosen by SceneMode).
 //
+// extent: $B6:F6C3-$F716, the routine's stated addresses
+// gap: $B6:F6EF-$F6F3 the five bytes of the block after the strike's call that no step names
+// (the interpreter runs them and the rest of the break)
 // free bytes: $B6:F6DD $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F6E2 $2E direct page, not absolute $002E (shortest)
+// free bytes: $B6:F6F8 $32 direct page, not absolute $0032 (shortest)
+// free bytes: $B6:F6FD-$F706 BNE $F704, LDY #$FD27, BRA $F707, LDY #$8FC7 for the spawn's script: the case
+// SceneMode = 4 first, as the step spells it (shortest)
+// stated at: $B6:F6C7 block
+// stated at: $B6:F6CA JSL CODE_BBA574
+// stated at: $B6:F6CE block
+// stated at: $B6:F6D0 block
+// stated at: $B6:F6D0 JSL Anim_Advance
+// stated at: $B6:F6D4 block
+// stated at: $B6:F6D4 JSL CODE_BDF4EE
+// stated at: $B6:F6D8 block
+// stated at: $B6:F6D9 block
+// stated at: $B6:F6D9 JSL CODE_BCBC37
+// stated at: $B6:F6DD block
+// stated at: $B6:F6E4 JSL CODE_BCB952
+// stated at: $B6:F6E8 block
+// stated at: $B6:F6EB JSL CODE_BFD2A7
+// stated at: $B6:F6EF not met: the block's first five bytes ($B6:F6EF-$F6F3, before the Despawn call of step 4.4) do nothing the steps name, so no step fixes an instruction there
+// stated at: $B6:F6F4 JSL Sprite_Despawn
+// stated at: $B6:F6F8 LDA
+// stated at: $B6:F6FF LDY
+// stated at: $B6:F704 LDY
+// stated at: $B6:F707 JSL CODE_B58000
+// stated at: $B6:F70B JSL CODE_BFD27F
+// stated at: $B6:F70F LDA
+// stated at: $B6:F712 JSL Sound_QueueSFX_Far
+// stated at: $B6:F716 RTL
 //
 // precision: reconstructed
 //
@@ -36,6 +68,19 @@
 //   $B6:F6E4  22 52 B9 BC  JSL $BC:B952
 //   $B6:F6E8  A9 0A 00     LDA #$000A
 //   $B6:F6EB  22 A7 D2 BF  JSL $BF:D2A7  // interpret
+//
+//   $B6:F6F4  22 76 F4 BD  JSL $BD:F476
+//   $B6:F6F8  A5 32        LDA $32
+//   $B6:F6FA  C9 04 00     CMP #$0004
+//   $B6:F6FD  D0 05        BNE $F704
+//   $B6:F6FF  A0 27 FD     LDY #$FD27
+//   $B6:F702  80 03        BRA $F707
+//   $B6:F704  A0 C7 8F     LDY #$8FC7
+//   $B6:F707  22 00 80 B5  JSL $B5:8000
+//   $B6:F70B  22 7F D2 BF  JSL $BF:D27F
+//   $B6:F70F  A9 14 00     LDA #$0014
+//   $B6:F712  22 09 FB BF  JSL $BF:FB09
+//   $B6:F716  6B           RTL
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.

@@ -11,10 +11,33 @@
 // Not fixed by them: the order of the three limit tests (6, 18, 48) and the
 // shared RTL at $B6:F735 that the odd frame and the no-shake case reach.
 //
+// extent: $B6:F717-$F76E, the routine's stated addresses
 // free bytes: $B6:F717 $B6:F74A $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F71E $28 direct page, not absolute $0028 (shortest)
 // free bytes: $B6:F74F $2E direct page, not absolute $002E (shortest)
 // free bytes: $B6:F739 $B6:F73E BRA, not JMP (shortest)
+// stated at: $B6:F71E block
+// stated at: $B6:F723 block
+// stated at: $B6:F72B block
+// stated at: $B6:F730 block
+// stated at: $B6:F735 block
+// stated at: $B6:F736 block
+// stated at: $B6:F73B block
+// stated at: $B6:F740 block
+// stated at: $B6:F743 block
+// stated at: $B6:F74A block
+// stated at: $B6:F751 JSL CODE_BCB952
+// stated at: $B6:F755 block
+// stated at: $B6:F755 JSR CODE_B6F76F
+// stated at: $B6:F758 block
+// stated at: $B6:F75B JSL CODE_BFD2A7
+// stated at: $B6:F75F block
+// stated at: $B6:F75F JSL Sprite_Despawn
+// stated at: $B6:F763 block
+// stated at: $B6:F763 JSL CODE_BFD27F
+// stated at: $B6:F767 block
+// stated at: $B6:F76A JSL Sound_QueueSFX_Far
+// stated at: $B6:F76E block
 //
 // precision: reconstructed
 //

@@ -6,7 +6,13 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// extent: $B6:F76F-$F794, the routine's stated addresses
 // free bytes: $B6:F773 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F773 block
+// stated at: $B6:F77C JSR CODE_B6F795
+// stated at: $B6:F77F block
+// stated at: $B6:F788 block
+// stated at: $B6:F789 block
 //
 // precision: reconstructed
 //

@@ -7,7 +7,10 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// extent: $B6:F795-$F7AF, the routine's stated addresses
 // free bytes: $B6:F79B $32 direct page, not absolute $0032 (shortest)
+// stated at: $B6:F7A2 block
+// stated at: $B6:F7A9 block
 //
 // precision: reconstructed
 //

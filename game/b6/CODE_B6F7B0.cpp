@@ -8,7 +8,13 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// extent: $B6:F7B0-$F80F, the routine's stated addresses
 // free bytes: $B6:F7B4 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F7B4 block
+// stated at: $B6:F7E5 JSR CODE_B6F810
+// stated at: $B6:F7E8 block
+// stated at: $B6:F7F1 block
+// stated at: $B6:F7F2 block
 //
 // precision: reconstructed
 //

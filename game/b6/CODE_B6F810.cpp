@@ -6,7 +6,10 @@
 // Bytes reconstructed from the routine's steps; its block starts and call sites
 // fix every instruction length.
 //
+// extent: $B6:F810-$F82E, the routine's stated addresses
 // free bytes: none
+// stated at: $B6:F817 block
+// stated at: $B6:F818 block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,7 @@
 // and the table at $B6:F839 fix the instruction lengths.
 //
 // free bytes: $B6:F82F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F836 JMP
 //
 // precision: reconstructed
 //

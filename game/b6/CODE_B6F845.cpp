@@ -6,6 +6,9 @@
 // instruction lengths.
 //
 // free bytes: $B6:F845 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F84C block
+// stated at: $B6:F84C RTL
+// stated at: $B6:F84D block
 //
 // precision: reconstructed
 //

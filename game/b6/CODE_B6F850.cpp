@@ -9,6 +9,12 @@
 //
 // free bytes: $B6:F85F $B6:F87C $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F861 $86 direct page, not absolute $0086 (shortest)
+// stated at: $B6:F859 JSL CODE_B5802F
+// stated at: $B6:F85D block
+// stated at: $B6:F85F block
+// stated at: $B6:F884 JSR CODE_B6F99D
+// stated at: $B6:F887 block
+// stated at: $B6:F887 RTL
 //
 // precision: reconstructed
 //

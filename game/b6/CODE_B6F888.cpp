@@ -5,7 +5,14 @@
 // Bytes reconstructed from the routine's steps; its block addresses and
 // call sites fix the instruction lengths.
 //
+// extent: $B6:F888-$F899, the routine's stated addresses
 // free bytes: none
+// stated at: $B6:F88D block
+// stated at: $B6:F893 JSR CODE_B6F91F
+// stated at: $B6:F896 block
+// stated at: $B6:F896 JSR CODE_B6F99D
+// stated at: $B6:F899 block
+// stated at: $B6:F899 RTL
 //
 // precision: reconstructed
 //

@@ -11,7 +11,25 @@
 // sites and its two RTL fix the instruction lengths (the preset is computed
 // without a branch, from the carry of the comparison with 999).
 //
+// extent: $B6:F89B-$F90B, the routine's stated addresses
 // free bytes: none
+// stated at: $B6:F8A7 block
+// stated at: $B6:F8AF block
+// stated at: $B6:F8B2 block
+// stated at: $B6:F8C4 block
+// stated at: $B6:F8CD block
+// stated at: $B6:F8D0 JSR CODE_B6F9E9
+// stated at: $B6:F8D3 block
+// stated at: $B6:F8DF block
+// stated at: $B6:F8E7 block
+// stated at: $B6:F8EA JSL Sound_QueueSFX_Far
+// stated at: $B6:F8EE block
+// stated at: $B6:F8EE RTL
+// stated at: $B6:F8EF block
+// stated at: $B6:F8F9 block
+// stated at: $B6:F8FC JSR CODE_B6F9E9
+// stated at: $B6:F8FF block
+// stated at: $B6:F90B RTL
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 // call site fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:F918 block
+// stated at: $B6:F91B JSR CODE_B6F983
+// stated at: $B6:F91E block
+// stated at: $B6:F91E RTL
 //
 // precision: reconstructed
 //

@@ -6,7 +6,12 @@
 // site and RTS at $B6:F93D fix the instruction lengths (the reload ORs the
 // stored low byte back in through $1491 itself).
 //
+// extent: $B6:F91F-$F93D, the routine's stated addresses
 // free bytes: $B6:F91F $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F92D block
+// stated at: $B6:F93A JSR CODE_B6F93E
+// stated at: $B6:F93D block
+// stated at: $B6:F93D RTS
 //
 // precision: reconstructed
 //

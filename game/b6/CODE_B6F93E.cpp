@@ -6,7 +6,19 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and its three RTS fix the instruction lengths.
 //
+// extent: $B6:F93E-$F982, the routine's stated addresses
 // free bytes: $B6:F94F $C4 direct page, not absolute $00C4 (shortest)
+// stated at: $B6:F943 block
+// stated at: $B6:F95A JSL Sound_QueueSFX_Far
+// stated at: $B6:F95E block
+// stated at: $B6:F95E JSL CODE_B6A804
+// stated at: $B6:F962 block
+// stated at: $B6:F962 RTS
+// stated at: $B6:F963 block
+// stated at: $B6:F96E block
+// stated at: $B6:F971 RTS
+// stated at: $B6:F972 block
+// stated at: $B6:F982 RTS
 //
 // precision: reconstructed
 //

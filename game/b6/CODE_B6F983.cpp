@@ -6,6 +6,8 @@
 // its RTS at $B6:F99C fix the instruction lengths.
 //
 // free bytes: $B6:F994 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F987 block
+// stated at: $B6:F99C RTS
 //
 // precision: reconstructed
 //

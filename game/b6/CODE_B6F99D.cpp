@@ -9,6 +9,11 @@
 //
 // free bytes: $B6:F99D $82 direct page, not absolute $0082 (shortest)
 // free bytes: $B6:F9A7 $28 direct page, not absolute $0028 (shortest)
+// stated at: $B6:F9A7 block
+// stated at: $B6:F9AE block
+// stated at: $B6:F9BA RTS
+// stated at: $B6:F9BB block
+// stated at: $B6:F9E8 RTS
 //
 // precision: reconstructed
 //

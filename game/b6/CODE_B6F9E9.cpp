@@ -6,7 +6,12 @@
 // Bytes reconstructed from the routine's steps; its block addresses, call
 // sites and its end at $B6:FA15 fix the instruction lengths.
 //
+// extent: $B6:F9E9-$FA15, the routine's stated addresses
 // free bytes: none
+// stated at: $B6:F9F2 JSR CODE_B6FA16
+// stated at: $B6:F9F5 block
+// stated at: $B6:FA02 JSR CODE_B6FA16
+// stated at: $B6:FA05 block
 //
 // precision: reconstructed
 //

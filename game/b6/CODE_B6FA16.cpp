@@ -6,6 +6,7 @@
 // Bytes reconstructed from the routine's steps; its span $B6:FA16-$B6:FA23
 // fixes the instruction lengths.
 //
+// extent: $B6:FA16-$FA23, the routine's stated addresses
 // free bytes: none
 //
 // precision: reconstructed

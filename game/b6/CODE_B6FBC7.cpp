@@ -7,6 +7,12 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FBD5 $B6:FBDA $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FBCB block
+// stated at: $B6:FBD5 block
+// stated at: $B6:FBDF JSL CODE_BCB912
+// stated at: $B6:FBE3 block
+// stated at: $B6:FBE3 JSR CODE_B6FC0A
+// stated at: $B6:FBE6 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,11 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FBEA block
+// stated at: $B6:FBEA JSL CODE_BFFB78
+// stated at: $B6:FBEE block
+// stated at: $B6:FBEE JSR CODE_B6FC37
+// stated at: $B6:FBF1 block
 //
 // precision: reconstructed
 //

@@ -5,6 +5,9 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FBF3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FBFE block
+// stated at: $B6:FC03 block
+// stated at: $B6:FC06 block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,10 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FC1D $B6:FC2A $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FC0D JSL Player_GetIndexOffset_Far
+// stated at: $B6:FC11 block
+// stated at: $B6:FC1D block
+// stated at: $B6:FC2A block
 //
 // precision: reconstructed
 //

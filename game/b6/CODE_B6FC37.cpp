@@ -8,6 +8,11 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FC42 block
+// stated at: $B6:FC4D block
+// stated at: $B6:FC59 JSL CODE_BE96FA
+// stated at: $B6:FC5D block
+// stated at: $B6:FC5E block
 //
 // precision: reconstructed
 //

@@ -7,6 +7,14 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FC89 block
+// stated at: $B6:FC8E JSR CODE_B6FC9E
+// stated at: $B6:FC91 block
+// stated at: $B6:FC93 block
+// stated at: $B6:FC97 JSR CODE_B6FC9E
+// stated at: $B6:FC9A block
+// stated at: $B6:FC9C block
+// stated at: $B6:FC9D block
 //
 // precision: reconstructed
 //

@@ -6,6 +6,9 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FCA7 block
+// stated at: $B6:FCB0 block
+// stated at: $B6:FCB2 block
 //
 // precision: reconstructed
 //

@@ -10,7 +10,12 @@
 // free bytes: $BE:D066-$D0A8 one run per case of the room, spawn and return, the other-value case first (shortest)
 //
 // stated at: $BE:D066 block
+// stated at: $BE:D066 JSL CODE_BF8148
 // stated at: $BE:D079 block
+// stated at: $BE:D079 JSL CODE_BF8148
+// stated at: $BE:D085 JSL CODE_BF8148
+// stated at: $BE:D091 JSL CODE_BF8148
+// stated at: $BE:D09D JSL CODE_BF8148
 //
 // precision: reconstructed
 //

@@ -15,6 +15,7 @@
 // extent: $BE:EE66-$EE92, the routine's stated addresses
 // free bytes: $BE:EE71-$EE72 LDA $86 direct page (shortest)
 // free bytes: $BE:EE73-$EE74 LDX $82 direct page (shortest)
+// stated at: $BE:EE66 JSL CODE_BF8148
 //
 // precision: reconstructed
 //

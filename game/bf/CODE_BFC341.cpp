@@ -12,8 +12,12 @@
 // free bytes: $BF:C345 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:C34A $84 direct page, not absolute $0084 (shortest)
 // stated at: $BF:C341 JSL $80:9B9C
+// stated at: $BF:C345 block
 // stated at: $BF:C352 BNE
+// stated at: $BF:C354 block
 // stated at: $BF:C368 JSR CODE_BFC377
+// stated at: $BF:C36B block
+// stated at: $BF:C376 RTS
 //
 // precision: reconstructed
 //

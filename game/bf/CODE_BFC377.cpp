@@ -18,6 +18,19 @@
 // free bytes: $BF:C3D2 $BF:C3E8 $4C direct page, not absolute $004C (shortest)
 // free bytes: $BF:C3D4 $84 direct page, not absolute $0084 (shortest)
 // free bytes: $BF:C3F3 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:C37F block
+// stated at: $BF:C385 RTS
+// stated at: $BF:C386 block
+// stated at: $BF:C3AD block
+// stated at: $BF:C3B5 block
+// stated at: $BF:C3B5 RTS
+// stated at: $BF:C3B6 block
+// stated at: $BF:C403 block
+// stated at: $BF:C41D block
+// stated at: $BF:C425 block
+// stated at: $BF:C425 RTS
+// stated at: $BF:C426 block
+// stated at: $BF:C42C RTS
 //
 // precision: reconstructed
 //

@@ -25,8 +25,27 @@
 // free bytes: $BF:C46E $BF:C484 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:C472 $BF:C4AC $BF:C4BD $BF:C4E4 BRA, not JMP (shortest)
 // stated at: $BF:C472 BRA $C477
+// stated at: $BF:C472 block
 // stated at: $BF:C474 JSR $BF:8C8E
+// stated at: $BF:C474 block
 // stated at: $BF:C477 JSL $81:8000
+// stated at: $BF:C477 block
+// stated at: $BF:C47B block
+// stated at: $BF:C484 block
+// stated at: $BF:C488 block
+// stated at: $BF:C48C block
+// stated at: $BF:C495 block
+// stated at: $BF:C49D block
+// stated at: $BF:C4A3 block
+// stated at: $BF:C4AE block
+// stated at: $BF:C4B4 block
+// stated at: $BF:C4BF block
+// stated at: $BF:C4C5 block
+// stated at: $BF:C4D2 block
+// stated at: $BF:C4E6 block
+// stated at: $BF:C4F3 block
+// stated at: $BF:C4FF block
+// stated at: $BF:C4FF RTS
 //
 // precision: reconstructed
 //

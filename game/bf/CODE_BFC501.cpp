@@ -14,8 +14,11 @@
 // free bytes: $BF:C542 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $BF:C546 BRA, not JMP (shortest)
 // stated at: $BF:C546 BRA $C54B
+// stated at: $BF:C546 block
 // stated at: $BF:C548 block
+// stated at: $BF:C548 JSR CODE_BF8C8E
 // stated at: $BF:C54B RTS
+// stated at: $BF:C54B block
 //
 // precision: reconstructed
 //

@@ -4,7 +4,13 @@
 // $11. Returns carry clear on both paths (X = the box's slot).
 //
 // free bytes: $BF:D37B $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D382 block
 // stated at: $BF:D383 RTS
+// stated at: $BF:D384 block
+// stated at: $BF:D393 JSL Anim_Start
+// stated at: $BF:D397 block
+// stated at: $BF:D39A JSR Sound_QueueSFX
+// stated at: $BF:D39D block
 // stated at: $BF:D39E RTS
 //
 // precision: reconstructed

@@ -4,6 +4,16 @@
 // pass. No carry is tested.
 //
 // free bytes: none
+// stated at: $BF:D3A2 block
+// stated at: $BF:D3A2 JSR Sprite_CycleCollisionFlags
+// stated at: $BF:D3A5 block
+// stated at: $BF:D3A5 JSR Sprite_TerrainCollisionB
+// stated at: $BF:D3A8 block
+// stated at: $BF:D3A8 JSR CODE_BFD3F3
+// stated at: $BF:D3AB block
+// stated at: $BF:D3AB JSL CODE_BDF4DF
+// stated at: $BF:D3AF block
+// stated at: $BF:D3AF RTL
 //
 // precision: reconstructed
 //

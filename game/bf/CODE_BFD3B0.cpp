@@ -1,6 +1,8 @@
 // Animating state of the box: one frame of its animation; RTL.
 //
 // free bytes: none
+// stated at: $BF:D3B4 block
+// stated at: $BF:D3B4 RTL
 //
 // precision: reconstructed
 //

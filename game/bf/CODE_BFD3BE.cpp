@@ -5,6 +5,22 @@
 // check, RTL.
 //
 // free bytes: $BF:D3D6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D3C2 block
+// stated at: $BF:D3C5 JSL CODE_BBA574
+// stated at: $BF:D3C9 block
+// stated at: $BF:D3CB block
+// stated at: $BF:D3CB JSR Sprite_CycleCollisionFlags
+// stated at: $BF:D3CE block
+// stated at: $BF:D3CE JSR Sprite_TerrainCollisionA
+// stated at: $BF:D3D1 block
+// stated at: $BF:D3D1 JSL CODE_BDF4DF
+// stated at: $BF:D3D5 block
+// stated at: $BF:D3D5 RTL
+// stated at: $BF:D3D6 block
+// stated at: $BF:D3E7 JSL Anim_Start
+// stated at: $BF:D3EB block
+// stated at: $BF:D3EE JSR Sound_QueueSFX
+// stated at: $BF:D3F1 block
 // stated at: $BF:D3F2 RTL
 //
 // precision: reconstructed

@@ -7,8 +7,21 @@
 //
 // free bytes: $BF:D3F7 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D41E $BF:D428 BRA, not JMP (shortest)
+// stated at: $BF:D3F7 block
+// stated at: $BF:D405 block
+// stated at: $BF:D40E block
+// stated at: $BF:D417 block
 // stated at: $BF:D418 JSR CODE_BFD42B
+// stated at: $BF:D41B block
+// stated at: $BF:D41E block
+// stated at: $BF:D420 block
+// stated at: $BF:D420 RTS
+// stated at: $BF:D421 block
 // stated at: $BF:D422 JSR CODE_BFD42B
+// stated at: $BF:D425 block
+// stated at: $BF:D428 block
+// stated at: $BF:D42A block
+// stated at: $BF:D42A RTS
 //
 // precision: reconstructed
 //

@@ -5,7 +5,12 @@
 // more pixels below the top; carry set otherwise.
 //
 // free bytes: none
+// stated at: $BF:D430 block
+// stated at: $BF:D43D block
+// stated at: $BF:D442 block
+// stated at: $BF:D45E block
 // stated at: $BF:D45F RTS
+// stated at: $BF:D460 block
 // stated at: $BF:D461 RTS
 //
 // precision: reconstructed

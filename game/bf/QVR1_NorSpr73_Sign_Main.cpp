@@ -5,6 +5,7 @@
 //
 // stated at: $BF:844E JSL $BE:80E1
 // stated at: $BF:8452 JML $BD:F4EE
+// stated at: $BF:8452 block
 //
 // precision: instruction
 //

@@ -8,6 +8,7 @@
 //
 // free bytes: $BF:8443 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:8445 $DD direct page, not absolute $00DD (shortest)
+// stated at: $BF:844D RTL
 //
 // precision: reconstructed
 //
