@@ -6,6 +6,8 @@
 // picker's file-type list opens, stays open and takes a choice by click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -379,6 +381,86 @@ bool draws_glyph(ImGuiWindow* window, unsigned code_point) {
     for (const ImDrawVert& v : window->DrawList->VtxBuffer)
         if (v.uv.x == glyph->U0 && v.uv.y == glyph->V0) return true;
     return false;
+}
+
+// The text of each of the first `rows` rows of a picker's list as its draw
+// list holds it: every glyph quad (known by its top-left corner's texture
+// coordinates), row by row, left to right. Names of ASCII without spaces
+// read back as they are.
+std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
+    ImFont* font = GImGui->IO.Fonts->Fonts[0];
+    std::vector<std::vector<std::pair<float, char>>> found(static_cast<size_t>(rows));
+    const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
+    for (const ImDrawVert& v : list->DrawList->VtxBuffer) {
+        const int row = static_cast<int>(std::floor((v.pos.y - list->DC.CursorStartPos.y) / line));
+        if (row < 0 || row >= rows) continue;
+        for (const ImFontGlyph& g : font->Glyphs) {
+            if (g.Visible && g.Codepoint > ' ' && g.Codepoint < 0x7F && v.uv.x == g.U0 && v.uv.y == g.V0) {
+                found[static_cast<size_t>(row)].push_back({v.pos.x, static_cast<char>(g.Codepoint)});
+                break;
+            }
+        }
+    }
+    std::vector<std::string> out;
+    for (auto& glyphs : found) {
+        std::sort(glyphs.begin(), glyphs.end());
+        std::string text;
+        for (const auto& [x, c] : glyphs) text += c;
+        out.push_back(text);
+    }
+    return out;
+}
+
+ImGuiWindow* list_of(const char* title) {
+    ImGuiWindow* picker = window_named(title);
+    if (!picker || !picker->Active) return nullptr;
+    for (ImGuiWindow* w : GImGui->Windows)
+        if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) return w;
+    return nullptr;
+}
+
+// Names holding "##" and "###", which ImGui reads in a widget's label as
+// the end of the text shown and the start of an ID, are listed whole, two
+// names alike before "##" stay apart, and a click on one opens that file.
+TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
+    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = fs::canonical(pattern);
+    fs::create_directory(root / "d##x");
+    const std::vector<std::string> files = {"a##b.sfc", "x##1.sfc", "x##2.sfc", "y###z.sfc", "y###zz.sfc"};
+    for (const std::string& name : files) std::ofstream(root / name) << "x";
+    picker_start_in_folder_of(kRomTitle, (root / "a##b.sfc").string().c_str());
+    const std::vector<std::string> listed = {"[d##x]", "a##b.sfc", "x##1.sfc", "x##2.sfc", "y###z.sfc", "y###zz.sfc"};
+
+    auto seen = std::make_shared<std::vector<std::string>>();
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* list = list_of(kRomTitle);
+        if (!list) return false;
+        *seen = drawn_rows(list, static_cast<int>(listed.size()));
+        return true;
+    });
+    // The fourth row, "x##2.sfc", then Open.
+    add_click(
+        [](float* x, float* y, ImGuiID* id) {
+            ImGuiWindow* list = list_of(kRomTitle);
+            if (!list) return false;
+            const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
+            *x = list->DC.CursorStartPos.x + 30.0f;
+            *y = list->DC.CursorStartPos.y + 3 * line + GImGui->FontSize * 0.5f;
+            *id = 0;
+            return true;
+        },
+        "x##2.sfc");
+    add_click(box_button(kRomTitle, "Open", 0, 140.0f), "Open");
+    char* chosen = picker_open_file(kRomTitle, kRomFilter);
+    EXPECT_EQ(*seen, listed) << "the list's rows as drawn";
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(chosen ? std::string(chosen) : std::string("(nothing)"), (root / "x##2.sfc").string());
+    std::free(chosen);
+    ui_test_drain_events();
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 // A name with a character above U+FFFF (an emoji) is drawn with the box in

@@ -378,6 +378,10 @@ TEST_F(UiPickerNameMouse, AListedNameSurvivesAClickIntoTheNameField) {
         {"a byte that is not UTF-8, Open", "game\xFF.sfc", 0, kButton, {}, nullptr},
         {"a byte that is not UTF-8, Return", "game\xFF.sfc", 0, kKeys, return_key, nullptr},
         {"a byte that is not UTF-8, double click", "game\xFF.sfc", 0, kDoubleClick, {}, nullptr},
+        // ImGui would read "##" in a label as the end of the text shown and
+        // "###" as the start of an ID.
+        {"hash marks, double click", "y###z##1.sfc", 0, kDoubleClick, {}, nullptr},
+        {"a folder with hash marks, Choose folder", "pack##2", 1, kButton, {}, nullptr},
         {"a folder with an emoji (U+1F3B5), Choose folder", "\xF0\x9F\x8E\xB5 pack", 1, kButton, {}, nullptr},
         {"a folder with an emoji (U+1F3B5), Return", "\xF0\x9F\x8E\xB5 pack", 1, kKeys, return_key, nullptr},
         // The emoji's box and ".sfc" are taken out and ".sfc" typed again:

@@ -2,8 +2,12 @@
 // navigation and the modal loop's ways out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "app/host_session.h"
 #include "input/controls_config.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
@@ -114,6 +118,44 @@ TEST_F(UiSettingsWindow, TabsWrapToTheWindowWidth) {
             }
         }
     }
+}
+
+// In a narrow window the status line takes the room of the text drawn:
+// a lead byte followed by ASCII ("\xF0ab") is drawn as U+FFFD, three bytes,
+// and the ASCII after it (ImGui's own decoder would take all three bytes as
+// one character), so such a status wraps into more lines than its own bytes
+// would, and the row of buttons below it starts below those lines.
+TEST_F(UiSettingsWindow, NarrowStatusLineIsAsHighAsItsDrawnText) {
+    // Eight units a byte, twenty a line, wrapped to the width given.
+    const SettingsMeasureFn measure = [](const char* text, int wrap, int* w, int* h) {
+        const int width = 8 * static_cast<int>(std::strlen(text));
+        *w = wrap > 0 ? std::min(width, wrap) : width;
+        *h = 20 * (wrap > 0 ? std::max(1, (width + wrap - 1) / wrap) : 1);
+    };
+    std::string status_text;
+    for (int i = 0; i < 30; ++i) status_text += "\xF0" "ab";
+    char saved[sizeof g_host.status_text];
+    std::memcpy(saved, g_host.status_text, sizeof saved);
+    std::snprintf(g_host.status_text, sizeof g_host.status_text, "%s", status_text.c_str());
+    ASSERT_EQ(settings_window_begin(&settings_, &controls_, 0), 1);
+    std::vector<SettingsPlaced> placed;
+    settings_window_layout(400, measure, &placed);
+    std::memcpy(g_host.status_text, saved, sizeof saved);
+    const std::vector<SettingsControl>& list = settings_window_controls();
+    int status = -1, save = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].kind == kSettingsStatus) status = static_cast<int>(i);
+        if (list[i].id == 1200) save = static_cast<int>(i);
+    }
+    ASSERT_GE(status, 0);
+    ASSERT_GE(save, 0);
+    const SettingsPlaced& line = placed[static_cast<size_t>(status)];
+    // 30 times U+FFFD "ab": 150 bytes, 1200 units, four lines in the 376
+    // units there are (its own 90 bytes would take two).
+    constexpr int kDrawnHeight = 80;
+    EXPECT_EQ(line.w, 376);
+    EXPECT_EQ(line.h, kDrawnHeight);
+    EXPECT_GE(placed[static_cast<size_t>(save)].y, line.y + kDrawnHeight) << "Quick Save is drawn over the status line";
 }
 
 TEST_F(UiSettingsWindow, PresetAndCustomRules) {

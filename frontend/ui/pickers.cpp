@@ -196,6 +196,28 @@ void centre_next_window(float width, float height) {
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
+// One row of the list: a name drawn whole. ImGui hides a widget's label
+// from "##" on and takes "###" as the start of its ID, so a file named
+// "a##b.sfc" would be listed as "a", and "x##1.sfc" and "x##2.sfc" alike.
+// The row's ID comes from the caller's PushID (the entry's index) and an
+// empty label; the name is drawn where ImGui draws a label, clipped to the
+// row, and the row is as high as the text and spans the list as before.
+bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags) {
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    const ImVec2 size = ImGui::CalcTextSize(begin, end, false);
+    ImVec2 at = ImGui::GetCursorScreenPos();
+    at.y += ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset;
+    const bool pressed =
+        ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, size.y));
+    if (ImGui::IsItemVisible()) {
+        const ImRect row(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+        ImGui::RenderTextClippedEx(ImGui::GetWindowDrawList(), at, ImVec2(row.Max.x, at.y + size.y), begin, end,
+                                   &size, ImVec2(0.0f, 0.0f), &row);
+    }
+    return pressed;
+}
+
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
@@ -218,8 +240,7 @@ void draw_picker(PickerModel* m) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_text((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(label.c_str(), m->selected == static_cast<int>(i),
-                                  ImGuiSelectableFlags_AllowDoubleClick)) {
+            if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
                 m->selected = static_cast<int>(i);
                 if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);

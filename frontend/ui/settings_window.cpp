@@ -648,7 +648,13 @@ int settings_window_layout(int width_units, SettingsMeasureFn measure, std::vect
                 int w = std::min(c.w, avail);
                 int h = c.h;
                 if (c.kind == kSettingsLabel || c.kind == kSettingsStatus) {
-                    const char* text = c.kind == kSettingsStatus ? ui_app_status_text() : c.text.c_str();
+                    // The status line is measured as it is drawn, through
+                    // ui_font_text: ImGui would read its raw bytes with its
+                    // own decoder, which takes a lead byte's declared length
+                    // whatever follows, and measure a line with such bytes
+                    // short, so that the row below would cover its end.
+                    const std::string status = c.kind == kSettingsStatus ? ui_font_text(ui_app_status_text()) : "";
+                    const char* text = c.kind == kSettingsStatus ? status.c_str() : c.text.c_str();
                     int tw = 0, th = 0;
                     text_size(text, w, &tw, &th);
                     h = c.kind == kSettingsStatus ? std::max(th, 20) : std::max(std::min(c.h, th + 4), th);
