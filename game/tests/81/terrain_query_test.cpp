@@ -25,6 +25,7 @@ uint16_t shape_result(int i, uint16_t a) {
     if (i == 0) return 0xFFFF;
     if (i == 1) return static_cast<uint16_t>(a - 48);
     if (i == 9) return static_cast<uint16_t>(4 * a + 16);
+    if (i == 11) return 15;
     if (i == 32) return 21;     // inverted in handler 2's lookup: 10
     if (i == 33) return 0xFFFF; // inverted: 31
     if (i == 34) return 31;     // inverted: 0
@@ -274,7 +275,8 @@ TEST_F(CellLookupTest, ResumesFromEveryYield) {
 // solid with the attribute $45, tile 8 empty with the attribute $41, tiles
 // 10 to 12 the shapes 36 to 38 (heights 15, 14 and 30), whose per-shape
 // words of 36 and 37 have bit 15 set (bit 7 of the next shape's byte), as
-// have those of 39 and 40 (handler 2's inverted heights 15 and 14). The
+// have those of 39 and 40 (handler 2's inverted heights 15 and 14), tile 16
+// shape 12 (height 15, class bits 3, bit 15 clear); 32 tiles. The
 // query goes through its entry at $81:8003. The shape routines are stubs
 // that the shape dispatch reaches by its jump; each returns to the lookup
 // that called the dispatch, so the handlers and their lookups run
@@ -289,7 +291,7 @@ protected:
         stub_jumps_return(true);
         for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
         for (int n = 0; n < 63; ++n) {
-            const uint8_t b = n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : 0;
+            const uint8_t b = n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : n == 12 ? 0x03 : 0;
             rom(0x818409 + n, {b});
         }
         rom(0x818409 + 36, {0x0B, 0x8C, 0x80, 0x0B, 0x8C, 0x80});
@@ -298,9 +300,9 @@ protected:
         wram_word(0xD5, 0x007E);
         wram_word(0xD7, 0x3000);
         wram_word(0xD9, 0x007E);
-        wram_word(0xDB, 0x0010);
-        const uint8_t attributes[][2] = {{1, 0x01},  {2, 0x03},  {3, 0x0A},  {4, 0x45},
-                                         {8, 0x41},  {10, 0x24}, {11, 0x25}, {12, 0x26}};
+        wram_word(0xDB, 0x0020);
+        const uint8_t attributes[][2] = {{1, 0x01},  {2, 0x03},  {3, 0x0A},  {4, 0x45}, {8, 0x41},
+                                         {10, 0x24}, {11, 0x25}, {12, 0x26}, {16, 0x0C}};
         for (const auto& t : attributes) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
         // Every cell of columns 2 to 7 empty, then the terrain.
         for (uint32_t i = 0x40; i < 0x100; i += 2) wram_word(0x7E2000 + i, 1);
@@ -378,10 +380,11 @@ TEST_F(HandlerOneTest, FindsTheSurfaceInTheQueryColumn) {
 
 TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
     // Tiles 10 to 12: shapes 36 to 38, heights 15, 14 and 30, bit 15 set in
-    // the per-shape words of 36 and 37.
+    // the per-shape words of 36 and 37; tile 16 height 15 with bit 15 clear.
     wram_word(0x7E211E, 10); // column 8, row 0
     wram_word(0x7E213E, 11); // column 9, row 0
     wram_word(0x7E2140, 12); // column 10, row 15
+    wram_word(0x7E219E, 16); // column 12, row 0
     struct Case {
         const char* what;
         uint16_t x, y;
@@ -389,6 +392,7 @@ TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
     } cases[] = {
         {"height 15 under bit 15: no class bits", 0x0102, 0x0010, 0x000F, 0x00},
         {"height 14 under bit 15: class bits", 0x0122, 0x0010, 0x000E, 0x0C},
+        {"height 15 without bit 15: class bits", 0x0182, 0x0010, 0x000F, 0x03},
         {"$01FE is returned as it is", 0x0142, 0x01F0, 0x01FE, 0x00},
     };
     for (const Case& c : cases) {
@@ -446,6 +450,7 @@ protected:
         wram_word(cell(8, 1), 8);  // empty with the attribute $41 over solid
         wram_word(cell(8, 0), 2);
         wram_word(cell(9, 15), 2); // solid in the cell row below y $0200
+        wram_word(cell(10, 0), 16); // height 15, bit 15 clear in its per-shape word
     }
 };
 
@@ -465,6 +470,7 @@ TEST_F(HandlerThreeTest, FindsTheSurfaceInTheRowOrderedMap) {
         {"three empty cells", 0x00A2, 0x0070, 0xFFC0, 0xBE0A + 256, 0x00, 0x01, 0x0A, 3},
         {"height 15 under bit 15: no class bits", 0x00A2, 0x0010, 0x000F, 15, 0x00, 0x24, 0x24, 1},
         {"height 14 under bit 15: class bits", 0x00C2, 0x0010, 0x000E, 14, 0x0C, 0x25, 0x25, 1},
+        {"height 15 without bit 15: class bits", 0x0142, 0x0010, 0x000F, 15, 0x03, 0x0C, 0x0C, 1},
         {"point attribute $45", 0x00E2, 0x0010, 0x001F, 31, 0x67, 0x45, 0x45, 2},
         {"point attribute $41 over solid", 0x0102, 0x0030, 0x001F, 31, 0x25, 0x41, 0x03, 2},
         {"surface $01FF is returned as $0800", 0x0122, 0x01F0, 0x0800, 31, 0x05, 0x03, 0x03, 1},
@@ -549,6 +555,7 @@ protected:
         wram_word(cell(14, 2), 2);
         wram_word(cell(15, 3), 2);  // solid under a cell without a shape
         wram_word(cell(15, 4), 9);
+        wram_word(cell(16, 3), 16); // upright, height 15, bit 15 clear in its per-shape word
     }
 };
 
@@ -572,6 +579,7 @@ TEST_F(HandlerTwoTest, FindsTheSurfaceWithHangingTerrain) {
         {"inverted below its bottom over inverted", 0x0142, 0x004A, 10, 0x00, 0x29, 0x21, 0x40, 2},
         {"height 15 under bit 15: no class bits", 0x0162, 0x006F, 15, 0x00, 0x27, 0x27, 0x60, 1},
         {"height 14 under bit 15: class bits", 0x0182, 0x006E, 14, 0x0C, 0x28, 0x28, 0x60, 1},
+        {"height 15 without bit 15: class bits", 0x0202, 0x006F, 15, 0x03, 0x0C, 0x0C, 0x60, 1},
         {"point attribute $45", 0x01A2, 0x007F, 31, 0x67, 0x45, 0x45, 0x60, 2},
         {"point attribute $41 over solid", 0x01C2, 0x005F, 31, 0x25, 0x41, 0x03, 0x40, 2},
         {"solid under no shape", 0x01E2, 0x007F, 31, 0x05, 0x03, 0x03, 0x60, 1},
@@ -607,7 +615,7 @@ TEST_F(HandlerTwoTest, LookupInvertsShapesWithBit5AndClearsTheCodeWithoutAShape)
         {0x0202, 6, 31, 0x22},      // a height of -1: nothing hangs here
         {0x0202, 7, 0, 0x23},       // 31 - 31
         {0x0202, 9, 0xFFFF, 0x00},  // no shape
-        {0x0202, 0x10, 0xFFFF, 0x00}, // the tile limit
+        {0x0202, 0x20, 0xFFFF, 0x00}, // the tile limit
         {0x0000, 5, 0xFFFF, 0x00},  // cell index 0
         {0x0202, 2, 31, 0x03},      // upright, cut to 31
     };
