@@ -25,7 +25,7 @@ uint16_t shape_result(int i, uint16_t a) {
     if (i == 0) return 0xFFFF;
     if (i == 1) return static_cast<uint16_t>(a - 48);
     if (i == 9) return static_cast<uint16_t>(4 * a + 16);
-    if (i == 11) return 15;
+    if (i == 11) return 15;     // upright, bit 15 clear in its per-shape word
     if (i == 32) return 21;     // inverted in handler 2's lookup: 10
     if (i == 33) return 0xFFFF; // inverted: 31
     if (i == 34) return 31;     // inverted: 0
