@@ -76,23 +76,19 @@ uint16_t terrain_slot_y(RoutineSweep& t) {
     }
 }
 
-// A terrain handler as the query's tail jump enters it: X the querying
-// slot's offset, one of either sprite pass (the sprite code of both type
-// dispatches queries the terrain for the slot it runs; the handlers read its
-// y at $0BC1,X), also in $08AB; DP $4C the queried x; the level's terrain
-// (terrain_world).
-void terrain_handler_entry(RoutineSweep& t, Entry& e) {
-    terrain_world(t, e);
-    e.x = sweep_pass_slot(t);
-    t.fix_wram_word(0x08AB, e.x);
-    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), terrain_slot_y(t));
-}
-
 // The cell index of the query point (x, y) in the row-ordered map of
 // handlers 2 and 3: 4 x (((y XOR $FFFF) + $7000) AND $FFE0) + (x AND $FFE0)
 // / 16, in 16 bits.
 uint16_t row_ordered_cell(uint16_t x, uint16_t y) {
     return static_cast<uint16_t>(4 * ((static_cast<uint16_t>((y ^ 0xFFFF) + 0x7000)) & 0xFFE0) + ((x & 0xFFE0) >> 4));
+}
+
+// The cell index of the query point in handler 1's map of 16-cell columns:
+// the y limited to 0-$01FF (a negative one 0), then (x AND $FFE0) + ((y AND
+// $01E0) XOR $01E0) / 16.
+uint16_t column_ordered_cell(uint16_t x, uint16_t y) {
+    const uint16_t v = (y & 0x8000) ? 0 : y >= 0x01FF ? 0x01FF : y;
+    return static_cast<uint16_t>((x & 0xFFE0) + (((v & 0x01E0) ^ 0x01E0) >> 4));
 }
 
 // A solid cell of the map at `cell`: a tile below the limit whose two
@@ -107,8 +103,41 @@ void solid_cell(RoutineSweep& t, uint16_t limit, uint16_t cell, uint8_t shape, u
     t.fix_rom_word(table + 2u * (shape & 0x3F), static_cast<uint16_t>(lbl::CODE_81854B.addr));
 }
 
-// The handlers of the row-ordered maps in one seed of four meet the two
-// surfaces they answer apart, as the level data gives them.
+// An open cell of the map at `cell`: a tile below the limit whose two
+// attribute bytes have the shape number 0 (no surface at any x), their flag
+// bits either way, the cell mirrored or not, as the level data's open cells
+// are.
+void empty_cell(RoutineSweep& t, uint16_t limit, uint16_t cell) {
+    const uint16_t tile = static_cast<uint16_t>(1 + t.rng_() % (limit - 1));
+    t.fix_wram_word(kTerrainMap + cell, static_cast<uint16_t>(tile | ((t.rng_() & 1) ? 0x4000 : 0)));
+    t.fix_wram_byte(kAttributes + 2u * tile, static_cast<uint8_t>(t.rand8() & 0xC0));
+    t.fix_wram_byte(kAttributes + 2u * tile + 1, static_cast<uint8_t>(t.rand8() & 0xC0));
+}
+
+// A terrain handler as the query's tail jump enters it: X the querying
+// slot's offset, one of either sprite pass (the sprite code of both type
+// dispatches queries the terrain for the slot it runs; the handlers read its
+// y at $0BC1,X), also in $08AB; DP $4C the queried x; the level's terrain
+// (terrain_world). Handler 1's levels are 512 pixels high: in two seeds of
+// three the slot's y lies in them and the query point's cell is open (the
+// search down, over the seeded cells below) or solid (the search up).
+void terrain_handler_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t limit = terrain_world(t, e);
+    e.x = sweep_pass_slot(t);
+    t.fix_wram_word(0x08AB, e.x);
+    const int mode = t.seed_index % 3;
+    const uint16_t y = mode == 0 ? terrain_slot_y(t) : static_cast<uint16_t>(t.rng_() % 0x0200);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
+    if (mode == 0) return;
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(0x4C, x);
+    const uint16_t cell = column_ordered_cell(x, y);
+    if (mode == 1) empty_cell(t, limit, cell);
+    else solid_cell(t, limit, cell, static_cast<uint8_t>(1 + t.rng_() % 62), 0x8184C9);
+}
+
+// The handlers of the row-ordered maps meet, in some seeds, the searches
+// and the surfaces they answer apart, as the level data gives them.
 // Handler 3: the query point in the cell row just below y $0200 (y
 // $01E0-$01FF) in a solid block with an empty cell above it: the surface at
 // y $01FF, which the handler answers as $0800.
@@ -128,20 +157,27 @@ void row_handler_entry(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
 }
 
-// Handler 2: the query point in an inverted solid block (a shape number with
-// bit 5: its answer 0, hanging to the cell's bottom) over an empty cell.
+// Handler 2, by seed mod 4: the query point in an upright open cell (the
+// search down, the kinds compared), in an inverted solid block (a shape
+// number with bit 5: its answer 0, hanging to the cell's bottom) over an
+// empty cell, in an upright solid block (the search up), or anywhere.
 void hanging_handler_entry(RoutineSweep& t, Entry& e) {
     const uint16_t limit = terrain_world(t, e);
     e.x = sweep_pass_slot(t);
     t.fix_wram_word(0x08AB, e.x);
     const uint16_t y = terrain_slot_y(t);
     t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + e.x), y);
-    if (t.seed_index % 4 == 1) {
-        const uint16_t x = t.rand16();
-        t.fix_wram_word(0x4C, x);
-        const uint16_t cell = row_ordered_cell(x, y);
+    const uint16_t x = t.rand16();
+    t.fix_wram_word(0x4C, x);
+    const uint16_t cell = row_ordered_cell(x, y);
+    switch (t.seed_index % 4) {
+    case 0: empty_cell(t, limit, cell); break;
+    case 1:
         solid_cell(t, limit, cell, static_cast<uint8_t>(0x20 | (1 + t.rng_() % 31)), 0x81844B);
         t.fix_wram_word(kTerrainMap + static_cast<uint16_t>(cell + 0x80), 0);
+        break;
+    case 2: solid_cell(t, limit, cell, static_cast<uint8_t>(1 + t.rng_() % 31), 0x81844B); break;
+    default: break;
     }
 }
 
@@ -160,7 +196,9 @@ constexpr const char* kHandlerWhy =
     "D = 0, DB = $81, binary mode; the level's terrain as the level set-up and the level data leave it: the "
     "map in work RAM (every cell seeded: a tile below the limit, at or past it, or 0, mirrored or not), the "
     "attribute table's shapes 0-62 with their flag bits, the cartridge's shape-routine tables naming the 61 "
-    "shape routines, its per-shape class bytes and the curve heights (the image leaves them zero)";
+    "shape routines, its per-shape class bytes and the curve heights (the image leaves them zero); in two seeds "
+    "of three the slot's y inside handler 1's 512 pixels and the query point in an open cell (the search down) "
+    "or in a solid block (the search up)";
 
 constexpr const char* kRowHandlerWhy =
     "as the other handlers (a terrain handler as the query's tail jump enters it: X a slot of either sprite "
@@ -170,8 +208,9 @@ constexpr const char* kRowHandlerWhy =
 
 constexpr const char* kHangingHandlerWhy =
     "as the other handlers (a terrain handler as the query's tail jump enters it: X a slot of either sprite "
-    "pass, also in $08AB, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and in one "
-    "seed of four the query point in an inverted solid block (hanging to the cell's bottom) over an empty cell";
+    "pass, also in $08AB, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and the "
+    "query point by seed mod 4 in an upright open cell (the search down), in an inverted solid block (hanging "
+    "to the cell's bottom) over an empty cell, in an upright solid block (the search up) or anywhere";
 
 constexpr const char* kLookupWhy =
     "a cell lookup as its terrain handler calls it: Y an even cell index, DP $98 the pixel column 0-31, D = 0, "

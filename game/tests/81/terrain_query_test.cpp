@@ -2,6 +2,7 @@
 // the tail jump through the layout's handler pointer and the jump through
 // DP $9A to the shape routines.
 #include "routine_harness.h"
+#include "listing_image.h"
 #include "shape_routines.h"
 
 #include <algorithm>
@@ -18,18 +19,21 @@ using shape_routines::kShapeRoutines;
 
 // The shape routines' answers in these fixtures: the first returns -1 and the
 // tenth 4 x offset + 16, as in the image; the second a height 48 below the
-// offset; every other one its own number above the offset, so that a test
-// sees which one ran.
+// offset; a few the heights the handlers' tests need; every other one its
+// own number above the offset, so that a test sees which one ran.
 uint16_t shape_result(int i, uint16_t a) {
     if (i == 0) return 0xFFFF;
     if (i == 1) return static_cast<uint16_t>(a - 48);
     if (i == 9) return static_cast<uint16_t>(4 * a + 16);
+    if (i == 11) return 15;     // upright, bit 15 clear in its per-shape word
     if (i == 32) return 21;     // inverted in handler 2's lookup: 10
     if (i == 33) return 0xFFFF; // inverted: 31
     if (i == 34) return 31;     // inverted: 0
     if (i == 35) return 15;
     if (i == 36) return 14;
     if (i == 37) return 30;
+    if (i == 38) return 16;     // inverted: 15
+    if (i == 39) return 17;     // inverted: 14
     return static_cast<uint16_t>(a + 0x100 * (i + 1));
 }
 
@@ -268,7 +272,15 @@ TEST_F(CellLookupTest, ResumesFromEveryYield) {
 
 // Handler 1 on a synthetic map of 16-cell columns at $7E:2000: tile 1
 // empty, tile 2 solid to its top, tile 3 a slope (4 x offset + 16), tile 4
-// solid with the attribute $45. The query goes through its entry at $81:8003.
+// solid with the attribute $45, tile 8 empty with the attribute $41, tiles
+// 10 to 12 the shapes 36 to 38 (heights 15, 14 and 30), whose per-shape
+// words of 36 and 37 have bit 15 set (bit 7 of the next shape's byte), as
+// have those of 39 and 40 (handler 2's inverted heights 15 and 14), tile 16
+// shape 12 (height 15, class bits 3, bit 15 clear); 32 tiles. The
+// query goes through its entry at $81:8003. The shape routines are stubs
+// that the shape dispatch reaches by its jump; each returns to the lookup
+// that called the dispatch, so the handlers and their lookups run
+// translated throughout, which every case checks.
 class HandlerOneTest : public routine_test::RoutineTest {
 protected:
     void SetUp() override {
@@ -276,16 +288,22 @@ protected:
         rom_listings({lbl::Collision_GetSurfaceYAtPoint, lbl::CODE_818003, lbl::CODE_818448});
         for (int i = 0; i < 61; ++i)
             stub(*kShapeRoutines[i], StubReturn::kRts, [i](RecompCpu* cpu) { cpu->a = shape_result(i, cpu->a); });
+        stub_jumps_return(true);
         for (int n = 1; n <= 61; ++n) rom_word(0x8184C9 + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
-        for (int n = 0; n < 63; ++n) rom(0x818409 + n, {uint8_t(n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : 0)});
+        for (int n = 0; n < 63; ++n) {
+            const uint8_t b = n == 3 ? 0x05 : n == 5 ? 0x07 : n == 10 ? 0x12 : n == 12 ? 0x03 : 0;
+            rom(0x818409 + n, {b});
+        }
+        rom(0x818409 + 36, {0x0B, 0x8C, 0x80, 0x0B, 0x8C, 0x80});
         wram_word(0x1B0F, 0x800D);
         wram_word(0xD3, 0x2000);
         wram_word(0xD5, 0x007E);
         wram_word(0xD7, 0x3000);
         wram_word(0xD9, 0x007E);
-        wram_word(0xDB, 0x0010);
-        const uint8_t attributes[] = {0, 0x01, 0x03, 0x0A, 0x45};
-        for (int t = 1; t <= 4; ++t) wram_word(0x7E3000 + 2 * t, static_cast<uint16_t>(attributes[t] * 0x0101));
+        wram_word(0xDB, 0x0020);
+        const uint8_t attributes[][2] = {{1, 0x01},  {2, 0x03},  {3, 0x0A},  {4, 0x45}, {8, 0x41},
+                                         {10, 0x24}, {11, 0x25}, {12, 0x26}, {16, 0x0C}};
+        for (const auto& t : attributes) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
         // Every cell of columns 2 to 7 empty, then the terrain.
         for (uint32_t i = 0x40; i < 0x100; i += 2) wram_word(0x7E2000 + i, 1);
         wram_word(0x7E205C, 3); // column 2, row 1: a slope
@@ -294,6 +312,24 @@ protected:
         wram_word(0x7E20BC, 3);
         wram_word(0x7E20C0, 2); // column 6, row 15: solid at the top of the map
         wram_word(0x7E20FE, 4); // column 7, row 0: solid, attribute $45
+        wram_word(0x7E217C, 8); // column 11, row 1: empty with the attribute $41, over solid
+        wram_word(0x7E217E, 2);
+        // Every listed instruction of the query, the handlers, their lookups
+        // and the dispatch: a translated run shows those the interpreter ran.
+        std::vector<uint32_t> code;
+        for (const char* l : {"CODE_818003", "CODE_81800D", "CODE_8180FF", "CODE_818168", "CODE_81828A",
+                              "CODE_81831B", "CODE_818448"}) {
+            const ListingSpan span = listing_chunks(l);
+            for (uint32_t i = 0; i < span.count; ++i)
+                for (uint32_t k = 0; k < span.first[i].len; ++k) code.push_back(span.first[i].addr24 + k);
+        }
+        track_code(code);
+    }
+    // The handler and its lookups ran translated to the handler's return.
+    static void expect_translated(const Outcome& o) {
+        EXPECT_TRUE(o.interpreted_code.empty())
+            << "the interpreter ran " << o.interpreted_code.size() << " instructions of the terrain code, the first at $"
+            << std::hex << o.interpreted_code.begin()->first;
     }
 };
 
@@ -308,12 +344,15 @@ TEST_F(HandlerOneTest, FindsTheSurfaceInTheQueryColumn) {
         {"two cells above the slope", 0x0042, 0x0060, 0x0038, 24, 0x12, 0x01, 0x0A, 3},
         {"three empty cells", 0x0042, 0x0080, 0xFFC0, 0, 0x00, 0x01, 0x40, 3},
         {"empty bottom cell", 0x0062, 0x0010, 0xFFC0, 0, 0x00, 0x01, 0x60, 1},
+        {"one cell above the slope", 0x0042, 0x0040, 0x0038, 24, 0x12, 0x01, 0x0A, 2},
+        {"second cell from the bottom, both empty", 0x0062, 0x0030, 0xFFC0, 0, 0x00, 0x01, 0x60, 2},
         {"solid under an empty cell", 0x0082, 0x0010, 0x001F, 31, 0x05, 0x03, 0x03, 2},
         {"solid under a slope", 0x00A2, 0x0010, 0x0038, 24, 0x12, 0x03, 0x0A, 2},
         {"solid at the top of the map", 0x00C2, 0x01F0, 0x0800, 31, 0x05, 0x03, 0x03, 1},
         {"slot y above the map", 0x00C2, 0x7000, 0x0800, 31, 0x05, 0x03, 0x03, 1},
         {"negative slot y", 0x00C2, 0x8000, 0xFFC0, 0, 0x00, 0x01, 0xC0, 1},
         {"point attribute $45", 0x00E2, 0x0010, 0x001F, 31, 0x67, 0x45, 0x45, 2},
+        {"point attribute $41 over solid", 0x0162, 0x0030, 0x001F, 31, 0x25, 0x41, 0x03, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,18 +374,17 @@ TEST_F(HandlerOneTest, FindsTheSurfaceInTheQueryColumn) {
         EXPECT_EQ(o.cpu.db, 0x81);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per cell looked up
+        expect_translated(o);
     }
 }
 
 TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
-    // Shapes 36 to 38 give heights 15, 14 and 30; the per-shape words of 36
-    // and 37 have bit 15 set (bit 7 of the next shape's byte).
-    rom(0x818409 + 36, {0x0B, 0x8C, 0x80});
-    const uint8_t attributes[][2] = {{10, 0x24}, {11, 0x25}, {12, 0x26}};
-    for (const auto& t : attributes) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
+    // Tiles 10 to 12: shapes 36 to 38, heights 15, 14 and 30, bit 15 set in
+    // the per-shape words of 36 and 37; tile 16 height 15 with bit 15 clear.
     wram_word(0x7E211E, 10); // column 8, row 0
     wram_word(0x7E213E, 11); // column 9, row 0
     wram_word(0x7E2140, 12); // column 10, row 15
+    wram_word(0x7E219E, 16); // column 12, row 0
     struct Case {
         const char* what;
         uint16_t x, y;
@@ -354,6 +392,7 @@ TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
     } cases[] = {
         {"height 15 under bit 15: no class bits", 0x0102, 0x0010, 0x000F, 0x00},
         {"height 14 under bit 15: class bits", 0x0122, 0x0010, 0x000E, 0x0C},
+        {"height 15 without bit 15: class bits", 0x0182, 0x0010, 0x000F, 0x03},
         {"$01FE is returned as it is", 0x0142, 0x01F0, 0x01FE, 0x00},
     };
     for (const Case& c : cases) {
@@ -366,6 +405,7 @@ TEST_F(HandlerOneTest, ClassBitsAndTheTopOfTheMap) {
         Outcome o = run_translated(lbl::CODE_818003, e);
         EXPECT_EQ(o.cpu.a, c.a);
         EXPECT_EQ(word(o, 0x9C), c.code);
+        expect_translated(o);
     }
 }
 
@@ -397,13 +437,20 @@ protected:
         wram_word(0xD3, 0x0000);
         wram_word(0xD5, 0x007F);
         for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 8; ++column) wram_word(cell(column, row), 1);
+            for (int column = 0; column < 16; ++column) wram_word(cell(column, row), 1);
         wram_word(cell(1, 3), 3); // a slope
         wram_word(cell(2, 0), 2); // solid under an empty cell
         wram_word(cell(3, 0), 2); // solid under solid
         wram_word(cell(3, 1), 2);
         wram_word(cell(4, 1), 3); // a slope two cells below row 3
         wram_word(cell(0, 1), 3); // column 0: nothing below is looked at
+        wram_word(cell(5, 0), 10); // height 15, bit 15 in its per-shape word
+        wram_word(cell(6, 0), 11); // height 14, the same
+        wram_word(cell(7, 0), 4);  // solid, attribute $45
+        wram_word(cell(8, 1), 8);  // empty with the attribute $41 over solid
+        wram_word(cell(8, 0), 2);
+        wram_word(cell(9, 15), 2); // solid in the cell row below y $0200
+        wram_word(cell(10, 0), 16); // height 15, bit 15 clear in its per-shape word
     }
 };
 
@@ -415,11 +462,18 @@ TEST_F(HandlerThreeTest, FindsTheSurfaceInTheRowOrderedMap) {
         int lookups;
     } cases[] = {
         {"on the slope", 0x0022, 0x0064, 0x0078, 24, 0x12, 0x0A, 0x0A, 1},
+        {"one cell above the slope", 0x0022, 0x0090, 0x0078, 24, 0x12, 0x01, 0x0A, 2},
         {"solid under an empty cell", 0x0042, 0x0010, 0x001F, 31, 0x05, 0x03, 0x03, 2},
         {"solid under solid", 0x0062, 0x0010, 0x003F, 31, 0x05, 0x03, 0x03, 2},
         {"two cells above the slope", 0x0082, 0x0070, 0x0038, 24, 0x12, 0x01, 0x0A, 3},
         {"column 0", 0x0002, 0x0070, 0xFFC0, 0xBE80, 0x00, 0x01, 0x00, 1},
         {"three empty cells", 0x00A2, 0x0070, 0xFFC0, 0xBE0A + 256, 0x00, 0x01, 0x0A, 3},
+        {"height 15 under bit 15: no class bits", 0x00A2, 0x0010, 0x000F, 15, 0x00, 0x24, 0x24, 1},
+        {"height 14 under bit 15: class bits", 0x00C2, 0x0010, 0x000E, 14, 0x0C, 0x25, 0x25, 1},
+        {"height 15 without bit 15: class bits", 0x0142, 0x0010, 0x000F, 15, 0x03, 0x0C, 0x0C, 1},
+        {"point attribute $45", 0x00E2, 0x0010, 0x001F, 31, 0x67, 0x45, 0x45, 2},
+        {"point attribute $41 over solid", 0x0102, 0x0030, 0x001F, 31, 0x25, 0x41, 0x03, 2},
+        {"surface $01FF is returned as $0800", 0x0122, 0x01F0, 0x0800, 31, 0x05, 0x03, 0x03, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -438,6 +492,7 @@ TEST_F(HandlerThreeTest, FindsTheSurfaceInTheRowOrderedMap) {
         EXPECT_EQ(o.cpu.db, 0x81);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per cell looked up
+        expect_translated(o);
     }
 }
 
@@ -465,17 +520,19 @@ TEST_F(HandlerThreeTest, LooksUpEachCellFromItsOwnCallSite) {
 
 // Handler 2 on the row-ordered map of HandlerThreeTest, with inverted
 // tiles: 5 (shape 33, height 10 from the bottom), 6 (shape 34, nothing
-// hangs: 31), 7 (shape 35, reaches the bottom: 0) and 9 (no shape).
+// hangs: 31), 7 (shape 35, reaches the bottom: 0), 13 (shape 41, below the
+// bottom: negative), 14 and 15 (shapes 39 and 40, heights 15 and 14, bit 15
+// in their per-shape words), and 9 (no shape).
 class HandlerTwoTest : public HandlerThreeTest {
 protected:
     void SetUp() override {
         HandlerThreeTest::SetUp();
         wram_word(0x1B0F, 0x8168);
         for (int n = 1; n <= 61; ++n) rom_word(0x81844B + 2 * n, static_cast<uint16_t>(kShapeRoutines[n - 1]->addr));
-        const uint8_t inverted[][2] = {{5, 0x21}, {6, 0x22}, {7, 0x23}, {9, 0x00}};
+        const uint8_t inverted[][2] = {{5, 0x21}, {6, 0x22}, {7, 0x23}, {9, 0x00}, {13, 0x29}, {14, 0x27}, {15, 0x28}};
         for (const auto& t : inverted) wram_word(0x7E3000 + 2 * t[0], static_cast<uint16_t>(t[1] * 0x0101));
         for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 9; ++column) wram_word(cell(column, row), 1);
+            for (int column = 0; column < 16; ++column) wram_word(cell(column, row), 1);
         wram_word(cell(1, 3), 3); // upright slope
         wram_word(cell(2, 3), 5); // inverted, 10
         wram_word(cell(3, 3), 7); // inverted to the bottom over an empty upright cell
@@ -488,6 +545,17 @@ protected:
         wram_word(cell(7, 4), 2);
         wram_word(cell(0, 3), 2); // solid under empty
         wram_word(cell(0, 1), 1);
+        wram_word(cell(9, 1), 5);   // inverted two cells below an empty one
+        wram_word(cell(10, 3), 13); // inverted below its bottom over inverted
+        wram_word(cell(10, 2), 5);
+        wram_word(cell(11, 3), 14); // inverted, height 15
+        wram_word(cell(12, 3), 15); // inverted, height 14
+        wram_word(cell(13, 3), 4);  // solid, attribute $45, under empty
+        wram_word(cell(14, 3), 8);  // empty with the attribute $41 over solid
+        wram_word(cell(14, 2), 2);
+        wram_word(cell(15, 3), 2);  // solid under a cell without a shape
+        wram_word(cell(15, 4), 9);
+        wram_word(cell(16, 3), 16); // upright, height 15, bit 15 clear in its per-shape word
     }
 };
 
@@ -507,6 +575,14 @@ TEST_F(HandlerTwoTest, FindsTheSurfaceWithHangingTerrain) {
         {"solid under solid", 0x00E2, 0x009F, 31, 0x05, 0x03, 0x03, 0x60, 2},
         {"solid under empty", 0x0002, 0x007F, 31, 0x05, 0x03, 0x03, 0x60, 2},
         {"three empty cells", 0x0102, 0xFFC0, 0xBE10 + 256, 0x00, 0x01, 0x10, 0x20, 3},
+        {"inverted two cells below, no kind test", 0x0122, 0x002A, 10, 0x00, 0x01, 0x21, 0x20, 3},
+        {"inverted below its bottom over inverted", 0x0142, 0x004A, 10, 0x00, 0x29, 0x21, 0x40, 2},
+        {"height 15 under bit 15: no class bits", 0x0162, 0x006F, 15, 0x00, 0x27, 0x27, 0x60, 1},
+        {"height 14 under bit 15: class bits", 0x0182, 0x006E, 14, 0x0C, 0x28, 0x28, 0x60, 1},
+        {"height 15 without bit 15: class bits", 0x0202, 0x006F, 15, 0x03, 0x0C, 0x0C, 0x60, 1},
+        {"point attribute $45", 0x01A2, 0x007F, 31, 0x67, 0x45, 0x45, 0x60, 2},
+        {"point attribute $41 over solid", 0x01C2, 0x005F, 31, 0x25, 0x41, 0x03, 0x40, 2},
+        {"solid under no shape", 0x01E2, 0x007F, 31, 0x05, 0x03, 0x03, 0x60, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -526,6 +602,7 @@ TEST_F(HandlerTwoTest, FindsTheSurfaceWithHangingTerrain) {
         EXPECT_EQ(o.cpu.db, 0x81);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(static_cast<int>(o.calls.size()), c.lookups); // one shape routine per shape looked up
+        expect_translated(o);
     }
 }
 
@@ -538,7 +615,7 @@ TEST_F(HandlerTwoTest, LookupInvertsShapesWithBit5AndClearsTheCodeWithoutAShape)
         {0x0202, 6, 31, 0x22},      // a height of -1: nothing hangs here
         {0x0202, 7, 0, 0x23},       // 31 - 31
         {0x0202, 9, 0xFFFF, 0x00},  // no shape
-        {0x0202, 0x10, 0xFFFF, 0x00}, // the tile limit
+        {0x0202, 0x20, 0xFFFF, 0x00}, // the tile limit
         {0x0000, 5, 0xFFFF, 0x00},  // cell index 0
         {0x0202, 2, 31, 0x03},      // upright, cut to 31
     };

@@ -171,21 +171,63 @@ TEST_F(ElementWalkTest, Window) {
     }
 }
 
+// A record wholly left of the view goes down its column to the next record
+// only while that one lies below it and the record starts above the view's
+// bottom; else the walk takes its right link. The records the walk reaches
+// each way differ, so the drawn records tell which way it went.
 TEST_F(ElementWalkTest, LeftOfTheViewAndTopZero) {
     for (bool ws : {false, true}) {
         SCOPED_TRACE(ws);
         widescreen(ws);
         const int m = ws ? 32 : 0, off = ws ? 8 : 0;
-        wram_word(wram::ElementWindowY, 0x0010); // T = 0
-        // A formation of one column (8 wide) just wholly left (x + 8 + 15 + m + o < BE), one just not.
+        // A formation of one column (8 wide) just wholly left (x + 8 + 15 + m + o < BE).
         const uint16_t gone = static_cast<uint16_t>(0x0400 - 8 - 15 - m - off - 1);
-        records({{gone, 0x0000, 1, 1, kWords, 0xFFFF, 0x10},
-                 {static_cast<uint16_t>(gone + 1), 0x0000, 1, 1, kWords, 0xFFFF, 0x20},
-                 {0xFFFF, 0, 0, 0, 0, 0x10, 0}});
-        wram_word(wram::ElementCursor, 0x00);
-        Outcome o = run_translated(lbl::CODE_B8B918, near(0));
-        EXPECT_EQ(drawn(o), (std::vector<uint16_t>{0x10}));
-        EXPECT_EQ(word(o, 0x62), 0);
+        const uint16_t in = 0x0400;
+        struct Case {
+            const char* what;
+            uint16_t view_y;
+            std::vector<Rec> recs;
+            std::vector<uint16_t> drawn;
+        };
+        const Case cases[] = {
+            {"one just wholly left, one just not; T = 0",
+             0x0010, // T = 0
+             {{gone, 0x0000, 1, 1, kWords, 0xFFFF, 0x10},
+              {static_cast<uint16_t>(gone + 1), 0x0000, 1, 1, kWords, 0xFFFF, 0x20},
+              {0xFFFF, 0, 0, 0, 0, 0x10, 0}},
+             {0x10}},
+            {"not below the next record: the right link, past the next record",
+             0x0200,
+             {{gone, 0x0250, 1, 1, kWords, 0xFFFF, 0x20},
+              {in, 0x0240, 1, 1, kWords, 0xFFFF, 0x30},
+              {static_cast<uint16_t>(in + 8), 0x0250, 1, 1, kWords, 0xFFFF, 0x30},
+              {0xFFFF, 0, 0, 0, 0, 0x20, 0}},
+             {0x20}},
+            {"below the next record but at the view's bottom: the right link",
+             0x0200, // B = $02E0
+             {{gone, 0x02E0, 1, 1, kWords, 0xFFFF, 0x20},
+              {in, 0x02F0, 1, 1, kWords, 0xFFFF, 0x30},
+              {static_cast<uint16_t>(in + 8), 0x0250, 1, 1, kWords, 0xFFFF, 0x40},
+              {static_cast<uint16_t>(in + 16), 0x0250, 1, 1, kWords, 0xFFFF, 0x40},
+              {0xFFFF, 0, 0, 0, 0, 0x30, 0}},
+             {0x20, 0x30}},
+            {"below the next record and above the view's bottom: the next record",
+             0x0200,
+             {{gone, 0x0250, 1, 1, kWords, 0xFFFF, 0x20},
+              {in, 0x0260, 1, 1, kWords, 0xFFFF, 0x30},
+              {static_cast<uint16_t>(in + 8), 0x0250, 1, 1, kWords, 0xFFFF, 0x30},
+              {0xFFFF, 0, 0, 0, 0, 0x20, 0}},
+             {0x10}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            wram_word(wram::ElementWindowY, c.view_y);
+            records(c.recs);
+            wram_word(wram::ElementCursor, 0x00);
+            Outcome o = run_translated(lbl::CODE_B8B918, near(0));
+            EXPECT_EQ(drawn(o), c.drawn);
+            EXPECT_EQ(word(o, 0x62), c.view_y == 0x0010 ? 0 : c.view_y + 0xE0 - 0x0167);
+        }
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(HeroMountAttackTest, DecisionsByMountAndTouchedSprite) {
         {0x09, 0x0004, 0x2C, 0, search9},              // a hero's slot
         {0x09, kMountSlot, 0x2C, 0, search9},          // the own mount
         {0x0B, kTouched, 0x13, 0, plus(searchB, hit)}, // mount $0B hits anything
-        {0x0B, 0x0002, 0x13, 0, searchB},
+        {0x0B, 0x0002, 0x13, 0, searchB},              // a hero's slot
+        {0x0B, kMountSlot, 0x13, 0, searchB},          // the own mount
         {0x0A, kTouched, 0x2C, 0, {}},
         {0x0C, kTouched, 0x2C, 0, {}},
     };
