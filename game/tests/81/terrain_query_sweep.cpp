@@ -223,7 +223,11 @@ const RuleFile kRules{
     {.label = "CODE_81831B",
      .why = kRowHandlerWhy,
      .jsl = true,
-     .fix = row_handler_entry},
+     .fix = row_handler_entry,
+     .edges = {{0x818386, Edge::kBranch,
+                "the second step down's stop test: the first step's test ($81:836B) let the search on with "
+                "bits 1-4 of the index not all 0, the cell lookup between them keeps Y, and adding 128 "
+                "leaves those bits as they are, so no cell index reaches this stop"}}},
     {.label = "CODE_8180FF", .why = kLookupWhy, .fix = cell_lookup_entry},
     {.label = "CODE_81828A", .why = kLookupWhy, .fix = cell_lookup_entry},
     {.label = "Collision_GetSurfaceYAtPoint",
