@@ -34,24 +34,10 @@ constexpr uint8_t kLevelIndex = 0x07;    // ROM table $BC:BABA's byte for kEntra
 constexpr uint32_t kProgress = 0xF9FC + kLevelIndex;  // WRAM offset of $7E:F9FC + k
 constexpr uint16_t kStandIn = 0xFE00;    // free bank-$B6 ROM: LDA #$5555, RTL
 
-// The contact break after the strike's call, $B6:F6EF-$B6:F716, which the
-// interpreter runs: five bytes that no step names (stand-ins here), then the
-// break's documented steps.
-const std::vector<uint8_t> kContactTail = {
-    0xEA, 0xEA, 0xEA, 0xEA, 0xEA,   // $F6EF  (stand-ins)
-    0x22, 0x76, 0xF4, 0xBD,         // $F6F4  JSL Sprite_Despawn
-    0xA5, 0x32,                     // $F6F8  LDA $32
-    0xC9, 0x04, 0x00,               // $F6FA  CMP #$0004
-    0xD0, 0x05,                     // $F6FD  BNE $F704
-    0xA0, 0x27, 0xFD,               // $F6FF  LDY #$FD27
-    0x80, 0x03,                     // $F702  BRA $F707
-    0xA0, 0xC7, 0x8F,               // $F704  LDY #$8FC7
-    0x22, 0x00, 0x80, 0xB5,         // $F707  JSL CODE_B58000
-    0x22, 0x7F, 0xD2, 0xBF,         // $F70B  JSL CODE_BFD27F
-    0xA9, 0x14, 0x00,               // $F70F  LDA #$0014
-    0x22, 0x09, 0xFB, 0xBF,         // $F712  JSL Sound_QueueSFX_Far
-    0x6B,                           // $F716  RTL
-};
+// The five bytes at $B6:F6EF, after the strike's call, that no step names and
+// no listing holds: stand-ins here. The interpreter runs them and goes on into
+// the contact break's listed steps ($B6:F6F4-$F716).
+const std::vector<uint8_t> kContactTail = {0xEA, 0xEA, 0xEA, 0xEA, 0xEA};
 
 uint16_t hero_slot(uint16_t selector) { return selector == 2 ? 4 : 2; }
 
