@@ -124,7 +124,11 @@ const RuleFile kRules{
      .why = "ticks the hero's animation during the run-in and starts animation 5 or $60 at the hand-over (both run "
             "for real): the animation engine's world with those scripts, on a hero's turn with the partner's "
             "animation and state, the scene mode and the hero's speeds the run-in tests (run_in_world)",
-     .fix = run_in_world},
+     .fix = run_in_world,
+     .edges = {{0xBF8E1C, Edge::kBranch,
+                "no state takes the BEQ at $BF:8E1C: it is reached only when the BEQ at $BF:8E1A after CMP #$0009 "
+                "was not taken, so the zero flag it tests is always clear and the partner check always goes on to "
+                "the arrival test at $BF:8E1E"}}},
     {.label = "CODE_BF8FC6",
      .why = "starts animation $0F or $14 when its countdown ends (Player_SetAnimation runs for real): the animation "
             "engine's world with those scripts (hero_animations), the countdown at its end and SceneMode 3 in "
@@ -161,7 +165,13 @@ const RuleFile kRules{
              // The rope's mode ($152D) 2, the mode whose camera offset it sets, in one seed in two, its x speed
              // either way.
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x152D + rope), 2);
-         }},
+         },
+     .edges = {{0xBF94F8, Edge::kBranch,
+                "the BEQ at $BF:94F8 is taken only with the ride word $1B01 0, which reaches it only when the type "
+                "word of slot offset 0 is the vertical rope's $30: that slot never holds a rope, so the type test "
+                "at $BF:94C9 leaves through CODE_BF952B first in every such frame, and none of the calls between "
+                "that test and $BF:94F5 (CODE_BFA0BE, the input step with set 9, CODE_BFB1E5, CODE_BFA095) writes "
+                "$1B01"}}},
     {.label = "CODE_BF936E",
      .why = "ends by a long jump into Player_SetAnimation (runs for real) with animation 1, 5 or $60, whose "
             "scripts the animation engine's world gives (hero_animations); the follow-path rebuild runs in the "
