@@ -144,7 +144,12 @@ const RuleFile kRules{
     {.label = "CODE_BF93E9",
      .why = "ticks the hero's animation, and at the arc's end starts animation 1, 5 or $60 (all run for real): the "
             "animation engine's world with those scripts (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); },
+     .edges = {{0xBF9454, Edge::kFallThrough,
+                "the BCS at $BF:9454 falls through only with a hop speed below $FA00, which no caller gives: "
+                "CODE_BFCA46, the arc's only set-up, starts the timer at 32 and the hop speed at $0600, so after k "
+                "of its frames the speed is $0600 - k x $60, $FA00 at the 32nd, and the 33rd ends the arc "
+                "(CODE_BF936E) before the hop step"}}},
     {.label = "CODE_BF94B3",
      .why = "ends a ride with hero animation 8 (Player_SetAnimation runs for real): the animation engine's world "
             "with that script on the hero's turn (sprite_turn_at), riding a vertical rope (type $30) in most seeds, "
