@@ -182,6 +182,12 @@ TEST_F(LetterDisplayTest, ParkLeaveAndDescend) {
     EXPECT_EQ(rows, (std::vector<uint16_t>{0xFE00, 0xFA00, 0xF600, 0xF200, 0xEE00}));
     EXPECT_EQ(word(up, wram::SpriteType + kSlot), 0);
     EXPECT_EQ(call_names(up), (std::vector<std::string>{"CODE_BDF491"}));
+    // A row that the step leaves not negative keeps the display.
+    display(kSlot, 0x28, 0x2C70, 0x1234, 0x0600, 0);
+    Outcome low = run_differential(lbl::CODE_BFD50E, from_sprite_pass(kSlot, 3));
+    EXPECT_EQ(word(low, wram::SpriteYPos + kSlot), 0x0200);
+    EXPECT_EQ(word(low, wram::SpriteType + kSlot), 0x41);
+    EXPECT_TRUE(low.calls.empty());
     slot_word(wram::SpriteYPos, kSlot, 0xF200);
     expect_every_yield_resumes(lbl::CODE_BFD50E, from_sprite_pass(kSlot, 3));
 }

@@ -109,17 +109,30 @@ void letter_item(RoutineSweep& t, Entry& e) {
 // The standing box's carrying window, as its state 0 (CODE_BFD39F) calls
 // it: the collectibles' world, the box in DP $82; the active hero
 // (ActiveHeroSelector 1 or 2) within 24 pixels of the box's x in one seed in
-// two, on either side, else anywhere.
+// two, on either side, else anywhere; in two seeds of three (by the seed's
+// index) the hero inside the window, falling, at or left of the box's x in
+// the first and right of it in the second, its y 8 to 39 pixels below the
+// box's top, less than 8 below it or seeded (by the seed's index too).
 void box_window(RoutineSweep& t, Entry& e) {
     collectible(t, e);
     const uint16_t slot = any_slot(t);
     t.fix_wram_word(0x82, slot);
     const uint16_t selector = static_cast<uint16_t>(1 + t.rng_() % 2);
     t.fix_wram_word(0x056F, selector);
-    const uint16_t x = t.rand16();
+    const uint16_t x = t.rand16(), hero = static_cast<uint16_t>(2 * selector);
     t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
-    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + 2 * selector),
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero),
                     t.rng_() % 2 ? static_cast<uint16_t>(x + t.rng_() % 49 - 24) : t.rand16());
+    const int c = t.seed_index % 3;
+    if (c == 1) return;
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero),
+                    static_cast<uint16_t>(c == 0 ? x - t.rng_() % 20 : x + 1 + t.rng_() % 20));
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    const uint16_t top = static_cast<uint16_t>(t.rand16() & 0x7FFF);
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + slot), top);
+    const uint16_t below[] = {static_cast<uint16_t>(8 + t.rng_() % 32), static_cast<uint16_t>(t.rng_() % 8),
+                              t.rand16()};
+    t.fix_wram_word(static_cast<uint16_t>(0x0BC1 + hero), static_cast<uint16_t>(top + 0x22 - below[(t.seed_index / 3) % 3]));
 }
 
 // The letter display's fly-off on its turn (collectible): the display on

@@ -148,16 +148,20 @@ TEST_F(HeroHandOverTest, HandOverOnThePointByPlayerMode) {
 }
 
 TEST_F(HeroHandOverTest, SelectorTradesOneAndTwoAndKeepsZero) {
+    // Both paths: SceneMode 3 with the partner in animation $0F hands over
+    // to state $2B.
     const struct {
-        uint16_t in, out;
-    } rows[] = {{1, 2}, {2, 1}, {0, 0}, {3, 0}};
+        uint16_t in, out, scene;
+    } rows[] = {{1, 2, 2}, {2, 1, 2}, {0, 0, 2}, {3, 0, 2}, {2, 1, 3}, {0, 0, 3}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.in);
+        SCOPED_TRACE(testing::Message() << "selector " << r.in << " scene mode " << r.scene);
         on_point();
         wram_word(wram::ActiveHeroSelector, r.in);
+        wram_word(wram::SceneMode, r.scene);
+        wram_word(0x16AD + kPartner - 2, r.scene == 3 ? 0x0F : 0x00);
         Outcome o = run_differential(lbl::CODE_BF8DEA, from_dispatcher());
         EXPECT_EQ(word(o, wram::ActiveHeroSelector), r.out);
-        EXPECT_EQ(word(o, kState), 0x01);
+        EXPECT_EQ(word(o, kState), r.scene == 3 ? 0x2B : 0x01);
         EXPECT_EQ(word(o, 0x0B8D + kSlot), 0xBBBB);
     }
 }
@@ -179,6 +183,15 @@ TEST_F(HeroHandOverTest, TwoPixelsShortArrivesThenHandsOverNextFrame) {
     Outcome n = run_differential(lbl::CODE_BF8DEA, next_frame(o));
     EXPECT_EQ(word(n, kState), 0x0001);
     EXPECT_EQ(word(n, kClass), 0x00C0);
+    // 2 pixels past on x and 1 below on y: the speeds point back, and their
+    // magnitudes ($0200, $0100) keep the run-in going.
+    wram_word(kX, 0x0342);
+    wram_word(kY, 0x011F);
+    o = run_differential(lbl::CODE_BF8DEA, from_dispatcher());
+    EXPECT_EQ(word(o, kSpeedX), 0xFE00);
+    EXPECT_EQ(word(o, kSpeedY), 0x0100);
+    EXPECT_EQ(word(o, kState), 0x000A);
+    EXPECT_EQ(word(o, kClass), 0);
 }
 
 TEST_F(HeroHandOverTest, PartnerCheckNeverHoldsTheHandOverBack) {

@@ -310,7 +310,11 @@ const RuleFile kRules{
                     "no caller state reaches it: the jump starts only when the pad word DP $7E holds Left or Right "
                     "($BF:BA71), and nothing before the second test of the same bits at $BF:BAD3 writes DP $7E "
                     "(CODE_BFBEC5 writes $1699; no listing of bank $BE's animation start writes it), so that "
-                    "test always finds a side held"}}},
+                    "test always finds a side held"}},
+     .edges = {{0xBFBAD8, Edge::kFallThrough,
+                "the BNE at $BF:BAD8 falls through only with neither Left nor Right in DP $7E: the jump starts only "
+                "with one of them held ($BF:BA71) and nothing before $BF:BAD3 writes DP $7E (CODE_BFBEC5 writes "
+                "$1699; no listing of bank $BE's animation start writes it), so no caller state falls through"}}},
     {.label = "CODE_BFBB05",
      .why = "the jump out of a carrier: the carrier a main slot whose link names a hero slot, the hero's world "
             "(carrier)",

@@ -124,7 +124,11 @@ const RuleFile kRules{
      .why = "ticks the hero's animation during the run-in and starts animation 5 or $60 at the hand-over (both run "
             "for real): the animation engine's world with those scripts, on a hero's turn with the partner's "
             "animation and state, the scene mode and the hero's speeds the run-in tests (run_in_world)",
-     .fix = run_in_world},
+     .fix = run_in_world,
+     .edges = {{0xBF8E1C, Edge::kBranch,
+                "no state takes the BEQ at $BF:8E1C: it is reached only when the BEQ at $BF:8E1A after CMP #$0009 "
+                "was not taken, so the zero flag it tests is always clear and the partner check always goes on to "
+                "the arrival test at $BF:8E1E"}}},
     {.label = "CODE_BF8FC6",
      .why = "starts animation $0F or $14 when its countdown ends (Player_SetAnimation runs for real): the animation "
             "engine's world with those scripts (hero_animations), the countdown at its end and SceneMode 3 in "
@@ -140,7 +144,12 @@ const RuleFile kRules{
     {.label = "CODE_BF93E9",
      .why = "ticks the hero's animation, and at the arc's end starts animation 1, 5 or $60 (all run for real): the "
             "animation engine's world with those scripts (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); }},
+     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); },
+     .edges = {{0xBF9454, Edge::kFallThrough,
+                "the BCS at $BF:9454 falls through only with a hop speed below $FA00, which no caller gives: "
+                "CODE_BFCA46, the arc's only set-up, starts the timer at 32 and the hop speed at $0600, so after k "
+                "of its frames the speed is $0600 - k x $60, $FA00 at the 32nd, and the 33rd ends the arc "
+                "(CODE_BF936E) before the hop step"}}},
     {.label = "CODE_BF94B3",
      .why = "ends a ride with hero animation 8 (Player_SetAnimation runs for real): the animation engine's world "
             "with that script on the hero's turn (sprite_turn_at), riding a vertical rope (type $30) in most seeds, "
@@ -161,7 +170,13 @@ const RuleFile kRules{
              // The rope's mode ($152D) 2, the mode whose camera offset it sets, in one seed in two, its x speed
              // either way.
              if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x152D + rope), 2);
-         }},
+         },
+     .edges = {{0xBF94F8, Edge::kBranch,
+                "the BEQ at $BF:94F8 is taken only with the ride word $1B01 0, which reaches it only when the type "
+                "word of slot offset 0 is the vertical rope's $30: that slot never holds a rope, so the type test "
+                "at $BF:94C9 leaves through CODE_BF952B first in every such frame, and none of the calls between "
+                "that test and $BF:94F5 (CODE_BFA0BE, the input step with set 9, CODE_BFB1E5, CODE_BFA095) writes "
+                "$1B01"}}},
     {.label = "CODE_BF936E",
      .why = "ends by a long jump into Player_SetAnimation (runs for real) with animation 1, 5 or $60, whose "
             "scripts the animation engine's world gives (hero_animations); the follow-path rebuild runs in the "

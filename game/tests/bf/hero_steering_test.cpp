@@ -251,6 +251,7 @@ TEST_F(StandingSpotTest, ProbeOrderByFacingAndTheHeightWindow) {
         {"surface 28 below, second level", 0x0100, 0x4000, kHeroY - 28, kHeroY, {0x011C, 0x00E4}, 0x00E4},
         {"surface 28 above, second 27 above", 0x0100, 0x4000, kHeroY + 28, kHeroY + 27, {0x011C, 0x00E4}, 0x00E4},
         {"neither usable", 0x0100, 0x4000, kHeroY + 28, kHeroY - 28, {0x011C, 0x00E4}, 0},
+        {"28 below, then 28 above", 0x0100, 0x4000, kHeroY - 28, kHeroY + 28, {0x011C, 0x00E4}, 0},
         {"facing right, second usable", 0x0100, 0x0000, kHeroY + 40, kHeroY - 3, {0x00E4, 0x011C}, 0x011C},
         {"partner at $FFF0 facing left wraps", 0xFFF0, 0x4000, kHeroY, 0, {0x000C}, 0x000C},
     };

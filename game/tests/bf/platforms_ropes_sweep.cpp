@@ -130,12 +130,20 @@ void platform_first_hero(RoutineSweep& t, Entry& e) {
 
 // The vertical rope's state 4 (platform_world): in one seed of three the
 // active hero holds this rope, so both its reach word $1AFD and its held
-// sprite $1B01 name the rope's slot, as the hero's grab leaves them.
+// sprite $1B01 name the rope's slot, as the hero's grab leaves them; in
+// another of three it holds another vertical rope (a main slot from 6), and
+// both words name that one.
 void rope_held(RoutineSweep& t, Entry& e) {
     platform_world(t, e);
-    if (t.seed_index % 3 == 0) {
-        t.fix_wram_word(0x1AFD, e.x);
-        t.fix_wram_word(0x1B01, e.x);
+    uint16_t held = 0;
+    if (t.seed_index % 3 == 0) held = e.x;
+    if (t.seed_index % 3 == 1) {
+        held = static_cast<uint16_t>(6 + 2 * (t.rng_() % 23));
+        if (held == e.x) held = static_cast<uint16_t>(held == 6 ? 8 : held - 2);
+    }
+    if (held) {
+        t.fix_wram_word(0x1AFD, held);
+        t.fix_wram_word(0x1B01, held);
     }
 }
 
@@ -206,7 +214,8 @@ const RuleFile kRules{
     {.label = "CODE_BFEE50", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE5C", .why = kWorld, .jsl = true, .fix = platform_world},
     {.label = "CODE_BFEE68",
-     .why = "as kWorld; the hero holding this rope in one seed of three ($1AFD and $1B01 its slot, rope_held)",
+     .why = "as kWorld; the hero holding this rope in one seed of three ($1AFD and $1B01 its slot, rope_held), "
+            "another vertical rope in another of three",
      .jsl = true,
      .fix = rope_held},
     {.label = "CODE_BFEE93", .why = kWorld, .jsl = true, .fix = platform_world},

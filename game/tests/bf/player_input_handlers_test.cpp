@@ -218,6 +218,8 @@ TEST_F(CrouchTest, EntersStateTwentyTwoOnlyWhenEveryConditionHolds) {
         {"sub-state 4", wram::HeroAction + kHero, 0x0004, 0x0003},
         {"animation $54 already", wram::HeroAnimation + kHero, 0x0054, 0x0001},
         {"animation $58", wram::HeroAnimation + kHero, 0x0058, 0x0001},
+        {"animation $57", wram::HeroAnimation + kHero, 0x0057, 0x0001},
+        {"animation $56", wram::HeroAnimation + kHero, 0x0056, 0x0001},
     };
     for (const Case& c : blocks) {
         SCOPED_TRACE(c.what);

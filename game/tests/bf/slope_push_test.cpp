@@ -60,6 +60,8 @@ TEST_F(SlopePushTest, OffsetByGroundSceneModeClassSideAndSpeeds) {
         {"lower side, target $8000", 0x0001, 1, 6, 0x0006, 0x8000, 0, 0x7777, 0, 0x0E0E},
         {"lower side, target $0001", 0x0001, 1, 6, 0x0006, 0x0001, 0, 0x7777, 0, 0x0E0E},
         {"lower side, both $FF00", 0x0001, 1, 6, 0x0007, 0xFF00, 0xFF00, 0xFE80, 1, 0x0E0E},
+        {"lower side, X speed $0100 against", 0x0001, 1, 6, 0x0006, 0, 0x0100, 0x7777, 0, 0x0E0E},
+        {"higher side, target $FF00 against", 0x0001, 1, 6, 0x0086, 0xFF00, 0, 0x7777, 0, 0x0E0E},
         {"higher side, both $7FFF", 0x0001, 1, 6, 0x0086, 0x7FFF, 0x7FFF, 0x0180, 1, 0x0E0E},
         {"limit 5: class 5 is steep", 0x0001, 8, 5, 0x0085, 0, 0, 0x0180, 1, 0x0E0E},
         {"scene 4, class 3, lower side", 0x0001, 4, 6, 0x0003, 0, 0, 0xFECD, 0, kSlot},
@@ -69,6 +71,8 @@ TEST_F(SlopePushTest, OffsetByGroundSceneModeClassSideAndSpeeds) {
         {"scene 4, class 7, lower side", 0x0001, 4, 6, 0x0007, 0, 0, 0xF7C4, 0, kSlot},
         {"scene 9, steep class, higher side", 0x0001, 9, 6, 0x0086, 0x0100, 0, 0x0500, 1, 0x0E0E},
         {"scene 9, steep class, X speed against", 0x0001, 9, 6, 0x0086, 0x0100, 0xFF00, 0x7777, 0, 0x0E0E},
+        {"scene 9, steep class, higher side, target against", 0x0001, 9, 6, 0x0086, 0xFF00, 0, 0x7777, 0, 0x0E0E},
+        {"scene 4, steep class, lower side, target against", 0x0001, 4, 6, 0x0006, 0x0100, 0xFF00, 0x7777, 0, 0x0E0E},
         {"scene 4, steep class, lower side", 0x0001, 4, 6, 0x0006, 0, 0xFF00, 0xFB00, 1, 0x0E0E},
         {"scene 4, steep class, lower side, moving up", 0x0001, 4, 6, 0x0006, 0, 0x0001, 0x7777, 0, 0x0E0E},
     };

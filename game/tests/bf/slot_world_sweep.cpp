@@ -128,7 +128,11 @@ const RuleFile kRules{
             "CODE_BF91BA, CODE_BF9351, CODE_BF9638, CODE_BF9835, CODE_BF9C28), which the hero state "
             "dispatcher runs with D = 0 and the hero's slot (2 or 4) in CurrentSpriteSlot, in the air or not, "
             "against the slots its search walks, one of them in touch in some seeds (hero_contact_world)",
-     .fix = hero_contact_world},
+     .fix = hero_contact_world,
+     .edges = {{0xBFA750, Edge::kFallThrough,
+                "no state falls through the BEQ at $BF:A750: it follows AND #$0001 of the collision flags and the "
+                "BEQ at $BF:A74B not taken, so the CMP #$0001 always finds the value 1 and the test returns (a "
+                "hero on the ground)"}}},
     {.label = "CODE_BFDA8A",
      .why = "a state of sprite type $10, entered only through its main routine's state table "
             "(QVR1_NorSpr10_BaldwingNut_Main), which both sprite-type dispatches reach (CODE_BF808A for the main "

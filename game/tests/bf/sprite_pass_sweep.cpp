@@ -42,14 +42,19 @@ const RuleFile kRules{
      .fix = sprite_pass},
     {.label = "CODE_BF804B",
      .why = "restricted walk, jumped to from the pass (called by JSL) with A = the mode word AND $001A, "
-            "non-zero: every type's table entry names a small main routine, type words 0 or in $01-$78, "
-            "D = 0",
+            "non-zero, by the seed: every type's table entry names a small main routine, type words 0 or in "
+            "$01-$78, a type-$26 sprite's state word 0, 5 or another (the states the walk tells apart), D = 0",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
              sprite_pass(t, e);
-             const uint16_t modes[] = {0x0002, 0x0002, 0x0008, 0x000A, 0x0010, 0x001A};
-             e.a = modes[t.rng_() % std::size(modes)];
+             // The restricted walk itself (A = 2) in two seeds of three, by the seed's index.
+             const uint16_t modes[] = {0x0002, 0x0002, 0x0008, 0x0002, 0x000A, 0x0010, 0x001A};
+             e.a = modes[t.seed_index % std::size(modes)];
+             for (uint16_t slot = 6; slot < 0x34; slot += 2) {
+                 const uint16_t states[] = {0, 5, t.rand16()};
+                 t.fix_wram_word(static_cast<uint16_t>(0x1029 + slot), states[t.rng_() % 3]);
+             }
          }},
     {.label = "CODE_BF8000",
      .why = "the sprite pass, called by JSL (its RTL is in the labels it jumps to): every type's table "
@@ -87,14 +92,14 @@ const RuleFile kRules{
          }},
     {.label = "CODE_BF8091",
      .why = "active-hero and attribute walks, jumped to from the pass (called by JSL) with A = the mode "
-            "word AND $001A, bit 3 or 4 set: every type's table entry names a small main routine, type "
-            "words 0 or in $01-$78, D = 0",
+            "word AND $001A, bit 3 or 4 set, by the seed (bit 3 clear in one seed of two): every type's "
+            "table entry names a small main routine, type words 0 or in $01-$78, D = 0",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
              sprite_pass(t, e);
-             const uint16_t modes[] = {0x0008, 0x000A, 0x0010, 0x0012, 0x0018, 0x001A};
-             e.a = modes[t.rng_() % std::size(modes)];
+             const uint16_t modes[] = {0x0010, 0x0008, 0x0012, 0x000A, 0x0010, 0x0018, 0x0012, 0x001A};
+             e.a = modes[t.seed_index % std::size(modes)];
          }},
 };
 

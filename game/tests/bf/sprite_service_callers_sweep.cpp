@@ -41,13 +41,19 @@ const RuleFile kRules{
      .why = "a hero state's movement on the hero's turn of the sprite pass (sprite_turn_at: the hero's slot, its "
             "animation script as the engine has it, the terrain handlers as stubs), its mount of each type the "
             "rate index tells apart; the input step, the speed approach and "
-            "the physics step answer as stubs, as the states that end in the step meet them",
+            "the physics step answer as stubs, as the states that end in the step meet them; the hit event $40 "
+            "pending in one seed of three (the handler runs for real and starts animation $4E)",
      .fix = [](RoutineSweep& t, Entry& e) {
          // The riding hero's slot (2 or 4) and the heroes' mounts (hero_mounts: none or a mount of type 9 to
-         // $0C, whose type picks the rate index), no hit event pending in three seeds of four.
+         // $0C, whose type picks the rate index), no hit event pending in three seeds of four; by the seed's
+         // index the event $40 in one seed of three (the handler then ends the frame).
          const uint16_t slot = sprite_turn_at(t, e, t.rng_() % 2 ? 4 : 2);
          hero_mounts(t);
          if (t.rng_() % 4) t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0);
+         if (t.seed_index % 3 == 1) {
+             anim_scripts_for(t, {0x4E}, true);
+             t.fix_wram_word(static_cast<uint16_t>(0x1595 + slot), 0x0040);
+         }
          t.fix_stub(lbl::Player_ProcessInput, StubReturn::kRts);
          t.fix_stub(lbl::CODE_BFB191, StubReturn::kRtl);
          t.fix_stub(lbl::CODE_BF858B, StubReturn::kRtl);

@@ -117,15 +117,16 @@ void trail_turn(RoutineSweep& t, Entry& e) {
 
 // The rewind to the marked point on a recorded trail (trail_world): the mark
 // $1925 an even index anywhere on the trail, or none (bit 15, one seed in
-// six); the marked point the newest one's x and y (the hero came back to
-// it) in two seeds of three.
+// six, by the seed's index); the marked point the newest one's x and y (the
+// hero came back to it) in two seeds of three, by the seed's index, another
+// point of the trail in the third.
 void trail_mark(RoutineSweep& t, Entry& e) {
     hero_turn(t, e);
     uint16_t x = 0, y = 0;
     trail_world(t, e.x, &x, &y);
     const uint16_t mark = static_cast<uint16_t>(2 * (t.rng_() % 32));
-    t.fix_wram_word(0x1925, t.rng_() % 6 ? mark : static_cast<uint16_t>(0x8000 | mark));
-    if (t.rng_() % 3) {
+    t.fix_wram_word(0x1925, t.seed_index % 6 != 4 ? mark : static_cast<uint16_t>(0x8000 | mark));
+    if (t.seed_index % 3 != 2) {
         t.fix_wram_word(static_cast<uint16_t>(0x1815 + mark), x);
         t.fix_wram_word(static_cast<uint16_t>(0x1855 + mark), y);
     }

@@ -183,10 +183,17 @@ const RuleFile kRules{
     {.label = "CODE_BFD08B", .why = kFrame, .jsl = true, .dead_stack = true, .fix = frame},
     {.label = "CODE_BFD09E",
      .why = "as kFrame, the keg carrying a hero: the active hero beside or on it, falling and riding nothing in "
-            "some seeds, terrain collision B a stub, as for the thrown keg's state (thrown_keg)",
+            "some seeds, terrain collision B a stub, as for the thrown keg's state (thrown_keg); an event of its "
+            "senders pending in every other seed",
      .jsl = true,
      .dead_stack = true,
-     .fix = thrown_keg},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             thrown_keg(t, e);
+             static constexpr uint16_t kEvents[] = {0x01, 0x20, 0x04, 0x08, 0x10, 0x80};
+             t.fix_wram_word(static_cast<uint16_t>(0x1595 + e.x),
+                             t.seed_index % 2 ? kEvents[t.rng_() % 6] : uint16_t{0});
+         }},
     {.label = "CODE_BFD08F", .why = kCall, .fix = frame},
     {.label = "CODE_BFCD16", .why = kCall, .fix = frame},
     {.label = "CODE_BFCD72",
@@ -194,7 +201,17 @@ const RuleFile kRules{
             "ape's slot (a main slot from 6) by the seed, as the lifting heroes and the barrel-throwing ape "
             "store it (keg_events)",
      .fix = keg_events},
-    {.label = "CODE_BFC9CA", .why = kCall, .fix = frame},
+    {.label = "CODE_BFC9CA",
+     .why = "as kCall; the active hero selector 1, 2 or 0 by the seed (the game holds one of these), bit 0 of "
+            "GameStateFlags clear in the first three seeds of six (the release runs), seeded in the others",
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             frame(t, e);
+             static constexpr uint16_t kSelectors[] = {1, 2, 0};
+             t.fix_wram_word(0x056F, kSelectors[t.seed_index % 3]);
+             if ((t.seed_index / 3) % 2 == 0)
+                 t.fix_wram_word(0x0579, static_cast<uint16_t>(t.rand16() & ~0x0001));
+         }},
     {.label = "CODE_BFCA46", .why = kCall, .fix = frame},
     {.label = "CODE_BFD0DD",
      .why = "as kEffect; the countdown $1491 0 to $50 (the start the set-down gives type $27), $31 in one seed of "

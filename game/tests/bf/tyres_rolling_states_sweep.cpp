@@ -49,7 +49,8 @@ void stopped_tyre(RoutineSweep& t, Entry& e) {
 // this frame and the one before in one seed in two (bit 12 clear or set), on
 // either side of the tyre with an x speed either way; the box depth (dp $A8 -
 // dp $B4, as the contact test leaves it) within the catch's 18 pixels in one
-// seed in two.
+// seed in two. In three seeds of six the seed picks a falling hero's case
+// (below).
 void tyre_contact(RoutineSweep& t, Entry& e) {
     rolling_tyre_world(t, e);
     const uint16_t slot = e.y, hero = static_cast<uint16_t>(2 + 2 * (t.rng_() % 2));
@@ -65,6 +66,22 @@ void tyre_contact(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(0xA8, static_cast<uint16_t>(b4 - 8 + t.rng_() % 26));
     }
     if (t.rng_() % 2 == 0) t.fix_wram_word(static_cast<uint16_t>(0x10D1 + slot), 0x011A);
+    // By the seed, in three seeds of six, a falling hero: on the ground on the tyre's left moving left (away
+    // from it); not on the ground in both frames beside a type-$1E tyre; on the ground on its right moving left
+    // slower than the tyre.
+    const int c = t.seed_index % 6;
+    if (c >= 3) return;
+    t.fix_wram_word(static_cast<uint16_t>(0x0EF1 + hero), static_cast<uint16_t>(t.rand16() | 0x8000));
+    if (c == 1) {
+        t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>(t.rand16() & ~(t.rng_() % 2 ? 0x0100 : 0x0001)));
+        return;
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x12A5 + hero), static_cast<uint16_t>((t.rand16() | 0x0101) & ~0x1000));
+    const uint16_t x = static_cast<uint16_t>(0x0100 + t.rng_() % 0x1000), d = static_cast<uint16_t>(1 + t.rng_() % 32);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + hero), static_cast<uint16_t>(c == 0 ? x - d : x + d));
+    t.fix_wram_word(static_cast<uint16_t>(0x0E89 + hero), static_cast<uint16_t>(c == 0 ? t.rand16() | 0x8000 : 0xFF00 | t.rand8()));
+    if (c == 2) t.fix_wram_word(static_cast<uint16_t>(0x0E89 + slot), static_cast<uint16_t>(0xFE00 - t.rng_() % 0x7000));
 }
 
 // The top-contact response of state 4 on the tyre's turn
