@@ -62,6 +62,14 @@ const RuleFile kRules{
      .why = "in the M0X0 variant ADC #$C940 runs on into the RTI at $81:CCE3, stubbed (the kit's RTI "
             "returns to its translated caller, the console goes on at the pulled address)",
      .fix = wide_tail_stubbed},
+    {.label = "CODE_81CCA5",
+     .why = "only the M0X0 variant is written, and its factor fetch is the 16-bit reading of CODE_81CCE2, whose "
+            "carry is always clear at the return",
+     .edges = {{0x81CCAE, Edge::kBranch,
+                "the BCS at $81:CCAE is taken by the factor-one case (angle $40), which only the 8-bit factor fetch "
+                "reports: with 16-bit registers CODE_81CCE2_M0X0 always returns with the carry clear, so the "
+                "multiply always follows; the game's 8-bit callers run this routine in the interpreter "
+                "(Mode7MatrixTest.TheFactorOne runs that path interpreted)"}}},
     {.label = "bank_81_CCE3",
      .why = "an RTI: entered with an interrupt frame, as only an interrupt frame gives it a return address",
      .how = How::kInterrupt},

@@ -190,6 +190,29 @@ void cell_lookup_entry(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x98, static_cast<uint16_t>(t.rng_() % 32));
 }
 
+// A cell lookup of handler 2 (cell_lookup_entry) whose cell meets the cut at
+// 31 in two seeds of three, as the level data's blocks give it: in the
+// second an upright block whose shape routine is the full-height one (31,
+// kept), in the third an inverted block (a shape number with bit 5) whose
+// shape routine answers -1, no surface in the cell (31 - -1 = 32, cut to 31).
+void hanging_cell_lookup_entry(RoutineSweep& t, Entry& e) {
+    const uint16_t limit = terrain_world(t, e);
+    e.y = static_cast<uint16_t>(t.rand16() & 0xFFFE);
+    t.fix_wram_word(0x98, static_cast<uint16_t>(t.rng_() % 32));
+    const int kind = t.seed_index % 3;
+    if (kind == 0) return;
+    if (e.y == 0) e.y = 2; // cell index 0 has no shape
+    // A constant answer in every column: the cell word's and the attribute bytes' mirror bits
+    // either way, as the level data has them.
+    const uint16_t tile = static_cast<uint16_t>(1 + t.rng_() % (limit - 1));
+    const uint8_t shape = kind == 1 ? static_cast<uint8_t>(1 + t.rng_() % 31) : static_cast<uint8_t>(0x20 | (1 + t.rng_() % 30));
+    const KitLabel& routine = kind == 1 ? lbl::CODE_81854B : lbl::CODE_818547;
+    t.fix_wram_word(kTerrainMap + e.y, static_cast<uint16_t>(tile | (t.rand16() & 0xC000)));
+    t.fix_wram_byte(kAttributes + 2u * tile, static_cast<uint8_t>(shape | (t.rand8() & 0xC0)));
+    t.fix_wram_byte(kAttributes + 2u * tile + 1, static_cast<uint8_t>(shape | (t.rand8() & 0xC0)));
+    t.fix_rom_word(0x81844B + 2u * shape, static_cast<uint16_t>(routine.addr));
+}
+
 constexpr const char* kHandlerWhy =
     "a terrain handler as the query's tail jump enters it: X the querying slot's offset, one of either sprite "
     "pass, also in $08AB (the sprite code queries only for the slot it runs), its y mostly inside the level, "
@@ -229,7 +252,12 @@ const RuleFile kRules{
                 "bits 1-4 of the index not all 0, the cell lookup between them keeps Y, and adding 128 "
                 "leaves those bits as they are, so no cell index reaches this stop"}}},
     {.label = "CODE_8180FF", .why = kLookupWhy, .fix = cell_lookup_entry},
-    {.label = "CODE_81828A", .why = kLookupWhy, .fix = cell_lookup_entry},
+    {.label = "CODE_81828A",
+     .why = "as the other cell lookup (a cell lookup as its terrain handler calls it: Y an even cell index, DP $98 "
+            "the pixel column 0-31, D = 0, DB = $81, binary mode; the level's terrain of the handlers' rule), and in "
+            "one seed of three an upright full-height block at the cell, in another an inverted block whose shape "
+            "routine finds no surface: both answers are cut to 31",
+     .fix = hanging_cell_lookup_entry},
     {.label = "Collision_GetSurfaceYAtPoint",
      .why = "the query's tail jump through $1B0F: a handler's address there, the handlers stubbed; X a slot "
             "offset of either sprite pass, as the sprite code of both type dispatches (CODE_BF808A, "

@@ -355,9 +355,19 @@ const RuleFile kRules{
     {.label = "CODE_B582BF",
      .why = "screen offset command in a script run called by JSL: Y at its command word and two seeded "
             "offsets, a small seeded script after them, the new sprite and the spawner in slots of either pass, "
-            "DB = $B5",
+            "DB = $B5; the spawner's flips by the seed (none, vertical, horizontal), as spawning sprites face "
+            "either way",
      .jsl = true,
-     .fix = seeded_operands(2)},
+     .fix =
+         [](RoutineSweep& t, Entry& e) {
+             seeded_operands(2)(t, e);
+             // The spawner (CurrentSpriteSlot, dp $82) again, with its attribute word's flip bits
+             // (15 vertical, 14 horizontal) chosen by the seed, so both offsets meet both signs.
+             const uint16_t spawner = sweep_pass_slot(t);
+             t.fix_wram_word(wram::CurrentSpriteSlot, spawner);
+             const uint16_t flips = t.seed_index % 3 == 1 ? 0x8000 : t.seed_index % 3 == 2 ? 0x4000 : 0x0000;
+             t.fix_wram_word(static_cast<uint16_t>(0x0C69 + spawner), static_cast<uint16_t>((t.rand16() & 0x3FFF) | flips));
+         }},
     {.label = "CODE_B5831C",
      .why = "contact-point command in a script run called by JSL: Y at its command word, a small seeded "
             "script after it, SpawnedSpriteSlot a slot of either pass, DB = $B5",
@@ -367,13 +377,17 @@ const RuleFile kRules{
      .why = "graphics command in a script run called by JSL: Y at its command word, a type (present in a "
             "main slot in half the seeds) and two seeded words, a small seeded script after them; the "
             "upload queue offset $170D is 0 or 8 (it indexes the queue's words); a run of free sprite VRAM "
-            "blocks in three seeds of four",
+            "blocks in three seeds of four; no sprite of the type and the queue empty in two seeds of four, one "
+            "of them without a free block, so that the allocator answers both ways",
      .jsl = true,
      .fix =
          [](RoutineSweep& t, Entry& e) {
              const uint16_t type = static_cast<uint16_t>(1 + t.rng_() % 0x78);
-             if (t.rng_() % 2) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + sweep_main_slot(t)), type);
-             t.fix_wram_word(0x170D, t.rng_() % 2 ? uint16_t{0} : uint16_t{8});
+             // Two seeds of four reach the allocator (no sprite of the type, the queue empty): one
+             // without a free block (vram_blocks), one with a run of them.
+             const bool to_allocator = t.seed_index % 4 < 2;
+             if (t.rng_() % 2 && !to_allocator) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + sweep_main_slot(t)), type);
+             t.fix_wram_word(0x170D, t.rng_() % 2 == 0 && !to_allocator ? uint16_t{8} : uint16_t{0});
              vram_blocks(t);
              handler_entry(t, e, {type, t.rand16(), t.rand16()});
          }},

@@ -111,6 +111,34 @@ void ring_frame(RoutineSweep& t, Entry& e) {
     for (uint32_t i = 0; i < 6; ++i) t.fix_rom_word(0xB6D7AA + 2 * i, static_cast<uint16_t>(commands[i]->addr));
 }
 
+// A command routine of the item display as the ring state's dispatch (CODE_B6D790) jumps to it
+// on ring_frame's world: X = 2 x its command number `n`, Y the controller, A the command's
+// selector with carry = (selector >= $80); the selector by the seed: all displays ($80-$FF), the
+// display's own group ($1209 + the slot, 0-$7F) or another group. The display's turning speed
+// ($0E89) within the range the speed-up command holds, positive in the even seeds ($0000-$0600)
+// and negative in the odd ones ($FA00-$FFFF).
+std::function<void(RoutineSweep&, Entry&)> ring_command(uint16_t n) {
+    return [n](RoutineSweep& t, Entry& e) {
+        ring_frame(t, e);
+        const uint16_t slot = e.x;
+        const uint16_t speed = static_cast<uint16_t>(t.rng_() % 0x601);
+        t.fix_wram_word(0x0E89 + slot, t.seed_index % 2 ? static_cast<uint16_t>(-speed) : speed);
+        const uint16_t controller = sweep_main_slot(t);
+        t.fix_wram_word(0x11D5 + slot, controller);
+        const uint16_t group = static_cast<uint16_t>(t.rng_() % 0x80);
+        t.fix_wram_word(0x1209 + slot, group);
+        const int kind = t.seed_index % 3;
+        const uint16_t selector = kind == 0   ? static_cast<uint16_t>(0x80 + t.rng_() % 0x80)
+                                  : kind == 1 ? group
+                                              : static_cast<uint16_t>((group + 1 + t.rng_() % 0x7F) % 0x80);
+        t.fix_wram_word(0x14C5 + controller, static_cast<uint16_t>(selector << 8 | n));
+        e.x = static_cast<uint16_t>(2 * n);
+        e.y = controller;
+        e.a = selector;
+        e.flags = static_cast<uint8_t>((e.flags & ~0x01) | (selector >= 0x80 ? 1 : 0));
+    };
+}
+
 // A state dispatcher on the sprite pass's frame: its table (cartridge data) names the routines
 // the jump reaches, and the state word (at `state` + the slot) picks one of them; with `sound`
 // the sound CPU stand-in answers too; with `on_turn` the frame is the pass's whole turn of the
@@ -461,6 +489,10 @@ constexpr const char* kShared =
 constexpr const char* kRing =
     "as kShared; its controller is a main slot whose command is one of the six, and the command table "
     "($B6:D7AA, cartridge data) names the six command routines";
+constexpr const char* kRingCommand =
+    "as kRing, entered as its dispatch jumps to the command: X twice the command number, Y the controller, A the "
+    "selector and carry = selector >= $80; the selector all displays, the display's own group or another, by the "
+    "seed, and the display's turning speed in its held range, either way (ring_command)";
 constexpr const char* kTable =
     "as kFrame; the state table (cartridge data) names the state routines and the state word picks one";
 
@@ -572,6 +604,10 @@ const RuleFile kRules{
             "D = 0, binary mode (palette_slots), as the fade state machine's switch-on leaves them",
      .jsl = true, .fix = palette_slots},
     {.label = "CODE_B6D790", .why = kRing, .fix = ring_frame},
+    {.label = "CODE_B6D7CC", .why = kRingCommand, .fix = ring_command(2)},
+    {.label = "CODE_B6D7EE", .why = kRingCommand, .fix = ring_command(3)},
+    {.label = "CODE_B6D81F", .why = kRingCommand, .fix = ring_command(4)},
+    {.label = "CODE_B6D836", .why = kRingCommand, .fix = ring_command(5)},
     {.label = "CODE_B6D551", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6F4AC", .why = kFrame, .jsl = true, .fix = frame},
     {.label = "CODE_B6CEAE",

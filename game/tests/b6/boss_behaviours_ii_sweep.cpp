@@ -281,6 +281,18 @@ const RuleFile kRules{
     {.label = "CODE_B6E154", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E15F", .why = kSupport, .fix = boss_world},
     {.label = "CODE_B6E1A3", .why = "as kSupport; the target y velocity 0, reached or another (boss_bob)", .fix = boss_bob},
+    {.label = "CODE_B6E1D5",
+     .why = "as kSupport; the test for a positive target x velocity ends in a branch that follows a BCS not taken",
+     .fix = boss_world,
+     .edges = {{0xB6E1E5, Edge::kFallThrough,
+                "the BCC at $B6:E1E5 comes right after the BCS at $B6:E1E3 that did not branch, so the carry is "
+                "always clear there: no x position or target makes it fall through"}}},
+    {.label = "CODE_B6E241",
+     .why = "as kSupport; the test for a positive target y velocity ends in a branch that follows a BCS not taken",
+     .fix = boss_world,
+     .edges = {{0xB6E251, Edge::kFallThrough,
+                "the BCC at $B6:E251 comes right after the BCS at $B6:E24F that did not branch, so the carry is "
+                "always clear there: no y position or target makes it fall through"}}},
     {.label = "CODE_B6DE12",
      .why = "the boss wave's spawn on the boss's world (boss_world: the wave type $14F9 0-7 and the anchor slot "
             "$0DED a main slot, as for the boss states that call it, the spawn entry CODE_B5804C a stub): a seeded type "

@@ -237,7 +237,10 @@ const RuleFile kRules{
      .fix = projectile_flight,
      .unreached = {{0xB6E6EC, 0xB6E6EC,
                     "the hold at $F800: no y speed reaches it, as a borrowing subtraction of $70 leaves $FF90-$FFFF, "
-                    "never below $F800"}}},
+                    "never below $F800"}},
+     .edges = {{0xB6E6EA, Edge::kFallThrough,
+                "the BCS at $B6:E6EA falls through only for a result below $F800, and it is reached only after "
+                "the subtraction of $70 borrowed (an old y speed of $0000-$006F), whose result is $FF90-$FFFF"}}},
     {.label = "CODE_B6E75C", .why = kState, .jsl = true, .fix = projectile_state},
     {.label = "CODE_B6E49D",
      .why = "as kListed, the hit and contact check: the collision class, the hit event, the repelled bit and the "

@@ -171,12 +171,13 @@ TEST_F(MinecartMotionTest, AirBranch) {
     wram_word(SpriteState + kCart, 5);
     wram_word(FirstLink + kCart, 2);
     for (uint16_t held : {0x0000, 0x8000}) {
-        for (uint16_t ys : {0x0900, 0xF850}) {
+        for (uint16_t ys : {0x0900, 0xFC00, 0xF850}) {
             SCOPED_TRACE(held + ys);
             wram_word(0x16EB + 2, held);
             wram_word(SpriteYSpeed + kCart, ys);
             wram_word(SpriteSurfaceDistance + kCart, 0xFFF0);
-            const uint16_t pulled = ys == 0x0900 ? 0x0880 : 0xF800;
+            // $0080 less, held at $F800 only below it.
+            const uint16_t pulled = ys == 0xF850 ? 0xF800 : static_cast<uint16_t>(ys - 0x80);
             EXPECT_EQ(slot(step(), SpriteYSpeed), held ? ys : pulled);
         }
     }

@@ -49,11 +49,19 @@ void spawn_41(RoutineSweep& t, Entry& e) {
     t.fix_stub(lbl::CODE_B5804C, StubReturn::kRtl);
 }
 
-// The phased item spawner's per-item step: A the list entry (item code low, group high, seeded),
-// the spawner's running group count (dp $4E) 0-$7F, as its loop keeps it from the 0 it starts at.
+// The phased item spawner's per-item step: A the list entry (item code low, group high), the
+// spawner's running group count (dp $4E) 0-$7F, as its loop keeps it from the 0 it starts at. By
+// the seed (seeds 0 and 2 successes): the list's first entry (count 0) of a group below $80,
+// which becomes the count; a seeded group and count; a count of 1-$7F above the entry's group,
+// which an earlier entry of a higher group leaves.
 void item_step(RoutineSweep& t, Entry& e) {
     spawn_4c(t, e);
-    t.fix_wram_word(0x4E, t.seed_index % 3 ? static_cast<uint16_t>(t.rng_() % 0x80) : uint16_t{0});
+    const int kind = t.seed_index % 3;
+    const uint16_t count = kind == 0 ? 0 : kind == 1 ? static_cast<uint16_t>(t.rng_() % 0x80)
+                                                     : static_cast<uint16_t>(1 + t.rng_() % 0x7F);
+    t.fix_wram_word(0x4E, count);
+    if (kind == 0) e.a = static_cast<uint16_t>((t.rng_() % 0x80) << 8 | (e.a & 0xFF));
+    if (kind == 2) e.a = static_cast<uint16_t>((t.rng_() % count) << 8 | (e.a & 0xFF));
 }
 
 // The reward release: ChildLink1 a main slot whose sprite is gone (type word 0) in half the seeds;
@@ -170,7 +178,8 @@ const RuleFile kRules{
      .jsl = true,
      .fix = spawn_4c},
     {.label = "CODE_B6C90B",
-     .why = "as kSpawn; the entry's group byte seeded and the spawner's running group count 0-$7F (item_step)",
+     .why = "as kSpawn; the entry's group byte and the spawner's running group count 0-$7F by the seed: the "
+            "list's first entry (count 0, a group below $80), both seeded, or the count above the group (item_step)",
      .fix = item_step},
     {.label = "CODE_B6C9A5", .why = "as kSpawn, ChildLink1's spawn by CODE_B58041", .jsl = true, .fix = spawn_41},
     {.label = "CODE_B6C9C1", .why = "as kSpawn, ChildLink1's spawn by CODE_B58041", .jsl = true, .fix = spawn_41},

@@ -93,6 +93,7 @@ TEST_F(MoveToTargetTest, ArrivalTest) {
         {"x: moving away", 200, 0, 150, 0, 0xFF00, 0, true},
         {"x: speed 0 counts as positive", 200, 0, 250, 0, 0, 0, true},
         {"y: short of it, moving toward", 0, 300, 0, 250, 0, 0x0100, false},
+        {"y: equal", 0, 300, 0, 300, 0, 0x0100, true},
         {"y: passed it", 0, 300, 0, 310, 0, 0x0100, true},
         {"both targets 0", 0, 0, 10, 10, 0x0100, 0x0100, false},
     };
@@ -215,13 +216,21 @@ TEST_F(MoveToTargetTest, ResumesFromEveryBlockAndCallsFromItsSites) {
         sprite(1000, 1000, mode);
         wram_word(TargetX + kSlot, 1000);
         path(0, records);
-        run_differential(lbl::CODE_B6AAB7, far_entry());
+        Outcome o = run_differential(lbl::CODE_B6AAB7, far_entry());
         expect_every_yield_resumes(lbl::CODE_B6AAB7, far_entry());
+        return o;
     };
     walk("offset point, x major", 0x8100, {100, 30});
     EXPECT_EQ(ret, 0xABA4u);
     walk("offset point, y major", 0x8100, {30, 100});
     EXPECT_EQ(ret, 0xAB5Cu);
+    // A negative minor distance turns the split's speed around.
+    Outcome up = walk("offset point, x major, up", 0x8100, {100, static_cast<uint16_t>(-30)});
+    EXPECT_EQ(ret, 0xABA4u);
+    EXPECT_EQ(slot(up, SpriteYSpeed), 0xFFC0);
+    Outcome left = walk("offset point, y major, left", 0x8100, {static_cast<uint16_t>(-30), 100});
+    EXPECT_EQ(ret, 0xAB5Cu);
+    EXPECT_EQ(slot(left, SpriteXSpeed), 0xFFC0);
     walk("absolute point, y major", 0x0100, {1010, 1200});
     walk("jump, mode and end records", 0x0100, {0xFFFE, 0x0200, 0xFFFD, path_addr(12), 0, 0, 0xFFFF, 0});
     // The arrival test on y, the point still ahead: no record is read.

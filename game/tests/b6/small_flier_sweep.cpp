@@ -38,6 +38,21 @@ void flier_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0x13E9 + slot, static_cast<uint16_t>(kScript + kCommands[t.rng_() % 5]));
 }
 
+// The sway steering on the flier's world: the slot's x (0-$1FFF) to the right of its anchor x,
+// to its left or on it, by the seed, within 64 pixels, as the sway keeps the flier near it.
+void sway(RoutineSweep& t, Entry& e) {
+    flier_world(t, e);
+    const uint16_t slot = sweep_pass_slot(t);
+    t.fix_wram_word(wram::CurrentSpriteSlot, slot);
+    const uint16_t x = static_cast<uint16_t>(0x40 + t.rng_() % 0x1F80);
+    const uint16_t d = static_cast<uint16_t>(1 + t.rng_() % 0x40);
+    const uint16_t anchor = t.seed_index % 3 == 0 ? static_cast<uint16_t>(x - d)
+                            : t.seed_index % 3 == 1 ? static_cast<uint16_t>(x + d)
+                                                    : x;
+    t.fix_wram_word(static_cast<uint16_t>(wram::SpriteXPos + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), anchor);
+}
+
 // Entered inside a script step: Y at a command byte (the fetch), or at the operand of the
 // command routine entered; DB = $B6, where the script's bytes are read.
 void at_command(RoutineSweep& t, Entry& e) {
@@ -70,6 +85,13 @@ const RuleFile kRules{
     {.label = "CODE_B694D7", .why = kWhy, .jsl = true, .fix = flier_world},
     {.label = "CODE_B694E3", .why = kWhy, .jsl = true, .fix = flier_world},
     {.label = "CODE_B694F2", .why = kWhy, .fix = flier_world},
+    {.label = "CODE_B6950D",
+     .why = "as kWhy; the slot's x right of its anchor x, left of it or on it, by the seed (sway)",
+     .fix = sway,
+     .edges = {{0xB6952B, Edge::kBranch,
+                "the BMI at $B6:952B is taken only by a negated distance below 1, and its block is entered only "
+                "with the distance's bit 15 set ($8000-$FFFF): negated that is 1 to $8000, which CMP #$0001 "
+                "leaves with N clear; no x and anchor x give another, and either way the branch reaches $B6:952D"}}},
     {.label = "CODE_B69534", .why = kWhy, .fix = flier_world},
     {.label = "CODE_B6953C", .why = kWhy, .fix = at_command},
     {.label = "CODE_B69559", .why = kWhy, .fix = at_jump},

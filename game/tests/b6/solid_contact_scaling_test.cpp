@@ -199,6 +199,7 @@ TEST_F(SolidContactTest, SettlesTheContactByWhereTheHeroIs) {
         {"equal centres: pushed left", 115, 168, 0, 0, false, 111, 0x1234, 0, 168, 0, 0x0121, 5},
         {"falling, 11 px deep: lands", 115, 189, 0x0200, 0xFC00, true, 115, 0x1234, 0x0200, 200, 0xFF00, 0x0111, 0},
         {"falling, 12 px deep: pushed", 115, 188, 0, 0xFC00, false, 111, 0x1234, 0, 188, 0xFC00, 0x0121, 5},
+        {"right, falling, 11 px deep: lands", 116, 189, 0x0200, 0xFC00, true, 116, 0x1234, 0x0200, 200, 0xFF00, 0x0111, 0},
         {"above, rising: left alone", 115, 189, 0x0200, 0x0000, true, 115, 0x1234, 0x0200, 189, 0, 0x0101, 5},
         {"below, 8 px: held", 115, 145, 0x0200, 0x0300, true, 115, 0x1234, 0x0200, 137, 0x0300, 0x0101, 5},
         {"below, 9 px: pushed", 115, 146, 0, 0x0300, false, 111, 0x1234, 0, 146, 0x0300, 0x0121, 5},

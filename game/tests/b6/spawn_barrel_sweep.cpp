@@ -41,6 +41,15 @@ void release_world(RoutineSweep& t, Entry& e) {
     slots(t);
 }
 
+// A release routine as the release step calls it (release_world): the spawn
+// entry's stub returns with the carry the routine is entered with, which the
+// routine passes on to it, so the seed picks the spawn's answer: a success
+// (carry clear) in the even seeds, no free slot (carry set) in the odd ones.
+void release_routine(RoutineSweep& t, Entry& e) {
+    release_world(t, e);
+    e.flags = static_cast<uint8_t>((e.flags & ~0x01) | (t.seed_index % 2));
+}
+
 // The barrel's world: D = 0, CurrentSpriteSlot a slot of either pass,
 // the state table at $B6:96F0 with its three routines, a state 0 to 2, and
 // the slot's record pointer on a two-record list that names release
@@ -77,17 +86,25 @@ const RuleFile kRules{
      .jsl = true,
      .fix = release_world},
     {.label = "CODE_B6986B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
-     .fix = release_world},
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub, which answers a success "
+            "in the even seeds and no free slot in the odd ones (release_routine); the barrel's slot one of either "
+            "sprite pass and the spawned one in 2-50, D = 0",
+     .fix = release_routine},
     {.label = "CODE_B6987B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
-     .fix = release_world},
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub, which answers a success "
+            "in the even seeds and no free slot in the odd ones (release_routine); the barrel's slot one of either "
+            "sprite pass and the spawned one in 2-50, D = 0",
+     .fix = release_routine},
     {.label = "CODE_B6988B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
-     .fix = release_world},
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub, which answers a success "
+            "in the even seeds and no free slot in the odd ones (release_routine); the barrel's slot one of either "
+            "sprite pass and the spawned one in 2-50, D = 0",
+     .fix = release_routine},
     {.label = "CODE_B6989B",
-     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub; the barrel's slot one of either sprite pass and the spawned one in 2-50, D = 0",
-     .fix = release_world},
+     .why = "the spawn entry runs an initialisation script the image leaves empty: a stub, which answers a success "
+            "in the even seeds and no free slot in the odd ones (release_routine); the barrel's slot one of either "
+            "sprite pass and the spawned one in 2-50, D = 0",
+     .fix = release_routine},
 };
 
 } // namespace

@@ -26,13 +26,15 @@ void slot_links(RoutineSweep& t, uint16_t slot) {
 }
 
 // The line-guided platform's fuel gauge as its states leave it: the fuel use ($14F9) none or
-// 1-8 a step, FuelCounter ($1E1B) empty, below a step's use or any (seed mod 4), the shown level
+// 1-8 a step, FuelCounter ($1E1B) empty, below a step's use or any up to $A000 (seed mod 4), the shown level
 // ($116D) 0-5, the rise delay ($1105) 0 (half the seeds) or up to $10 and the blink timer ($1139)
 // 0, 1-3 (its last three calls) or up to $27 (seed mod 3), as the gauge step sets them. Also used by partial_listings_sweep.cpp.
 void platform_gauge(RoutineSweep& t, uint16_t slot) {
     t.fix_wram_word(static_cast<uint16_t>(0x14F9 + slot), t.rng_() % 4 ? static_cast<uint16_t>(1 + t.rng_() % 8) : uint16_t{0});
-    // FuelCounter: empty, nearly spent (below a step's use) or any, by the seed.
-    const uint16_t fuel[] = {0, static_cast<uint16_t>(1 + t.rng_() % 7), t.rand16(), t.rand16()};
+    // FuelCounter: empty, nearly spent (below a step's use) or any up to $A000, where the fuel can
+    // caps it, by the seed.
+    const uint16_t fuel[] = {0, static_cast<uint16_t>(1 + t.rng_() % 7), static_cast<uint16_t>(t.rng_() % 0xA001),
+                             static_cast<uint16_t>(t.rng_() % 0xA001)};
     t.fix_wram_word(0x1E1B, fuel[t.seed_index % 4]);
     t.fix_wram_word(static_cast<uint16_t>(0x116D + slot), static_cast<uint16_t>(t.rng_() % 6));
     t.fix_wram_word(static_cast<uint16_t>(0x1105 + slot), t.rng_() % 2 ? uint16_t{0} : static_cast<uint16_t>(1 + t.rng_() % 0x10));
@@ -291,7 +293,11 @@ const RuleFile kRules{
     {.label = "CODE_B6AF9C",
      .why = "as kTurn, the line platform's gauge step: the gauge's fuel use, counter, level, rise delay and blink "
             "timer as the platform's states leave them (platform_gauge)",
-     .fix = [](RoutineSweep& t, Entry& e) { platform_gauge(t, sprite_turn(t, e)); }},
+     .fix = [](RoutineSweep& t, Entry& e) { platform_gauge(t, sprite_turn(t, e)); },
+     .edges = {{0xB6AFC0, Edge::kFallThrough,
+                "the BCC at $B6:AFC0 falls through only for a target level of 6 or 7, that is FuelCounter + $1FD8 "
+                "of $C000 or more, FuelCounter $A028 or more: the fuel can caps the counter at $A000 and the "
+                "platform's states set it to $4000 or 0, so no caller gives more than $A000 (level 5)"}}},
 };
 
 } // namespace
