@@ -43,7 +43,7 @@ protected:
         script(kChain, {{kB, 2, 1, 0x31}, {kA, 1, kFFFF, kSecond}});
         script(kSecond, {{kA, 1, 3, 0x41}, {0, 0, kFFFE, 0x99}});
         script(kPose, {{kA, 2, 0, 0x51}, {kB, 1, 5, 0x52}, {kA, 0, 0, 0x53}, {kB, 2, 7, 0x54}, {kA, 0, kFFFE, 0x99},
-                       {kA, 0, kFFFF, kTimed}});
+                       {kA, 0, kFFFF, kTimed}, {kB, 3, 9, 0x56}});
         script(kUnknown, {{kOther, 2, 5, 0x61}});
         script(kMode3, {{kA, 3, 1, 0x71}});
         script(kLaunch, {{0xC458, 1, 1, 0x80}, {0xE73B, 2, 1, 0x81}, {0, 0, kFFFF, kRecast}});
@@ -146,6 +146,8 @@ TEST_F(MapAnimInterpreterTest, OneCall) {
         {"pose mode 1", kPose, kPose, 1, 4, kPose, 1, 4, 0x52, ""},
         // Pose, mode 0.
         {"pose mode 0", kPose, kPose, 2, 4, kPose, 2, 4, 0x53, ""},
+        // Pose, mode 3 (any other value): no command.
+        {"pose mode 3", kPose, kPose, 6, 4, kPose, 6, 4, 0x56, ""},
         // Pose $FFFE: index and timer 0, entry 0's frame, no command.
         {"pose loop", kPose, kPose, 4, 4, kPose, 0, 0, 0x51, ""},
         // Pose $FFFF: the timed script starts in the same call.

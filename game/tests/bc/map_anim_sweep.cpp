@@ -218,7 +218,11 @@ const RuleFile kRules{
      .why = "the interpreter needs scripts that end every call at an ordinary entry (the table at $BC:C388 is "
             "cartridge data: five scripts, timed and pose ones, each form of end among them) and an overworld "
             "slot in X; its commands run for real",
-     .fix = map_scripts},
+     .fix = map_scripts,
+     .edges = {{0xBCF06B, Edge::kFallThrough,
+                "the pose form's mode-1 test at $BC:F06B falls through only with the entered flag DP $6C set, and "
+                "no state gives that: the loop head clears it on every pass and only the timed form's entry step "
+                "sets it, which the pose form never runs before this test"}}},
     {.label = "CODE_BCF0A9",
      .why = "the dispatch jumps through DP $7C: one of the 37 commands there, on an overworld slot, with the "
             "sound CPU stand-in for the sound commands",

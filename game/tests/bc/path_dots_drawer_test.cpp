@@ -66,6 +66,9 @@ TEST_F(PathDotsDrawerTest, CountsStepsEdgesAndWrap) {
         // The to-location one page to the right: dx = 10 - 250 + $0100 = 16, 2 dots of step 8.
         {"next page, right edge", 0, 250, 100, 1, 10, 100, {{254, 143}}},
         {"two pages apart: one page", 0, 250, 100, 2, 10, 100, {{254, 143}}},
+        // The to-location one page to the left: dx = 240 - 30 - $0100 = -46, 4 dots of step $F4 (-12) from
+        // the origin (26, 143); the third would cross pixel 0.
+        {"previous page, left edge", 1, 30, 100, 0, 240, 100, {{14, 143}, {2, 143}}},
         {"left edge", 0, 20, 100, 0, 0, 100, {{6, 143}}},
         // oy = 243 - 250 = $F9: y wraps through 0 without ending the piece.
         {"y wrap", 0, 100, 250, 0, 100, 200, {{96, 5}, {96, 17}, {96, 29}, {96, 41}}},
@@ -105,8 +108,10 @@ TEST_F(PathDotsDrawerTest, RecordedPiecesAreRevealedOneDotPerEightFrames) {
     place(2, 0, 100, 68); // 4 dots, y step 8
     wram_byte(0xFBFC, 0x07); // slot 0: another pair
     wram_byte(0xFC00, 0x02);
-    wram_byte(0xFBFD, 0x01); // slot 1: this one
-    wram_byte(0xFC01, 0x02);
+    wram_byte(0xFBFD, 0x01); // slot 1: another pair from the same first location
+    wram_byte(0xFC01, 0x07);
+    wram_byte(0xFBFE, 0x01); // slot 2: this one
+    wram_byte(0xFC02, 0x02);
     struct Case {
         uint16_t delay, frame;
         size_t dots;

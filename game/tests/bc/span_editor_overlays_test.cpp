@@ -92,6 +92,8 @@ TEST_F(SpanEditorTest, AdjustingTheCurrentRecord) {
         {&lbl::CODE_BCAF8C, kRight, 0, 0xFFFE, 0x0000},         {&lbl::CODE_BCAFEA, kUp, 2, 0x0000, 0x0000},
         {&lbl::CODE_BCAFEA, kDown, 2, 0x0000, 0x0001},          {&lbl::CODE_BCAFEA, kUp | kDown, 2, 0x0010, 0x000F},
         {&lbl::CODE_BCAFBB, kDown, 4, 0x0080, 0x0081},          {&lbl::CODE_BCAFBB, kUp | kDown, 4, 0x0080, 0x007F},
+        {&lbl::CODE_BCAFBB, kUp, 4, 0x0000, 0x0000},            {&lbl::CODE_BCAFBB, kLeft | kRight, 4, 0x0080, 0x0080},
+        {&lbl::CODE_BCAFEA, kLeft | kRight, 2, 0x0010, 0x0010},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.routine->name << " " << c.held << " " << c.value);

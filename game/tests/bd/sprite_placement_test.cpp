@@ -86,8 +86,9 @@ class SpriteGroupTest : public SpritePlacementTest {
 protected:
     // Group entry 3 (controller in slot 8) with members 5, 6 (kind 12) and
     // 7; entry 8 ends the run. Members 5 and 6 are alive in slots 10 and 32;
-    // member 7's byte names slot 12, which holds another sprite.
-    void group(uint16_t first_x, uint16_t last_x, uint16_t member_x) {
+    // member 7's byte names slot 12, which holds another sprite (placement
+    // index word `other`).
+    void group(uint16_t first_x, uint16_t last_x, uint16_t member_x, uint16_t other = 0x0002) {
         placement(3, 5, 0x0000, 0, (kList + 8 * 4) & 0xFFFF);
         placement(4, 1, 0x0000);
         placement(5, 1, first_x);
@@ -102,7 +103,7 @@ protected:
         sprite(32, 0x5B, 0, static_cast<uint16_t>(-6));
         wram_word(ss::PosX + 32, 0x1080);
         wram_byte(ss::PlacementFlags + 6, 32);
-        sprite(12, 0x70, 0, 0x0002);
+        sprite(12, 0x70, 0, other);
         wram_word(ss::PosX + 12, 0x0850);
         wram_byte(ss::PlacementFlags + 7, 12);
         // Palette entry 0 held twice, so the member despawns leave a count.
@@ -116,6 +117,7 @@ TEST_F(SpriteGroupTest, StayOrTearDown) {
         const char* what;
         uint16_t camera, first_x, last_x, member_x;
         bool torn, x_is_entry;
+        uint16_t other = 0x0002; // placement index word of slot 12, member 7's
     };
     const Case cases[] = {
         // camera $0800: L = $07E0, L + 320 = $0920, camera + 288 = $0920.
@@ -125,11 +127,16 @@ TEST_F(SpriteGroupTest, StayOrTearDown) {
         {"first member at camera + 288", 0x0800, 0x0920, 0x1100, 0x1000, false, false},
         {"last member left of L", 0x0800, 0x0920, 0x07E0, 0x1000, true, false},
         {"left edge wrapped below 0", 0x0010, 0x0100, 0x0200, 0x1000, false, false},
+        // L = $FFF0: a last member beyond it ($FFF8) does not keep the group, nor members at $1000, $1080.
+        {"left edge wrapped, last member beyond it", 0x0010, 0x0100, 0xFFF8, 0x1000, true, false},
+        // Slot 12 holds another group's member (-9): alive by bit 15, but not member 7.
+        {"member 7's slot holds another group's member", 0x0800, 0x1000, 0x1100, 0x1000, true, false,
+         static_cast<uint16_t>(-9)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         wram_word(ss::CameraX, c.camera);
-        group(c.first_x, c.last_x, c.member_x);
+        group(c.first_x, c.last_x, c.member_x, c.other);
         Entry e = long_entry();
         e.db = 0xB6;
         Outcome o = check(lbl::CODE_BDF500, e);

@@ -88,7 +88,10 @@ TEST_F(WindowTest, CameraWindowEdges) {
                              {0xFC1F, 0, y, true},   {0xFC20, 0, y, false},  {0xFC20, 0xFC00, y, false},
                              {0x8010, 0x7FF0, y, true}, {0x8010, 0x7FF1, y, false}, {0x8010, 0x7FF0 + 320, y, false},
                              {0x8010, 0x7FF0 + 321, y, true}});
-    table(lbl::CODE_BDF751, {{256, 224, 200, true}, {256, 545, 200, false}, {256, 0xFFFF, 200, false}});
+    // Camera x 16: L = $FFF0 wraps, outside when x > L.
+    table(lbl::CODE_BDF6FF, {{16, 0, y, false}, {16, 304, y, false}, {16, 305, y, true}, {16, 0xFFF8, y, true}});
+    table(lbl::CODE_BDF751, {{256, 224, 200, true}, {256, 545, 200, false}, {256, 0xFFFF, 200, false},
+                             {16, 0, 200, false}, {16, 0xFFF8, 200, true}, {16, 0xFFF0, 200, false}});
     table(lbl::CODE_BDF7D0, {{256, 225, y, false}, {256, 545, y, true}}, true);
 }
 

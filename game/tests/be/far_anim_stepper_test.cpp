@@ -69,6 +69,8 @@ TEST_F(FarAnimStepperTest, ForwardsThenBackwardsThroughTheWrapJump) {
         {0xFF00, 0x12, kStart + 0, 0x0100},
         {0xFF00, 0x11, kStart - 3, 0x0100},
         {0xFF00, 0x13, kStart + 3, 0x0100},  // before the first entry: the jump to the last
+        {0xFF80, 0x13, kStart + 3, 0x0080},  // no step: half speed backwards
+        {0xFE00, 0x11, kStart - 3, 0x0080},  // double speed backwards: $12 skipped
     };
     for (const Tick& t : ticks) {
         SCOPED_TRACE(testing::Message() << std::hex << "rate " << t.rate << " frame " << t.frame);

@@ -50,6 +50,7 @@ TEST_F(HeroVerticalSpeedTest, TakeOffSignalOnlyForAPlayerDrivenHero) {
         {&lbl::bank_BE_A7C1, 0x085A, 0x7FFF, 0x0000, 0x1000},
         {&lbl::bank_BE_A7D6, 0x0700, 0x0000, 0x1000, 0x1000},
         {&lbl::bank_BE_A7D6, 0x0700, 0x0000, 0xEFFF, 0xFFFF},
+        {&lbl::bank_BE_A7D6, 0x0700, 0x8000, 0x0000, 0x0000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label->name);

@@ -140,7 +140,12 @@ const RuleFile kRules{
             "starts run in the engine's world, the spawns as stubs; entered by JSL as the runner's long jump "
             "through the routine word is",
      .jsl = true,
-     .fix = mounted_frame},
+     .fix = mounted_frame,
+     .edges = {{0xBEBDCD, Edge::kBranch,
+                "the second zero test of the target speed at $BE:BDCD branches only when $0F25 of CurrentSpriteSlot "
+                "is 0 there, and no caller gives that: the engine enters with X = CurrentSpriteSlot, whose zero "
+                "target speed already made the long return at $BE:BD96, and the spawn between the two tests makes a "
+                "sprite in one of the slots 30 to 50, never the hero's"}}},
     {.label = "CODE_BE92FD",
      .why = "the zone test of the hero's walk callback: the hero's slot in DP $82, the scene mode 0, 7 or another "
             "and an entrance the test knows for it (or any), the three zone lists of boxes around the hero as the "
