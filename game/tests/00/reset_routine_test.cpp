@@ -41,15 +41,25 @@ protected:
 TEST_F(ResetRoutineTest, TheWholeStartUpPathMatchesTheInterpreter) {
     uint8_t return_bank = 0xFF;
     stub(lbl::CODE_8AB0E8, StubReturn::kRtl, [&](RecompCpu* cpu) { return_bank = cpu->wram[cpu->s + 3]; });
-    for (bool emulation : {true, false}) {
-        SCOPED_TRACE(emulation);
+    uint16_t sample_set = 0;
+    stub(lbl::CODE_B99023, StubReturn::kRtl, [&](RecompCpu* cpu) { sample_set = cpu->a; });
+    // The WRAM fill byte is the one source of SoundStartedFlag before the
+    // power-on sequence tests it: 0 asks for the start-up sample set
+    // ($001B, with the sample base words), any other byte for set $000A.
+    struct Case {
+        bool emulation;
+        uint8_t fill;
+    };
+    for (const Case c : {Case{true, 0x00}, Case{false, 0x00}, Case{true, 0x01}}) {
+        SCOPED_TRACE(testing::Message() << "emulation " << c.emulation << ", fill byte " << int(c.fill));
+        rom(0x00A911, {c.fill});
         wram_word(0x1234, 0x5555); // the WRAM fill clears it
-        Outcome o = run_differential(lbl::I_RESET, after_reset(emulation));
+        Outcome o = run_differential(lbl::I_RESET, after_reset(c.emulation));
         Names calls = {"CODE_B8819F", "CODE_8AB0E8", "CODE_8AB12E", "CODE_B891FA", "CODE_B990E7"};
-        for (const std::string& c : power_on_calls()) calls.push_back(c);
+        for (const std::string& n : power_on_calls()) calls.push_back(n);
         EXPECT_EQ(call_names(o), calls);
         // After the XCE, C holds the old E; the REP's pack puts it into P.
-        EXPECT_EQ(o.calls[0].p & 0x01, emulation ? 1 : 0);
+        EXPECT_EQ(o.calls[0].p & 0x01, c.emulation ? 1 : 0);
         EXPECT_EQ(o.calls[1].pb, 0x8A);
         EXPECT_EQ(return_bank, 0x00) << "the long calls push the return bank $00";
         EXPECT_EQ(o.calls[4].db, 0x00) << "DB from PB = $00";
@@ -60,9 +70,11 @@ TEST_F(ResetRoutineTest, TheWholeStartUpPathMatchesTheInterpreter) {
         EXPECT_EQ(o.cpu.db, 0x00);
         EXPECT_EQ(o.cpu.pb, 0x00);
         EXPECT_EQ(word(o, wram::FrameRoutinePointer), 0xBC7B);
-        EXPECT_EQ(word(o, 0x1234), 0);
+        EXPECT_EQ(word(o, 0x1234), c.fill * 0x0101);
         EXPECT_EQ(word(o, 0x0521), 0xFFFF);
         EXPECT_EQ(word(o, wram::RandomByteState), 0xAA55);
+        EXPECT_EQ(sample_set, c.fill ? 0x000A : 0x001B);
+        EXPECT_EQ(word(o, 0x16), c.fill ? c.fill * 0x0101 : 0x3200) << "the sample base only after a zero fill";
         EXPECT_EQ(g_io.fastrom, 1);
         EXPECT_EQ(console->nmi_enable, 1);
         EXPECT_TRUE(o.wai_stop);

@@ -7,10 +7,23 @@
 namespace routine_sweep {
 namespace {
 
+// The whole start-up path from the reset vector; its copy of the screen
+// start's wait for a clear RDNMI never loops in a translated run.
+Rule reset_path() {
+    Rule r = start_up_path("I_RESET",
+                           "the whole start-up path from the reset vector: the Mode 7 picture is a small seeded "
+                           "rectangle, one seed, spread yield deadlines");
+    r.edges = {{0x00C1D5, Edge::kBranch,
+                "the screen start's loop at $00:C1D0 runs a second pass only when the NMI flag is set again after "
+                "the read at $00:C1CD cleared it: the flag rises only at the frame entry's vertical blank, between "
+                "scheduler runs (the console's line counting never sets it), so within a translated run the "
+                "loop's first read always finds it clear; after a yield at the loop's head the interpreter runs "
+                "the pass"}};
+    return r;
+}
+
 const RuleFile kRules{
-    start_up_path("I_RESET",
-                  "the whole start-up path from the reset vector: the Mode 7 picture is a small seeded rectangle, "
-                  "one seed, spread yield deadlines"),
+    reset_path(),
     {.label = "bank_00_C0B4",
      .why = "A and X point at the picture: a small seeded rectangle at $E9:C50A",
      .fix = map_writer_entry},

@@ -9,7 +9,8 @@ namespace {
 // active and requested states ($1DF1, $1DF3) 0-5 as the fade state machine
 // and its requesters leave them, the requests 1 and 3 (the changes that
 // blank the animations' graphics) one seed in three, and by the seed's index
-// the changes 2 -> 1 and 4 -> 3 one seed in four each; the scroll phase $1DF5
+// the changes 2 -> 1 and 4 -> 3 one seed in four each and state 4 with
+// another request in the third seed of four; the scroll phase $1DF5
 // 0-32, at 32 one seed in four; the palette change word $1E01 with bit 15
 // (the buffer's upload) either way.
 void bg3_fade_vblank(RoutineSweep& t, Entry& e) {
@@ -25,6 +26,12 @@ void bg3_fade_vblank(RoutineSweep& t, Entry& e) {
         active = t.seed_index % 4 == 0 ? 2 : 4;
         request = static_cast<uint16_t>(active - 1);
     }
+    // State 4 moving towards another state than 3 (or staying) in the third
+    // seed of four: the change to 3 is not taken.
+    if (t.seed_index % 4 == 2) {
+        active = 4;
+        if (request == 3) request = 4;
+    }
     t.fix_wram_word(0x1DF1, active);
     t.fix_wram_word(0x1DF3, request);
     t.fix_wram_word(0x1DF5, t.rng_() % 4 == 0 ? 32 : static_cast<uint16_t>(t.rng_() % 33));
@@ -36,7 +43,7 @@ const RuleFile kRules{
     {.label = "Fade_VBlankUploadBG3AndPalette",
      .why = "as the level VBlank handler runs it: D = 0, DB = $80, binary mode; the active and requested fade "
             "states 0-5, the requests 1 and 3 one seed in three, the changes 2 -> 1 and 4 -> 3 one seed in four "
-            "each by the seed's index; the scroll phase 0-32, 32 one seed in four; the "
+            "each by the seed's index, and state 4 with another request in the third; the scroll phase 0-32, 32 one seed in four; the "
             "palette change word's bit 15 either way",
      .fix = bg3_fade_vblank},
 };

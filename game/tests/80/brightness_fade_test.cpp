@@ -106,7 +106,9 @@ TEST_F(BrightnessFadeTest, PeriodsAndEnds) {
 // The per-frame palette effect runs the same steps before the sequencer.
 TEST_F(BrightnessFadeTest, LevelFrameTwinTakesTheSameSteps) {
     stub(lbl::FX_ScriptedPaletteFlashSequencer, routine_test::StubReturn::kRts);
-    for (State s : {State{0x0F, 0x82, 0x01}, State{0x0F, 0x02, 0x01}, State{0x8F, 0x81, 0x00}}) {
+    for (State s : {State{0x0F, 0x82, 0x01}, State{0x0F, 0x02, 0x01}, State{0x8F, 0x81, 0x00},
+                    State{0x01, 0x82, 0x01}, State{0x0F, 0x82, 0x00}, State{0x0F, 0x02, 0x00}}) {
+        SCOPED_TRACE(testing::Message() << int(s.brightness) << " " << int(s.control) << " " << int(s.counter));
         wram_byte(wram::InidispShadow, s.brightness);
         wram_byte(wram::BrightnessFadeControl, s.control);
         wram_byte(wram::BrightnessFadeCounter, s.counter);

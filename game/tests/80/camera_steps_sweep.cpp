@@ -168,7 +168,8 @@ const RuleFile kRules{
                     "the signed overflow of velocity / 64 (at most 512 either way) less the whole-pixel distance: "
                     "only a distance within 512 pixels of 32,768 gives it; the camera's set-ups put it on its "
                     "target and it then follows a hero or the one-frame override (a sprite of the level), never "
-                    "half the 16-bit x range away"}}},
+                    "half the 16-bit x range away; TrackingApproachTest.StepsChangeTheVelocityTowardTheTarget "
+                    "covers it"}}},
     {.label = "CODE_80C36D",
      .why = "D = 0, DB = $80; CurrentSpriteSlot the followed hero's slot (its speed caps the step); the camera on "
             "its target's pixel one seed in three by the seed's index",

@@ -186,13 +186,16 @@ void level_oam_pass(RoutineSweep& t, Entry& e) {
 // The OAM pass at a level frame's start: its world above, and the scene
 // mode by the seed's index, one in four each 4 with the fade level $1DF1 0
 // or not (the draw-list word DP $3C follows it) and another of the game's
-// modes (the other two).
+// modes (the other two); SpritePassCountdown ($0535) 0 one seed in three.
 void level_oam_pass_scene(RoutineSweep& t, Entry& e) {
     level_oam_pass(t, e);
     const int kind = t.seed_index % 4;
     static constexpr uint16_t kOtherModes[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     t.fix_wram_word(0x32, kind < 2 ? 4 : kOtherModes[t.rng_() % 13]);
     if (kind < 2) t.fix_wram_word(0x1DF1, kind == 0 ? 0 : static_cast<uint16_t>(1 + t.rng_() % 5));
+    // SpritePassCountdown run out (no marker) one seed in three by the
+    // seed's index, else as the seeded WRAM holds it (mostly running).
+    if (t.seed_index % 3 == 2) t.fix_wram_word(0x0535, 0);
 }
 
 // A level frame routine now that its joypad read and OAM tail hiding run for
@@ -270,7 +273,8 @@ constexpr const char* kLevelOamPass =
 constexpr const char* kLevelOamPassScene =
     "the OAM pass's world as the rows below give it (MarkedSpriteSlot, the displays' slots, the draw-order "
     "list, the slots' frame words, the upload queue, no letter display request, the drawing pass a stub); the "
-    "scene mode by the seed's index: 4 with the fade level 0 or not, or another of the game's modes";
+    "scene mode by the seed's index: 4 with the fade level 0 or not, or another of the game's modes; the marker's "
+    "countdown run out one seed in three by the seed's index";
 
 constexpr const char* kLevelFrame =
     "a level frame routine whose joypad read and OAM tail hiding run for real: D = 0 and DB = $80 as the "
@@ -367,7 +371,8 @@ void banana_counter(RoutineSweep& t, Entry& e) {
 // four, else another of the game's modes; OamWritePointer on its grid; the
 // list's 18 entries ($7F:36B5 tile words, $7F:36FD x, $7F:3745 y, in quarter
 // pixels) free (tile word 0) one in three, else live at a position in or
-// near the view (from the camera $088B, $0895), as its writers keep them.
+// near the view (from the camera $088B, $0895), as its writers keep them;
+// by the seed's index one seed in four mode 3 with the OAM shadow full.
 void effect_list(RoutineSweep& t, Entry& e) {
     binary_mode(t, e);
     e.d = 0;
@@ -381,6 +386,12 @@ void effect_list(RoutineSweep& t, Entry& e) {
         t.fix_wram_word(0x7F36B5 + 2 * k, t.rng_() % 3 == 0 ? 0 : static_cast<uint16_t>(t.rand16() | 1));
         t.fix_wram_word(0x7F36FD + 2 * k, static_cast<uint16_t>(4 * (camera_x - 32 + t.rng_() % 320)));
         t.fix_wram_word(0x7F3745 + 2 * k, static_cast<uint16_t>(4 * (camera_y - 16 + t.rng_() % 256)));
+    }
+    // The OAM shadow already full ($0400) in scene mode 3 one seed in four by
+    // the seed's index, as a busy frame's earlier writers leave it.
+    if (t.seed_index % 4 == 2) {
+        t.fix_wram_word(0x32, 3);
+        t.fix_wram_word(wram::OamWritePointer, 0x0400);
     }
 }
 
@@ -475,7 +486,10 @@ const RuleFile kRules{
      .unreached = {{0x80A3A9, 0x80A3A9,
                     "all three digits overflowing takes the shown count 999 (digits 9, 9, 9): HUD_UpdateBananaCounter "
                     "branches here only below 99 and CODE_80A332 only below 999, and the digits always hold the "
-                    "count (its reset clears both together)"}}},
+                    "count (its reset clears both together)"}},
+     .edges = {{0x80A3A7, Edge::kFallThrough,
+                "the third digit's wrap, which only the shown count 999 (digits 9, 9, 9) gives: HUD_UpdateBananaCounter "
+                "branches here only below 99 and CODE_80A332 only below 999, and the digits always hold the count"}}},
     {.label = "CODE_80A3B7", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 7); }},
     {.label = "CODE_80A3BD", .why = "OamWritePointer on its grid with room for the counter's seven entries, as the frame pass leaves it (the display trusts it and indexes OamHighBitTable with it); by the seed's index the attribute word not yet fetched or fetched and the display timer run out or counting; the extra-life counter 0 or above, the collected count at, above or below the shown one; the shown count below 10 one seed in five by the seed's index, its digits the count's", .fix = banana_counter},
     {.label = "CODE_80A503", .why = "OamWritePointer on its grid with room for all 32 extra slots, as the frame pass leaves it (the routine trusts it and indexes OamHighBitTable with it)", .fix = [](RoutineSweep& t, Entry& e) { oam_room(t, e, 32); }},
@@ -487,8 +501,11 @@ const RuleFile kRules{
     {.label = "CODE_8094CC", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809543", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
     {.label = "CODE_809604", .why = "the palette queue's indices lie below 16, as its producers leave them (CODE_80A2CD reads the entry the read index names; a seeded index reads past the queue into I/O and open bus)", .fix = palette_queue},
-    {.label = "CODE_80A49D", .why = "as the OAM pass's end reaches it: D = 0, binary mode; SceneMode 3 three seeds in four, else another mode; OamWritePointer on its grid; the effect list's 18 entries free one in three, else live in or near the view, as its writers keep them", .fix = effect_list},
-    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them; the OAM shadow nearly full one seed in four by the seed's index", .fix = rope_slot},
+    {.label = "CODE_80A49D", .why = "as the OAM pass's end reaches it: D = 0, binary mode; SceneMode 3 three seeds in four, else another mode; OamWritePointer on its grid (full in mode 3 one seed in four by the seed's index); the effect list's 18 entries free one in three, else live in or near the view, as its writers keep them", .fix = effect_list},
+    {.label = "CODE_80A7ED", .why = "X is a sprite slot offset (0, 2 ... $72), as the rope list holds them (the rope sprites put their own slots there), and OamWritePointer on its grid; D = 0, binary mode; the rope sprite's x and foot mostly near the view (from the camera and YReference), one seed in four anywhere; DP $50 = 3 and $52 = 40 as the rope walker sets them; the OAM shadow nearly full one seed in four by the seed's index", .fix = rope_slot,
+     .edges = {{0x80A867, Edge::kBranch,
+                "the room left in the OAM shadow ($0400 less OamWritePointer) is negative only for a pointer past "
+                "$0400: every OAM writer keeps the pointer a multiple of 4 from $0200 to $0400, $0400 meaning full"}}},
     {.label = "CODE_80A7BE", .why = "the rope list as the rope sprites fill it: an even length below 16 and slot offsets in its words; OamWritePointer on its grid", .fix = rope_list},
 };
 

@@ -98,7 +98,10 @@ const RuleFile kRules{
                    {0x80CE9C, 0x80CEC2,
                     "the completed button code: its delay of 655,360 rounds (DEC A, BNE) over the dark screen runs "
                     "past the interpreter's step cap, so every seed that completes the code is skipped (cap); "
-                    "IntroFrameTest.CompletedCodeLeavesForEntranceThirtyFour covers the completion"}}},
+                    "IntroFrameTest.CompletedCodeLeavesForEntranceThirtyFour covers the completion"}},
+     .edges = {{0x80CDFC, Edge::kFallThrough, kProductHeld},
+               {0x80CE0F, Edge::kFallThrough, kProductHeld},
+               {0x80CE2E, Edge::kFallThrough, kProductHeld}}},
 };
 
 } // namespace

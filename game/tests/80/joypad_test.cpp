@@ -46,13 +46,27 @@ TEST_F(JoypadTest, HeldNewAndTheControllingPad) {
     struct Case {
         uint16_t mode, player, hero;
         bool pad2;
+        bool reading = false; // called while the automatic read is still busy: the routine waits for it
     };
-    const Case cases[] = {{0, 1, 2, false}, {2, 1, 0, true}, {2, 0, 2, false}, {1, 0, 2, true},
-                          {1, 0, 1, false}, {1, 1, 3, true}, {3, 1, 2, false}};
+    const Case cases[] = {{0, 1, 2, false},       {2, 1, 0, true},  {2, 0, 2, false}, {1, 0, 2, true},
+                          {1, 0, 1, false},       {1, 1, 3, true},  {3, 1, 2, false},
+                          {2, 1, 0, true, true}};
     const uint16_t serial1 = 0x0A05, serial2 = 0x0801; // twelve buttons, bits 12-15 clear
     const uint16_t joy1 = reverse16(serial1), joy2 = reverse16(serial2);
+    bool reading = false;
+    // Just after the start of the vertical blank, as the NMI's frame leaves
+    // it: the automatic read runs for its whole length from there.
+    console_init([&reading](ConsoleState* c) {
+        if (!reading) return;
+        c->auto_joypad_enable = 1;
+        c->vpos = kVblankLine;
+        c->hpos = 4;
+        c->in_vblank = 1;
+        c->auto_joypad_busy = kAutoJoypadClocks - 4;
+    });
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " " << c.player << " " << c.hero);
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.player << " " << c.hero << (c.reading ? " reading" : ""));
+        reading = c.reading;
         pads(serial1, serial2);
         wram_word(wram::JoypadState, 0x0040 | (joy1 & 0x00F0)); // some of pad 1's buttons already held
         wram_word(wram::PlayerModeFlag, c.mode);
@@ -69,6 +83,9 @@ TEST_F(JoypadTest, HeldNewAndTheControllingPad) {
         EXPECT_EQ(o.cpu.a, c.pad2 ? joy2 : new1);
         EXPECT_EQ(o.cpu.x, c.pad2 ? 2 : 0);
         EXPECT_EQ(o.cpu.s, 0x01FF);
+        if (c.reading) {
+            EXPECT_EQ(console->auto_joypad_busy, 0) << "returns once the automatic read is done";
+        }
     }
 }
 

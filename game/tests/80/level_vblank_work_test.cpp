@@ -147,11 +147,16 @@ TEST_F(LevelVblankTest, ColourBufferUploadAndScrollTable) {
     EXPECT_EQ(o.wram[0x1B41], 2);
     for (uint16_t a = 0x0698; a <= 0x06A4; a += 3) EXPECT_EQ(o.wram[a] | o.wram[a + 1] << 8, 0x0010);
     EXPECT_EQ(console->ppu->mem.cgram[16], 0x7C1F);
-    // Game-flow step $821A: neither the line count nor the upload.
-    wram_word(wram::GameFlowStep, 0x821A);
-    o = run_differential(lbl::CODE_808C08, Entry{});
-    EXPECT_EQ(o.wram[wram::ColourBufferPending + 1], 0x01);
-    EXPECT_EQ(o.wram[0x1B41], 0);
+    // Game-flow steps $8200 and $821A: neither the line count nor the
+    // upload; the scroll table still follows bit 0 of $1DF1.
+    for (uint16_t step : {0x8200, 0x821A}) {
+        SCOPED_TRACE(step);
+        wram_word(wram::GameFlowStep, step);
+        o = run_differential(lbl::CODE_808C08, Entry{});
+        EXPECT_EQ(o.wram[wram::ColourBufferPending + 1], 0x01);
+        EXPECT_EQ(o.wram[0x1B41], 0);
+        EXPECT_EQ(o.wram[0x0698] | o.wram[0x0699] << 8, 0x0010);
+    }
     expect_every_yield_resumes(lbl::CODE_808C08, Entry{});
 }
 
@@ -162,6 +167,13 @@ TEST_F(LevelVblankTest, PaletteQueueUploadsFiveEntriesOverFiveVblanks) {
         wram_word(static_cast<uint16_t>(0x1000 + 0x20 * n), static_cast<uint16_t>(0x0100 + n)); // first colour
     }
     wram_word(wram::sprite_slots::PaletteQueueWrite, 5);
+    // Each call runs in the vertical blank, from the NMI's level handler: the
+    // beam line it reads after the upload is 224 or more.
+    console_init([](ConsoleState* c) {
+        c->vpos = kVblankLine + 1;
+        c->hpos = 0;
+        c->in_vblank = 1;
+    });
     Outcome o = run_differential(lbl::CODE_80A2CD, Entry{});
     expect_every_yield_resumes(lbl::CODE_80A2CD, Entry{});
     std::vector<Outcome> frames{o};

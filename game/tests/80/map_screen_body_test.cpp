@@ -210,6 +210,22 @@ TEST_F(MapScreenBodyTest, TwoPlayerHeroesAndPaletteExchange) {
         EXPECT_EQ(word(o, 0x0C6B), c.exchange ? 0x0200 : 0x0000);
         EXPECT_EQ(word(o, 0x0C6D), c.exchange ? static_cast<uint16_t>((c6d & 0xF1FF) | 0x0C00) : c6d);
     }
+    // The entry's own copy of the body, by the re-entry road (which frees
+    // slots 4 and 6 first), with the other player on another map: the
+    // heroes' slots stay free.
+    wram_word(kScreenFlags, 0x0004);
+    other_ = {{0x003E, 0x12}, {0x0579, 0x0001}, {0x056F, 1}};
+    Entry e = entry;
+    e.a = 0x0001;
+    Outcome o = run_differential(lbl::CODE_80E225, e);
+    const auto names = call_names(o);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CODE_B89256"), 2);
+    EXPECT_EQ(word(o, 0x003E), 0x0010) << "the first player's state back";
+    EXPECT_EQ(word(o, 0x0D49), 0) << "freed by the entry and not placed";
+    EXPECT_EQ(word(o, 0x0D4B), 0);
+    EXPECT_EQ(word(o, 0x0B93), 0x7777);
+    EXPECT_EQ(word(o, 0x1109), 0x7777);
+    EXPECT_EQ(o.calls.back().a, 0xE6B1);
 }
 
 TEST_F(MapScreenBodyTest, EntranceMarkersByStateByte) {
@@ -305,20 +321,28 @@ TEST_F(MapScreenBodyTest, ExtraSpriteSearch) {
             }
         }
         list(kListAddr, markers);
-        Outcome o = diff_body();
-        if (c.frame == 0) {
-            for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(o, 0x0C69 + y), 0x20E0) << y;
-            if (!c.slots_full) {
-                EXPECT_EQ(word(o, 0x0D45 + 4), 0) << "no extra slot";
+        // The body, then the entry's own copy of it (by the re-entry road,
+        // which frees slots 4 and 6 and runs the copy in the same frame).
+        for (bool entry_copy : {false, true}) {
+            SCOPED_TRACE(entry_copy ? "the entry's copy" : "the body");
+            wram_word(kScreenFlags, entry_copy ? 0x0004 : 0x0000);
+            Entry e = entry;
+            e.a = c.map;
+            Outcome o = entry_copy ? run_differential(lbl::CODE_80E225, e) : diff_body();
+            if (c.frame == 0) {
+                for (uint16_t y = 4; y <= 0x32; y += 2) EXPECT_NE(word(o, 0x0C69 + y), 0x20E0) << y;
+                if (!c.slots_full) {
+                    EXPECT_EQ(word(o, 0x0D45 + 4), 0) << "no extra slot";
+                }
+            } else {
+                EXPECT_EQ(word(o, 0x0D11 + 4), c.frame);
+                EXPECT_EQ(word(o, 0x0D45 + 4), 0x0002);
+                EXPECT_EQ(word(o, 0x0B19 + 4), 0x002C);
+                EXPECT_EQ(word(o, 0x0BC1 + 4), 0x0174);
+                EXPECT_EQ(word(o, 0x0C69 + 4), 0x20E0);
             }
-        } else {
-            EXPECT_EQ(word(o, 0x0D11 + 4), c.frame);
-            EXPECT_EQ(word(o, 0x0D45 + 4), 0x0002);
-            EXPECT_EQ(word(o, 0x0B19 + 4), 0x002C);
-            EXPECT_EQ(word(o, 0x0BC1 + 4), 0x0174);
-            EXPECT_EQ(word(o, 0x0C69 + 4), 0x20E0);
+            EXPECT_EQ(o.calls.back().a, 0xE6B1) << "phase D runs in every case";
         }
-        EXPECT_EQ(o.calls.back().a, 0xE6B1) << "phase D runs in every case";
     }
 }
 

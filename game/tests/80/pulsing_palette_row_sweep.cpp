@@ -77,7 +77,10 @@ const RuleFile kRules{
             "game's modes 0-13, one seed in four each 2, 5 and 6 and another in the fourth; in mode 2 the "
             "entrance 54, 61 or another of 0-229 and bit 9 of GameStateFlags either way; the source row at "
             "$B9:A2FC (cartridge data the image leaves zero) seeded colours",
-     .fix = staged_palette_world},
+     .fix = staged_palette_world,
+     .edges = {{0x80B7A9, Edge::kFallThrough,
+                "the BNE at $80:B7A9 follows the BEQ at $80:B7A7 on the same compare, which leaves Z clear there: "
+                "no state falls through"}}},
     {.label = "CODE_80B749",
      .why = "as the VBlank handlers run it: D = 0, DB = $80; SceneMode 2, 5, 6 or another by the seed's index",
      .fix = staged_row_dma},

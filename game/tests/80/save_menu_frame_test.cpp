@@ -189,6 +189,7 @@ TEST_F(SaveMenuFrameTest, ButtonSequencesAdvanceRestartAndComplete) {
         {"Up advances all three in one frame", 0, kUp, 2, 8, 8, 4, 10, 10, 0, 0, false},
         {"a wrong press restarts", 0, 0x0100, 4, 2, 2, 0, 0, 0, 0, 0, false},
         {"a wrong press that starts anew", 0, kUp, 4, 2, 2, 2, 0, 0, 0, 0, false},
+        {"a wrong press that starts the second and third anew", 0, 0x0090, 0, 2, 2, 0, 2, 2, 0, 0, false},
         {"first completes", 0, 0x0100, 10, 0, 0, 0, 0, 0, 0x0004, 0, true},
         {"third completes: erase mode", 0, 0x8000, 0, 0, 14, 0, 0, 0, 0x0001, 1, true},
         {"an entered sequence is not tested", 0x0004, 0x0100, 10, 0, 0, 10, 0, 0, 0x0004, 0, false},

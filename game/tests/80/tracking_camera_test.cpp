@@ -175,6 +175,9 @@ TEST_F(TrackingApproachTest, StepsChangeTheVelocityTowardTheTarget) {
         {"limited by the hero's speed", false, 1100, 100, 0, 0, 0, 0, 0x0380, 0, 0x0300, 0, 0x0380, 0},
         {"slowing: no limit", false, 100, 200, 0, 0, 0, 0, 0x0400, 0, 0, 0, 0x0380, 0},
         {"turning back", false, 100, 200, 0, 0, 0, 0, 0x0040, 0, 0, 0, 0xFFC0, 0xFFFF},
+        // v - d overflows 16 bits: the signed order still decides.
+        {"the most negative distance", false, 0x8064, 100, 0, 0, 0, 0, 0x0100, 0, 0, 0, 0x0080, 0},
+        {"the most positive distance", false, 0x8063, 100, 0, 0, 0, 0, 0xFF80, 0xFFFF, 0, 0, 0x0000, 0},
         {"vertical, v equal to d", true, 101, 100, 0, 0, 0, 0, 0x0010, 0, 0, 0, 0xFFF0, 0xFFFF},
         {"vertical, the whole difference decides", true, 0x0000, 0xFFFF, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0xFFE0,
          0xFFFF},
