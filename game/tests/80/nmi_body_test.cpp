@@ -57,7 +57,7 @@ TEST_F(NmiBodyTest, EnteredThroughTheDispatchTableInAnyWidths) {
     // Called by JSR: the stand-in for the rest pulls the three words and
     // returns, so both runs end at the caller's wait.
     rom(0x80A980, {0x60}); // RTS
-    console_init([](ConsoleState* c) { c->nmi_flag = 0x80; });
+    console_init([](ConsoleState* c) { c->nmi_flag = 1; }); // pending: RDNMI shows bit 7
     for (int w = 0; w < 4; ++w) {
         SCOPED_TRACE(w);
         Outcome o = run_differential(lbl::bank_80_A96C, widths(w));
@@ -67,7 +67,7 @@ TEST_F(NmiBodyTest, EnteredThroughTheDispatchTableInAnyWidths) {
         EXPECT_EQ(o.cpu.p & 0x30, 0x00);
         EXPECT_EQ(o.io, (std::vector<IoWrite>{{0x2100, 0x8F}}));
         EXPECT_EQ(console->ppu->inidisp, 0x8F);
-        EXPECT_EQ(console->nmi_flag & 0x80, 0) << "the RDNMI read cleared it";
+        EXPECT_EQ(console->nmi_flag, 0) << "the RDNMI read cleared it";
         EXPECT_EQ(o.cpu.s, 0x01F0);
         std::vector<uint32_t> stops;
         for (const routine_test::YieldPoint& p : yield_points(lbl::bank_80_A96C, widths(w))) stops.push_back(p.block);

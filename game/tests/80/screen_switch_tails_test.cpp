@@ -27,7 +27,7 @@ protected:
         // frame; their stand-ins return to the caller.
         stub(lbl::CODE_8080F7, StubReturn::kRts, [this](RecompCpu* cpu) { idle_clock = cpu->master_clock; });
         stub(lbl::CODE_80DE7B, StubReturn::kRts);
-        console_init([](ConsoleState* c) { c->nmi_flag = 0x80; });
+        console_init([](ConsoleState* c) { c->nmi_flag = 1; }); // pending: RDNMI shows bit 7
     }
     uint64_t idle_clock = 0;
     Entry entry;
