@@ -57,30 +57,42 @@ void place_zone_header(RoutineSweep& t, uint32_t r, const Zone& z) {
 // else another of 0-12; the scene mode's zone table an index of 1-4 zones and its closing word,
 // then each zone's header (x min, x extent / 4, y min, y extent / 4) and 0-2 link bytes; the
 // camera's target ($1A5E, $1A50) inside one of the zones (the search point is the target +
-// (128, 120)) in three seeds of four, else anywhere.
+// (128, 120)) in three seeds of four, else anywhere. In every third seed (index 1 mod 3) the
+// table holds at least two zones, the point lies inside the last, and the first spans the same
+// x range below the point (its y min not above it), as zones stacked in a column do: the search
+// passes the first zone's x test and leaves it at the y test.
 void zone_search(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
     const uint32_t base = 0xB80000u | zone_table_by_mode(t);
-    const uint32_t n = 1 + t.rng_() % 4;
+    const bool stacked = t.seed_index % 3 == 1;
+    uint32_t n = 1 + t.rng_() % 4;
+    if (stacked && n < 2) n = 2;
     std::vector<Zone> zones;
     for (uint32_t k = 0; k < n; ++k)
         zones.push_back({static_cast<uint16_t>(t.rng_() % 0x1000), static_cast<uint16_t>(t.rng_() % 0x0800),
                          static_cast<uint8_t>(t.rand8() | 0x10), static_cast<uint8_t>(t.rand8() | 0x10),
                          static_cast<uint32_t>(t.rng_() % 3)});
+    if (stacked || t.rng_() % 4) {
+        const Zone& z = zones[stacked ? n - 1 : t.rng_() % n];
+        const auto x = static_cast<uint16_t>(z.x + 1 + t.rng_() % (4u * z.xe + 0x100) - 0x80);
+        const auto y = static_cast<uint16_t>(z.y + 1 + t.rng_() % (4u * z.ye + 0xE0) - 0x78);
+        t.fix_wram_word(wram::CameraTargetX, x);
+        t.fix_wram_word(wram::CameraTargetY, y);
+        if (stacked) {
+            zones[0].x = z.x;
+            zones[0].xe = z.xe;
+            zones[0].y = static_cast<uint16_t>(y + 0x78 + t.rng_() % 0x100);
+        }
+    } else {
+        t.fix_wram_word(wram::CameraTargetX, t.rand16());
+        t.fix_wram_word(wram::CameraTargetY, t.rand16());
+    }
     const std::vector<uint16_t> offsets = place_zone_index(t, base, zones);
     for (uint32_t k = 0; k < n; ++k) {
         const uint32_t r = base + offsets[k];
         place_zone_header(t, r, zones[k]);
         for (uint32_t l = 0; l < zones[k].links; ++l) t.fix_rom_byte(r + 6 + l, static_cast<uint8_t>(t.rng_() % n));
-    }
-    if (t.rng_() % 4) {
-        const Zone& z = zones[t.rng_() % n];
-        t.fix_wram_word(wram::CameraTargetX, static_cast<uint16_t>(z.x + 1 + t.rng_() % (4u * z.xe + 0x100) - 0x80));
-        t.fix_wram_word(wram::CameraTargetY, static_cast<uint16_t>(z.y + 1 + t.rng_() % (4u * z.ye + 0xE0) - 0x78));
-    } else {
-        t.fix_wram_word(wram::CameraTargetX, t.rand16());
-        t.fix_wram_word(wram::CameraTargetY, t.rand16());
     }
 }
 
@@ -156,7 +168,8 @@ const RuleFile kRules{
      }},
     {.label = "CODE_B8A7E7",
      .why = "the camera reset CODE_80C501 runs it over the scene mode's zone table (cartridge data): a table of "
-            "1-4 zones of that form, the camera's target inside one of them in most seeds (zone_search)",
+            "1-4 zones of that form, the camera's target inside one of them in most seeds, in every third seed "
+            "inside the last of a column whose first zone lies below it (zone_search)",
      .jsl = true,
      .fix = zone_search},
 };

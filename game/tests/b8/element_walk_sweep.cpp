@@ -98,8 +98,9 @@ void element_draw(RoutineSweep& t, Entry& e) {
 // record of one to five columns, its x and y multiples of 8 as the array's
 // builder makes them (its column words at $7E:D000 on, seeded item bits),
 // the box (dp $C5 left, $C7 top, $C9 width, $CB height, 8-40
-// pixels each) from left of the record to right of its end and from above it
-// to below its rows; the row-mask tables ($B8:BD1A bottom, $B8:BD3A top) and
+// pixels each) from left of the record to right of its end (in every third
+// seed starting in the 8 pixels right of its end) and from above it to below
+// its rows; the row-mask tables ($B8:BD1A bottom, $B8:BD3A top) and
 // the row-bit chain ($B8:BDDE) as the cartridge gives them (masks of the rows
 // from the edge on, the next set without its lowest bit). The item steps
 // CODE_B8BC1E and CODE_B8BC43, which spawn the item sprites, are stubs: their
@@ -120,7 +121,11 @@ void element_update(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(r + 10, static_cast<uint16_t>(0xD000 + 2 * (t.rng_() % 4)));
     for (uint32_t k = 0; k < 16; ++k) t.fix_wram_word(0xD000 + 2 * k, t.rng_() % 4 ? t.rand16() : 0);
     t.fix_wram_byte(0x55, 0x7E);
-    t.fix_wram_word(0xC5, static_cast<uint16_t>(x - 0x30 + t.rng_() % (0x40 + 8 * cols + 0x20)));
+    // In every third seed (index 1 mod 3) the box starts in the 8 pixels right of the record's end,
+    // whose column before it is the record's last.
+    const bool past_end = t.seed_index % 3 == 1;
+    t.fix_wram_word(0xC5, static_cast<uint16_t>(past_end ? x + 8 * cols + t.rng_() % 8
+                                                          : x - 0x30 + t.rng_() % (0x40 + 8 * cols + 0x20)));
     t.fix_wram_word(0xC7, static_cast<uint16_t>((t.rand16() & 0xC000) | ((y - 0x30 + t.rng_() % 0xA0) & 0x3FFF)));
     t.fix_wram_word(0xC9, static_cast<uint16_t>(8 + t.rng_() % 33));
     t.fix_wram_word(0xCB, static_cast<uint16_t>(8 + t.rng_() % 33));
@@ -142,24 +147,35 @@ void element_update(RoutineSweep& t, Entry& e) {
 // above its y (else that strip's start) and its NextStripLink the first
 // record of the next strip whose y + 359 passes the record before it (else
 // that strip's last record); the terminator ($FFFF, its PrevStripLink the
-// last strip's start) after them. Returns the number of records.
-uint16_t built_array(RoutineSweep& t) {
+// last strip's start) after them. Returns the number of records; `out`, when
+// given, receives the records and the strips' first records. With
+// `rising_first` the first strip holds 2-3 records whose y rises at each.
+struct BuiltRecord {
+    uint16_t x, y;
+    int strip;
+};
+struct BuiltArray {
+    std::vector<BuiltRecord> recs;
+    std::vector<int> starts;
+};
+uint16_t built_array(RoutineSweep& t, BuiltArray* out = nullptr, bool rising_first = false) {
     namespace ea = element_array;
-    struct Rec { uint16_t x, y; int strip; };
+    using Rec = BuiltRecord;
     std::vector<Rec> recs;
     std::vector<int> starts;
     const int strips = 2 + static_cast<int>(t.rng_() % 3);
     uint16_t x = static_cast<uint16_t>(8 * (t.rng_() % 0x40));
     for (int s = 0; s < strips; ++s) {
         starts.push_back(static_cast<int>(recs.size()));
-        const int n = 1 + static_cast<int>(t.rng_() % 3);
+        const bool rising = rising_first && s == 0;
+        const int n = (rising ? 2 : 1) + static_cast<int>(t.rng_() % (rising ? 2 : 3));
         const uint16_t last = recs.empty() ? 0x4000 : recs.back().y;
         uint16_t y = static_cast<uint16_t>(8 * (t.rng_() % 0x20));
         if (!recs.empty() && y >= last) y = static_cast<uint16_t>(last > 8 ? last - 8 * (1 + t.rng_() % (last / 8)) : 0);
         if (!recs.empty() && y >= last) y = 0;
         for (int k = 0; k < n; ++k) {
             recs.push_back({x, y, s});
-            y = static_cast<uint16_t>(y + 8 * (t.rng_() % 0x18));
+            y = static_cast<uint16_t>(y + 8 * (rising ? 1 + t.rng_() % 0x17 : t.rng_() % 0x18));
         }
         x = static_cast<uint16_t>(x + 8 * (2 + t.rng_() % 0x30));
     }
@@ -208,19 +224,40 @@ uint16_t built_array(RoutineSweep& t) {
     t.fix_wram_word(end + ea::kColumnWordsAddr, 0);
     t.fix_wram_word(end + ea::kPrevStripLink, off(starts.back()));
     t.fix_wram_word(end + ea::kNextStripLink, 0);
+    if (out) *out = {recs, starts};
     return n;
 }
 
 // The window test as the element pass runs it each frame: the built array,
 // the window words (dp $BE, $C0) of a view over it, the cursor on any record
-// (the terminator among them), as the last frames' steps leave it.
+// (the terminator among them), as the last frames' steps leave it. In the
+// seeds of index 1 and 2 mod 3 the first strip's y rises at each record and
+// the view stands where the camera's last steps leave it around the cursor in
+// that strip, its left edge at or left of the cursor's x: the cursor on the
+// strip's last record with the window's top below it (index 1), or on a later
+// record of the strip with the top between the record before it and it
+// (index 2), the cursor's place once the steps have caught up with the view.
 void element_window(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
-    const uint16_t n = built_array(t);
-    t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(t.rng_() % 0x0500));
-    t.fix_wram_word(wram::ElementWindowY, static_cast<uint16_t>(t.rng_() % 0x0200));
-    t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * (t.rng_() % (n + 1))));
+    const int kind = t.seed_index % 3;
+    BuiltArray a;
+    const uint16_t n = built_array(t, &a, kind != 0);
+    if (kind == 0) {
+        t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(t.rng_() % 0x0500));
+        t.fix_wram_word(wram::ElementWindowY, static_cast<uint16_t>(t.rng_() % 0x0200));
+        t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * (t.rng_() % (n + 1))));
+        return;
+    }
+    // The window's left edge is dp $BE - 263, its top dp $C0 - 143.
+    const int len = a.starts[1];
+    const int i = kind == 1 ? len - 1 : 1 + static_cast<int>(t.rng_() % (len - 1));
+    const BuiltRecord& c = a.recs[i];
+    t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(t.rng_() % (c.x + 264u)));
+    const uint16_t top = kind == 1 ? static_cast<uint16_t>(c.y + 1 + t.rng_() % 0x100)
+                                   : static_cast<uint16_t>(a.recs[i - 1].y + 1 + t.rng_() % (c.y - a.recs[i - 1].y));
+    t.fix_wram_word(wram::ElementWindowY, static_cast<uint16_t>(top + 143));
+    t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * i));
 }
 
 // The element OAM output pass as the frame runs it: the walk's world (element_array), D = 0;
@@ -247,7 +284,8 @@ const RuleFile kRules{
      .fix = element_output},
     {.label = "CODE_B8B7CF",
      .why = "the element pass runs it each frame over the array the level start builds: 2-4 strips of 1-3 "
-            "records with the build's links and its terminator, a view over them and the cursor on any record "
+            "records with the build's links and its terminator, a view over them and the cursor on any record; in "
+            "two seeds of three the cursor in a first strip of rising y where the view's last steps leave it "
             "(element_window); a seeded array has no links that lead on",
      .fix = element_window},
     {.label = "CODE_B8BB2E",

@@ -7,7 +7,9 @@
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace routine_sweep {
 namespace {
@@ -51,11 +53,23 @@ void element_level(RoutineSweep& t, Entry& e) {
     // The level's list at $C0E1 + offset.
     const uint16_t offset = static_cast<uint16_t>(0x0100 + 0x40 * level);
     t.fix_rom_word(0xB8C0E1u + 2u * level, offset);
-    const uint32_t n = t.rng_() % 9;
+    // In every third seed (index 2 mod 3) the list is laid out in strips as a level's is: 3-8
+    // elements, one strip of rising y (two of 3-4 each from 6 elements on), every y at least 360,
+    // so that the strip's elements after the second find no element of the next strip (or the
+    // terminator) within 359 pixels above the one before them.
+    const bool strips = t.seed_index % 3 == 2;
+    const uint32_t n = strips ? 3 + t.rng_() % 6 : t.rng_() % 9;
+    std::vector<uint32_t> ys(n);
+    for (uint32_t& y8 : ys) y8 = strips ? 45 + t.rng_() % 0x53 : t.rng_() % 0x80;
+    if (strips) {
+        const auto half = ys.begin() + (n >= 6 ? n / 2 : n);
+        std::sort(ys.begin(), half);
+        std::sort(half, ys.end());
+    }
     uint32_t at = 0xB8C0E1u + offset;
     for (uint32_t k = 0; k < n; ++k, at += 4) {
         const uint32_t shape = t.rng_() % 4;
-        const uint32_t y8 = t.rng_() % 0x80, x8 = t.rng_() % 0x200;
+        const uint32_t y8 = ys[k], x8 = t.rng_() % 0x200;
         const uint32_t v = (t.rng_() % 2) | (shape << 1) | (y8 << 10) | (x8 << 21);
         t.fix_rom_word(at, static_cast<uint16_t>(v | (v & 0xFFFF ? 0 : 1)));
         t.fix_rom_word(at + 2, static_cast<uint16_t>(v >> 16));
@@ -144,8 +158,9 @@ const RuleFile kRules{
      .fix = burst_bubble},
     {.label = "CODE_B8B580",
      .why = "the level-load chains run it at level start, over the entrance's element list of bank $B8 "
-            "(element_level: small level lists, shapes and mask words of the cartridge's form; SceneMode 0-12, "
-            "7 one seed in four); a zero table gives no element",
+            "(element_level: small level lists, shapes and mask words of the cartridge's form, in every third "
+            "seed laid out in strips of rising y; SceneMode 0-12, 7 one seed in four); a zero table gives no "
+            "element",
      .jsl = true,
      .fix = element_level},
     {.label = "CODE_B88545",

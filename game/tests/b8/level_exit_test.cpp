@@ -24,7 +24,9 @@ constexpr uint32_t kLevelFlagsTable = 0x81D102;
 // LevelEntranceTable stand-in: the level of an entrance is its high nibble
 // times 16, except the entrances named here.
 uint16_t level_of(uint16_t entrance) {
-    static const std::map<uint16_t, uint16_t> special = {{0x71, 0xE4}, {0x72, 0x68}, {0x73, 0xE0}};
+    static const std::map<uint16_t, uint16_t> special = {{0x71, 0xE4}, {0x72, 0x68}, {0x73, 0xE0},
+                                                         {0x74, 0xE1}, {0x75, 0xE5}, {0x76, 0xE2},
+                                                         {0x77, 0xE3}};
     auto it = special.find(entrance & 0xFF);
     return it != special.end() ? it->second : static_cast<uint16_t>(entrance & 0xF0);
 }
@@ -175,21 +177,33 @@ TEST_F(LevelExitTest, DestinationBitsChooseSideAreaOrLevelExit) {
 }
 
 TEST_F(LevelExitTest, ExitPairRecordsBothLevels) {
-    wram_word(LevelFlags, 0);
-    wram_word(EntranceNumber, 0x71); // level $E4
-    wram_word(ProgressEventWord, 0);
-    exit_entrance(0, 0x0052, 0);
-    Outcome o = exit_run();
-    EXPECT_EQ(seen_names(), (Names{"Player_GetIndexOffset_Far", "CODE_BCBAAD", "CODE_BCB999", "CODE_BCB912",
-                                   "CODE_BCB999", "CODE_BCB912", "CODE_BCB9C2", "CODE_808159"}));
-    EXPECT_EQ(seen_[2].entrance, 0x71);
-    EXPECT_EQ(seen_[4].entrance, 0xE6);
-    EXPECT_EQ(seen_[3].a, 0);
-    EXPECT_EQ(seen_[6].x, 0x68);
-    EXPECT_EQ(seen_[6].y, 0xE6);
-    EXPECT_EQ(word(o, EntranceNumber), 0xE6);
-    EXPECT_EQ(word(o, ReturnEntranceNumber), 0x68);
-    EXPECT_EQ(word(o, ProgressEventWord), 0x0001); // bit 4 taken back
+    // Each row of the exit-pair table: the level left and the pair word's entrances.
+    const struct {
+        uint16_t entrance, level;
+        uint16_t next, back; // the next EntranceNumber (high byte), ReturnEntranceNumber (low byte)
+    } cases[] = {
+        {0x73, 0xE0, 0xEC, 0xED}, {0x74, 0xE1, 0xED, 0xE9}, {0x75, 0xE5, 0xE9, 0xE8},
+        {0x76, 0xE2, 0xE8, 0xE7}, {0x77, 0xE3, 0xE7, 0xE6}, {0x71, 0xE4, 0xE6, 0x68},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        wram_word(LevelFlags, 0);
+        wram_word(EntranceNumber, c.entrance);
+        wram_word(ProgressEventWord, 0);
+        exit_entrance(0, 0x0052, 0);
+        Outcome o = exit_run();
+        EXPECT_EQ(seen_names(), (Names{"Player_GetIndexOffset_Far", "CODE_BCBAAD", "CODE_BCB999", "CODE_BCB912",
+                                       "CODE_BCB999", "CODE_BCB912", "CODE_BCB9C2", "CODE_808159"}));
+        ASSERT_EQ(seen_.size(), 8u);
+        EXPECT_EQ(seen_[2].entrance, c.entrance);
+        EXPECT_EQ(seen_[4].entrance, c.next);
+        EXPECT_EQ(seen_[3].a, 0);
+        EXPECT_EQ(seen_[6].x, c.back);
+        EXPECT_EQ(seen_[6].y, c.next);
+        EXPECT_EQ(word(o, EntranceNumber), c.next);
+        EXPECT_EQ(word(o, ReturnEntranceNumber), c.back);
+        EXPECT_EQ(word(o, ProgressEventWord), 0x0001); // bit 4 taken back
+    }
 }
 
 TEST_F(LevelExitTest, LevelSixtyEightGoesToTheLevelEntryScreen) {

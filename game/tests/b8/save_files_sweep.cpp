@@ -166,7 +166,10 @@ const RuleFile kRules{
     {.label = "CODE_B89700",
      .why = "A and Y point at a small seeded compressed block at $C1:1000, as GFX_DecompressToWRAM's callers "
             "name packed blocks in ROM: a seeded source is no block and runs on without an end byte",
-     .fix = b8_compressed_block},
+     .fix = b8_compressed_block,
+     .edges = {{0xB89726, Edge::kFallThrough,
+                "the command's bits 7-6 reach the CMP #$40 only when they are neither 0, $80 nor $C0, so they "
+                "are $40 there and the BEQ is always taken: no block gives another value"}}},
     {.label = "CODE_B8946F",
      .why = "runs on into the record loader's long entry, which returns by RTL: entered by JSL",
      .jsl = true},
@@ -231,7 +234,10 @@ const RuleFile kRules{
     {.label = "CODE_B89478",
      .why = "the record loader takes a record 0-5 (its callers' 2 x file number + player); the record table and "
             "the records in battery RAM as the game leaves them, never written, valid or damaged (b8_save_record)",
-     .fix = b8_save_record},
+     .fix = b8_save_record,
+     .edges = {{0xB894B1, Edge::kFallThrough,
+                "the BCS after the record's second selection (CODE_B89435) falls through only on carry clear, "
+                "and that selection always returns with carry set: no record gives it"}}},
     {.label = "CODE_B893F4",
      .why = "the pair loader takes a pair's first record (2 x a file 0-2); the record table and the records in "
             "battery RAM as the game leaves them (b8_save_record); CurrentPlayer 0 or 1",
@@ -241,7 +247,10 @@ const RuleFile kRules{
              e.d = 0;
              e.a = static_cast<uint16_t>(2 * (t.rng_() % 3));
              t.fix_wram_word(0x44, static_cast<uint16_t>(t.rng_() % 2));
-         }},
+         },
+     .edges = {{0xB89431, Edge::kFallThrough,
+                "the BCS after the player's record's selection (CODE_B89435) falls through only on carry "
+                "clear, and that selection always returns with carry set: no record gives it"}}},
     {.label = "CODE_B894B5",
      .why = "the save file loader takes a file 0-2; the record table and the records in battery RAM as the game "
             "leaves them (b8_save_record); D = 0",

@@ -365,6 +365,7 @@ TEST_F(SaveFilesTest, RecordLoaderCases) {
         {"pair, odd player", &lbl::CODE_B893F4, false, 2, 1, {{2, m2a}, {3, m2b}}, true, 3},
         {"pair, player $0102 counts as even", &lbl::CODE_B893F4, false, 2, 0x0102, {{2, m2a}, {3, m2b}}, true, 2},
         {"pair in mode 0 copies the first record", &lbl::CODE_B893F4, false, 4, 1, {{4, m0}}, true, 4},
+        {"pair in mode 2 needs its second record", &lbl::CODE_B893F4, false, 2, 1, {{2, m2a}, {3, broken}}, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -64,6 +64,7 @@ TEST_F(SaveSignatureTest, CheckGivesTheIndexOfTheMatchingEntry) {
         {"all $FF", {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 0},
         {"entry 2, last word differs", {0x5A53, 0x3346, 0x4259, 0x2E44}, 0},
         {"entry 1, second word differs", {0x4D52, 0x3245, 0x4E57, 0x2E42}, 0},
+        {"entry 0, third word differs", {0x4B51, 0x3152, 0x5654, 0x2E41}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -85,6 +85,37 @@ void frame_world(RoutineSweep& t, Entry& e) {
     e.s = static_cast<uint16_t>(e.s - 3);
 }
 
+// A vertically flipped drawer's frame (frame_world) with, in every third seed
+// (index 2 mod 3), room for all its pieces (OamWritePointer at one of the
+// first 64 entries), 0-7 pieces in groups 1 and 2 and 1-8 in group 3, the
+// sprite inside the screen, and group 3's first piece past its edge, as a
+// sprite at the screen's border has: right of its 256 columns (`below`
+// false: the x sum reaches bit 8) or below its 240 lines (`below`: the y sum
+// reaches $F0, where the drawer uses no entry for the piece).
+void frame_world_group3_edge(RoutineSweep& t, Entry& e, bool below) {
+    constexpr uint16_t kDef = 0x2000; // frame_world's definition
+    frame_world(t, e);
+    if (t.seed_index % 3 != 2) return;
+    const uint8_t counts[3] = {static_cast<uint8_t>(t.rng_() % 8), static_cast<uint8_t>(t.rng_() % 8),
+                               static_cast<uint8_t>(1 + t.rng_() % 8)};
+    for (int g = 0; g < 3; ++g) {
+        const uint16_t at = g < 2 ? static_cast<uint16_t>(g) : uint16_t{3};
+        t.fix_wram_byte(static_cast<uint16_t>(kDef + at), counts[g]);
+        t.fix_wram_byte(static_cast<uint16_t>(0x50 + at), counts[g]);
+    }
+    t.fix_wram_word(wram::OamWritePointer, static_cast<uint16_t>(0x0200 + 4 * (t.rng_() % 64)));
+    t.fix_wram_word(0x90, static_cast<uint16_t>(0x40 + t.rng_() % 0x40));
+    t.fix_wram_word(0x92, static_cast<uint16_t>(0x20 + t.rng_() % 0x40));
+    // The piece records (x byte, y byte) follow the 8-byte header.
+    const uint16_t piece = static_cast<uint16_t>(kDef + 8 + 2 * (counts[0] + counts[1]));
+    if (below) {
+        t.fix_wram_byte(static_cast<uint16_t>(piece + 1), static_cast<uint8_t>(t.rng_() % 8));
+    } else {
+        t.fix_wram_byte(piece, static_cast<uint8_t>(0xFF - t.rng_() % 8));
+        t.fix_wram_byte(static_cast<uint16_t>(piece + 1), 0x80);
+    }
+}
+
 // The slots' places as the level keeps them: most sprites of the draw order
 // near the camera, where the pass's window (a screen y from -$90 to $9F and
 // an x from -$30 to $12F, before the pass's shift) lets them through, some
@@ -146,8 +177,22 @@ const RuleFile kRules{
     {.label = "CODE_BBAC63", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAC7E", .why = kDrawerWhy, .fix = frame_world},
     {.label = "CODE_BBAC9D", .why = kDrawerWhy, .fix = frame_world},
-    {.label = "CODE_BBAE17", .why = kDrawerWhy, .fix = frame_world},
-    {.label = "CODE_BBAFAD", .why = kDrawerWhy, .fix = frame_world},
+    {.label = "CODE_BBAE17",
+     .why = "a frame drawer as the drawing pass enters it (frame_world): binary mode, D = 0, DB = $BB, a frame "
+            "definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP $50-$57, "
+            "DP $6F = $04, a screen position the pass's window lets through, OamWritePointer any entry of the "
+            "buffer and the pass's caller's long return above the drawer's; the cartridge's high-table masks; in "
+            "every third seed a frame with room for its pieces whose group 3 starts with a piece right of the "
+            "screen (frame_world_group3_edge)",
+     .fix = [](RoutineSweep& t, Entry& e) { frame_world_group3_edge(t, e, false); }},
+    {.label = "CODE_BBAFAD",
+     .why = "a frame drawer as the drawing pass enters it (frame_world): binary mode, D = 0, DB = $BB, a frame "
+            "definition in work RAM under DP $5A/$5E with at most 15 pieces per group, its header in DP $50-$57, "
+            "DP $6F = $04, a screen position the pass's window lets through, OamWritePointer any entry of the "
+            "buffer and the pass's caller's long return above the drawer's; the cartridge's high-table masks; in "
+            "every third seed a frame with room for its pieces whose group 3 starts with a piece below the "
+            "screen (frame_world_group3_edge)",
+     .fix = [](RoutineSweep& t, Entry& e) { frame_world_group3_edge(t, e, true); }},
 };
 
 } // namespace

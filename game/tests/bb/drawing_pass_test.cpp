@@ -48,6 +48,8 @@ protected:
             stub(lbl::CODE_BBAC63, StubReturn::kRts, drawer);
             stub(lbl::CODE_BBAC7E, StubReturn::kRts, header_drawer);
         }
+        // A drawer stub reached through a header entry's run-on returns to the pass's translated code.
+        stub_jumps_return(true);
         for (uint16_t p = 0; p < 0x34; p += 2) wram_word(0x0AB1 + p, p);  // draw order = slot order
         wram_word(0x8E, 0x0200);
         wram_word(wram::sprite_slots::YReference, 0x0100);
@@ -60,19 +62,22 @@ protected:
         frame(0x2670, 0xC18400, 0x09);
         frame(0x26CC, 0xC18500, 0x0A);
         frame(0x266C, 0xC18600, 0x0B);
+        frame(0x0094, 0xC18700, 0x0C, 0x00);  // an 8-byte header without chunk 2
     }
-    void frame(uint16_t f, uint32_t def, uint8_t depth) {
+    // The definition's header; byte 7 the tile count of chunk 2.
+    void frame(uint16_t f, uint32_t def, uint8_t depth, uint8_t chunk2 = 0x03) {
         rom_word(0xBBCC9C + f, static_cast<uint16_t>(def));
         rom_word(0xBBCC9E + f, static_cast<uint16_t>(depth << 8 | def >> 16));
-        rom(def, {0x01, 0x02, 0x03, 0x04, 0x05, 0x02, 0x04, 0x03});
+        rom(def, {0x01, 0x02, 0x03, 0x04, 0x05, 0x02, 0x04, chunk2});
     }
     // A used slot at screen position (x', y' = 0) in the normal window.
-    void sprite_at(uint16_t slot, uint16_t frame_word, uint16_t attr = 0x0120, uint16_t x = 0x0080) {
+    void sprite_at(uint16_t slot, uint16_t frame_word, uint16_t attr = 0x0120, uint16_t x = 0x0080,
+                   uint16_t y = 0x0080) {
         wram_word(wram::SpriteType + slot, 1);
         wram_word(wram::SpriteFrame + slot, frame_word);
         wram_word(wram::SpriteAttributes + slot, attr);
         wram_word(wram::SpriteXPos + slot, x);
-        wram_word(wram::SpriteYPos + slot, 0x0080);
+        wram_word(wram::SpriteYPos + slot, y);
         wram_word(0x0B8D + slot, 0x0100);
         wram_word(kDrawn + slot, 0x7777);
     }
@@ -153,22 +158,28 @@ TEST_F(DrawingPassTest, EachDrawerAndWhetherItsFrameIsQueued) {
         uint16_t attr, frame;
         const char* drawer;
         bool queued;
+        uint16_t loaded = 0; // the slot's loaded frame before the pass
+        bool chunk2 = true;  // a second queue entry when queued (header byte 7 not 0)
     } cases[] = {
         {"unflipped, short", 0x0120, 0x0010, "CODE_BBAAFE", false},
         {"unflipped, from the 8-byte header", 0x0120, 0x0090, "CODE_BBAAFE", true},
+        {"unflipped, from an 8-byte header without chunk 2", 0x0120, 0x0094, "CODE_BBAAFE", true, 0, false},
         {"horizontal flip, short", 0x4120, 0x0010, "CODE_BBAC63", false},
         {"horizontal flip, from the 8-byte header", 0x4120, 0x0090, "CODE_BBAC7E", true},
         {"vertical flip, short frame", 0x8120, 0x0010, "CODE_BBAE17", true},
+        {"vertical flip, the frame already loaded", 0x8120, 0x0010, "CODE_BBAE17", false, 0x0010},
         {"both flips, short frame", 0xC120, 0x0010, "CODE_BBAFAD", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sprite_at(4, c.frame, c.attr);
         sprite_at(6, 0x0010);  // the next position is still drawn
+        wram_word(kLoaded + 4, c.loaded);
         Outcome o = pass();
         EXPECT_EQ(call_names(o), (Names{c.drawer, "CODE_BBAAFE"}));
-        EXPECT_EQ(word(o, kLoaded + 4), c.queued ? c.frame : 0);
+        EXPECT_EQ(word(o, kLoaded + 4), c.queued ? c.frame : c.loaded);
         EXPECT_EQ(word(o, kQueue) != 0, c.queued);
+        EXPECT_EQ(word(o, kQueue + 8) != 0, c.queued && c.chunk2);
         EXPECT_EQ(word(o, kPosition), 0x0034);
     }
 }
@@ -193,16 +204,22 @@ TEST_F(DrawingPassTest, HorizontalAndWideWindows) {
         uint16_t frame;
         int16_t screen_x;  // x minus camera x
         bool drawn;
+        int16_t screen_y = 0; // the pass's DP $92: YReference - y - $80 - camera y
     };
     const Case cases[] = {
         {0x0010, -47, true}, {0x0010, -48, false}, {0x0010, 304, true}, {0x0010, 305, false},
         {0x2670, -87, true}, {0x2670, -88, false}, {0x2670, 344, true}, {0x2670, 345, false},
         {0x26CC, -87, false}, {0x266C, 344, false},
+        {0x0010, 0, true, 0x9F}, {0x0010, 0, false, 0xA0}, {0x0010, 0, true, -0x90}, {0x0010, 0, false, -0x91},
+        {0x2670, 0, true, 0xBF}, {0x2670, 0, false, 0xC0}, {0x2670, 0, true, -0x90}, {0x2670, 0, false, -0x91},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frame << " " << c.screen_x);
+        SCOPED_TRACE(testing::Message() << c.frame << " " << c.screen_x << " " << c.screen_y);
         wram_word(wram::sprite_slots::CameraX, 0x1000);
-        sprite_at(4, c.frame, 0x0120, static_cast<uint16_t>(0x1000 + c.screen_x));
+        wram_word(wram::sprite_slots::CameraY, 0x1000);
+        wram_word(0x0887, 0);
+        sprite_at(4, c.frame, 0x0120, static_cast<uint16_t>(0x1000 + c.screen_x),
+                  static_cast<uint16_t>(0x0100 - 0x80 - 0x1000 - c.screen_y));
         Outcome o = pass();
         EXPECT_EQ(o.calls.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {

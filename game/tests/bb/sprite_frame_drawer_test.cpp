@@ -15,12 +15,14 @@ using routine_test::Entry;
 using routine_test::Outcome;
 
 // A translated stand-in for the drawing pass (its bytes are the fixture's
-// at $BB:A772): JSR to the unflipped drawer, then LDA #$5555; STA $1F00; RTL.
-// The drawer's out-of-room exit must return from this frame to its caller.
+// at $BB:A772): JSR to a drawer (the unflipped one unless named), then
+// LDA #$5555; STA $1F00; RTL. The drawer's out-of-room exit must return from
+// this frame to its caller.
+template <const KitLabel& Drawer>
 int StandInPass_M0X0(RecompCpu* cpu) {
     KIT_PROLOGUE("StandInPass_M0X0", 0xBBA772);
     KIT_BLOCK(0xBBA772, kit_cycles(kW16, kW16, {0x20}));
-    KIT_JSR(lbl::CODE_BBAAFE, 0xBBA772);
+    KIT_JSR(Drawer, 0xBBA772);
     KIT_BLOCK(0xBBA775, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0x6B}));
     kit_lda16(cpu, 0x5555);
     kit_wr16(cpu, kit_abs(cpu, 0x1F00), cpu->a);
@@ -296,44 +298,74 @@ TEST_F(DrawerTest, OneDefinitionThroughAllFourDrawers) {
 }
 
 TEST_F(DrawerTest, NoRoomEndsTheDrawingPass) {
+    using StandIn = int (*)(RecompCpu*);
+    struct Drawer {
+        const KitLabel* label;
+        StandIn pass;
+        bool hflip, vflip;
+    };
+    const Drawer unflipped{&lbl::CODE_BBAAFE, StandInPass_M0X0<lbl::CODE_BBAAFE>, false, false};
+    // The horizontal drawer through its long-header stub, which runs on into it.
+    const Drawer horizontal{&lbl::CODE_BBAC7E, StandInPass_M0X0<lbl::CODE_BBAC7E>, true, false};
+    const Drawer vertical{&lbl::CODE_BBAE17, StandInPass_M0X0<lbl::CODE_BBAE17>, false, true};
+    const Drawer both{&lbl::CODE_BBAFAD, StandInPass_M0X0<lbl::CODE_BBAFAD>, true, true};
     struct Case {
         const char* name;
+        const Drawer& drawer;
         Frame f;
         uint16_t pointer, after;
         unsigned written;
     };
+    const std::vector<Piece> pieces(8, Piece{0x80, 0x80});
     const Case cases[] = {
-        {"pointer at $0400", {0, 0, 0, 0, 0, {}}, 0x0400, 0x0400, 0},
-        {"8 large pieces at entry 120", {8, 0, 0, 0, 0, std::vector<Piece>(8, Piece{0x80, 0x80})}, 0x03E0, 0x03E0, 0},
-        {"7 fit, 1 small does not", {7, 1, 0, 0, 0, std::vector<Piece>(8, Piece{0x80, 0x80})}, 0x03E0, 0x03FC, 7},
-        {"no room for group 3", {2, 2, 0, 124, 0, std::vector<Piece>(128, Piece{0x80, 0x80})}, 0x0200, 0x0210, 4},
+        {"pointer at $0400", unflipped, {0, 0, 0, 0, 0, {}}, 0x0400, 0x0400, 0},
+        {"8 large pieces at entry 120", unflipped, {8, 0, 0, 0, 0, pieces}, 0x03E0, 0x03E0, 0},
+        {"7 fit, 1 small does not", unflipped, {7, 1, 0, 0, 0, pieces}, 0x03E0, 0x03FC, 7},
+        {"no room for group 3", unflipped, {2, 2, 0, 124, 0, std::vector<Piece>(128, Piece{0x80, 0x80})}, 0x0200,
+         0x0210, 4},
+        {"horizontal: 1 and 1 fit at entry 124, 2 small do not", horizontal, {1, 1, 0, 2, 0, pieces}, 0x03F0, 0x03F8,
+         2},
+        {"vertical: 8 large pieces at entry 120", vertical, {8, 0, 0, 0, 0, pieces}, 0x03E0, 0x03E0, 0},
+        {"vertical: 7 fit, 1 small does not", vertical, {7, 1, 0, 0, 0, pieces}, 0x03E0, 0x03FC, 7},
+        {"both flips: 8 large pieces at entry 120", both, {8, 0, 0, 0, 0, pieces}, 0x03E0, 0x03E0, 0},
+        {"both flips: 7 fit, 1 small does not", both, {7, 1, 0, 0, 0, pieces}, 0x03E0, 0x03FC, 7},
+        {"both flips: 1 and 1 fit at entry 124, 2 small do not", both, {1, 1, 0, 2, 0, pieces}, 0x03F0, 0x03F8, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frame(c.f);
-        place(60, 60, 0, false, false);
+        Frame f = c.f;
+        f.long_form = c.drawer.label != &lbl::CODE_BBAAFE; // the flipped drawers read the long header
+        frame(f);
+        place(60, 60, 0, c.drawer.hflip, c.drawer.vflip);
+        rom(0xBBA772, {0x20, static_cast<uint8_t>(c.drawer.label->addr), static_cast<uint8_t>(c.drawer.label->addr >> 8),
+                       0xA9, 0x55, 0x55, 0x8D, 0x00, 0x1F, 0x6B});
         wram_word(wram::OamWritePointer, c.pointer);
         wram_word(kMarker, 0x1111);
         // The drawer's RTS would go to the stand-in pass, whose RTL returns to
         // its own caller; the exit goes there at once.
-        Entry e = entry();
+        Entry e = entry(f.long_form ? 8 : 5);
         e.jsl = true;
-        Outcome o = run_direct(StandInPass_M0X0, lbl::CODE_BBA772, e);
+        Outcome o = run_direct(c.drawer.pass, lbl::CODE_BBA772, e);
         EXPECT_EQ(o.result, 0);
         EXPECT_EQ(word(o, kMarker), 0x1111);  // the pass did not go on
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(o.cpu.db, 0x80);
         EXPECT_EQ(word(o, wram::SpriteGfxDmaQueue), 0);
         EXPECT_EQ(word(o, wram::OamWritePointer), c.after);
-        for (unsigned k = 0; k < c.written; ++k) EXPECT_EQ(o.wram[c.pointer + 4 * k + 1], 60) << k;
+        // Offset $80 at screen y 60: row 60, or mirrored 16 above it for a large piece and 8 for a small one.
+        for (unsigned k = 0; k < c.written; ++k) {
+            const uint8_t y = !c.drawer.vflip ? 60 : k < f.count1 ? 44 : 52;
+            EXPECT_EQ(o.wram[c.pointer + 4 * k + 1], y) << k;
+        }
     }
+    rom(0xBBA772, {0x20, 0xFE, 0xAA, 0xA9, 0x55, 0x55, 0x8D, 0x00, 0x1F, 0x6B});
     // With room the drawer returns to the pass.
     frame({7, 0, 0, 0, 0, std::vector<Piece>(7, Piece{0x80, 0x80})});
     place(60, 60, 0, false, false);
     wram_word(wram::OamWritePointer, 0x03E0);
     Entry e = entry();
     e.jsl = true;
-    Outcome o = run_direct(StandInPass_M0X0, lbl::CODE_BBA772, e);
+    Outcome o = run_direct(StandInPass_M0X0<lbl::CODE_BBAAFE>, lbl::CODE_BBA772, e);
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(word(o, kMarker), 0x5555);
     EXPECT_EQ(word(o, wram::OamWritePointer), 0x03FC);
