@@ -74,6 +74,31 @@ function(run_program out_code out_text)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# A case that runs under an X server of its own: outside it, runs this
+# script again under xvfb-run (XVFB_INNER set) and ends the case with that
+# run's result, or skips it where one of the programs named after the time
+# limit (in seconds) is missing; inside it, does nothing.
+macro(rerun_under_xvfb limit)
+  if(NOT XVFB_INNER)
+    foreach(tool IN ITEMS ${ARGN})
+      find_program(tool_path_${tool} ${tool})
+      if(NOT tool_path_${tool})
+        message(STATUS "SKIPPED: ${tool} not installed")
+        return()
+      endif()
+    endforeach()
+    find_program(xvfb_run xvfb-run)
+    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
+                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
+                            -P "${CMAKE_CURRENT_LIST_FILE}"
+                    RESULT_VARIABLE code TIMEOUT ${limit})
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${CASE}: the runs under the X server failed (${code})")
+    endif()
+    return()
+  endif()
+endmacro()
+
 if(CASE STREQUAL "no_cartridge")
   # A hidden run opens no picker: it says how to name the image and ends.
   set(args "")
@@ -669,21 +694,7 @@ elseif(CASE STREQUAL "hidden_boxes_xvfb")
   # ends the run with its code at once, and the user folder's notice ends
   # nothing, so that run goes on to its frame count. A run with a window
   # keeps its box and waits on it.
-  if(NOT XVFB_INNER)
-    find_program(xvfb_run xvfb-run)
-    if(NOT xvfb_run)
-      message(STATUS "SKIPPED: xvfb-run not installed")
-      return()
-    endif()
-    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
-                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
-                            -P "${CMAKE_CURRENT_LIST_FILE}"
-                    RESULT_VARIABLE code TIMEOUT 280)
-    if(NOT code EQUAL 0)
-      message(FATAL_ERROR "${CASE}: the runs under the X server failed (${code})")
-    endif()
-    return()
-  endif()
+  rerun_under_xvfb(280 xvfb-run)
   unset(ENV{SDL_VIDEODRIVER})
   # Runs the program for one row: its own folder and user folder, the
   # variables given (NAME=value) set for that run alone, as they were after it.
@@ -809,22 +820,7 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
   # cartridge it refused (which goes from windows.ini). The windows are
   # looked for with xdotool while the run lasts; a run with a window shows
   # its picker, which the same look finds.
-  if(NOT XVFB_INNER)
-    find_program(xvfb_run xvfb-run)
-    find_program(xdotool xdotool)
-    if(NOT xvfb_run OR NOT xdotool)
-      message(STATUS "SKIPPED: xvfb-run or xdotool not installed")
-      return()
-    endif()
-    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
-                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
-                            -P "${CMAKE_CURRENT_LIST_FILE}"
-                    RESULT_VARIABLE code TIMEOUT 200)
-    if(NOT code EQUAL 0)
-      message(FATAL_ERROR "${CASE}: the runs under the X server failed (${code})")
-    endif()
-    return()
-  endif()
+  rerun_under_xvfb(200 xvfb-run xdotool)
   unset(ENV{SDL_VIDEODRIVER})
   # Runs the program in the background and looks about every 0.1 s for visible
   # windows that were not there before it started, until it ends, the limit
