@@ -15,12 +15,23 @@ namespace {
 // on: a few random records whose links point further into the array, the
 // terminator (x = $FFFF) after them and the cursor on one of them. The
 // drawing and update bodies answer as stubs (their own sweeps cover them).
-void element_array(RoutineSweep& t, Entry& e) {
+// With `column_above`, the cursor's record and the next one form a column
+// that lies wholly above the view, as a formation higher than the window's
+// top leaves it: both start more than 135 lines above the view's top (the
+// view at least $100 lines down the level), the first one within the view's
+// width, the second one 8 to 24 lines below it, its right link the record
+// after them, which starts higher (the next column) and above the view too,
+// and the one after that (of group 2, the group mask the level start's 1)
+// 8 to 24 lines below the view's top limit: the walk steps down the first
+// column, leaves it by its last record's right link and steps down the
+// second one into the view, to a record it does not draw.
+void element_array_with(RoutineSweep& t, Entry& e, bool column_above) {
     e.d = 0;
     e.db = 0xB8;
-    const uint16_t n = static_cast<uint16_t>(2 + t.rng_() % 7);
+    uint16_t n = static_cast<uint16_t>(2 + t.rng_() % 7);
+    if (column_above && n < 4) n = 4;
     const uint16_t view_x = static_cast<uint16_t>(0x0200 + t.rng_() % 0x0400);
-    const uint16_t view_y = static_cast<uint16_t>(t.rng_() % 0x0400);
+    const uint16_t view_y = static_cast<uint16_t>(column_above ? 0x0100 + t.rng_() % 0x0300 : t.rng_() % 0x0400);
     for (uint16_t i = 0; i < n; ++i) {
         const uint32_t a = 0xC000u + 16u * i;
         t.fix_wram_word(a, static_cast<uint16_t>(view_x - 0x0100 + t.rng_() % 0x0280));
@@ -33,11 +44,37 @@ void element_array(RoutineSweep& t, Entry& e) {
     t.fix_wram_word(0xC000u + 16u * n + 2, 0xFFFF);
     t.fix_wram_word(0xBE, view_x);
     t.fix_wram_word(0xC0, view_y);
-    t.fix_wram_word(0xC2, static_cast<uint16_t>(16 * (t.rng_() % n)));
+    const uint16_t cursor = static_cast<uint16_t>(t.rng_() % (column_above ? n - 3 : n));
+    t.fix_wram_word(0xC2, static_cast<uint16_t>(16 * cursor));
     t.fix_wram_word(0xC4, static_cast<uint16_t>(t.rng_() % 4));
     t.fix_stub(lbl::CODE_B8B9B5, StubReturn::kRts);
     t.fix_stub(lbl::CODE_B8BB2E, StubReturn::kRts);
+    if (!column_above) return;
+    const uint16_t top = static_cast<uint16_t>(view_y + 0xE0 - 0x0167); // the walk's top limit
+    const uint16_t x = static_cast<uint16_t>(view_x + t.rng_() % 0x0080);
+    const uint16_t y0 = static_cast<uint16_t>(top - 0x20 - t.rng_() % 0x40);
+    const uint16_t y1 = static_cast<uint16_t>(y0 + 8 * (1 + t.rng_() % 3));
+    const uint16_t y2 = static_cast<uint16_t>(8 * (t.rng_() % (y0 / 8)));
+    const uint32_t a = 0xC000u + 16u * cursor;
+    t.fix_wram_word(a, x);
+    t.fix_wram_word(a + 2, y0);
+    t.fix_wram_word(a + 16, x);
+    t.fix_wram_word(a + 16 + 2, y1);
+    t.fix_wram_word(a + 16 + 14, static_cast<uint16_t>(16 * (cursor + 2)));
+    const uint16_t x2 = static_cast<uint16_t>(x + 8 * (2 + t.rng_() % 8));
+    t.fix_wram_word(a + 32, x2);
+    t.fix_wram_word(a + 32 + 2, y2);
+    t.fix_wram_word(a + 48, x2);
+    t.fix_wram_word(a + 48 + 2, static_cast<uint16_t>(top + 8 * (1 + t.rng_() % 3)));
+    t.fix_wram_word(a + 48 + 8, 2);
+    t.fix_wram_word(0xC4, 1);
 }
+
+void element_array(RoutineSweep& t, Entry& e) { element_array_with(t, e, false); }
+
+// The walk's array (element_array), in one seed in three with a column
+// wholly above the view at the cursor.
+void element_walk(RoutineSweep& t, Entry& e) { element_array_with(t, e, t.seed_index % 3 == 0); }
 
 // A coordinate of a formation's edge as the array's builder gives it: a
 // multiple of 8 from lo to hi (both rounded inwards).
@@ -301,8 +338,9 @@ const RuleFile kRules{
      .fix = element_draw},
     {.label = "CODE_B8B918",
      .why = "the walk ends only at a record right of the view and follows the array's links: a small array "
-            "with its terminator; the drawing and update bodies are stubs",
-     .fix = element_array},
+            "with its terminator, in one seed in three a column above the view at the cursor (element_walk); "
+            "the drawing and update bodies are stubs",
+     .fix = element_walk},
 };
 
 } // namespace

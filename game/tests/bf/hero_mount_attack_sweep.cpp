@@ -13,8 +13,9 @@ namespace {
 // The mounted hero's turn: the engine's world (anim_world) with the mount
 // animation's scripts; the hero's slot (2 or 4) in X and DP $82 and
 // HeroIndex its hero, the sprite code's world around it (support_world_at);
-// its mount word $0512 a main slot from 6 up whose type is 9 or $0B (one
-// seed in three each) or another, or no mount (one seed in six); the
+// its mount word $0512 a main slot from 6 up whose type is, by the seed's
+// index, 9, $0B or another (in one of two of those seeds no mount), so
+// that the default seeds meet both mounts that attack; the
 // hitbox world with a sprite in touch in one seed in two (hitbox_world, the
 // classes $23 and $22 both searches ask for), that sprite of type $2C in one
 // seed in three, the hero's mount itself in one seed in eight; the hero's
@@ -30,10 +31,10 @@ void mount_attack_world(RoutineSweep& t, Entry& e) {
     t.fix_wram_byte(0x00, 0xAA); // SoundPortToggle
     t.fix_stub(lbl::CODE_B5802F, StubReturn::kRtl);
     const uint16_t touching = hitbox_world(t, slot, 0x23);
-    uint16_t mount = r(6) == 0 ? 0 : static_cast<uint16_t>(6 + 2 * r(23));
+    const uint16_t kind = static_cast<uint16_t>(t.seed_index % 3);
+    uint16_t mount = r(2) == 0 && kind == 2 ? 0 : static_cast<uint16_t>(6 + 2 * r(23));
     if (touching && r(8) == 0) mount = touching;
     t.fix_wram_word(static_cast<uint16_t>(0x0512 + hero), mount);
-    const uint16_t kind = r(3);
     if (mount) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + mount), kind == 0 ? 9 : kind == 1 ? 0x0B : t.rand16());
     if (touching && touching != mount && r(3) == 0) t.fix_wram_word(static_cast<uint16_t>(0x0D45 + touching), 0x2C);
     if (r(4) == 0) t.fix_wram_word(static_cast<uint16_t>(0x16AD + hero), 0x3A);
@@ -44,8 +45,8 @@ void mount_attack_world(RoutineSweep& t, Entry& e) {
 const RuleFile kRules{
     {.label = "CODE_BF90B3",
      .why = "the mounted hero's contact attack, as the mounted hero's states call it on the hero's turn: the "
-            "hero's slot and its mount of type 9, $0B or another (or none), a sprite in touch in some seeds "
-            "(mount_attack_world)",
+            "hero's slot and its mount of type 9, $0B or another (or none) by the seed's index, a sprite in "
+            "touch in some seeds (mount_attack_world)",
      .fix = mount_attack_world},
 };
 

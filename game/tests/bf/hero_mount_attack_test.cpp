@@ -72,6 +72,7 @@ TEST_F(HeroMountAttackTest, DecisionsByMountAndTouchedSprite) {
         {0x09, 0x0004, 0x2C, 0, search9},              // a hero's slot
         {0x09, kMountSlot, 0x2C, 0, search9},          // the own mount
         {0x0B, kTouched, 0x13, 0, plus(searchB, hit)}, // mount $0B hits anything
+        {0x0B, 0, 0x13, 0, searchB},                   // nothing touched
         {0x0B, 0x0002, 0x13, 0, searchB},              // a hero's slot
         {0x0B, kMountSlot, 0x13, 0, searchB},          // the own mount
         {0x0A, kTouched, 0x2C, 0, {}},
