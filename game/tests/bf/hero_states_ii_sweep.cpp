@@ -21,6 +21,31 @@ uint16_t hero_animations(RoutineSweep& t, Entry& e, std::initializer_list<uint16
     return slot;
 }
 
+// One frame of the timed arc (hero state $23) with the arc's words as its
+// set-up CODE_BFCA46 (timer 32, both hop words $0600) and j frames before it
+// leave them: the timer 32 - j, the hop speed $0600 - j x $60, the hop
+// height $0600 plus the speeds of those frames, both accumulators j times
+// their displacement (the displacement and the start point seeded). The
+// last frame (j = 32, the timer running out) in one seed of three, an
+// earlier one otherwise.
+void arc_frame(RoutineSweep& t, Entry& e) {
+    const uint16_t slot = hero_animations(t, e, {1, 5, 0x60});
+    const uint32_t j = t.seed_index % 3 == 0 ? 32 : t.rng_() % 32;
+    uint16_t speed = 0x0600, height = 0x0600;
+    for (uint32_t i = 0; i < j; ++i) {
+        speed = static_cast<uint16_t>(speed - 0x60);
+        height = static_cast<uint16_t>(height + speed);
+    }
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), static_cast<uint16_t>(32 - j));
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), speed);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), height);
+    for (uint16_t pair : {uint16_t{0}, uint16_t{0x68}}) {
+        const uint16_t displacement = t.rand16();
+        t.fix_wram_word(static_cast<uint16_t>(0x0F25 + pair + slot), displacement);
+        t.fix_wram_word(static_cast<uint16_t>(0x0E89 + pair + slot), static_cast<uint16_t>(j * displacement));
+    }
+}
+
 // The walking animation: on foot (3), or the mount's ($26 + type - 9) with a
 // mount of type 9 to $0C in a main slot, or none, recorded for either hero.
 void hero_walk(RoutineSweep& t, Entry& e) {
@@ -143,8 +168,15 @@ const RuleFile kRules{
          }},
     {.label = "CODE_BF93E9",
      .why = "ticks the hero's animation, and at the arc's end starts animation 1, 5 or $60 (all run for real): the "
-            "animation engine's world with those scripts (hero_animations)",
-     .fix = [](RoutineSweep& t, Entry& e) { hero_animations(t, e, {1, 5, 0x60}); },
+            "animation engine's world with those scripts (hero_animations), the arc's words as its set-up "
+            "CODE_BFCA46 and the frames before leave them (arc_frame)",
+     .fix = arc_frame,
+     .unreached = {{0xBF9456, 0xBF9456, "the hop speed's floor $FA00: the speed never falls below it (the edge "
+                                        "$BF:9454 below)"},
+                   {0xBF9465, 0xBF9465,
+                    "the hop below the line: from CODE_BFCA46's $0600 and $0600 the height after k frames is "
+                    "$0600 + k x $0600 - $30 x k x (k + 1), above 0 up to the 31st frame and 0 at the 32nd, never "
+                    "negative; HeroArcTest.NegativeHopHeightBorrowsThroughTheSubPixel covers it"}},
      .edges = {{0xBF9454, Edge::kFallThrough,
                 "the BCS at $BF:9454 falls through only with a hop speed below $FA00, which no caller gives: "
                 "CODE_BFCA46, the arc's only set-up, starts the timer at 32 and the hop speed at $0600, so after k "
