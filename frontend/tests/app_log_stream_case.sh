@@ -14,11 +14,19 @@
 # log at a file of its own. Logs whose lines carry times are compared by
 # their shape (digits aside); the audio statistics, a line a second, by
 # their header and the shape of each line.
-# Invoked as app_log_stream_case.sh PROGRAM CARTRIDGE WORK CASE; the case
-# works in a folder of its own made under WORK and removed at the end.
+# Invoked as app_log_stream_case.sh PROGRAM CARTRIDGE WORK CASE [HOW...]
+# (HOW: new, append or both; all three when none is given, one a test when
+# CTest runs them, so that they run side by side); the case works in a
+# folder of its own made under WORK and removed at the end.
 set -uo pipefail
-[ "$#" -eq 4 ] || { echo "usage: app_log_stream_case.sh PROGRAM CARTRIDGE WORK CASE" >&2; exit 2; }
+[ "$#" -ge 4 ] || { echo "usage: app_log_stream_case.sh PROGRAM CARTRIDGE WORK CASE [HOW...]" >&2; exit 2; }
 exe=$1 cart=$2 work=$3 case=$4
+shift 4
+hows=("$@")
+[ "${#hows[@]}" -gt 0 ] || hows=(new append both)
+for how in "${hows[@]}"; do
+  case "$how" in new | append | both) ;; *) echo "app_log_stream_case.sh: unknown HOW $how" >&2; exit 2 ;; esac
+done
 
 dir=$(mktemp -d "$work/app_log_stream_$case.XXXXXX") || exit 2
 trap 'rm -rf "$dir"' EXIT
@@ -117,7 +125,7 @@ interleaved() {
 checked=0
 for row in "${logs[@]}"; do
   IFS='|' read -r var value mode <<<"$row"
-  for how in new append both; do
+  for how in "${hows[@]}"; do
     label="$var at ${value#@index:} ($how)"
     [ "$value" = @file ] && label="$var at the file's name ($how)"
     # The reference: the log at a file of its own, the stream as in the run.
@@ -157,4 +165,4 @@ for row in "${logs[@]}"; do
     checked=$((checked + 1))
   done
 done
-echo "$case: $checked runs, each file whole: the lines before and after, every line of the stream and of the log"
+echo "$case (${hows[*]}): $checked runs, each file whole: the lines before and after, every line of the stream and of the log"
