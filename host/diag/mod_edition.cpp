@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -325,7 +326,9 @@ uint8_t* mod_rom_synthesize(const char* path, size_t* out_length, char* message,
     }
     FILE* f = std::fopen(path, "rb");
     if (!f) {
-        message_text(message, capacity, "unable to open ROM");
+        // The system's reason after the words, as the verified loader gives it.
+        const int reason = errno;
+        if (message && capacity) std::snprintf(message, capacity, "unable to open ROM: %s", std::strerror(reason));
         return nullptr;
     }
     if (std::fseek(f, 0, SEEK_END) != 0) {

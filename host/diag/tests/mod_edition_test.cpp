@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -241,6 +244,8 @@ TEST(ModRomSynthesize, FailsWhereTheEditionDataIsNeeded) {
     char message[128];
     EXPECT_EQ(mod_rom_synthesize("", &length, message, sizeof message), nullptr);
     EXPECT_STREQ(message, "invalid ROM path");
+    EXPECT_EQ(mod_rom_synthesize((dir + "/none.sfc").c_str(), &length, message, sizeof message), nullptr);
+    EXPECT_EQ(std::string(message), std::string("unable to open ROM: ") + std::strerror(ENOENT));
     std::string small = diag_write_file(dir + "/small.sfc", std::string(1024, 'x'));
     EXPECT_EQ(mod_rom_synthesize(small.c_str(), &length, message, sizeof message), nullptr);
     EXPECT_STREQ(message, "unsupported ROM size 1024 (expected the clean or modded image)");
