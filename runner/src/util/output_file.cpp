@@ -62,36 +62,28 @@ void flush_standard_streams(unsigned on) {
     if (on & 2u) std::fflush(stderr);
 }
 
-// The stream of a named pipe: every write holds SIGPIPE back, so a reader
-// that goes away fails the write with EPIPE (the stream's error flag) instead
-// of ending the program.
-ssize_t pipe_write(void* cookie, const char* bytes, size_t n) {
-    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-    return fd_write_all_keeping_errno(fd, bytes, n, true) ? static_cast<ssize_t>(n) : -1;
-}
-
-int pipe_close(void* cookie) { return ::close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))); }
-
-// The stream of an output on a standard stream's file: the standard
-// streams' held lines go first, then every write goes through whole
-// (SIGPIPE held back for anything but a regular file).
-struct SharedStream {
+// The stream of an output written whole through its descriptor: a named
+// pipe, whose every write holds SIGPIPE back, so a reader that goes away
+// fails the write with EPIPE (the stream's error flag) instead of ending the
+// program; or a standard stream's file or pipe, whose streams' held lines
+// go first (SIGPIPE held back for anything but a regular file).
+struct DescriptorStream {
     int fd;
     bool hold_pipe_signal;
-    unsigned standard;  // the standard descriptors on the file
+    unsigned standard;  // the standard descriptors on the file (0: none)
 };
 
-ssize_t shared_write(void* cookie, const char* bytes, size_t n) {
-    auto* shared = static_cast<SharedStream*>(cookie);
-    flush_standard_streams(shared->standard);
-    return fd_write_all_keeping_errno(shared->fd, bytes, n, shared->hold_pipe_signal) ? static_cast<ssize_t>(n)
+ssize_t descriptor_write(void* cookie, const char* bytes, size_t n) {
+    auto* stream = static_cast<DescriptorStream*>(cookie);
+    flush_standard_streams(stream->standard);
+    return fd_write_all_keeping_errno(stream->fd, bytes, n, stream->hold_pipe_signal) ? static_cast<ssize_t>(n)
                                                                                        : -1;
 }
 
-int shared_close(void* cookie) {
-    auto* shared = static_cast<SharedStream*>(cookie);
-    const int result = ::close(shared->fd);
-    delete shared;
+int descriptor_close(void* cookie) {
+    auto* stream = static_cast<DescriptorStream*>(cookie);
+    const int result = ::close(stream->fd);
+    delete stream;
     return result;
 }
 
@@ -288,16 +280,14 @@ bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
     unsigned standard = 0;
     if (!open_descriptor(out, path, mode, &fd, &opened, &standard)) return false;
     FILE* stream = nullptr;
-    if (standard != 0) {
-        auto* shared = new (std::nothrow) SharedStream{fd, !S_ISREG(opened), standard};
-        const cookie_io_functions_t io{nullptr, shared_write, nullptr, shared_close};
-        stream = shared ? ::fopencookie(shared, "w", io) : nullptr;
-        if (stream) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
-        else delete shared;
-        if (!shared) errno = ENOMEM;
-    } else if (S_ISFIFO(opened)) {
-        const cookie_io_functions_t io{nullptr, pipe_write, nullptr, pipe_close};
-        stream = ::fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", io);
+    if (standard != 0 || S_ISFIFO(opened)) {
+        auto* through = new (std::nothrow) DescriptorStream{fd, !S_ISREG(opened), standard};
+        const cookie_io_functions_t io{nullptr, descriptor_write, nullptr, descriptor_close};
+        stream = through ? ::fopencookie(through, "w", io) : nullptr;
+        // On a standard stream's file each line goes whole, between the stream's own.
+        if (stream && standard != 0) std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+        if (!stream) delete through;
+        if (!through) errno = ENOMEM;
     } else {
         stream = ::fdopen(fd, mode == OutputFileMode::kAppend ? "ab" : "wb");
     }
