@@ -496,7 +496,7 @@ bool session_checkpoint_write(const char* name, int32_t frame) {
             return false;
         }
         g_logs.checkpoints = out.stream;
-        g_logs.checkpoints_own_file = out.kind == OutputFileKind::kRegular && !out.standard_stream;
+        g_logs.checkpoints_own_file = output_file_own_regular(out);
     }
     const PpuState* p = ppu();
     uint8_t vram[65536] = {};

@@ -1,6 +1,5 @@
 #include "wram_dump.h"
 
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -44,9 +43,7 @@ bool write_line(WramDumpState* state, const nlohmann::ordered_json& record) {
 // the length; other outputs (a device, a pipe, a standard stream's file) are
 // left alone.
 bool cut_file(FILE* f, bool seekable, uint64_t length) {
-    struct stat info;
-    if (!seekable || fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return true;
-    return ftruncate(fileno(f), static_cast<off_t>(length)) == 0;
+    return !seekable || ftruncate(fileno(f), static_cast<off_t>(length)) == 0;
 }
 
 std::string hex5(uint32_t value) {
@@ -149,10 +146,10 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
     OutputFile out;
     if (state->payload_buffer && output_file_open(&out, state->payload_path, OutputFileMode::kTruncate)) {
         state->payload_file = out.stream;
-        state->payload_seekable = out.kind == OutputFileKind::kRegular && !out.standard_stream;
+        state->payload_seekable = output_file_own_regular(out);
         if (output_file_open(&out, state->index_path, OutputFileMode::kTruncate)) {
             state->index_file = out.stream;
-            state->index_seekable = out.kind == OutputFileKind::kRegular && !out.standard_stream;
+            state->index_seekable = output_file_own_regular(out);
         }
     }
     if (!state->index_file) {

@@ -57,6 +57,12 @@ struct OutputFile {
 // out->message.
 bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode);
 
+// True for a regular file of the output's own (no standard stream's): the
+// one output a writer may seek in and cut back.
+inline bool output_file_own_regular(const OutputFile& out) {
+    return out.kind == OutputFileKind::kRegular && out.standard_stream == 0;
+}
+
 // A diagnostic log that the environment variable names: opens path as above.
 // A refusal prints "[tag] variable is off: message" to stderr; a failure of
 // the system (no such folder, no permission) is silent and the log stays
