@@ -394,6 +394,9 @@ const std::vector<RegisteredRule>& rules() { return registry(); }
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
+// A conditional branch's opcode (BPL, BMI, BVC, BVS, BCC, BCS, BNE, BEQ).
+bool conditional_branch(uint8_t opcode) { return (opcode & 0x1F) == 0x10; }
+
 // The callees the listing names (and theirs, through callees run for
 // real): stubs for those not written with a complete listing.
 void RoutineSweep::plan_callees(const std::string& label, StubReturn frame_return) {
@@ -406,7 +409,7 @@ void RoutineSweep::plan_callees(const std::string& label, StubReturn frame_retur
         if (op == 0xCB) waits_.insert(i.addr24);
         uint32_t bank = i.addr24 & 0xFF0000;
         const uint32_t next = bank | ((i.addr24 + i.bytes.size()) & 0xFFFF);
-        const bool branch = (op & 0x1F) == 0x10 || op == 0x80;
+        const bool branch = conditional_branch(op) || op == 0x80;
         uint32_t target;
         StubReturn ret;
         if ((op == 0x20 || op == 0x4C) && i.bytes.size() == 3) {
@@ -1108,9 +1111,6 @@ TEST(RoutineSweepRules, EachUnreachedBlockIsABlockStartOfTheRoutine) {
         }
     }
 }
-
-// A conditional branch's opcode (BPL, BMI, BVC, BVS, BCC, BCS, BNE, BEQ).
-bool conditional_branch(uint8_t opcode) { return (opcode & 0x1F) == 0x10; }
 
 // An edge a rule names is an edge of a conditional branch of the routine's
 // listing (its own address, as the generated line's comment gives it; the
