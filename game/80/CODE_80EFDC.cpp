@@ -15,7 +15,7 @@
 // and the routine ending directly before $80:F142 fix every instruction
 // length.
 //
-// free bytes: $80:F0CD AND #$0200 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:F0CD BIT #$0200 as the steps name it (mnemonic)
 // free bytes: $80:F0B7 $80:F13A $28 direct page, not absolute $0028 (shortest)
 // free bytes: $80:F0D9 $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F0DE $4E direct page, not absolute $004E (shortest)
@@ -105,7 +105,7 @@
 //   $80:F0C5  E0 10 00     CPX #$0010
 //   $80:F0C8  D0 F2        BNE $F0BC
 //   $80:F0CA  AD 7D 05     LDA $057D
-//   $80:F0CD  29 00 02     AND #$0200
+//   $80:F0CD  89 00 02     BIT #$0200
 //   $80:F0D0  F0 1E        BEQ $F0F0
 //   $80:F0D2  AE 67 05     LDX $0567
 //   $80:F0D5  BF 1C 00 FC  LDA $FC:001C,X
@@ -260,9 +260,9 @@ block_F0BC:
     kit_cpx16<kFlagZ | kFlagC>(cpu, 0x0010);                             // $80:F0C5  CPX #$0010
     if (kit_branch(cpu, 0x80F0BC, !cpu->flag_z)) goto block_F0BC;        // $80:F0C8  BNE $F0BC
 
-    KIT_BLOCK(0x80F0CA, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
-    kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:F0CA  LDA $057D
-    kit_and16(cpu, 0x0200);                                              // $80:F0CD  AND #$0200
+    KIT_BLOCK(0x80F0CA, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
+    kit_lda16<kFlagN>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));         // $80:F0CA  LDA $057D
+    kit_bit_imm16(cpu, 0x0200);                                          // $80:F0CD  BIT #$0200
     if (kit_branch(cpu, 0x80F0CA, cpu->flag_z)) goto block_F0F0;         // $80:F0D0  BEQ $F0F0
 
     KIT_BLOCK(0x80F0D2, kit_cycles(kW16, kW16, {0xAE, 0xBF, 0x85, 0xA9, 0x85, 0x20}));

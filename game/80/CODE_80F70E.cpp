@@ -17,7 +17,7 @@
 // length up to $80:F856, and the menu's button tables from $80:F85E on fix
 // the end of the last block.
 //
-// free bytes: $80:F78A AND #$0020 for the bit test: A is loaded again before it is read (mnemonic)
+// free bytes: $80:F78A BIT #$0020 as the steps name it (mnemonic)
 // free bytes: $80:F7CD $80:F7DB $4C direct page, not absolute $004C (shortest)
 // free bytes: $80:F7FC $80:F807 $80:F812 $80:F844 $6C direct page, not absolute $006C (shortest)
 // free bytes: $80:F846 $6E direct page, not absolute $006E (shortest)
@@ -95,7 +95,7 @@
 //   $80:F781  A9 00 7C     LDA #$7C00
 //   $80:F784  20 E4 C1     JSR $C1E4
 //   $80:F787  AD 7D 05     LDA $057D
-//   $80:F78A  29 20 00     AND #$0020
+//   $80:F78A  89 20 00     BIT #$0020
 //   $80:F78D  F0 28        BEQ $F7B7
 //   $80:F78F  A9 60 74     LDA #$7460
 //   $80:F792  8D 16 21     STA $2116
@@ -237,9 +237,9 @@ int CODE_80F70E_M0X0(RecompCpu* cpu) {
     kit_lda16(cpu, 0x7C00);                                              // $80:F781  LDA #$7C00
     KIT_JSR(lbl::CODE_80C1E4, 0x80F784);                                 // $80:F784  JSR $C1E4
 
-    KIT_BLOCK(0x80F787, kit_cycles(kW16, kW16, {0xAD, 0x29, 0xF0}));
+    KIT_BLOCK(0x80F787, kit_cycles(kW16, kW16, {0xAD, 0x89, 0xF0}));
     kit_lda16<kNoFlags>(cpu, kit_rd16(cpu, kit_abs(cpu, 0x057D)));       // $80:F787  LDA $057D
-    kit_and16<kFlagZ>(cpu, 0x0020);                                      // $80:F78A  AND #$0020
+    kit_bit_imm16(cpu, 0x0020);                                          // $80:F78A  BIT #$0020
     if (kit_branch(cpu, 0x80F787, cpu->flag_z)) goto block_F7B7;         // $80:F78D  BEQ $F7B7
 
     KIT_BLOCK(0x80F78F, kit_cycles(kW16, kW16, {0xA9, 0x8D, 0xA2, 0xA9, 0xA0, 0x22}));
