@@ -12,6 +12,7 @@
 // free bytes: $B6:F604 $76 direct page, not absolute $0076 (shortest)
 // free bytes: $B6:F60D $B6:F612 $B6:F627 $B6:F629 $78 direct page, not absolute $0078 (shortest)
 // free bytes: $B6:F60F $4A direct page, not absolute $004A (shortest)
+// stated at: $B6:F5EF JSL Player_GetIndexOffset_Far
 // stated at: $B6:F5F3 block
 // stated at: $B6:F5FC block
 // stated at: $B6:F600 block

@@ -27,6 +27,7 @@
 // free bytes: $B6:F6F8 $32 direct page, not absolute $0032 (shortest)
 // free bytes: $B6:F6FD-$F706 BNE $F704, LDY #$FD27, BRA $F707, LDY #$8FC7 for the spawn's script: the case
 // SceneMode = 4 first, as the step spells it (shortest)
+// stated at: $B6:F6C3 JSL Sprite_ComputeHitbox
 // stated at: $B6:F6C7 block
 // stated at: $B6:F6CA JSL CODE_BBA574
 // stated at: $B6:F6CE block

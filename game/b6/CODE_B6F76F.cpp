@@ -8,6 +8,7 @@
 //
 // extent: $B6:F76F-$F794, the routine's stated addresses
 // free bytes: $B6:F773 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F76F JSL Player_GetIndexOffset_Far
 // stated at: $B6:F773 block
 // stated at: $B6:F77C JSR CODE_B6F795
 // stated at: $B6:F77F block

@@ -10,6 +10,7 @@
 //
 // extent: $B6:F7B0-$F80F, the routine's stated addresses
 // free bytes: $B6:F7B4 $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:F7B0 JSL Player_GetIndexOffset_Far
 // stated at: $B6:F7B4 block
 // stated at: $B6:F7E5 JSR CODE_B6F810
 // stated at: $B6:F7E8 block

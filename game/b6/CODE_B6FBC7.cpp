@@ -7,6 +7,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: $B6:FBD5 $B6:FBDA $82 direct page, not absolute $0082 (shortest)
+// stated at: $B6:FBC7 JSL Player_GetIndexOffset_Far
 // stated at: $B6:FBCB block
 // stated at: $B6:FBD5 block
 // stated at: $B6:FBDF JSL CODE_BCB912

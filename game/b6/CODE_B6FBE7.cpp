@@ -5,6 +5,7 @@
 // sites and returns fix the instruction lengths.
 //
 // free bytes: none
+// stated at: $B6:FBE7 JSR CODE_B6FBF3
 // stated at: $B6:FBEA block
 // stated at: $B6:FBEA JSL CODE_BFFB78
 // stated at: $B6:FBEE block

@@ -6,7 +6,13 @@
 //
 // extent: $BF:C16E-$C189, the routine's stated addresses
 // free bytes: none
+// stated at: $BF:C176 block
+// stated at: $BF:C176 CMP
 // stated at: $BF:C17B RTS
+// stated at: $BF:C17C block
+// stated at: $BF:C17C LDA
+// stated at: $BF:C183 block
+// stated at: $BF:C183 LDA
 //
 // precision: reconstructed
 //

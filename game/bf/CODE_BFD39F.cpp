@@ -4,6 +4,7 @@
 // pass. No carry is tested.
 //
 // free bytes: none
+// stated at: $BF:D39F JSR CODE_BFD37B
 // stated at: $BF:D3A2 block
 // stated at: $BF:D3A2 JSR Sprite_CycleCollisionFlags
 // stated at: $BF:D3A5 block

@@ -1,6 +1,7 @@
 // Animating state of the box: one frame of its animation; RTL.
 //
 // free bytes: none
+// stated at: $BF:D3B0 JSL Anim_Advance
 // stated at: $BF:D3B4 block
 // stated at: $BF:D3B4 RTL
 //

@@ -2,6 +2,7 @@
 // narrow window (its placement entry marked used); RTL.
 //
 // free bytes: none
+// stated at: $BF:D3B5 JSL Anim_Advance
 // stated at: $BF:D3B9 block
 // stated at: $BF:D3B9 JSL CODE_BDF427
 // stated at: $BF:D3BD block

@@ -5,6 +5,7 @@
 // check, RTL.
 //
 // free bytes: $BF:D3D6 $82 direct page, not absolute $0082 (shortest)
+// stated at: $BF:D3BE JSL Sprite_ComputeHitbox
 // stated at: $BF:D3C2 block
 // stated at: $BF:D3C5 JSL CODE_BBA574
 // stated at: $BF:D3C9 block

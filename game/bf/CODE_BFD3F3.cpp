@@ -7,6 +7,7 @@
 //
 // free bytes: $BF:D3F7 $82 direct page, not absolute $0082 (shortest)
 // free bytes: $BF:D41E $BF:D428 BRA, not JMP (shortest)
+// stated at: $BF:D3F3 JSL Player_GetIndexOffset_Far
 // stated at: $BF:D3F7 block
 // stated at: $BF:D405 block
 // stated at: $BF:D40E block

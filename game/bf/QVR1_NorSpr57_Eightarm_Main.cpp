@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:8433 JML CODE_B6AA1E
+//
 // precision: instruction
 //
 //   $BF:8433  5C 1E AA B6  JML $B6:AA1E

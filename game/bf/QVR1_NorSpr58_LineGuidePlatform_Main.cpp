@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:8437 JML CODE_B6AC0F
+//
 // precision: instruction
 //
 //   $BF:8437  5C 0F AC B6  JML $B6:AC0F

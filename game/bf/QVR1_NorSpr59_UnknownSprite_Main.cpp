@@ -4,6 +4,8 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
+// stated at: $BF:843B JML CODE_B6B087
+//
 // precision: instruction
 //
 //   $BF:843B  5C 87 B0 B6  JML $B6:B087

@@ -4,7 +4,7 @@
 // on; the behaviour returns by RTL straight to the pass, and its result
 // comes back unchanged.
 //
-// stated at: $BF:843F JML
+// stated at: $BF:843F JML CODE_B6F489
 //
 // precision: instruction
 //
