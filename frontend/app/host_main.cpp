@@ -79,8 +79,6 @@ constexpr int kExitUserDirInUse = 5;
 constexpr int kExitFinalSnapshotFailed = 22;
 // End of a hidden run: a WRAM dump could not be written (a run with a window pauses).
 constexpr int kExitWramDumpFailed = 23;
-constexpr const char* kOtherImageNotice =
-    "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
 
 // The advisory lock on the user folder: one running copy per folder, so two
 // copies never write one folder's saves and settings in turn. The
@@ -538,7 +536,8 @@ int host_main(int argc, char** argv) {
     g_host.rom_size = rom_size;
     // An image admitted by its own digest runs as the game does: its code
     // on the game's host and picture composition; the headless runner boots
-    // any image with a host of its own.
+    // other images, on the boards the console model has, with a host of its
+    // own.
     bool other_image = false;
     {
         uint8_t digest[32];
