@@ -162,6 +162,13 @@ int fail_after_window(const char* title, const char* text, int code) {
     return code;
 }
 
+// A refused input file's box: the reader's message, then on a line of its
+// own which variable named which path (a path may be longer than any
+// reader's message holds).
+std::string named_input_text(const char* message, const char* variable, const char* path) {
+    return std::string(message) + "\n\n" + variable + "=" + (path ? path : "");
+}
+
 // Whole positive decimal number, or 0.
 long positive_decimal(const char* text) {
     if (!text || !text[0]) return 0;
@@ -555,6 +562,13 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "msu1: replacement music active from %s\n", pack_path);
         } else {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
+            // A pack that did not open: which folder, and where it was named
+            // (the message has no room for a whole path).
+            if (!g_host.music_pack) {
+                const char* named = env_value("QVR1_MSU1_PACK");
+                std::fprintf(stderr, "warning: MSU-1 pack folder (%s): %s\n",
+                             named && named[0] ? "QVR1_MSU1_PACK" : "the settings file", pack_path);
+            }
             std::snprintf(music_closed, sizeof music_closed, "%.191s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;
@@ -663,10 +677,16 @@ int host_main(int argc, char** argv) {
             return fail_before_window("QVR1Recomp",
                                       "QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.", 20);
         error[0] = '\0';
-        if (!portable_state_import(bundle, error, sizeof error)) return fail_before_window("QVR1Recomp", error, 20);
+        if (!portable_state_import(bundle, error, sizeof error)) {
+            const std::string text = named_input_text(error, "QVR1_GLASSVAULT_STATE", bundle);
+            return fail_before_window("QVR1Recomp", text.c_str(), 20);
+        }
     }
     error[0] = '\0';
-    if (!startup_route_run(error, sizeof error)) return fail_before_window("QVR1Recomp Playtest", error, 21);
+    if (!startup_route_run(error, sizeof error)) {
+        const std::string text = named_input_text(error, "QVR1_STARTUP_SCRIPT", env_value("QVR1_STARTUP_SCRIPT"));
+        return fail_before_window("QVR1Recomp Playtest", text.c_str(), 21);
+    }
 
     // 21-25: switches, rumble, music cue, smoke test, frame buffer.
     g_host.paused = env_flag("QVR1_START_PAUSED");
@@ -700,8 +720,10 @@ int host_main(int argc, char** argv) {
     const char* pad_play = env_value("KESTRUN_INPUT_PLAY");
     if (pad_play && pad_play[0]) {
         error[0] = '\0';
-        if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error))
-            return fail_after_window("Input playback failed", error, 20);
+        if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error)) {
+            const std::string text = named_input_text(error, "KESTRUN_INPUT_PLAY", pad_play);
+            return fail_after_window("Input playback failed", text.c_str(), 20);
+        }
     }
     error[0] = '\0';
     if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0)
@@ -716,8 +738,10 @@ int host_main(int argc, char** argv) {
     const char* assist_play = env_value("QVR1_ASSIST_TEST_INPUT");
     if (assist_play && assist_play[0]) {
         error[0] = '\0';
-        if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error))
-            return fail_after_window("Assist test input failed", error, 20);
+        if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error)) {
+            const std::string text = named_input_text(error, "QVR1_ASSIST_TEST_INPUT", assist_play);
+            return fail_after_window("Assist test input failed", text.c_str(), 20);
+        }
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");
         g_host.assist_log = output_log_open("assist", "QVR1_ASSIST_TEST_LOG", log, OutputFileMode::kTruncate);

@@ -150,6 +150,19 @@ Msu1Pack* msu1_pack_open(const char* folder, char* message, size_t capacity) {
         copy_message(message, capacity, "MSU-1 directory path is too long");
         return nullptr;
     }
+    // A folder that does not open has no track 1: the message says why (no
+    // such folder, not a folder, one this user may not read).
+    const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        const int reason = errno;
+        free(pack);
+        char text[192];
+        snprintf(text, sizeof text, "MSU-1 pack has no valid track 1: the folder cannot be opened: %s",
+                 strerror(reason));
+        copy_message(message, capacity, text);
+        return nullptr;
+    }
+    close(dir);
     memcpy(pack->folder, folder, len + 1);
     pack->current = -1;
     for (Msu1Track& t : pack->tracks) t.fd = -1;

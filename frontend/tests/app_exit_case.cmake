@@ -498,6 +498,53 @@ elseif(CASE STREQUAL "missing_state_input")
   endforeach()
   message(STATUS "${CASE}: exit code 20 with the reason, 4 inputs")
   return()
+elseif(CASE STREQUAL "missing_input_files")
+  # Each input file a variable names, given a path that does not exist: the
+  # line names the path and the system's reason; the run ends with its code
+  # or, for a pack, goes on to its frame count.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  set(none "No such file or directory")
+  # variable|exit code|the line after the variable's value (a regular expression)|further variables
+  set(rows
+      "KESTRUN_INPUT_PLAY|20|Input playback failed: unable to open playback file: ${none}\n\nKESTRUN_INPUT_PLAY=[^\n]*/missing\n"
+      "QVR1_ASSIST_TEST_INPUT|20|Assist test input failed: unable to open playback file: ${none}\n\nQVR1_ASSIST_TEST_INPUT=[^\n]*/missing\n"
+      "QVR1_STARTUP_SCRIPT|21|QVR1Recomp Playtest: unable to open script: ${none}\n\nQVR1_STARTUP_SCRIPT=[^\n]*/missing\n"
+      "QVR1_GLASSVAULT_STATE|20|QVR1Recomp: bundle is incomplete or has the wrong format: the folder cannot be opened: ${none}\n\nQVR1_GLASSVAULT_STATE=[^\n]*/missing\n"
+      "QVR1_MSU1_PACK|0|warning: MSU-1 music disabled: MSU-1 pack has no valid track 1: the folder cannot be opened: ${none}\nwarning: MSU-1 pack folder \\(QVR1_MSU1_PACK\\): [^\n]*/missing\n.*\\[smoke\\] complete host_frame=2"
+      "QVR1_HD_PACK|0|\\[hd-sprites\\] QVR1_HD_PACK: cannot open the pack folder [^\n]*/missing: ${none}. no HD textures come from it\n.*\\[smoke\\] complete host_frame=2|QVR1_HD_SPRITES=1"
+      "QVR1_HD_SCENE_PACK|0|\\[hd-scene\\] QVR1_HD_SCENE_PACK: cannot open the pack folder [^\n]*/missing: ${none}. no HD textures come from it\n.*\\[smoke\\] complete host_frame=2|QVR1_HD_SCENE=1")
+  set(report "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 var)
+    list(GET fields 1 expect)
+    list(GET fields 2 line)
+    list(LENGTH fields field_count)
+    set(further "")
+    if(field_count GREATER 3)
+      list(GET fields 3 further)
+      string(REPLACE "=" ";" further "${further}")
+      list(GET further 0 further_var)
+      list(GET further 1 further_value)
+      set(ENV{${further_var}} "${further_value}")
+    endif()
+    if(var STREQUAL "QVR1_MSU1_PACK")
+      unset(ENV{QVR1_MSU1_DISABLE})
+    endif()
+    set(ENV{${var}} "${dir}/${var}/missing")
+    run_program(code text ${args})
+    unset(ENV{${var}})
+    set(ENV{QVR1_MSU1_DISABLE} 1)
+    if(further)
+      unset(ENV{${further_var}})
+    endif()
+    if(NOT code STREQUAL "${expect}" OR NOT text MATCHES "${line}")
+      message(FATAL_ERROR "${CASE} (${var}): exit code ${code} (expected ${expect} and '${line}')\n${text}")
+    endif()
+    string(APPEND report " ${var}=${code}")
+  endforeach()
+  message(STATUS "${CASE}: each line names the path and the reason:${report}")
+  return()
 elseif(CASE STREQUAL "bad_input_playback")
   set(ENV{KESTRUN_INPUT_PLAY} "${dir}/missing-playback.txt")
   set(expect_code 20)
