@@ -321,7 +321,6 @@ elseif(CASE STREQUAL "diagnostic_output_full")
   if(NOT node_code EQUAL 0)
     file(CREATE_LINK "/dev/full" "${full}" SYMBOLIC)
   endif()
-  set(reason "cannot write ${full}: No space left on device")
   file(WRITE "${dir}/assist.txt" "0 * 30\n")
   file(CREATE_LINK "${full}" "${dir}/oam.bin" SYMBOLIC)
   file(CREATE_LINK "${full}" "${dir}/oam.jsonl" SYMBOLIC)
@@ -379,27 +378,29 @@ elseif(CASE STREQUAL "diagnostic_output_full")
     message(STATUS "${CASE}: ${var} stopped with one line, the run went on to frame 30")
   endforeach()
 
-  # The WRAM dump: a hidden run has no window to unpause it, so it says why
-  # and ends with 23, at a full device and at a pipe whose reader goes away.
+  # The WRAM dump at the full device: its index would be a file beside a
+  # path written in place, so the dump is refused at its set-up (exit 20)
+  # with the index's path and why, and nothing is made beside the device.
   set(ENV{QVR1_WRAM_DUMP} "1-2")
   set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
   run_program(code text ${args})
-  if(NOT code EQUAL 23 OR NOT text MATCHES "WRAM dump failed: unable to write WRAM dump payload: ${reason}\n" OR
-     text MATCHES "\\[smoke\\] complete")
-    message(FATAL_ERROR "${CASE} (WRAM dump at the full device): exit code ${code} (expected 23 and the reason)\n${text}")
+  if(NOT code EQUAL 20 OR EXISTS "${full}.jsonl" OR NOT text MATCHES
+     "WRAM dump setup failed: unable to allocate/open WRAM dump outputs: cannot make the index [^\n]*/full\\.jsonl: the payload path [^\n]*/full is a character device, written in place, and nothing is made beside it\n")
+    message(FATAL_ERROR "${CASE} (WRAM dump at the full device): exit code ${code} (expected 20, the reason and no index beside it)\n${text}")
   endif()
-  # A named pipe whose reader takes the first byte and goes: the shell holds
-  # the pipe open for reading and writing (so no read ends early) until the
-  # reader has its byte, then closes it.
+  # A hidden run has no window to unpause it, so a payload write that fails
+  # says why and ends the run with 23: at a named pipe whose reader takes the
+  # first byte and goes. The shell holds the pipe open for reading and
+  # writing (so no read ends early) until the reader has its byte, then
+  # closes it.
   execute_process(COMMAND mkfifo "${dir}/dump.fifo" RESULT_VARIABLE fifo_code)
   if(NOT fifo_code EQUAL 0)
     message(FATAL_ERROR "${CASE}: could not make the named pipe")
   endif()
   set(ENV{QVR1_WRAM_DUMP_PATH} "${dir}/dump.fifo")
+  set(reader_goes "exec 3<>\"$0/dump.fifo\"; \"$1\" \"$2\" 3>&- & pid=$!; head -c 1 <&3 >/dev/null; exec 3>&-;")
   execute_process(
-    COMMAND sh -c "exec 3<>\"$0/dump.fifo\"; \"$1\" \"$2\" 3>&- & pid=$!; head -c 1 <&3 >/dev/null; exec 3>&-; \
-wait $pid; echo $? >\"$0/dump_code\""
-            "${dir}" "${EXE}" "${CART}"
+    COMMAND sh -c "${reader_goes} wait $pid; echo $? >\"$0/dump_code\"" "${dir}" "${EXE}" "${CART}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   file(READ "${dir}/dump_code" code)
   string(STRIP "${code}" code)
@@ -408,15 +409,19 @@ wait $pid; echo $? >\"$0/dump_code\""
     message(FATAL_ERROR "${CASE} (WRAM dump at a pipe whose reader goes away): exit code ${code} (expected 23 and the reason)\n${text}")
   endif()
   # A run with a window pauses the game instead, as before: it neither ends
-  # nor reaches its frame count.
-  set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
+  # nor reaches its frame count (still running 6 s after its reader went).
   unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
-  execute_process(COMMAND "${EXE}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 8)
+  execute_process(
+    COMMAND sh -c "${reader_goes} sleep 6; if kill -0 $pid 2>/dev/null; then echo paused; kill -9 $pid; fi; wait $pid"
+            "${dir}" "${EXE}" "${CART}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(text "${out}${err}")
-  if(NOT code MATCHES "timeout" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
-    message(FATAL_ERROR "${CASE} (WRAM dump with a window): ended with ${code} (expected it paused)\n${text}")
+  if(NOT out MATCHES "paused\n" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
+    message(FATAL_ERROR "${CASE} (WRAM dump with a window): expected it paused\n${text}")
   endif()
-  message(STATUS "${CASE}: the WRAM dump ended the hidden runs with 23 and paused the one with a window")
+  set(ENV{QVR1_SMOKE_TEST_HIDDEN} 1)
+  message(STATUS "${CASE}: the WRAM dump refused at the device (20), ended the hidden run at the pipe (23) and "
+                 "paused the one with a window")
   return()
 elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its
