@@ -2,7 +2,8 @@
 # exit code and, where the case names one, a text of its output or a file it
 # must leave behind. Invoked as
 #   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
-#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DSRC=<source tree>]
+#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DWATCH_TOOL=<window watch tool>]
+#         [-DSRC=<source tree>]
 #         [-DBUILD=<build tree>] -P app_exit_case.cmake
 # Each case runs without a display (unless it starts an X server of its
 # own), with its own empty user directory, in a folder of its own under
@@ -20,7 +21,7 @@ if(NOT DEFINED CASE_DIR)
     message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${WORK}")
   endif()
   set(defines "")
-  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL SRC BUILD)
+  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL WATCH_TOOL SRC BUILD)
     if(DEFINED ${var})
       list(APPEND defines "-D${var}=${${var}}")
     endif()
@@ -89,7 +90,8 @@ macro(rerun_under_xvfb limit)
     endforeach()
     find_program(xvfb_run xvfb-run)
     execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
-                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
+                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}"
+                            "-DWATCH_TOOL=${WATCH_TOOL}" -DXVFB_INNER=1
                             -P "${CMAKE_CURRENT_LIST_FILE}"
                     RESULT_VARIABLE code TIMEOUT ${limit})
     if(NOT code EQUAL 0)
@@ -869,44 +871,36 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
   # A hidden run without a cartridge where a picker could open (an X server
   # of its own, no offscreen driver) opens none and maps no window: it ends
   # at once with exit 0 and its line, after the line on a remembered
-  # cartridge it refused (which goes from windows.ini). The windows are
-  # looked for with xdotool while the run lasts; a run with a window shows
-  # its picker, which the same look finds.
-  rerun_under_xvfb(200 xvfb-run xdotool)
+  # cartridge it refused (which goes from windows.ini). The window watch
+  # listens for map events on the root window from before the run starts
+  # until after it ends, so a window mapped for a moment is seen: a stand-in
+  # that maps one for 20 ms, some time after its start (as a run would after
+  # its start-up), is seen in every one of 8 runs. A run with a window shows
+  # its picker, which the same watch sees.
+  rerun_under_xvfb(200 xvfb-run)
   unset(ENV{SDL_VIDEODRIVER})
-  # Runs the program in the background and looks about every 0.1 s for visible
-  # windows that were not there before it started, until it ends, the limit
-  # (in tenths of a second) passes, or (with stop set) one is found; a run
-  # still going then is killed. Prints "ended: <code> after <ms> ms" or
-  # "running after <ms> ms", a "window: <name>" line for each window seen,
-  # then the program's output.
-  set(watch [=[
-exe=$1; d=$2; limit=$3; stop=$4
-# Every visible window with a name or a class (the search by name alone
-# misses some windows whose name is set only in UTF-8).
-visible() { for by in --name --class --classname; do xdotool search --onlyvisible $by '' 2>/dev/null; done | sort -u; }
-before=" $(visible | tr '\n' ' ') "
-start=$(date +%s%N)
-( "$exe" >"$d/log" 2>&1 & echo $! >"$d/pid.tmp"; mv "$d/pid.tmp" "$d/pid"; wait $!; echo $? >"$d/code.tmp"
-  mv "$d/code.tmp" "$d/code" ) &
-while [ ! -e "$d/pid" ]; do sleep 0.01; done
-: >"$d/windows"
-n=0
-while [ ! -e "$d/code" ] && [ "$n" -lt "$limit" ]; do
-  for w in $(visible); do
-    case "$before" in *" $w "*) continue ;; esac
-    echo "window: $(xdotool getwindowname "$w" 2>/dev/null)" >>"$d/windows"
-  done
-  if [ "$stop" = 1 ] && [ -s "$d/windows" ]; then break; fi
-  sleep 0.1
-  n=$((n + 1))
-done
-ms=$(( ($(date +%s%N) - start) / 1000000 ))
-if [ -e "$d/code" ]; then echo "ended: $(cat "$d/code") after $ms ms"; else echo "running after $ms ms"; kill -9 "$(cat "$d/pid")"; fi
-wait
-sort -u "$d/windows"
-cat "$d/log"
-]=])
+  if(NOT WATCH_TOOL)
+    message(FATAL_ERROR "${CASE}: no window watch tool given (-DWATCH_TOOL)")
+  endif()
+  # Runs a program under the watch: "ended: <code> after <ms> ms" or
+  # "running after <ms> ms", a "window: <name>" line for each window mapped,
+  # then the program's output. The limit is in milliseconds; with stop 1 the
+  # watch ends at the first window with a name.
+  function(watch_run out_text limit stop log)
+    execute_process(COMMAND "${WATCH_TOOL}" watch ${limit} ${stop} "${log}" -- ${ARGN} OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${CASE}: the window watch failed (${code})\n${out}${err}")
+    endif()
+    set(${out_text} "${out}${err}" PARENT_SCOPE)
+  endfunction()
+  foreach(run RANGE 1 8)
+    math(EXPR delay "20 + 37 * ${run}")
+    watch_run(out 8000 0 "${dir}/stand-in.log" "${WATCH_TOOL}" stand-in ${delay} 20)
+    if(NOT out MATCHES "^ended: 0 after [0-9]+ ms\nwindow: ")
+      message(FATAL_ERROR "${CASE}: the watch missed the window a stand-in mapped for 20 ms (run ${run})\n${out}")
+    endif()
+  endforeach()
   # name|windows.ini's Paths entry (none: no file)|the lines (a regular expression)
   set(no_cartridge "QVR1Recomp: no cartridge image was given: name it as the program's argument or in QVR1_ROM")
   set(rows
@@ -930,8 +924,8 @@ cat "$d/log"
     endif()
     # QVR1_ROM set but empty counts as not given.
     set(ENV{QVR1_ROM} "")
-    execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${d}" 80 0 OUTPUT_VARIABLE out ERROR_VARIABLE err
-                    TIMEOUT 60)
+    watch_run(out 8000 0 "${d}/log" "${EXE}")
+    set(err "")
     unset(ENV{QVR1_ROM})
     set(ini "")
     if(EXISTS "${d}/user/windows.ini")
@@ -949,12 +943,13 @@ cat "$d/log"
   unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
   file(MAKE_DIRECTORY "${dir}/window/user")
   set(ENV{QVR1_USER_DIR} "${dir}/window/user")
-  execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${dir}/window" 150 1 OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err TIMEOUT 60)
+  watch_run(out 15000 1 "${dir}/window/log" "${EXE}")
+  set(err "")
   if(NOT out MATCHES "^running after [0-9]+ ms\n" OR NOT out MATCHES "\nwindow: Choose your QVR1 USA v1.0 ROM\n")
     message(FATAL_ERROR "${CASE} (a window run): expected the picker to be shown and to wait\n${out}${err}")
   endif()
-  message(STATUS "${CASE}: exit 0, no window:${report}; the window run shows its picker")
+  message(STATUS "${CASE}: a stand-in's 20 ms window seen in 8 of 8 runs; exit 0, no window:${report}; the window "
+                 "run shows its picker")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated
