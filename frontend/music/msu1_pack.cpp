@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "util/env.h"
+#include "util/file_sync.h"
 #include "util/le_bytes.h"
 
 namespace {
@@ -152,9 +153,7 @@ Msu1Pack* msu1_pack_open(const char* folder, char* message, size_t capacity) {
     }
     // A folder that does not open has no track 1: the message says why (no
     // such folder, not a folder, one this user may not read).
-    const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        const int reason = errno;
+    if (const int reason = folder_open_error(folder)) {
         free(pack);
         char text[192];
         snprintf(text, sizeof text, "MSU-1 pack has no valid track 1: the folder cannot be opened: %s",
@@ -162,7 +161,6 @@ Msu1Pack* msu1_pack_open(const char* folder, char* message, size_t capacity) {
         copy_message(message, capacity, text);
         return nullptr;
     }
-    close(dir);
     memcpy(pack->folder, folder, len + 1);
     pack->current = -1;
     for (Msu1Track& t : pack->tracks) t.fd = -1;

@@ -2,10 +2,6 @@
 
 #include "util/file_sync.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -190,16 +186,13 @@ bool portable_state_read(const char* folder, PortableState* s, char* error, size
     }
     // A folder that does not open has none of the files: the words say why
     // (no such folder, not a folder, one this user may not read).
-    const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
-        const int reason = errno;
+    if (const int reason = folder_open_error(folder)) {
         char text[192];
         std::snprintf(text, sizeof text, "bundle is incomplete or has the wrong format: the folder cannot be opened: %s",
                       std::strerror(reason));
         import_set_error(error, capacity, text);
         return false;
     }
-    ::close(dir);
     s->manifest = import_read_text(folder, "manifest.json", kBundleTextLimit);
     s->master = import_read_text(folder, "master.json", kBundleTextLimit);
     s->cpu = import_read_text(folder, "cpu65816.json", kBundleTextLimit);

@@ -1,11 +1,9 @@
 #include "hd_common.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -68,12 +66,8 @@ void read_path(const char* name, std::string& value, bool& present) {
 // and the run goes on (each of its files is then simply absent).
 void warn_unopenable_pack(const char* tag, const char* name, const std::string& folder, bool present) {
     if (!present || folder.empty()) return;
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::close(dir);
-        return;
-    }
-    const int reason = errno;
+    const int reason = folder_open_error(folder.c_str());
+    if (reason == 0) return;
     std::fprintf(stderr, "[%s] %s: cannot open the pack folder %s: %s; no HD textures come from it\n", tag, name,
                  folder.c_str(), std::strerror(reason));
 }
