@@ -115,6 +115,12 @@ bool title_locale_set_utf8();
 // was closed ("MSU-1 music disabled: ..."), a settings file problem. Null or
 // empty texts are absent. True when the line is news (shown in the normal
 // title for a while), false for the hint alone.
+// The start-up line (and status news) of an image admitted by its own
+// digest: the headless runner is the tool for other images, and it boots
+// only those of a board the console model has.
+inline constexpr char kOtherImageNotice[] =
+    "Not the supported image: it runs with the game's host (qvr1_runner boots other images of 32 KiB or more on "
+    "the boards the console model has: LoROM, HiROM, SuperFX, SA-1, CX4 and DSP-1)";
 struct StartStatusInputs {
     const char* hint;
     const char* listing_summary;

@@ -79,8 +79,6 @@ constexpr int kExitUserDirInUse = 5;
 constexpr int kExitFinalSnapshotFailed = 22;
 // End of a hidden run: a WRAM dump could not be written (a run with a window pauses).
 constexpr int kExitWramDumpFailed = 23;
-constexpr const char* kOtherImageNotice =
-    "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
 
 // The advisory lock on the user folder: one running copy per folder, so two
 // copies never write one folder's saves and settings in turn. The
@@ -162,6 +160,13 @@ int fail_after_window(const char* title, const char* text, int code) {
     host_error_box_code(title, text, code);
     host_teardown();
     return code;
+}
+
+// A refused input file's box: the reader's message, then on a line of its
+// own which variable named which path (a path may be longer than any
+// reader's message holds).
+std::string named_input_text(const char* message, const char* variable, const char* path) {
+    return std::string(message) + "\n\n" + variable + "=" + (path ? path : "");
 }
 
 // Whole positive decimal number, or 0.
@@ -538,7 +543,8 @@ int host_main(int argc, char** argv) {
     g_host.rom_size = rom_size;
     // An image admitted by its own digest runs as the game does: its code
     // on the game's host and picture composition; the headless runner boots
-    // any image with a host of its own.
+    // other images, on the boards the console model has, with a host of its
+    // own.
     bool other_image = false;
     {
         uint8_t digest[32];
@@ -556,6 +562,13 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "msu1: replacement music active from %s\n", pack_path);
         } else {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
+            // A pack that did not open: which folder, and where it was named
+            // (the message has no room for a whole path).
+            if (!g_host.music_pack) {
+                const char* named = env_value("QVR1_MSU1_PACK");
+                std::fprintf(stderr, "warning: MSU-1 pack folder (%s): %s\n",
+                             named && named[0] ? "QVR1_MSU1_PACK" : "the settings file", pack_path);
+            }
             std::snprintf(music_closed, sizeof music_closed, "%.191s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;
@@ -664,10 +677,16 @@ int host_main(int argc, char** argv) {
             return fail_before_window("QVR1Recomp",
                                       "QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.", 20);
         error[0] = '\0';
-        if (!portable_state_import(bundle, error, sizeof error)) return fail_before_window("QVR1Recomp", error, 20);
+        if (!portable_state_import(bundle, error, sizeof error)) {
+            const std::string text = named_input_text(error, "QVR1_GLASSVAULT_STATE", bundle);
+            return fail_before_window("QVR1Recomp", text.c_str(), 20);
+        }
     }
     error[0] = '\0';
-    if (!startup_route_run(error, sizeof error)) return fail_before_window("QVR1Recomp Playtest", error, 21);
+    if (!startup_route_run(error, sizeof error)) {
+        const std::string text = named_input_text(error, "QVR1_STARTUP_SCRIPT", env_value("QVR1_STARTUP_SCRIPT"));
+        return fail_before_window("QVR1Recomp Playtest", text.c_str(), 21);
+    }
 
     // 21-25: switches, rumble, music cue, smoke test, frame buffer.
     g_host.paused = env_flag("QVR1_START_PAUSED");
@@ -701,8 +720,10 @@ int host_main(int argc, char** argv) {
     const char* pad_play = env_value("KESTRUN_INPUT_PLAY");
     if (pad_play && pad_play[0]) {
         error[0] = '\0';
-        if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error))
-            return fail_after_window("Input playback failed", error, 20);
+        if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error)) {
+            const std::string text = named_input_text(error, "KESTRUN_INPUT_PLAY", pad_play);
+            return fail_after_window("Input playback failed", text.c_str(), 20);
+        }
     }
     error[0] = '\0';
     if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0)
@@ -717,8 +738,10 @@ int host_main(int argc, char** argv) {
     const char* assist_play = env_value("QVR1_ASSIST_TEST_INPUT");
     if (assist_play && assist_play[0]) {
         error[0] = '\0';
-        if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error))
-            return fail_after_window("Assist test input failed", error, 20);
+        if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error)) {
+            const std::string text = named_input_text(error, "QVR1_ASSIST_TEST_INPUT", assist_play);
+            return fail_after_window("Assist test input failed", text.c_str(), 20);
+        }
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");
         g_host.assist_log = output_log_open("assist", "QVR1_ASSIST_TEST_LOG", log, OutputFileMode::kTruncate);

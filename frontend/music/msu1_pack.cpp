@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "util/env.h"
+#include "util/file_sync.h"
 #include "util/le_bytes.h"
 
 namespace {
@@ -148,6 +149,16 @@ Msu1Pack* msu1_pack_open(const char* folder, char* message, size_t capacity) {
     if (len >= (size_t)kMsu1PathMax) {
         free(pack);
         copy_message(message, capacity, "MSU-1 directory path is too long");
+        return nullptr;
+    }
+    // A folder that does not open has no track 1: the message says why (no
+    // such folder, not a folder, one this user may not read).
+    if (const int reason = folder_open_error(folder)) {
+        free(pack);
+        char text[192];
+        snprintf(text, sizeof text, "MSU-1 pack has no valid track 1: the folder cannot be opened: %s",
+                 strerror(reason));
+        copy_message(message, capacity, text);
         return nullptr;
     }
     memcpy(pack->folder, folder, len + 1);

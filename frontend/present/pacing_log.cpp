@@ -11,6 +11,7 @@
 
 #include "thread_priority.h"
 #include "util/file_sync.h"
+#include "util/output_file.h"
 
 // Indices are published with exchanges and read with atomic loads.
 static inline uint32_t load_u32(uint32_t& value) {
@@ -81,6 +82,14 @@ PacingLogRing* pacing_log_open(FILE* file, const char* log_path) {
     // written rather than one under a cut name.
     const int n = std::snprintf(ring->status_path, sizeof ring->status_path, "%s.status.json", log_path);
     if (n < 0 || static_cast<size_t>(n) >= sizeof ring->status_path) ring->status_path[0] = '\0';
+    // A log written in place (a standard stream's name, a device) has no
+    // folder of its own beside it: no status file is made, and the closing
+    // line speaks only of drops and errors.
+    const char* in_place = nullptr;
+    if (output_path_in_place(log_path, &in_place)) {
+        ring->status_off = 1;
+        ring->status_path[0] = '\0';
+    }
     // Commit every page of the slot area before the game runs.
     volatile char* slots = reinterpret_cast<volatile char*>(ring->slots);
     for (size_t offset = 0; offset < sizeof ring->slots; offset += 4096) slots[offset] = 0;
@@ -95,6 +104,10 @@ PacingLogRing* pacing_log_open(FILE* file, const char* log_path) {
         std::free(ring);
         return nullptr;
     }
+    if (ring->status_off)
+        std::fprintf(stderr, "[pacing] no status file for QVR1_PACING_LOG: %s %s, written in place, and nothing is "
+                             "made beside it\n",
+                     log_path, in_place);
     return ring;
 }
 
@@ -147,7 +160,11 @@ void pacing_log_close(PacingLogRing* ring) {
                          write_file_bytes(ring->status_path, text, static_cast<size_t>(n), nullptr, 0,
                                           kFileWriteNoSync);
     }
-    if (!status_written || ring->dropped != 0 || ring->io_errors != 0)
+    if (ring->status_off) {
+        if (ring->dropped != 0 || ring->io_errors != 0)
+            std::fprintf(stderr, "[pacing] incomplete diagnostic log: dropped=%u errors=%u\n", ring->dropped,
+                         ring->io_errors);
+    } else if (!status_written || ring->dropped != 0 || ring->io_errors != 0)
         std::fprintf(stderr, "[pacing] incomplete diagnostic log: dropped=%u errors=%u status=%d\n", ring->dropped,
                      ring->io_errors, status_written);
     SDL_DestroyCond(ring->wake_cond);

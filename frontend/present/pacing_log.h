@@ -34,6 +34,7 @@ struct PacingLogRing {
     uint32_t io_errors;      // consumer only until close
     uint32_t records;        // consumer only until close
     char status_path[1200];
+    uint8_t status_off;      // the log is written in place: no status file beside it
     PacingLogSlot slots[kPacingLogSlots];
 };
 

@@ -236,7 +236,11 @@ static void narrow_window(int scale, int* w, int* h) {
 TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
     const char* hint = "Z/X/S/A controls | haptics off";
     const char* listing = "3 routines run interpreted: their bytes differ from this cartridge";
-    const char* other = "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
+    // The program's own notice, which names the images the headless runner boots.
+    const char* other = kOtherImageNotice;
+    EXPECT_STREQ(other,
+                 "Not the supported image: it runs with the game's host (qvr1_runner boots other images of 32 KiB "
+                 "or more on the boards the console model has: LoROM, HiROM, SuperFX, SA-1, CX4 and DSP-1)");
     const char* pack = "MSU-1 pack has no valid track 1";
     const char* settings = "settings.ini is not valid: line 3";
     const struct {

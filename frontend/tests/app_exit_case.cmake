@@ -2,7 +2,8 @@
 # exit code and, where the case names one, a text of its output or a file it
 # must leave behind. Invoked as
 #   cmake -DEXE=<program> -DCART=<test cartridge> -DWORK=<scratch dir>
-#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DSRC=<source tree>]
+#         -DCASE=<name> [-DLEVEL_TOOL=<audio level tool>] [-DWATCH_TOOL=<window watch tool>]
+#         [-DSRC=<source tree>]
 #         [-DBUILD=<build tree>] -P app_exit_case.cmake
 # Each case runs without a display (unless it starts an X server of its
 # own), with its own empty user directory, in a folder of its own under
@@ -20,7 +21,7 @@ if(NOT DEFINED CASE_DIR)
     message(FATAL_ERROR "${CASE}: could not make a folder of its own under ${WORK}")
   endif()
   set(defines "")
-  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL SRC BUILD)
+  foreach(var EXE CART CART_NO_RAM WORK CASE LEVEL_TOOL WATCH_TOOL SRC BUILD)
     if(DEFINED ${var})
       list(APPEND defines "-D${var}=${${var}}")
     endif()
@@ -89,7 +90,8 @@ macro(rerun_under_xvfb limit)
     endforeach()
     find_program(xvfb_run xvfb-run)
     execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
-                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}" -DXVFB_INNER=1
+                            "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}"
+                            "-DWATCH_TOOL=${WATCH_TOOL}" -DXVFB_INNER=1
                             -P "${CMAKE_CURRENT_LIST_FILE}"
                     RESULT_VARIABLE code TIMEOUT ${limit})
     if(NOT code EQUAL 0)
@@ -321,7 +323,6 @@ elseif(CASE STREQUAL "diagnostic_output_full")
   if(NOT node_code EQUAL 0)
     file(CREATE_LINK "/dev/full" "${full}" SYMBOLIC)
   endif()
-  set(reason "cannot write ${full}: No space left on device")
   file(WRITE "${dir}/assist.txt" "0 * 30\n")
   file(CREATE_LINK "${full}" "${dir}/oam.bin" SYMBOLIC)
   file(CREATE_LINK "${full}" "${dir}/oam.jsonl" SYMBOLIC)
@@ -379,27 +380,29 @@ elseif(CASE STREQUAL "diagnostic_output_full")
     message(STATUS "${CASE}: ${var} stopped with one line, the run went on to frame 30")
   endforeach()
 
-  # The WRAM dump: a hidden run has no window to unpause it, so it says why
-  # and ends with 23, at a full device and at a pipe whose reader goes away.
+  # The WRAM dump at the full device: its index would be a file beside a
+  # path written in place, so the dump is refused at its set-up (exit 20)
+  # with the index's path and why, and nothing is made beside the device.
   set(ENV{QVR1_WRAM_DUMP} "1-2")
   set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
   run_program(code text ${args})
-  if(NOT code EQUAL 23 OR NOT text MATCHES "WRAM dump failed: unable to write WRAM dump payload: ${reason}\n" OR
-     text MATCHES "\\[smoke\\] complete")
-    message(FATAL_ERROR "${CASE} (WRAM dump at the full device): exit code ${code} (expected 23 and the reason)\n${text}")
+  if(NOT code EQUAL 20 OR EXISTS "${full}.jsonl" OR NOT text MATCHES
+     "WRAM dump setup failed: unable to allocate/open WRAM dump outputs: cannot make the index [^\n]*/full\\.jsonl: the payload path [^\n]*/full is a character device, written in place, and nothing is made beside it\n")
+    message(FATAL_ERROR "${CASE} (WRAM dump at the full device): exit code ${code} (expected 20, the reason and no index beside it)\n${text}")
   endif()
-  # A named pipe whose reader takes the first byte and goes: the shell holds
-  # the pipe open for reading and writing (so no read ends early) until the
-  # reader has its byte, then closes it.
+  # A hidden run has no window to unpause it, so a payload write that fails
+  # says why and ends the run with 23: at a named pipe whose reader takes the
+  # first byte and goes. The shell holds the pipe open for reading and
+  # writing (so no read ends early) until the reader has its byte, then
+  # closes it.
   execute_process(COMMAND mkfifo "${dir}/dump.fifo" RESULT_VARIABLE fifo_code)
   if(NOT fifo_code EQUAL 0)
     message(FATAL_ERROR "${CASE}: could not make the named pipe")
   endif()
   set(ENV{QVR1_WRAM_DUMP_PATH} "${dir}/dump.fifo")
+  set(reader_goes "exec 3<>\"$0/dump.fifo\"; \"$1\" \"$2\" 3>&- & pid=$!; head -c 1 <&3 >/dev/null; exec 3>&-;")
   execute_process(
-    COMMAND sh -c "exec 3<>\"$0/dump.fifo\"; \"$1\" \"$2\" 3>&- & pid=$!; head -c 1 <&3 >/dev/null; exec 3>&-; \
-wait $pid; echo $? >\"$0/dump_code\""
-            "${dir}" "${EXE}" "${CART}"
+    COMMAND sh -c "${reader_goes} wait $pid; echo $? >\"$0/dump_code\"" "${dir}" "${EXE}" "${CART}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   file(READ "${dir}/dump_code" code)
   string(STRIP "${code}" code)
@@ -408,15 +411,19 @@ wait $pid; echo $? >\"$0/dump_code\""
     message(FATAL_ERROR "${CASE} (WRAM dump at a pipe whose reader goes away): exit code ${code} (expected 23 and the reason)\n${text}")
   endif()
   # A run with a window pauses the game instead, as before: it neither ends
-  # nor reaches its frame count.
-  set(ENV{QVR1_WRAM_DUMP_PATH} "${full}")
+  # nor reaches its frame count (still running 6 s after its reader went).
   unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
-  execute_process(COMMAND "${EXE}" ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 8)
+  execute_process(
+    COMMAND sh -c "${reader_goes} sleep 6; if kill -0 $pid 2>/dev/null; then echo paused; kill -9 $pid; fi; wait $pid"
+            "${dir}" "${EXE}" "${CART}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(text "${out}${err}")
-  if(NOT code MATCHES "timeout" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
-    message(FATAL_ERROR "${CASE} (WRAM dump with a window): ended with ${code} (expected it paused)\n${text}")
+  if(NOT out MATCHES "paused\n" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
+    message(FATAL_ERROR "${CASE} (WRAM dump with a window): expected it paused\n${text}")
   endif()
-  message(STATUS "${CASE}: the WRAM dump ended the hidden runs with 23 and paused the one with a window")
+  set(ENV{QVR1_SMOKE_TEST_HIDDEN} 1)
+  message(STATUS "${CASE}: the WRAM dump refused at the device (20), ended the hidden run at the pipe (23) and "
+                 "paused the one with a window")
   return()
 elseif(CASE STREQUAL "unchecked_state_input" OR CASE STREQUAL "hidden_save_failure")
   # A state without its digest (as earlier builds wrote them), two bits of its
@@ -497,6 +504,53 @@ elseif(CASE STREQUAL "missing_state_input")
     endif()
   endforeach()
   message(STATUS "${CASE}: exit code 20 with the reason, 4 inputs")
+  return()
+elseif(CASE STREQUAL "missing_input_files")
+  # Each input file a variable names, given a path that does not exist: the
+  # line names the path and the system's reason; the run ends with its code
+  # or, for a pack, goes on to its frame count.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  set(none "No such file or directory")
+  # variable|exit code|the line after the variable's value (a regular expression)|further variables
+  set(rows
+      "KESTRUN_INPUT_PLAY|20|Input playback failed: unable to open playback file: ${none}\n\nKESTRUN_INPUT_PLAY=[^\n]*/missing\n"
+      "QVR1_ASSIST_TEST_INPUT|20|Assist test input failed: unable to open playback file: ${none}\n\nQVR1_ASSIST_TEST_INPUT=[^\n]*/missing\n"
+      "QVR1_STARTUP_SCRIPT|21|QVR1Recomp Playtest: unable to open script: ${none}\n\nQVR1_STARTUP_SCRIPT=[^\n]*/missing\n"
+      "QVR1_GLASSVAULT_STATE|20|QVR1Recomp: bundle is incomplete or has the wrong format: the folder cannot be opened: ${none}\n\nQVR1_GLASSVAULT_STATE=[^\n]*/missing\n"
+      "QVR1_MSU1_PACK|0|warning: MSU-1 music disabled: MSU-1 pack has no valid track 1: the folder cannot be opened: ${none}\nwarning: MSU-1 pack folder \\(QVR1_MSU1_PACK\\): [^\n]*/missing\n.*\\[smoke\\] complete host_frame=2"
+      "QVR1_HD_PACK|0|\\[hd-sprites\\] QVR1_HD_PACK: cannot open the pack folder [^\n]*/missing: ${none}. no HD textures come from it\n.*\\[smoke\\] complete host_frame=2|QVR1_HD_SPRITES=1"
+      "QVR1_HD_SCENE_PACK|0|\\[hd-scene\\] QVR1_HD_SCENE_PACK: cannot open the pack folder [^\n]*/missing: ${none}. no HD textures come from it\n.*\\[smoke\\] complete host_frame=2|QVR1_HD_SCENE=1")
+  set(report "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 var)
+    list(GET fields 1 expect)
+    list(GET fields 2 line)
+    list(LENGTH fields field_count)
+    set(further "")
+    if(field_count GREATER 3)
+      list(GET fields 3 further)
+      string(REPLACE "=" ";" further "${further}")
+      list(GET further 0 further_var)
+      list(GET further 1 further_value)
+      set(ENV{${further_var}} "${further_value}")
+    endif()
+    if(var STREQUAL "QVR1_MSU1_PACK")
+      unset(ENV{QVR1_MSU1_DISABLE})
+    endif()
+    set(ENV{${var}} "${dir}/${var}/missing")
+    run_program(code text ${args})
+    unset(ENV{${var}})
+    set(ENV{QVR1_MSU1_DISABLE} 1)
+    if(further)
+      unset(ENV{${further_var}})
+    endif()
+    if(NOT code STREQUAL "${expect}" OR NOT text MATCHES "${line}")
+      message(FATAL_ERROR "${CASE} (${var}): exit code ${code} (expected ${expect} and '${line}')\n${text}")
+    endif()
+    string(APPEND report " ${var}=${code}")
+  endforeach()
+  message(STATUS "${CASE}: each line names the path and the reason:${report}")
   return()
 elseif(CASE STREQUAL "bad_input_playback")
   set(ENV{KESTRUN_INPUT_PLAY} "${dir}/missing-playback.txt")
@@ -817,44 +871,36 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
   # A hidden run without a cartridge where a picker could open (an X server
   # of its own, no offscreen driver) opens none and maps no window: it ends
   # at once with exit 0 and its line, after the line on a remembered
-  # cartridge it refused (which goes from windows.ini). The windows are
-  # looked for with xdotool while the run lasts; a run with a window shows
-  # its picker, which the same look finds.
-  rerun_under_xvfb(200 xvfb-run xdotool)
+  # cartridge it refused (which goes from windows.ini). The window watch
+  # listens for map events on the root window from before the run starts
+  # until after it ends, so a window mapped for a moment is seen: a stand-in
+  # that maps one for 20 ms, some time after its start (as a run would after
+  # its start-up), is seen in every one of 8 runs. A run with a window shows
+  # its picker, which the same watch sees.
+  rerun_under_xvfb(200 xvfb-run)
   unset(ENV{SDL_VIDEODRIVER})
-  # Runs the program in the background and looks about every 0.1 s for visible
-  # windows that were not there before it started, until it ends, the limit
-  # (in tenths of a second) passes, or (with stop set) one is found; a run
-  # still going then is killed. Prints "ended: <code> after <ms> ms" or
-  # "running after <ms> ms", a "window: <name>" line for each window seen,
-  # then the program's output.
-  set(watch [=[
-exe=$1; d=$2; limit=$3; stop=$4
-# Every visible window with a name or a class (the search by name alone
-# misses some windows whose name is set only in UTF-8).
-visible() { for by in --name --class --classname; do xdotool search --onlyvisible $by '' 2>/dev/null; done | sort -u; }
-before=" $(visible | tr '\n' ' ') "
-start=$(date +%s%N)
-( "$exe" >"$d/log" 2>&1 & echo $! >"$d/pid.tmp"; mv "$d/pid.tmp" "$d/pid"; wait $!; echo $? >"$d/code.tmp"
-  mv "$d/code.tmp" "$d/code" ) &
-while [ ! -e "$d/pid" ]; do sleep 0.01; done
-: >"$d/windows"
-n=0
-while [ ! -e "$d/code" ] && [ "$n" -lt "$limit" ]; do
-  for w in $(visible); do
-    case "$before" in *" $w "*) continue ;; esac
-    echo "window: $(xdotool getwindowname "$w" 2>/dev/null)" >>"$d/windows"
-  done
-  if [ "$stop" = 1 ] && [ -s "$d/windows" ]; then break; fi
-  sleep 0.1
-  n=$((n + 1))
-done
-ms=$(( ($(date +%s%N) - start) / 1000000 ))
-if [ -e "$d/code" ]; then echo "ended: $(cat "$d/code") after $ms ms"; else echo "running after $ms ms"; kill -9 "$(cat "$d/pid")"; fi
-wait
-sort -u "$d/windows"
-cat "$d/log"
-]=])
+  if(NOT WATCH_TOOL)
+    message(FATAL_ERROR "${CASE}: no window watch tool given (-DWATCH_TOOL)")
+  endif()
+  # Runs a program under the watch: "ended: <code> after <ms> ms" or
+  # "running after <ms> ms", a "window: <name>" line for each window mapped,
+  # then the program's output. The limit is in milliseconds; with stop 1 the
+  # watch ends at the first window with a name.
+  function(watch_run out_text limit stop log)
+    execute_process(COMMAND "${WATCH_TOOL}" watch ${limit} ${stop} "${log}" -- ${ARGN} OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${CASE}: the window watch failed (${code})\n${out}${err}")
+    endif()
+    set(${out_text} "${out}${err}" PARENT_SCOPE)
+  endfunction()
+  foreach(run RANGE 1 8)
+    math(EXPR delay "20 + 37 * ${run}")
+    watch_run(out 8000 0 "${dir}/stand-in.log" "${WATCH_TOOL}" stand-in ${delay} 20)
+    if(NOT out MATCHES "^ended: 0 after [0-9]+ ms\nwindow: ")
+      message(FATAL_ERROR "${CASE}: the watch missed the window a stand-in mapped for 20 ms (run ${run})\n${out}")
+    endif()
+  endforeach()
   # name|windows.ini's Paths entry (none: no file)|the lines (a regular expression)
   set(no_cartridge "QVR1Recomp: no cartridge image was given: name it as the program's argument or in QVR1_ROM")
   set(rows
@@ -878,8 +924,8 @@ cat "$d/log"
     endif()
     # QVR1_ROM set but empty counts as not given.
     set(ENV{QVR1_ROM} "")
-    execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${d}" 80 0 OUTPUT_VARIABLE out ERROR_VARIABLE err
-                    TIMEOUT 60)
+    watch_run(out 8000 0 "${d}/log" "${EXE}")
+    set(err "")
     unset(ENV{QVR1_ROM})
     set(ini "")
     if(EXISTS "${d}/user/windows.ini")
@@ -897,12 +943,13 @@ cat "$d/log"
   unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
   file(MAKE_DIRECTORY "${dir}/window/user")
   set(ENV{QVR1_USER_DIR} "${dir}/window/user")
-  execute_process(COMMAND sh -c "${watch}" watch "${EXE}" "${dir}/window" 150 1 OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err TIMEOUT 60)
+  watch_run(out 15000 1 "${dir}/window/log" "${EXE}")
+  set(err "")
   if(NOT out MATCHES "^running after [0-9]+ ms\n" OR NOT out MATCHES "\nwindow: Choose your QVR1 USA v1.0 ROM\n")
     message(FATAL_ERROR "${CASE} (a window run): expected the picker to be shown and to wait\n${out}${err}")
   endif()
-  message(STATUS "${CASE}: exit 0, no window:${report}; the window run shows its picker")
+  message(STATUS "${CASE}: a stand-in's 20 ms window seen in 8 of 8 runs; exit 0, no window:${report}; the window "
+                 "run shows its picker")
   return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated

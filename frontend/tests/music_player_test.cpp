@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <tuple>
 #include <string>
@@ -58,8 +59,10 @@ TEST_F(MusicPlayer, OpenFailuresGiveTheirMessages) {
     std::string longest(4096, 'a');
     EXPECT_EQ(msu1_pack_open(longest.c_str(), msg, sizeof msg), nullptr);
     EXPECT_STREQ(msg, "MSU-1 directory path is too long");
+    // A folder that does not open: the words, then the system's reason.
     EXPECT_EQ(msu1_pack_open("/nonexistent/qvr1/pack", msg, sizeof msg), nullptr);
-    EXPECT_STREQ(msg, "MSU-1 pack has no valid track 1");
+    EXPECT_EQ(std::string(msg),
+              std::string("MSU-1 pack has no valid track 1: the folder cannot be opened: ") + strerror(ENOENT));
     // Absent or empty buffers are left alone; short ones get a cut text.
     EXPECT_EQ(msu1_pack_open("", nullptr, 0), nullptr);
     char tiny[6] = "xxxxx";

@@ -132,6 +132,36 @@ TEST(PacingLogRing, MissingStatusFileIsReported) {
               "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n");
 }
 
+// A log written in place (named here by /proc/self/fd/N of a file of the
+// test's own; /dev/stderr or a device is decided the same way) makes no
+// status file beside it and says so at open; its closing line speaks only of
+// drops and errors, and only when there are some.
+TEST(PacingLogRing, ALogWrittenInPlaceHasNoStatusFile) {
+    for (const uint32_t surplus : {0u, 3u}) {
+        SCOPED_TRACE(surplus);
+        const TempLog log("in_place.log");
+        FILE* file = std::fopen(log.path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string name = "/proc/self/fd/" + std::to_string(fileno(file));
+        testing::internal::CaptureStderr();
+        PacingLogRing* ring = pacing_log_open(file, name.c_str());
+        const std::string opened = testing::internal::GetCapturedStderr();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_STREQ(ring->status_path, "");
+        EXPECT_EQ(opened, "[pacing] no status file for QVR1_PACING_LOG: " + name +
+                              " is a standard stream's name, written in place, and nothing is made beside it\n");
+        pacing_log_hold_writer(ring, 1);
+        for (uint32_t i = 0; i < kPacingLogSlots + surplus; ++i) pacing_log_printf(ring, "%u\n", i);
+        testing::internal::CaptureStderr();
+        pacing_log_close(ring);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  surplus ? "[pacing] incomplete diagnostic log: dropped=" + std::to_string(surplus) + " errors=0\n"
+                          : "");
+        EXPECT_EQ(read_lines(log.path).size(), kPacingLogSlots);
+        EXPECT_NE(::access((log.path + ".status.json").c_str(), F_OK), 0);
+    }
+}
+
 TEST(PacingLogJson, EscapesEveryStringItWrites) {
     const struct {
         const char* in;

@@ -4,6 +4,7 @@
 #include "util/file_sync.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,7 +91,12 @@ bool playback_load(const char* path, PlaybackTable* table, char* error, size_t c
     FILE* file = fopen_regular_file(path, kPlaybackMaxFileBytes, nullptr, &status);
     if (!file) {
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
-            playback_error_text(error, capacity, "unable to open playback file", 0);
+            // The system's reason after the words: no such file, a file this
+            // user may not read, a link that leads back to itself.
+            const int reason = errno;
+            char text[160];
+            std::snprintf(text, sizeof text, "unable to open playback file: %s", std::strerror(reason));
+            playback_error_text(error, capacity, text, 0);
         } else if (status == FileOpenStatus::kTooLarge) {
             char text[96];
             std::snprintf(text, sizeof text, "playback file is larger than %llu MiB",

@@ -1,6 +1,7 @@
 #include "input_script.h"
 #include "util/file_sync.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,7 +263,12 @@ bool input_script_load(const char* path, char* error, size_t capacity) {
     FILE* file = path && path[0] ? fopen_regular_file(path, kScriptMaxFileBytes, nullptr, &status) : nullptr;
     if (!file) {
         if (status == FileOpenStatus::kMissing || status == FileOpenStatus::kError) {
-            input_script_set_error("unable to open script", 0);
+            // The system's reason after the words (an empty path has none).
+            const int reason = errno;
+            char text[160] = "unable to open script";
+            if (path && path[0])
+                std::snprintf(text, sizeof text, "unable to open script: %s", std::strerror(reason));
+            input_script_set_error(text, 0);
         } else if (status == FileOpenStatus::kTooLarge) {
             char text[96];
             std::snprintf(text, sizeof text, "script is larger than %llu MiB",

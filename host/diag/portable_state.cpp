@@ -184,6 +184,15 @@ bool portable_state_read(const char* folder, PortableState* s, char* error, size
         import_set_error(error, capacity, "bundle is incomplete or has the wrong format");
         return false;
     }
+    // A folder that does not open has none of the files: the words say why
+    // (no such folder, not a folder, one this user may not read).
+    if (const int reason = folder_open_error(folder)) {
+        char text[192];
+        std::snprintf(text, sizeof text, "bundle is incomplete or has the wrong format: the folder cannot be opened: %s",
+                      std::strerror(reason));
+        import_set_error(error, capacity, text);
+        return false;
+    }
     s->manifest = import_read_text(folder, "manifest.json", kBundleTextLimit);
     s->master = import_read_text(folder, "master.json", kBundleTextLimit);
     s->cpu = import_read_text(folder, "cpu65816.json", kBundleTextLimit);

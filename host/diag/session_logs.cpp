@@ -158,7 +158,16 @@ void session_logs_init() {
     g_logs.hash = open_output("QVR1_WRAM_HASH_LOG");
     g_logs.input = open_output("QVR1_INPUT_RECORD");
     const char* oam = env_value("QVR1_OAM_LOG");
-    if (oam && oam[0]) {
+    // The OAM log's two files are named from its base path: beside a path
+    // written in place (a standard stream's name, a device) there is no
+    // folder of its own for them, so the log stays off and says why.
+    const char* in_place = nullptr;
+    if (oam && oam[0] && output_path_in_place(oam, &in_place)) {
+        std::fprintf(stderr,
+                     "[session] QVR1_OAM_LOG is off: %s %s, and the log's two files would be made beside it (%s.bin, "
+                     "%s.jsonl)\n",
+                     oam, in_place, oam, oam);
+    } else if (oam && oam[0]) {
         g_logs.oam_bin = open_suffixed(oam, ".bin", "wb");
         g_logs.oam_json = open_suffixed(oam, ".jsonl", "wb");
     }

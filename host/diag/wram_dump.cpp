@@ -137,6 +137,20 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         wram_dump_error_text(error, capacity, "WRAM dump index path is too long");
         return -1;
     }
+    // The index is a file beside the payload: where the payload is written
+    // in place (a standard stream's name, a device) there is no folder of
+    // the payload's own to put it in, so the dump is refused before anything
+    // is opened.
+    const char* in_place = nullptr;
+    if (output_path_in_place(path, &in_place)) {
+        char text[sizeof state->index_path + sizeof state->payload_path + 192];
+        std::snprintf(text, sizeof text,
+                      "unable to allocate/open WRAM dump outputs: cannot make the index %s: the payload path %s %s, "
+                      "written in place, and nothing is made beside it",
+                      state->index_path, path, in_place);
+        wram_dump_error_text(error, capacity, text);
+        return -1;
+    }
     // Both outputs open as the writer treats a path (a device or a pipe in
     // place, a link followed; a pipe no program reads, a dangling link or a
     // folder refused at once); the reason follows the message. The file of

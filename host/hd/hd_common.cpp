@@ -62,6 +62,16 @@ void read_path(const char* name, std::string& value, bool& present) {
     value = v ? v : "";
 }
 
+// A pack folder named but not there to read says so once, when it is read,
+// and the run goes on (each of its files is then simply absent).
+void warn_unopenable_pack(const char* tag, const char* name, const std::string& folder, bool present) {
+    if (!present || folder.empty()) return;
+    const int reason = folder_open_error(folder.c_str());
+    if (reason == 0) return;
+    std::fprintf(stderr, "[%s] %s: cannot open the pack folder %s: %s; no HD textures come from it\n", tag, name,
+                 folder.c_str(), std::strerror(reason));
+}
+
 } // namespace
 
 HdSettings* hd_settings() { return &g_settings; }
@@ -73,6 +83,7 @@ void hd_scene_settings_init() {
     s.scene = env_is_one("QVR1_HD_SCENE");
     read_path("QVR1_HD_SCENE_EXPORT", s.scene_export, s.has_scene_export);
     read_path("QVR1_HD_SCENE_PACK", s.scene_pack, s.has_scene_pack);
+    warn_unopenable_pack("hd-scene", "QVR1_HD_SCENE_PACK", s.scene_pack, s.has_scene_pack);
     s.preload = env_is_one("QVR1_HD_SCENE_PRELOAD");
     read_path("QVR1_HD_SCENE_TRACE", s.scene_trace, s.has_scene_trace);
     read_path("QVR1_HD_SCENE_AUDIT", s.scene_audit, s.has_scene_audit);
@@ -89,6 +100,7 @@ void hd_sprites_settings_init() {
     s.sprites = env_is_one("QVR1_HD_SPRITES");
     s.hd_switch = s.sprites;
     read_path("QVR1_HD_PACK", s.sprite_pack, s.has_sprite_pack);
+    warn_unopenable_pack("hd-sprites", "QVR1_HD_PACK", s.sprite_pack, s.has_sprite_pack);
     read_path("QVR1_HD_EXPORT", s.sprite_export, s.has_sprite_export);
     read_path("QVR1_HD_TRACE", s.sprite_trace, s.has_sprite_trace);
 }

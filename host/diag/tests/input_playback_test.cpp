@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "diag_fixture.h"
@@ -84,7 +86,7 @@ TEST(InputPlayback, OpenAndPathErrors) {
     EXPECT_FALSE(playback_load("", &table, error, sizeof error));
     EXPECT_STREQ(error, "missing playback path");
     EXPECT_FALSE(playback_load((diag_temp_dir() + "/absent").c_str(), &table, error, sizeof error));
-    EXPECT_STREQ(error, "unable to open playback file");
+    EXPECT_EQ(std::string(error), std::string("unable to open playback file: ") + std::strerror(ENOENT));
 }
 
 // Files over the cap are refused before they are read; the rest of a file

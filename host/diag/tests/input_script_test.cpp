@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -195,7 +197,7 @@ TEST_F(ScriptTest, StepLimitAndLoadReplacement) {
     EXPECT_TRUE(input_script_done());
     char buffer[64];
     EXPECT_FALSE(input_script_load((diag_temp_dir() + "/absent").c_str(), buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "unable to open script");
+    EXPECT_EQ(std::string(buffer), std::string("unable to open script: ") + std::strerror(ENOENT));
 }
 
 TEST_F(ScriptTest, FilesOverTheSizeCapAreRefusedUnread) {

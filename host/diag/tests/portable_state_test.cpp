@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <string>
 
 #include "diag_fixture.h"
@@ -72,6 +75,23 @@ TEST_F(BundleTest, RefusalsCarryTheirMessages) {
     EXPECT_EQ(read_error(), "state contains invalid CPU flags");
     write("ppu.json", std::string(65537, ' '));
     EXPECT_EQ(read_error(), "bundle is incomplete or has the wrong format");
+}
+
+// A folder that does not open keeps the words and gives the system's reason:
+// none there, and a file in the folder's place.
+TEST_F(BundleTest, AFolderThatDoesNotOpenSaysWhy) {
+    const std::string prefix = "bundle is incomplete or has the wrong format: the folder cannot be opened: ";
+    const std::string file = dir + "/manifest.json";
+    const struct {
+        std::string folder;
+        int reason;
+    } cases[] = {{dir + "/absent", ENOENT}, {file, ENOTDIR}};
+    for (const auto& c : cases) {
+        char error[192] = "";
+        portable_state_free(&state);
+        EXPECT_FALSE(portable_state_read(c.folder.c_str(), &state, error, sizeof error));
+        EXPECT_EQ(std::string(error), prefix + std::strerror(c.reason)) << c.folder;
+    }
 }
 
 TEST(BundleText, IntegerBooleanAndArrayRules) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -152,6 +154,26 @@ TEST_F(SessionLogsTest, WriteSetDomainsAndTruncation) {
               R"({"own_actor":1,"other_actor":0,"oam":0,"bookkeeping":0,"scratch":0,"global":300})");
     EXPECT_EQ(records[1]["event"], "odd \"name\"\n"); // escaped, one line
     EXPECT_EQ(records[1]["pool_ordinal"], 0);
+}
+
+// The OAM log's base path written in place (a standard stream's name, here
+// /proc/self/fd/N of a file of the test's own; /dev/stderr and a device are
+// decided the same way): its two files would be made beside it, so the log
+// stays off and says why once; the stream gets nothing.
+TEST_F(SessionLogsTest, AnOamLogBaseWrittenInPlaceStaysOff) {
+    const std::string file = diag_write_file(dir + "/stream.txt", "");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    env_set("QVR1_OAM_LOG", name.c_str());
+    testing::internal::CaptureStderr();
+    for (int f = 1; f <= 2; ++f) session_logs_frame(f);
+    session_logs_close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[session] QVR1_OAM_LOG is off: " + name + " is a standard stream's name, and the log's two files "
+              "would be made beside it (" + name + ".bin, " + name + ".jsonl)\n");
+    ::close(fd);
+    EXPECT_EQ(diag_read_file(file), "");
 }
 
 TEST_F(SessionLogsTest, HashOamInputRecordAndCheckpoint) {

@@ -106,6 +106,29 @@ TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
     EXPECT_EQ(state.payload_file, nullptr);
 }
 
+// A payload path written in place (a standard stream's name, here
+// /proc/self/fd/N of a file of the test's own; /dev/stderr and a device are
+// decided the same way) leaves no folder for the index beside it: the dump
+// is refused at set-up, with the index's path and why, and nothing is
+// written.
+TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
+    const std::string file = diag_write_file(dir + "/stream.txt", "");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    set_env("1-2", "10-17");
+    env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
+    char error[512] = "";
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    ::close(fd);
+    EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot make the index " + name +
+                                      ".jsonl: the payload path " + name +
+                                      " is a standard stream's name, written in place, and nothing is made beside it");
+    EXPECT_EQ(state.payload_file, nullptr);
+    EXPECT_EQ(state.index_file, nullptr);
+    EXPECT_EQ(diag_read_file(file), "");
+}
+
 // A payload written into a pipe: the records follow one another (a pipe
 // cannot seek), and the index gives their offsets as in a file.
 TEST_F(WramDumpTest, APipeWithAReaderGetsTheRecords) {

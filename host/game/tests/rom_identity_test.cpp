@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cctype>
 #include <string>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,21 +86,17 @@ TEST_F(RomIdentityTest, LoaderFailuresNameTheirReason) {
     EXPECT_STREQ(err, "invalid ROM path or output pointer");
 }
 
-// The loader's words from a user other than root (uid 65534) in a child
-// process: "setuid" when the child cannot become that user.
-std::string load_message_as_unprivileged_user(const std::string& path) {
+// What fn returns, run in a child process.
+template <typename Fn>
+std::string in_child(Fn fn) {
     int fds[2];
     if (::pipe(fds) != 0) return "pipe";
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
-        constexpr uid_t kUser = 65534;
-        char err[192] = "setuid";
-        if (::setgid(kUser) == 0 && ::setuid(kUser) == 0) {
-            size_t length = 0;
-            std::free(rom_load_verified(path.c_str(), &length, err, sizeof err));
-        }
-        const ssize_t written = ::write(fds[1], err, std::strlen(err));
+        const std::string said = fn();
+        const ssize_t written = ::write(fds[1], said.data(), said.size());
         ::_exit(written < 0 ? 1 : 0);
     }
     ::close(fds[1]);
@@ -111,6 +108,22 @@ std::string load_message_as_unprivileged_user(const std::string& path) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return said;
+}
+
+// The loader's words from a user other than root (uid and gid 65534, no
+// other group: root's supplementary groups are dropped) in a child process:
+// "setuid" when the child cannot become that user.
+std::string load_message_as_unprivileged_user(const std::string& path) {
+    return in_child([&] {
+        constexpr uid_t kUser = 65534;
+        const gid_t group = kUser;
+        char err[192] = "setuid";
+        if (::setgroups(1, &group) == 0 && ::setgid(kUser) == 0 && ::setuid(kUser) == 0) {
+            size_t length = 0;
+            std::free(rom_load_verified(path.c_str(), &length, err, sizeof err));
+        }
+        return std::string(err);
+    });
 }
 
 // A path the system refuses to open gives the system's reason after the
@@ -128,11 +141,17 @@ TEST_F(RomIdentityTest, AnUnopenablePathSaysTheSystemsReason) {
     const std::string want = std::string("unable to open ROM: ") + std::strerror(EACCES);
     if (::geteuid() == 0) {
         // Root reads any file: an ordinary user, who may pass through the
-        // folder but not read the file (mode 0600, root's).
+        // folder but not read the file (mode 0640, root's, of a group that
+        // root holds as a supplementary group and the user does not).
+        constexpr gid_t kRootsGroup = 4242;
         ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
-        ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
-        const std::string said = load_message_as_unprivileged_user(secret);
-        if (said == "setuid") GTEST_SKIP() << "no way to run as an unprivileged user here";
+        ASSERT_EQ(::chown(secret.c_str(), 0, kRootsGroup), 0);
+        ASSERT_EQ(::chmod(secret.c_str(), 0640), 0);
+        const std::string said = in_child([&] {
+            if (::setgroups(1, &kRootsGroup) != 0) return std::string("setgroups");
+            return load_message_as_unprivileged_user(secret);
+        });
+        if (said == "setuid" || said == "setgroups") GTEST_SKIP() << "no way to run as an unprivileged user here";
         EXPECT_EQ(said, want);
     } else {
         ASSERT_EQ(::chmod(secret.c_str(), 0), 0);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "util/env.h"
@@ -42,6 +44,31 @@ TEST_F(HdSwitchTest, SettingsAreReadOnce) {
     env_set("QVR1_HD_PACK", "/elsewhere");
     EXPECT_TRUE(hd_sprites_enabled());
     EXPECT_EQ("/sprites", hd_settings()->sprite_pack);
+}
+
+// A pack folder that does not open says so once, with its variable, path
+// and reason; a folder that opens says nothing.
+TEST_F(HdSwitchTest, APackFolderThatDoesNotOpenSaysWhyOnce) {
+    const struct {
+        const char* variable;
+        const char* tag;
+        void (*read)();
+    } packs[] = {{"QVR1_HD_PACK", "hd-sprites", hd_sprites_settings_init},
+                 {"QVR1_HD_SCENE_PACK", "hd-scene", hd_scene_settings_init}};
+    for (const auto& p : packs) {
+        const std::string missing = "/nonexistent/qvr1/hd-pack";
+        reset_pass({{p.variable, missing.c_str()}});
+        ::testing::internal::CaptureStderr();
+        p.read();
+        p.read();
+        EXPECT_EQ(std::string("[") + p.tag + "] " + p.variable + ": cannot open the pack folder " + missing + ": " +
+                      std::strerror(ENOENT) + "; no HD textures come from it\n",
+                  ::testing::internal::GetCapturedStderr());
+        reset_pass({{p.variable, "/"}});
+        ::testing::internal::CaptureStderr();
+        p.read();
+        EXPECT_EQ("", ::testing::internal::GetCapturedStderr()) << p.variable;
+    }
 }
 
 TEST_F(HdSwitchTest, ToggleMessages) {

@@ -667,6 +667,14 @@ FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, F
     return f;
 }
 
+int folder_open_error(const char* path) {
+    if (!path || !path[0]) return ENOENT;
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
 const char* file_open_status_text(FileOpenStatus status) {
     switch (status) {
     case FileOpenStatus::kOk: return "is readable";

@@ -168,6 +168,10 @@ int open_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, File
 // The same as a stdio stream ("rb").
 FILE* fopen_regular_file(const char* path, uint64_t max_bytes, uint64_t* size, FileOpenStatus* status);
 
+// 0 when path opens as a folder for reading; otherwise the system's reason
+// (errno: no such folder, not a folder, one this user may not read).
+int folder_open_error(const char* path);
+
 // Words for a refusal: "does not exist", "is a directory", "is a named
 // pipe", "is a device", "is not a regular file", "is too large", "cannot be
 // opened".

@@ -194,6 +194,14 @@ bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int
     return true;
 }
 
+// A run of decimal digits and nothing after it.
+bool all_digits(const char* text) {
+    if (!*text) return false;
+    for (; *text; ++text)
+        if (*text < '0' || *text > '9') return false;
+    return true;
+}
+
 OutputFileKind kind_of(mode_t mode) {
     return S_ISREG(mode) ? OutputFileKind::kRegular : S_ISFIFO(mode) ? OutputFileKind::kPipe : OutputFileKind::kDevice;
 }
@@ -273,6 +281,31 @@ int log_close(void* cookie) {
 }
 
 } // namespace
+
+bool output_path_in_place(const char* path, const char** why) {
+    if (why) *why = "";
+    if (!path || !path[0]) return false;
+    // The name with each run of slashes as one.
+    char name[4096];
+    size_t n = 0;
+    for (const char* c = path; *c && n + 1 < sizeof name; ++c)
+        if (*c != '/' || n == 0 || name[n - 1] != '/') name[n++] = *c;
+    name[n] = '\0';
+    const bool stream_name = std::strcmp(name, "/dev/stdin") == 0 || std::strcmp(name, "/dev/stdout") == 0 ||
+                             std::strcmp(name, "/dev/stderr") == 0 ||
+                             (std::strncmp(name, "/dev/fd/", 8) == 0 && all_digits(name + 8)) ||
+                             (std::strncmp(name, "/proc/self/fd/", 14) == 0 && all_digits(name + 14));
+    if (stream_name) {
+        if (why) *why = "is a standard stream's name";
+        return true;
+    }
+    struct stat info;
+    if (::stat(path, &info) == 0 && S_ISCHR(info.st_mode)) {
+        if (why) *why = "is a character device";
+        return true;
+    }
+    return false;
+}
 
 bool output_file_open(OutputFile* out, const char* path, OutputFileMode mode) {
     int fd = -1;

@@ -63,6 +63,16 @@ inline bool output_file_own_regular(const OutputFile& out) {
     return out.kind == OutputFileKind::kRegular && out.standard_stream == 0;
 }
 
+// True where an output at path is written in place and nothing may be made
+// beside it under a name of its own ("<path>.jsonl", "<path>.status.json"):
+// a standard stream's name (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N, slashes doubled or not) or a character device (a link to
+// one followed). Such a name lies in /dev or /proc, and a name made from it
+// would be a file there, or none. A regular file named by its own path, also
+// the file a standard stream writes, is not in place. why (optional) gets
+// "is a standard stream's name" or "is a character device".
+bool output_path_in_place(const char* path, const char** why = nullptr);
+
 // A diagnostic log that the environment variable names: opens path as above.
 // A refusal prints "[tag] variable is off: message" to stderr; a failure of
 // the system (no such folder, no permission) is silent and the log stays

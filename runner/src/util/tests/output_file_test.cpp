@@ -493,6 +493,51 @@ TEST_F(OutputFileTest, AStandardStreamsPipeIsWrittenThroughItsDescriptor) {
 }
 
 // The outputs that are no such stream say it in the same words.
+// Where an output is written in place, nothing is made beside it: a
+// standard stream's name whatever it leads to, a character device (also
+// through a link); a regular file, also the one a standard stream writes
+// named by its own path, a named pipe and a name not there yet are not. The
+// decision makes no file.
+TEST_F(OutputFileTest, AStreamsNameOrADeviceIsWrittenInPlace) {
+    write_text(at("plain"), "x");
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", at("null-link").c_str()), 0);
+    ASSERT_EQ(::symlink(at("plain").c_str(), at("plain-link").c_str()), 0);
+    const int fd = ::open(at("plain").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string by_descriptor = "/proc/self/fd/" + std::to_string(fd);
+    const struct {
+        std::string path;
+        const char* why;  // null: not in place
+    } cases[] = {
+        {"/dev/stdout", "is a standard stream's name"},
+        {"/dev/stderr", "is a standard stream's name"},
+        {"/dev/stdin", "is a standard stream's name"},
+        {"//dev//stderr", "is a standard stream's name"},
+        {"/dev/fd/2", "is a standard stream's name"},
+        {"/dev/fd/" + std::to_string(fd), "is a standard stream's name"},
+        {by_descriptor, "is a standard stream's name"},
+        {"/dev/null", "is a character device"},
+        {at("null-link"), "is a character device"},
+        {at("plain"), nullptr},
+        {at("plain-link"), nullptr},
+        {at("fifo"), nullptr},
+        {at("absent"), nullptr},
+        {"/dev/fd/", nullptr},
+        {"/dev/fd/2x", nullptr},
+        {"/proc/self/fdinfo/2", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* why = "unset";
+        EXPECT_EQ(output_path_in_place(c.path.c_str(), &why), c.why != nullptr) << c.path;
+        EXPECT_STREQ(why, c.why ? c.why : "") << c.path;
+    }
+    EXPECT_FALSE(output_path_in_place(nullptr));
+    ::close(fd);
+    EXPECT_FALSE(::access(at("absent").c_str(), F_OK) == 0);
+}
+
 TEST(OutputLogStop, TheLineNamesTheVariableThePathAndTheReason) {
     testing::internal::CaptureStderr();
     output_log_report_stop("session", "QVR1_SESSION_DIR", "session/checkpoints.jsonl", ENOSPC);
