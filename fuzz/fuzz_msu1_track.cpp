@@ -1,9 +1,10 @@
 // Fuzzes the MSU-1 track reader: arbitrary bytes as a track file, opened on
 // its own and as track 1 of a pack that is then played (with and without
 // its loop) and mixed at the output rate and at a low rate.
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,12 +13,12 @@
 #include "music/msu1_pack.h"
 
 namespace {
+// The pack's folder, inside the target's own (removed at exit).
 const char* pack_dir() {
-    static char path[256] = {0};
+    static char path[320] = {0};
     if (!path[0]) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::snprintf(path, sizeof path, "%s/qvr1_fuzz_pack_XXXXXX", tmp && tmp[0] ? tmp : "/tmp");
-        if (!mkdtemp(path)) std::abort();
+        std::snprintf(path, sizeof path, "%s/pack", fuzz_folder());
+        if (::mkdir(path, 0700) != 0) std::abort();
     }
     return path;
 }

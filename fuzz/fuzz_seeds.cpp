@@ -2,9 +2,11 @@
 // synthetic data: `qvr1_fuzz_seeds DIR` fills DIR/<target>/ with snapshot
 // images of every readable layout version (the current one with its digest
 // trailer and without), cartridge images with and
-// without a copier header, SRAM files, a BPS patch and a past finding, and
+// without a copier header, SRAM files, a BPS patch and a past finding,
 // settings files (every key, duplicate keys and sections, long comments,
-// other line ends).
+// other line ends), tile cache blobs, stream blocks, HD pack files,
+// coprocessor sections, firmware and data-ROM files, and the diagnostics'
+// and music player's text, patch and track files.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -354,8 +356,90 @@ bool coprocessor_seeds(const std::string& root) {
     }
     cx4_free(cx4);
     ok = write_seed(root + "/fuzz_cx4_data_rom", "matching.rom", table) && ok;
+    // A file that differs in a few entries and runs past the table, and a
+    // short one that differs from it.
+    std::vector<uint8_t> differing = table;
+    for (size_t at : {size_t{0}, size_t{1500}, size_t{3069}}) differing[at] ^= 0x5A;
+    differing.resize(3072 + 100, 0xEE);
+    ok = write_seed(root + "/fuzz_cx4_data_rom", "differing.rom", differing) && ok;
+    std::vector<uint8_t> short_differing(differing.begin(), differing.begin() + 1500);
+    ok = write_seed(root + "/fuzz_cx4_data_rom", "short_differing.rom", short_differing) && ok;
     table.resize(3071);
     ok = write_seed(root + "/fuzz_cx4_data_rom", "short.rom", table) && ok;
+    return ok;
+}
+
+// Valid files of the text and patch formats the diagnostics and the music
+// player read, in the forms their own tests use: bundle texts, playback
+// tables, input scripts, embedded IPS patches, MSU-1 tracks and WRAM dump
+// windows and range lists.
+std::vector<uint8_t> msu1_track(uint32_t loop, int frames, int step, int base) {
+    std::vector<uint8_t> t = {'M', 'S', 'U', '1'};
+    put_le32(t, loop);
+    for (int i = 0; i < frames; ++i) {
+        put_le16(t, (uint32_t)(int16_t)(base + i * step) & 0xFFFF);
+        put_le16(t, (uint32_t)(int16_t)(-(base + i * step)) & 0xFFFF);
+    }
+    return t;
+}
+
+bool reader_seeds(const std::string& root) {
+    bool ok = true;
+    const std::string bundle = root + "/fuzz_bundle_text";
+    ok = write_text(bundle, "manifest.json", R"({"format":"glassvault-v0230-portable-state","version":1})") && ok;
+    ok = write_text(bundle, "master.json", R"({"_curFrameNo":7})") && ok;
+    ok = write_text(bundle, "cpu65816.json",
+                    R"({"regA":4660,"regX":1,"regY":2,"regS":8191,"regD":0,"regDB":8323072,"regPB":8388608,)"
+                    R"("regPC":32768,"totalCycles":600,"flagC":true,"flagZ":false,"flagI":true,"flagD":false,)"
+                    R"("flagX":true,"flagM":true,"flagV":false,"flagN":true,"flagE":false})") &&
+         ok;
+    std::string dsp = R"({"dspValues":[)";
+    for (int i = 0; i < 128; ++i) dsp += (i ? "," : "") + std::to_string((i * 37) & 0xFF);
+    ok = write_text(bundle, "dsp.json", dsp + R"(],"k":[1,2,255]})") && ok;
+    ok = write_text(bundle, "ints.json", R"({"k": 12,"x":1,"regA":-5,"flagE":true})") && ok;
+
+    const std::string play = root + "/fuzz_input_playback";
+    ok = write_text(play, "masks.txt", "# header\n0\n80\n1F*3\n  1F * 2  \n100 2\n0x10\n\n; note\n2A ; trailing\n0000001\n") &&
+         ok;
+    ok = write_text(play, "comments.txt", "# nothing\n\n   ; here\n") && ok;
+    ok = write_text(play, "long_line.txt", "1" + std::string(254, ' ') + "2" + std::string(44, ' ') + "\n") && ok;
+
+    const std::string script = root + "/fuzz_input_script";
+    ok = write_text(script, "wait.txt", "wait 32 == 1\n40\n") && ok;
+    ok = write_text(script, "hold.txt", "hold 80 1B25 >= 100 timeout 3\n7\nwait 10 == 1 timeout 2\n") && ok;
+    ok = write_text(script, "pulse.txt", "pulse 80 2 3 base 1 30 == 2D\n") && ok;
+    ok = write_text(script, "options.txt",
+                    "# first\nwait 100 < 0 signed width 1\nwait 100 == 1 mask 100\nwait 1FFFF == 0 width 1\n"
+                    "wait 100 & 3 shift 2 width 2\n1F * 3\n20\n") &&
+         ok;
+    ok = write_text(script, "named.txt", "checkpoint start\nstate_save ../slot\nstate_load slot\n5\n") && ok;
+
+    const std::string ips = root + "/fuzz_ips_patch";
+    ok = write_text(ips, "empty.ips", "PATCHEOF") && ok;
+    ok = write_text(ips, "record.ips", "PATCH" + std::string("\x00\x00\x01\x00\x02" "ab", 7) + "EOF") && ok;
+    ok = write_text(ips, "run.ips", "PATCH" + std::string("\x00\x00\x04\x00\x00\x00\x03\x7F", 8) + "EOF") && ok;
+    ok = write_text(ips, "both.ips",
+                    "PATCH" + std::string("\x00\x00\x01\x00\x02" "ab" "\x00\x0F\xF0\x00\x00\x00\x10\x7F", 15) +
+                        "EOFjunk") &&
+         ok;
+
+    const std::string msu = root + "/fuzz_msu1_track";
+    ok = write_seed(msu, "loop_at_2.pcm", msu1_track(2, 5, 1, 10)) && ok;
+    ok = write_seed(msu, "ramp.pcm", msu1_track(0, 600, 50, -15000)) && ok;
+    ok = write_seed(msu, "loop_at_end.pcm", msu1_track(3, 3, 1, 30)) && ok;
+    std::vector<uint8_t> odd = msu1_track(0x01020304, 1, 1, 1);
+    odd.push_back(9);
+    ok = write_seed(msu, "one_frame_odd.pcm", odd) && ok;
+
+    const std::string wram = root + "/fuzz_wram_dump_ranges";
+    ok = write_text(wram, "two.txt", "0-ff,100-1ff") && ok;
+    ok = write_text(wram, "trailing_comma.txt", "0-ff,") && ok;
+    ok = write_text(wram, "frames.txt", "7-7") && ok;
+    ok = write_text(wram, "widest.txt", "1-1000000") && ok;
+    std::string many;
+    for (int i = 0; i < 32; ++i) many += (i ? "," : "") + std::to_string(i * 10) + "-" + std::to_string(i * 10 + 1);
+    ok = write_text(wram, "most_ranges.txt", many) && ok;
+    ok = write_text(wram, "all.txt", "0-1ffff") && ok;
     return ok;
 }
 
@@ -497,6 +581,7 @@ int main(int argc, char** argv) {
         ok = write_seed(root + "/fuzz_dsp1_firmware", "answer.bin", fw) && ok;
     }
     ok = coprocessor_seeds(root) && ok;
+    ok = reader_seeds(root) && ok;
     // A SuperFX plotting loop with a replay configured around it (margin 40,
     // entry $8000, bounds at $0100 and $0102, 8 rows), run for 30 grants of
     // clocks, the last one publishing.
