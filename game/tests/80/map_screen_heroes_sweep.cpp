@@ -38,7 +38,11 @@ constexpr uint8_t kBends[6][2] = {{0xEA, 0xEE}, {0x0C, 0x16}, {0x16, 0x0C}, {0xE
 // in two; the waypoints' route entries ($80:D189, cartridge data) and the
 // nodes' screen, x and y tables seeded; the second hero on the map
 // ($0D47) either way, the hero's script $46 one seed in four; the map
-// screen 0-3.
+// screen 0-3. Beside them, by the seed's index, one seed in two of the
+// other-node case stands on a bend's node (the six in turn) with a chosen
+// neighbour other than the bend's other node, held Right added, the
+// neighbour in every direction table and its open-path list: an ordinary
+// leg, which the bends' tests must not take for theirs.
 void map_hero_frame(RoutineSweep& t) {
     const unsigned kind = static_cast<unsigned>(t.seed_index % 4);
     uint16_t node = static_cast<uint16_t>(1 + t.rng_() % 255);
@@ -58,6 +62,12 @@ void map_hero_frame(RoutineSweep& t) {
         candidate = kBends[row][0];
         node = kBends[row][1];
     }
+    const bool off_pair = kind == 2 && t.seed_index % 8 == 2;
+    if (off_pair) {
+        const unsigned row = static_cast<unsigned>(t.seed_index / 8 % 6);
+        node = kBends[row][1];
+        if (candidate == kBends[row][0]) candidate = static_cast<uint8_t>(candidate + 1);
+    }
     t.fix_wram_word(0x3E, node);
     t.fix_wram_word(0x40, back);
     t.fix_wram_word(0x02, static_cast<uint16_t>(t.rng_() % 4));
@@ -70,7 +80,8 @@ void map_hero_frame(RoutineSweep& t) {
         }
     };
     t.fix_wram_word(0x0510, pad());
-    t.fix_wram_word(0x050E, pad());
+    const uint16_t held = pad();
+    t.fix_wram_word(0x050E, off_pair ? static_cast<uint16_t>(held | 0x0100) : held);
     t.fix_wram_word(0x1DF5, pad());
     t.fix_wram_word(0x1DF7, static_cast<uint16_t>(t.rng_() % 33));
     // By the seed's index: one seed in five no new press with the remembered
@@ -92,10 +103,10 @@ void map_hero_frame(RoutineSweep& t) {
     t.fix_wram_word(0x0EF1, walking && (t.rng_() & 1) ? t.rand16() : 0);
     for (uint32_t k = 0; k < 4; ++k)
         t.fix_rom_byte(0xBCF74B + 0x100 * k + (node & 0xFF),
-                       kind == 1 || t.rng_() % 4 ? candidate : static_cast<uint8_t>(0));
+                       kind == 1 || t.rng_() % 4 || off_pair ? candidate : static_cast<uint8_t>(0));
     const uint32_t open = 0x7EFC00 + 4 * (node & 0xFFu);
     for (uint32_t i = 0; i < 4; ++i) t.fix_wram_byte(open + i, static_cast<uint8_t>(t.rng_() % 256));
-    if (kind == 1 || (t.rng_() & 1)) t.fix_wram_byte(open + t.rng_() % 4, candidate);
+    if (kind == 1 || (t.rng_() & 1) || off_pair) t.fix_wram_byte(open + t.rng_() % 4, candidate);
     for (uint32_t n = 0; n < 256; ++n) {
         t.fix_rom_byte(0xBCF44B + n, static_cast<uint8_t>(t.rng_() % 4));
         t.fix_rom_byte(0xBCF54B + n, t.rand8());
@@ -141,7 +152,9 @@ const RuleFile kRules{
             "its timer, full brightness and no speed when standing, the node's neighbours (cartridge data) and "
             "its open-path list naming the chosen one one seed in two, the node tables seeded, the second hero "
             "either way, the map screen 0-3; by the seed's index the remembered press's last frame without a new "
-            "press one seed in five, Up held without Right or Left one in seven",
+            "press one seed in five, Up held without Right or Left one in seven, and one in two of the other-node "
+            "case on a bend's node with another neighbour than the bend's other node, held Right, the neighbour "
+            "in every direction table and its open-path list",
      .fix = [](RoutineSweep& t, Entry& e) {
          map_hero(t, e, 0);
          map_hero_frame(t);

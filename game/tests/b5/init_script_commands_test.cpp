@@ -219,7 +219,9 @@ TEST_F(InitScriptCommandsTest, RoutineCallGoesOnPastTheCommand) {
 TEST_F(InitScriptCommandsTest, PhasedAnimation) {
     const struct {
         uint16_t frame, w1, phase;
-    } cases[] = {{0x0105, 3, 0x0800}, {0x00FF, 1, 0x0000}};
+    } cases[] = {{0x0105, 3, 0x0800}, {0x00FF, 1, 0x0000},
+                 // sums with bit 7 set: the mask keeps bits 0-6 only
+                 {0x007F, 1, 0x0000}, {0x00C0, 5, 0x4500}};
     stub(lbl::CODE_BE802F, StubReturn::kRtl, [](RecompCpu* cpu) { cpu->db = 0xBE; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);

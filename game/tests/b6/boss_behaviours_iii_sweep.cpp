@@ -88,6 +88,22 @@ void placement_support(RoutineSweep& t, Entry& e) {
     fight_world(t, e, &Self);
     t.fix_wram_word(0x152D + e.y, static_cast<uint16_t>(t.rng_() % 10));
 }
+// The movement step with the others as stubs (placement_support), and beside the seeded
+// positions, by the seed's index one seed in four the boss on its pacing turn point: its x
+// ($0B19), the turn point ($0FC1) and the placement's target x ($1491, so that the x limit keeps
+// x where it is) one seeded value, the target x speed ($0F25) negative (moving left) and zero or
+// positive in turn. The move is a stub, so x is still on the point at the turn test.
+void placement_movement(RoutineSweep& t, Entry& e) {
+    placement_support<lbl::CODE_B6E592>(t, e);
+    if (t.seed_index % 4 != 2) return;
+    const uint16_t slot = e.y, x = t.rand16();
+    t.fix_wram_word(static_cast<uint16_t>(0x0B19 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0FC1 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x1491 + slot), x);
+    t.fix_wram_word(static_cast<uint16_t>(0x0F25 + slot),
+                    t.seed_index / 4 % 2 == 0 ? static_cast<uint16_t>(0x8000 | t.rand16())
+                                              : static_cast<uint16_t>(t.rand16() & 0x7FFF));
+}
 // The placement boss's hit and contact check as its sub-states 2, 3 and 5 run it: the collision
 // class ($11A1) 0 (untouchable) in one seed of four, else set; the hit event ($1595) none in one
 // seed of three, else one; the repelled bit (bit 2 of $109D) set or clear; the controller's hit
@@ -248,8 +264,10 @@ const RuleFile kRules{
      .fix = placement_hit},
     {.label = "CODE_B6E58B", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E58B>},
-    {.label = "CODE_B6E592", .why = kListed,
-     .fix = placement_support<lbl::CODE_B6E592>},
+    {.label = "CODE_B6E592",
+     .why = "as kListed; by the seed's index one seed in four the boss on its pacing turn point, moving left or "
+            "not in turn (placement_movement)",
+     .fix = placement_movement},
     {.label = "CODE_B6E61D", .why = kListed,
      .fix = placement_support<lbl::CODE_B6E61D>},
     {.label = "CODE_B6E775", .why = kListed,

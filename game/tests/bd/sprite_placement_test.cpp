@@ -60,6 +60,8 @@ TEST_F(SpritePlacementTest, OrdinaryEntry) {
         {"row 257", 3, 0, 3, 0x0480, 257, true, true, true},
         {"row ignored outside scene mode 3", 0, 0, 3, 0x0480, 400, false, false, false},
         {"scene mode 3 with $1E0F = 62 stays", 3, 62, 0x8000, 0x0480, 0, false, false, false},
+        {"$1E0F = 62 outside scene mode 3: x past the right edge", 0, 62, 3, 0x0541, 0, true, true, true},
+        {"$1E0F = 62 outside scene mode 3: no entry", 4, 62, 0x8000, 0x0480, 0, false, true, false},
         {"no entry: despawned, carry clear", 0, 0, 0x8000, 0x0480, 0, false, true, false},
         {"group member: stays", 0, 0, 0x8005, 0x0300, 0, false, false, false},
     };

@@ -26,7 +26,8 @@ namespace ss = wram::sprite_slots;
 // its sprite (whose PlacementIndex is the member's negative entry number, the
 // mark of a live member, in two seeds of three, and whose x lies inside the view or
 // left or right of it), and a terminator after the last. SceneMode is 3 in one seed of three
-// (its $1E0F word $3E in one of those in two), else another mode; the camera
+// (its $1E0F word $3E in one of those in two), else another mode, and by the seed's index one
+// seed in six another mode with $1E0F = $3E, which only scene mode 3 stays for; the camera
 // x small (below $80, where the window's left margin wraps) in one seed of
 // six. The sprite's own x and y lie around the view, inside the window
 // tests' bounds or outside them. Returns the slot.
@@ -36,9 +37,11 @@ uint16_t offscreen_world(RoutineSweep& t, Entry& e, uint16_t slot) {
     const uint16_t entrance = r(256);
     t.fix_wram_word(wram::EntranceNumber, entrance);
     t.fix_rom_word(0xBD8000u + 2u * entrance, 0xA000);
-    const bool mode3 = r(3) == 0;
+    // Either mode draws one more number, so the seeds of $3E outside mode 3 leave the later draws alone.
+    const bool other_mode_3e = t.seed_index % 6 == 1;
+    const bool mode3 = r(3) == 0 && !other_mode_3e;
     t.fix_wram_word(wram::SceneMode, mode3 ? 3 : static_cast<uint16_t>((3 + 1 + r(6)) % 7));
-    if (mode3 && r(2)) t.fix_wram_word(0x1E0F, 0x003E);
+    if ((mode3 && r(2)) || other_mode_3e) t.fix_wram_word(0x1E0F, 0x003E);
     const uint16_t camera = r(6) == 0 ? r(r(2) ? 0x20 : 0x80) : static_cast<uint16_t>(0x80 + r(0x1F00));
     t.fix_wram_word(ss::CameraX, camera);
     const uint16_t camera_y = r(0x800), y_ref = r(0x800);
@@ -231,8 +234,9 @@ const RuleFile kRules{
     {.label = "CODE_BDF502",
      .why = "the off-screen handling of the current sprite's slot, of either sprite pass, with its placement entry in the "
             "entrance's list as the scanner leaves it: an ordinary entry in or out of the scanner window and scene mode 3's "
-            "band, or a group entry with its chain of members, live or not (offscreen_world), whose returns are by RTL: "
-            "called by JSL",
+            "band, or a group entry with its chain of members, live or not (offscreen_world), scene mode 3 with its "
+            "$1E0F word $3E or not and, by the seed's index, another mode with that word $3E; whose returns are by "
+            "RTL: called by JSL",
      .jsl = true,
      .fix = offscreen_entry,
      .unreached = {{0xBDF5B7, 0xBDF5B7,

@@ -145,30 +145,46 @@ TEST_F(BarrelDispatchTest, CarriedSpriteAndTravelStart) {
 TEST_F(BarrelDispatchTest, TravelStepTurnsAtTheLimitThePointsTo) {
     struct Case {
         const char* name;
-        uint16_t bits, speed, pos, xv, yv;
+        uint16_t bits, speed, pos;
         uint16_t pos_after_turn, speed_after; // the position word after the test, before the move
     };
-    // Home $0100, extents $2030: L = $00E0, R = $0130.
+    // Home $0100, extents $2030: L = $00E0, R = $0130, on either axis.
     const Case cases[] = {
-        {"left limit passed", 0x0040, 0xFF80, 0x00DF, 0, 0, 0x00E0, 0x0080},
-        {"at the left limit", 0x0040, 0xFF80, 0x00E0, 0, 0, 0x00E0, 0xFF80},
-        {"right limit passed", 0x0040, 0x0080, 0x0140, 0, 0, 0x0130, 0xFF80},
-        {"at the right limit", 0x0040, 0x0080, 0x0130, 0, 0, 0x0130, 0x0080},
+        {"left limit passed", 0x0040, 0xFF80, 0x00DF, 0x00E0, 0x0080},
+        {"at the left limit", 0x0040, 0xFF80, 0x00E0, 0x00E0, 0xFF80},
+        {"right limit passed", 0x0040, 0x0080, 0x0140, 0x0130, 0xFF80},
+        {"at the right limit", 0x0040, 0x0080, 0x0130, 0x0130, 0x0080},
+        {"vertical: lower limit passed", 0x0048, 0xFF80, 0x00DF, 0x00E0, 0x0080},
+        {"vertical: at the lower limit", 0x0048, 0xFF80, 0x00E0, 0x00E0, 0xFF80},
+        {"vertical: inside, towards the lower limit", 0x0048, 0xFF80, 0x0100, 0x0100, 0xFF80},
+        {"vertical: upper limit passed", 0x0048, 0x0080, 0x0140, 0x0130, 0xFF80},
+        {"vertical: at the upper limit", 0x0048, 0x0080, 0x0130, 0x0130, 0x0080},
+        {"vertical: inside, towards the upper limit", 0x0048, 0x0080, 0x0100, 0x0100, 0x0080},
     };
+    stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
+    stub(lbl::CODE_BFB21F, StubReturn::kRts);
+    stub(lbl::CODE_BFB1E5, StubReturn::kRts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool vertical = (c.bits & 0x0008) != 0;
+        // The axis not travelled keeps its words: its position and speed are not tested.
+        const uint16_t pos_word = vertical ? kYPos : kXPos, speed_word = vertical ? kYTarget : kSpeed;
+        barrel(vertical ? kXPos : kYPos, 0x0200);
+        barrel(vertical ? kSpeed : kYTarget, 0x8000);
         barrel(kBits, c.bits);
-        barrel(kSpeed, c.speed);
+        barrel(speed_word, c.speed);
         barrel(kHome, 0x0100);
         barrel(kExtents, 0x2030);
-        barrel(kXPos, c.pos);
+        barrel(pos_word, c.pos);
         barrel(kXSpeed, 0);
-        stub(lbl::Sprite_ApplyVelocity, StubReturn::kRts);
-        stub(lbl::CODE_BFB21F, StubReturn::kRts);
+        barrel(kYSpeed, 0);
         Outcome o = run_differential(lbl::CODE_BFE8F1, by_jsr());
-        EXPECT_EQ(b(o, kXPos), c.pos_after_turn);
-        EXPECT_EQ(b(o, kSpeed), c.speed_after);
-        EXPECT_EQ(call_names(o), (std::vector<std::string>{"Sprite_ApplyVelocity", "CODE_BFB21F"}));
+        EXPECT_EQ(b(o, pos_word), c.pos_after_turn);
+        EXPECT_EQ(b(o, speed_word), c.speed_after);
+        EXPECT_EQ(b(o, vertical ? kXPos : kYPos), 0x0200);
+        EXPECT_EQ(b(o, vertical ? kSpeed : kYTarget), 0x8000);
+        const char* approach = vertical ? "CODE_BFB1E5" : "CODE_BFB21F";
+        EXPECT_EQ(call_names(o), (std::vector<std::string>{"Sprite_ApplyVelocity", approach}));
         if (c.speed & 0x8000) {
             EXPECT_EQ(word(o, 0x76), 0x00E0);
         }

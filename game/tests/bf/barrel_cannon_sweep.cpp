@@ -45,6 +45,31 @@ void barrel_state(RoutineSweep& t, Entry& e) {
     t.fix_wram_byte(wram::SoundPortToggle, 0xAA);
 }
 
+// The travel step as the state routines call it (barrel_state), and beside
+// the seeded WRAM's travel bits, speeds and positions, by the seed's index
+// one seed in four a travelling barrel at or inside the limit its travel
+// speed points to: the axis and the speed's sign in turn (vertical towards
+// the lower limit, vertical towards the upper, horizontal towards the lower,
+// horizontal towards the upper), diagonal or not, the home ($0100-$10FF), the
+// extents and the position within the limits seeded.
+void barrel_travel(RoutineSweep& t, Entry& e) {
+    barrel_state(t, e);
+    if (t.seed_index % 4 != 2) return;
+    const uint16_t slot = e.y;
+    const unsigned which = static_cast<unsigned>(t.seed_index / 4 % 4);
+    const bool vertical = which < 2, towards_lower = which % 2 == 0;
+    const uint16_t home = static_cast<uint16_t>(0x0100 + t.rng_() % 0x1000), extents = t.rand16();
+    const uint16_t lower = static_cast<uint16_t>(home - (extents >> 8)), upper = static_cast<uint16_t>(home + (extents & 0xFF));
+    const uint16_t pos = static_cast<uint16_t>(lower + t.rng_() % (upper - lower + 1u));
+    const uint16_t bits = static_cast<uint16_t>((t.rand16() & ~0x0048) | 0x0040 | (vertical ? 0x0008 : 0));
+    const uint16_t speed = towards_lower ? static_cast<uint16_t>(0x8000 | t.rand16()) : static_cast<uint16_t>(t.rand16() & 0x7FFF);
+    t.fix_wram_word(static_cast<uint16_t>(0x145D + slot), bits);
+    t.fix_wram_word(static_cast<uint16_t>(0x1375 + slot), home);
+    t.fix_wram_word(static_cast<uint16_t>(0x13E9 + slot), extents);
+    t.fix_wram_word(static_cast<uint16_t>((vertical ? 0x0BC1 : 0x0B19) + slot), pos);
+    t.fix_wram_word(static_cast<uint16_t>((vertical ? 0x0F8D : 0x0F25) + slot), speed);
+}
+
 // The firing state on the sprite pass's turn of the barrel (sprite_turn: its flight animation and
 // the hero's run in the animation engine's world), a hero's slot for the walk and the spawn as a
 // stub as for the other states; the progress mark it records ($12D9 of the barrel's slot) is a bit
@@ -89,7 +114,10 @@ const RuleFile kRules{
      .fix = barrel_firing},
     {.label = "CODE_BFE695", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE712", .why = kStateWhy, .jsl = true, .fix = barrel_state},
-    {.label = "CODE_BFE8F1", .why = kStateWhy, .fix = barrel_state},
+    {.label = "CODE_BFE8F1",
+     .why = "as kStateWhy; by the seed's index one seed in four a travelling barrel at or inside the limit its "
+            "speed points to, on each axis towards either limit in turn (barrel_travel)",
+     .fix = barrel_travel},
     {.label = "CODE_BFE9BC", .why = kStateWhy, .fix = barrel_state},
     {.label = "QVR1_NorSpr38_BarrelCannon_Main",
      .why = "the barrel's state table ($BF:E34D) filled, the state 0 to 11, in the sprite code's world "
