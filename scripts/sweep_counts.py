@@ -27,10 +27,11 @@ Every test also prints the blocks of its variant that the seeds reached,
 
   [sweep] CODE_B6AA1E_M0X0: 9 of the 12 blocks reached, 1 more named by the rule; unreached: $B6:AA40 $B6:AA52
   [sweep] CODE_B6AA1E_M0X0: the rule names the blocks $B6:AA31 as unreached: REASON
+  [sweep] CODE_B6AA1E_M0X0: the blocks $B6:AA36 lie behind the edges the rule names ($B6:AA34 fall-through): ...
 
 (B, the blocks the sweep tracks; R, those the interpreted run of a compared
-seed reached; K, those of the others that the rule names, with the reason;
-the list, the rest). Over several logs a block counts as reached when any
+seed reached; K, those of the others that the rule names, with the reason,
+or that only the edges the rule names lead to; the list, the rest). Over several logs a block counts as reached when any
 log reached it. Per bank and for all banks the script prints
 
   [sweep] reach bank $B6: B blocks tracked in T tests, R reached, K named by the rules, U unreached (P % reached)
@@ -70,6 +71,9 @@ REACH = re.compile(
     r"(?: \([^)]*\))?, (?P<named>\d+) more named by the rule; unreached: (?P<list>.*)$"
 )
 NAMED = re.compile(r"\[sweep\] (?P<test>\S+_M[01]X[01]): the rule names the blocks (?P<list>[$0-9A-F:_mx8136 ]+) as unreached: ")
+# A block that only the edges the rule names lead to counts as named.
+BEHIND = re.compile(r"\[sweep\] (?P<test>\S+_M[01]X[01]): the blocks (?P<list>[$0-9A-F:_mx8136 ]+) lie behind the "
+                    r"edges the rule names \([^)]*\): ")
 # A block's address; a block the body emits once per width carries the
 # copy's width ("$80:B478_m8").
 BLOCK = re.compile(r"\$[0-9A-F]{2}:[0-9A-F]{4}(?:_[mx](?:8|16))*")
@@ -109,7 +113,7 @@ def read_reach(lines):
             unreached = set(BLOCK.findall(m.group("list")))
             out[m.group("test")] = (m.group("label"), int(m.group("blocks")), unreached)
             continue
-        m = NAMED.search(line)
+        m = NAMED.search(line) or BEHIND.search(line)
         if m:
             named[m.group("test")] |= set(BLOCK.findall(m.group("list")))
     return {test: (label, blocks, unreached, named[test]) for test, (label, blocks, unreached) in out.items()}

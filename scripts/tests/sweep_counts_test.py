@@ -104,6 +104,21 @@ class ReachOverLogs(unittest.TestCase):
                       out)
         self.assertNotIn("[sweep] unreached ", out)
 
+    def test_a_block_behind_the_named_edges_counts_as_named(self):
+        # $80:8020 lies behind a named edge in this log; $80:8010 is still
+        # unreached in both.
+        behind = (seeds_line("CODE_808000_M0X0", "808000", 20)
+                  + "[sweep] CODE_808000_M0X0: 2 of the 5 blocks reached, 2 more named by the rule; "
+                    "unreached: $80:8010\n"
+                    "[sweep] CODE_808000_M0X0: the rule names the blocks $80:8030 as unreached: no caller gives mode 3\n"
+                    "[sweep] CODE_808000_M0X0: the blocks $80:8020 lie behind the edges the rule names "
+                    "($80:801E fall-through): no other path of the listing leads to them\n")
+        code, out = run([self.BASE0, behind], "--unreached")
+        self.assertEqual(code, 1, out)
+        self.assertIn("5 blocks tracked in 1 tests, 2 reached, 2 named by the rules, 1 unreached (40.0 % reached)",
+                      out)
+        self.assertIn("[sweep] unreached CODE_808000: $80:8010 (M0X0)\n", out)
+
 
 if __name__ == "__main__":
     unittest.main()

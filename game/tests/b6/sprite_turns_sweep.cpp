@@ -156,6 +156,15 @@ void dispatch(RoutineSweep& t, Entry& e) {
     place_state_table(t, Table, State, slot, {&Targets...});
 }
 
+// The line-guided platform's state dispatcher on the slot's turn: its state table and state word,
+// and FuelCounter ($1E1B), which its states' gauge step reads, within 0..$A000: the fuel can caps
+// it there and the states set it to $4000 or 0.
+void platform_dispatch(RoutineSweep& t, Entry& e) {
+    dispatch<0xB6AC19, 0x1029, lbl::CODE_B6AC23, lbl::CODE_B6AC8D, lbl::CODE_B6ACBC, lbl::CODE_B6AD8B,
+             lbl::CODE_B6ADEB>(t, e);
+    t.fix_wram_word(0x1E1B, static_cast<uint16_t>(t.rng_() % 0xA001));
+}
+
 // A dispatcher whose state routines are sub-machines with tables of their own (cartridge data):
 // the routines answer as stubs, which their own sweeps cover.
 template <uint32_t Table, uint16_t State, const KitLabel&... Targets>
@@ -197,9 +206,11 @@ constexpr const char* kDispatch =
 const RuleFile kRules{
     {.label = "CODE_B68738", .why = kDispatch, .jsl = true,
      .fix = dispatch<0xB68742, 0x1029, lbl::CODE_B68746, lbl::CODE_B6875F>},
-    {.label = "CODE_B6AC0F", .why = kDispatch, .jsl = true,
-     .fix = dispatch<0xB6AC19, 0x1029, lbl::CODE_B6AC23, lbl::CODE_B6AC8D, lbl::CODE_B6ACBC, lbl::CODE_B6AD8B,
-                     lbl::CODE_B6ADEB>},
+    {.label = "CODE_B6AC0F",
+     .why = "as kDispatch, the line platform's: FuelCounter within 0..$A000, where the fuel can caps it "
+            "(platform_dispatch)",
+     .jsl = true,
+     .fix = platform_dispatch},
     {.label = "CODE_B6BA97", .why = kDispatch, .jsl = true,
      .fix = dispatch<0xB6BAA2, 0x1029, lbl::CODE_B6BAD5, lbl::CODE_B6BAF1, lbl::CODE_B6BAFD>},
     {.label = "CODE_B6BD26", .why = kShellspit, .jsl = true, .fix = shellspit_main},

@@ -268,16 +268,20 @@ uint16_t built_array(RoutineSweep& t, BuiltArray* out = nullptr, bool rising_fir
 // The window test as the element pass runs it each frame: the built array,
 // the window words (dp $BE, $C0) of a view over it, the cursor on any record
 // (the terminator among them), as the last frames' steps leave it. In the
-// seeds of index 1 and 2 mod 3 the first strip's y rises at each record and
-// the view stands where the camera's last steps leave it around the cursor in
-// that strip, its left edge at or left of the cursor's x: the cursor on the
-// strip's last record with the window's top below it (index 1), or on a later
-// record of the strip with the top between the record before it and it
-// (index 2), the cursor's place once the steps have caught up with the view.
+// seeds of index 1, 2 and 3 mod 4 the first strip's y rises at each record
+// and the view stands where the camera's last steps leave it around the
+// cursor in that strip, the cursor's place once the steps have caught up with
+// the view: its left edge at or left of the cursor's x, the cursor on the
+// strip's last record with the window's top below it (index 1), or on a
+// later record of the strip with the top between the record before it and it
+// (index 2); or (index 3) the cursor on a record before the strip's last,
+// the left edge right of its x and at or left of the next strip's, the top
+// below the cursor's y and above or below the next record's (the view moved
+// right and down by a step).
 void element_window(RoutineSweep& t, Entry& e) {
     e.d = 0;
     e.flags &= static_cast<uint8_t>(~0x08);
-    const int kind = t.seed_index % 3;
+    const int kind = t.seed_index % 4;
     BuiltArray a;
     const uint16_t n = built_array(t, &a, kind != 0);
     if (kind == 0) {
@@ -288,6 +292,16 @@ void element_window(RoutineSweep& t, Entry& e) {
     }
     // The window's left edge is dp $BE - 263, its top dp $C0 - 143.
     const int len = a.starts[1];
+    if (kind == 3) {
+        const int i = static_cast<int>(t.rng_() % (len - 1));
+        const BuiltRecord& c = a.recs[i];
+        const uint16_t left = static_cast<uint16_t>(c.x + 1 + t.rng_() % (a.recs[len].x - c.x));
+        t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(left + 263));
+        const uint16_t top = static_cast<uint16_t>(c.y + 1 + t.rng_() % (a.recs[i + 1].y - c.y + 0x40));
+        t.fix_wram_word(wram::ElementWindowY, static_cast<uint16_t>(top + 143));
+        t.fix_wram_word(wram::ElementCursor, static_cast<uint16_t>(16 * i));
+        return;
+    }
     const int i = kind == 1 ? len - 1 : 1 + static_cast<int>(t.rng_() % (len - 1));
     const BuiltRecord& c = a.recs[i];
     t.fix_wram_word(wram::ElementWindowX, static_cast<uint16_t>(t.rng_() % (c.x + 264u)));
@@ -322,7 +336,7 @@ const RuleFile kRules{
     {.label = "CODE_B8B7CF",
      .why = "the element pass runs it each frame over the array the level start builds: 2-4 strips of 1-3 "
             "records with the build's links and its terminator, a view over them and the cursor on any record; in "
-            "two seeds of three the cursor in a first strip of rising y where the view's last steps leave it "
+            "three seeds of four the cursor in a first strip of rising y where the view's last steps leave it "
             "(element_window); a seeded array has no links that lead on",
      .fix = element_window},
     {.label = "CODE_B8BB2E",

@@ -57,11 +57,12 @@ void element_level(RoutineSweep& t, Entry& e) {
     // elements, one strip of rising y (two of 3-4 each from 6 elements on), every y at least 360,
     // so that the strip's elements after the second find no element of the next strip (or the
     // terminator) within 359 pixels above the one before them.
+    // The other seeds draw each element's y with its shape and x, in the list's order.
     const bool strips = t.seed_index % 3 == 2;
     const uint32_t n = strips ? 3 + t.rng_() % 6 : t.rng_() % 9;
-    std::vector<uint32_t> ys(n);
-    for (uint32_t& y8 : ys) y8 = strips ? 45 + t.rng_() % 0x53 : t.rng_() % 0x80;
+    std::vector<uint32_t> ys;
     if (strips) {
+        for (uint32_t k = 0; k < n; ++k) ys.push_back(45 + t.rng_() % 0x53);
         const auto half = ys.begin() + (n >= 6 ? n / 2 : n);
         std::sort(ys.begin(), half);
         std::sort(half, ys.end());
@@ -69,7 +70,7 @@ void element_level(RoutineSweep& t, Entry& e) {
     uint32_t at = 0xB8C0E1u + offset;
     for (uint32_t k = 0; k < n; ++k, at += 4) {
         const uint32_t shape = t.rng_() % 4;
-        const uint32_t y8 = ys[k], x8 = t.rng_() % 0x200;
+        const uint32_t y8 = strips ? ys[k] : t.rng_() % 0x80, x8 = t.rng_() % 0x200;
         const uint32_t v = (t.rng_() % 2) | (shape << 1) | (y8 << 10) | (x8 << 21);
         t.fix_rom_word(at, static_cast<uint16_t>(v | (v & 0xFFFF ? 0 : 1)));
         t.fix_rom_word(at + 2, static_cast<uint16_t>(v >> 16));

@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -541,6 +542,84 @@ const Rule::Unreached* named_unreached(const Rule* rule, uint32_t block) {
     return nullptr;
 }
 
+// The instructions of the listing (canonical addresses) that a run from the
+// entry reaches only through an edge the rule names: those the listing's
+// flow reaches from the entry when every edge is followed, less those it
+// reaches when the named edges are left out. The flow is the listing's own:
+// a conditional branch goes to its target and the next instruction, BRA,
+// BRL, JMP and JML to their target, JSR and JSL to their target and (the
+// callee's return) the next instruction, RTS, RTL, RTI and STP nowhere,
+// anything else to the next instruction; a target outside the listing
+// leaves it. A listing with a transfer whose target its bytes do not give
+// (an indirect jump or call, BRK, COP) has no such instructions: its flow
+// may enter anywhere. `through` receives the named edges that lead into
+// them.
+std::set<uint32_t> behind_named_edges(const RoutineListing& l, uint32_t entry, const Rule* rule,
+                                      std::vector<const Rule::NamedEdge*>* through) {
+    if (!rule || rule->edges.empty()) return {};
+    std::map<uint32_t, const Rule::NamedEdge*> named;
+    for (const Rule::NamedEdge& e : rule->edges) named[listing::canonical(e.at & 0xFFFFFF)] = &e;
+    // Each instruction's successors: (address, the edge it is, or -1 for
+    // flow that is no edge of a conditional branch).
+    std::map<uint32_t, std::vector<std::pair<uint32_t, int>>> next;
+    for (const Instruction& i : l.instructions) {
+        const uint8_t op = i.bytes[0];
+        const uint32_t at = listing::canonical(i.addr24 & 0xFFFFFF);
+        const uint32_t bank = i.addr24 & 0xFF0000;
+        const uint32_t after = listing::canonical(bank | ((i.addr24 + i.bytes.size()) & 0xFFFF));
+        auto& out = next[at];
+        static const uint8_t kUnknown[] = {0x6C, 0x7C, 0xDC, 0xFC, 0x00, 0x02};
+        if (std::find(std::begin(kUnknown), std::end(kUnknown), op) != std::end(kUnknown)) return {};
+        if ((conditional_branch(op) || op == 0x80) && i.bytes.size() == 2) {
+            const uint32_t target = listing::canonical(bank | ((after + static_cast<int8_t>(i.bytes[1])) & 0xFFFF));
+            out.push_back({target, op == 0x80 ? -1 : static_cast<int>(Edge::kBranch)});
+            if (op != 0x80) out.push_back({after, static_cast<int>(Edge::kFallThrough)});
+        } else if (op == 0x82 && i.bytes.size() == 3) {
+            out.push_back(
+                {listing::canonical(bank | ((after + static_cast<int16_t>(i.bytes[1] | i.bytes[2] << 8)) & 0xFFFF)), -1});
+        } else if ((op == 0x4C || op == 0x20) && i.bytes.size() == 3) {
+            out.push_back({listing::canonical(bank | i.bytes[1] | i.bytes[2] << 8), -1});
+            if (op == 0x20) out.push_back({after, -1});
+        } else if ((op == 0x5C || op == 0x22) && i.bytes.size() == 4) {
+            out.push_back({listing::canonical(static_cast<uint32_t>(i.bytes[1] | i.bytes[2] << 8 | i.bytes[3] << 16)), -1});
+            if (op == 0x22) out.push_back({after, -1});
+        } else if (op != 0x60 && op != 0x6B && op != 0x40 && op != 0xDB) {
+            out.push_back({after, -1});
+        }
+    }
+    auto named_edge = [&](uint32_t at, int kind) {
+        const auto e = named.find(at);
+        return e != named.end() && kind >= 0 &&
+               (e->second->edge == Edge::kBoth || static_cast<int>(e->second->edge) == kind);
+    };
+    auto flow = [&](bool with_named) {
+        std::set<uint32_t> seen;
+        std::vector<uint32_t> todo{listing::canonical(entry & 0xFFFFFF)};
+        while (!todo.empty()) {
+            const uint32_t a = todo.back();
+            todo.pop_back();
+            const auto n = next.find(a);
+            if (n == next.end() || !seen.insert(a).second) continue;
+            for (const auto& [to, kind] : n->second)
+                if (with_named || !named_edge(a, kind)) todo.push_back(to);
+        }
+        return seen;
+    };
+    const std::set<uint32_t> all = flow(true), without = flow(false);
+    std::set<uint32_t> out;
+    std::set_difference(all.begin(), all.end(), without.begin(), without.end(), std::inserter(out, out.end()));
+    for (const auto& [at, e] : named) {
+        const auto n = next.find(at);
+        if (!all.count(at) || n == next.end()) continue;
+        for (const auto& [to, kind] : n->second)
+            if (named_edge(at, kind) && out.count(to)) {
+                through->push_back(e);
+                break;
+            }
+    }
+    return out;
+}
+
 // A block of the body: its address and, for a block the body emits once
 // per width, that copy's widths (M8 << 1 | X8), else -1.
 struct BodyBlock {
@@ -574,20 +653,25 @@ std::string block_list(const std::vector<BodyBlock>& blocks, const RoutineListin
 // its widths), those of the others the rule names as unreached (printed
 // with their reason), and the rest, listed. The blocks of bytes the
 // harness's caller stands over and the blocks of the listings the file
-// copies are not tracked; the line says how many. A block the rule names
-// that a seed reached is printed as well: the rule's words no longer hold
-// for it.
+// copies are not tracked; the line says how many. A block that only the
+// edges the rule names lead to (behind_named_edges) counts as named, and a
+// line says which edges. A block the rule names, or one behind its named
+// edges, that a seed reached is printed as well: the rule's words no longer
+// hold for it.
 void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule, const std::set<uint32_t>& tracked,
                  const std::set<uint32_t>& reached, const std::map<uint32_t, int>& widths) {
     int blocks = 0, hit = 0, under = 0;
-    std::vector<BodyBlock> left, reached_named;
+    std::vector<BodyBlock> left, reached_named, behind, reached_behind;
     std::set<uint32_t> own_starts;
     std::map<const Rule::Unreached*, std::vector<BodyBlock>> named;
+    std::vector<const Rule::NamedEdge*> through;
+    const std::set<uint32_t> only_named = behind_named_edges(own, c.addr, rule, &through);
     for (const auto& [block, code] : own_blocks(own, c.addr)) {
-        bool any = false, reach = false;
+        bool any = false, reach = false, past = !only_named.empty();
         for (uint32_t a : code) {
             any |= tracked.count(a) != 0;
             reach |= reached.count(a) != 0;
+            past = past && only_named.count(listing::canonical(a)) != 0;
         }
         const uint32_t at = listing::canonical(block);
         own_starts.insert(at);
@@ -609,14 +693,17 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
             if (r) {
                 ++hit;
                 if (u) reached_named.push_back(b);
+                else if (past) reached_behind.push_back(b);
             } else if (u) {
                 named[u].push_back(b);
+            } else if (past) {
+                behind.push_back(b);
             } else {
                 left.push_back(b);
             }
         }
     }
-    int k = 0;
+    int k = static_cast<int>(behind.size());
     for (const auto& [u, list] : named) k += static_cast<int>(list.size());
     // The body's blocks of the listings the file copies (another label's
     // bytes shown in another bank) are that label's to reach.
@@ -651,6 +738,19 @@ void print_reach(const SweepCase& c, const RoutineListing& own, const Rule* rule
     if (!reached_named.empty())
         std::printf("[sweep] %s: the rule names the blocks %s as unreached, but a seed reached them\n",
                     c.name.c_str(), block_list(reached_named, own).c_str());
+    if (!behind.empty() || !reached_behind.empty()) {
+        std::string edges;
+        for (const Rule::NamedEdge* e : through)
+            edges += (edges.empty() ? "" : ", ") + addr_list({e->at}) + " " + edge_name(e->edge);
+        if (!behind.empty())
+            std::printf("[sweep] %s: the blocks %s lie behind the edges the rule names (%s): no other path of the "
+                        "listing leads to them\n",
+                        c.name.c_str(), block_list(behind, own).c_str(), edges.c_str());
+        if (!reached_behind.empty())
+            std::printf("[sweep] %s: the blocks %s lie behind the edges the rule names (%s), but a seed reached them: "
+                        "a named edge was taken\n",
+                        c.name.c_str(), block_list(reached_behind, own).c_str(), edges.c_str());
+    }
 }
 
 // The edges the rule names, one line each (the name is the test's LABEL_MxXx
@@ -1143,6 +1243,50 @@ TEST(RoutineSweepRules, EachNamedEdgeIsAConditionalBranchOfTheRoutine) {
                 << at << ": no such edge";
             EXPECT_TRUE(e.why && *e.why) << at << " gives no reason";
         }
+    }
+}
+
+// The blocks behind the named edges: only those every path from the entry
+// reaches through a named edge, the edge's kind as named, and none where the
+// listing's flow may enter anywhere.
+TEST(RoutineSweepReach, TheBlocksBehindTheNamedEdgesAreThoseOnlyTheyLeadTo) {
+    // $B6:8000 CMP #$0006; $8003 BCC $8008; $8005 LDA #$0005; $8008 BEQ $800D;
+    // $800A JSR $8010; $800D RTS; $8010 (the tail) RTS.
+    const std::vector<Instruction> body = {
+        {0xB68000, {0xC9, 0x06, 0x00}}, {0xB68003, {0x90, 0x03}}, {0xB68005, {0xA9, 0x05, 0x00}},
+        {0xB68008, {0xF0, 0x03}},       {0xB6800A, {0x20, 0x10, 0x80}}, {0xB6800D, {0x60}},
+        {0xB68010, {0x60}}};
+    struct Case {
+        const char* what;
+        std::vector<Rule::NamedEdge> edges;
+        std::vector<Instruction> tail; // replaces the instruction at $8010
+        std::set<uint32_t> behind;
+        std::vector<uint32_t> through;
+    };
+    const Case cases[] = {
+        {"the fall-through at $8003", {{0xB68003, Edge::kFallThrough, "x"}}, {}, {0xB68005}, {0xB68003}},
+        {"the branch at $8003 (its target also follows the fall-through)", {{0xB68003, Edge::kBranch, "x"}}, {}, {}, {}},
+        {"both edges at $8003", {{0xB68003, Edge::kBoth, "x"}}, {},
+         {0xB68005, 0xB68008, 0xB6800A, 0xB6800D, 0xB68010}, {0xB68003}},
+        {"the fall-through at $8008 (into the call)", {{0xB68008, Edge::kFallThrough, "x"}}, {},
+         {0xB6800A, 0xB68010}, {0xB68008}},
+        {"the fall-through at $8003, the call's tail jumping back to $8005",
+         {{0xB68003, Edge::kFallThrough, "x"}}, {{0xB68010, {0x4C, 0x05, 0x80}}}, {}, {}},
+        {"the fall-through at $8003, an indirect jump in the listing",
+         {{0xB68003, Edge::kFallThrough, "x"}}, {{0xB68010, {0x7C, 0x00, 0x90}}}, {}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RoutineListing l;
+        l.instructions = body;
+        if (!k.tail.empty()) l.instructions.back() = k.tail.front();
+        Rule rule{.label = "CODE_B68000", .why = "x"};
+        rule.edges = k.edges;
+        std::vector<const Rule::NamedEdge*> through;
+        EXPECT_EQ(behind_named_edges(l, 0xB68000, &rule, &through), k.behind);
+        std::vector<uint32_t> at;
+        for (const Rule::NamedEdge* e : through) at.push_back(e->at);
+        EXPECT_EQ(at, k.through);
     }
 }
 
