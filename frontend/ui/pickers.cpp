@@ -92,7 +92,7 @@ void accept_path(PickerModel* m, const fs::path& path, const fs::path& remember)
 // ImGui's 16-bit characters and back, as the field itself converts its text
 // when it becomes active. The result converts to itself.
 std::string field_text(const char* name) {
-    const std::string drawn = ui_font_text(name);
+    const std::string drawn = ui_font_name(name);
     std::vector<ImWchar> wide(drawn.size() + 1);
     ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), drawn.c_str(), nullptr);
     std::string out(drawn.size() * 3 + 1, '\0');
@@ -230,15 +230,16 @@ void draw_picker(PickerModel* m) {
     }
     if (ImGui::Button("Up")) picker_model_up(m);
     ImGui::SameLine();
-    // The user's names are drawn through ui_font_text (characters above
-    // U+FFFF as the box); what is opened keeps the names' own bytes.
-    ImGui::TextUnformatted(ui_font_text(m->dir.c_str()).c_str());
+    // The user's names are drawn through ui_font_name (characters above
+    // U+FFFF as the box, a control character as a sign within the row);
+    // what is opened keeps the names' own bytes.
+    ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
     int activate = -1;
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
         for (size_t i = 0; i < m->entries.size(); ++i) {
             const PickerEntry& e = m->entries[i];
-            const std::string label = ui_font_text((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
+            const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
             if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
                 m->selected = static_cast<int>(i);
@@ -294,7 +295,7 @@ void draw_picker(PickerModel* m) {
     if (ImGui::Button("Cancel", ImVec2(140.0f * s, 0))) picker_model_cancel(m);
     if (!m->error.empty()) {
         ImGui::SameLine();
-        ImGui::TextUnformatted(ui_font_text(m->error.c_str()).c_str());
+        ImGui::TextUnformatted(ui_font_name(m->error.c_str()).c_str());
     }
     if (accept) picker_model_accept(m);
     ImGui::End();
