@@ -144,6 +144,8 @@ bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity
     auto present = [](const char* text) { return text && text[0]; };
     if (present(in->settings_problem)) {
         std::snprintf(out, capacity, "%.250s", in->settings_problem);
+    } else if (present(in->not_remembered)) {
+        std::snprintf(out, capacity, "%s", in->not_remembered);
     } else if (present(in->music_closed)) {
         std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
     } else if (present(in->other_image)) {

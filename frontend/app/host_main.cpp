@@ -737,7 +737,7 @@ int host_main(int argc, char** argv) {
         const std::string listing = interpreted_routines ? listing_check_summary(interpreted_routines) : "";
         if (other_image) std::fprintf(stderr, "%s\n", kOtherImageNotice);
         const StartStatusInputs start = {hint, listing.c_str(), other_image ? kOtherImageNotice : nullptr,
-                                         music_closed, settings_problem};
+                                         music_closed, settings_problem, settings_start_notice()};
         char text[sizeof g_host.status_text];
         const bool news = start_status_format(&start, text, sizeof text);
         host_status("%s", text);

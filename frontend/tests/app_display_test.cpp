@@ -244,6 +244,8 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
     const char* other = "Not the supported image: it runs with the game's host (qvr1_runner boots any image)";
     const char* pack = "MSU-1 pack has no valid track 1";
     const char* settings = "settings.ini is not valid: line 3";
+    const char* remembered = "the cartridge /r/nl\nname.sfc is not remembered for the next start: settings not saved: "
+                             "windows.ini cannot hold a path with a line break (CR or LF)";
     const struct {
         StartStatusInputs in;
         std::string line;
@@ -257,6 +259,10 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         {{hint, listing, other, "verified ROM does not match the MSU-1 SPC mute source bytes", nullptr},
          "MSU-1 music disabled: verified ROM does not match the MSU-1 SPC mute source bytes", true},
         {{hint, listing, other, pack, settings}, settings, true},
+        // The cartridge chosen in the picker at start that cannot be
+        // remembered: over the music, under a settings file problem.
+        {{hint, listing, other, pack, nullptr, remembered}, remembered, true},
+        {{hint, nullptr, nullptr, nullptr, settings, remembered}, settings, true},
     };
     for (const auto& c : cases) {
         char out[256];
