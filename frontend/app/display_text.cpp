@@ -11,6 +11,7 @@
 
 #include "app/host_internal.h"
 #include "app/host_session.h"
+#include "ui/shown_text.h"
 
 const char* aspect_name(int index) {
     if (index == 1) return "16:10";
@@ -95,49 +96,6 @@ void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width) {
     std::memcpy(pixels, scratch.data(), static_cast<size_t>(new_width) * kFrameHeight * 4);
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence at text (1 to 4), or 0 when the byte
-// there starts none: a stray continuation byte, a lead byte without its
-// continuation bytes, an overlong form, a surrogate or a code point above
-// U+10FFFF.
-size_t utf8_sequence_length(const unsigned char* text) {
-    const unsigned char c = text[0];
-    if (c < 0x80) return 1;
-    auto tail = [](unsigned char b) { return (b & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return tail(text[1]) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-        return text[1] >= lo && text[1] <= hi && tail(text[2]) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-        return text[1] >= lo && text[1] <= hi && tail(text[2]) && tail(text[3]) ? 4 : 0;
-    }
-    return 0;
-}
-
-// Copies text into out (capacity bytes) as valid UTF-8: each byte that is
-// not part of a valid sequence becomes U+FFFD, everything else stays as it
-// is. A character that does not fit whole is left out with all after it.
-void utf8_mend_into(const char* text, char* out, size_t capacity) {
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
-    size_t n = 0;
-    while (*in) {
-        const size_t length = utf8_sequence_length(in);
-        const char* piece = length ? reinterpret_cast<const char*>(in) : kReplacement;
-        const size_t bytes = length ? length : sizeof kReplacement - 1;
-        if (n + bytes >= capacity) break;
-        std::memcpy(out + n, piece, bytes);
-        n += bytes;
-        in += length ? length : 1;
-    }
-    out[n] = '\0';
-}
-
-}  // namespace
-
 void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return;
     std::string title;
@@ -155,9 +113,15 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
         if (in->status && in->status[0]) title = title + " | " + in->status;
     }
     // Handed on as valid UTF-8 (the window system keeps the old title for
-    // one that is not, and the status can carry a path's bytes), cut at the
-    // capacity at a whole character.
-    utf8_mend_into(title.c_str(), out, capacity);
+    // one that is not, and the status can carry a path's bytes), by the rule
+    // the interface draws the status line with (one U+FFFD per maximal
+    // subpart of bytes that are not UTF-8, a control character as a sign),
+    // cut at the capacity at a whole character.
+    const std::string shown = shown_text(title.c_str(), 0);
+    size_t n = shown.size() < capacity ? shown.size() : capacity - 1;
+    while (n > 0 && n < shown.size() && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(out, shown.data(), n);
+    out[n] = '\0';
 }
 
 
@@ -180,6 +144,8 @@ bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity
     auto present = [](const char* text) { return text && text[0]; };
     if (present(in->settings_problem)) {
         std::snprintf(out, capacity, "%.250s", in->settings_problem);
+    } else if (present(in->not_remembered)) {
+        std::snprintf(out, capacity, "%s", in->not_remembered);
     } else if (present(in->music_closed)) {
         std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
     } else if (present(in->other_image)) {

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
+#include "ui/shown_text.h"
 #include "util/env.h"
 
 namespace {
@@ -26,8 +27,14 @@ void box_signal_exit(int) { _exit(static_cast<int>(s_box_exit_code)); }
 } // namespace
 
 void host_error_box_code(const char* title, const char* text, int exit_code) {
+    host_error_box_shown(title, text, text, exit_code);
+}
+
+std::string host_shown_name(const char* name) { return shown_text(name, 0); }
+
+void host_error_box_shown(const char* title, const char* line, const char* text, int exit_code) {
     // The message is on stderr before the box can block anything.
-    std::fprintf(stderr, "%s: %s\n", title, text);
+    std::fprintf(stderr, "%s: %s\n", title, line);
     std::fflush(stderr);
     if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) return;
     if (s_drawer && s_drawer(title, text)) return;

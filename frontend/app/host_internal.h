@@ -109,24 +109,26 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity);
 // Once at start, before any thread. False when no UTF-8 locale exists; the
 // character type is then "C".
 bool title_locale_set_utf8();
-// The status line at start: the standing hint (controls or music), or the
-// weightiest news of the start-up in its place, lowest first: the listing
-// check's summary, the notice of another image, why a configured music pack
-// was closed ("MSU-1 music disabled: ..."), a settings file problem. Null or
-// empty texts are absent. True when the line is news (shown in the normal
-// title for a while), false for the hint alone.
 // The start-up line (and status news) of an image admitted by its own
 // digest: the headless runner is the tool for other images, and it boots
 // only those of a board the console model has.
 inline constexpr char kOtherImageNotice[] =
     "Not the supported image: it runs with the game's host (qvr1_runner boots other images of 32 KiB or more on "
     "the boards the console model has: LoROM, HiROM, SuperFX, SA-1, CX4 and DSP-1)";
+// The status line at start: the standing hint (controls or music), or the
+// weightiest news of the start-up in its place, lowest first: the listing
+// check's summary, the notice of another image, why a configured music pack
+// was closed ("MSU-1 music disabled: ..."), that the cartridge chosen in the
+// picker is not remembered, a settings file problem. Null or empty texts are
+// absent. True when the line is news (shown in the normal title for a
+// while), false for the hint alone.
 struct StartStatusInputs {
     const char* hint;
     const char* listing_summary;
     const char* other_image;
     const char* music_closed;
     const char* settings_problem;
+    const char* not_remembered = nullptr;
 };
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity);
 // The largest window scale up to wanted (clamped to 1..4) whose window, of

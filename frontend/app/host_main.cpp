@@ -147,9 +147,10 @@ void user_dir_unlock() {
 // Refused saves of the settings file show on the status line.
 void settings_notice_status(const char* text) { host_status("%s", text); }
 
-// Start-up failure after the image was loaded: box, image freed, SDL quit.
+// Start-up failure after the image was loaded: box (none for a null title:
+// the caller showed its own), image freed, SDL quit.
 int fail_before_window(const char* title, const char* text, int code) {
-    host_error_box_code(title, text, code);
+    if (title) host_error_box_code(title, text, code);
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     SDL_Quit();
@@ -536,7 +537,12 @@ int host_main(int argc, char** argv) {
                                : "";
         std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s%s", error, rom_path, rom_expected_text().c_str(),
                       options_hint);
-        host_error_box_code("Unsupported QVR1 ROM", text, 2);
+        // The box shows the path as one run of characters; the line on
+        // stderr keeps its bytes.
+        char shown[sizeof text + 4096];
+        std::snprintf(shown, sizeof shown, "%s\n\n%s\n\n%s%s", error, host_shown_name(rom_path).c_str(),
+                      rom_expected_text().c_str(), options_hint);
+        host_error_box_shown("Unsupported QVR1 ROM", text, shown, 2);
         SDL_Quit();
         return 2;
     }
@@ -584,7 +590,10 @@ int host_main(int argc, char** argv) {
         const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
         const std::string text = "The user folder " + dir +
                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
-        return fail_before_window("QVR1Recomp", text.c_str(), kExitUserDirInUse);
+        const std::string shown = "The user folder " + host_shown_name(dir.c_str()) +
+                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
+        host_error_box_shown("QVR1Recomp", text.c_str(), shown.c_str(), kExitUserDirInUse);
+        return fail_before_window(nullptr, nullptr, kExitUserDirInUse);
     }
     if (!user_dir_notice.empty()) host_error_box("QVR1Recomp", user_dir_notice.c_str());
     settings_set_notice(settings_notice_status);
@@ -760,7 +769,7 @@ int host_main(int argc, char** argv) {
         const std::string listing = interpreted_routines ? listing_check_summary(interpreted_routines) : "";
         if (other_image) std::fprintf(stderr, "%s\n", kOtherImageNotice);
         const StartStatusInputs start = {hint, listing.c_str(), other_image ? kOtherImageNotice : nullptr,
-                                         music_closed, settings_problem};
+                                         music_closed, settings_problem, settings_start_notice()};
         char text[sizeof g_host.status_text];
         const bool news = start_status_format(&start, text, sizeof text);
         host_status("%s", text);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct Msu1Pack;  // an open MSU-1 music pack (music/msu1_pack.h)
 
@@ -80,6 +81,14 @@ constexpr size_t kHostBoxTextBytes = 2 * 4096 + 1024;
 // (QVR1_SMOKE_TEST_HIDDEN) writes the line and shows no box.
 void host_error_box(const char* title, const char* text);
 void host_error_box_code(const char* title, const char* text, int exit_code);
+// The same with the box's own text: a box that quotes a user's name keeps
+// the name's bytes in the line on stderr and shows it in the box as one run
+// of characters (host_shown_name), while the box keeps its paragraphs.
+void host_error_box_shown(const char* title, const char* line, const char* shown, int exit_code);
+// A name or a path as a box shows it inside the program's text: each control
+// character (a line feed too) and each maximal subpart of bytes that are not
+// UTF-8 as one U+FFFD.
+std::string host_shown_name(const char* name);
 // What draws the box in the UI: 1 when it was shown, 0 when it cannot be
 // (the system's box is used then). Null: always the system's box.
 using HostBoxFn = int (*)(const char* title, const char* text);

@@ -52,7 +52,14 @@ char* rom_path_choose_dialog() {
         if (!path) return nullptr;
         char error[kRomMessageBytes] = "";
         if (rom_path_verifies(path, error)) {
-            ini_write_path(kRomKey, path);
+            // The cartridge runs either way; one that cannot be remembered
+            // is said, since the next start would not find it.
+            char why[1280] = "";
+            if (!ini_write_path(kRomKey, path, why, sizeof why)) {
+                const std::string text =
+                    std::string("the cartridge ") + path + " is not remembered for the next start: " + why;
+                settings_notice_all(text.c_str());
+            }
             return path;
         }
         std::free(path);
@@ -70,12 +77,19 @@ char* rom_path_remembered() {
         char error[kRomMessageBytes] = "";
         if (rom_path_verifies(path, error)) return path;
         if (hidden) {
-            std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused and forgotten: %s\n", path,
-                         error);
+            // Forgotten is said only once the file no longer holds it.
+            char why[1280] = "";
+            if (ini_write_path(kRomKey, nullptr, why, sizeof why))
+                std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused and forgotten: %s\n", path,
+                             error);
+            else
+                std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused (%s) and stays remembered: %s\n",
+                             path, error, why);
             std::fflush(stderr);
+        } else {
+            ini_write_path(kRomKey, nullptr);
         }
         std::free(path);
-        ini_write_path(kRomKey, nullptr);
     }
     if (hidden) return nullptr;
     return rom_path_choose_dialog();

@@ -41,6 +41,7 @@ struct SettingsFileState {
     char path[kPathBytes];
     FileDialogFn dialog;
     SettingsNoticeFn notice;
+    std::string start_notice;   // said before a sink was installed, for the first status line
 };
 SettingsFileState g_file;
 
@@ -453,8 +454,14 @@ bool ini_apply_text(std::string* text, const IniEdit* edits, size_t count) {
 // the read cap is never written (it would read back as defaults), and a
 // file that cannot be read or written stays as it was: each refusal is
 // reported through the notice sink, since the change would be gone at the
-// next start.
-bool ini_apply(const IniEdit* edits, size_t count) {
+// next start; with failure given, its text goes there instead, for the
+// caller to say.
+bool ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
+    const auto refuse = [failure](const char* message) {
+        if (failure) *failure = message;
+        else settings_notice(message);
+        return false;
+    };
     const char* path = settings_file_path();
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
@@ -462,8 +469,7 @@ bool ini_apply(const IniEdit* edits, size_t count) {
         char message[160];
         std::snprintf(message, sizeof message, "settings not saved: windows.ini %s",
                       why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
-        settings_notice(message);
-        return false;
+        return refuse(message);
     }
     const std::string before = text;
     if (!ini_apply_text(&text, edits, count)) return false;
@@ -473,17 +479,15 @@ bool ini_apply(const IniEdit* edits, size_t count) {
         std::snprintf(message, sizeof message,
                       "settings not saved: windows.ini would grow past %zu KiB; the file is kept as it is",
                       kIniMaxBytes / 1024);
-        settings_notice(message);
-        return false;
+        return refuse(message);
     }
     // The one file writer: a link is followed and its target replaced, a
     // folder in its place is refused; its words name the step that failed.
-    char failure[1024] = "";
-    if (write_file_bytes(path, text.data(), text.size(), failure, sizeof failure)) return true;
+    char written[1024] = "";
+    if (write_file_bytes(path, text.data(), text.size(), written, sizeof written)) return true;
     char message[1200];
-    std::snprintf(message, sizeof message, "settings not saved: %s; the file is kept as it is", failure);
-    settings_notice(message);
-    return false;
+    std::snprintf(message, sizeof message, "settings not saved: %s; the file is kept as it is", written);
+    return refuse(message);
 }
 
 // One read of the file for the many lookups of a load. A load that reads
@@ -675,17 +679,40 @@ char* ini_read_path(const char* key) {
     return out;
 }
 
-void ini_write_path(const char* key, const char* text) {
+bool ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
+    std::string failure;
+    bool stored = false;
     if (!text) {
         const IniEdit edit{kPathsSection, key, nullptr};
-        ini_apply(&edit, 1);
-        return;
+        stored = ini_apply(&edit, 1, &failure);
+    } else {
+        const size_t n = utf8_prefix_for_units(text, ::strnlen(text, kPathBytes), kPathUnits - 1);
+        const std::string value(text, n);
+        if (value.find_first_of("\r\n") != std::string::npos) {
+            // A line of the file holds one value: a name with a line break
+            // (possible on this system) cannot be one.
+            failure = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
+        } else {
+            const IniEdit edit{kPathsSection, key, value.c_str()};
+            stored = ini_apply(&edit, 1, &failure);
+        }
     }
-    const size_t n = utf8_prefix_for_units(text, ::strnlen(text, kPathBytes), kPathUnits - 1);
-    const std::string value(text, n);
-    const IniEdit edit{kPathsSection, key, value.c_str()};
-    ini_apply(&edit, 1);
+    if (stored) return true;
+    if (failure.empty()) failure = "settings not saved: the key cannot be stored in windows.ini";
+    if (why && capacity) std::snprintf(why, capacity, "%s", failure.c_str());
+    else if (!why) settings_notice(failure.c_str());
+    return false;
 }
+
+void settings_notice_all(const char* text) {
+    if (!text) return;
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
+    if (g_file.notice) g_file.notice(text);
+    else g_file.start_notice = text;
+}
+
+const char* settings_start_notice() { return g_file.start_notice.c_str(); }
 
 void settings_load(HostSettings* record) {
     if (!record) return;

@@ -26,7 +26,17 @@ bool settings_file_check(char* message, size_t capacity);
 int ini_read_int(const char* section, const char* key, int fallback);
 void ini_write_int(const char* section, const char* key, int value);
 char* ini_read_path(const char* key);                 // caller frees; null when absent/empty
-void ini_write_path(const char* key, const char* text);  // null deletes
+// Writes a Paths key (null text deletes it). False when the file is not
+// changed so: a path with a line break (which no line of the file can hold),
+// or a file that cannot be read or written. The reason then goes to why
+// (capacity bytes) for the caller to say; without why it is reported as any
+// refused save is.
+bool ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0);
+// A notice the user must see whatever shows it: on standard error and on
+// the status line (the installed sink); said before a sink is installed, it
+// is kept for the status line at start (settings_start_notice, "" when none).
+void settings_notice_all(const char* text);
+const char* settings_start_notice();
 void settings_load(HostSettings* record);
 void settings_save(const HostSettings* record);
 void controls_defaults(ControlsConfig* config);
@@ -51,6 +61,9 @@ void music_pack_path_clear();
 using FileDialogFn = char* (*)(const char* title, const char* filter);
 void settings_set_file_dialog(FileDialogFn fn);
 char* open_file_dialog(const char* title, const char* filter);
+// The picker until a chosen image verifies (null when cancelled); the
+// chosen path is remembered, and one that cannot be is said on standard
+// error and on the status line (settings_notice_all).
 char* rom_path_choose_dialog();
 // The title of the cartridge picker (each picker remembers its own folder).
 extern const char kRomDialogTitle[];
@@ -60,5 +73,7 @@ std::string rom_expected_text();
 // The remembered cartridge while it still verifies (caller frees); one that
 // no longer does is forgotten, and the picker is shown. A hidden run
 // (QVR1_SMOKE_TEST_HIDDEN) shows no picker: it names the refused cartridge
-// and the check's reason on standard error and returns null.
+// and the check's reason on standard error (and, when the settings file
+// cannot be changed, that the path stays remembered and why) and returns
+// null.
 char* rom_path_remembered();

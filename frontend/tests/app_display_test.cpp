@@ -139,8 +139,10 @@ TEST(AppWindowTitle, StatusBeyondAsciiKeepsItsBytes) {
 }
 
 // A status whose text holds bytes that are not UTF-8 (a path's own bytes)
-// reaches the title as valid UTF-8, as the window system takes it: each such
-// byte as U+FFFD, every other character as it was, in both forms.
+// reaches the title as valid UTF-8, as the window system takes it, by the
+// rule the interface draws the status line with: each maximal subpart of an
+// ill-formed sequence as one U+FFFD, each control character as one U+FFFD
+// within the line, every other character as it was, in both forms.
 TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     const std::string bad = "\xEF\xBF\xBD";
     struct Case {
@@ -152,12 +154,15 @@ TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
          "cannot write /tmp/nowhere-\xF0\x9F\x8E\xAE-" + bad + "-\xF0\x9D\x90\x80-\xD0\x96/windows.ini"},
         {"full-\xFF", "full-" + bad},                                  // at the end too
         {"a\x80z", "a" + bad + "z"},                                   // a stray continuation byte
-        {"a\xE2\x82z", "a" + bad + bad + "z"},                         // a sequence cut short
+        {"a\xE2\x82z", "a" + bad + "z"},                               // a sequence cut short: one
+        {"w\xE2\x82.x-dump", "w" + bad + ".x-dump"},                   // and what follows stays
         {"a\xC0\xAFz", "a" + bad + bad + "z"},                         // an overlong form
         {"a\xED\xA0\x80z", "a" + bad + bad + bad + "z"},               // a surrogate
         {"a\xF4\x90\x80\x80z", "a" + bad + bad + bad + bad + "z"},     // above U+10FFFF
         {"a\xF5\xFE\xFFz", "a" + bad + bad + bad + "z"},               // bytes no sequence starts with
         {"\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF", "\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF"},  // valid: unchanged
+        {"nl\nname.sfc cr\rname.sfc", "nl" + bad + "name.sfc cr" + bad + "name.sfc"},  // control characters
+        {"t\tx\x7F\xC2\x85y", "t" + bad + "x" + bad + bad + "y"},        // tab, DEL, a C1 control
     };
     for (const Case& c : cases) {
         TitleInputs in = normal_title();
@@ -243,6 +248,8 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
                  "or more on the boards the console model has: LoROM, HiROM, SuperFX, SA-1, CX4 and DSP-1)");
     const char* pack = "MSU-1 pack has no valid track 1";
     const char* settings = "settings.ini is not valid: line 3";
+    const char* remembered = "the cartridge /r/nl\nname.sfc is not remembered for the next start: settings not saved: "
+                             "windows.ini cannot hold a path with a line break (CR or LF)";
     const struct {
         StartStatusInputs in;
         std::string line;
@@ -256,6 +263,10 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         {{hint, listing, other, "verified ROM does not match the MSU-1 SPC mute source bytes", nullptr},
          "MSU-1 music disabled: verified ROM does not match the MSU-1 SPC mute source bytes", true},
         {{hint, listing, other, pack, settings}, settings, true},
+        // The cartridge chosen in the picker at start that cannot be
+        // remembered: over the music, under a settings file problem.
+        {{hint, listing, other, pack, nullptr, remembered}, remembered, true},
+        {{hint, nullptr, nullptr, nullptr, settings, remembered}, settings, true},
     };
     for (const auto& c : cases) {
         char out[256];

@@ -55,3 +55,20 @@ TEST_F(ErrorBoxTest, HiddenRunWritesTheLineAndShowsNoBox) {
             EXPECT_TRUE(g_drawn.empty()) << g_drawn.front();
     }
 }
+
+// A box that quotes a user's name: the line on stderr keeps the name's bytes,
+// the box shows each of its control characters (and each maximal subpart of
+// bytes that are not UTF-8) as one U+FFFD, so the name stays one run of
+// characters between the box's own paragraphs.
+TEST_F(ErrorBoxTest, AQuotedNameKeepsItsBytesOnStderrAndIsOneRunInTheBox) {
+    const std::string r = "\xEF\xBF\xBD";
+    const char* path = "/roms/nl\nname\r\xE2\x82.sfc";
+    EXPECT_EQ(host_shown_name(path), "/roms/nl" + r + "name" + r + r + ".sfc");
+    EXPECT_EQ(host_shown_name("/roms/\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAE.sfc"), "/roms/\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAE.sfc");
+    const std::string line = std::string("unable to open ROM: no such file\n\n") + path;
+    const std::string shown = "unable to open ROM: no such file\n\n" + host_shown_name(path);
+    ::testing::internal::CaptureStderr();
+    host_error_box_shown("Unsupported QVR1 ROM", line.c_str(), shown.c_str(), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Unsupported QVR1 ROM: " + line + "\n");
+    EXPECT_EQ(g_drawn, std::vector<std::string>{"Unsupported QVR1 ROM|" + shown});
+}

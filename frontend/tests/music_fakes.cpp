@@ -31,8 +31,9 @@ char* open_file_dialog(const char* title, const char* filter) {
     return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
 }
 
-void ini_write_path(const char* key, const char* text) {
+bool ini_write_path(const char* key, const char* text, char*, size_t) {
     g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
+    return true;
 }
 
 void host_error_box(const char* title, const char* text) {

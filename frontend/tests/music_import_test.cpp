@@ -241,6 +241,10 @@ TEST(MusicImport, OpenAndFolderFailures) {
     Import im;
     EXPECT_EQ(im.run(im.dir / "missing.zip"), "");
     EXPECT_STREQ(im.message, kNotArchive);
+    // A named pipe is refused at once (no writer would ever come).
+    ASSERT_EQ(::mkfifo((im.dir / "pipe.zip").c_str(), 0600), 0);
+    EXPECT_EQ(im.run(im.dir / "pipe.zip"), "");
+    EXPECT_STREQ(im.message, kNotArchive);
     music_write_file(im.dir / "junk.zip", std::vector<uint8_t>(300, 'P'));
     EXPECT_EQ(im.run(im.dir / "junk.zip"), "");
     EXPECT_STREQ(im.message, kNotArchive);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <dirent.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -558,6 +562,147 @@ TEST_F(SettingsRomPathTest, AHiddenRunOpensNoPickerAndSaysWhyTheRememberedCartri
     ini_write_path("QVR1", good.c_str());
     EXPECT_EQ(take(rom_path_remembered()), good);
     EXPECT_EQ(g_script.calls, 0u);
+}
+
+// What fn writes on standard error, through a pipe of its own (a child that
+// has given up root may not write the capture file of the test's folder).
+std::string stderr_of(const std::function<void()>& fn) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "<no pipe>";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(fds[1], 2);
+    ::close(fds[1]);
+    fn();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    // The loader's one warning of the process about an image admitted by
+    // its digest comes with whichever check runs first.
+    const std::string pinned = "warning: loading an explicitly hash-pinned modified QVR1 ROM; generated code "
+                               "compatibility is the caller's responsibility\n";
+    if (const size_t at = out.find(pinned); at != std::string::npos) out.erase(at, pinned.size());
+    return out;
+}
+
+// A chosen cartridge whose path the file cannot hold (a line break) runs all
+// the same, and the program says that it is not remembered: on standard
+// error, and on the status line (kept for the first status line when the
+// picker ran before the status line existed).
+TEST_F(SettingsRomPathTest, AChosenPathThatCannotBeRememberedIsSaidOnStderrAndTheStatusLine) {
+    std::vector<uint8_t> image(kRomSupportedLength);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 13 + (i >> 10));
+    const std::string nl = dir + "/nl\nname.sfc", cr = dir + "/cr\rname.sfc";
+    write(nl, read(good));
+    write(cr, read(good));
+    ini_write_path("QVR1", good.c_str());
+    const std::string why = " is not remembered for the next start: settings not saved: windows.ini cannot hold a "
+                            "path with a line break (CR or LF)";
+    g_script.answers = {nl};
+    std::string chosen;
+    const std::string err = stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+    EXPECT_EQ(chosen, nl) << "the cartridge runs";
+    EXPECT_EQ(err, "the cartridge " + nl + why + "\n");
+    EXPECT_EQ(std::string(settings_start_notice()), "the cartridge " + nl + why);
+    EXPECT_EQ(take(ini_read_path("QVR1")), good) << "the file keeps what it held";
+
+    // In the running game the status line says it too.
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    g_script = DialogScript{};
+    g_script.answers = {cr};
+    const std::string again = stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+    EXPECT_EQ(chosen, cr);
+    EXPECT_EQ(again, "the cartridge " + cr + why + "\n");
+    EXPECT_EQ(g_notices, std::vector<std::string>{"the cartridge " + cr + why});
+    // One that can be remembered says nothing.
+    g_notices.clear();
+    g_script = DialogScript{};
+    g_script.answers = {good};
+    EXPECT_EQ(stderr_of([&] { chosen = take(rom_path_choose_dialog()); }), "");
+    EXPECT_TRUE(g_notices.empty());
+}
+
+// The checks of a windows.ini this user may read but not write: a hidden
+// run's refused cartridge is said to
+// stay remembered, and why, never "forgotten"; a chosen one is said not to
+// be remembered.
+void check_unwritable_settings(const std::string& dir, const std::string& good) {
+    const std::string ini = dir + "/windows.ini", gone = dir + "/gone.sfc";
+    const std::string refused = "settings not saved: cannot write " + ini +
+                                ": Permission denied (the file is not writable by this user); the file is kept as it is";
+    env_set("QVR1_SMOKE_TEST_HIDDEN", "1");
+    char* result = reinterpret_cast<char*>(1);
+    const std::string err = stderr_of([&] { result = rom_path_remembered(); });
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(err, "QVR1Recomp: the remembered cartridge " + gone +
+                       " was refused (unable to open ROM: no such file) and stays remembered: " + refused + "\n");
+    char* still = ini_read_path("QVR1");
+    EXPECT_EQ(std::string(still ? still : "<none>"), gone);
+    std::free(still);
+    env_set("QVR1_SMOKE_TEST_HIDDEN", nullptr);
+    g_script = DialogScript{};
+    g_script.answers = {good};
+    const std::string chosen_err = stderr_of([&] { result = rom_path_choose_dialog(); });
+    EXPECT_EQ(std::string(result ? result : "<none>"), good);
+    std::free(result);
+    EXPECT_EQ(chosen_err, "the cartridge " + good + " is not remembered for the next start: " + refused + "\n");
+}
+
+TEST_F(SettingsRomPathTest, AHiddenRunSaysForgottenOnlyOnceTheFileNoLongerHoldsThePath) {
+    ini_write_path("QVR1", (dir + "/gone.sfc").c_str());
+    // As root, whom a folder's mode does not stop, the checks run as
+    // "nobody" in a child process, with the test's folder opened for reading.
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
+        check_unwritable_settings(dir, good);
+        return;
+    }
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string out;
+        const gid_t nobody = 65534;
+        if (setgroups(1, &nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
+            out = std::string("cannot become uid 65534: ") + std::strerror(errno) + "\n";
+        } else {
+            testing::TestPartResultArray results;
+            {
+                testing::ScopedFakeTestPartResultReporter reporter(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+                check_unwritable_settings(dir, good);
+            }
+            for (int i = 0; i < results.size(); ++i)
+                if (results.GetTestPartResult(i).failed())
+                    out += std::string(results.GetTestPartResult(i).message()) + "\n";
+        }
+        for (size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(report, "") << "as uid 65534";
+    ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
 }
 
 } // namespace

@@ -386,7 +386,7 @@ bool draws_glyph(ImGuiWindow* window, unsigned code_point) {
 // The text of each of the first `rows` rows of a picker's list as its draw
 // list holds it: every glyph quad (known by its top-left corner's texture
 // coordinates), row by row, left to right. Names of ASCII without spaces
-// read back as they are.
+// read back as they are; U+FFFD reads as '?'.
 std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
     ImFont* font = GImGui->IO.Fonts->Fonts[0];
     std::vector<std::vector<std::pair<float, char>>> found(static_cast<size_t>(rows));
@@ -395,8 +395,9 @@ std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
         const int row = static_cast<int>(std::floor((v.pos.y - list->DC.CursorStartPos.y) / line));
         if (row < 0 || row >= rows) continue;
         for (const ImFontGlyph& g : font->Glyphs) {
-            if (g.Visible && g.Codepoint > ' ' && g.Codepoint < 0x7F && v.uv.x == g.U0 && v.uv.y == g.V0) {
-                found[static_cast<size_t>(row)].push_back({v.pos.x, static_cast<char>(g.Codepoint)});
+            const bool ascii = g.Codepoint > ' ' && g.Codepoint < 0x7F;
+            if (g.Visible && (ascii || g.Codepoint == 0xFFFD) && v.uv.x == g.U0 && v.uv.y == g.V0) {
+                found[static_cast<size_t>(row)].push_back({v.pos.x, ascii ? static_cast<char>(g.Codepoint) : '?'});
                 break;
             }
         }
@@ -461,6 +462,59 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     ui_test_drain_events();
     std::error_code ec;
     fs::remove_all(root, ec);
+}
+
+// A name with a line feed or a carriage return is one row, the control
+// character a sign within it (not "nl" above a row "name.sfc" that looks
+// like another file, not "crname.sfc"), in a folder whose own name holds one
+// as well; a double click on the row opens that file.
+TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClick) {
+    ImFont* font = GImGui->IO.Fonts->Fonts[0];
+    if (!font->FindGlyphNoFallback(0xFFFD)) GTEST_SKIP() << "the UI's font has no U+FFFD: " << font->GetDebugName();
+    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = fs::path(fs::canonical(pattern)) / "in\nfolder";
+    fs::create_directory(root);
+    const std::vector<std::string> files = {"after.sfc", "cr\rname.sfc", "nl\nname.sfc", "zz.sfc"};
+    for (const std::string& name : files) std::ofstream(root / name) << "x";
+    picker_start_in_folder_of(kRomTitle, (root / "after.sfc").string().c_str());
+    const std::vector<std::string> listed = {"after.sfc", "cr?name.sfc", "nl?name.sfc", "zz.sfc"};
+
+    auto seen = std::make_shared<std::vector<std::string>>();
+    auto folder_line = std::make_shared<int>(0);
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* list = list_of(kRomTitle);
+        if (!list) return false;
+        *seen = drawn_rows(list, static_cast<int>(listed.size()));
+        *folder_line = draws_glyph(window_named(kRomTitle), 0xFFFD);
+        return true;
+    });
+    g_driver.steps.push_back([] {
+        GImGui->IO.MouseDoubleClickTime = 2.0f;
+        return true;
+    });
+    const auto third_row = [](float* x, float* y, ImGuiID* id) {
+        ImGuiWindow* list = list_of(kRomTitle);
+        if (!list) return false;
+        const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
+        *x = list->DC.CursorStartPos.x + 30.0f;
+        *y = list->DC.CursorStartPos.y + 2 * line + GImGui->FontSize * 0.5f;
+        *id = 0;
+        return true;
+    };
+    add_click(third_row, "nl?name.sfc");
+    add_click(third_row, "nl?name.sfc, again");
+    char* chosen = picker_open_file(kRomTitle, kRomFilter);
+    GImGui->IO.MouseDoubleClickTime = 0.30f;
+    EXPECT_EQ(*seen, listed) << "the list's rows as drawn";
+    EXPECT_EQ(*folder_line, 1) << "the folder line has no sign for its line feed";
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(chosen ? std::string(chosen) : std::string("(nothing)"), (root / "nl\nname.sfc").string());
+    std::free(chosen);
+    ui_test_drain_events();
+    std::error_code ec;
+    fs::remove_all(root.parent_path(), ec);
 }
 
 // A name with a character above U+FFFF (an emoji) is drawn with the box in

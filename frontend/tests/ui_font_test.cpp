@@ -292,8 +292,10 @@ TEST(UiFont, TextIsDrawnAsValidCharactersOneReplacementPerMaximalSubpart) {
         // Valid one- to three-byte characters as they are, the edges of each
         // second byte's range among them.
         {"\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5", "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"},  // é € 日
+        // (U+0080, the lowest, is a control character: a sign, below.)
         {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF",       // U+0080 U+07FF U+0800
-         "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},      // U+D7FF U+E000 U+FFFF
+         r + "\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},           // U+D7FF U+E000 U+FFFF
+        {"\xC2\xA0\xC2\x9F", "\xC2\xA0" + r},                                    // U+00A0, U+009F
         {"\xEF\xBF\xBD", r},                                                    // U+FFFD itself
         // Sequences cut short: one U+FFFD, then what follows as it is.
         {"game\xE2\x82.sfc", "game" + r + ".sfc"},
@@ -370,4 +372,31 @@ TEST(UiFont, TextIsDrawnAsValidCharactersOneReplacementPerMaximalSubpart) {
     EXPECT_EQ(imgui_decoded(ui_font_text("g\xFF")), (std::vector<unsigned>{'g', 0xFFFD}));
     EXPECT_EQ(imgui_decoded(ui_font_text("g\xE2\x82.")), (std::vector<unsigned>{'g', 0xFFFD, '.'}));
     EXPECT_EQ(imgui_decoded("g\xF0\x9F\x8E\xAE"), (std::vector<unsigned>{'g', 0xFFFD})) << "ImGui's own decoding changed";
+}
+
+// A control character is one sign in its place: a name or a path (a row of
+// a picker, the name field, the folder line, the status line) stays one row,
+// and a carriage return, which ImGui would skip, is seen. The program's own
+// texts keep their line breaks (a box's paragraphs).
+TEST(UiFont, ControlCharactersAreOneSignAndOnlyTheProgramsTextsBreakLines) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* text;
+        std::string name;   // ui_font_name
+        std::string text_;  // ui_font_text
+    };
+    const Case cases[] = {
+        {"nl\nname.sfc", "nl" + r + "name.sfc", "nl\nname.sfc"},
+        {"cr\rname.sfc", "cr" + r + "name.sfc", "cr" + r + "name.sfc"},
+        {"crlf\r\n.sfc", "crlf" + r + r + ".sfc", "crlf" + r + "\n.sfc"},
+        {"t\tx\x01\x1F\x7F.sfc", "t" + r + "x" + r + r + r + ".sfc", "t" + r + "x" + r + r + r + ".sfc"},
+        {"c1\xC2\x85\xC2\x9F.sfc", "c1" + r + r + ".sfc", "c1" + r + r + ".sfc"},
+        {"bad\xE2\x82\n.sfc", "bad" + r + r + ".sfc", "bad" + r + "\n.sfc"},   // a cut-short sequence, then LF
+        {"Unsupported\n\nQVR1Recomp runs", "Unsupported" + r + r + "QVR1Recomp runs", "Unsupported\n\nQVR1Recomp runs"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui_font_name(c.text), c.name) << ::testing::PrintToString(std::string(c.text));
+        EXPECT_EQ(ui_font_text(c.text), c.text_) << ::testing::PrintToString(std::string(c.text));
+    }
+    EXPECT_EQ(ui_font_name(nullptr), "");
 }

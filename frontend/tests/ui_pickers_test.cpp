@@ -7,6 +7,9 @@
 #include <dirent.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "rom_identity.h"
 #include "ui/picker_model.h"
 #include "ui/pickers.h"
 #include "ui_test_support.h"
@@ -196,6 +200,84 @@ TEST_F(UiPickers, EnteringAFolderEmptiesTheNameField) {
     std::snprintf(up.name, sizeof up.name, "%s", "b_dir");
     picker_model_up(&up);
     EXPECT_STREQ(up.name, "");
+}
+
+// Whatever stands under a name that is not a folder is handed to the
+// caller, by a double click and by Open: the cartridge's loader then says
+// what it is (the "Unsupported ROM" box with its words, then the picker
+// again), as it does for the same path named as the argument. Only a name
+// that is gone is the picker's to refuse.
+TEST_F(UiPickers, NamesThatAreNoRegularFileGoToTheOpenerWhichSaysWhy) {
+    ASSERT_EQ(::mkfifo((root_ / "pipe.sfc").c_str(), 0600), 0);
+    fs::create_symlink("loop.sfc", root_ / "loop.sfc");
+    fs::create_symlink("/dev/null", root_ / "device.sfc");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{sock};
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = (root_ / "socket.sfc").string();
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    struct Case {
+        const char* name;
+        const char* reason;   // the loader's words
+    };
+    const Case cases[] = {
+        {"pipe.sfc", "unable to open ROM: the path is a named pipe"},
+        {"loop.sfc", "unable to open ROM: Too many levels of symbolic links"},
+        {"device.sfc", "unable to open ROM: the path is a device"},
+        {"socket.sfc", "unable to open ROM: the path is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (root_ / c.name).string();
+        PickerModel m;
+        picker_model_begin(&m, "Choose", kRomFilter, 0);
+        ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+        const std::vector<std::string> listed = names(m);
+        const auto at = std::find(listed.begin(), listed.end(), c.name);
+        ASSERT_NE(at, listed.end()) << "listed as a file";
+        EXPECT_EQ(picker_model_activate(&m, static_cast<int>(at - listed.begin())), 1) << m.error;   // double click
+        EXPECT_EQ(m.result, path);
+        EXPECT_EQ(m.error, "");
+        PickerModel typed;
+        picker_model_begin(&typed, "Choose", kRomFilter, 0);
+        ASSERT_TRUE(picker_model_enter(&typed, root_.string()));
+        std::snprintf(typed.name, sizeof typed.name, "%s", c.name);
+        EXPECT_EQ(picker_model_accept(&typed), 1) << typed.error;   // Open
+        EXPECT_EQ(typed.result, path);
+        char error[192] = "";
+        size_t length = 0;
+        uint8_t* image = rom_load_verified(m.result.c_str(), &length, error, sizeof error);
+        EXPECT_EQ(image, nullptr);
+        std::free(image);
+        EXPECT_STREQ(error, c.reason);
+    }
+    // A row whose file went after the listing, a link whose target is gone,
+    // a typed name that is not there: the picker's own words.
+    fs::create_symlink("nowhere.sfc", root_ / "dangling.sfc");
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, root_.string()));
+    for (const char* name : {"z.sfc", "dangling.sfc"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> listed = names(m);
+        const auto at = std::find(listed.begin(), listed.end(), name);
+        ASSERT_NE(at, listed.end());
+        if (std::string(name) == "z.sfc") fs::remove(root_ / name);
+        EXPECT_EQ(picker_model_activate(&m, static_cast<int>(at - listed.begin())), 0);
+        EXPECT_EQ(m.error, "The file no longer exists");
+        EXPECT_EQ(m.done, 0);
+        std::snprintf(m.name, sizeof m.name, "%s", name);
+        EXPECT_EQ(picker_model_accept(&m), 0);
+        EXPECT_EQ(m.error, "File not found");
+        EXPECT_EQ(m.done, 0);
+    }
 }
 
 // The checks of a folder the user may not read ("locked" in root), run by

@@ -46,10 +46,15 @@ void picker_model_list(PickerModel* m);
 // "Cannot read this folder: reason" in error and the shown one kept.
 int picker_model_enter(PickerModel* m, const std::string& dir);
 void picker_model_up(PickerModel* m);
-// Double click: a directory is entered (0), a file is accepted (1).
+// Double click: a directory is entered (0); anything else that is still
+// there (a named pipe, a device, a socket, a link that cannot be followed
+// too) is accepted (1), for the caller's opener to judge; a name that is gone
+// is refused with "The file no longer exists".
 int picker_model_activate(PickerModel* m, int index);
 // The name field or the current folder: accepts (1) or explains why not (0).
 // A folder's name enters it; one that cannot be read leaves the name as it is.
+// In a file picker a typed name that is not there is "File not found";
+// anything else under it is accepted as a double click accepts it.
 int picker_model_accept(PickerModel* m);
 void picker_model_cancel(PickerModel* m);
 

@@ -92,12 +92,32 @@ void accept_path(PickerModel* m, const fs::path& path, const fs::path& remember)
 // ImGui's 16-bit characters and back, as the field itself converts its text
 // when it becomes active. The result converts to itself.
 std::string field_text(const char* name) {
-    const std::string drawn = ui_font_text(name);
+    const std::string drawn = ui_font_name(name);
     std::vector<ImWchar> wide(drawn.size() + 1);
     ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), drawn.c_str(), nullptr);
     std::string out(drawn.size() * 3 + 1, '\0');
     out.resize(static_cast<size_t>(ImTextStrToUtf8(out.data(), static_cast<int>(out.size()), wide.data(), nullptr)));
     return out;
+}
+
+// What a name chosen in a file picker turned out to be. Everything there
+// that is not a folder is handed to the caller, whose opener gives the true
+// reason when it refuses it (a named pipe, a device, a socket, a link that
+// leads back to itself, a file this user may not read): the picker itself
+// only knows a name that is gone.
+enum class ChosenKind { kGone, kFolder, kOther };
+
+ChosenKind chosen_kind(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status followed = fs::status(path, ec);
+    if (followed.type() == fs::file_type::directory) return ChosenKind::kFolder;
+    if (followed.type() != fs::file_type::not_found) return ChosenKind::kOther;
+    // Nothing at the end of the name; a link whose target is gone counts as
+    // gone as well, while a name that is there but cannot be looked at (a
+    // folder on the way this user may not search) is handed on.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return ChosenKind::kOther;
+    return ChosenKind::kGone;
 }
 
 // Why a folder cannot be shown: no error when it is a directory that can be
@@ -230,15 +250,16 @@ void draw_picker(PickerModel* m) {
     }
     if (ImGui::Button("Up")) picker_model_up(m);
     ImGui::SameLine();
-    // The user's names are drawn through ui_font_text (characters above
-    // U+FFFF as the box); what is opened keeps the names' own bytes.
-    ImGui::TextUnformatted(ui_font_text(m->dir.c_str()).c_str());
+    // The user's names are drawn through ui_font_name (characters above
+    // U+FFFF as the box, a control character as a sign within the row);
+    // what is opened keeps the names' own bytes.
+    ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
     int activate = -1;
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
         for (size_t i = 0; i < m->entries.size(); ++i) {
             const PickerEntry& e = m->entries[i];
-            const std::string label = ui_font_text((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
+            const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
             if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
                 m->selected = static_cast<int>(i);
@@ -294,7 +315,7 @@ void draw_picker(PickerModel* m) {
     if (ImGui::Button("Cancel", ImVec2(140.0f * s, 0))) picker_model_cancel(m);
     if (!m->error.empty()) {
         ImGui::SameLine();
-        ImGui::TextUnformatted(ui_font_text(m->error.c_str()).c_str());
+        ImGui::TextUnformatted(ui_font_name(m->error.c_str()).c_str());
     }
     if (accept) picker_model_accept(m);
     ImGui::End();
@@ -494,11 +515,17 @@ int picker_model_activate(PickerModel* m, int index) {
         picker_model_enter(m, path.string());
         return 0;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    switch (chosen_kind(path)) {
+    case ChosenKind::kGone:
         m->error = "The file no longer exists";
         picker_model_list(m);
         return 0;
+    case ChosenKind::kFolder:
+        // A folder now stands under the name: it is entered.
+        picker_model_enter(m, path.string());
+        return 0;
+    case ChosenKind::kOther:
+        break;
     }
     accept_path(m, path, m->dir);
     return 1;
@@ -524,17 +551,27 @@ int picker_model_accept(PickerModel* m) {
     }
     fs::path path(typed);
     if (path.is_relative()) path = fs::path(m->dir) / path;
-    path = fs::weakly_canonical(path, ec);
-    if (!ec && fs::is_directory(path, ec)) {
+    // The folders on the way are resolved; the last name stays as typed, so
+    // a link that cannot be followed (one that leads back to itself) is
+    // still the name chosen, as in the list.
+    const fs::path leaf = path.filename();
+    if (leaf.empty() || leaf == "." || leaf == "..") {
+        path = fs::weakly_canonical(path, ec);
+    } else {
+        const fs::path parent = fs::weakly_canonical(path.parent_path(), ec);
+        if (!ec) path = parent / leaf;
+    }
+    switch (chosen_kind(path)) {
+    case ChosenKind::kFolder:
         // A folder's name opens it (which empties the field); one that cannot
         // be read keeps the name, and the error says why.
         picker_model_enter(m, path.string());
         return 0;
-    }
-    // The file must exist.
-    if (ec || !fs::is_regular_file(path, ec)) {
+    case ChosenKind::kGone:
         m->error = "File not found";
         return 0;
+    case ChosenKind::kOther:
+        break;
     }
     accept_path(m, path, path.parent_path());
     return 1;

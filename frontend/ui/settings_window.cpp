@@ -649,11 +649,11 @@ int settings_window_layout(int width_units, SettingsMeasureFn measure, std::vect
                 int h = c.h;
                 if (c.kind == kSettingsLabel || c.kind == kSettingsStatus) {
                     // The status line is measured as it is drawn, through
-                    // ui_font_text: ImGui would read its raw bytes with its
+                    // ui_font_name: ImGui would read its raw bytes with its
                     // own decoder, which takes a lead byte's declared length
                     // whatever follows, and measure a line with such bytes
                     // short, so that the row below would cover its end.
-                    const std::string status = c.kind == kSettingsStatus ? ui_font_text(ui_app_status_text()) : "";
+                    const std::string status = c.kind == kSettingsStatus ? ui_font_name(ui_app_status_text()) : "";
                     const char* text = c.kind == kSettingsStatus ? status.c_str() : c.text.c_str();
                     int tw = 0, th = 0;
                     text_size(text, w, &tw, &th);
@@ -785,7 +785,7 @@ void settings_window_draw() {
         case kSettingsStatus: {
             const float wrap = ImGui::GetCursorPosX() + at.w * s;
             ImGui::PushTextWrapPos(wrap);
-            const std::string text = c.kind == kSettingsStatus ? ui_font_text(ui_app_status_text()) : c.text;
+            const std::string text = c.kind == kSettingsStatus ? ui_font_name(ui_app_status_text()) : c.text;
             ImGui::TextUnformatted(text.c_str());
             ImGui::PopTextWrapPos();
             break;

@@ -21,13 +21,15 @@ const ImWchar* ui_host_font_ranges();
 // square, which no name contains by mistake.
 constexpr ImWchar kUiMissingGlyphChar = 0x25A1;
 
-// The text as the interface font is to draw it, as valid UTF-8: each
-// character above U+FFFF (a valid four-byte sequence, such as an emoji in a
-// file name) becomes the missing-glyph box, which the font carries, since
-// ImGui's 16-bit characters would turn it into U+FFFD, the sign of bytes that
-// are not UTF-8. Those bytes become U+FFFD here, one for each maximal subpart
-// of an ill-formed sequence (a sequence cut short is one, each other stray
-// byte one), and every character after them stays as it is: ImGui's own
-// decoder would take a lead byte's declared length whatever follows it. Only
-// for drawing: names that are opened or compared keep their own bytes.
+// The text as the interface font is to draw it, by the rule of
+// ui/shown_text.h: valid UTF-8 in which each maximal subpart of bytes that
+// are not UTF-8 and each control character is one U+FFFD, and each character
+// above U+FFFF (a valid four-byte sequence, such as an emoji in a file name)
+// is the missing-glyph box, which the font carries, since ImGui's 16-bit
+// characters would make it U+FFFD. Only for drawing: names that are opened
+// or compared keep their own bytes.
+// ui_font_text is for the program's own texts (a line feed stays a line
+// break); ui_font_name for names, paths and lines that hold them (the status
+// line), where a line feed or a carriage return is a sign within its row.
 std::string ui_font_text(const char* text);
+std::string ui_font_name(const char* text);

@@ -16,6 +16,7 @@
 #include "ui/ui_app.h"
 #include "present/d3d11_overlay.h"
 #include "present/presenter.h"
+#include "ui/shown_text.h"
 #include "ui/ui_draw.h"
 
 namespace {
@@ -127,66 +128,16 @@ void overlay_draw_vulkan(void*, int, int) {
     d3d_overlay_render(ImGui::GetDrawData());
 }
 
-// The number of bytes of the UTF-8 sequence the byte c leads (2 to 4) and the
-// range its second byte must fall in, which rules out overlong forms (E0, F0),
-// surrogates (ED) and code points above U+10FFFF (F4). 0 for a byte that
-// leads no sequence: a continuation byte, C0, C1 and F5 to FF.
-struct Utf8Lead {
-    int length;
-    unsigned char low, high;
-};
-
-Utf8Lead utf8_lead(unsigned char c) {
-    if (c >= 0xC2 && c <= 0xDF) return {2, 0x80, 0xBF};
-    if (c == 0xE0) return {3, 0xA0, 0xBF};
-    if (c == 0xED) return {3, 0x80, 0x9F};
-    if (c >= 0xE1 && c <= 0xEF) return {3, 0x80, 0xBF};
-    if (c == 0xF0) return {4, 0x90, 0xBF};
-    if (c >= 0xF1 && c <= 0xF3) return {4, 0x80, 0xBF};
-    if (c == 0xF4) return {4, 0x80, 0x8F};
-    return {0, 0, 0};
-}
-
 }  // namespace
 
 std::string ui_font_text(const char* text) {
-    static constexpr char kBox[] = "\xE2\x96\xA1";          // U+25A1
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
-    static_assert(kUiMissingGlyphChar == 0x25A1, "the box's bytes above");
-    std::string out;
-    if (!text) return out;
-    const size_t n = std::strlen(text);
-    out.reserve(n + n / 2);
-    const auto* b = reinterpret_cast<const unsigned char*>(text);
-    for (size_t i = 0; i < n;) {
-        if (b[i] < 0x80) {
-            out += static_cast<char>(b[i++]);
-            continue;
-        }
-        // The lead byte and as many of the continuation bytes it needs as
-        // follow it. A whole sequence is a character; otherwise the bytes
-        // taken (at least the one) are one maximal subpart and become one
-        // U+FFFD, and the byte that broke the sequence starts afresh, so a
-        // cut-short sequence takes no character after it with it.
-        const Utf8Lead lead = utf8_lead(b[i]);
-        size_t taken = 1;
-        while (static_cast<int>(taken) < lead.length && i + taken < n) {
-            const unsigned char c = b[i + taken];
-            const bool fits = taken == 1 ? c >= lead.low && c <= lead.high : (c & 0xC0) == 0x80;
-            if (!fits) break;
-            ++taken;
-        }
-        if (lead.length && static_cast<int>(taken) == lead.length) {
-            // ImGui's characters are 16-bit: one above U+FFFF is drawn as the
-            // box the font carries rather than as U+FFFD.
-            if (lead.length == 4) out += kBox;
-            else out.append(text + i, taken);
-        } else {
-            out += kReplacement;
-        }
-        i += taken;
-    }
-    return out;
+    static_assert(kUiMissingGlyphChar == 0x25A1, "the box shown_text draws above U+FFFF");
+    return shown_text(text, kShownKeepBreaks | kShownBoxAboveBmp);
+}
+
+std::string ui_font_name(const char* text) {
+    static_assert(kUiMissingGlyphChar == 0x25A1, "the box shown_text draws above U+FFFF");
+    return shown_text(text, kShownBoxAboveBmp);
 }
 
 const ImWchar* ui_host_font_ranges() {

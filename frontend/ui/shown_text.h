@@ -1,0 +1,88 @@
+// The one rule by which the program shows text that can hold the bytes of a
+// user's names (file names, paths, the status line): in the interface font
+// and in the window title alike. Only for showing: names that are opened,
+// compared or written to the standard streams keep their own bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+enum ShownTextFlags : unsigned {
+    // The program's own texts: a line feed stays a line break (a box's
+    // paragraphs). Without it every control character is a sign, so a name
+    // stays one row.
+    kShownKeepBreaks = 1u,
+    // ImGui's characters are 16 bits wide: a character above U+FFFF becomes
+    // the missing-glyph box U+25A1 (which the interface font carries) rather
+    // than ImGui's U+FFFD, the sign of bytes that are not UTF-8.
+    kShownBoxAboveBmp = 2u,
+};
+
+namespace shown_text_detail {
+
+// The number of bytes of the UTF-8 sequence the byte c leads (2 to 4) and
+// the range its second byte must fall in, which rules out overlong forms
+// (E0, F0), surrogates (ED) and code points above U+10FFFF (F4). Length 0 for
+// a byte that leads no sequence: a continuation byte, C0, C1 and F5 to FF.
+struct Lead {
+    int length;
+    unsigned char low, high;
+};
+
+inline Lead lead_of(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return {2, 0x80, 0xBF};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3, 0x80, 0xBF};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4, 0x80, 0xBF};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+}  // namespace shown_text_detail
+
+// The text as valid UTF-8 to be shown. Bytes that are not UTF-8 become
+// U+FFFD, one for each maximal subpart of an ill-formed sequence (a sequence
+// cut short is one, each other stray byte one), and the byte that broke a
+// sequence starts afresh, so no character after it is lost. Each control
+// character (U+0000 to U+001F, U+007F, U+0080 to U+009F) is one U+FFFD too,
+// in its place, except a line feed under kShownKeepBreaks: a line feed or a
+// carriage return in a file name would otherwise break its row in two or
+// vanish.
+inline std::string shown_text(const char* text, unsigned flags) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+    static constexpr char kBox[] = "\xE2\x96\xA1";          // U+25A1
+    std::string out;
+    if (!text) return out;
+    const size_t n = std::strlen(text);
+    out.reserve(n + n / 2);
+    const auto* b = reinterpret_cast<const unsigned char*>(text);
+    for (size_t i = 0; i < n;) {
+        if (b[i] < 0x80) {
+            const bool control = b[i] < 0x20 || b[i] == 0x7F;
+            if (control && !(b[i] == '\n' && (flags & kShownKeepBreaks))) out += kReplacement;
+            else out += static_cast<char>(b[i]);
+            ++i;
+            continue;
+        }
+        // The lead byte and as many of the continuation bytes it needs as
+        // follow it: a whole sequence is a character; otherwise the bytes
+        // taken (at least the one) are one maximal subpart.
+        const shown_text_detail::Lead lead = shown_text_detail::lead_of(b[i]);
+        size_t taken = 1;
+        while (static_cast<int>(taken) < lead.length && i + taken < n) {
+            const unsigned char c = b[i + taken];
+            const bool fits = taken == 1 ? c >= lead.low && c <= lead.high : (c & 0xC0) == 0x80;
+            if (!fits) break;
+            ++taken;
+        }
+        if (!lead.length || static_cast<int>(taken) != lead.length) out += kReplacement;
+        else if (lead.length == 2 && b[i] == 0xC2 && b[i + 1] < 0xA0) out += kReplacement;  // C1 controls
+        else if (lead.length == 4 && (flags & kShownBoxAboveBmp)) out += kBox;
+        else out.append(text + i, taken);
+        i += taken;
+    }
+    return out;
+}
