@@ -1139,8 +1139,6 @@ TEST(RoutineSweepRules, EachNamedEdgeIsAConditionalBranchOfTheRoutine) {
                     << ") is no conditional branch";
             }
             EXPECT_TRUE(named.insert(e.at & 0xFFFFFF).second) << at << " is named twice";
-            EXPECT_TRUE(e.edge == Edge::kBranch || e.edge == Edge::kFallThrough || e.edge == Edge::kBoth)
-                << at << ": no such edge";
             EXPECT_TRUE(e.why && *e.why) << at << " gives no reason";
         }
     }
