@@ -41,8 +41,10 @@ script
                  branch-coverage/ in the build folder): a new folder, an
                  empty one, or one this script filled before, whose file
                  .branch-coverage-records names what it wrote there (before
-                 a run it removes only those files and the tests' records);
-                 a folder that holds other files is refused
+                 a run it removes only those files and the tests' records;
+                 a folder without it that holds only the records, tests.txt
+                 and ctest.log, as earlier versions left it, counts as its
+                 own); a folder that holds other files is refused
 --no-build       use the build folder as it is (no configure, no build)
 --reuse-records  run no test: merge the records an earlier run left in the
                  records folder
@@ -228,8 +230,10 @@ class UsageError(Exception):
 def records_owned(records_dir):
     """The files of the records folder that this script may remove: none
     where the folder does not exist or is empty; where it holds the marker,
-    the files the marker names and the tests' records. A folder that holds
-    anything else is refused (UsageError), whatever it holds besides."""
+    the files the marker names and the tests' records; where it holds only
+    the files an earlier version wrote (the tests' records, the test
+    selection, ctest's log), those. A folder that holds anything else is
+    refused (UsageError), whatever it holds besides."""
     if not os.path.lexists(records_dir):
         return []
     if not os.path.isdir(records_dir) or os.path.islink(records_dir):
@@ -240,9 +244,14 @@ def records_owned(records_dir):
         raise UsageError(f"the records folder {records_dir} cannot be read: {e.strerror}")
     if not entries:
         return []
+    # A folder an earlier version of the script filled holds its files alone,
+    # without the marker.
+    if RECORDS_MARKER not in entries and all(own_file(records_dir, n, ()) for n in entries):
+        return entries
     if RECORDS_MARKER not in entries:
+        other = [n for n in entries if not own_file(records_dir, n, ())]
         raise UsageError(f"the records folder {records_dir} holds files this script did not write "
-                         f"({', '.join(entries[:3])}{', ...' if len(entries) > 3 else ''}) and no "
+                         f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}) and no "
                          f"{RECORDS_MARKER}: name an empty folder, a new one, or one this script filled")
     marker = os.path.join(records_dir, RECORDS_MARKER)
     try:
@@ -256,16 +265,19 @@ def records_owned(records_dir):
                          "list of the files it wrote: it is left as it is")
     owned, other = [], []
     for name in entries:
-        path = os.path.join(records_dir, name)
-        ours = name == RECORDS_MARKER or name in written or RECORD_FILE.match(name)
-        if ours and os.path.isfile(path) and not os.path.islink(path):
-            owned.append(name)
-        else:
-            other.append(name)
+        (owned if own_file(records_dir, name, written) else other).append(name)
     if other:
         raise UsageError(f"the records folder {records_dir} holds files this script did not write "
                          f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}): it is left as it is")
     return owned
+
+
+def own_file(records_dir, name, written):
+    """Whether the entry is a file of the script's own: the marker, one it
+    names (`written`), a test's records, the test selection or ctest's log."""
+    path = os.path.join(records_dir, name)
+    ours = name == RECORDS_MARKER or name in written or name in OWN_FILES or RECORD_FILE.match(name)
+    return bool(ours) and os.path.isfile(path) and not os.path.islink(path)
 
 
 def write_marker(records_dir, names):

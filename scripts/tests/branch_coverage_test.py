@@ -238,6 +238,12 @@ class Arguments(unittest.TestCase):
             fresh = os.path.join(root, "new", "records")
             bc.prepare_records(fresh)
             self.assertEqual(listing(fresh), [bc.RECORDS_MARKER])
+            # An earlier version's folder: its own files alone, no marker.
+            earlier = os.path.join(root, "earlier")
+            own_records(earlier, "old\n")
+            os.remove(os.path.join(earlier, bc.RECORDS_MARKER))
+            bc.prepare_records(earlier)
+            self.assertEqual(listing(earlier), [bc.RECORDS_MARKER])
 
 
 if __name__ == "__main__":
