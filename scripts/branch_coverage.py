@@ -38,16 +38,28 @@ script
 
 --build DIR      the instrumented build folder (default: build-cov)
 --records DIR    where the tests' records and ctest's log go (default:
-                 DIR/branch-coverage of the build folder; emptied first)
+                 branch-coverage/ in the build folder): a new folder, an
+                 empty one, or one this script filled before, whose file
+                 .branch-coverage-records names what it wrote there (before
+                 a run it removes only those files and the tests' records;
+                 a folder without it that holds only the records, tests.txt
+                 and ctest.log, as earlier versions left it, counts as its
+                 own); a folder that holds other files is refused
 --no-build       use the build folder as it is (no configure, no build)
 --reuse-records  run no test: merge the records an earlier run left in the
                  records folder
 --seeds N        QVR1_SWEEP_SEEDS for the sweep (default: the sweep's own, 3)
 --jobs N         parallel build and test jobs (default: one per processor)
 
-Exits 0 when every site has both edges taken or named by its rule, 1 when a
-site has an edge that is neither (or a test failed), 2 on a usage or build
-error.
+The arguments are checked before anything is built, run or removed: a
+build folder that does not exist with --no-build or --reuse-records, or one
+configured without the option, a records folder it may not use (or, with
+--reuse-records, one without records) end the run with one line and exit 2.
+
+Exits 0 when every site has both edges taken or named by its rule and no
+rule names an edge that a test takes; 1 when a site has an edge that is
+neither, a rule names an edge a test takes (its reason no longer holds), or
+a test failed; 2 on a usage or build error.
 """
 import argparse
 import collections
@@ -72,6 +84,13 @@ NAMED = re.compile(
     r"(?P<edge>branch|fall-through|both) as untaken: (?P<why>.*)$"
 )
 LISTING_TEST = "RoutineSweepRules.EachNamedEdgeIsAConditionalBranchOfTheRoutine"
+# The records folder's own file: the names of the files this script wrote
+# there (its test selection, ctest's log), one a line after the first.
+RECORDS_MARKER = ".branch-coverage-records"
+MARKER_HEAD = "# files scripts/branch_coverage.py wrote in this folder; it removes only these and the tests' records"
+# What the tests write there: one file of records per process.
+RECORD_FILE = re.compile(r"^branches-[0-9]+\.tsv$")
+OWN_FILES = ("tests.txt", "ctest.log")
 
 TAKEN, FELL = 1, 2
 EDGE_BITS = {"branch": TAKEN, "fall-through": FELL, "both": TAKEN | FELL}
@@ -201,6 +220,131 @@ def figures(sites, rows, taken_named, named, out):
     return len(unnamed)
 
 
+# ---- The arguments and the records folder ---------------------------------------
+
+
+class UsageError(Exception):
+    """A usage or build error: one line, exit 2."""
+
+
+def records_owned(records_dir):
+    """The files of the records folder that this script may remove: none
+    where the folder does not exist or is empty; where it holds the marker,
+    the files the marker names and the tests' records; where it holds only
+    the files an earlier version wrote (the tests' records, the test
+    selection, ctest's log), those. A folder that holds anything else is
+    refused (UsageError), whatever it holds besides."""
+    if not os.path.lexists(records_dir):
+        return []
+    if not os.path.isdir(records_dir) or os.path.islink(records_dir):
+        raise UsageError(f"the records folder {records_dir} is not a folder")
+    try:
+        entries = sorted(os.listdir(records_dir))
+    except OSError as e:
+        raise UsageError(f"the records folder {records_dir} cannot be read: {e.strerror}")
+    if not entries:
+        return []
+    # A folder an earlier version of the script filled holds its files alone,
+    # without the marker.
+    if RECORDS_MARKER not in entries and all(own_file(records_dir, n, ()) for n in entries):
+        return entries
+    if RECORDS_MARKER not in entries:
+        other = [n for n in entries if not own_file(records_dir, n, ())]
+        raise UsageError(f"the records folder {records_dir} holds files this script did not write "
+                         f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}) and no "
+                         f"{RECORDS_MARKER}: name an empty folder, a new one, or one this script filled")
+    marker = os.path.join(records_dir, RECORDS_MARKER)
+    try:
+        with open(marker, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except (OSError, UnicodeDecodeError) as e:
+        raise UsageError(f"the records folder's {marker} cannot be read: {e}")
+    written = {ln for ln in lines[1:] if ln and "/" not in ln and ln not in (".", "..")}
+    if not lines or lines[0] != MARKER_HEAD:
+        raise UsageError(f"the records folder {records_dir} holds a {RECORDS_MARKER} that is not this script's "
+                         "list of the files it wrote: it is left as it is")
+    owned, other = [], []
+    for name in entries:
+        (owned if own_file(records_dir, name, written) else other).append(name)
+    if other:
+        raise UsageError(f"the records folder {records_dir} holds files this script did not write "
+                         f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}): it is left as it is")
+    return owned
+
+
+def own_file(records_dir, name, written):
+    """Whether the entry is a file of the script's own: the marker, one it
+    names (`written`), a test's records, the test selection or ctest's log."""
+    path = os.path.join(records_dir, name)
+    ours = name == RECORDS_MARKER or name in written or name in OWN_FILES or RECORD_FILE.match(name)
+    return bool(ours) and os.path.isfile(path) and not os.path.islink(path)
+
+
+def write_marker(records_dir, names):
+    with open(os.path.join(records_dir, RECORDS_MARKER), "w", encoding="utf-8") as f:
+        f.write(MARKER_HEAD + "\n" + "".join(n + "\n" for n in sorted(names)))
+
+
+def prepare_records(records_dir):
+    """Empties the records folder of what the script wrote there before (or
+    makes it) and marks it as the script's."""
+    owned = records_owned(records_dir)
+    for name in owned:
+        if name != RECORDS_MARKER:
+            os.remove(os.path.join(records_dir, name))
+    os.makedirs(records_dir, exist_ok=True)
+    write_marker(records_dir, OWN_FILES)
+
+
+def check_arguments(args, build_dir, records_dir):
+    """Every check that needs no build, before anything is built, run or removed."""
+    if args.seeds is not None and args.seeds < 1:
+        raise UsageError(f"--seeds takes a count of 1 or more, not {args.seeds}")
+    if args.jobs < 1:
+        raise UsageError(f"--jobs takes a count of 1 or more, not {args.jobs}")
+    uses_build = args.no_build or args.reuse_records
+    if os.path.lexists(build_dir) and not os.path.isdir(build_dir):
+        raise UsageError(f"the build folder {build_dir} is not a folder")
+    if uses_build and not os.path.isdir(build_dir):
+        raise UsageError(f"the build folder {build_dir} does not exist "
+                         f"({'--no-build' if args.no_build else '--reuse-records'} uses it as it is)")
+    cache = os.path.join(build_dir, "CMakeCache.txt")
+    if os.path.isfile(cache):
+        with open(cache, encoding="utf-8", errors="replace") as f:
+            if not re.search(r"^QVR1_BRANCH_COVERAGE:BOOL=ON$", f.read(), re.M):
+                raise UsageError(f"the build folder {build_dir} is not configured with QVR1_BRANCH_COVERAGE=ON")
+    elif uses_build:
+        raise UsageError(f"the build folder {build_dir} holds no configured build (no CMakeCache.txt)")
+    if uses_build and not os.access(rules_check(build_dir), os.X_OK):
+        raise UsageError(f"the build folder {build_dir} holds no rules' check ({rules_check(build_dir)}): build it")
+    if args.reuse_records:
+        if not os.path.isdir(records_dir) or not glob.glob(os.path.join(records_dir, "branches-*.tsv")):
+            raise UsageError(f"the records folder {records_dir} holds no records (branches-*.tsv) to reuse")
+    else:
+        records_owned(records_dir)
+        if real_inside(ROOT, records_dir) or real_inside(build_dir, records_dir):
+            raise UsageError(f"the records folder {records_dir} holds the sources or the build folder")
+        parent = os.path.dirname(records_dir)
+        probe = records_dir if os.path.isdir(records_dir) else nearest_existing(parent)
+        if not os.access(probe, os.W_OK | os.X_OK):
+            raise UsageError(f"the records folder {records_dir} cannot be written ({probe} is not writable)")
+
+
+def real_inside(inner, outer):
+    """Whether the folder `outer` is `inner` or holds it."""
+    inner, outer = os.path.realpath(inner), os.path.realpath(outer)
+    return inner == outer or inner.startswith(outer.rstrip(os.sep) + os.sep)
+
+
+def nearest_existing(path):
+    while path and not os.path.exists(path):
+        up = os.path.dirname(path)
+        if up == path:
+            break
+        path = up
+    return path
+
+
 # ---- Building and running --------------------------------------------------------
 
 
@@ -211,7 +355,7 @@ def configure(build_dir):
     # An existing folder keeps its cache; the option must be on in it.
     with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as f:
         if not re.search(r"^QVR1_BRANCH_COVERAGE:BOOL=ON$", f.read(), re.M):
-            raise SystemExit(f"{build_dir} is not configured with QVR1_BRANCH_COVERAGE=ON")
+            raise UsageError(f"the build folder {build_dir} is not configured with QVR1_BRANCH_COVERAGE=ON")
 
 
 def ninja_knows(build_dir, path):
@@ -312,9 +456,13 @@ def run_tests(build_dir, records_dir, numbers, jobs, seeds):
     return p.returncode
 
 
+def rules_check(build_dir):
+    return os.path.join(build_dir, "game", "game_tests_common")
+
+
 def named_edges(build_dir):
     """The edges the rules name, from the rules' check (which prints them)."""
-    binary = os.path.join(build_dir, "game", "game_tests_common")
+    binary = rules_check(build_dir)
     p = subprocess.run([binary, f"--gtest_filter={LISTING_TEST}"], capture_output=True, text=True,
                        env=dict(os.environ, QVR1_TEST_MODE="1"))
     if p.returncode != 0:
@@ -328,7 +476,8 @@ def main():
                                        "[--reuse-records] [--seeds N] [--jobs N]",
                                  description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default=os.path.join(ROOT, "build-cov"), help="the instrumented build folder")
-    ap.add_argument("--records", help="the records folder (default: branch-coverage/ in the build folder)")
+    ap.add_argument("--records", help="the records folder (default: branch-coverage/ in the build folder; "
+                                      "new, empty or filled by this script)")
     ap.add_argument("--no-build", action="store_true", help="use the build folder as it is")
     ap.add_argument("--reuse-records", action="store_true", help="run no test: read the records of the last run")
     ap.add_argument("--seeds", type=int, help="QVR1_SWEEP_SEEDS for the sweep (default: its own)")
@@ -336,18 +485,25 @@ def main():
     args = ap.parse_args()
     build_dir = os.path.realpath(args.build)
     records_dir = os.path.realpath(args.records or os.path.join(build_dir, "branch-coverage"))
+    try:
+        check_arguments(args, build_dir, records_dir)
+        return run(args, build_dir, records_dir)
+    except UsageError as e:
+        print(f"[branch coverage] {e}", file=sys.stderr)
+        return 2
+
+
+def run(args, build_dir, records_dir):
     start = time.monotonic()
     status = 0
     if not args.no_build and not args.reuse_records:
         try:
             build(build_dir, args.jobs)
         except subprocess.CalledProcessError as e:
-            print(f"[branch coverage] the build failed: {e}", file=sys.stderr)
-            return 2
+            raise UsageError(f"the build failed: {e}")
     built = time.monotonic()
     if not args.reuse_records:
-        shutil.rmtree(records_dir, ignore_errors=True)
-        os.makedirs(records_dir)
+        prepare_records(records_dir)
         numbers, total = routine_tests(build_dir)
         print(f"[branch coverage] running {len(numbers)} of the {total} tests (those that load the routines), "
               f"QVR1_SWEEP_SEEDS={args.seeds or 'default'}", flush=True)
@@ -375,7 +531,7 @@ def main():
     missing = figures(sites, rows, taken_named, named, print)
     print(f"[branch coverage] {files} record files; build {built - start:.0f} s, tests {ran - built:.0f} s, "
           f"total {time.monotonic() - start:.0f} s")
-    return 1 if missing or status else 0
+    return 1 if missing or taken_named or status else 0
 
 
 if __name__ == "__main__":

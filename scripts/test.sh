@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the whole suite in
-# build/, then again under AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ (without the translated game, the program and the presenter's
-# OpenGL tests), then every fuzz target for 30 seconds (QVR1_FUZZ_SECONDS; 0
-# skips them). A test run that leaves a file behind fails.
+# build/; then the branch-edge coverage check of the routines
+# (scripts/branch_coverage.py: it builds build-cov/ with QVR1_BRANCH_COVERAGE
+# and runs there every test that loads the routines; an edge of a generated
+# body that no test takes and no sweep rule names, or a named edge a test
+# takes, fails); then the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ (without the translated game, the
+# program and the presenter's OpenGL tests), then every fuzz target for 30
+# seconds (QVR1_FUZZ_SECONDS; 0 skips them). A test run that leaves a file
+# behind fails.
 set -euo pipefail
 case "${1:-}" in
   -h|--help)
     cat <<'USAGE'
 usage: scripts/test.sh
 Installs what is needed (scripts/setup.sh), builds build/ and build-asan/ and
-runs every test: the whole suite, the suite under AddressSanitizer and
-UndefinedBehaviorSanitizer, then every fuzz target. Exits 0 when all pass.
+runs every test: the whole suite; the branch-edge coverage check of the
+routines (scripts/branch_coverage.py, which builds build-cov/ and runs there
+every test that loads the routines); the suite under AddressSanitizer and
+UndefinedBehaviorSanitizer; then every fuzz target. Exits 0 when all pass.
   QVR1_BUILD_JOBS     parallel build and test jobs (default: one per processor)
   QVR1_FUZZ_SECONDS   seconds per fuzz target (default 30; 0 skips them)
   QVR1_FUZZ_JOBS      fuzz targets run at once (default: one per processor)
@@ -73,6 +80,12 @@ echo "== tests =="
 scripts/leftovers.sh snapshot "$before" . build "$test_tmp"
 run_ctest build || status=1
 scripts/leftovers.sh check "$before" . build "$test_tmp" || status=1
+# Its records and ctest's log go to build-cov/branch-coverage/ on purpose;
+# the tests it runs are the suite's, whose leftovers the check above counts.
+echo "== branch-edge coverage of the routines (build-cov/) =="
+scripts/leftovers.sh snapshot "$before" . "$test_tmp"
+scripts/branch_coverage.py --jobs "$jobs" || status=1
+scripts/leftovers.sh check "$before" . "$test_tmp" || status=1
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/leftovers.sh snapshot "$before" . build-asan "$test_tmp"
 run_ctest build-asan || status=1

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Checks of scripts/branch_coverage.py's reading on small files written here:
-the sites of a routine file (below the generated marker only, by file and
-line, with the branch's own address), the records of several processes
-merged by OR whatever the path they were compiled from, the named edges as
-the rules' check and the sweep tests print them, and the sites a rule names
-apart from those left missing.
+"""Checks of scripts/branch_coverage.py on small files written here: the
+sites of a routine file (below the generated marker only, by file and line,
+with the branch's own address), the records of several processes merged by
+OR whatever the path they were compiled from, the named edges as the rules'
+check and the sweep tests print them, the sites a rule names apart from
+those left missing, the run's verdict (a named edge that a test takes fails
+it), and the arguments checked before anything is built, run or removed (a
+records folder it did not fill is left as it is).
 
   scripts/tests/branch_coverage_test.py
 """
+import contextlib
+import io
 import os
+import stat
 import sys
 import tempfile
 import unittest
@@ -100,6 +105,145 @@ class Named(unittest.TestCase):
         self.assertTrue(any("$B8:B97B  BCS $B989  never falls through  [missing]" in o for o in out))
         self.assertTrue(any("$B8:B97F  BCS $B989  never falls through  [named: the callers keep B high]" in o
                             for o in out))
+
+
+def run_main(argv, root=None):
+    """bc.main() on the arguments, with the sources at `root`: its exit
+    code and what it printed (stdout, stderr). Building and running tests
+    fail the check: no case here may reach them."""
+    out, err = io.StringIO(), io.StringIO()
+    saved = (sys.argv, bc.ROOT, bc.build, bc.run_tests, bc.routine_tests)
+
+    def refused(*_):
+        raise AssertionError("the script built or ran tests before its arguments were checked")
+
+    sys.argv = ["branch_coverage.py"] + argv
+    bc.ROOT = root or bc.ROOT
+    bc.build = bc.run_tests = bc.routine_tests = refused
+    try:
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            code = bc.main()
+    finally:
+        sys.argv, bc.ROOT, bc.build, bc.run_tests, bc.routine_tests = saved
+    return code, out.getvalue(), err.getvalue()
+
+
+def listing(d):
+    return sorted(os.listdir(d))
+
+
+# A build folder as --no-build and --reuse-records use it: configured with
+# the option, with a stand-in for the rules' check that prints `named`.
+def fake_build(root, named=()):
+    build = os.path.join(root, "build-cov")
+    os.makedirs(os.path.join(build, "game"))
+    with open(os.path.join(build, "CMakeCache.txt"), "w", encoding="utf-8") as f:
+        f.write("CMAKE_BUILD_TYPE:STRING=RelWithDebInfo\nQVR1_BRANCH_COVERAGE:BOOL=ON\n")
+    check = os.path.join(build, "game", "game_tests_common")
+    with open(check, "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\n" + "".join("echo '%s'\n" % line for line in named))
+    os.chmod(check, os.stat(check).st_mode | stat.S_IXUSR)
+    return build
+
+
+def own_records(d, text):
+    os.makedirs(d, exist_ok=True)
+    bc.write_marker(d, bc.OWN_FILES)
+    for name, body in (("branches-41.tsv", text), ("ctest.log", "log\n"), ("tests.txt", "0,0,0,1\n")):
+        with open(os.path.join(d, name), "w", encoding="utf-8") as f:
+            f.write(body)
+
+
+class Verdict(unittest.TestCase):
+    NAMED = "[sweep] CODE_B8B918_M0X0: the rule names the edge $B8:B97F fall-through as untaken: callers keep B high"
+    ALL = "".join(f"/src/game/b8/CODE_B8B918.cpp\t{n}\t1\t1\n" for n in (9, 10, 11))
+
+    def test_a_named_edge_that_a_test_takes_fails_the_run(self):
+        # (records, exit code, a line the run prints): every edge taken,
+        # the named one included; the named edge alone untaken.
+        cases = [
+            (self.ALL, 1, "$B8:B97F  BCS $B989  fall-through"),
+            (self.ALL.replace("\t10\t1\t1", "\t10\t1\t0"), 0, "1 named by their rule, 0 missing"),
+        ]
+        for records, code, line in cases:
+            with self.subTest(code=code), tree({"game/b8/CODE_B8B918.cpp": ROUTINE}) as root:
+                build = fake_build(root, [self.NAMED])
+                own_records(os.path.join(build, "branch-coverage"), records)
+                got, out, err = run_main(["--reuse-records", "--build", build], root)
+                self.assertEqual(got, code, out + err)
+                self.assertIn(line, out)
+                if code:
+                    self.assertIn("edges a rule names that a test takes (the reason no longer holds)", out)
+
+
+class Arguments(unittest.TestCase):
+    def expect_refused(self, argv, root, words):
+        code, out, err = run_main(argv, root)
+        self.assertEqual(code, 2, out + err)
+        self.assertEqual(out, "")
+        self.assertEqual(len(err.splitlines()), 1, err)
+        self.assertNotIn("Traceback", err)
+        self.assertIn(words, err)
+
+    def test_a_folder_it_did_not_fill_is_left_as_it_is(self):
+        # A folder like the checkout's root, one with a file beside the
+        # script's own, one whose marker is not the script's: refused before
+        # any build, every file kept.
+        for marker in (None, "own", "forged"):
+            with self.subTest(marker=marker), tree({"CMakeLists.txt": "x", "src/a.cpp": "y"}) as d:
+                if marker == "own":
+                    own_records(d, "")
+                elif marker == "forged":
+                    with open(os.path.join(d, bc.RECORDS_MARKER), "w", encoding="utf-8") as f:
+                        f.write("CMakeLists.txt\nsrc\n")
+                before = listing(d)
+                self.expect_refused(["--records", d, "--build", os.path.join(d, "build-cov")], None,
+                                    "the records folder " + os.path.realpath(d))
+                self.assertEqual(listing(d), before)
+                self.assertTrue(os.path.exists(os.path.join(d, "src", "a.cpp")))
+
+    def test_the_build_folder_is_checked_before_the_records_are_touched(self):
+        with tree({}) as root:
+            records = os.path.join(root, "records")
+            own_records(records, "/src/game/b8/CODE_B8B918.cpp\t9\t1\t1\n")
+            before = listing(records)
+            configured_without = os.path.join(root, "plain")
+            os.makedirs(configured_without)
+            with open(os.path.join(configured_without, "CMakeCache.txt"), "w", encoding="utf-8") as f:
+                f.write("QVR1_BRANCH_COVERAGE:BOOL=OFF\n")
+            for argv, words in [
+                (["--no-build", "--build", os.path.join(root, "none")], "does not exist (--no-build"),
+                (["--reuse-records", "--build", os.path.join(root, "none")], "does not exist (--reuse-records"),
+                (["--build", configured_without], "is not configured with QVR1_BRANCH_COVERAGE=ON"),
+                (["--no-build", "--build", records], "holds no configured build"),
+                (["--jobs", "0", "--no-build", "--build", os.path.join(root, "none")], "--jobs takes a count"),
+            ]:
+                with self.subTest(argv=argv):
+                    self.expect_refused(argv + ["--records", records], root, words)
+                    self.assertEqual(listing(records), before)
+            with open(os.path.join(root, "a-file"), "w", encoding="utf-8") as f:
+                f.write("kept\n")
+            self.expect_refused(["--records", os.path.join(root, "a-file")], root, "is not a folder")
+            build = fake_build(root)
+            self.expect_refused(["--reuse-records", "--build", build, "--records", os.path.join(root, "empty")],
+                                root, "holds no records")
+
+    def test_a_run_empties_only_what_it_wrote_and_marks_the_folder(self):
+        with tree({}) as root:
+            records = os.path.join(root, "records")
+            own_records(records, "old\n")
+            bc.prepare_records(records)
+            self.assertEqual(listing(records), [bc.RECORDS_MARKER])
+            self.assertEqual(bc.records_owned(records), [bc.RECORDS_MARKER])
+            fresh = os.path.join(root, "new", "records")
+            bc.prepare_records(fresh)
+            self.assertEqual(listing(fresh), [bc.RECORDS_MARKER])
+            # An earlier version's folder: its own files alone, no marker.
+            earlier = os.path.join(root, "earlier")
+            own_records(earlier, "old\n")
+            os.remove(os.path.join(earlier, bc.RECORDS_MARKER))
+            bc.prepare_records(earlier)
+            self.assertEqual(listing(earlier), [bc.RECORDS_MARKER])
 
 
 if __name__ == "__main__":

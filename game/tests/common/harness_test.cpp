@@ -1,9 +1,10 @@
 // The harness's own behaviour that routine tests rely on: the listing image
 // in every fixture, continuing a run, entry by a tail jump, the battery RAM,
-// the sound-CPU stand-in, the run limits and the stray code and open-bus
-// reads that make the sweep skip a seed. Where no written routine does
-// what a check needs, small hand-assembled pieces run at the address of a
-// label that is not written (interpreted runs).
+// the sound-CPU stand-in, the run limits, the stray code and open-bus
+// reads that make the sweep skip a seed, and the callees a reference run
+// interprets. Where no written routine does what a check needs, small
+// hand-assembled pieces run at the address of a label that is not written
+// (interpreted runs).
 #include "listing_image.h"
 #include "routine_harness.h"
 #include "sweep.h"
@@ -535,6 +536,28 @@ TEST_F(SweepSeedTest, ARuleThatStubsACalleeInEvenSeedsOnlyRunsItForRealInTheOddS
         EXPECT_EQ(word(o, fixed), s == 0 ? 0xBEEF : 0x0000);
         EXPECT_EQ(rom_byte(stand_in), s == 2 ? 0x4C : under_stand_in) << "the dispatcher stand-in's JMP";
     }
+}
+
+TEST_F(HarnessTest, TheReferenceInterpretsTheCalleesItIsGivenAndAStubStaysAStub) {
+    // Bytes of the test's own in the callee's bank: JSR to a written routine
+    // (CODE_BFE8F1 returns at once for a barrel neither travelling nor
+    // turning: $145D,Y = 0 with Y = dp $82 = 0), then RTS.
+    const KitLabel piece{0xBFFFA0, "piece", nullptr, nullptr, nullptr, nullptr};
+    rom(piece.addr, {0x20, 0xF1, 0xE8, 0x60});
+    wram_word(0x82, 0);
+    wram_word(0x145D, 0);
+    const uint32_t second = 0xBFE8F3; // the callee's second instruction
+    track_code({lbl::CODE_BFE8F1.addr, second});
+    const Outcome handed = run_interpreted(piece, Entry{});
+    EXPECT_TRUE(handed.interpreted_code.empty()) << "without interpret_callees the call runs the callee's variant";
+    interpret_callees({lbl::CODE_BFE8F1});
+    const Outcome own = run_interpreted(piece, Entry{});
+    EXPECT_EQ(own.interpreted_code.count(second), 1u) << "the reference runs the callee's bytes";
+    expect_same_state(handed, own, "the callee's variant against its bytes");
+    stub(lbl::CODE_BFE8F1, StubReturn::kRts);
+    const Outcome stubbed = run_interpreted(piece, Entry{});
+    EXPECT_EQ(stubbed.interpreted_code.count(second), 0u) << "a stubbed callee stays a stub";
+    EXPECT_EQ(call_names(stubbed), (std::vector<std::string>{"CODE_BFE8F1"}));
 }
 
 TEST_F(HarnessTest, DeadStackIsTheStackPageBelowS) {

@@ -1,11 +1,14 @@
 // The sweep: every written variant whose routine file gives a complete
 // listing (precision instruction or reconstructed) runs against the
 // interpreter from a few seeded entry states (A, X, Y, D, DB, S, the flags
-// and the low 8 KiB of WRAM), then through its forced yields. The callees the listing names answer as stubs
-// (RTS for a JSR, RTL for a JSL, the frame's own return for a jump) unless
-// they are written with a complete listing themselves, in which case both
-// runs do their real work. One test per variant, named LABEL_MxXx, so a
-// routine is covered the day it lands and CTest runs the variants in
+// and the low 8 KiB of WRAM), then through its forced yields. The callees
+// the listing names answer as stubs (RTS for a JSR, RTL for a JSL, the
+// frame's own return for a jump) unless they are written with a complete
+// listing themselves, in which case both runs do their real work: the
+// interpreted run from their bytes (every written label with listed bytes
+// runs so there), the translated one by their variants, so a seed compares
+// them too. One test per variant, named LABEL_MxXx, so
+// a routine is covered the day it lands and CTest runs the variants in
 // parallel.
 //
 // Seeds per variant: QVR1_SWEEP_SEEDS (default 3), from the index
@@ -201,6 +204,19 @@ bool written(const Row& r) {
     for (RecompVariant v : r.entry->variants)
         if (v) return true;
     return false;
+}
+
+// The written labels with listed bytes in the image (the labels the
+// reference interprets), read once.
+const std::vector<KitLabel>& listed_labels() {
+    static const std::vector<KitLabel> all = [] {
+        std::vector<KitLabel> out;
+        for (const Row& r : rows())
+            if (written(r) && listing_chunks(r.name).count > 0)
+                out.push_back(KitLabel{r.entry->address, r.name, nullptr, nullptr, nullptr, nullptr});
+        return out;
+    }();
+    return all;
 }
 
 const char* const kVariantNames[4] = {"M0X0", "M0X1", "M1X0", "M1X1"};
@@ -784,6 +800,18 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     plan_callees(c.label, how == How::kInterrupt ? StubReturn::kRti : jsl ? StubReturn::kRtl : StubReturn::kRts);
     for (size_t i = 0; i < stub_labels_.size(); ++i) stub(stub_labels_[i], stub_returns_[i]);
     for (uint32_t t : unresolved_) std::printf("[sweep] %s: no label at the callee $%06X\n", c.name.c_str(), t);
+    // Every written label with listed bytes runs from those bytes in the
+    // reference (the routine itself the harness forces), so a seed compares
+    // the translated code of every callee it reaches, planned or reached
+    // through a table or a pushed address, with the interpreter: with the
+    // callees translated in both runs, a fault of theirs would agree with
+    // itself. A stub stays a stub.
+    {
+        std::vector<KitLabel> callees;
+        for (const KitLabel& l : listed_labels())
+            if (l.addr != c.addr) callees.push_back(l);
+        interpret_callees(callees);
+    }
     // A stub returns to the translated code that reached it, by a call or a
     // jump (a callee run for real may jump to a stubbed handler), so the
     // routine's code after it runs translated as it does interpreted.
@@ -1239,8 +1267,6 @@ TEST(RoutineSweepRules, EachNamedEdgeIsAConditionalBranchOfTheRoutine) {
                     << ") is no conditional branch";
             }
             EXPECT_TRUE(named.insert(e.at & 0xFFFFFF).second) << at << " is named twice";
-            EXPECT_TRUE(e.edge == Edge::kBranch || e.edge == Edge::kFallThrough || e.edge == Edge::kBoth)
-                << at << ": no such edge";
             EXPECT_TRUE(e.why && *e.why) << at << " gives no reason";
         }
     }

@@ -542,6 +542,7 @@ struct RoutineTest::FixtureCopy {
     bool apu_on = false;
     std::vector<ClockRead> replay;
     bool stub_jumps_return = false;
+    std::vector<uint32_t> interpreted_callees;
     uint64_t clock_cap = 0;
     std::string step_cap; // the interpreter's step cap as set
     decltype(RoutineTest::kept_hooks_) kept_hooks;
@@ -566,6 +567,11 @@ void RoutineTest::hold_byte(uint32_t addr24) {
     if (o < 0) return;
     if (kept_ && !bit(held_bits(), addr24 & 0xFFFFFF)) kept_->held_since.push_back(o);
     hold_everywhere(held_bits(), o);
+}
+
+void RoutineTest::interpret_callees(const std::vector<KitLabel>& labels) {
+    interpreted_callees_.clear();
+    for (const KitLabel& l : labels) interpreted_callees_.push_back(l.addr & 0xFFFFFF);
 }
 
 void RoutineTest::track_code(const std::vector<uint32_t>& addrs24) {
@@ -593,6 +599,7 @@ void RoutineTest::SetUp() {
     g_apu = ApuStandIn{};
     g_track = CodeTrack{};
     stub_jumps_return_ = false;
+    interpreted_callees_.clear();
     fixture_wram_.clear();
     fixture_vram_.clear();
     fixture_io_.clear();
@@ -818,7 +825,7 @@ Recorded<std::string> RoutineTest::call_names(const Outcome& o) {
 
 // ---- Runs ---------------------------------------------------------------------------
 
-void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool translated) {
+void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool translated, bool reference) {
     ++runs_;
     lle_set_deadline(0);
     call_trace_reset(); // closes the I/O log; the next write opens it afresh
@@ -833,7 +840,7 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     console_reset(console, 1);
     if (entry.previous) restore_previous(*entry.previous);
     console->clock_anchor = 0;
-    install_run_table(routine, entry, translated);
+    install_run_table(routine, entry, translated, reference);
     // The bus from its unconfigured state: bus_configure keeps the counts of
     // I/O and APU-port accesses, against which the sound CPU is paced
     // (io_routing_reset starts the pacing from 0), so a run after one that
@@ -907,21 +914,28 @@ void RoutineTest::restore_previous(const Outcome& previous) {
 }
 
 // The run's table: the game's without the stubbed labels' variants (and the
-// kit told) and without those of labels switched off (kit_label_switch_off), plus the dispatcher stand-in of a translated tail-jump entry.
-void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry, bool translated) {
+// kit told), without those of labels switched off (kit_label_switch_off) and,
+// in a reference run, without those of interpret_callees' labels, plus the
+// dispatcher stand-in of a translated tail-jump entry.
+void RoutineTest::install_run_table(const KitLabel& routine, const Entry& entry, bool translated, bool reference) {
     run_table_.assign(g_recomp_game_table, g_recomp_game_table + g_recomp_game_table_count);
-    std::vector<uint32_t> stubbed;
-    for (const StubEntry& e : g_stubs.stubs) {
-        stubbed.push_back(e.addr);
+    auto drop_variants = [&](uint32_t addr) {
         RecompTableEntry* rows[2] = {
-            table_row(run_table_.data(), run_table_.data() + run_table_.size(), e.addr),
-            recomp_mirrored_bank(e.addr)
-                ? table_row(run_table_.data(), run_table_.data() + run_table_.size(), e.addr ^ 0x800000)
+            table_row(run_table_.data(), run_table_.data() + run_table_.size(), addr),
+            recomp_mirrored_bank(addr)
+                ? table_row(run_table_.data(), run_table_.data() + run_table_.size(), addr ^ 0x800000)
                 : nullptr};
         for (RecompTableEntry* row : rows)
             if (row)
                 for (RecompVariant& v : row->variants) v = nullptr;
+    };
+    std::vector<uint32_t> stubbed;
+    for (const StubEntry& e : g_stubs.stubs) {
+        stubbed.push_back(e.addr);
+        drop_variants(e.addr);
     }
+    if (reference)
+        for (uint32_t addr : interpreted_callees_) drop_variants(addr);
     if (translated && entry.tail_jump) {
         g_jumper.site = jumper_address(routine);
         g_jumper.target = routine.addr;
@@ -1009,7 +1023,7 @@ Outcome RoutineTest::run_translated(const KitLabel& routine, const Entry& entry,
 }
 
 Outcome RoutineTest::run_interpreted(const KitLabel& routine, const Entry& entry) {
-    prepare_run(routine, entry, false);
+    prepare_run(routine, entry, false, true);
     uint32_t target = routine.addr;
     interp_set_forced_targets(&target, 1);
     lle_set_deadline(clock_cap_);
@@ -1061,7 +1075,7 @@ Outcome RoutineTest::run_direct(RecompVariant variant, const KitLabel& routine, 
 }
 
 Outcome RoutineTest::run_interpreted_at(const KitLabel& routine, const Entry& entry) {
-    prepare_run(routine, entry, false);
+    prepare_run(routine, entry, false, true);
     lle_set_deadline(clock_cap_);
     int r = interp_run_from_host(&g_cpu, routine.addr);
     lle_set_deadline(0);
@@ -1277,6 +1291,7 @@ void RoutineTest::keep_fixture() {
     c->apu_on = apu_on_;
     c->replay = replay_;
     c->stub_jumps_return = stub_jumps_return_;
+    c->interpreted_callees = interpreted_callees_;
     c->clock_cap = clock_cap_;
     const char* cap = env_value("KESTRUN_INTERP_STEP_CAP");
     c->step_cap = cap ? cap : "";
@@ -1305,6 +1320,7 @@ void RoutineTest::restore_fixture() {
     apu_on_ = c.apu_on;
     replay_ = c.replay;
     stub_jumps_return_ = c.stub_jumps_return;
+    interpreted_callees_ = c.interpreted_callees;
     clock_cap_ = c.clock_cap;
     env_set("KESTRUN_INTERP_STEP_CAP", c.step_cap.empty() ? nullptr : c.step_cap.c_str());
     kept_hooks_ = c.kept_hooks;

@@ -410,6 +410,16 @@ protected:
     // hand-off to code without a variant does.
     void stub_jumps_return(bool on) { stub_jumps_return_ = on; }
 
+    // ---- The reference run's callees ---------------------------------------------
+    // The labels whose code the interpreted runs (run_interpreted and
+    // run_interpreted_at) interpret too: their variants are left out of those
+    // runs' table, so interpreted code that calls one runs its bytes instead
+    // of handing the call to its translation, and a translated run compared
+    // with such a reference compares the callees' translated code as well. A
+    // stubbed label stays a stub; translated and direct runs are unchanged.
+    // Kept with the fixture; SetUp clears it.
+    void interpret_callees(const std::vector<KitLabel>& labels);
+
     // ---- Code the interpreter ran -----------------------------------------------
     // The instructions at these addresses (a routine's own, at every address
     // that shows their bytes) are watched in every later run of the test:
@@ -501,7 +511,9 @@ protected:
     std::vector<uint8_t> wram;
 
 private:
-    void prepare_run(const KitLabel& routine, const Entry& entry, bool translated);
+    // `reference`: an interpreted run, whose table leaves out the variants
+    // of interpret_callees' labels as well.
+    void prepare_run(const KitLabel& routine, const Entry& entry, bool translated, bool reference = false);
     // A run without a deadline of its own that the clock cap stopped.
     bool reached_clock_cap(const Outcome& o) const;
     void place_chunk(const ListingChunk& chunk);
@@ -513,7 +525,7 @@ private:
     Outcome finish_run(uint64_t clock0);
     void place_caller(const KitLabel& routine, const Entry& entry);
     void restore_previous(const Outcome& previous);
-    void install_run_table(const KitLabel& routine, const Entry& entry, bool translated);
+    void install_run_table(const KitLabel& routine, const Entry& entry, bool translated, bool reference);
     std::vector<std::pair<uint32_t, std::pair<uint16_t, uint8_t>>> fixture_wram_; // addr, (value, width)
     std::vector<std::pair<uint16_t, uint16_t>> fixture_vram_;                      // word address, value
     std::vector<std::pair<uint16_t, uint8_t>> fixture_io_;                         // register, value
@@ -522,6 +534,7 @@ private:
     bool apu_on_ = false;
     std::vector<ClockRead> replay_; // the reference's clock-following reads, given in order (none: no replay)
     bool stub_jumps_return_ = false;
+    std::vector<uint32_t> interpreted_callees_; // interpret_callees' labels, by address
     uint64_t clock_cap_ = 0;
     int runs_ = 0;
     std::string io_log_path_;
