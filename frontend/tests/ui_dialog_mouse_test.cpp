@@ -3,7 +3,8 @@
 // music question opened from the settings window's "Mods / Music" page is
 // answered by a click on each of its buttons and by key, a click on the
 // settings window behind it leaves the box in front, and the cartridge
-// picker's file-type list opens, stays open and takes a choice by click.
+// picker's file-type list opens, stays open and takes a choice by click, and
+// a typed name is opened by Return.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +123,7 @@ void add_key(SDL_Keycode key) {
         std::memset(&e, 0, sizeof e);
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         e.key.state = SDL_PRESSED;
         SDL_PushEvent(&e);
         e.type = SDL_KEYUP;   // released before the next frame
@@ -366,6 +368,35 @@ TEST_F(UiDialogMouse, PickerFileTypeListByClick) {
     for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(std::string(chosen), (root / "readme.txt").string());
+    std::free(chosen);
+    ui_test_drain_events();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// A name typed into the picker's field and Return pressed and released
+// between two frames (as a quick key press or a slow frame gives it): the
+// typed file is opened.
+TEST_F(UiDialogMouse, PickerOpensATypedNameByReturnBetweenTwoFrames) {
+    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = fs::canonical(pattern);
+    for (const char* name : {"a.sfc", "typed.sfc"}) std::ofstream(root / name) << "x";
+    picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+    add_wait(2);
+    g_driver.steps.push_back([] {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", "typed.sfc");
+        SDL_PushEvent(&e);
+        return true;
+    });
+    add_wait(1);
+    add_key(SDLK_RETURN);
+    char* chosen = picker_open_file(kRomTitle, kRomFilter);
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_EQ(chosen ? std::string(chosen) : std::string("(nothing)"), (root / "typed.sfc").string());
     std::free(chosen);
     ui_test_drain_events();
     std::error_code ec;

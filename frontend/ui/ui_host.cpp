@@ -38,8 +38,29 @@ struct UiHostState {
     float pointer_x, pointer_y;
     int pointer_down;
     int dialogs_forced;          // tests: dialogs shown on any video driver
+    // Keys pressed since the last frame began, and the releases of such keys
+    // held back until that frame has been built: ImGui reads a key as the
+    // state it is in when a frame begins, so a key pressed and released
+    // between two frames would never be seen down.
+    unsigned char pressed_since_frame[SDL_NUM_SCANCODES];
+    SDL_Event held_releases[32];
+    int held_count;
 };
 UiHostState s_host;
+
+void held_keys_clear() {
+    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    s_host.held_count = 0;
+}
+
+// After a frame: the releases held back reach ImGui, so the next frame sees
+// those keys up again.
+void held_keys_release() {
+    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    const int count = s_host.held_count;
+    s_host.held_count = 0;
+    for (int i = 0; i < count; ++i) ImGui_ImplSDL2_ProcessEvent(&s_host.held_releases[i]);
+}
 
 constexpr float kFontPixels = 16.0f;
 constexpr float kFramePaddingY = 5.0f;
@@ -106,6 +127,7 @@ void build_frame() {
     pickers_draw();
     s_host.drawing = 0;
     ImGui::Render();
+    held_keys_release();
 }
 
 // Draws one ImGui frame of every UI layer with the GL context current.
@@ -246,6 +268,7 @@ void ui_host_shutdown() {
     s_host.window = nullptr;
     s_host.gl_ready = 0;
     s_host.gl_failed = 0;
+    held_keys_clear();
 }
 
 SDL_Window* ui_host_window() { return s_host.window; }
@@ -293,7 +316,21 @@ int ui_host_can_show_dialog() {
 
 void ui_host_feed_event(const SDL_Event* event) {
     if (!event) return;
-    if (s_host.dialog_window || s_host.context) ImGui_ImplSDL2_ProcessEvent(event);
+    if (!s_host.dialog_window && !s_host.context) return;
+    if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
+        const int key = event->key.keysym.scancode;
+        if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
+            if (event->type == SDL_KEYDOWN) {
+                s_host.pressed_since_frame[key] = 1;
+            } else if (s_host.pressed_since_frame[key] &&
+                       s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
+                // Released before any frame saw it down: let go after the next one.
+                s_host.held_releases[s_host.held_count++] = *event;
+                return;
+            }
+        }
+    }
+    ImGui_ImplSDL2_ProcessEvent(event);
 }
 
 int ui_host_dialog_begin(const char* title) {
@@ -342,6 +379,7 @@ void ui_host_dialog_end() {
     s_host.dialog_gl = nullptr;
     s_host.context = nullptr;
     s_host.gl_ready = 0;
+    held_keys_clear();
 }
 
 int ui_host_dialog_active() { return s_host.dialog_window != nullptr; }
