@@ -414,6 +414,28 @@ void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 // A conditional branch's opcode (BPL, BMI, BVC, BVS, BCC, BCS, BNE, BEQ).
 bool conditional_branch(uint8_t opcode) { return (opcode & 0x1F) == 0x10; }
 
+// The address after the instruction, in its bank.
+uint32_t next_address(const Instruction& i) { return (i.addr24 & 0xFF0000) | ((i.addr24 + i.bytes.size()) & 0xFFFF); }
+
+// The target a transfer's own bytes give: JSR and JMP absolute in the
+// instruction's bank, JSL and JML, a conditional branch, BRA and BRL. False
+// for any other instruction (an indirect jump's target is not in its bytes).
+bool transfer_target(const Instruction& i, uint32_t* target) {
+    const uint8_t op = i.bytes[0];
+    const uint32_t bank = i.addr24 & 0xFF0000;
+    if ((op == 0x20 || op == 0x4C) && i.bytes.size() == 3) {
+        *target = bank | i.bytes[1] | i.bytes[2] << 8;
+    } else if ((op == 0x22 || op == 0x5C) && i.bytes.size() == 4) {
+        *target = static_cast<uint32_t>(i.bytes[1] | i.bytes[2] << 8 | i.bytes[3] << 16);
+    } else if (((conditional_branch(op) || op == 0x80) && i.bytes.size() == 2) || (op == 0x82 && i.bytes.size() == 3)) {
+        const int off = op == 0x82 ? static_cast<int16_t>(i.bytes[1] | i.bytes[2] << 8) : static_cast<int8_t>(i.bytes[1]);
+        *target = bank | ((next_address(i) + off) & 0xFFFF);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The callees the listing names (and theirs, through callees run for
 // real): stubs for those not written with a complete listing.
 void RoutineSweep::plan_callees(const std::string& label, StubReturn frame_return) {
@@ -422,35 +444,20 @@ void RoutineSweep::plan_callees(const std::string& label, StubReturn frame_retur
     std::set<uint32_t> own;
     for (const Instruction& i : l.instructions) own.insert(i.addr24 & 0x7FFFFF);
     for (const Instruction& i : l.instructions) {
-        uint8_t op = i.bytes[0];
+        const uint8_t op = i.bytes[0];
         if (op == 0xCB) waits_.insert(i.addr24);
-        uint32_t bank = i.addr24 & 0xFF0000;
-        const uint32_t next = bank | ((i.addr24 + i.bytes.size()) & 0xFFFF);
-        const bool branch = conditional_branch(op) || op == 0x80;
+        // A call returns by its own kind; a jump or a branch out of the
+        // listing goes on in another label and returns as the frame does.
         uint32_t target;
-        StubReturn ret;
-        if ((op == 0x20 || op == 0x4C) && i.bytes.size() == 3) {
-            target = bank | i.bytes[1] | i.bytes[2] << 8;
-            ret = op == 0x20 ? StubReturn::kRts : frame_return;
-        } else if ((op == 0x22 || op == 0x5C) && i.bytes.size() == 4) {
-            target = static_cast<uint32_t>(i.bytes[1] | i.bytes[2] << 8 | i.bytes[3] << 16);
-            ret = op == 0x22 ? StubReturn::kRtl : frame_return;
-        } else if ((branch && i.bytes.size() == 2) || (op == 0x82 && i.bytes.size() == 3)) {
-            // A branch out of the listing goes on in another label.
-            const int off = op == 0x82 ? static_cast<int16_t>(i.bytes[1] | i.bytes[2] << 8)
-                                       : static_cast<int8_t>(i.bytes[1]);
-            target = bank | ((next + off) & 0xFFFF);
-            ret = frame_return;
-        } else {
-            continue;
-        }
+        if (!transfer_target(i, &target)) continue;
+        const StubReturn ret = op == 0x20 ? StubReturn::kRts : op == 0x22 ? StubReturn::kRtl : frame_return;
         if (own.count(target & 0x7FFFFF)) continue;
         plan_target(target, ret);
     }
     // A run that ends without a transfer falls into the next label.
     for (size_t k = 0; k < l.instructions.size(); ++k) {
         const Instruction& i = l.instructions[k];
-        const uint32_t next = (i.addr24 & 0xFF0000) | ((i.addr24 + i.bytes.size()) & 0xFFFF);
+        const uint32_t next = next_address(i);
         if (k + 1 < l.instructions.size() && l.instructions[k + 1].addr24 == next) continue;
         static const uint8_t kEnds[] = {0x60, 0x6B, 0x40, 0x4C, 0x5C, 0x6C, 0x7C, 0xDC, 0x80, 0x82, 0xDB, 0xCB};
         if (std::find(std::begin(kEnds), std::end(kEnds), i.bytes[0]) != std::end(kEnds)) continue;
@@ -581,24 +588,16 @@ std::set<uint32_t> behind_named_edges(const RoutineListing& l, uint32_t entry, c
     for (const Instruction& i : l.instructions) {
         const uint8_t op = i.bytes[0];
         const uint32_t at = listing::canonical(i.addr24 & 0xFFFFFF);
-        const uint32_t bank = i.addr24 & 0xFF0000;
-        const uint32_t after = listing::canonical(bank | ((i.addr24 + i.bytes.size()) & 0xFFFF));
+        const uint32_t after = listing::canonical(next_address(i));
         auto& out = next[at];
         static const uint8_t kUnknown[] = {0x6C, 0x7C, 0xDC, 0xFC, 0x00, 0x02};
         if (std::find(std::begin(kUnknown), std::end(kUnknown), op) != std::end(kUnknown)) return {};
-        if ((conditional_branch(op) || op == 0x80) && i.bytes.size() == 2) {
-            const uint32_t target = listing::canonical(bank | ((after + static_cast<int8_t>(i.bytes[1])) & 0xFFFF));
-            out.push_back({target, op == 0x80 ? -1 : static_cast<int>(Edge::kBranch)});
-            if (op != 0x80) out.push_back({after, static_cast<int>(Edge::kFallThrough)});
-        } else if (op == 0x82 && i.bytes.size() == 3) {
-            out.push_back(
-                {listing::canonical(bank | ((after + static_cast<int16_t>(i.bytes[1] | i.bytes[2] << 8)) & 0xFFFF)), -1});
-        } else if ((op == 0x4C || op == 0x20) && i.bytes.size() == 3) {
-            out.push_back({listing::canonical(bank | i.bytes[1] | i.bytes[2] << 8), -1});
-            if (op == 0x20) out.push_back({after, -1});
-        } else if ((op == 0x5C || op == 0x22) && i.bytes.size() == 4) {
-            out.push_back({listing::canonical(static_cast<uint32_t>(i.bytes[1] | i.bytes[2] << 8 | i.bytes[3] << 16)), -1});
-            if (op == 0x22) out.push_back({after, -1});
+        uint32_t target;
+        if (transfer_target(i, &target)) {
+            const bool conditional = conditional_branch(op);
+            out.push_back({listing::canonical(target), conditional ? static_cast<int>(Edge::kBranch) : -1});
+            if (conditional) out.push_back({after, static_cast<int>(Edge::kFallThrough)});
+            else if (op == 0x20 || op == 0x22) out.push_back({after, -1}); // the callee's return
         } else if (op != 0x60 && op != 0x6B && op != 0x40 && op != 0xDB) {
             out.push_back({after, -1});
         }
