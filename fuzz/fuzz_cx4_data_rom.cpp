@@ -52,12 +52,7 @@ void remove_file(const std::string& path) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The search tries these names in the working folder before the ROM's
     // folder: one there would be found in place of the input.
-    for (const char* name : {"cx4.rom", "cx4.data.rom", "firmware/cx4.rom"})
-        if (::access(name, F_OK) == 0) {
-            std::fprintf(stderr, "fuzz_cx4_data_rom: the working folder holds %s, which the firmware search "
-                                 "would find first; run the target in a folder without it\n", name);
-            std::exit(2);
-        }
+    fuzz_require_absent("fuzz_cx4_data_rom", {"cx4.rom", "cx4.data.rom", "firmware/cx4.rom"});
     g.cx4 = cx4_create(nullptr, 0, nullptr, 0);
     if (!g.cx4) std::abort();
     cx4_synthesize_data_rom(g.cx4);

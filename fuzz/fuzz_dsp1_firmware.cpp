@@ -2,7 +2,6 @@
 // firmware search, as the "dsp1b.rom" beside a ROM path in the target's own
 // folder, and run with port traffic. Nothing is kept from one input to the
 // next, so libFuzzer's leak check after every input stays on.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +21,8 @@ Dsp1Fuzz g;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The search tries the environment's path and these names in the working
     // folder before the ROM's folder: none may stand in for the input.
-    for (const char* name : {"dsp1b.rom", "dsp1.rom", "dsp1.bin", "firmware/dsp1b.rom", "firmware/dsp1.rom",
-                             "firmware/dsp1.bin"})
-        if (::access(name, F_OK) == 0) {
-            std::fprintf(stderr, "fuzz_dsp1_firmware: the working folder holds %s, which the firmware search "
-                                 "would find first; run the target in a folder without it\n", name);
-            std::exit(2);
-        }
+    fuzz_require_absent("fuzz_dsp1_firmware", {"dsp1b.rom", "dsp1.rom", "dsp1.bin", "firmware/dsp1b.rom",
+                                               "firmware/dsp1.rom", "firmware/dsp1.bin"});
     env_set("KESTRUN_DSP1_ROM", nullptr);
     g.rom_path = std::string(fuzz_folder()) + "/game.sfc";
     return 0;

@@ -67,3 +67,12 @@ const char* fuzz_folder_file(const char* name, const uint8_t* data, size_t size)
     ::close(fd);
     return g_file.named;
 }
+
+void fuzz_require_absent(const char* target, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (::access(name, F_OK) == 0) {
+            std::fprintf(stderr, "%s: the working folder holds %s, which the firmware search would find first; run "
+                                 "the target in a folder without it\n", target, name);
+            std::exit(2);
+        }
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // Replaces the content of one scratch file (created once per process in the
 // target's folder) with the bytes and returns its path.
@@ -17,3 +18,9 @@ const char* fuzz_folder();
 // relative name; its parent folders must exist) and returns its path, valid
 // until the next call.
 const char* fuzz_folder_file(const char* name, const uint8_t* data, size_t size);
+
+// Ends the process (exit code 2, with a line naming the file) when the
+// working folder holds one of the names: a firmware search tries those
+// before the folder of the ROM path the target gives it, so one there would
+// be found in place of the input.
+void fuzz_require_absent(const char* target, std::initializer_list<const char*> names);

@@ -152,15 +152,11 @@ void overlay_draw_vulkan(void*, int, int) {
 
 }  // namespace
 
-std::string ui_font_text(const char* text) {
-    static_assert(kUiMissingGlyphChar == 0x25A1, "the box shown_text draws above U+FFFF");
-    return shown_text(text, kShownKeepBreaks | kShownBoxAboveBmp);
-}
+static_assert(kUiMissingGlyphChar == 0x25A1, "the box shown_text draws above U+FFFF");
 
-std::string ui_font_name(const char* text) {
-    static_assert(kUiMissingGlyphChar == 0x25A1, "the box shown_text draws above U+FFFF");
-    return shown_text(text, kShownBoxAboveBmp);
-}
+std::string ui_font_text(const char* text) { return shown_text(text, kShownKeepBreaks | kShownBoxAboveBmp); }
+
+std::string ui_font_name(const char* text) { return shown_text(text, kShownBoxAboveBmp); }
 
 const ImWchar* ui_host_font_ranges() {
     // Basic Latin and Latin-1; for the names of the user's files and
