@@ -251,7 +251,7 @@ def records_owned(records_dir):
     if RECORDS_MARKER not in entries:
         other = [n for n in entries if not own_file(records_dir, n, ())]
         raise UsageError(f"the records folder {records_dir} holds files this script did not write "
-                         f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}) and no "
+                         f"({some_names(other)}) and no "
                          f"{RECORDS_MARKER}: name an empty folder, a new one, or one this script filled")
     marker = os.path.join(records_dir, RECORDS_MARKER)
     try:
@@ -268,8 +268,13 @@ def records_owned(records_dir):
         (owned if own_file(records_dir, name, written) else other).append(name)
     if other:
         raise UsageError(f"the records folder {records_dir} holds files this script did not write "
-                         f"({', '.join(other[:3])}{', ...' if len(other) > 3 else ''}): it is left as it is")
+                         f"({some_names(other)}): it is left as it is")
     return owned
+
+
+def some_names(names):
+    """The first three names, and "..." when there are more."""
+    return ", ".join(names[:3]) + (", ..." if len(names) > 3 else "")
 
 
 def own_file(records_dir, name, written):
@@ -308,11 +313,8 @@ def check_arguments(args, build_dir, records_dir):
     if uses_build and not os.path.isdir(build_dir):
         raise UsageError(f"the build folder {build_dir} does not exist "
                          f"({'--no-build' if args.no_build else '--reuse-records'} uses it as it is)")
-    cache = os.path.join(build_dir, "CMakeCache.txt")
-    if os.path.isfile(cache):
-        with open(cache, encoding="utf-8", errors="replace") as f:
-            if not re.search(r"^QVR1_BRANCH_COVERAGE:BOOL=ON$", f.read(), re.M):
-                raise UsageError(f"the build folder {build_dir} is not configured with QVR1_BRANCH_COVERAGE=ON")
+    if os.path.isfile(os.path.join(build_dir, "CMakeCache.txt")):
+        require_coverage_option(build_dir)
     elif uses_build:
         raise UsageError(f"the build folder {build_dir} holds no configured build (no CMakeCache.txt)")
     if uses_build and not os.access(rules_check(build_dir), os.X_OK):
@@ -353,7 +355,12 @@ def configure(build_dir):
         subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
                         "-DQVR1_BRANCH_COVERAGE=ON", "-DQVR1_BUILD_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
     # An existing folder keeps its cache; the option must be on in it.
-    with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as f:
+    require_coverage_option(build_dir)
+
+
+def require_coverage_option(build_dir):
+    """The build folder's cache has the option on (UsageError otherwise)."""
+    with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8", errors="replace") as f:
         if not re.search(r"^QVR1_BRANCH_COVERAGE:BOOL=ON$", f.read(), re.M):
             raise UsageError(f"the build folder {build_dir} is not configured with QVR1_BRANCH_COVERAGE=ON")
 
