@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "app/host_session.h"
-#include "ui/shown_text.h"
 #include "util/env.h"
 
 namespace {
@@ -30,7 +29,9 @@ void host_error_box_code(const char* title, const char* text, int exit_code) {
     host_error_box_shown(title, text, text, exit_code);
 }
 
-std::string host_shown_name(const char* name) { return shown_text(name, 0); }
+void host_error_box_text(const char* title, const HostBoxText* box, int exit_code) {
+    host_error_box_shown(title, box->line.c_str(), box->shown.c_str(), exit_code);
+}
 
 void host_error_box_shown(const char* title, const char* line, const char* text, int exit_code) {
     // The message is on stderr before the box can block anything.

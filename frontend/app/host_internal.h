@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/box_text.h"
 #include "app/frame_timing.h"
 #include "input_playback.h"
 #include "sram_file.h"
@@ -64,7 +65,7 @@ int host_display_available();
 int rom_choose_path(int argc, char** argv, char out[4096]);
 // Enters the user folder; the text for the player when it could not be
 // entered (the run then stays in the working directory), else empty.
-std::string user_dir_enter();
+HostBoxText user_dir_enter();
 char* music_pack_startup_path();
 int window_create();
 void pacing_start();

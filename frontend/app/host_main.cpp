@@ -148,26 +148,20 @@ void user_dir_unlock() {
 void settings_notice_status(const char* text) { host_status("%s", text); }
 
 // Start-up failure after the image was loaded: box (none for a null title:
-// the caller showed its own), image freed, SDL quit.
-int fail_before_window(const char* title, const char* text, int code) {
-    if (title) host_error_box_code(title, text, code);
+// the caller showed its own), image freed, SDL quit. The box's text names
+// what came from outside (app/box_text.h).
+int fail_before_window(const char* title, const HostBoxText* text, int code) {
+    if (title) host_error_box_text(title, text, code);
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     SDL_Quit();
     return code;
 }
 
-int fail_after_window(const char* title, const char* text, int code) {
-    host_error_box_code(title, text, code);
+int fail_after_window(const char* title, const HostBoxText* text, int code) {
+    host_error_box_text(title, text, code);
     host_teardown();
     return code;
-}
-
-// A refused input file's box: the reader's message, then on a line of its
-// own which variable named which path (a path may be longer than any
-// reader's message holds).
-std::string named_input_text(const char* message, const char* variable, const char* path) {
-    return std::string(message) + "\n\n" + variable + "=" + (path ? path : "");
 }
 
 // Whole positive decimal number, or 0.
@@ -249,10 +243,10 @@ int rom_choose_path(int argc, char** argv, char out[4096]) {
 // Enters the user folder; when it cannot be entered the run stays in the
 // working directory, and the returned text (empty otherwise) tells the
 // player so in a box at start.
-std::string user_dir_enter() {
+HostBoxText user_dir_enter() {
     const std::string dir = user_dir_path();
     if (dir.empty()) return {};
-    std::string notice;
+    HostBoxText notice;
     if (!user_folder_enter(dir.c_str(), &notice))
         std::fprintf(stderr, "warning: could not use app data directory: %s\n", dir.c_str());
     tier2_apply_run_defaults();
@@ -385,7 +379,8 @@ bool host_sram_save(bool force, char* error, size_t capacity) {
 
 bool host_sram_failure_report(const char* error) {
     // A hidden run's box is its line on standard error alone.
-    host_error_box_code("Unable to write in-game saves", error, 13);
+    const HostBoxText box = host_box_message(error);
+    host_error_box_text("Unable to write in-game saves", &box, 13);
     return !env_flag("QVR1_SMOKE_TEST_HIDDEN");
 }
 
@@ -584,7 +579,7 @@ int host_main(int argc, char** argv) {
 
     // 11-14: user directory, settings, aspect and level edge. One running
     // copy per user folder: a second one names the folder and ends.
-    const std::string user_dir_notice = user_dir_enter();
+    const HostBoxText user_dir_notice = user_dir_enter();
     if (!user_dir_lock()) {
         char cwd[PATH_MAX];
         const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
@@ -595,7 +590,7 @@ int host_main(int argc, char** argv) {
         host_error_box_shown("QVR1Recomp", text.c_str(), shown.c_str(), kExitUserDirInUse);
         return fail_before_window(nullptr, nullptr, kExitUserDirInUse);
     }
-    if (!user_dir_notice.empty()) host_error_box("QVR1Recomp", user_dir_notice.c_str());
+    if (!user_dir_notice.line.empty()) host_error_box_text("QVR1Recomp", &user_dir_notice, 0);
     settings_set_notice(settings_notice_status);
     // Folders of music-pack imports that were killed half way.
     if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
@@ -643,8 +638,10 @@ int host_main(int argc, char** argv) {
     prefetch_set_log_sink(&kPrefetchLogSink);
     runtime_set_game_hooks(game_hooks_get());
     msu1_set_rom_path(rom_path);
-    if (!recomp_runtime_init(g_host.rom_image, static_cast<uint32_t>(rom_size)))
-        return fail_before_window("QVR1Recomp", "The runtime rejected the verified ROM.", 4);
+    if (!recomp_runtime_init(g_host.rom_image, static_cast<uint32_t>(rom_size))) {
+        const HostBoxText box = host_box_own("The runtime rejected the verified ROM.");
+        return fail_before_window("QVR1Recomp", &box, 4);
+    }
     // The translation against this cartridge: a routine whose listed bytes
     // differ runs in the interpreter (one log line each).
     const size_t interpreted_routines = listing_check_at_load(runtime_console()->cart);
@@ -664,9 +661,11 @@ int host_main(int argc, char** argv) {
                           "This cartridge has %zu bytes of battery RAM; the save file saves/save.srm holds the "
                           "game's %zu bytes. Nothing was read or written.",
                           sram_size, kSramFileBytes);
-            return fail_before_window("Unable to load in-game saves", error, 13);
+            const HostBoxText box = host_box_own(error);
+            return fail_before_window("Unable to load in-game saves", &box, 13);
         } else if (!sram_load(&g_host_services.sram, sram, sram_size, error, sizeof error)) {
-            return fail_before_window("Unable to load in-game saves", error, 13);
+            const HostBoxText box = host_box_message(error);
+            return fail_before_window("Unable to load in-game saves", &box, 13);
         }
     }
     const char* state_input = env_value("QVR1_SAVESTATE_INPUT");
@@ -675,26 +674,27 @@ int host_main(int argc, char** argv) {
         char reason[kHostBoxTextBytes];
         if (!savestate_read_file_reason(state_input, reason, sizeof reason)) {
             // The box says why the named state was not loaded.
-            const std::string text = std::string("Unable to load QVR1_SAVESTATE_INPUT. State file ") + state_input +
-                                     " " + reason + ".";
-            return fail_before_window("QVR1Recomp", text.c_str(), 20);
+            const HostBoxText box = host_box_state_input(state_input, reason);
+            return fail_before_window("QVR1Recomp", &box, 20);
         }
     }
     const char* bundle = env_value("QVR1_GLASSVAULT_STATE");
     if (bundle && bundle[0]) {
-        if (have_state_input)
-            return fail_before_window("QVR1Recomp",
-                                      "QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.", 20);
+        if (have_state_input) {
+            const HostBoxText box =
+                host_box_own("QVR1_GLASSVAULT_STATE and QVR1_SAVESTATE_INPUT cannot be used together.");
+            return fail_before_window("QVR1Recomp", &box, 20);
+        }
         error[0] = '\0';
         if (!portable_state_import(bundle, error, sizeof error)) {
-            const std::string text = named_input_text(error, "QVR1_GLASSVAULT_STATE", bundle);
-            return fail_before_window("QVR1Recomp", text.c_str(), 20);
+            const HostBoxText box = host_box_named_input(error, "QVR1_GLASSVAULT_STATE", bundle);
+            return fail_before_window("QVR1Recomp", &box, 20);
         }
     }
     error[0] = '\0';
     if (!startup_route_run(error, sizeof error)) {
-        const std::string text = named_input_text(error, "QVR1_STARTUP_SCRIPT", env_value("QVR1_STARTUP_SCRIPT"));
-        return fail_before_window("QVR1Recomp Playtest", text.c_str(), 21);
+        const HostBoxText box = host_box_named_input(error, "QVR1_STARTUP_SCRIPT", env_value("QVR1_STARTUP_SCRIPT"));
+        return fail_before_window("QVR1Recomp Playtest", &box, 21);
     }
 
     // 21-25: switches, rumble, music cue, smoke test, frame buffer.
@@ -718,8 +718,8 @@ int host_main(int argc, char** argv) {
 
     // 26-31: window and services.
     if (!window_create()) {
-        const std::string reason = SDL_GetError();
-        return fail_after_window("QVR1Recomp", reason.c_str(), 3);
+        const HostBoxText box = host_box_message(SDL_GetError());
+        return fail_after_window("QVR1Recomp", &box, 3);
     }
     controls_load(&g_controls);
     menu_bar_create();
@@ -730,26 +730,32 @@ int host_main(int argc, char** argv) {
     if (pad_play && pad_play[0]) {
         error[0] = '\0';
         if (!playback_load(pad_play, &g_host_services.pad_table, error, sizeof error)) {
-            const std::string text = named_input_text(error, "KESTRUN_INPUT_PLAY", pad_play);
-            return fail_after_window("Input playback failed", text.c_str(), 20);
+            const HostBoxText box = host_box_named_input(error, "KESTRUN_INPUT_PLAY", pad_play);
+            return fail_after_window("Input playback failed", &box, 20);
         }
     }
     error[0] = '\0';
-    if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0)
-        return fail_after_window("WRAM dump setup failed", error, 20);
+    if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0) {
+        // The reader's message quotes the path.
+        const HostBoxText box = host_box_message(error);
+        return fail_after_window("WRAM dump setup failed", &box, 20);
+    }
     {
         char build[128];
         std::snprintf(build, sizeof build, "%s %s", host_source_revision(), kBuildVersion);
         flight_recorder_set_build(build);
     }
     error[0] = '\0';
-    if (flight_recorder_init(error, sizeof error) < 0) return fail_after_window("Flight recorder setup failed", error, 20);
+    if (flight_recorder_init(error, sizeof error) < 0) {
+        const HostBoxText box = host_box_message(error);
+        return fail_after_window("Flight recorder setup failed", &box, 20);
+    }
     const char* assist_play = env_value("QVR1_ASSIST_TEST_INPUT");
     if (assist_play && assist_play[0]) {
         error[0] = '\0';
         if (!playback_load(assist_play, &g_host_services.assist_table, error, sizeof error)) {
-            const std::string text = named_input_text(error, "QVR1_ASSIST_TEST_INPUT", assist_play);
-            return fail_after_window("Assist test input failed", text.c_str(), 20);
+            const HostBoxText box = host_box_named_input(error, "QVR1_ASSIST_TEST_INPUT", assist_play);
+            return fail_after_window("Assist test input failed", &box, 20);
         }
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");

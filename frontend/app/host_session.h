@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/box_text.h"
+
 struct Msu1Pack;  // an open MSU-1 music pack (music/msu1_pack.h)
 
 // Widest picture: 342 x 224 pixels of 4 bytes; rows are packed at frame_width.
@@ -85,10 +87,9 @@ void host_error_box_code(const char* title, const char* text, int exit_code);
 // the name's bytes in the line on stderr and shows it in the box as one run
 // of characters (host_shown_name), while the box keeps its paragraphs.
 void host_error_box_shown(const char* title, const char* line, const char* shown, int exit_code);
-// A name or a path as a box shows it inside the program's text: each control
-// character (a line feed too) and each maximal subpart of bytes that are not
-// UTF-8 as one U+FFFD.
-std::string host_shown_name(const char* name);
+// The same for a text built in both forms (app/box_text.h): every box whose
+// text quotes a name, a path or a reader's message is shown through it.
+void host_error_box_text(const char* title, const HostBoxText* box, int exit_code);
 // What draws the box in the UI: 1 when it was shown, 0 when it cannot be
 // (the system's box is used then). Null: always the system's box.
 using HostBoxFn = int (*)(const char* title, const char* text);

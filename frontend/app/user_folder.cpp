@@ -42,8 +42,8 @@ int state_output_remove_temp_files(const char* path, int64_t before_ns) {
     return remove_stale_temp_files_of(path, before_ns);
 }
 
-bool user_folder_enter(const char* dir, std::string* notice) {
-    if (notice) notice->clear();
+bool user_folder_enter(const char* dir, HostBoxText* notice) {
+    if (notice) *notice = HostBoxText{};
     if (!dir || !dir[0]) return true;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -51,9 +51,11 @@ bool user_folder_enter(const char* dir, std::string* notice) {
     if (notice) {
         char cwd[4096];
         const std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
-        *notice = std::string("The user folder ") + dir +
-                  " cannot be used. Saves, states and settings are read from and written to " + here +
-                  " for this run, so the saves kept in the user folder do not show; they are not lost.";
+        host_box_add_text(notice, "The user folder ");
+        host_box_add_name(notice, dir);
+        host_box_add_text(notice, " cannot be used. Saves, states and settings are read from and written to ");
+        host_box_add_name(notice, here.c_str());
+        host_box_add_text(notice, " for this run, so the saves kept in the user folder do not show; they are not lost.");
     }
     return false;
 }

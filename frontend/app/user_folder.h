@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/box_text.h"
+
 // Removes the temporary files of the user folder's writers (the settings
 // file, the edition switch's key file, the quick-save slots, the in-game
 // save and its backup) found in dir and in its "saves" folder, last changed
@@ -24,5 +26,6 @@ int state_output_remove_temp_files(const char* path, int64_t before_ns);
 
 // Makes the user folder (when missing) and enters it. False when it cannot
 // be entered: the run then stays in the working directory, and *notice
-// (optional) holds the text that tells the player so.
-bool user_folder_enter(const char* dir, std::string* notice);
+// (optional) holds the text that tells the player so, which quotes both
+// folders (each drawn in the box as a name is).
+bool user_folder_enter(const char* dir, HostBoxText* notice);

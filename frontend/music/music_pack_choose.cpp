@@ -41,7 +41,9 @@ char* music_pack_choose() {
         free(user_dir);
         free(archive);
         if (!folder) {
-            host_error_box("Music pack", message);
+            // The message may quote the packs folder and where a link leads.
+            const HostBoxText box = host_box_message(message);
+            host_error_box_text("Music pack", &box, 0);
             return nullptr;
         }
         ini_write_path("MSU1", folder);

@@ -141,8 +141,9 @@ TEST(AppWindowTitle, StatusBeyondAsciiKeepsItsBytes) {
 // A status whose text holds bytes that are not UTF-8 (a path's own bytes)
 // reaches the title as valid UTF-8, as the window system takes it, by the
 // rule the interface draws the status line with: each maximal subpart of an
-// ill-formed sequence as one U+FFFD, each control character as one U+FFFD
-// within the line, every other character as it was, in both forms.
+// ill-formed sequence as one U+FFFD, each control character, line or
+// paragraph separator and format character as one U+FFFD within the line,
+// every other character as it was, in both forms.
 TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     const std::string bad = "\xEF\xBF\xBD";
     struct Case {
@@ -163,6 +164,10 @@ TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         {"\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF", "\xC3\xA9\xE2\x80\x94\xF4\x8F\xBF\xBF"},  // valid: unchanged
         {"nl\nname.sfc cr\rname.sfc", "nl" + bad + "name.sfc cr" + bad + "name.sfc"},  // control characters
         {"t\tx\x7F\xC2\x85y", "t" + bad + "x" + bad + bad + "y"},        // tab, DEL, a C1 control
+        // A line separator, a right-to-left override, a zero-width space
+        // and a tag show as signs, a combining accent as itself.
+        {"b\xE2\x80\xA8x b\xE2\x80\xAEx b\xE2\x80\x8Bx b\xF3\xA0\x81\x81x e\xCC\x81",
+         "b" + bad + "x b" + bad + "x b" + bad + "x b" + bad + "x e\xCC\x81"},
     };
     for (const Case& c : cases) {
         TitleInputs in = normal_title();

@@ -3,11 +3,24 @@
 // system's, so a failure at start ends the run at once.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/host_session.h"
+#include "app/user_folder.h"
+#include "input_playback.h"
+#include "input_script.h"
+#include "portable_state.h"
+#include "savestate.h"
 #include "util/env.h"
+#include "wram_dump.h"
 
 namespace {
 
@@ -65,10 +78,148 @@ TEST_F(ErrorBoxTest, AQuotedNameKeepsItsBytesOnStderrAndIsOneRunInTheBox) {
     const char* path = "/roms/nl\nname\r\xE2\x82.sfc";
     EXPECT_EQ(host_shown_name(path), "/roms/nl" + r + "name" + r + r + ".sfc");
     EXPECT_EQ(host_shown_name("/roms/\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAE.sfc"), "/roms/\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAE.sfc");
+    // A line separator and a right-to-left override are signs too: the
+    // name is not drawn as /roms/bx.sfc, nor its end turned round.
+    EXPECT_EQ(host_shown_name("/roms/b\xE2\x80\xA8x.sfc"), "/roms/b" + r + "x.sfc");
+    EXPECT_EQ(host_shown_name("/roms/b\xE2\x80\xAEx.sfc"), "/roms/b" + r + "x.sfc");
     const std::string line = std::string("unable to open ROM: no such file\n\n") + path;
     const std::string shown = "unable to open ROM: no such file\n\n" + host_shown_name(path);
     ::testing::internal::CaptureStderr();
     host_error_box_shown("Unsupported QVR1 ROM", line.c_str(), shown.c_str(), 2);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Unsupported QVR1 ROM: " + line + "\n");
     EXPECT_EQ(g_drawn, std::vector<std::string>{"Unsupported QVR1 ROM|" + shown});
+}
+
+namespace {
+
+size_t rows_of(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
+
+// A folder of the test's own, gone when it ends.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/qvr1_box_text_XXXXXX";
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+// Each start-up box and notice that quotes a path from a variable or the
+// file system, its text built as start-up builds it from what the reader
+// says of that path: the path with a line feed (or another character that
+// would break or hide in its row) gives the box as many rows as the same
+// path with an "x" there, while the line on standard error keeps the path's
+// bytes and the box's own paragraphs keep their breaks.
+TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path.empty());
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here = cwd;
+    struct Box {
+        const char* what;
+        size_t rows;         // the box's own paragraphs
+        const char* beyond;  // after the name that varies (a file in the folder it names)
+        std::function<HostBoxText(const std::string& path)> text;
+    };
+    const auto playback = [](const char* variable) {
+        return [variable](const std::string& path) {
+            PlaybackTable table{};
+            char error[kHostBoxTextBytes] = "";
+            EXPECT_FALSE(playback_load(path.c_str(), &table, error, sizeof error));
+            playback_free(&table);
+            return host_box_named_input(error, variable, path.c_str());
+        };
+    };
+    const Box boxes[] = {
+        {"KESTRUN_INPUT_PLAY", 3, "", playback("KESTRUN_INPUT_PLAY")},
+        {"QVR1_ASSIST_TEST_INPUT", 3, "", playback("QVR1_ASSIST_TEST_INPUT")},
+        {"QVR1_STARTUP_SCRIPT", 3, "",
+         [](const std::string& path) {
+             char error[kHostBoxTextBytes] = "";
+             EXPECT_FALSE(input_script_load(path.c_str(), error, sizeof error));
+             input_script_clear();
+             return host_box_named_input(error, "QVR1_STARTUP_SCRIPT", path.c_str());
+         }},
+        {"QVR1_GLASSVAULT_STATE", 3, "",
+         [](const std::string& path) {
+             char error[kHostBoxTextBytes] = "";
+             EXPECT_FALSE(portable_state_import(path.c_str(), error, sizeof error));
+             return host_box_named_input(error, "QVR1_GLASSVAULT_STATE", path.c_str());
+         }},
+        {"QVR1_SAVESTATE_INPUT", 1, "",
+         [](const std::string& path) {
+             char reason[kHostBoxTextBytes] = "";
+             EXPECT_FALSE(savestate_read_file_reason(path.c_str(), reason, sizeof reason));
+             return host_box_state_input(path.c_str(), reason);
+         }},
+        // In a folder that is not there; the path stands inside the
+        // writer's message alone.
+        {"WRAM dump setup failed", 1, "/dump.bin",
+         [](const std::string& path) {
+             env_set("QVR1_WRAM_DUMP", "10-12");
+             env_set("QVR1_WRAM_DUMP_RANGES", "0-f");
+             env_set("QVR1_WRAM_DUMP_PATH", path.c_str());
+             env_cache_reset();
+             WramDumpState state{};
+             char error[kHostBoxTextBytes] = "";
+             EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+             wram_dump_close(&state, nullptr, 0);
+             for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_RANGES", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
+             env_cache_reset();
+             return host_box_message(error);
+         }},
+        // QVR1_USER_DIR naming a regular file: the notice quotes it and the
+        // folder the run stays in.
+        {"the user folder's notice", 1, "",
+         [&here](const std::string& path) {
+             std::FILE* f = std::fopen(path.c_str(), "wb");
+             EXPECT_NE(f, nullptr) << path;
+             if (f) std::fclose(f);
+             HostBoxText notice;
+             EXPECT_FALSE(user_folder_enter(path.c_str(), &notice));
+             char now[4096];
+             EXPECT_EQ(std::string(::getcwd(now, sizeof now) ? now : ""), here) << "the run left its folder";
+             return notice;
+         }},
+    };
+    // What stands in the path where the "x" stood.
+    const char* const inserts[] = {"\n", "\r\n", "\n\n", "\x1B", "\xE2\x80\xA8" /* U+2028 */, "\xE2\x80\xAE" /* U+202E */};
+    int n = 0;
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.what);
+        // Each path in a folder of its own: a regular file there for the notice.
+        const std::string folder = scratch.path + "/" + std::to_string(n++);
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        const std::string plain_path = folder + "/axb" + box.beyond;
+        const HostBoxText plain = box.text(plain_path);
+        EXPECT_EQ(rows_of(plain.shown), box.rows) << plain.shown;
+        EXPECT_NE(plain.line.find(plain_path), std::string::npos) << plain.line;
+        EXPECT_EQ(plain.shown, plain.line);
+        for (const char* insert : inserts) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(insert)));
+            const std::string path = folder + "/a" + insert + "b" + box.beyond;
+            const HostBoxText text = box.text(path);
+            EXPECT_EQ(rows_of(text.shown), box.rows) << text.shown;
+            EXPECT_NE(text.shown.find(host_shown_name(path.c_str())), std::string::npos) << text.shown;
+            EXPECT_NE(text.line.find(path), std::string::npos) << "standard error's line keeps the bytes: " << text.line;
+        }
+    }
+}
+
+// The box shows its own text, standard error the line.
+TEST_F(ErrorBoxTest, ABoxTextIsShownAndItsLineWritten) {
+    HostBoxText box = host_box_own("Cannot open ");
+    host_box_add_name(&box, "a\nb");
+    host_box_add_text(&box, ".\n\nTry again.");
+    ::testing::internal::CaptureStderr();
+    host_error_box_text("QVR1Recomp", &box, 20);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "QVR1Recomp: Cannot open a\nb.\n\nTry again.\n");
+    EXPECT_EQ(g_drawn, std::vector<std::string>{"QVR1Recomp|Cannot open a\xEF\xBF\xBD" "b.\n\nTry again."});
 }

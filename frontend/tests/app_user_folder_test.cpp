@@ -148,15 +148,15 @@ TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
     const std::string here = cwd;
     make_file(dir + "/a-file", std::time(nullptr));
 
-    std::string notice = "stale";
+    HostBoxText notice = {"stale", "stale"};
     EXPECT_FALSE(user_folder_enter((dir + "/a-file").c_str(), &notice));
     char now[4096];
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);
-    EXPECT_NE(notice.find("The user folder " + dir + "/a-file cannot be used"), std::string::npos) << notice;
-    EXPECT_NE(notice.find(here), std::string::npos) << notice;
+    EXPECT_NE(notice.line.find("The user folder " + dir + "/a-file cannot be used"), std::string::npos) << notice.line;
+    EXPECT_NE(notice.line.find(here), std::string::npos) << notice.line;
 
     EXPECT_TRUE(user_folder_enter((dir + "/new/user").c_str(), &notice));
-    EXPECT_TRUE(notice.empty());
+    EXPECT_TRUE(notice.line.empty() && notice.shown.empty());
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), dir + "/new/user");
     ASSERT_EQ(::chdir(here.c_str()), 0);
     std::error_code ignored;

@@ -39,3 +39,8 @@ bool ini_write_path(const char* key, const char* text, char*, size_t) {
 void host_error_box(const char* title, const char* text) {
     g_music_fakes.error_boxes.emplace_back(title, text);
 }
+
+// The box as it is drawn (app/box_text.cpp builds it).
+void host_error_box_text(const char* title, const HostBoxText* box, int) {
+    g_music_fakes.error_boxes.emplace_back(title, box->shown);
+}

@@ -498,7 +498,9 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
 // A name with a line feed or a carriage return is one row, the control
 // character a sign within it (not "nl" above a row "name.sfc" that looks
 // like another file, not "crname.sfc"), in a folder whose own name holds one
-// as well; a double click on the row opens that file.
+// as well; a line separator (U+2028) and a right-to-left override (U+202E)
+// are signs too, so neither name looks like "bx.sfc" beside it, nor is read
+// backwards; a double click on the row opens that file.
 TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClick) {
     ImFont* font = GImGui->IO.Fonts->Fonts[0];
     if (!font->FindGlyphNoFallback(0xFFFD)) GTEST_SKIP() << "the UI's font has no U+FFFD: " << font->GetDebugName();
@@ -506,10 +508,12 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path root = fs::path(fs::canonical(pattern)) / "in\nfolder";
     fs::create_directory(root);
-    const std::vector<std::string> files = {"after.sfc", "cr\rname.sfc", "nl\nname.sfc", "zz.sfc"};
+    const std::vector<std::string> files = {"after.sfc", "b\xE2\x80\xA8x.sfc", "b\xE2\x80\xAEx.sfc", "bx.sfc",
+                                            "cr\rname.sfc", "nl\nname.sfc", "zz.sfc"};
     for (const std::string& name : files) std::ofstream(root / name) << "x";
     picker_start_in_folder_of(kRomTitle, (root / "after.sfc").string().c_str());
-    const std::vector<std::string> listed = {"after.sfc", "cr?name.sfc", "nl?name.sfc", "zz.sfc"};
+    const std::vector<std::string> listed = {"after.sfc", "bx.sfc", "b?x.sfc", "b?x.sfc",
+                                             "cr?name.sfc", "nl?name.sfc", "zz.sfc"};
 
     auto seen = std::make_shared<std::vector<std::string>>();
     auto folder_line = std::make_shared<int>(0);
@@ -525,17 +529,17 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
         GImGui->IO.MouseDoubleClickTime = 2.0f;
         return true;
     });
-    const auto third_row = [](float* x, float* y, ImGuiID* id) {
+    const auto sixth_row = [](float* x, float* y, ImGuiID* id) {
         ImGuiWindow* list = list_of(kRomTitle);
         if (!list) return false;
         const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
         *x = list->DC.CursorStartPos.x + 30.0f;
-        *y = list->DC.CursorStartPos.y + 2 * line + GImGui->FontSize * 0.5f;
+        *y = list->DC.CursorStartPos.y + 5 * line + GImGui->FontSize * 0.5f;
         *id = 0;
         return true;
     };
-    add_click(third_row, "nl?name.sfc");
-    add_click(third_row, "nl?name.sfc, again");
+    add_click(sixth_row, "nl?name.sfc");
+    add_click(sixth_row, "nl?name.sfc, again");
     char* chosen = picker_open_file(kRomTitle, kRomFilter);
     GImGui->IO.MouseDoubleClickTime = 0.30f;
     EXPECT_EQ(*seen, listed) << "the list's rows as drawn";

@@ -400,3 +400,65 @@ TEST(UiFont, ControlCharactersAreOneSignAndOnlyTheProgramsTextsBreakLines) {
     }
     EXPECT_EQ(ui_font_name(nullptr), "");
 }
+
+namespace {
+
+std::string utf8(uint32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | code >> 18);
+        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+// A character that shows nothing or turns the text around it (the line and
+// paragraph separators, the format characters: soft hyphen, zero-width
+// space and joiners, direction marks, embeddings, overrides and isolates,
+// the byte order mark, the tags) is one sign in its place, in names and in
+// the program's texts alike, so b<U+2028>x.sfc is not drawn as bx.sfc; its
+// neighbours in the code charts and the combining accents, which the font
+// draws, stay as they are.
+TEST(UiFont, SeparatorsAndFormatCharactersAreOneSignAndAccentsStay) {
+    const std::string r = "\xEF\xBF\xBD";
+    const uint32_t signed_codes[] = {0x00AD, 0x0600, 0x061C, 0x180E, 0x200B, 0x200D, 0x200E, 0x200F, 0x2028,
+                                     0x2029, 0x202A, 0x202E, 0x2060, 0x2064, 0x2066, 0x2069, 0x206F, 0xFEFF,
+                                     0xFFF9, 0xFFFB, 0x110BD, 0x13439, 0x1D173, 0xE0001, 0xE0041, 0xE007F};
+    for (const uint32_t code : signed_codes) {
+        const std::string name = "b" + utf8(code) + "x.sfc";
+        SCOPED_TRACE(::testing::PrintToString(name));
+        EXPECT_EQ(ui_font_name(name.c_str()), "b" + r + "x.sfc");
+        EXPECT_EQ(ui_font_text(name.c_str()), "b" + r + "x.sfc");
+        EXPECT_NE(ui_font_name(name.c_str()), ui_font_name("bx.sfc"));
+    }
+    // Kept: the neighbours of those ranges (signs, spaces, a letter, a code
+    // point not assigned), combining accents, a character above U+FFFF that
+    // is no format character (the box).
+    const uint32_t kept_codes[] = {0x00AC, 0x00AE, 0x0301, 0x0308, 0x0606, 0x200A, 0x2010, 0x2027, 0x202F,
+                                   0x2030, 0x205F, 0x2065, 0x2070, 0xFEFE, 0xFFFC};
+    for (const uint32_t code : kept_codes) {
+        const std::string name = "b" + utf8(code) + "x.sfc";
+        SCOPED_TRACE(::testing::PrintToString(name));
+        EXPECT_EQ(ui_font_name(name.c_str()), name);
+        EXPECT_EQ(ui_font_text(name.c_str()), name);
+    }
+    const std::string box = utf8(kUiMissingGlyphChar);
+    for (const uint32_t code : {0x110BCu, 0x1D17Bu, 0xE0000u, 0xE0080u, 0x1F3AEu}) {
+        const std::string name = "b" + utf8(code) + "x.sfc";
+        SCOPED_TRACE(::testing::PrintToString(name));
+        EXPECT_EQ(ui_font_name(name.c_str()), "b" + box + "x.sfc");
+    }
+}

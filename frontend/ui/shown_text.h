@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -41,6 +42,39 @@ inline Lead lead_of(unsigned char c) {
     return {0, 0, 0};
 }
 
+// The format characters (general category Cf) of Unicode 15.0.0, as the
+// Unicode Character Database's extracted/DerivedGeneralCategory.txt lists
+// them: first and last code point of each range. They show nothing (the
+// soft hyphen, the zero-width space and joiners, the byte order mark, the
+// tags) or reorder the text around them (the direction marks, embeddings,
+// overrides and isolates).
+constexpr uint32_t kFormatRanges[][2] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// A character that draws as nothing or that moves the characters around it
+// where it stands in a name: a format character, the line separator U+2028
+// and the paragraph separator U+2029 (which a font draws as nothing, where a
+// line feed would break the row). Combining accents are not among them: the
+// font draws them on the letter before.
+inline bool unseen(uint32_t code) {
+    if (code == 0x2028 || code == 0x2029) return true;
+    for (const auto& range : kFormatRanges)
+        if (code >= range[0] && code <= range[1]) return true;
+    return false;
+}
+
+// The code point of a whole sequence of 2 to 4 bytes.
+inline uint32_t code_of(const unsigned char* b, size_t length) {
+    uint32_t code = b[0] & (length == 2 ? 0x1Fu : length == 3 ? 0x0Fu : 0x07u);
+    for (size_t k = 1; k < length; ++k) code = code << 6 | (b[k] & 0x3Fu);
+    return code;
+}
+
 }  // namespace shown_text_detail
 
 // The text as valid UTF-8 to be shown. Bytes that are not UTF-8 become
@@ -50,7 +84,9 @@ inline Lead lead_of(unsigned char c) {
 // character (U+0000 to U+001F, U+007F, U+0080 to U+009F) is one U+FFFD too,
 // in its place, except a line feed under kShownKeepBreaks: a line feed or a
 // carriage return in a file name would otherwise break its row in two or
-// vanish.
+// vanish. So is each character that would show nothing or turn the text
+// around it (shown_text_detail::unseen), in every form: b<U+2028>x.sfc and
+// b<U+202E>x.sfc are not drawn as bx.sfc, nor the second read backwards.
 inline std::string shown_text(const char* text, unsigned flags) {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
     static constexpr char kBox[] = "\xE2\x96\xA1";          // U+25A1
@@ -80,6 +116,7 @@ inline std::string shown_text(const char* text, unsigned flags) {
         }
         if (!lead.length || static_cast<int>(taken) != lead.length) out += kReplacement;
         else if (lead.length == 2 && b[i] == 0xC2 && b[i + 1] < 0xA0) out += kReplacement;  // C1 controls
+        else if (shown_text_detail::unseen(shown_text_detail::code_of(b + i, taken))) out += kReplacement;
         else if (lead.length == 4 && (flags & kShownBoxAboveBmp)) out += kBox;
         else out.append(text + i, taken);
         i += taken;

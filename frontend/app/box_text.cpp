@@ -1,0 +1,48 @@
+// The two forms of a box's text: the names in it drawn by the one rule.
+#include "app/box_text.h"
+
+#include "ui/shown_text.h"
+
+std::string host_shown_name(const char* name) { return shown_text(name, 0); }
+
+void host_box_add_text(HostBoxText* box, const char* own) {
+    if (!own) return;
+    box->line += own;
+    box->shown += own;
+}
+
+void host_box_add_name(HostBoxText* box, const char* name) {
+    if (!name) return;
+    box->line += name;
+    box->shown += host_shown_name(name);
+}
+
+HostBoxText host_box_message(const char* message) {
+    HostBoxText box;
+    host_box_add_name(&box, message);
+    return box;
+}
+
+HostBoxText host_box_own(const char* own) {
+    HostBoxText box;
+    host_box_add_text(&box, own);
+    return box;
+}
+
+HostBoxText host_box_named_input(const char* message, const char* variable, const char* path) {
+    HostBoxText box = host_box_message(message);
+    host_box_add_text(&box, "\n\n");
+    host_box_add_text(&box, variable);
+    host_box_add_text(&box, "=");
+    host_box_add_name(&box, path ? path : "");
+    return box;
+}
+
+HostBoxText host_box_state_input(const char* path, const char* reason) {
+    HostBoxText box = host_box_own("Unable to load QVR1_SAVESTATE_INPUT. State file ");
+    host_box_add_name(&box, path);
+    host_box_add_text(&box, " ");
+    host_box_add_name(&box, reason);
+    host_box_add_text(&box, ".");
+    return box;
+}

@@ -1,0 +1,40 @@
+// The text of a message box, built in the two forms a box is given: the line
+// on standard error, which keeps every byte, and the box's own text, in
+// which whatever came from outside the program (a name or a path from the
+// file system or a variable, a reader's message that quotes one) is drawn by
+// the one rule for names (ui/shown_text.h): one run of characters in its
+// row, a sign for each character that would break the row, show nothing or
+// turn the text around. Only the program's own words keep their line breaks,
+// so a box has the rows its paragraphs give it, whatever the names hold.
+#pragma once
+
+#include <string>
+
+struct HostBoxText {
+    std::string line;   // standard error's line: every byte as it is
+    std::string shown;  // the box: the names by the rule, the paragraphs as written
+};
+
+// A name or a path as a box shows it inside the program's text: each control
+// character (a line feed too), each line or paragraph separator and format
+// character, and each maximal subpart of bytes that are not UTF-8 as one
+// U+FFFD.
+std::string host_shown_name(const char* name);
+// Appends the program's own words: the same in both forms.
+void host_box_add_text(HostBoxText* box, const char* own);
+// Appends a name, a path, or a message that may quote one (a reader's
+// "cannot open <path>: <reason>", the system's words): its bytes on
+// standard error, one run of characters in the box.
+void host_box_add_name(HostBoxText* box, const char* name);
+// A box whose whole text is such a message.
+HostBoxText host_box_message(const char* message);
+// A box of the program's own words alone.
+HostBoxText host_box_own(const char* own);
+
+// The box of an input file a variable names that its reader refused: the
+// reader's message, then on a line of its own which variable named which
+// path (a path may be longer than any reader's message holds).
+HostBoxText host_box_named_input(const char* message, const char* variable, const char* path);
+// The box of a state file QVR1_SAVESTATE_INPUT names that was not loaded,
+// with the reader's words for why.
+HostBoxText host_box_state_input(const char* path, const char* reason);
