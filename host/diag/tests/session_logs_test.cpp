@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,11 +166,9 @@ TEST_F(SessionLogsTest, AnOamLogBaseWrittenInPlaceStaysOff) {
     const std::string file = diag_write_file(dir + "/stream.txt", "");
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::mkdir((dir + "/sub").c_str(), 0700), 0);
-    ASSERT_EQ(::symlink("/dev/./stderr", (dir + "/to-stderr").c_str()), 0);
-    ASSERT_EQ(::symlink("/dev/../dev/stderr", (dir + "/up-to-stderr").c_str()), 0);
-    for (const std::string& name : {"/proc/self/fd/" + std::to_string(fd), dir + "/to-stderr",
-                                    dir + "/sub/../up-to-stderr", std::string("/proc/thread-self/fd/2")}) {
+    const std::vector<std::string> names = diag_stream_names(dir, fd);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         session_logs_reset();
         env_set("QVR1_OAM_LOG", name.c_str());

@@ -116,11 +116,9 @@ TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
     const std::string file = diag_write_file(dir + "/stream.txt", "");
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::mkdir((dir + "/sub").c_str(), 0700), 0);
-    ASSERT_EQ(::symlink("/dev/./stderr", (dir + "/to-stderr").c_str()), 0);
-    ASSERT_EQ(::symlink("/dev/../dev/stderr", (dir + "/up-to-stderr").c_str()), 0);
-    for (const std::string& name : {"/proc/self/fd/" + std::to_string(fd), dir + "/to-stderr",
-                                    dir + "/sub/../up-to-stderr", std::string("/proc/thread-self/fd/2")}) {
+    const std::vector<std::string> names = diag_stream_names(dir, fd);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         set_env("1-2", "10-17");
         env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
