@@ -2,6 +2,7 @@
 // and the header and record lines written through pacing_init and
 // present_submit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -132,34 +133,53 @@ TEST(PacingLogRing, MissingStatusFileIsReported) {
               "[pacing] incomplete diagnostic log: dropped=0 errors=0 status=0\n");
 }
 
-// A log written in place (named here by /proc/self/fd/N of a file of the
-// test's own; /dev/stderr or a device is decided the same way) makes no
-// status file beside it and says so at open; its closing line speaks only of
-// drops and errors, and only when there are some.
+// A log written in place (a standard stream's name however it is spelled:
+// /proc/self/fd/N of a file of the test's own, a link of the user's to
+// /dev/./stderr, one reached through "sub/.." to /dev/../dev/stderr,
+// /proc/thread-self/fd/2; a device is decided the same way) makes no status
+// file beside it and says so at open; its closing line speaks only of drops
+// and errors, and only when there are some.
 TEST(PacingLogRing, ALogWrittenInPlaceHasNoStatusFile) {
-    for (const uint32_t surplus : {0u, 3u}) {
-        SCOPED_TRACE(surplus);
-        const TempLog log("in_place.log");
-        FILE* file = std::fopen(log.path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        const std::string name = "/proc/self/fd/" + std::to_string(fileno(file));
-        testing::internal::CaptureStderr();
-        PacingLogRing* ring = pacing_log_open(file, name.c_str());
-        const std::string opened = testing::internal::GetCapturedStderr();
-        ASSERT_NE(ring, nullptr);
-        EXPECT_STREQ(ring->status_path, "");
-        EXPECT_EQ(opened, "[pacing] no status file for QVR1_PACING_LOG: " + name +
-                              " is a standard stream's name, written in place, and nothing is made beside it\n");
-        pacing_log_hold_writer(ring, 1);
-        for (uint32_t i = 0; i < kPacingLogSlots + surplus; ++i) pacing_log_printf(ring, "%u\n", i);
-        testing::internal::CaptureStderr();
-        pacing_log_close(ring);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  surplus ? "[pacing] incomplete diagnostic log: dropped=" + std::to_string(surplus) + " errors=0\n"
-                          : "");
-        EXPECT_EQ(read_lines(log.path).size(), kPacingLogSlots);
-        EXPECT_NE(::access((log.path + ".status.json").c_str(), F_OK), 0);
+    const std::string sub = temp_path("sub");
+    const std::string to_stderr = temp_path("to_stderr"), up_to_stderr = temp_path("up_to_stderr");
+    ASSERT_EQ(::mkdir(sub.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("/dev/./stderr", to_stderr.c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/../dev/stderr", up_to_stderr.c_str()), 0);
+    const std::string up_name = sub + "/../" + up_to_stderr.substr(up_to_stderr.rfind('/') + 1);
+    for (const char* spelling : {"descriptor", "link", "up", "thread"}) {
+        for (const uint32_t surplus : {0u, 3u}) {
+            SCOPED_TRACE(std::string(spelling) + " " + std::to_string(surplus));
+            const TempLog log("in_place.log");
+            FILE* file = std::fopen(log.path.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            const std::string name = spelling[0] == 'd'   ? "/proc/self/fd/" + std::to_string(fileno(file))
+                                     : spelling[0] == 'l' ? to_stderr
+                                     : spelling[0] == 'u' ? up_name
+                                                          : "/proc/thread-self/fd/2";
+            testing::internal::CaptureStderr();
+            PacingLogRing* ring = pacing_log_open(file, name.c_str());
+            const std::string opened = testing::internal::GetCapturedStderr();
+            ASSERT_NE(ring, nullptr);
+            EXPECT_STREQ(ring->status_path, "");
+            EXPECT_EQ(opened, "[pacing] no status file for QVR1_PACING_LOG: " + name +
+                                  " is a standard stream's name, written in place, and nothing is made beside it\n");
+            pacing_log_hold_writer(ring, 1);
+            for (uint32_t i = 0; i < kPacingLogSlots + surplus; ++i) pacing_log_printf(ring, "%u\n", i);
+            testing::internal::CaptureStderr();
+            pacing_log_close(ring);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      surplus ? "[pacing] incomplete diagnostic log: dropped=" + std::to_string(surplus) +
+                                    " errors=0\n"
+                              : "");
+            EXPECT_EQ(read_lines(log.path).size(), kPacingLogSlots);
+            EXPECT_NE(::access((log.path + ".status.json").c_str(), F_OK), 0);
+            EXPECT_NE(::access((name + ".status.json").c_str(), F_OK), 0);
+            std::remove((name + ".status.json").c_str());
+        }
     }
+    std::remove(to_stderr.c_str());
+    std::remove(up_to_stderr.c_str());
+    ::rmdir(sub.c_str());
 }
 
 TEST(PacingLogJson, EscapesEveryStringItWrites) {

@@ -197,9 +197,10 @@ uint32_t pads_at(const std::vector<PadChange>& script, uint32_t frame) {
 }
 
 // Through the one writer: a temporary file renamed into place (not flushed
-// to the disk), a link followed, a device or a pipe written in place.
-bool write_file(const char* path, const void* bytes, size_t n) {
-    return write_file_bytes(path, bytes, n, nullptr, 0, kFileWriteNoSync);
+// to the disk), a link followed, a device or a pipe written in place. A
+// failure fills error with the writer's words: the step, the path, the reason.
+bool write_file(const char* path, const void* bytes, size_t n, char* error, size_t capacity) {
+    return write_file_bytes(path, bytes, n, error, capacity, kFileWriteNoSync);
 }
 
 void put_be32(std::vector<uint8_t>& v, uint32_t x) {
@@ -215,7 +216,7 @@ void png_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<ui
 }
 
 // RGB PNG of 0x00RRGGBB pixels.
-bool write_png(const char* path, const uint32_t* pixels, int width, int height) {
+bool write_png(const char* path, const uint32_t* pixels, int width, int height, char* error, size_t capacity) {
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(height) * (1 + 3 * width));
     for (int y = 0; y < height; ++y) {
@@ -229,7 +230,10 @@ bool write_png(const char* path, const uint32_t* pixels, int width, int height) 
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) return false;
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) {
+        std::snprintf(error, capacity, "cannot compress the picture for %s", path);
+        return false;
+    }
     packed.resize(packed_size);
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
@@ -239,7 +243,7 @@ bool write_png(const char* path, const uint32_t* pixels, int width, int height) 
     png_chunk(out, "IHDR", ihdr);
     png_chunk(out, "IDAT", packed);
     png_chunk(out, "IEND", {});
-    return write_file(path, out.data(), out.size());
+    return write_file(path, out.data(), out.size(), error, capacity);
 }
 
 void put_le(std::vector<uint8_t>& v, uint32_t x, int bytes) {
@@ -247,7 +251,7 @@ void put_le(std::vector<uint8_t>& v, uint32_t x, int bytes) {
 }
 
 // 16-bit stereo PCM at the S-DSP's 32,040 Hz.
-bool write_wav(const char* path, const std::vector<int16_t>& samples) {
+bool write_wav(const char* path, const std::vector<int16_t>& samples, char* error, size_t capacity) {
     const uint32_t data = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -263,7 +267,7 @@ bool write_wav(const char* path, const std::vector<int16_t>& samples) {
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put_le(out, data, 4);
     for (int16_t s : samples) put_le(out, static_cast<uint16_t>(s), 2);
-    return write_file(path, out.data(), out.size());
+    return write_file(path, out.data(), out.size(), error, capacity);
 }
 
 bool is_supported_game(const uint8_t* image, size_t size) {
@@ -392,16 +396,18 @@ int main(int argc, char** argv) {
     std::printf("final frames=%u fb=%08x wram=%08x audio_peak=%d\n", frame, crc32(pixels.data(), pixels.size() * 4),
                 crc32(runtime_wram(), kRuntimeWramSize), peak);
 
-    if (o.png && !write_png(o.png, pixels.data(), kWidth, kHeight)) {
-        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.png);
+    // Each output that fails says which it was and the writer's words.
+    char why[1024];
+    if (o.png && !write_png(o.png, pixels.data(), kWidth, kHeight, why, sizeof why)) {
+        std::fprintf(stderr, "qvr1_runner: --png: %s\n", why);
         status = status ? status : 1;
     }
-    if (o.wram && !write_file(o.wram, runtime_wram(), kRuntimeWramSize)) {
-        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.wram);
+    if (o.wram && !write_file(o.wram, runtime_wram(), kRuntimeWramSize, why, sizeof why)) {
+        std::fprintf(stderr, "qvr1_runner: --wram: %s\n", why);
         status = status ? status : 1;
     }
-    if (o.wav && !write_wav(o.wav, audio)) {
-        std::fprintf(stderr, "qvr1_runner: cannot write '%s'\n", o.wav);
+    if (o.wav && !write_wav(o.wav, audio, why, sizeof why)) {
+        std::fprintf(stderr, "qvr1_runner: --wav: %s\n", why);
         status = status ? status : 1;
     }
     if (o.state_out && !savestate_write_file(o.state_out)) status = status ? status : 1;

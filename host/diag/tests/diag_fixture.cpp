@@ -1,5 +1,6 @@
 #include "diag_fixture.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,4 +56,12 @@ std::string diag_read_file(const std::string& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+std::vector<std::string> diag_stream_names(const std::string& dir, int fd) {
+    if (::mkdir((dir + "/sub").c_str(), 0700) != 0 || ::symlink("/dev/./stderr", (dir + "/to-stderr").c_str()) != 0 ||
+        ::symlink("/dev/../dev/stderr", (dir + "/up-to-stderr").c_str()) != 0)
+        return {};
+    return {"/proc/self/fd/" + std::to_string(fd), dir + "/to-stderr", dir + "/sub/../up-to-stderr",
+            "/proc/thread-self/fd/2"};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Creates a fresh temporary directory and returns its path; it is removed,
 // with everything in it, when the test process ends.
@@ -10,3 +11,8 @@ std::string diag_temp_dir();
 // Writes the text to the file; returns the path.
 std::string diag_write_file(const std::string& path, const std::string& text);
 std::string diag_read_file(const std::string& path);
+// Names a user may give for a standard stream's file, made under dir (which
+// must hold no "sub" nor links of these names yet): /proc/self/fd/<fd>, a
+// link to /dev/./stderr, one reached through "sub/.." to /dev/../dev/stderr,
+// and /proc/thread-self/fd/2. Empty when a link cannot be made.
+std::vector<std::string> diag_stream_names(const std::string& dir, int fd);

@@ -156,22 +156,31 @@ TEST_F(SessionLogsTest, WriteSetDomainsAndTruncation) {
     EXPECT_EQ(records[1]["pool_ordinal"], 0);
 }
 
-// The OAM log's base path written in place (a standard stream's name, here
-// /proc/self/fd/N of a file of the test's own; /dev/stderr and a device are
-// decided the same way): its two files would be made beside it, so the log
-// stays off and says why once; the stream gets nothing.
+// The OAM log's base path written in place (a standard stream's name
+// however it is spelled: /proc/self/fd/N of a file of the test's own, a link
+// of the user's to /dev/./stderr, one reached through "sub/.." to
+// /dev/../dev/stderr, /proc/thread-self/fd/2; a device is decided the same
+// way): its two files would be made beside it, so the log stays off and
+// says why once; the stream gets nothing and nothing is made beside it.
 TEST_F(SessionLogsTest, AnOamLogBaseWrittenInPlaceStaysOff) {
     const std::string file = diag_write_file(dir + "/stream.txt", "");
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    const std::string name = "/proc/self/fd/" + std::to_string(fd);
-    env_set("QVR1_OAM_LOG", name.c_str());
-    testing::internal::CaptureStderr();
-    for (int f = 1; f <= 2; ++f) session_logs_frame(f);
-    session_logs_close();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[session] QVR1_OAM_LOG is off: " + name + " is a standard stream's name, and the log's two files "
-              "would be made beside it (" + name + ".bin, " + name + ".jsonl)\n");
+    const std::vector<std::string> names = diag_stream_names(dir, fd);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        session_logs_reset();
+        env_set("QVR1_OAM_LOG", name.c_str());
+        testing::internal::CaptureStderr();
+        for (int f = 1; f <= 2; ++f) session_logs_frame(f);
+        session_logs_close();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[session] QVR1_OAM_LOG is off: " + name + " is a standard stream's name, and the log's two files "
+                  "would be made beside it (" + name + ".bin, " + name + ".jsonl)\n");
+        for (const char* suffix : {".bin", ".jsonl"})
+            EXPECT_NE(::access((name + suffix).c_str(), F_OK), 0) << suffix;
+    }
     ::close(fd);
     EXPECT_EQ(diag_read_file(file), "");
 }

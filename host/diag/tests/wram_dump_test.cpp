@@ -106,26 +106,35 @@ TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
     EXPECT_EQ(state.payload_file, nullptr);
 }
 
-// A payload path written in place (a standard stream's name, here
-// /proc/self/fd/N of a file of the test's own; /dev/stderr and a device are
-// decided the same way) leaves no folder for the index beside it: the dump
-// is refused at set-up, with the index's path and why, and nothing is
-// written.
+// A payload path written in place (a standard stream's name however it is
+// spelled: /proc/self/fd/N of a file of the test's own, a link of the
+// user's to /dev/./stderr, one reached through "sub/.." to
+// /dev/../dev/stderr, /proc/thread-self/fd/2; a device is decided the same
+// way) leaves no folder for the index beside it: the dump is refused at
+// set-up, with the index's path and why, and nothing is written.
 TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
     const std::string file = diag_write_file(dir + "/stream.txt", "");
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    const std::string name = "/proc/self/fd/" + std::to_string(fd);
-    set_env("1-2", "10-17");
-    env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
-    char error[512] = "";
-    EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+    const std::vector<std::string> names = diag_stream_names(dir, fd);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        set_env("1-2", "10-17");
+        env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
+        char error[512] = "";
+        EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+        EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot make the index " + name +
+                                          ".jsonl: the payload path " + name +
+                                          " is a standard stream's name, written in place, and nothing is made "
+                                          "beside it");
+        EXPECT_EQ(state.payload_file, nullptr);
+        EXPECT_EQ(state.index_file, nullptr);
+        wram_dump_close(&state, nullptr, 0);
+        state = WramDumpState{};
+        EXPECT_NE(::access((name + ".jsonl").c_str(), F_OK), 0);
+    }
     ::close(fd);
-    EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot make the index " + name +
-                                      ".jsonl: the payload path " + name +
-                                      " is a standard stream's name, written in place, and nothing is made beside it");
-    EXPECT_EQ(state.payload_file, nullptr);
-    EXPECT_EQ(state.index_file, nullptr);
     EXPECT_EQ(diag_read_file(file), "");
 }
 

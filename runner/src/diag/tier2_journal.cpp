@@ -44,6 +44,7 @@ struct Tier2State {
     char capture_id[128];
     char manifest_path[512];
     char journal_path[512];
+    bool journal_off;  // no journal, its reason said once (no name of its own)
     FILE* journal;
     bool journal_close_registered;
     bool exit_registered;
@@ -192,6 +193,19 @@ void tier2_paths_init(const char* game_name) {
         copy_path(t.journal_path, j);
         return;
     }
+    // The journal is named from the manifest's path: beside a manifest
+    // written in place (a standard stream's name, a device) there is no
+    // folder of its own for it, so it stays off and says why.
+    const char* in_place = nullptr;
+    if (output_path_in_place(t.manifest_path, &in_place)) {
+        std::fprintf(stderr,
+                     "[tier2] no dispatch-miss journal: KESTRUN_TIER2_MANIFEST %s %s, written in place, and nothing "
+                     "is made beside it (KESTRUN_TIER2_JOURNAL names one)\n",
+                     t.manifest_path, in_place);
+        t.journal_path[0] = 0;
+        t.journal_off = true;
+        return;
+    }
     std::string base = t.manifest_path;
     if (base.size() > 4 && base.compare(base.size() - 5, 5, ".json") == 0) base.resize(base.size() - 5);
     base += ".jsonl";
@@ -231,6 +245,7 @@ int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, 
                          int outcome, int frame) {
     Tier2State& t = g_t2;
     tier2_paths_init(game_name);
+    if (t.journal_off) return 0;
     if (!t.journal) {
         // Opened as the writer treats a path (a pipe no program reads, a
         // dangling link or a folder refused at once); the reason follows.
@@ -454,6 +469,7 @@ void tier2_reset() {
     t.ram_count = 0;
     t.paths_ready = false;
     t.capture_id[0] = t.manifest_path[0] = t.journal_path[0] = 0;
+    t.journal_off = false;
     t.verbose = 0;
     t.game_name.clear();
 }

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -202,6 +205,98 @@ bool all_digits(const char* text) {
     return true;
 }
 
+// A number of /proc that is this process or one of its threads: the
+// process's own task folder holds it (numbered as /proc numbers them).
+bool own_task(const std::string& number) {
+    return all_digits(number.c_str()) && ::access(("/proc/self/task/" + number).c_str(), F_OK) == 0;
+}
+
+// True for a standard stream's name, given as the components of an
+// absolute name: /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, and the
+// descriptor entries of this process in /proc (/proc/self/fd/N,
+// /proc/thread-self/fd/N, /proc/<pid>/fd/N, /proc/<pid>/task/<tid>/fd/N).
+bool stream_name(const std::vector<std::string>& c) {
+    const size_t n = c.size();
+    if (n < 2) return false;
+    if (c[0] == "dev")
+        return (n == 2 && (c[1] == "stdin" || c[1] == "stdout" || c[1] == "stderr")) ||
+               (n == 3 && c[1] == "fd" && all_digits(c[2].c_str()));
+    if (c[0] != "proc" || !(c[1] == "self" || c[1] == "thread-self" || own_task(c[1]))) return false;
+    if (n == 4) return c[2] == "fd" && all_digits(c[3].c_str());
+    return n == 6 && c[1] != "thread-self" && c[2] == "task" && own_task(c[3]) && c[4] == "fd" &&
+           all_digits(c[5].c_str());
+}
+
+// The symbolic links a name may pass through, as the system allows.
+constexpr int kMaxLinks = 40;
+
+// True where path leads to a standard stream's name. The name is walked a
+// component at a time from the root (a relative one from the working
+// folder): "." stays, ".." goes up, and each symbolic link on the way is
+// followed by what it holds, until the whole name so far is a stream's name
+// (checked before that name's own link is followed: /dev/stderr leads to
+// the file standard error writes, which is no name of a stream). A name
+// that is not there is taken as it is spelled from there on, so that the
+// exact spellings hold where /dev/fd or /proc is missing. A loop of links,
+// a component that is no folder or a link that cannot be read: no stream.
+bool leads_to_stream_name(const char* path) {
+    std::vector<std::string> done;  // the components reached, each a folder and no link
+    if (path[0] != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        if (!cwd) return false;
+        for (const char* c = cwd; *c;) {
+            while (*c == '/') ++c;
+            const char* e = c;
+            while (*e && *e != '/') ++e;
+            if (e > c) done.emplace_back(c, e);
+            c = e;
+        }
+        std::free(cwd);
+    }
+    std::string todo = path;
+    size_t at = 0;
+    int links = 0;
+    bool as_spelled = false;
+    std::string name;
+    for (;;) {
+        while (at < todo.size() && todo[at] == '/') ++at;
+        if (at == todo.size()) return false;  // the name ends at a folder
+        const size_t end = std::min(todo.find('/', at), todo.size());
+        std::string component = todo.substr(at, end - at);
+        at = end;
+        const bool last = at == todo.size();
+        if (!as_spelled && component == ".") continue;
+        if (!as_spelled && component == "..") {
+            if (!done.empty()) done.pop_back();
+            continue;
+        }
+        done.push_back(std::move(component));
+        if (last && stream_name(done)) return true;
+        if (as_spelled) continue;
+        name.clear();
+        for (const std::string& c : done) name += "/" + c;
+        struct stat info;
+        if (::lstat(name.c_str(), &info) != 0) {
+            if (errno != ENOENT) return false;
+            as_spelled = true;
+            continue;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > kMaxLinks) return false;
+            char target[4096];
+            const ssize_t n = ::readlink(name.c_str(), target, sizeof target);
+            if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return false;
+            done.pop_back();
+            if (target[0] == '/') done.clear();
+            todo = std::string(target, static_cast<size_t>(n)) + "/" + todo.substr(at);
+            if (last) todo.pop_back();  // no slash after the link's last component
+            at = 0;
+            continue;
+        }
+        if (!last && !S_ISDIR(info.st_mode)) return false;
+    }
+}
+
 OutputFileKind kind_of(mode_t mode) {
     return S_ISREG(mode) ? OutputFileKind::kRegular : S_ISFIFO(mode) ? OutputFileKind::kPipe : OutputFileKind::kDevice;
 }
@@ -285,17 +380,7 @@ int log_close(void* cookie) {
 bool output_path_in_place(const char* path, const char** why) {
     if (why) *why = "";
     if (!path || !path[0]) return false;
-    // The name with each run of slashes as one.
-    char name[4096];
-    size_t n = 0;
-    for (const char* c = path; *c && n + 1 < sizeof name; ++c)
-        if (*c != '/' || n == 0 || name[n - 1] != '/') name[n++] = *c;
-    name[n] = '\0';
-    const bool stream_name = std::strcmp(name, "/dev/stdin") == 0 || std::strcmp(name, "/dev/stdout") == 0 ||
-                             std::strcmp(name, "/dev/stderr") == 0 ||
-                             (std::strncmp(name, "/dev/fd/", 8) == 0 && all_digits(name + 8)) ||
-                             (std::strncmp(name, "/proc/self/fd/", 14) == 0 && all_digits(name + 14));
-    if (stream_name) {
+    if (leads_to_stream_name(path)) {
         if (why) *why = "is a standard stream's name";
         return true;
     }

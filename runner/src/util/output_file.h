@@ -65,12 +65,19 @@ inline bool output_file_own_regular(const OutputFile& out) {
 
 // True where an output at path is written in place and nothing may be made
 // beside it under a name of its own ("<path>.jsonl", "<path>.status.json"):
-// a standard stream's name (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N,
-// /proc/self/fd/N, slashes doubled or not) or a character device (a link to
-// one followed). Such a name lies in /dev or /proc, and a name made from it
-// would be a file there, or none. A regular file named by its own path, also
-// the file a standard stream writes, is not in place. why (optional) gets
-// "is a standard stream's name" or "is a character device".
+// a name that leads to a standard stream's name, or a character device (a
+// link to one followed). Where the name leads is found a component at a
+// time: "." and ".." are taken as the system takes them and every symbolic
+// link on the way is followed (a user's own too), up to the system's limit,
+// until the name is /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N or a
+// descriptor entry of this process in /proc (/proc/self/fd/N,
+// /proc/thread-self/fd/N, /proc/<pid>/fd/N, /proc/<pid>/task/<tid>/fd/N);
+// the stream's name decides before its own link is followed, so a stream
+// redirected into a file is still a stream's name. A name made from the
+// stream's would be a file in /dev or /proc, or none. A regular file or a
+// named pipe named by its own path (through a link or not), also the file a
+// standard stream writes, is not in place. why (optional) gets "is a
+// standard stream's name" or "is a character device".
 bool output_path_in_place(const char* path, const char** why = nullptr);
 
 // A diagnostic log that the environment variable names: opens path as above.

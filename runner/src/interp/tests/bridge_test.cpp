@@ -1021,6 +1021,29 @@ TEST_F(BridgeTest, ManifestAndJournalPaths) {
         EXPECT_STREQ(tier2_manifest_path("Game"), c.manifest);
         EXPECT_STREQ(tier2_journal_path("Game"), c.journal);
     }
+    // Beside a manifest written in place (a device, a standard stream's name
+    // through a link of the user's) no journal is named: it stays off, says
+    // why once, and nothing is made beside the manifest.
+    char tmpl[] = "/tmp/qvr1_tier2_paths_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string link = std::string(tmpl) + "/to-stderr";
+    ASSERT_EQ(::symlink("/dev/./stderr", link.c_str()), 0);
+    for (const std::string& manifest : {std::string("/dev/null"), link}) {
+        SCOPED_TRACE(manifest);
+        env_set("KESTRUN_TIER2_MANIFEST", manifest.c_str());
+        tier2_reset();
+        testing::internal::CaptureStderr();
+        EXPECT_STREQ(tier2_journal_path("Game"), "");
+        EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9000, "M1X1", "indirect_goto", 1, 1), 0);
+        EXPECT_EQ(tier2_journal_append("Game", 0x8000, 0x9001, "M1X1", "indirect_goto", 1, 2), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[tier2] no dispatch-miss journal: KESTRUN_TIER2_MANIFEST " + manifest +
+                      (manifest == link ? " is a standard stream's name" : " is a character device") +
+                      ", written in place, and nothing is made beside it (KESTRUN_TIER2_JOURNAL names one)\n");
+        EXPECT_NE(::access((manifest + ".jsonl").c_str(), F_OK), 0);
+    }
+    ::unlink(link.c_str());
+    ::rmdir(tmpl);
     env_set("KESTRUN_TIER2_MANIFEST", nullptr);
     env_set("KESTRUN_TIER2_DIR", "/some/dir");
     tier2_reset();

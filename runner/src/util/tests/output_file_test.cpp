@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -493,49 +494,124 @@ TEST_F(OutputFileTest, AStandardStreamsPipeIsWrittenThroughItsDescriptor) {
 }
 
 // The outputs that are no such stream say it in the same words.
-// Where an output is written in place, nothing is made beside it: a
-// standard stream's name whatever it leads to, a character device (also
-// through a link); a regular file, also the one a standard stream writes
-// named by its own path, a named pipe and a name not there yet are not. The
-// decision makes no file.
+// Where an output is written in place, nothing is made beside it: a name
+// that leads to a standard stream's name, through `.`, `..`, doubled
+// slashes and symbolic links (a user's own among them), whatever the stream
+// writes (here standard error goes into a regular file, as by `2> err`), or
+// to a character device (also through a link). A regular file, also the one
+// standard error writes named by its own path, a named pipe, through a link
+// or not, and a name not there yet are not. The decision makes no file and
+// ends on a looping link.
 TEST_F(OutputFileTest, AStreamsNameOrADeviceIsWrittenInPlace) {
     write_text(at("plain"), "x");
+    write_text(at("err"), "");
     ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
-    ASSERT_EQ(::symlink("/dev/null", at("null-link").c_str()), 0);
-    ASSERT_EQ(::symlink(at("plain").c_str(), at("plain-link").c_str()), 0);
+    ASSERT_EQ(::mkdir(at("sub").c_str(), 0700), 0);
+    const struct {
+        const char* name;
+        std::string target;
+    } links[] = {
+        {"null-link", "/dev/null"},
+        {"plain-link", at("plain")},
+        {"err-link", "err"},
+        {"fifo-link", "fifo"},
+        {"to-stderr", "/dev/stderr"},
+        {"to-dot-stderr", "/dev/./stderr"},
+        {"to-thread-fd", "/proc/thread-self/fd/2"},
+        {"via-link", "to-stderr"},
+        {"up-link", "sub/../via-link"},
+        {"dev-link", "/dev/"},
+        {"proc-fd-link", "/proc/self/fd"},
+        {"loop", "loop"},
+    };
+    for (const auto& l : links) ASSERT_EQ(::symlink(l.target.c_str(), at(l.name).c_str()), 0) << l.name;
     const int fd = ::open(at("plain").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const std::string by_descriptor = "/proc/self/fd/" + std::to_string(fd);
+    const std::string pid = std::to_string(::getpid());
+    const std::string tid = std::to_string(static_cast<long>(::syscall(SYS_gettid)));
+    // The way from the working folder up to the root, for a relative name.
+    std::string up;
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+        for (const char* c = cwd; *c; ++c)
+            if (*c == '/' && c[1]) up += "../";
+        std::free(cwd);
+    }
+    ASSERT_FALSE(up.empty());
+    const char* const stream = "is a standard stream's name";
+    const char* const device = "is a character device";
     const struct {
         std::string path;
         const char* why;  // null: not in place
     } cases[] = {
-        {"/dev/stdout", "is a standard stream's name"},
-        {"/dev/stderr", "is a standard stream's name"},
-        {"/dev/stdin", "is a standard stream's name"},
-        {"//dev//stderr", "is a standard stream's name"},
-        {"/dev/fd/2", "is a standard stream's name"},
-        {"/dev/fd/" + std::to_string(fd), "is a standard stream's name"},
-        {by_descriptor, "is a standard stream's name"},
-        {"/dev/null", "is a character device"},
-        {at("null-link"), "is a character device"},
+        {"/dev/stdout", stream},
+        {"/dev/stderr", stream},
+        {"/dev/stdin", stream},
+        {"//dev//stderr", stream},
+        {"/dev/./stderr", stream},
+        {"/dev/../dev/stderr", stream},
+        {"/./dev/sub/../stderr", nullptr},  // /dev/sub is not there
+        {up + "dev/./stderr", stream},
+        {"/dev/fd/2", stream},
+        {"/dev/fd/./2", stream},
+        {"/dev/fd/" + std::to_string(fd), stream},
+        {by_descriptor, stream},
+        {"/proc/self/fd/../fd/2", stream},
+        {"/proc/thread-self/fd/2", stream},
+        {"/proc/" + pid + "/fd/2", stream},
+        {"/proc/" + pid + "/task/" + tid + "/fd/2", stream},
+        {"/proc/self/task/" + tid + "/fd/2", stream},
+        {at("to-stderr"), stream},
+        {at("to-dot-stderr"), stream},
+        {at("to-thread-fd"), stream},
+        {at("via-link"), stream},
+        {at("sub/../up-link"), stream},
+        {at("dev-link") + "/stderr", stream},
+        {at("proc-fd-link") + "/2", stream},
+        {"/dev/null", device},
+        {at("null-link"), device},
         {at("plain"), nullptr},
         {at("plain-link"), nullptr},
+        {at("err"), nullptr},
+        {at("err-link"), nullptr},
         {at("fifo"), nullptr},
+        {at("fifo-link"), nullptr},
         {at("absent"), nullptr},
+        {at("loop"), nullptr},
+        {"/dev/stderr/", nullptr},
         {"/dev/fd/", nullptr},
         {"/dev/fd/2x", nullptr},
         {"/proc/self/fdinfo/2", nullptr},
         {"", nullptr},
     };
-    for (const auto& c : cases) {
-        const char* why = "unset";
-        EXPECT_EQ(output_path_in_place(c.path.c_str(), &why), c.why != nullptr) << c.path;
-        EXPECT_STREQ(why, c.why ? c.why : "") << c.path;
+    {
+        // Standard error into the file err for the table (restored however
+        // the table ends).
+        struct Redirected {
+            int saved = ::dup(2);
+            explicit Redirected(const std::string& path) {
+                const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                if (file >= 0) ::dup2(file, 2), ::close(file);
+            }
+            ~Redirected() {
+                ::dup2(saved, 2);
+                ::close(saved);
+            }
+        } redirected(at("err"));
+        struct stat on_stderr, err;
+        ASSERT_EQ(::fstat(2, &on_stderr), 0);
+        ASSERT_EQ(::stat(at("err").c_str(), &err), 0);
+        ASSERT_EQ(on_stderr.st_ino, err.st_ino);
+        for (const auto& c : cases) {
+            const char* why = "unset";
+            EXPECT_EQ(output_path_in_place(c.path.c_str(), &why), c.why != nullptr) << c.path;
+            EXPECT_STREQ(why, c.why ? c.why : "") << c.path;
+        }
     }
     EXPECT_FALSE(output_path_in_place(nullptr));
     ::close(fd);
     EXPECT_FALSE(::access(at("absent").c_str(), F_OK) == 0);
+    EXPECT_EQ(read_all(at("err")), "");
 }
 
 TEST(OutputLogStop, TheLineNamesTheVariableThePathAndTheReason) {
