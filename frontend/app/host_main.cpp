@@ -488,8 +488,8 @@ int host_main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 
-    // 6: self-tests. They use no file of the user folder, so they run
-    // whether another copy holds it or not, and hold it from nobody.
+    // 6: self-tests. They use no file of the user folder: they run whether
+    // another copy holds it or not, and keep it from no copy while they run.
     if (argc >= 2 && (std::strcmp(argv[1], "--graphics-test") == 0 || std::strcmp(argv[1], "--haptics-test") == 0 ||
                       (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0)))
         user_dir_unlock();
