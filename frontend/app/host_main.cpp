@@ -105,16 +105,29 @@ std::string user_dir_path() {
     return path;
 }
 
-// Takes the lock on the working directory (the user folder once entered).
-// False when another process holds it. A copy started by the copy that
-// holds the lock (the other edition, or this one on a new image) waits for
-// it: the holder ends right after starting it. The holder's process id is
-// passed down in the environment for that.
+// Takes the lock on the folder this run keeps its files in, by its path,
+// before any file there is read or written: the user folder (made when
+// missing), or, when that cannot be made or entered, the folder the program
+// was started in, where the run then stays (user_dir_enter enters the same
+// folder later, at its place in the start-up). *locked gets the folder's
+// full name for the in-use box. False when another process holds it. A copy
+// started by the copy that holds the lock (the other edition, or this one on
+// a new image) waits for it: the holder ends right after starting it. The
+// holder's process id is passed down in the environment for that.
 constexpr const char* kLockHolderVariable = "QVR1_LOCK_HOLDER_PID";
 constexpr int kLockHandoverWaitMs = 30000;
 
-bool user_dir_lock() {
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool user_dir_lock(const std::string& dir, std::string* locked) {
+    std::string folder = ".";
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        struct stat st{};
+        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), X_OK) == 0) folder = dir;
+    }
+    char full[PATH_MAX];
+    *locked = ::realpath(folder.c_str(), full) ? full : folder;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;  // nothing to lock: go on as before
     const char* holder = std::getenv(kLockHolderVariable);
     const bool started_by_holder = holder && std::strtol(holder, nullptr, 10) == static_cast<long>(::getppid());
@@ -433,13 +446,22 @@ int host_main(int argc, char** argv) {
     SDL_SetMainReady();
     host_session_reset();
     ui_app_set(&kUiLink);
+    // One running copy per user folder, held from before the first file
+    // there is read (the edition switch's key file, windows.ini): a copy
+    // that meets another's lock reads and writes nothing there, says so
+    // below and ends.
+    std::string locked_dir;
+    bool folder_held = false;
     {
         const std::string dir = user_dir_path();
+        folder_held = !user_dir_lock(dir, &locked_dir);
         if (!dir.empty()) mod_registry_set_file((dir + "/mod_registry.ini").c_str());
     }
     char message[256] = "";
-    if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
-    print_wren_message(message);
+    if (!folder_held) {
+        if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
+        print_wren_message(message);
+    }
 
     // 3-5: SDL with an OpenGL 3.3 core context.
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
@@ -461,7 +483,11 @@ int host_main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 
-    // 6: self-tests.
+    // 6: self-tests. They use no file of the user folder: they run whether
+    // another copy holds it or not, and keep it from no copy while they run.
+    if (argc >= 2 && (std::strcmp(argv[1], "--graphics-test") == 0 || std::strcmp(argv[1], "--haptics-test") == 0 ||
+                      (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0)))
+        user_dir_unlock();
     if (argc >= 2 && std::strcmp(argv[1], "--graphics-test") == 0) {
         int result = graphics_self_test_gl();
         if (result == 0) {
@@ -498,6 +524,17 @@ int host_main(int argc, char** argv) {
     // (in a window of its own), so it is installed now.
     settings_set_file_dialog(picker_open_file);
     host_error_box_set_drawer(ui_error_box);
+    if (folder_held) {
+        // The folder by its full name: the holder may have named it
+        // otherwise (a link, a relative path).
+        const std::string& dir = locked_dir;
+        const std::string text = "The user folder " + dir +
+                                 " is in use by another running copy of QVR1Recomp. Close it and start again.";
+        const std::string shown = "The user folder " + host_shown_name(dir.c_str()) +
+                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
+        host_error_box_shown("QVR1Recomp", text.c_str(), shown.c_str(), kExitUserDirInUse);
+        return fail_before_window(nullptr, nullptr, kExitUserDirInUse);
+    }
     char rom_path[4096];
     if (!rom_choose_path(argc, argv, rom_path)) {
         // A hidden run opens no picker: it ends as a cancelled choice does,
@@ -577,19 +614,9 @@ int host_main(int argc, char** argv) {
         std::free(pack_path);
     }
 
-    // 11-14: user directory, settings, aspect and level edge. One running
-    // copy per user folder: a second one names the folder and ends.
+    // 11-14: user directory (its lock is held since the start), settings,
+    // aspect and level edge.
     const HostBoxText user_dir_notice = user_dir_enter();
-    if (!user_dir_lock()) {
-        char cwd[PATH_MAX];
-        const std::string dir = ::getcwd(cwd, sizeof cwd) ? cwd : user_dir_path();
-        const std::string text = "The user folder " + dir +
-                                 " is in use by another running copy of QVR1Recomp. Close it and start again.";
-        const std::string shown = "The user folder " + host_shown_name(dir.c_str()) +
-                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
-        host_error_box_shown("QVR1Recomp", text.c_str(), shown.c_str(), kExitUserDirInUse);
-        return fail_before_window(nullptr, nullptr, kExitUserDirInUse);
-    }
     if (!user_dir_notice.line.empty()) host_error_box_text("QVR1Recomp", &user_dir_notice, 0);
     settings_set_notice(settings_notice_status);
     // Folders of music-pack imports that were killed half way.

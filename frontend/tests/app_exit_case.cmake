@@ -632,7 +632,26 @@ elseif(CASE STREQUAL "edition_sibling")
   if(NOT sibling_args STREQUAL "${CART}")
     message(FATAL_ERROR "edition_sibling: the sibling got '${sibling_args}', not the cartridge")
   endif()
-  message(STATUS "edition_sibling: sibling started with the cartridge")
+  # The program itself as the sibling (kept from starting a sibling of its
+  # own): the first copy holds the user folder when it starts it, and the
+  # sibling takes the folder over once the first has ended, runs the
+  # cartridge and ends with 0, rather than finding the folder in use.
+  file(REMOVE "${dir}/bin/qvr1_wren_desktop")
+  file(WRITE "${dir}/qvr1_wren_desktop"
+       "#!/bin/sh\nQVR1_WREN=0 exec '${EXE}' \"$@\" >'${dir}/sibling.log' 2>&1\n")
+  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  run_program_at("${dir}/bin/qvr1recomp" code text "${CART}")
+  execute_process(COMMAND sh -c "i=0; while [ $i -lt 600 ] && ! grep -q 'smoke\\] complete\\|in use' \"$0\" 2>/dev/null; do sleep 0.1; i=$((i+1)); done"
+                  "${dir}/sibling.log" TIMEOUT 90)
+  # Its end: it lets the folder go as its last step.
+  execute_process(COMMAND flock "${dir}/user" true TIMEOUT 60)
+  file(READ "${dir}/sibling.log" sibling_log)
+  if(NOT code EQUAL 0 OR NOT sibling_log MATCHES "\\[smoke\\] complete host_frame=60" OR sibling_log MATCHES "in use")
+    message(FATAL_ERROR "edition_sibling: the program as the sibling did not take the folder over (first copy "
+                        "${code})\n${text}\nsibling:\n${sibling_log}")
+  endif()
+  message(STATUS "edition_sibling: sibling started with the cartridge; the program as the sibling took the folder over")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
@@ -695,6 +714,87 @@ elseif(CASE STREQUAL "second_copy")
     message(FATAL_ERROR "${CASE}: the second copy did not name the folder in use\n${err}")
   endif()
   message(STATUS "${CASE}: second copy exit code 5")
+  return()
+elseif(CASE STREQUAL "held_folder_xvfb")
+  # Copies that meet a running copy's lock on the user folder read and write
+  # nothing there: copy A runs with its cartridge by argument on a folder
+  # whose windows.ini remembers a cartridge that is gone and whose key file
+  # has the edition switched on (A itself runs with it forced off, so that
+  # A leaves the file alone). Each further copy, hidden and with a window,
+  # without an argument and with one, says the folder is in use (a hidden
+  # one ends with 5; one with a window shows that box, and no picker),
+  # and both files stay byte for byte.
+  rerun_under_xvfb(200 xvfb-run)
+  unset(ENV{SDL_VIDEODRIVER})
+  if(NOT WATCH_TOOL)
+    message(FATAL_ERROR "${CASE}: no window watch tool given (-DWATCH_TOOL)")
+  endif()
+  set(user "${dir}/user")
+  file(WRITE "${user}/windows.ini" "[Paths]\nQVR1=${dir}/gone.sfc\n")
+  file(WRITE "${user}/mod_registry.ini" "Wren=1\n")
+  # A ends by itself within a minute should the case stop early.
+  execute_process(COMMAND sh -c "QVR1_WREN=0 QVR1_SMOKE_TEST_FRAMES=3600 \"$0\" \"$1\" </dev/null >\"$2/a.log\" 2>&1 & echo $! >\"$2/a.pid\""
+                          "${EXE}" "${CART}" "${dir}")
+  file(READ "${dir}/a.pid" a_pid)
+  string(STRIP "${a_pid}" a_pid)
+  macro(end_copy_a)
+    execute_process(COMMAND sh -c "kill $0 2>/dev/null; while kill -0 $0 2>/dev/null; do sleep 0.1; done" "${a_pid}"
+                    TIMEOUT 60)
+  endmacro()
+  macro(held_folder_fail text)
+    end_copy_a()
+    file(READ "${dir}/a.log" a_log)
+    message(FATAL_ERROR "${CASE}: ${text}\ncopy A:\n${a_log}")
+  endmacro()
+  # A holds the folder once the kernel's lock table lists it (looked up,
+  # not taken: a probe that took it could be what A meets).
+  execute_process(COMMAND sh -c "i=0; while [ $i -lt 300 ] && ! grep -q \":$(stat -c %i \"$0\") \" /proc/locks; do sleep 0.1; i=$((i+1)); done; [ $i -lt 300 ]"
+                          "${user}" RESULT_VARIABLE held TIMEOUT 60)
+  if(NOT held EQUAL 0)
+    held_folder_fail("copy A did not take the user folder")
+  endif()
+  file(READ "${user}/windows.ini" ini_before HEX)
+  file(READ "${user}/mod_registry.ini" keys_before HEX)
+  set(in_use "QVR1Recomp: The user folder [^\n]*/user is in use by another running copy of QVR1Recomp\\. Close it and start again\\.\n")
+  foreach(run "hidden|" "hidden|${CART}" "window|" "window|${CART}")
+    string(REPLACE "|" ";" fields "${run}")
+    list(GET fields 0 mode)
+    list(GET fields 1 cart)
+    set(name "${mode} copy without an argument")
+    if(cart)
+      set(name "${mode} copy with its cartridge")
+    endif()
+    if(mode STREQUAL "hidden")
+      run_program(code text ${cart})
+      if(NOT code EQUAL 5 OR NOT text MATCHES "${in_use}")
+        held_folder_fail("${name}: exit code ${code} (expected 5 and the folder in use)\n${text}")
+      endif()
+    else()
+      # The box waits to be answered: the watch ends the copy once a named
+      # window shows.
+      unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
+      execute_process(COMMAND "${WATCH_TOOL}" watch 15000 1 "${dir}/window.log" -- "${EXE}" ${cart}
+                      OUTPUT_VARIABLE text ERROR_VARIABLE err TIMEOUT 60)
+      set(ENV{QVR1_SMOKE_TEST_HIDDEN} 1)
+      if(NOT text MATCHES "\nwindow: QVR1Recomp\n" OR text MATCHES "Choose your" OR NOT text MATCHES "${in_use}")
+        held_folder_fail("${name}: expected the in-use box and no picker\n${text}${err}")
+      endif()
+    endif()
+    file(READ "${user}/windows.ini" ini HEX)
+    file(READ "${user}/mod_registry.ini" keys HEX)
+    if(NOT ini STREQUAL ini_before OR NOT keys STREQUAL keys_before)
+      file(READ "${user}/windows.ini" ini)
+      file(READ "${user}/mod_registry.ini" keys)
+      held_folder_fail("${name} changed the held folder\nwindows.ini:\n${ini}\nmod_registry.ini:\n${keys}\n${text}")
+    endif()
+  endforeach()
+  execute_process(COMMAND sh -c "kill -0 $0" "${a_pid}" RESULT_VARIABLE a_gone)
+  if(NOT a_gone EQUAL 0)
+    held_folder_fail("copy A ended before the copies that met its lock")
+  endif()
+  end_copy_a()
+  message(STATUS "${CASE}: four copies met the lock (hidden ones exit 5, the windowed ones show the in-use box, no "
+                 "picker); windows.ini and mod_registry.ini byte for byte")
   return()
 elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
   # Under an X server of its own (xvfb-run) with Mesa's software Vulkan
