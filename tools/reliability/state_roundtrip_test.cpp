@@ -88,6 +88,14 @@ Gen from(int64_t lo, uint64_t n) {
     return [lo, n](uint64_t h, bool o) { return (uint64_t)(lo + (int64_t)pick(h, o, n)); };
 }
 
+// Seeds of the patterns. Two complementary patterns tell a dropped field; a
+// field misread from another shows in a seed where the two differ, which for
+// two flags is one seed in two at random: a flag's value in seed s is bit
+// s - 1 of its rule's number instead, so that over kSeeds seeds every two of
+// the first 2^kSeeds rules differ at least once.
+constexpr uint64_t kSeeds = 12;
+constexpr uint64_t kCodeBits = kSeeds;
+
 // ---- layouts -------------------------------------------------------------------
 
 // What a load gives back of a field.
@@ -190,6 +198,7 @@ public:
         add(r);
     }
     void digest_trailer() { trailer_ = true; }
+    size_t rules() const { return rules_.size(); }
 
     std::vector<uint8_t> make(uint64_t seed, bool other) const {
         std::vector<uint8_t> img = tmpl_;
@@ -198,8 +207,16 @@ public:
             if (r >= 0 && (rules_[r].structure || rules_[r].gen)) continue;
             img[i] = (uint8_t)(mix(seed * 0x100000001B3ull + i) ^ (other ? 0xFF : 0));
         }
-        for (const Rule& r : rules_)
-            if (r.gen) put_le(&img[r.at], r.len, r.gen(mix(seed * 0x100000001B3ull + r.at + 0x5bd1e995ull), other));
+        for (size_t k = 0; k < rules_.size(); ++k) {
+            const Rule& r = rules_[k];
+            if (!r.gen) continue;
+            // The hash's low bit, which alone gives a flag's value, is bit
+            // seed - 1 of the rule's number: over the seeds any two flags
+            // differ at least once.
+            const uint64_t h = (mix(seed * 0x100000001B3ull + r.at + 0x5bd1e995ull) & ~1ull) |
+                               ((k >> ((seed - 1) % kCodeBits)) & 1);
+            put_le(&img[r.at], r.len, r.gen(h, other));
+        }
         if (trailer_) add_trailer(&img);
         return img;
     }
@@ -631,6 +648,7 @@ bool load_machine(const std::vector<uint8_t>& image) {
     return false;
 }
 
+
 // The two patterns of one seed, each loaded over the other and saved again.
 void round_trip(const Layout& L, uint64_t seed, const std::function<bool(const std::vector<uint8_t>&)>& load,
                 const std::function<std::vector<uint8_t>()>& save, const char* what, const char* hint = "") {
@@ -676,7 +694,8 @@ TEST(StateRoundTrip, EverySnapshotFieldLoadsOverAnotherValueAndSavesBack) {
     Machine& m = machine();
     ASSERT_TRUE(m.up && !m.saved.empty()) << "the synthetic machine did not come up";
     const Layout L = snapshot_layout(m.saved);
-    for (uint64_t seed : {1u, 2u}) round_trip(L, seed, load_machine, save_machine, "the snapshot image",
+    ASSERT_LE(L.rules(), size_t{1} << kCodeBits);
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) round_trip(L, seed, load_machine, save_machine, "the snapshot image",
                    "; a refused widescreen section rebuilds cold and saves an empty cache");
     EXPECT_TRUE(load_machine(m.saved));
 }
@@ -716,7 +735,7 @@ TEST(StateRoundTrip, EveryStreamBlockFieldLoadsOverAnotherValueAndSavesBack) {
     Layout L;
     add_stream_blob(L, saved.data(), kAlone);
     ASSERT_EQ(L.size(), saved.size());
-    for (uint64_t seed : {1u, 2u})
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed)
         round_trip(
             L, seed, [](const std::vector<uint8_t>& v) { return stream_state_load(v.data(), v.size()); },
             save_stream, "the stream block on its own");
@@ -870,7 +889,7 @@ TEST(StateRoundTrip, EveryCoprocessorFieldLoadsOverAnotherValueAndSavesBack) {
         L.section("SRAM", saved.data(), kSram);
         b.add(L, saved.data() + kSram, saved.size() - kSram);
         ASSERT_EQ(L.size(), saved.size());
-        for (uint64_t seed : {1u, 2u})
+        for (uint64_t seed = 1; seed <= kSeeds; ++seed)
             round_trip(
                 L, seed, [cart](const std::vector<uint8_t>& v) { return load_cart(cart, v); },
                 [cart]() { return save_cart(cart); }, b.name);
