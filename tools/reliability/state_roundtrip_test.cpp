@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,14 @@ public:
     }
     void flags(size_t at, size_t n, const std::string& name) {
         for (size_t i = 0; i < n; ++i) value(at + i, 1, name + (n > 1 ? " " + std::to_string(i) : ""), flag());
+    }
+    // Flags at base + each field's offset, named prefix + its name.
+    struct Named {
+        size_t at;
+        const char* name;
+    };
+    void flag_fields(size_t base, std::initializer_list<Named> fields, const std::string& prefix = "") {
+        for (const Named& f : fields) value(base + f.at, 1, prefix + f.name, flag());
     }
     // Any value; the load keeps the mask's bits.
     void masked(size_t at, size_t len, std::string name, uint64_t mask, const char* why) {
@@ -349,19 +358,21 @@ void add_apu(Layout& L, const uint8_t* t) {
     for (int v = 0; v < 8; ++v) {
         const size_t at = offsetof(DspBlock, voice) + sizeof(DspVoice) * v;
         const std::string n = "voice " + std::to_string(v) + " ";
-        L.value(at + offsetof(DspVoice, pmon), 1, n + "pitch modulation", flag());
-        L.value(at + offsetof(DspVoice, noise_on), 1, n + "noise", flag());
-        L.value(at + offsetof(DspVoice, gain_in_use), 1, n + "GAIN in use", flag());
+        L.flag_fields(at,
+                      {{offsetof(DspVoice, pmon), "pitch modulation"},
+                       {offsetof(DspVoice, noise_on), "noise"},
+                       {offsetof(DspVoice, gain_in_use), "GAIN in use"},
+                       {offsetof(DspVoice, gain_direct), "GAIN direct"},
+                       {offsetof(DspVoice, kon_pending), "key-on pending"},
+                       {offsetof(DspVoice, koff_held), "key-off held"},
+                       {offsetof(DspVoice, echo_on), "echo"}},
+                      n);
         L.masked(at + offsetof(DspVoice, gain_curve), 1, n + "GAIN curve", 3, "GAIN bits 5-6: the load keeps two bits");
-        L.value(at + offsetof(DspVoice, gain_direct), 1, n + "GAIN direct", flag());
-        L.value(at + offsetof(DspVoice, kon_pending), 1, n + "key-on pending", flag());
-        L.value(at + offsetof(DspVoice, koff_held), 1, n + "key-off held", flag());
-        L.value(at + offsetof(DspVoice, echo_on), 1, n + "echo", flag());
     }
-    L.value(offsetof(DspBlock, key_phase), 1, "key phase", flag());
-    L.value(offsetof(DspBlock, mute), 1, "mute", flag());
-    L.value(offsetof(DspBlock, soft_reset), 1, "soft reset", flag());
-    L.value(offsetof(DspBlock, echo_write), 1, "echo write", flag());
+    L.flag_fields(0, {{offsetof(DspBlock, key_phase), "key phase"},
+                      {offsetof(DspBlock, mute), "mute"},
+                      {offsetof(DspBlock, soft_reset), "soft reset"},
+                      {offsetof(DspBlock, echo_write), "echo write"}});
     // A zero echo count is loaded as 1.
     L.value(offsetof(DspBlock, echo_length), 2, "echo length", from(1, 65535));
     L.value(offsetof(DspBlock, echo_left), 2, "echo samples left", from(1, 65535));
@@ -388,14 +399,16 @@ void add_dma(Layout& L, const uint8_t* t) {
     for (int c = 0; c < 8; ++c) {
         const size_t at = sizeof(DmaChannel) * c;
         const std::string n = "channel " + std::to_string(c) + " ";
-        L.value(at + offsetof(DmaChannel, dma_enable), 1, n + "DMA enable", flag());
-        L.value(at + offsetof(DmaChannel, hdma_enable), 1, n + "HDMA enable", flag());
+        L.flag_fields(at,
+                      {{offsetof(DmaChannel, dma_enable), "DMA enable"},
+                       {offsetof(DmaChannel, hdma_enable), "HDMA enable"},
+                       {offsetof(DmaChannel, fixed), "fixed"},
+                       {offsetof(DmaChannel, decrement), "decrement"},
+                       {offsetof(DmaChannel, indirect), "indirect"},
+                       {offsetof(DmaChannel, direction), "direction"},
+                       {offsetof(DmaChannel, bit5), "bit 5"}},
+                      n);
         L.masked(at + offsetof(DmaChannel, mode), 1, n + "mode", 7, "the transfer mode is 3 bits of $43x0");
-        L.value(at + offsetof(DmaChannel, fixed), 1, n + "fixed", flag());
-        L.value(at + offsetof(DmaChannel, decrement), 1, n + "decrement", flag());
-        L.value(at + offsetof(DmaChannel, indirect), 1, n + "indirect", flag());
-        L.value(at + offsetof(DmaChannel, direction), 1, n + "direction", flag());
-        L.value(at + offsetof(DmaChannel, bit5), 1, n + "bit 5", flag());
         L.masked(at + offsetof(DmaChannel, pattern_index), 1, n + "pattern index", 3,
                  "the position in a transfer pattern is 0-3");
     }
