@@ -121,5 +121,8 @@ void input_set_settings_opener(SettingsOpenFn fn);
 
 // The decisions of host_read_input over a given focus, keyboard state and
 // controller samples, with g_controls and g_host (hotkeys, input_latch).
+// While a menu of the bar is open (menu_holds_keyboard) nothing reaches the
+// game or the assist hotkeys, and input_latch is set: what is held then
+// stays away after the menu closes until everything is released.
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
                           int sample_count);

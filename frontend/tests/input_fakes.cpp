@@ -5,3 +5,6 @@
 ControlsConfig g_controls;
 
 void settings_window_open(int) {}
+
+int g_input_fake_menu_open = 0;
+int menu_holds_keyboard() { return g_input_fake_menu_open; }

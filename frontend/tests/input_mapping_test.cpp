@@ -47,6 +47,9 @@ void default_controls(ControlsConfig* c) {
 
 int g_opened = 0;
 int g_opened_page = -1;
+}  // namespace
+extern int g_input_fake_menu_open;   // input_fakes.cpp: what menu_holds_keyboard reports
+namespace {
 void record_settings_open(int page) {
     ++g_opened;
     g_opened_page = page;
@@ -60,8 +63,12 @@ class InputMapping : public ::testing::Test {
         g_opened = 0;
         g_opened_page = -1;
         input_set_settings_opener(record_settings_open);
+        g_input_fake_menu_open = 0;
     }
-    void TearDown() override { input_set_settings_opener(nullptr); }
+    void TearDown() override {
+        input_set_settings_opener(nullptr);
+        g_input_fake_menu_open = 0;
+    }
 };
 
 TEST(InputMappingTable, KeyboardSlotsSetTheirPadBits) {
@@ -361,6 +368,41 @@ TEST_F(InputMapping, LatchHoldsInputUntilEverythingIsReleased) {
     EXPECT_EQ(g_host.input_latch, 0);
     EXPECT_EQ(input_read_frame(1, held.keys, nullptr, 0), 0x100u);
     EXPECT_EQ(input_read_frame(1, assist.keys, nullptr, 0), 0u);
+    EXPECT_EQ(g_host.hotkeys, 2);
+}
+
+// An open menu of the bar holds the keyboard: the pad stays empty and the
+// assist hotkeys see nothing, whatever is held (keys, an assist key, a
+// controller, Guide); after it closes, what was held stays away until
+// everything is released, then the next press reaches the game.
+TEST_F(InputMapping, AnOpenMenuKeepsEveryInputFromTheGame) {
+    g_controls.assist_enabled = 1;
+    KeyboardState held;
+    held.press(SDL_SCANCODE_DOWN).press(SDL_SCANCODE_RETURN).press(SDL_SCANCODE_TAB);
+    const ControllerSample pad = sample_with(kCtlA | kCtlDpadUp);
+    const ControllerSample guide = sample_with(kCtlGuide);
+    const KeyboardState none;
+
+    g_input_fake_menu_open = 1;
+    EXPECT_EQ(input_read_frame(1, held.keys, &pad, 1), 0u);
+    EXPECT_EQ(g_host.hotkeys, 0);
+    EXPECT_EQ(input_read_frame(1, held.keys, &guide, 1), 0u);
+    EXPECT_EQ(g_opened, 0) << "Guide under an open menu opened the settings window";
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);   // nothing held: still the menu's
+    EXPECT_EQ(g_host.hotkeys, 0);
+    EXPECT_EQ(input_read_frame(1, held.keys, &pad, 1), 0u);
+    EXPECT_EQ(g_host.input_latch, 1);
+
+    g_input_fake_menu_open = 0;   // closed with the keys still down
+    EXPECT_EQ(input_read_frame(1, held.keys, &pad, 1), 0u);
+    EXPECT_EQ(g_host.hotkeys, 0);
+    KeyboardState return_only;
+    return_only.press(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(input_read_frame(1, return_only.keys, nullptr, 0), 0u);
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(g_host.input_latch, 0);
+    EXPECT_EQ(input_read_frame(1, return_only.keys, nullptr, 0), 0x008u);
+    EXPECT_EQ(input_read_frame(1, held.keys, &pad, 1), 0x020u | 0x008u | 0x001u | 0x010u);
     EXPECT_EQ(g_host.hotkeys, 2);
 }
 

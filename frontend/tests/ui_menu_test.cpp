@@ -13,6 +13,7 @@
 #include "settings/settings_model.h"
 #include "ui/menu.h"
 #include "ui/settings_window.h"
+#include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 #include "ui_test_support.h"
 
@@ -176,18 +177,15 @@ TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
     const int sizes[][2] = {{299, 246}, {399, 246}, {1197, 697}, {1920, 1080}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_Window* window =
-            SDL_CreateWindow("bar test", 0, 0, size[0], size[1], SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        SDL_GLContext context = SDL_GL_CreateContext(window);
-        if (!context) {
+        SDL_Window* window = nullptr;
+        SDL_GLContext context = nullptr;
+        const UiTestGlWindow made =
+            ui_test_gl_window("bar test", size[0], size[1], SDL_WINDOW_HIDDEN, &window, &context);
+        ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
+        if (made == kUiTestGlNoContext) {
             SDL_DestroyWindow(window);
             GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
         }
-        SDL_GL_MakeCurrent(window, context);
         menu_reset_for_test();
         menu_platform_init(window);
         menu_bar_create();
@@ -239,3 +237,146 @@ TEST(UiMenuBarHeight, ReserveMatchesTheDrawnBar) {
         SDL_DestroyWindow(window);
     }
 }
+
+namespace {
+
+// The bar's menus by key, drawn as the program draws them: a click on
+// "Game" opens it, then each key reaches the UI as the event poll hands it
+// over, with a frame drawn after it.
+class UiMenuKeys : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 880, kHeight = 760;   // the UI at scale 1
+    void SetUp() override {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+        GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
+#endif
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+        const UiTestGlWindow made =
+            ui_test_gl_window("menu keys test", kWidth, kHeight, SDL_WINDOW_HIDDEN, &window_, &context_);
+        ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
+        if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
+        ui_test_drain_events();
+        menu_reset_for_test();
+        menu_platform_init(window_);
+        menu_bar_create();
+        draw();
+    }
+    void TearDown() override {
+        ui_host_set_pointer(0, 0, 0, 0);
+        if (window_) {
+            menu_platform_shutdown();
+            menu_reset_for_test();
+        }
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        ui_test_drain_events();
+    }
+    void draw() { ui_host_draw_overlay(kWidth, kHeight); }
+    // One click on "Game" at the left of the bar; the pointer stays there.
+    void click_game() {
+        const float y = menu_bar_height() * 0.5f;
+        ui_host_set_pointer(1, 20.0f, y, 0);
+        draw();
+        ui_host_set_pointer(1, 20.0f, y, 1);
+        draw();
+        ui_host_set_pointer(1, 20.0f, y, 0);
+        draw();
+        draw();
+    }
+    // Key down and key up of key, as the event poll hands them over; 1 when
+    // the UI took the key down (the key up of a key that closed the menu
+    // comes after it closed).
+    int press(SDL_Keycode key) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        const int down = menu_handle_event(&event);
+        draw();
+        event.type = SDL_KEYUP;
+        menu_handle_event(&event);
+        draw();
+        return down;
+    }
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+TEST_F(UiMenuKeys, KeysMoveTheHighlightAndRunItsItem) {
+    constexpr SDL_Keycode D = SDLK_DOWN, U = SDLK_UP, L = SDLK_LEFT, R = SDLK_RIGHT, E = SDLK_ESCAPE,
+                          N = SDLK_RETURN;
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;
+        int command;   // the command run, 0 none
+        int open;      // a menu is still open after the keys
+    };
+    const Case cases[] = {
+        {"Down then Return runs the first item", {D, N}, kMenuSettings, 0},
+        {"Down twice then Return, the second", {D, D, N}, kMenuControls, 0},
+        {"Up starts from the last item", {U, N}, kMenuQuit, 0},
+        {"Up from the first item goes round to the last", {D, U, N}, kMenuQuit, 0},
+        {"Down from the last item goes round to the first", {U, D, N}, kMenuSettings, 0},
+        {"Return without a highlight runs nothing", {N}, 0, 1},
+        {"a greyed item is highlighted but not run", {D, D, D, D, D, N}, 0, 1},
+        {"Right opens View at its first item", {R, N}, kMenuGraphicsSettings, 0},
+        {"Right, Down and Return in View", {R, D, N}, kMenuFullscreen, 0},
+        {"Left goes round to Music", {L, N}, kMenuMusicPackChoose, 0},
+        {"Right four times comes back to Game", {R, R, R, R, D, N}, kMenuControls, 0},
+        {"Right on a submenu opens it at its first item", {R, D, D, D, D, R, N}, kMenuPixelsAuthentic, 0},
+        {"Return on a submenu opens it", {R, D, D, D, D, N, D, N}, kMenuPixelsSquare, 0},
+        {"Left goes back from a submenu to its item", {R, D, D, D, D, R, L, U, N}, kMenuHdTextures, 0},
+        {"Escape goes back from a submenu", {R, D, D, D, D, R, E, D, R, N}, kMenuAspectNative, 0},
+        {"Right in a submenu goes on to the next menu", {R, D, D, D, D, R, R, N}, kMenuModifiedEdition, 0},
+        {"Escape closes the menu", {D, E}, 0, 0},
+        {"the mnemonic runs its item", {SDLK_q}, kMenuQuit, 0},
+        {"the mnemonic of a submenu opens it", {R, SDLK_u, D, N}, kMenuUpscalerBilinear, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click_game();
+        ASSERT_EQ(menu_holds_keyboard(), 1) << "the click did not open a menu";
+        ASSERT_NE(menu_open_menu_text(), nullptr);
+        ASSERT_STREQ(menu_open_menu_text(), "&Game");
+        EXPECT_EQ(menu_highlighted_command(), -1) << "a menu opened by a click has no highlight";
+        for (SDL_Keycode key : c.keys) EXPECT_EQ(press(key), 1) << "the key " << SDL_GetKeyName(key) << " was not taken";
+        EXPECT_EQ(menu_pending_command(), c.command);
+        EXPECT_EQ(menu_holds_keyboard(), c.open);
+        menu_run_pending_command();
+        if (menu_holds_keyboard()) press(SDLK_ESCAPE);
+        while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
+        EXPECT_EQ(menu_holds_keyboard(), 0);
+        g_ui_fake_commands.clear();
+    }
+}
+
+// Down in a menu opened by a click highlights its first item, and a pointer
+// that rests over "Game" neither takes the highlight back nor reopens Game
+// when the keys go to View; once it moves, it leads again.
+TEST_F(UiMenuKeys, ThePointerLeadsAgainOnlyOnceItMoves) {
+    click_game();
+    press(SDLK_DOWN);
+    EXPECT_EQ(menu_highlighted_command(), kMenuSettings);
+    EXPECT_EQ(menu_keys_lead(), 1);
+    press(SDLK_RIGHT);
+    draw();
+    ASSERT_NE(menu_open_menu_text(), nullptr);
+    EXPECT_STREQ(menu_open_menu_text(), "&View");
+    EXPECT_EQ(menu_highlighted_command(), kMenuGraphicsSettings);
+    SDL_Event motion;
+    std::memset(&motion, 0, sizeof motion);
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 3;
+    menu_handle_event(&motion);
+    EXPECT_EQ(menu_keys_lead(), 0);
+    draw();
+    draw();
+    // The pointer over "Game" of an open bar opens Game again, as hovering does.
+    ASSERT_NE(menu_open_menu_text(), nullptr);
+    EXPECT_STREQ(menu_open_menu_text(), "&Game");
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(menu_holds_keyboard(), 0);
+}
+
+}  // namespace

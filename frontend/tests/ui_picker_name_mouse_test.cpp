@@ -290,14 +290,9 @@ protected:
         char pattern[] = "/tmp/ui_picker_name_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = fs::canonical(pattern);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window_ = SDL_CreateWindow("picker name test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) GTEST_SKIP() << "no OpenGL 3.3 core context on Xvfb: " << SDL_GetError();
-        SDL_GL_MakeCurrent(window_, context_);
+        const UiTestGlWindow made = ui_test_gl_window("picker name test", kWidth, kHeight, 0, &window_, &context_);
+        ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
+        if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context on Xvfb: " << SDL_GetError();
         ASSERT_NE(x11_window(window_), 0u) << SDL_GetError();
         ui_test_drain_events();
         // windows.ini of the test's own; the cartridge picker as the menu

@@ -32,15 +32,10 @@ protected:
         GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
 #endif
         ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window_ = SDL_CreateWindow("settings mouse test", 0, 0, kWidth, kHeight,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
-        SDL_GL_MakeCurrent(window_, context_);
+        const UiTestGlWindow made =
+            ui_test_gl_window("settings mouse test", kWidth, kHeight, SDL_WINDOW_HIDDEN, &window_, &context_);
+        ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
+        if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
         ui_test_drain_events();
         menu_reset_for_test();
         menu_platform_init(window_);

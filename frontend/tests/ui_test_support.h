@@ -23,6 +23,28 @@ inline bool ui_test_sdl_video() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// What ui_test_gl_window made: the window with its context current, no
+// window at all (a failure), or a window without an OpenGL 3.3 core context
+// (the driver has none: the test skips; the window is made all the same).
+enum UiTestGlWindow { kUiTestGlReady, kUiTestGlNoWindow, kUiTestGlNoContext };
+
+// A window of width x height (SDL_WINDOW_OPENGL and `flags`) with an OpenGL
+// 3.3 core context made current, for the tests that draw the UI as the
+// program does. SDL_GetError says why when it is not ready.
+inline UiTestGlWindow ui_test_gl_window(const char* title, int width, int height, Uint32 flags, SDL_Window** window,
+                                        SDL_GLContext* context) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    *context = nullptr;
+    *window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_OPENGL | flags);
+    if (!*window) return kUiTestGlNoWindow;
+    *context = SDL_GL_CreateContext(*window);
+    if (!*context) return kUiTestGlNoContext;
+    SDL_GL_MakeCurrent(*window, *context);
+    return kUiTestGlReady;
+}
+
 inline void ui_test_drain_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -4,6 +4,11 @@
 //
 // Choosing an item never acts at once: it queues the command number, and
 // the frame loop runs it between frames through menu_run_pending_command.
+//
+// An open menu holds the keyboard, as a native menu does: the arrow keys move
+// its highlight and go from menu to menu, Return runs the highlighted item,
+// Escape closes, a mnemonic runs its item; no key reaches the game meanwhile
+// (menu_holds_keyboard, which the input read asks).
 #include "ui/menu.h"
 
 #include <imgui.h>
@@ -24,6 +29,7 @@ namespace {
 
 constexpr int kMaxRecords = 100;
 constexpr int kTextCapacity = 160;
+constexpr int kMaxDepth = 4;   // the bar's menu and the submenus open under it
 
 struct MenuItemRecord {
     char text[kTextCapacity];   // with '&' mnemonics and a tab before the accelerator
@@ -50,8 +56,16 @@ struct MenuState {
     int bar_height;
     int preview_open;           // record to open at the next draw (-1 none)
     int preview_sub;
+    // The open menus as last drawn, the bar's menu first, and the keys' state.
+    int open_path[kMaxDepth];
+    int open_depth;
+    int close_to;               // open menus kept at the next draw (-1: no change)
+    int highlight;              // item of the innermost menu the keys move from (-1 none)
+    int keys_lead;              // the keys moved the highlight last: the pointer
+                                // is kept from the menus until it moves or clicks
+    int hovered;                // item under the pointer while drawing (-1 none)
 };
-MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1};
+MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1, {}, 0, -1, -1, 0, -1};
 
 int append_record(int parent, int command, const char* text, int popup) {
     if (s_menu.record_count >= kMaxRecords) return -1;
@@ -198,7 +212,27 @@ const char* check_glyph() {
     return "*";
 }
 
-void draw_menu(int parent) {
+// Notes the item just drawn: under the pointer it is where the keys go on
+// from; the keys' highlight is drawn behind it while the keys lead.
+void item_drawn(int record, ImDrawList* list) {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) s_menu.hovered = record;
+    if (!list) return;
+    list->ChannelsSetCurrent(0);
+    list->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+    list->ChannelsMerge();
+}
+
+// The draw list to put the keys' highlight of record behind, null when the
+// item is drawn without it; its items go to the upper channel.
+ImDrawList* highlight_list(int record) {
+    if (!s_menu.keys_lead || s_menu.highlight != record) return nullptr;
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->ChannelsSplit(2);
+    list->ChannelsSetCurrent(1);
+    return list;
+}
+
+void draw_menu(int parent, int depth) {
     char label[kTextCapacity];
     char shortcut[kTextCapacity];
     const char* check = check_glyph();
@@ -207,24 +241,169 @@ void draw_menu(int parent) {
         if (r.parent != parent) continue;
         split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
         ImGui::PushID(i);
+        ImDrawList* list = highlight_list(i);
         if (r.popup) {
             if (s_menu.preview_sub == i) {
                 ImGui::OpenPopup(label);
                 s_menu.preview_sub = -1;
             }
             if (ImGui::BeginMenuEx(label, " ", r.enabled != 0)) {
+                // The item's rectangle is gone with the submenu's window:
+                // the highlight has moved into the submenu anyway.
+                if (list) {
+                    list->ChannelsSetCurrent(0);
+                    list->ChannelsMerge();
+                }
                 s_menu.open_menu = i;
-                draw_menu(i);
+                if (depth < kMaxDepth) {
+                    s_menu.open_path[depth] = i;
+                    s_menu.open_depth = depth + 1;
+                }
+                draw_menu(i, depth + 1);
                 ImGui::EndMenu();
+            } else {
+                item_drawn(i, list);
             }
         } else {
-            if (ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr, false,
-                                  r.enabled != 0))
-                menu_queue_command(r.command);
+            const bool chosen = ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr,
+                                                  false, r.enabled != 0);
+            item_drawn(i, list);
+            if (chosen) menu_queue_command(r.command);
             if (!r.enabled && r.reason[0] && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
                 ImGui::SetTooltip("%s", ui_font_text(r.reason).c_str());
         }
         ImGui::PopID();
+    }
+}
+
+// The items of menu `parent` in their order; their count.
+int menu_items(int parent, int* out) {
+    int n = 0;
+    for (int i = 0; i < s_menu.record_count && n < kMaxRecords; ++i)
+        if (s_menu.records[i].parent == parent) out[n++] = i;
+    return n;
+}
+
+int first_item(int parent) {
+    int items[kMaxRecords];
+    return menu_items(parent, items) > 0 ? items[0] : -1;
+}
+
+// Position of the bar's menu `record` among the bar's menus.
+int bar_index_of(int record) {
+    int n = 0;
+    for (int i = 0; i < s_menu.record_count; ++i) {
+        if (!s_menu.records[i].top_level) continue;
+        if (i == record) return n;
+        ++n;
+    }
+    return -1;
+}
+
+// The open menus as the next drawing will find them, so that keys pressed
+// before it act on the menu they are meant for.
+void open_path_set(int depth, int record) {
+    if (depth < 1 || depth > kMaxDepth) return;
+    s_menu.open_depth = depth;
+    s_menu.open_path[depth - 1] = record;
+    s_menu.open_menu = record;
+}
+
+// Opens the submenu of item `record` at the next drawing, its first item highlighted.
+void open_submenu(int record) {
+    if (s_menu.open_depth >= kMaxDepth) return;
+    open_path_set(s_menu.open_depth + 1, record);
+    s_menu.preview_sub = record;
+    s_menu.highlight = first_item(record);
+    s_menu.keys_lead = 1;
+}
+
+// The bar's menu `step` places from the open one (round the bar), opened at
+// the next drawing with its first item highlighted.
+void open_neighbour(int step) {
+    const int count = menu_bar_item_count();
+    const int at = s_menu.open_depth > 0 ? bar_index_of(s_menu.open_path[0]) : -1;
+    if (count <= 0 || at < 0) return;
+    const int menu = bar_record((at + step % count + count) % count);
+    open_path_set(1, menu);
+    s_menu.close_to = 0;
+    s_menu.preview_open = menu;
+    s_menu.preview_sub = -1;
+    s_menu.highlight = first_item(menu);
+    s_menu.keys_lead = 1;
+}
+
+// Closes the innermost menu: a submenu gives the highlight back to its item
+// in the menu above, the bar's menu closes them all.
+void close_innermost() {
+    s_menu.preview_sub = -1;
+    if (s_menu.open_depth > 1) {
+        const int depth = s_menu.open_depth - 1;
+        s_menu.close_to = depth;
+        s_menu.highlight = s_menu.open_path[depth];
+        s_menu.keys_lead = 1;
+        open_path_set(depth, s_menu.open_path[depth - 1]);
+    } else {
+        s_menu.close_menus = 1;
+        s_menu.preview_open = -1;
+        s_menu.keys_lead = 0;
+    }
+}
+
+// Runs item `record` of the open menu: a command is queued and the menus
+// close, a submenu opens; a greyed item does nothing.
+void choose_item(int record) {
+    if (record < 0 || !s_menu.records[record].enabled) return;
+    if (s_menu.records[record].popup) {
+        open_submenu(record);
+        return;
+    }
+    menu_queue_command(s_menu.records[record].command);
+    s_menu.close_menus = 1;
+    s_menu.keys_lead = 0;
+}
+
+// One key pressed while a menu is open (repeat: an auto-repeat of it).
+void menu_key(SDL_Keycode key, int repeat) {
+    const int menu = s_menu.open_menu;
+    // Closing at the next drawing: the menu still holds the keys, and does nothing more.
+    if (menu < 0 || s_menu.close_menus) return;
+    const int current =
+        s_menu.highlight >= 0 && s_menu.records[s_menu.highlight].parent == menu ? s_menu.highlight : -1;
+    switch (key) {
+    case SDLK_DOWN:
+    case SDLK_UP: {
+        int items[kMaxRecords];
+        const int n = menu_items(menu, items);
+        if (n == 0) return;
+        int at = -1;
+        for (int k = 0; k < n; ++k)
+            if (items[k] == current) at = k;
+        const int down = key == SDLK_DOWN;
+        if (at < 0) at = down ? 0 : n - 1;
+        else at = (at + (down ? 1 : n - 1)) % n;
+        s_menu.highlight = items[at];
+        s_menu.keys_lead = 1;
+        return;
+    }
+    case SDLK_RIGHT:
+        if (current >= 0 && s_menu.records[current].popup && s_menu.records[current].enabled) open_submenu(current);
+        else open_neighbour(1);
+        return;
+    case SDLK_LEFT:
+        if (s_menu.open_depth > 1) close_innermost();
+        else open_neighbour(-1);
+        return;
+    default:
+        break;
+    }
+    if (repeat) return;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        choose_item(current);
+    } else if (key == SDLK_ESCAPE) {
+        close_innermost();
+    } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
+        choose_item(mnemonic_record(menu, static_cast<int>(key)));
     }
 }
 
@@ -316,32 +495,38 @@ int menu_handle_event(const SDL_Event* event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (s_menu.open_menu >= 0) {
-            if (event->type == SDL_KEYDOWN) {
-                const SDL_Keycode key = event->key.keysym.sym;
-                if (key == SDLK_ESCAPE) {
-                    s_menu.close_menus = 1;
-                } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
-                    const int rec = mnemonic_record(s_menu.open_menu, static_cast<int>(key));
-                    if (rec >= 0 && !s_menu.records[rec].popup && s_menu.records[rec].enabled) {
-                        menu_queue_command(s_menu.records[rec].command);
-                        s_menu.close_menus = 1;
-                    }
-                }
-            }
+            if (event->type == SDL_KEYDOWN) menu_key(event->key.keysym.sym, event->key.repeat != 0);
             return 1;   // keys belong to the open menu
         }
         return io.WantCaptureKeyboard ? 1 : 0;
     case SDL_TEXTINPUT:
         return (s_menu.open_menu >= 0 || io.WantTextInput) ? 1 : 0;
     case SDL_MOUSEMOTION:
+        // The pointer leads again once it moves.
+        if (event->motion.xrel || event->motion.yrel) s_menu.keys_lead = 0;
+        return io.WantCaptureMouse ? 1 : 0;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        s_menu.keys_lead = 0;
+        return io.WantCaptureMouse ? 1 : 0;
     case SDL_MOUSEWHEEL:
         return io.WantCaptureMouse ? 1 : 0;
     default:
         return 0;
     }
 }
+
+int menu_holds_keyboard() { return s_menu.open_depth > 0 ? 1 : 0; }
+
+int menu_keys_lead() { return s_menu.open_depth > 0 && s_menu.keys_lead ? 1 : 0; }
+
+int menu_highlighted_command() {
+    if (s_menu.open_depth <= 0 || s_menu.highlight < 0) return -1;
+    const MenuItemRecord& r = s_menu.records[s_menu.highlight];
+    return r.popup ? 0 : r.command;
+}
+
+const char* menu_open_menu_text() { return s_menu.open_menu >= 0 ? s_menu.records[s_menu.open_menu].text : nullptr; }
 
 void menu_check_item(int command, int on) {
     if (MenuItemRecord* r = find_command(command)) r->checked = on ? 1 : 0;
@@ -447,15 +632,25 @@ void menu_reset_for_test() {
     s_menu.open_menu = -1;
     s_menu.close_menus = 0;
     s_menu.bar_height = 0;
+    s_menu.preview_open = -1;
+    s_menu.preview_sub = -1;
+    s_menu.open_depth = 0;
+    s_menu.close_to = -1;
+    s_menu.highlight = -1;
+    s_menu.keys_lead = 0;
 }
 
 void menu_bar_draw(int blocked) {
-    if (s_menu.close_menus) {
-        ImGuiContext* g = ImGui::GetCurrentContext();
-        if (g && g->OpenPopupStack.Size > 0) ImGui::ClosePopupToLevel(0, true);
+    ImGuiContext* g = ImGui::GetCurrentContext();
+    if (s_menu.close_menus) s_menu.close_to = 0;
+    if (s_menu.close_to >= 0) {
+        if (g && g->OpenPopupStack.Size > s_menu.close_to) ImGui::ClosePopupToLevel(s_menu.close_to, true);
         s_menu.close_menus = 0;
+        s_menu.close_to = -1;
     }
     s_menu.open_menu = -1;
+    s_menu.open_depth = 0;
+    s_menu.hovered = -1;
     if (!s_menu.bar || !s_menu.attached || !s_menu.window) return;
     // The bar does not react while a modal window or dialog is up.
     if (blocked) ImGui::BeginDisabled();
@@ -472,8 +667,12 @@ void menu_bar_draw(int blocked) {
                 s_menu.preview_open = -1;
             }
             if (ImGui::BeginMenu(label, r.enabled != 0)) {
-                if (s_menu.open_menu < 0) s_menu.open_menu = i;
-                draw_menu(i);
+                if (s_menu.open_menu < 0) {
+                    s_menu.open_menu = i;
+                    s_menu.open_path[0] = i;
+                    s_menu.open_depth = 1;
+                }
+                draw_menu(i, 1);
                 ImGui::EndMenu();
             }
             ImGui::PopID();
@@ -482,4 +681,15 @@ void menu_bar_draw(int blocked) {
         ImGui::EndMainMenuBar();
     }
     if (blocked) ImGui::EndDisabled();
+    // The keys go on from the item under the pointer while the pointer leads;
+    // a highlight outside the innermost menu, or with every menu closed, is
+    // forgotten.
+    if (!s_menu.keys_lead && s_menu.hovered >= 0 && s_menu.records[s_menu.hovered].parent == s_menu.open_menu)
+        s_menu.highlight = s_menu.hovered;
+    if (s_menu.open_depth == 0) {
+        s_menu.highlight = -1;
+        s_menu.keys_lead = 0;
+    } else if (s_menu.highlight >= 0 && s_menu.records[s_menu.highlight].parent != s_menu.open_menu) {
+        s_menu.highlight = -1;
+    }
 }

@@ -57,8 +57,23 @@ void menu_bar_create();
 void menu_bar_show(int show);
 void menu_run_pending_command();
 void menu_queue_command(int command);
-// Feeds one SDL event to the UI; returns 1 when the UI consumed it.
+// Feeds one SDL event to the UI; returns 1 when the UI consumed it. While a
+// menu is open it takes every key: Down and Up move its highlight (from none
+// to the first or the last item, round the menu), Right opens the highlighted
+// submenu or else the next menu of the bar, Left goes back from a submenu or
+// else to the previous menu of the bar (each with its first item
+// highlighted), Return runs the highlighted item (or opens its submenu),
+// Escape closes the innermost menu, a letter or digit runs the first item
+// with that mnemonic.
 int menu_handle_event(const SDL_Event* event);
+// 1 while a menu of the bar is open (as last drawn, until the drawing that
+// closes it): the keyboard is the menu's, no key reaches the game.
+int menu_holds_keyboard();
+// The command of the open menu's highlighted item: 0 for a submenu, -1 with
+// no highlight or no menu open.
+int menu_highlighted_command();
+// Text of the innermost open menu (e.g. "&Game"), null with none open.
+const char* menu_open_menu_text();
 void menu_check_item(int command, int on);
 void menu_sync_rumble(int on);
 void menu_sync_pixels(int framegen_on, int square_pixels);

@@ -12,6 +12,9 @@ void settings_window_draw();        // ui/settings_window.cpp
 void pickers_draw();                // ui/pickers.cpp
 int settings_window_is_open();      // ui/settings_window.cpp: the window is up
 int pickers_active();               // ui/pickers.cpp: a picker or message box is up
+// ui/menu.cpp: 1 while the keys moved the open menu's highlight last; the
+// pointer is then kept from the menus until it moves or a button is pressed.
+int menu_keys_lead();
 
 // The characters the interface font carries, those of the program's own
 // texts among them: pairs of first and last code point, ended by 0 (ImGui's

@@ -8,6 +8,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +119,9 @@ void build_frame() {
         io.MousePos = ImVec2(s_host.pointer_x, s_host.pointer_y);
         io.MouseDown[0] = s_host.pointer_down != 0;
     }
+    // While the keys lead an open menu, a pointer resting over another item
+    // neither highlights it nor opens the menu under it.
+    if (menu_keys_lead()) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     s_host.scale = ui_host_scale_for(io.DisplaySize.x, io.DisplaySize.y);
     io.FontGlobalScale = s_host.scale;
     ImGui::NewFrame();

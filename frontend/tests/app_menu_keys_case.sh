@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The menu bar's keys as a user meets them, by real (XTEST) input under an X
+# server of its own (xvfb-run): a click opens the Game menu, Down held 200 ms
+# and Return held 200 ms run its first item (the game pauses, the settings
+# window opens); Escape closes it. A key held while a menu is open (Right,
+# while Escape closes the menu) does not reach the game after it closes; a
+# key pressed afterwards does (Left). A click on Game, Up and Return run its
+# last item, Quit: the run ends with 0. QVR1_INPUT_RECORD then holds no frame
+# with Up, Down, Right or Start, and some with Left.
+# Invoked as app_menu_keys_case.sh PROGRAM CARTRIDGE WORK; prints
+# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# folder of its own made under WORK and removed at the end.
+set -uo pipefail
+[ "$#" -eq 3 ] || { echo "usage: app_menu_keys_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+
+if [ -z "${MENU_KEYS_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+  MENU_KEYS_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+dir=$(mktemp -d "$work/app_menu_keys.XXXXXX") || exit 2
+pid=""
+finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "menu keys: $1" >&2
+  [ -f "$dir/program.log" ] && { echo "--- program.log (last lines)" >&2; tail -n 5 "$dir/program.log" >&2; }
+  exit 1
+}
+xdo() { timeout 10 xdotool "$@"; }
+# hold KEY SECONDS: the key down, held, and up again.
+hold() { xdo keydown "$1"; sleep "$2"; xdo keyup "$1"; sleep 0.3; }
+# wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
+wait_for() {
+  local limit=$(( $1 * 10 )) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "gave up after $((limit / 10)) s waiting for $what"
+}
+title_has() { case "$(xdo getwindowname "$window" 2>/dev/null)" in *"$1"*) return 0;; esac; return 1; }
+title_lacks() { ! title_has "$1"; }
+window=""
+found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
+# A click on "Game" at the bar's left. The pointer goes elsewhere first: a
+# move with --sync to where it already is waits for a motion that never comes.
+click_game() {
+  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
+  sleep 0.5
+}
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+  SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+mkdir "$dir/user"
+
+"$exe" "$cart" >"$dir/program.log" 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+click_game
+hold Down 0.2
+hold Return 0.2
+wait_for 5 "the title to say '(paused)': Down and Return in the Game menu run Pause / Settings" title_has "(paused)"
+xdo key Escape
+wait_for 5 "the title to lose '(paused)' after Escape closed the settings window" title_lacks "(paused)"
+sleep 0.3
+
+click_game
+xdo keydown Right
+sleep 0.2
+xdo key Escape
+sleep 0.5
+xdo keyup Right
+sleep 0.3
+hold Left 0.3
+
+click_game
+hold Up 0.2
+hold Return 0.2
+for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+[ -e "/proc/$pid" ] && fail "Up and Return in the Game menu did not run Quit"
+wait "$pid"
+code=$?
+pid=""
+[ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+
+[ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+# A frame's pad value in hexadecimal; player 1: 0x08 Start, 0x10 Up, 0x20
+# Down, 0x40 Left, 0x80 Right.
+leaked=0 left=0 frames=0
+while read -r value; do
+  [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD line $((frames + 1)) is not a pad value: '$value'"
+  frames=$((frames + 1))
+  (( 0x$value & 0xB8 )) && leaked=$((leaked + 1))
+  (( 0x$value & 0x40 )) && left=$((left + 1))
+done <"$dir/input.txt"
+[ "$leaked" = 0 ] || fail "$leaked of $frames frames reached the game with Up, Down, Right or Start: the menu let keys through"
+[ "$left" -gt 0 ] || fail "Left pressed after the menu closed reached the game in none of $frames frames"
+echo "menu keys: Down, Return ran Pause / Settings; Up, Return ran Quit (exit 0); of $frames frames none with a key the menu held, $left with Left pressed after it closed"
