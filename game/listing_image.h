@@ -21,9 +21,9 @@ struct ListingChunk {
 extern const ListingChunk g_listing_chunks[];
 extern const uint32_t g_listing_chunk_count;
 
-// The host calls and mends that listing lines name (the annotations "host
-// NAME", "host_value NAME", "host_load NAME", "host_combine ..." and "mend
-// NAME $AAAA" of the generated routines),
+// The host calls, mends and calls by index that listing lines name (the
+// annotations "host NAME", "host_value NAME", "host_load NAME", "host_combine
+// ...", "mend NAME $AAAA" and "by_index" of the generated routines),
 // in address order: the site's
 // instruction as listed, so that the host registers a pre-opcode hook there
 // for interpreted code only where the cartridge holds that very instruction.
@@ -33,10 +33,12 @@ struct ListingHostSite {
     uint8_t bytes[4];
     char kind;          // 'h' a hook before the instruction, 'v' a value for its immediate operand,
                         // 'a' a value of A before it, 'c' a combine into A (these two translated only),
-                        // 'm' a mend (game/mends.h): the flow goes on at the target when it holds
-    const char* call;   // the name in game/host_calls.h (a mend: in game/mends.h)
+                        // 'm' a mend (game/mends.h): the flow goes on at the target when it holds,
+                        // 'i' a call by index ("by_index", kit_index_call.h): past its targets it
+                        // goes on after the JSR
+    const char* call;   // the name in game/host_calls.h (a mend: in game/mends.h; a call by index: "by_index")
     const char* label;  // the routine that makes it
-    uint32_t target24;  // a mend: the target and the instruction listed there
+    uint32_t target24;  // a mend: the target and the instruction listed there; a call by index: its count of targets
     uint8_t target_len;
     uint8_t target_bytes[4];
 };

@@ -5,6 +5,13 @@
 // snaps the speed to the target, else the step is added toward the target.
 // The bytes are reconstructed from the routine's steps.
 //
+// Both JSR ($B255,X) call the rate routine of the index X / 2 by index
+// (by_index) and read no table word: an index past the nine goes on after
+// the JSR as though the rate routine had returned at once, so the speed
+// becomes the target in that call. The rate table they stand for
+// ($BF:B255-$B266, cartridge data) is listed as data, so that a cartridge
+// with another table runs the routine interpreted.
+//
 // free bytes: none
 // stated at: $BF:B191 block
 // stated at: $BF:B1A0 block
@@ -31,7 +38,7 @@
 //   $BF:B19E  10 20        BPL $B1C0
 //   $BF:B1A0  49 FF FF     EOR #$FFFF
 //   $BF:B1A3  1A           INC A
-//   $BF:B1A4  FC 55 B2     JSR ($B255,X)
+//   $BF:B1A4  FC 55 B2     JSR ($B255,X)  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1A7  F0 0C        BEQ $B1B5
@@ -46,7 +53,7 @@
 //   $BF:B1B9  79 3D 12     ADC $123D,Y
 //   $BF:B1BC  99 89 0E     STA $0E89,Y
 //   $BF:B1BF  6B           RTL
-//   $BF:B1C0  FC 55 B2     JSR ($B255,X)
+//   $BF:B1C0  FC 55 B2     JSR ($B255,X)  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1C3  F0 F0        BEQ $B1B5
@@ -54,6 +61,9 @@
 //   $BF:B1C6  79 89 0E     ADC $0E89,Y
 //   $BF:B1C9  99 89 0E     STA $0E89,Y
 //   $BF:B1CC  6B           RTL
+//
+//   $BF:B255  78 B2 77 B2 76 B2 75 B2 74 B2 73 B2 79 B2 7A B2  .db
+//   $BF:B265  67 B2  .db
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -75,7 +85,7 @@ int CODE_BFB191_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB1A0, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1A0  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B1A3  INC A
-    KIT_JSR_TABLE(0xBFB1A4, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1A4  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB1A4, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1A4  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB1A7, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB1A7, cpu->flag_z)) goto block_B1B5;         // $BF:B1A7  BEQ $B1B5
@@ -98,7 +108,7 @@ block_B1B5:
 
 block_B1C0:
     KIT_BLOCK(0xBFB1C0, kit_cycles(kW16, kW16, {0xFC}));
-    KIT_JSR_TABLE(0xBFB1C0, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1C0  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB1C0, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1C0  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB1C3, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB1C3, cpu->flag_z)) goto block_B1B5;         // $BF:B1C3  BEQ $B1B5

@@ -4,6 +4,13 @@
 // the y speed to the target, else the step is added toward the target. The
 // bytes are reconstructed from the routine's steps.
 //
+// Both JSR ($B255,X) call the rate routine of the index X / 2 by index
+// (by_index) and read no table word: an index past the nine goes on after
+// the JSR as though the rate routine had returned at once, so the speed
+// becomes the target in that call. The rate table they stand for
+// ($BF:B255-$B266, cartridge data) is listed as data, so that a cartridge
+// with another table runs the routine interpreted.
+//
 // free bytes: none
 // stated at: $BF:B1EC block
 // stated at: $BF:B1F2 block
@@ -25,7 +32,7 @@
 //   $BF:B1F0  10 1C        BPL $B20E
 //   $BF:B1F2  49 FF FF     EOR #$FFFF  // cycles 13
 //   $BF:B1F5  1A           INC A
-//   $BF:B1F6  FC 55 B2     JSR ($B255,X)
+//   $BF:B1F6  FC 55 B2     JSR ($B255,X)  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B1F9  F0 0C        BEQ $B207
@@ -38,7 +45,7 @@
 //   $BF:B207  B9 8D 0F     LDA $0F8D,Y
 //   $BF:B20A  99 F1 0E     STA $0EF1,Y
 //   $BF:B20D  60           RTS
-//   $BF:B20E  FC 55 B2     JSR ($B255,X)
+//   $BF:B20E  FC 55 B2     JSR ($B255,X)  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B211  F0 F4        BEQ $B207
@@ -46,6 +53,9 @@
 //   $BF:B214  79 F1 0E     ADC $0EF1,Y
 //   $BF:B217  99 F1 0E     STA $0EF1,Y
 //   $BF:B21A  60           RTS
+//
+//   $BF:B255  78 B2 77 B2 76 B2 75 B2 74 B2 73 B2 79 B2 7A B2  .db
+//   $BF:B265  67 B2  .db
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -62,7 +72,7 @@ int CODE_BFB1EC_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB1F2, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B1F2  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B1F5  INC A
-    KIT_JSR_TABLE(0xBFB1F6, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1F6  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB1F6, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B1F6  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB1F9, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB1F9, cpu->flag_z)) goto block_B207;         // $BF:B1F9  BEQ $B207
@@ -83,7 +93,7 @@ block_B207:
 
 block_B20E:
     KIT_BLOCK(0xBFB20E, kit_cycles(kW16, kW16, {0xFC}));
-    KIT_JSR_TABLE(0xBFB20E, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B20E  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB20E, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B20E  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB211, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB211, cpu->flag_z)) goto block_B207;         // $BF:B211  BEQ $B207

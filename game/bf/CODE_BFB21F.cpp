@@ -5,6 +5,13 @@
 // else the step is added toward the target. The bytes are reconstructed from
 // the routine's steps.
 //
+// Both JSR ($B255,X) call the rate routine of the index X / 2 by index
+// (by_index) and read no table word: an index past the nine goes on after
+// the JSR as though the rate routine had returned at once, so the speed
+// becomes the target in that call. The rate table they stand for
+// ($BF:B255-$B266, cartridge data) is listed as data, so that a cartridge
+// with another table runs the routine interpreted.
+//
 // free bytes: $BF:B221 $82 direct page, not absolute $0082 (shortest)
 // stated at: $BF:B21F block
 // stated at: $BF:B22C block
@@ -30,7 +37,7 @@
 //   $BF:B22A  10 1C        BPL $B248
 //   $BF:B22C  49 FF FF     EOR #$FFFF  // cycles 13
 //   $BF:B22F  1A           INC A
-//   $BF:B230  FC 55 B2     JSR ($B255,X)
+//   $BF:B230  FC 55 B2     JSR ($B255,X)  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B233  F0 0C        BEQ $B241  // cycles 2
@@ -43,7 +50,7 @@
 //   $BF:B241  B9 25 0F     LDA $0F25,Y  // cycles 17
 //   $BF:B244  99 89 0E     STA $0E89,Y
 //   $BF:B247  60           RTS
-//   $BF:B248  FC 55 B2     JSR ($B255,X)  // cycles 8
+//   $BF:B248  FC 55 B2     JSR ($B255,X)  // cycles 8  // by_index
 //                          // targets CODE_BFB278 CODE_BFB277 CODE_BFB276 CODE_BFB275 CODE_BFB274
 //                          // targets CODE_BFB273 CODE_BFB279 CODE_BFB27A CODE_BFB267
 //   $BF:B24B  F0 F4        BEQ $B241  // cycles 2
@@ -51,6 +58,8 @@
 //   $BF:B24E  79 89 0E     ADC $0E89,Y
 //   $BF:B251  99 89 0E     STA $0E89,Y
 //   $BF:B254  60           RTS
+//   $BF:B255  78 B2 77 B2 76 B2 75 B2 74 B2 73 B2 79 B2 7A B2  .db
+//   $BF:B265  67 B2  .db
 #include "recomp_labels.h"
 
 // ==== Generated from the listing above by qvr1_gen_listing: do not edit below.
@@ -71,7 +80,7 @@ int CODE_BFB21F_M0X0(RecompCpu* cpu) {
     KIT_BLOCK(0xBFB22C, kit_cycles(kW16, kW16, {0x49, 0x1A, 0xFC}));
     kit_eor16<kNoFlags>(cpu, 0xFFFF);                                    // $BF:B22C  EOR #$FFFF
     kit_inc_a16(cpu);                                                    // $BF:B22F  INC A
-    KIT_JSR_TABLE(0xBFB230, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B230  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB230, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B230  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB233, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB233, cpu->flag_z)) goto block_B241;         // $BF:B233  BEQ $B241
@@ -92,7 +101,7 @@ block_B241:
 
 block_B248:
     KIT_BLOCK(0xBFB248, kit_cycles(kW16, kW16, {0xFC}));
-    KIT_JSR_TABLE(0xBFB248, 0xB255, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B248  JSR ($B255,X)
+    KIT_JSR_INDEXED(0xBFB248, lbl::CODE_BFB278, lbl::CODE_BFB277, lbl::CODE_BFB276, lbl::CODE_BFB275, lbl::CODE_BFB274, lbl::CODE_BFB273, lbl::CODE_BFB279, lbl::CODE_BFB27A, lbl::CODE_BFB267); // $BF:B248  JSR ($B255,X)
 
     KIT_BLOCK(0xBFB24B, kit_cycles(kW16, kW16, {0xF0}));
     if (kit_branch(cpu, 0xBFB24B, cpu->flag_z)) goto block_B241;         // $BF:B24B  BEQ $B241

@@ -4,6 +4,7 @@
 #include "interp/interp_hooks.h"
 #include "kit_cycles.h"
 #include "listing_image.h"
+#include "kit_index_call.h"
 #include "kit_mend.h"
 #include "recomp_kit.h"
 #include "snes/cart/cart.h"
@@ -44,6 +45,7 @@ struct InterpHostCallState {
     std::vector<Registered> sites; // in address order, two calls of one site adjacent
     std::vector<uint32_t> hooked;  // the addresses this module hooked
     bool mends = false;            // mend sites registered (kit_mend.h, game/mends.h)
+    bool index_calls = false;      // calls by index registered (kit_index_call.h)
 };
 InterpHostCallState g_interp_host_calls;
 
@@ -126,6 +128,18 @@ InterpHostSite mend_at_load(CartState* cart, const ListingHostSite& s) {
     return r;
 }
 
+// A call by index: registered where the cartridge holds the listed JSR (the
+// table it stands for is part of the routine's listing, which the load-time
+// check compares).
+InterpHostSite index_call_at_load(CartState* cart, const ListingHostSite& s) {
+    InterpHostSite r{&s, false, 0, 0, false};
+    r.differs_at = first_difference(cart, s.addr24, s.bytes, s.len, r.cart);
+    if (r.differs_at) return r;
+    r.registered = kit_index_call_site_add(s.addr24, s.target24);
+    if (r.registered) g_interp_host_calls.index_calls = true;
+    return r;
+}
+
 } // namespace
 
 int64_t interp_host_site_preop(RecompCpu* cpu, uint32_t pc24) {
@@ -160,8 +174,8 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
     };
     for (uint32_t i = 0; sites && cart && i < count; ++i) {
         const ListingHostSite& s = sites[i];
-        if (s.kind == 'm') {
-            InterpHostSite r = mend_at_load(cart, s);
+        if (s.kind == 'm' || s.kind == 'i') {
+            InterpHostSite r = s.kind == 'm' ? mend_at_load(cart, s) : index_call_at_load(cart, s);
             if (!r.registered) std::fprintf(stderr, "%s\n", interp_host_site_text(r).c_str());
             out.push_back(r);
             continue;
@@ -197,14 +211,19 @@ std::vector<InterpHostSite> interp_host_calls_at_load(CartState* cart, const Lis
 
 std::string interp_host_site_text(const InterpHostSite& s) {
     const bool mend = s.site->kind == 'm';
-    std::string t = std::string(mend ? "mend " : "host call ") + s.site->call + " at " + address_text(s.site->addr24);
+    const bool index_call = s.site->kind == 'i';
+    std::string t = index_call ? "call by index of " + std::to_string(s.site->target24) + " targets at " +
+                                     address_text(s.site->addr24)
+                               : std::string(mend ? "mend " : "host call ") + s.site->call + " at " + address_text(s.site->addr24);
     if (mend) t += " to " + address_text(s.site->target24);
     t += " (" + std::string(s.site->label) + "): ";
     if (s.registered) return t + "a pre-opcode hook for interpreted code";
     if (s.translated_only) return t + "translated code only, as the routine's values of A and combines";
-    if (!s.differs_at) return t + (mend ? "no such mend, or its site has another hook" : "served by another hook");
+    if (!s.differs_at)
+        return t + (mend ? "no such mend, or its site has another hook"
+                         : index_call ? "its site has another hook" : "served by another hook");
     // The listed byte at the differing address: the site's or the target's.
-    const bool at_site = s.differs_at - s.site->addr24 < s.site->len;
+    const bool at_site = index_call || s.differs_at - s.site->addr24 < s.site->len;
     const uint8_t listed = at_site ? s.site->bytes[s.differs_at - s.site->addr24]
                                    : s.site->target_bytes[(s.differs_at - s.site->target24) & 3];
     char b[96];
@@ -223,4 +242,6 @@ void interp_host_calls_reset() {
     g.hooked.clear();
     if (g.mends) kit_mend_sites_clear();
     g.mends = false;
+    if (g.index_calls) kit_index_call_sites_clear();
+    g.index_calls = false;
 }

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
                 if (l.site == &s) r = &l;
             const char* form = s.kind == 'h'   ? "hook"
                                : s.kind == 'm' ? "mend"
+                               : s.kind == 'i' ? "call by index"
                                : s.kind == 'a' ? "value of A"
                                : s.kind == 'c' ? "combine"
                                                : "value";

@@ -184,13 +184,15 @@ int main(int argc, char** argv) {
                 total[0], total[1], total[2], banks.c_str());
     // The host-call sites the listings name, by call (mends apart).
     std::map<std::string, int> calls;
-    int mends = 0, sites = 0;
+    int mends = 0, sites = 0, index_calls = 0;
     for (const listing::HostSite& h : r.host_sites) {
         if (h.kind == 'm') ++mends;
+        else if (h.kind == 'i') ++index_calls;
         else ++calls[h.call], ++sites;
     }
     std::string by_call;
     for (const auto& [call, n] : calls) by_call += (by_call.empty() ? "" : ", ") + call + " " + std::to_string(n);
-    std::printf("qvr1_gen_listing: %d host-call sites in the listings (%s); %d mend sites\n", sites, by_call.c_str(), mends);
+    std::printf("qvr1_gen_listing: %d host-call sites in the listings (%s); %d mend sites; %d calls by index\n", sites,
+                by_call.c_str(), mends, index_calls);
     return 0;
 }

@@ -200,11 +200,11 @@ bool parse_notes(const std::string& text, std::vector<Note>& out, int line, std:
         static const char* const kWords[] = {"block",     "cycles",     "widths",    "targets",       "host",
                                              "host_value", "interpret", "yield_at_entry", "mend", "reread", "host_branch", "long_call",
                                              "hold_if", "host_after", "host_around", "host_ask", "host_jump",
-                                             "host_load", "host_combine", "host_combine_after"};
+                                             "host_load", "host_combine", "host_combine_after", "by_index"};
         bool known = false;
         for (const char* w : kWords) known = known || n.word == w;
         if (!known)
-            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL..., long_call $AAAA, host_load NAME, host_combine NAME B C, host_combine_after NAME C)",
+            return why = "unknown annotation \"" + n.word + "\" (block, cycles N, widths mW xW, targets L..., host NAME, host_value NAME, interpret, yield_at_entry, mend NAME $AAAA, reread [N], host_branch NAME $AAAA, hold_if NAME, host_after NAME, host_around NAME NAME, host_ask NAME N, host_jump NAME LABEL..., long_call $AAAA, host_load NAME, host_combine NAME B C, host_combine_after NAME C, by_index)",
                    false;
         out.push_back(n);
     }
@@ -2142,6 +2142,13 @@ void check_files(const std::vector<SourceFile>& files, const std::vector<LabelRo
                         // A value of A or a combine: translated code only; listed
                         // so that the load knows the routine's calls.
                         r.host_sites.push_back({in.addr24, in.bytes, n.word == "host_load" ? 'a' : 'c', n.args[0], f.label, 0, {}});
+                    } else if (n.word == "by_index" && in.bytes[0] == 0xFC) {
+                        // A call by index: the interpreter's hook needs the
+                        // count of targets (carried as the site's target24).
+                        uint32_t count = 0;
+                        for (const Note& t : in.notes)
+                            if (t.word == "targets") count += static_cast<uint32_t>(t.args.size());
+                        r.host_sites.push_back({in.addr24, in.bytes, 'i', "by_index", f.label, count, {}});
                     } else if (n.word == "mend" && n.args.size() == 2) {
                         // The target's instruction goes with the site: the load
                         // hooks a mend only where both stand as listed.

@@ -395,10 +395,11 @@ struct Chunk {
 struct HostSite {
     uint32_t addr24;
     std::vector<uint8_t> bytes;
-    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate, 'm' a mend
-    std::string call;  // host_call::NAME (a mend: mend::NAME)
+    char kind;         // 'h' a hook before the instruction, 'v' a value for its immediate, 'm' a mend,
+                       // 'i' a call by index ("by_index")
+    std::string call;  // host_call::NAME (a mend: mend::NAME; a call by index: "by_index")
     std::string label; // the routine that makes it
-    uint32_t target24 = 0;             // a mend: where the flow goes on when it holds
+    uint32_t target24 = 0;             // a mend: where the flow goes on when it holds; a call by index: its count of targets
     std::vector<uint8_t> target_bytes; // and the instruction listed there
 };
 

@@ -1206,6 +1206,8 @@ struct Gen {
         };
         if ((op == 0xFC || op == 0x7C || op == 0x6C || op == 0xDC) == false && !tg.empty())
             error(in.line, "targets are given for an instruction that is not JSR/JMP (abs,X), JMP (abs) or JML [abs]");
+        if (find_note(in, "by_index") && (op != 0xFC || tg.empty()))
+            error(in.line, "by_index is given for an instruction that is not a JSR (abs,X) with targets");
         uint16_t w = in.bytes.size() > 2 ? static_cast<uint16_t>(in.bytes[1] | in.bytes[2] << 8) : 0;
         switch (fl) {
         case Flow::kNext: {
@@ -1229,7 +1231,12 @@ struct Gen {
                 o.add("    KIT_JSR_DISPATCH(static_cast<uint32_t>(cpu->pb) << 16 | kit_table_word<" + hx(w, 4) + ">(cpu), " +
                           site + ");",
                       cm);
-            else {
+            else if (note(in, "by_index")) {
+                // The call by index: the label of X / 2, no table word read.
+                std::string list;
+                table_list(list);
+                o.add("    KIT_JSR_INDEXED(" + site + list + ");", cm);
+            } else {
                 std::string list;
                 table_list(list);
                 o.add("    KIT_JSR_TABLE(" + site + ", " + hx(w, 4) + list + ");", cm);

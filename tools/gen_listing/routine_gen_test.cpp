@@ -112,6 +112,11 @@ TEST(RoutineGen, WidthsBlocksAndAnnotations) {
          "//   $80:A109  6B           RTL\n",
          {"KIT_JSR_TABLE(0x80A100, 0xC5C0, lbl::CODE_80C5C0, lbl::CODE_80C5D0);",
           "KIT_BLOCK(0x80A107, kit_cycles(kW8, kW16, {0xA9, 0x6B}));", "KIT_RTL(0x80A109);"}},
+        {"a call by index: the label of X / 2 with no table word read",
+         "game/80/CODE_80A100.cpp",
+         "//   $80:A100  FC C0 C5     JSR ($C5C0,X)  // by_index\n//                          // targets CODE_80C5C0 CODE_80C5D0\n"
+         "//   $80:A103  60           RTS\n",
+         {"KIT_JSR_INDEXED(0x80A100, lbl::CODE_80C5C0, lbl::CODE_80C5D0);"}},
         {"falling into the next label is its tail jump; a loop back is a goto",
          "game/80/CODE_80A20D.cpp",
          "//   $80:A20D  CA           DEX\n//   $80:A20E  D0 FD        BNE $A20D\n",
@@ -361,6 +366,10 @@ TEST(RoutineGen, RefusesWhatItCannotSayWithFileAndLine) {
         std::string error;
     };
     const Case cases[] = {
+        {"a call by index without its targets", "//   $80:A100  FC C0 C5     JSR ($C5C0,X)  // by_index\n//   $80:A103  60           RTS\n",
+         "game/80/CODE_80A100.cpp:5: by_index is given for an instruction that is not a JSR (abs,X) with targets"},
+        {"a call by index on a jump", "//   $80:A100  7C C0 C5     JMP ($C5C0,X)  // by_index  // targets CODE_80C5C0\n",
+         "game/80/CODE_80A100.cpp:5: by_index is given for an instruction that is not a JSR (abs,X) with targets"},
         {"a PLP without its PHP", "//   $80:A100  28           PLP\n//   $80:A101  60           RTS\n",
          "game/80/CODE_80A100.cpp:5: PLP without a PHP"},
         {"an XCE", "//   $80:A100  FB           XCE\n//   $80:A101  60           RTS\n",

@@ -104,6 +104,11 @@ const RuleFile kRules{
              t.fix_wram_word(static_cast<uint16_t>(0x145D + e.x), flags);
          }},
     {.label = "CODE_BFE48E", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE4D1",
+     .why = "the turning state, as kStateWhy: its travel step (CODE_BFE8F1) eases a travelling barrel's speeds "
+            "through the speed approach and its rate table, its fire test and turning step work on the barrel's slot",
+     .jsl = true,
+     .fix = barrel_state},
     {.label = "CODE_BFE667", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE541",
      .why = "on the sprite pass's turn of the barrel (sprite_turn), the flight animation in the animation "
@@ -112,7 +117,22 @@ const RuleFile kRules{
             "the interpreter's step cap); the carried sprite ($152D) a hero's slot",
      .jsl = true,
      .fix = barrel_firing},
+    {.label = "CODE_BFE67C",
+     .why = "the turn-back state, as kStateWhy: its travel step (CODE_BFE8F1) eases a travelling barrel's speeds "
+            "through the speed approach and its rate table before the turning step toward the rest direction",
+     .jsl = true,
+     .fix = barrel_state},
     {.label = "CODE_BFE695", .why = kStateWhy, .jsl = true, .fix = barrel_state},
+    {.label = "CODE_BFE6C5",
+     .why = "the timed state, as kStateWhy: past its fire test and timer its travel step (CODE_BFE8F1) eases a "
+            "travelling barrel's speeds through the speed approach and its rate table",
+     .jsl = true,
+     .fix = barrel_state},
+    {.label = "CODE_BFE6DE",
+     .why = "the swinging state, as kStateWhy: past its fire test its travel step (CODE_BFE8F1) eases a "
+            "travelling barrel's speeds through the speed approach and its rate table before the turning step",
+     .jsl = true,
+     .fix = barrel_state},
     {.label = "CODE_BFE712", .why = kStateWhy, .jsl = true, .fix = barrel_state},
     {.label = "CODE_BFE8F1",
      .why = "as kStateWhy; by the seed's index one seed in four a travelling barrel at or inside the limit its "

@@ -1,7 +1,7 @@
 // The speed approach of bank $BF: the x and y approaches toward the target
 // speeds through the rate table (the shift chain and the three-sixty-fourths
 // step), the far entries, the snap to the target, the far approach's slope
-// offset and a rate index past the nine known routines.
+// offset and a rate index past the nine rate routines.
 #include "listing_check.h"
 #include "routine_harness.h"
 #include "wram/animation.h"
@@ -147,19 +147,70 @@ TEST_F(SpeedApproachTest, VerticalAndFarEntries) {
     }
 }
 
-TEST_F(SpeedApproachTest, ARateIndexPastTheTableRunsTheConsolesTableWord) {
-    // Index $100 reads the word at $B255 + $200: there it names the last
-    // link of the shift chain, which the interpreter then runs (half the
-    // difference); with a zero word the JSR goes to $BF:0000 instead.
-    rom_word(kRateTable + 0x200, 0xB27A);
+// The three approaches with a rate index past the nine rate routines.
+struct PastTheTable {
+    const char* what;
+    const KitLabel& routine;
+    bool jsl;
+    uint16_t speed, target; // the slot words
+};
+const PastTheTable kApproaches[] = {
+    {"CODE_BFB191, toward $0F25 + $123D", lbl::CODE_BFB191, true, wram::SpriteXSpeed, wram::SpriteXTargetSpeed},
+    {"CODE_BFB1E5 into CODE_BFB1EC", lbl::CODE_BFB1E5, false, wram::SpriteYSpeed, wram::SpriteYTargetSpeed},
+    {"CODE_BFB21F", lbl::CODE_BFB21F, false, wram::SpriteXSpeed, wram::SpriteXTargetSpeed},
+};
+
+TEST_F(SpeedApproachTest, ARateIndexPastTheTableMakesTheSpeedTheTargetInOneCall) {
+    // The calls pick the rate routine by index and read no table word: past
+    // the nine the call goes on as though the rate routine had returned at
+    // once, so the whole difference is added, from below and from above,
+    // whatever the word the index names holds (the last link of the shift
+    // chain, which would halve the difference, or zero, which would send the
+    // JSR to $BF:0000).
+    wram_word(wram::SlopeSpeedOffset + kSlot, 0xFF80); // the far approach's target: $180 - $80
+    for (const PastTheTable& ap : kApproaches) {
+        const uint16_t target = ap.jsl ? 0x100 : 0x180;
+        for (uint16_t index : {0x9, 0x10, 0x100})
+            for (uint16_t named : {0xB27A, 0x0000})
+                for (uint16_t from : {0x0000, 0x0300}) {
+                    SCOPED_TRACE(testing::Message() << ap.what << ", index $" << std::hex << index << ", word $"
+                                                    << named << ", from $" << from);
+                    rom_word(kRateTable + 2u * index, named);
+                    wram_word(ap.speed + kSlot, from);
+                    wram_word(ap.target + kSlot, 0x180);
+                    Entry e = entry(index, ap.jsl);
+                    e.y = kSlot;
+                    Outcome o = run_translated(ap.routine, e);
+                    EXPECT_EQ(word(o, ap.speed + kSlot), target);
+                    EXPECT_EQ(o.cpu.a, target);
+                    EXPECT_EQ(o.cpu.x, static_cast<uint16_t>(index << 1));
+                    EXPECT_EQ(o.cpu.y, kSlot);
+                    EXPECT_EQ(o.stray.kind, routine_test::StrayKind::kNone) << describe(o.stray);
+                }
+    }
+    // The call's 8 cycles stand; no rate routine's: rising, $B21F (22, the
+    // BPL taken), $B248 (8), $B24B (2), $B24D (19).
     wram_word(wram::SpriteXSpeed + kSlot, 0);
-    wram_word(wram::SpriteXTargetSpeed + kSlot, 0x100);
-    Outcome o = run_differential(lbl::CODE_BFB21F, entry(0x100));
-    EXPECT_EQ(word(o, wram::SpriteXSpeed + kSlot), 0x80);
-    wram_word(wram::SpriteXSpeed + kSlot, 0x300);
-    wram_word(wram::SpriteXTargetSpeed + kSlot, 0x100);
-    o = run_differential(lbl::CODE_BFB21F, entry(0x100));
-    EXPECT_EQ(word(o, wram::SpriteXSpeed + kSlot), 0x200);
+    wram_word(wram::SpriteXTargetSpeed + kSlot, 0x180);
+    EXPECT_EQ(run_direct(CODE_BFB21F_M0X0, lbl::CODE_BFB21F, entry(9)).clocks, (22u + 1 + 8 + 2 + 19) * 6u);
+}
+
+TEST_F(SpeedApproachTest, ARateIndexPastTheTableRunsAlikeInterpretedAndAfterEveryYield) {
+    // Interpreted code at the six calls does as the translation does (the
+    // pushed return address dropped, the JSR's cycles charged), so a run
+    // resumed in the interpreter after a yield before the call ends alike.
+    wram_word(wram::SlopeSpeedOffset + kSlot, 0xFF80);
+    rom_word(kRateTable + 2u * 9, 0x0000);
+    for (const PastTheTable& ap : kApproaches)
+        for (uint16_t from : {0x0000, 0x0300}) {
+            SCOPED_TRACE(testing::Message() << ap.what << ", from $" << std::hex << from);
+            wram_word(ap.speed + kSlot, from);
+            wram_word(ap.target + kSlot, 0x180);
+            Entry e = entry(9, ap.jsl);
+            e.y = kSlot;
+            EXPECT_EQ(word(run_differential(ap.routine, e), ap.speed + kSlot), ap.jsl ? 0x100 : 0x180);
+            expect_every_yield_resumes(ap.routine, e);
+        }
 }
 
 TEST_F(SpeedApproachTest, ClocksFollowTheBlockTables) {

@@ -7,6 +7,7 @@
 #include "cart_listing_check.h"
 #include "host_calls.h"
 #include "interp_host_calls.h"
+#include "kit_index_call.h"
 #include "routine_harness.h"
 
 #include "listing_image.h"
@@ -15,6 +16,7 @@
 #include "wram/shared.h"
 #include "wram/sprite_slots.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,43 @@ TEST_F(InterpHostCallsTest, AMendIsHookedOnlyWhereItsSiteAndTargetStandAsListed)
             << log;
         rom(c.at, {was});
     }
+}
+
+// The speed approach's six calls by index get their hook for interpreted code
+// where the cartridge holds the listed JSR; one whose bytes differ is logged
+// with its byte and left without one, the others keep theirs.
+TEST_F(InterpHostCallsTest, ACallByIndexIsHookedOnlyWhereItsJsrStandsAsListed) {
+    const uint32_t kSites[] = {0xBFB1A4, 0xBFB1C0, 0xBFB1F6, 0xBFB20E, 0xBFB230, 0xBFB248};
+    auto hooked_sites = [&](std::string* log) {
+        testing::internal::CaptureStderr();
+        std::vector<InterpHostSite> sites =
+            interp_host_calls_at_load(console->cart, g_listing_host_sites, g_listing_host_site_count);
+        *log = testing::internal::GetCapturedStderr();
+        std::vector<uint32_t> hooked;
+        for (const InterpHostSite& s : sites)
+            if (s.site->kind == 'i' && s.registered) {
+                EXPECT_EQ(s.site->target24, 9u) << "the nine rate routines";
+                EXPECT_EQ(interp_hook_find(s.site->addr24), kit_index_call_preop);
+                hooked.push_back(s.site->addr24);
+            }
+        interp_host_calls_reset();
+        return hooked;
+    };
+    std::string log;
+    EXPECT_EQ(hooked_sites(&log), std::vector<uint32_t>(std::begin(kSites), std::end(kSites)));
+    EXPECT_EQ(log.find("call by index"), std::string::npos) << log;
+    EXPECT_EQ(interp_hook_find(0xBFB230), nullptr) << "the reset takes the hooks out";
+
+    const uint8_t was = rom_byte(0xBFB231);
+    rom(0xBFB231, {0x57}); // JSR ($B257,X)
+    std::vector<uint32_t> hooked = hooked_sites(&log);
+    rom(0xBFB231, {was});
+    EXPECT_EQ(hooked.size(), 5u);
+    EXPECT_EQ(std::count(hooked.begin(), hooked.end(), 0xBFB230u), 0);
+    EXPECT_NE(log.find("call by index of 9 targets at $BF:B230 (CODE_BFB21F): $BF:B231 is $57 in this cartridge, $55 in "
+                       "the listing: no hook for interpreted code"),
+              std::string::npos)
+        << log;
 }
 
 // The rope columns' values of A and combines have no interpreted form, so

@@ -8,6 +8,7 @@
 #include "game_table.h"
 #include "interp/interp_bridge.h"
 #include "interp/interp_hooks.h"
+#include "kit_index_call.h"
 #include "kit_mend.h"
 #include "snes/system/io_routing.h"
 #include "kit_runtime.h"
@@ -851,10 +852,14 @@ void RoutineTest::prepare_run(const KitLabel& routine, const Entry& entry, bool 
     // The game's mends act on interpreted code as on translated code (the
     // cartridge here is the listing, so every site stands as listed); a
     // stub or a kept hook at the same address takes its place.
+    // So do the calls by index (kit_index_call.h): past its targets a
+    // site's JSR goes on after itself, as the translated call does.
     kit_mend_sites_clear();
+    kit_index_call_sites_clear();
     for (uint32_t i = 0; i < g_listing_host_site_count; ++i) {
         const ListingHostSite& ms = g_listing_host_sites[i];
         if (ms.kind == 'm') kit_mend_site_add(ms.addr24, ms.target24, kit_mend_named(ms.call));
+        if (ms.kind == 'i') kit_index_call_site_add(ms.addr24, ms.target24);
     }
     for (const StubEntry& e : g_stubs.stubs) interp_add_pre_opcode_hook(e.addr, stub_hook); // either mirror
     for (auto [addr, hook] : kept_hooks_) interp_add_pre_opcode_hook(addr, hook);

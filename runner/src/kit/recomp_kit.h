@@ -1288,6 +1288,38 @@ static inline int kit_jump_table(RecompCpu* cpu, const KitFrame& f) {
     return kit_jump_other(cpu, f, static_cast<uint32_t>(cpu->pb) << 16 | w, Site);
 }
 
+// The unit's hook for an index call past its targets (kit_jsr_indexed): the
+// site's 24-bit address and the index. It does nothing; the call ignores its
+// result. Each unit has its own copy, where a trace can be attached.
+static inline int kit_table_miss(RecompCpu*, uint32_t /*site24*/, uint32_t /*index*/) { return 0; }
+
+// JSR (abs,X) at Site that picks its target by the index X / 2 among the
+// listed labels and reads no table word (the listing's `by_index`): the
+// return address is pushed and the frame kind set as for a JSR; index k below
+// the count calls the k-th label with PB set to its bank (kit_jsr: its
+// variant directly, or the interpreter), PB put back after it, whatever the
+// result; an index at or past the count calls the unit's hook
+// (kit_table_miss), drops the pushed return address and goes on after the
+// JSR as though the callee had returned at once, registers and flags
+// unchanged.
+template <uint32_t Site, const KitLabel&... Ls>
+static inline int kit_jsr_indexed(RecompCpu* cpu) {
+    static_assert(kit_table_in_bank<Site, Ls...>(), "an index call's target lies outside the bank of the call");
+    const uint32_t index = static_cast<uint32_t>(cpu->x) >> 1;
+    if (__builtin_expect(index >= sizeof...(Ls), 0)) {
+        kit_stack_write16(cpu, static_cast<uint16_t>(cpu->s - 1), static_cast<uint16_t>(Site + 2));
+        cpu->entry_kind = kKindJsr;
+        (void)kit_table_miss(cpu, Site, index);
+        return 0; // S as before the push: the return address is dropped
+    }
+    const uint8_t saved_pb = cpu->pb;
+    uint32_t k = 0;
+    int r = 0;
+    (void)((k++ == index && (cpu->pb = static_cast<uint8_t>(Ls.addr >> 16), r = kit_jsr<Ls>(cpu, Site), true)) || ...);
+    cpu->pb = saved_pb;
+    return r;
+}
+
 // ---------------------------------------------------------------------------
 // Returns.
 
@@ -1513,6 +1545,13 @@ KIT_INLINE bool kit_block_move_yielding(RecompCpu* cpu, uint32_t block24, uint8_
 #define KIT_JSR_TABLE(site, table, ...)                                                                     \
     do {                                                                                                    \
         int r_ = kit_jsr_table<(site), (table), __VA_ARGS__>(cpu);                                          \
+        KIT_RESULT_UP(r_);                                                                                  \
+    } while (0)
+// JSR (abs,X) at `site` that calls the label of the index X / 2 and reads no
+// table word (kit_jsr_indexed); the rest are the labels, index 0 first.
+#define KIT_JSR_INDEXED(site, ...)                                                                          \
+    do {                                                                                                    \
+        int r_ = kit_jsr_indexed<(site), __VA_ARGS__>(cpu);                                                 \
         KIT_RESULT_UP(r_);                                                                                  \
     } while (0)
 // JMP (abs,X) at `site` through the table at `table`; ends the routine.

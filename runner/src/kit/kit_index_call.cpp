@@ -1,0 +1,51 @@
+#include "kit_index_call.h"
+
+#include "interp/interp_hooks.h"
+#include "kit_cycles.h"
+#include "recomp_kit.h"
+
+#include <vector>
+
+namespace {
+
+struct IndexSite {
+    uint32_t key; // site & $7FFFFF: both bank mirrors
+    uint32_t count;
+};
+
+struct KitIndexCallState {
+    std::vector<IndexSite> sites;
+};
+KitIndexCallState g_index_calls;
+
+} // namespace
+
+bool kit_index_call_site_add(uint32_t site24, uint32_t count) {
+    InterpPreOpcodeHook have = interp_hook_find(site24);
+    if (have && have != kit_index_call_preop) return false;
+    g_index_calls.sites.push_back({site24 & 0x7FFFFF, count});
+    if (!have) interp_add_pre_opcode_hook(site24, kit_index_call_preop);
+    return true;
+}
+
+void kit_index_call_sites_clear() {
+    for (const IndexSite& s : g_index_calls.sites)
+        if (interp_hook_find(s.key) == kit_index_call_preop) interp_remove_pre_opcode_hook(s.key);
+    g_index_calls.sites.clear();
+}
+
+int64_t kit_index_call_preop(RecompCpu* cpu, uint32_t pc24) {
+    const uint32_t key = pc24 & 0x7FFFFF;
+    for (const IndexSite& s : g_index_calls.sites) {
+        if (s.key != key) continue;
+        const uint32_t index = static_cast<uint32_t>(cpu->x) >> 1;
+        if (index < s.count) break; // the JSR as the console runs it
+        // The return address pushed and dropped again, the JSR's cycles; the
+        // step goes on after it.
+        kit_stack_write16(cpu, static_cast<uint16_t>(cpu->s - 1), static_cast<uint16_t>(pc24 + 2));
+        kit_charge(cpu, pc24, static_cast<uint32_t>(kit_op_cycles(cpu->flag_m, cpu->flag_x, 0xFC)));
+        interp_redirect_pc((pc24 & 0xFF0000) | ((pc24 + 3) & 0xFFFF));
+        break;
+    }
+    return 0;
+}
