@@ -179,6 +179,11 @@ public:
     // fix.
     Entry begin_seed(const SweepCase& c, const Rule* rule, How how, bool jsl, int seed);
 
+    // The fixture the seeds of a case start from, before keep_fixture: the
+    // callees planned and stubbed, the other listed routines interpreted in
+    // the reference, the idle loop after every wait.
+    void set_up_case(const SweepCase& c, How how, bool jsl);
+
     uint16_t rand16() { return static_cast<uint16_t>(rng_()); }
     uint8_t rand8() { return static_cast<uint8_t>(rng_()); }
 

@@ -777,25 +777,13 @@ void print_named_edges(const std::string& name, const Rule* rule) {
                     addr_list({e.at}).c_str(), edge_name(e.edge), e.why ? e.why : "");
 }
 
-TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
-    const SweepCase& c = GetParam();
-    const Rule* rule = rule_for(c.label);
-    if (rule && rule->how == How::kNotSwept) {
-        std::printf("[sweep] %s not swept: %s\n", c.name.c_str(), rule->why);
-        GTEST_SKIP() << c.name << " is not swept: " << rule->why;
-    }
-    const RoutineListing own = read_listing(c.label, 0, c.variant);
-    if (!sweepable_listing(c.label, own)) {
-        std::printf("[sweep] %s not swept: precision %s (no complete listing)\n", c.name.c_str(),
-                    own.precision.c_str());
-        GTEST_SKIP() << c.name << " is not swept: precision " << own.precision;
-    }
-    if (rule) std::printf("[sweep] %s constraints: %s\n", c.name.c_str(), rule->why);
-    const How how = rule ? rule->how : How::kCall;
-    const bool jsl = (rule && rule->jsl) || returns_long(own);
-    const KitLabel label{c.addr, c.label.c_str(), nullptr, nullptr, nullptr, nullptr};
-    const RecompVariant variant = g_recomp_game_table[row_named(c.label)->index].variants[c.variant];
+} // namespace
 
+// The fixture of a case's seeds: its callees planned (stubs for those
+// without a complete listing), every other written label with listed bytes
+// interpreted from them in the reference, the stubs returning to the code
+// that reached them, and the idle loop's branch after every wait.
+void RoutineSweep::set_up_case(const SweepCase& c, How how, bool jsl) {
     plan_callees(c.label, how == How::kInterrupt ? StubReturn::kRti : jsl ? StubReturn::kRtl : StubReturn::kRts);
     for (size_t i = 0; i < stub_labels_.size(); ++i) stub(stub_labels_[i], stub_returns_[i]);
     for (uint32_t t : unresolved_) std::printf("[sweep] %s: no label at the callee $%06X\n", c.name.c_str(), t);
@@ -815,6 +803,40 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
     // jump (a callee run for real may jump to a stubbed handler), so the
     // routine's code after it runs translated as it does interpreted.
     stub_jumps_return(true);
+    // A translated WAI yields with the next address, where a scheduler run
+    // goes on interpreting; the game's idle loop there branches back to the
+    // wait, which then stops the run as the interpreted one stopped. Where no
+    // listing gives the bytes after a wait, the sweep puts that branch, after
+    // every listed wait of the game (a seeded run reaches one by any path).
+    waits_.insert(every_wait().begin(), every_wait().end());
+    for (uint32_t w : waits_) {
+        const uint32_t next = (w & 0xFF0000) | ((w + 1) & 0xFFFF);
+        if (!listed(next)) rom(next, {0x80, 0xFD}); // BRA to the wait
+    }
+}
+
+namespace {
+
+TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
+    const SweepCase& c = GetParam();
+    const Rule* rule = rule_for(c.label);
+    if (rule && rule->how == How::kNotSwept) {
+        std::printf("[sweep] %s not swept: %s\n", c.name.c_str(), rule->why);
+        GTEST_SKIP() << c.name << " is not swept: " << rule->why;
+    }
+    const RoutineListing own = read_listing(c.label, 0, c.variant);
+    if (!sweepable_listing(c.label, own)) {
+        std::printf("[sweep] %s not swept: precision %s (no complete listing)\n", c.name.c_str(),
+                    own.precision.c_str());
+        GTEST_SKIP() << c.name << " is not swept: precision " << own.precision;
+    }
+    if (rule) std::printf("[sweep] %s constraints: %s\n", c.name.c_str(), rule->why);
+    const How how = rule ? rule->how : How::kCall;
+    const bool jsl = (rule && rule->jsl) || returns_long(own);
+    const KitLabel label{c.addr, c.label.c_str(), nullptr, nullptr, nullptr, nullptr};
+    const RecompVariant variant = g_recomp_game_table[row_named(c.label)->index].variants[c.variant];
+
+    set_up_case(c, how, jsl);
     // The routine's own instructions: the interpreted runs show which blocks
     // a seed reaches, the translated runs which of those ran interpreted.
     // A seed's translated run follows the reference's path (else the
@@ -870,17 +892,6 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
         }
         lost += any;
     };
-    // A translated WAI yields with the next address, where a scheduler run
-    // goes on interpreting; the game's idle loop there branches back to the
-    // wait, which then stops the run as the interpreted one stopped. Where no
-    // listing gives the bytes after a wait, the sweep puts that branch, after
-    // every listed wait of the game (a seeded run reaches one by any path).
-    waits_.insert(every_wait().begin(), every_wait().end());
-    for (uint32_t w : waits_) {
-        const uint32_t next = (w & 0xFF0000) | ((w + 1) & 0xFFFF);
-        if (!listed(next)) rom(next, {0x80, 0xFD}); // BRA to the wait
-    }
-
     int seeds = env_count("QVR1_SWEEP_SEEDS", 3);
     if (rule && rule->max_seeds > 0 && rule->max_seeds < seeds) seeds = rule->max_seeds;
     const int base = seed_base();
@@ -1172,6 +1183,52 @@ TEST_P(RoutineSweep, MatchesTheInterpreterAndResumesFromItsYields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, RoutineSweep, ::testing::ValuesIn(sweep_cases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+
+// Cartridge data that a listing gives (its data lines) is in every seed's
+// cartridge. The barrel states whose travel step eases a travelling
+// barrel's speeds reach the speed approach, whose rate calls at $BF:B1F6,
+// $BF:B20E, $BF:B230 and $BF:B248 go through the rate table at $BF:B255:
+// with the table zero, as the image was before the table was listed, the
+// reference ran $BF:0000 there and the seed was skipped as unheld code. Every
+// seed of these cases that reaches a rate call is compared, and some seed of
+// each reaches one.
+class SweepListedDataTest : public RoutineSweep {};
+
+TEST_P(SweepListedDataTest, TheBarrelStatesSeedsThatReachARateCallAreCompared) {
+    const SweepCase& c = GetParam();
+    const Rule* rule = rule_for(c.label);
+    const RoutineListing own = read_listing(c.label, 0, c.variant);
+    const How how = rule ? rule->how : How::kCall;
+    const bool jsl = (rule && rule->jsl) || returns_long(own);
+    set_up_case(c, how, jsl);
+    const std::vector<uint32_t> rate_calls = {0xBFB1F6, 0xBFB20E, 0xBFB230, 0xBFB248};
+    track_code(rate_calls);
+    keep_fixture();
+    const KitLabel label{c.addr, c.label.c_str(), nullptr, nullptr, nullptr, nullptr};
+    int reaching = 0;
+    for (int s = 0; s < 20; ++s) {
+        SCOPED_TRACE(testing::Message() << c.name << " seed " << s);
+        const Entry e = begin_seed(c, rule, how, jsl, s);
+        const Outcome reference = run_interpreted(label, e);
+        const bool reaches = std::any_of(rate_calls.begin(), rate_calls.end(),
+                                         [&](uint32_t a) { return reference.interpreted_code.count(a) != 0; });
+        if (!reaches) continue;
+        ++reaching;
+        EXPECT_EQ(skip_reason(reference), Skip::kNone)
+            << "a seed that reaches a rate call is skipped: the interpreted run "
+            << routine_test::describe(routine_test::first_stray(reference, routine_test::StrayKind::kUnheldCode));
+    }
+    EXPECT_GT(reaching, 0) << c.name << ": no seed of 20 reaches a rate call of the speed approach";
+}
+
+INSTANTIATE_TEST_SUITE_P(Travelling, SweepListedDataTest, ::testing::ValuesIn([] {
+                             std::vector<SweepCase> out;
+                             for (const SweepCase& c : sweep_cases())
+                                 for (const char* l : {"CODE_BFE4D1", "CODE_BFE67C", "CODE_BFE6C5", "CODE_BFE6DE"})
+                                     if (c.label == l) out.push_back(c);
+                             return out;
+                         }()),
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 // A rule names a written label; one that outlived its routine's rewrite
