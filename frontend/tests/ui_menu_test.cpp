@@ -250,15 +250,8 @@ protected:
 #ifdef QVR1_TESTS_SKIP_OPENGL
         GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
 #endif
-        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
-        const UiTestGlWindow made =
-            ui_test_gl_window("menu keys test", kWidth, kHeight, SDL_WINDOW_HIDDEN, &window_, &context_);
-        ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
-        if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
-        ui_test_drain_events();
-        menu_reset_for_test();
-        menu_platform_init(window_);
-        menu_bar_create();
+        ui_test_menu_window("menu keys test", kWidth, kHeight, &window_, &context_);
+        if (HasFatalFailure() || IsSkipped()) return;
         draw();
     }
     void TearDown() override {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
+
+#include "ui/menu.h"
 
 // The commands the UI sent to the frame loop's stand-in, in order, each with
 // whether it came while the UI was drawn.
@@ -49,4 +52,21 @@ inline void ui_test_drain_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
+}
+
+// The set-up of a fixture that draws the UI with the menu bar: SDL video, a
+// hidden window of width x height with its OpenGL 3.3 core context (the
+// test skips without one), no events pending, and the bar made anew. A
+// failure or a skip shows in the test: the fixture returns when
+// HasFatalFailure() or IsSkipped().
+inline void ui_test_menu_window(const char* title, int width, int height, SDL_Window** window,
+                                SDL_GLContext* context) {
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    const UiTestGlWindow made = ui_test_gl_window(title, width, height, SDL_WINDOW_HIDDEN, window, context);
+    ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
+    if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
+    ui_test_drain_events();
+    menu_reset_for_test();
+    menu_platform_init(*window);
+    menu_bar_create();
 }
