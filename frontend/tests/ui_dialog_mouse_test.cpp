@@ -151,9 +151,6 @@ std::function<bool(float*, float*, ImGuiID*)> box_button(const char* title, cons
 class UiDialogMouse : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef QVR1_TESTS_SKIP_OPENGL
-        GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
-#endif
         ui_test_menu_window("dialog mouse test", kWidth, kHeight, &window_, &context_);
         if (HasFatalFailure() || IsSkipped()) return;
         settings_window_reset_for_test();
@@ -174,13 +171,7 @@ protected:
         settings_window_end();
         settings_window_reset_for_test();
         picker_reset_for_test();
-        if (window_) {
-            menu_platform_shutdown();
-            menu_reset_for_test();
-        }
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        ui_test_drain_events();
+        ui_test_menu_window_close(window_, context_);
         g_driver = Driver();
     }
 

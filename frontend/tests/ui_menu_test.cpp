@@ -247,22 +247,13 @@ class UiMenuKeys : public ::testing::Test {
 protected:
     static constexpr int kWidth = 880, kHeight = 760;   // the UI at scale 1
     void SetUp() override {
-#ifdef QVR1_TESTS_SKIP_OPENGL
-        GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
-#endif
         ui_test_menu_window("menu keys test", kWidth, kHeight, &window_, &context_);
         if (HasFatalFailure() || IsSkipped()) return;
         draw();
     }
     void TearDown() override {
         ui_host_set_pointer(0, 0, 0, 0);
-        if (window_) {
-            menu_platform_shutdown();
-            menu_reset_for_test();
-        }
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        ui_test_drain_events();
+        ui_test_menu_window_close(window_, context_);
     }
     void draw() { ui_host_draw_overlay(kWidth, kHeight); }
     // One click on "Game" at the left of the bar; the pointer stays there.

@@ -28,9 +28,6 @@ constexpr int kWidth = 1760, kHeight = 1520;   // the whole page fits at 1.5x
 class UiSettingsMouse : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef QVR1_TESTS_SKIP_OPENGL
-        GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
-#endif
         ui_test_menu_window("settings mouse test", kWidth, kHeight, &window_, &context_);
         if (HasFatalFailure() || IsSkipped()) return;
         settings_window_reset_for_test();
@@ -42,13 +39,7 @@ protected:
         ui_host_set_pointer(0, 0, 0, 0);
         settings_window_end();
         settings_window_reset_for_test();
-        if (window_) {
-            menu_platform_shutdown();
-            menu_reset_for_test();
-        }
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        ui_test_drain_events();
+        ui_test_menu_window_close(window_, context_);
         g_ui_fake_commands.clear();
     }
 

@@ -54,13 +54,17 @@ inline void ui_test_drain_events() {
     }
 }
 
-// The set-up of a fixture that draws the UI with the menu bar: SDL video, a
+// The set-up of a fixture that draws the UI with the menu bar (skipped under
+// the sanitizers, QVR1_TESTS_SKIP_OPENGL): SDL video, a
 // hidden window of width x height with its OpenGL 3.3 core context (the
 // test skips without one), no events pending, and the bar made anew. A
 // failure or a skip shows in the test: the fixture returns when
 // HasFatalFailure() or IsSkipped().
 inline void ui_test_menu_window(const char* title, int width, int height, SDL_Window** window,
                                 SDL_GLContext* context) {
+#ifdef QVR1_TESTS_SKIP_OPENGL
+    GTEST_SKIP() << "the OpenGL driver's own allocations read as leaks under the sanitizers";
+#endif
     ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
     const UiTestGlWindow made = ui_test_gl_window(title, width, height, SDL_WINDOW_HIDDEN, window, context);
     ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
@@ -69,4 +73,16 @@ inline void ui_test_menu_window(const char* title, int width, int height, SDL_Wi
     menu_reset_for_test();
     menu_platform_init(*window);
     menu_bar_create();
+}
+
+// Its tear-down: the bar (when the window was made), the context, the
+// window, and the events they left.
+inline void ui_test_menu_window_close(SDL_Window* window, SDL_GLContext context) {
+    if (window) {
+        menu_platform_shutdown();
+        menu_reset_for_test();
+    }
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    ui_test_drain_events();
 }
