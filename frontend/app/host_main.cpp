@@ -160,11 +160,11 @@ void user_dir_unlock() {
 // Refused saves of the settings file show on the status line.
 void settings_notice_status(const char* text) { host_status("%s", text); }
 
-// Start-up failure after the image was loaded: box (none for a null title:
-// the caller showed its own), image freed, SDL quit. The box's text names
-// what came from outside (app/box_text.h).
+// Start-up failure before the window: box, image freed (when it was
+// loaded), SDL quit. The box's text names what came from outside
+// (app/box_text.h).
 int fail_before_window(const char* title, const HostBoxText* text, int code) {
-    if (title) host_error_box_text(title, text, code);
+    host_error_box_text(title, text, code);
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     SDL_Quit();
@@ -527,13 +527,10 @@ int host_main(int argc, char** argv) {
     if (folder_held) {
         // The folder by its full name: the holder may have named it
         // otherwise (a link, a relative path).
-        const std::string& dir = locked_dir;
-        const std::string text = "The user folder " + dir +
-                                 " is in use by another running copy of QVR1Recomp. Close it and start again.";
-        const std::string shown = "The user folder " + host_shown_name(dir.c_str()) +
-                                  " is in use by another running copy of QVR1Recomp. Close it and start again.";
-        host_error_box_shown("QVR1Recomp", text.c_str(), shown.c_str(), kExitUserDirInUse);
-        return fail_before_window(nullptr, nullptr, kExitUserDirInUse);
+        HostBoxText box = host_box_own("The user folder ");
+        host_box_add_name(&box, locked_dir.c_str());
+        host_box_add_text(&box, " is in use by another running copy of QVR1Recomp. Close it and start again.");
+        return fail_before_window("QVR1Recomp", &box, kExitUserDirInUse);
     }
     char rom_path[4096];
     if (!rom_choose_path(argc, argv, rom_path)) {
@@ -560,23 +557,19 @@ int host_main(int argc, char** argv) {
     size_t rom_size = 0;
     g_host.rom_image = rom_load_verified(rom_path, &rom_size, error, sizeof error);
     if (!g_host.rom_image) {
-        char text[sizeof error + sizeof rom_path + 1024];
-        // An option the program does not know is taken for an image's path;
-        // the box then also says where the options are listed.
-        const char* options_hint =
-            rom_path[0] == '-' ? "\n\nThe program's one argument is a cartridge image: README.md and "
-                                 "scripts/run.sh --help list what else it takes."
-                               : "";
-        std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s%s", error, rom_path, rom_expected_text().c_str(),
-                      options_hint);
-        // The box shows the path as one run of characters; the line on
-        // stderr keeps its bytes.
-        char shown[sizeof text + 4096];
-        std::snprintf(shown, sizeof shown, "%s\n\n%s\n\n%s%s", error, host_shown_name(rom_path).c_str(),
-                      rom_expected_text().c_str(), options_hint);
-        host_error_box_shown("Unsupported QVR1 ROM", text, shown, 2);
-        SDL_Quit();
-        return 2;
+        // The check's message, the path (one run of characters in the box,
+        // its bytes on stderr) and what the program admits. An option the
+        // program does not know is taken for an image's path; the box then
+        // also says where the options are listed.
+        HostBoxText box = host_box_own(error);
+        host_box_add_text(&box, "\n\n");
+        host_box_add_name(&box, rom_path);
+        host_box_add_text(&box, "\n\n");
+        host_box_add_text(&box, rom_expected_text().c_str());
+        if (rom_path[0] == '-')
+            host_box_add_text(&box, "\n\nThe program's one argument is a cartridge image: README.md and "
+                                    "scripts/run.sh --help list what else it takes.");
+        return fail_before_window("Unsupported QVR1 ROM", &box, 2);
     }
     g_host.rom_size = rom_size;
     // An image admitted by its own digest runs as the game does: its code
