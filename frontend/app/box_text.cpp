@@ -2,6 +2,7 @@
 #include "app/box_text.h"
 
 #include "ui/shown_text.h"
+#include "util/runtime_util.h"
 
 std::string host_shown_name(const char* name) { return shown_text(name, 0); }
 
@@ -35,12 +36,14 @@ HostBoxText host_box_named_input(const char* message, const char* variable, cons
     host_box_add_text(&box, variable);
     host_box_add_text(&box, "=");
     host_box_add_name(&box, path ? path : "");
+    host_box_add_name(&box, relative_path_note(path).c_str());
     return box;
 }
 
 HostBoxText host_box_state_input(const char* path, const char* reason) {
     HostBoxText box = host_box_own("Unable to load QVR1_SAVESTATE_INPUT. State file ");
     host_box_add_name(&box, path);
+    host_box_add_name(&box, relative_path_note(path).c_str());
     host_box_add_text(&box, " ");
     host_box_add_name(&box, reason);
     host_box_add_text(&box, ".");

@@ -66,10 +66,14 @@ int rom_choose_path(int argc, char** argv, char out[4096]);
 // Enters the user folder; the text for the player when it could not be
 // entered (the run then stays in the working directory), else empty.
 HostBoxText user_dir_enter();
-char* music_pack_startup_path();
+// The music pack to open at start (caller frees), or null: none with
+// QVR1_MSU1_DISABLE, pack_named (QVR1_MSU1_PACK's value) when it is
+// non-empty, else the remembered pack.
+char* music_pack_startup_path(const char* pack_named);
 int window_create();
 void pacing_start();
-int startup_route_run(char* error, size_t capacity);
+// The start-up route of the script path names (null or empty: none).
+int startup_route_run(const char* path, char* error, size_t capacity);
 void host_teardown();
 // Status text of start-up and the music cue: "... | <haptics text>".
 const char* haptics_status_text();

@@ -27,6 +27,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/output_file.h"
+#include "util/runtime_util.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
 #include "framegen_background.h"
@@ -50,6 +51,7 @@
 #include "session_logs.h"
 #include "diag/tier2_journal.h"
 #include "settings/host_settings.h"
+#include "settings/run_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "snes/system/console.h"
@@ -93,53 +95,38 @@ void print_wren_message(const char* message) {
     if (message[0]) std::fprintf(stderr, "wren mod: %s\n", message);
 }
 
-// The user directory by the same rule as user_dir_enter, without entering it.
-std::string user_dir_path() {
-    const char* dir = env_value("QVR1_USER_DIR");
-    if (dir && dir[0]) return dir;
-    char* pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp");
-    if (!pref) return {};
-    std::string path = pref;
-    SDL_free(pref);
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
-// Takes the lock on the folder this run keeps its files in, by its path,
-// before any file there is read or written: the user folder (made when
-// missing), or, when that cannot be made or entered, the folder the program
-// was started in, where the run then stays (user_dir_enter enters the same
-// folder later, at its place in the start-up). *locked gets the folder's
-// full name for the in-use box. False when another process holds it. A copy
-// started by the copy that holds the lock (the other edition, or this one on
-// a new image) waits for it: the holder ends right after starting it. The
-// holder's process id is passed down in the environment for that.
+// Takes the lock on the folder this run keeps its files in (settings/
+// run_folder.h: the user folder, or the folder the program was started in
+// when there is none or it cannot be used), by its full name, before any
+// file there is read or written. A copy started by the copy that holds the
+// lock (the other edition, or this one on a new image) waits for it: the
+// holder ends right after starting it. The holder's process id is passed
+// down in the environment for that.
 constexpr const char* kLockHolderVariable = "QVR1_LOCK_HOLDER_PID";
 constexpr int kLockHandoverWaitMs = 30000;
 
-bool user_dir_lock(const std::string& dir, std::string* locked) {
-    std::string folder = ".";
-    if (!dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        struct stat st{};
-        if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), X_OK) == 0) folder = dir;
-    }
-    char full[PATH_MAX];
-    *locked = ::realpath(folder.c_str(), full) ? full : folder;
+enum class FolderLock { kTaken, kHeld, kCannot };
+
+// kCannot with the system's reason when no lock can be taken on the folder
+// (one the user may enter and write but not read cannot be opened to lock).
+FolderLock folder_lock(const std::string& folder, std::string* reason) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;  // nothing to lock: go on as before
+    if (fd < 0) {
+        *reason = std::strerror(errno);
+        return FolderLock::kCannot;
+    }
     const char* holder = std::getenv(kLockHolderVariable);
     const bool started_by_holder = holder && std::strtol(holder, nullptr, 10) == static_cast<long>(::getppid());
     for (int waited = 0;; waited += 20) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
         if (errno != EWOULDBLOCK) {
+            *reason = std::strerror(errno);
             ::close(fd);
-            return true;
+            return FolderLock::kCannot;
         }
         if (!started_by_holder || waited >= kLockHandoverWaitMs) {
             ::close(fd);
-            return false;
+            return FolderLock::kHeld;
         }
         SDL_Delay(20);
     }
@@ -147,7 +134,53 @@ bool user_dir_lock(const std::string& dir, std::string* locked) {
     char pid[24];
     std::snprintf(pid, sizeof pid, "%ld", static_cast<long>(::getpid()));
     ::setenv(kLockHolderVariable, pid, 1);
-    return true;
+    return FolderLock::kTaken;
+}
+
+// The run's folder locked: a user folder that cannot be locked is refused
+// as one that cannot be used, and the start folder is locked instead.
+FolderLock run_folder_lock(std::string* reason) {
+    FolderLock lock = folder_lock(run_folder().dir, reason);
+    if (lock == FolderLock::kCannot && run_folder().user) {
+        const std::string why = "no lock keeps a second running copy of QVR1Recomp from it: it cannot be read (" +
+                                *reason + ")";
+        run_folder_refuse(why.c_str());
+        lock = folder_lock(run_folder().dir, reason);
+    }
+    return lock;
+}
+
+// The run's folder named as what it is, for the boxes that name it first.
+void add_run_folder_name(HostBoxText* box) {
+    const RunFolder& run = run_folder();
+    if (run.user) {
+        host_box_add_text(box, "The user folder ");
+        host_box_add_name(box, run.dir.c_str());
+        return;
+    }
+    host_box_add_text(box, "The folder ");
+    host_box_add_name(box, run.start.c_str());
+    if (run.user_named.empty()) {
+        host_box_add_text(box, " (the one QVR1Recomp was started in, used as there is no user folder: none of "
+                               "QVR1_USER_DIR, XDG_DATA_HOME and HOME is set)");
+        return;
+    }
+    host_box_add_text(box, " (the one QVR1Recomp was started in, used as the user folder ");
+    host_box_add_name(box, run.user_full.c_str());
+    host_box_add_text(box, " cannot be used: ");
+    host_box_add_name(box, run.refused.c_str());
+    host_box_add_text(box, ")");
+}
+
+// Every file of the run named from its folder's full name, and the copies
+// this one starts (the other edition, Change ROM) given that folder by its
+// full name, so they resolve it as this one did whatever folder they start
+// in.
+void name_run_files() {
+    const RunFolder& run = run_folder();
+    mod_registry_set_file(run_folder_file("mod_registry.ini").c_str());
+    settings_file_set_path(nullptr);
+    if (!run.user_full.empty()) env_set("QVR1_USER_DIR", run.user ? run.dir.c_str() : run.user_full.c_str());
 }
 
 void user_dir_unlock() {
@@ -253,23 +286,28 @@ int rom_choose_path(int argc, char** argv, char out[4096]) {
     return 1;
 }
 
-// Enters the user folder; when it cannot be entered the run stays in the
-// working directory, and the returned text (empty otherwise) tells the
-// player so in a box at start.
+// Enters the user folder; when it cannot be used the run stays in the
+// folder it was started in, and the returned text (empty otherwise) tells
+// the player so in a box at start. Without a user folder at all the run
+// stays there too, and the tier-two defaults are left unset.
 HostBoxText user_dir_enter() {
-    const std::string dir = user_dir_path();
-    if (dir.empty()) return {};
+    const RunFolder& run = run_folder();
     HostBoxText notice;
-    if (!user_folder_enter(dir.c_str(), &notice))
-        std::fprintf(stderr, "warning: could not use app data directory: %s\n", dir.c_str());
+    const bool was_user = run.user;
+    if (!user_folder_enter(&notice))
+        std::fprintf(stderr, "warning: could not use app data directory: %s\n", run.user_full.c_str());
+    // Entering failed after the files were named: they follow the folder.
+    if (was_user && !run.user) name_run_files();
+    if (run.user_named.empty()) return notice;
     tier2_apply_run_defaults();
     return notice;
 }
 
-char* music_pack_startup_path() {
+// The music pack to open at start, or null: pack_named is QVR1_MSU1_PACK's
+// value (null when unset).
+char* music_pack_startup_path(const char* pack_named) {
     if (env_flag("QVR1_MSU1_DISABLE")) return nullptr;
-    const char* pack = env_value("QVR1_MSU1_PACK");
-    if (pack && pack[0]) return strdup(pack);
+    if (pack_named && pack_named[0]) return strdup(pack_named);
     return music_pack_path_get();
 }
 
@@ -298,8 +336,7 @@ void pacing_start() {
     g_host_refresh_hz = pacing_refresh_hz();
 }
 
-int startup_route_run(char* error, size_t capacity) {
-    const char* path = env_value("QVR1_STARTUP_SCRIPT");
+int startup_route_run(const char* path, char* error, size_t capacity) {
     if (!path || !path[0]) return 1;
     if (!input_script_load(path, error, capacity)) return 0;
     g_host.frame_width = ws_frame_width();
@@ -450,13 +487,13 @@ int host_main(int argc, char** argv) {
     // there is read (the edition switch's key file, windows.ini): a copy
     // that meets another's lock reads and writes nothing there, says so
     // below and ends.
-    std::string locked_dir;
-    bool folder_held = false;
-    {
-        const std::string dir = user_dir_path();
-        folder_held = !user_dir_lock(dir, &locked_dir);
-        if (!dir.empty()) mod_registry_set_file((dir + "/mod_registry.ini").c_str());
-    }
+    std::string lock_reason;
+    const FolderLock folder_lock_state = run_folder_lock(&lock_reason);
+    const bool folder_held = folder_lock_state != FolderLock::kTaken;
+    if (!folder_held) name_run_files();
+    // The final state's file: named once, written relative to the user
+    // folder at the end.
+    const std::string state_output = env_value("QVR1_SAVESTATE_OUTPUT") ? env_value("QVR1_SAVESTATE_OUTPUT") : "";
     char message[256] = "";
     if (!folder_held) {
         if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
@@ -525,11 +562,17 @@ int host_main(int argc, char** argv) {
     settings_set_file_dialog(picker_open_file);
     host_error_box_set_drawer(ui_error_box);
     if (folder_held) {
-        // The folder by its full name: the holder may have named it
-        // otherwise (a link, a relative path).
-        HostBoxText box = host_box_own("The user folder ");
-        host_box_add_name(&box, locked_dir.c_str());
-        host_box_add_text(&box, " is in use by another running copy of QVR1Recomp. Close it and start again.");
+        // The folder by its full name and as what it is: the holder may
+        // have named it otherwise (a link, a relative path).
+        HostBoxText box;
+        add_run_folder_name(&box);
+        if (folder_lock_state == FolderLock::kHeld) {
+            host_box_add_text(&box, " is in use by another running copy of QVR1Recomp. Close it and start again.");
+        } else {
+            host_box_add_text(&box, " cannot be locked against a second running copy of QVR1Recomp: ");
+            host_box_add_name(&box, lock_reason.c_str());
+            host_box_add_text(&box, ". Start QVR1Recomp in a folder you may read, or name one in QVR1_USER_DIR.");
+        }
         return fail_before_window("QVR1Recomp", &box, kExitUserDirInUse);
     }
     char rom_path[4096];
@@ -586,7 +629,12 @@ int host_main(int argc, char** argv) {
     // 10: replacement music. A pack closed here says why on the status line
     // at start too: the picker that installed it judged only the folder.
     char music_closed[192] = "";
-    if (char* pack_path = music_pack_startup_path()) {
+    // QVR1_MSU1_PACK names its folder from the start folder; the copies this
+    // one starts get the full name it opened.
+    const std::string pack_named = env_value("QVR1_MSU1_PACK") ? env_value("QVR1_MSU1_PACK") : "";
+    if (!pack_named.empty() && pack_named[0] != '/')
+        env_set("QVR1_MSU1_PACK", (std::filesystem::path(run_folder().start) / pack_named).lexically_normal().c_str());
+    if (char* pack_path = music_pack_startup_path(pack_named.c_str())) {
         error[0] = '\0';
         g_host.music_pack = msu1_pack_open(pack_path, error, 192);
         if (g_host.music_pack && msu1_rom_mute(g_host.rom_image, rom_size, error, 192)) {
@@ -595,11 +643,10 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
             // A pack that did not open: which folder, and where it was named
             // (the message has no room for a whole path).
-            if (!g_host.music_pack) {
-                const char* named = env_value("QVR1_MSU1_PACK");
-                std::fprintf(stderr, "warning: MSU-1 pack folder (%s): %s\n",
-                             named && named[0] ? "QVR1_MSU1_PACK" : "the settings file", pack_path);
-            }
+            if (!g_host.music_pack)
+                std::fprintf(stderr, "warning: MSU-1 pack folder (%s): %s%s\n",
+                             pack_named.empty() ? "the settings file" : "QVR1_MSU1_PACK", pack_path,
+                             relative_path_note(pack_path).c_str());
             std::snprintf(music_closed, sizeof music_closed, "%.191s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;
@@ -613,15 +660,16 @@ int host_main(int argc, char** argv) {
     if (!user_dir_notice.line.empty()) host_error_box_text("QVR1Recomp", &user_dir_notice, 0);
     settings_set_notice(settings_notice_status);
     // Folders of music-pack imports that were killed half way.
-    if (const int stale = music_pack_remove_stale_imports(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
+    const std::string& run_dir = run_folder().dir;
+    if (const int stale = music_pack_remove_stale_imports(run_dir.c_str(), static_cast<int64_t>(started.tv_sec) * 1000000000 +
                                                                     started.tv_nsec))
         std::fprintf(stderr, "music packs: removed %d unfinished import folder(s)\n", stale);
     // Temporary files of writers killed before their rename.
-    if (const int stale = user_folder_remove_temp_files(".", static_cast<int64_t>(started.tv_sec) * 1000000000 +
+    if (const int stale = user_folder_remove_temp_files(run_dir.c_str(), static_cast<int64_t>(started.tv_sec) * 1000000000 +
                                                                   started.tv_nsec))
         std::fprintf(stderr, "user folder: removed %d temporary file(s) left by unfinished saves\n", stale);
     // And those of the final snapshot's file, which may lie anywhere.
-    if (const char* output = env_value("QVR1_SAVESTATE_OUTPUT"); output && output[0])
+    if (const char* output = state_output.c_str(); output[0])
         if (const int stale = state_output_remove_temp_files(
                 output, static_cast<int64_t>(started.tv_sec) * 1000000000 + started.tv_nsec))
             std::fprintf(stderr, "QVR1_SAVESTATE_OUTPUT: removed %d temporary file(s) of %s left by unfinished saves\n",
@@ -712,8 +760,9 @@ int host_main(int argc, char** argv) {
         }
     }
     error[0] = '\0';
-    if (!startup_route_run(error, sizeof error)) {
-        const HostBoxText box = host_box_named_input(error, "QVR1_STARTUP_SCRIPT", env_value("QVR1_STARTUP_SCRIPT"));
+    const char* route = env_value("QVR1_STARTUP_SCRIPT");
+    if (!startup_route_run(route, error, sizeof error)) {
+        const HostBoxText box = host_box_named_input(error, "QVR1_STARTUP_SCRIPT", route);
         return fail_before_window("QVR1Recomp Playtest", &box, 21);
     }
 
@@ -821,12 +870,15 @@ int host_main(int argc, char** argv) {
     host_frame_loop_run();
 
     // The end of the run.
-    const char* state_output = env_value("QVR1_SAVESTATE_OUTPUT");
     char snapshot_reason[1024] = "";
-    const bool snapshot_failed = state_output && state_output[0] &&
-                                 !savestate_write_file_reason(state_output, snapshot_reason, sizeof snapshot_reason);
-    // The writer's words name the step and the path that failed.
-    if (snapshot_failed) std::fprintf(stderr, "final snapshot failed: %s\n", snapshot_reason);
+    const bool snapshot_failed =
+        !state_output.empty() &&
+        !savestate_write_file_reason(state_output.c_str(), snapshot_reason, sizeof snapshot_reason);
+    // The writer's words name the step and the path that failed; a relative
+    // name, the folder it is in.
+    if (snapshot_failed)
+        std::fprintf(stderr, "final snapshot failed: %s%s\n", snapshot_reason,
+                     relative_path_note(state_output.c_str()).c_str());
     frame_clock_summary(&g_frame_clock);
     bool saved = g_bus.off_rails || game_is_running() == 0;
     if (!saved) {

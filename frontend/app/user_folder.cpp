@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <string>
 
@@ -42,20 +45,28 @@ int state_output_remove_temp_files(const char* path, int64_t before_ns) {
     return remove_stale_temp_files_of(path, before_ns);
 }
 
-bool user_folder_enter(const char* dir, HostBoxText* notice) {
-    if (notice) *notice = HostBoxText{};
-    if (!dir || !dir[0]) return true;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (::chdir(dir) == 0) return true;
-    if (notice) {
-        char cwd[4096];
-        const std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
-        host_box_add_text(notice, "The user folder ");
-        host_box_add_name(notice, dir);
-        host_box_add_text(notice, " cannot be used. Saves, states and settings are read from and written to ");
-        host_box_add_name(notice, here.c_str());
-        host_box_add_text(notice, " for this run, so the saves kept in the user folder do not show; they are not lost.");
+void user_folder_notice(const RunFolder& folder, HostBoxText* notice) {
+    *notice = HostBoxText{};
+    if (folder.user || folder.refused.empty()) return;
+    host_box_add_text(notice, "The user folder ");
+    host_box_add_name(notice, folder.user_full.c_str());
+    host_box_add_text(notice, " cannot be used: ");
+    host_box_add_name(notice, folder.refused.c_str());
+    host_box_add_text(notice, ". Saves, states, settings, the edition switch and music packs are read from and "
+                              "written to ");
+    host_box_add_name(notice, folder.start.c_str());
+    host_box_add_text(notice, " for this run, so the saves kept in the user folder do not show; they are not lost.");
+}
+
+bool user_folder_enter(HostBoxText* notice) {
+    const RunFolder& folder = run_folder();
+    if (folder.user && ::chdir(folder.dir.c_str()) != 0) {
+        // Gone or shut since the start: the run stays where it was started.
+        const std::string why = std::string("it cannot be entered: ") + std::strerror(errno);
+        run_folder_refuse(why.c_str());
     }
-    return false;
+    HostBoxText text;
+    user_folder_notice(folder, &text);
+    if (notice) *notice = text;
+    return folder.user || folder.user_named.empty();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/box_text.h"
+#include "settings/run_folder.h"
 
 // Removes the temporary files of the user folder's writers (the settings
 // file, the edition switch's key file, the quick-save slots, the in-game
@@ -24,8 +25,12 @@ int user_folder_remove_temp_files(const char* dir, int64_t before_ns);
 // the same file). Returns how many were removed.
 int state_output_remove_temp_files(const char* path, int64_t before_ns);
 
-// Makes the user folder (when missing) and enters it. False when it cannot
-// be entered: the run then stays in the working directory, and *notice
-// (optional) holds the text that tells the player so, which quotes both
-// folders (each drawn in the box as a name is).
-bool user_folder_enter(const char* dir, HostBoxText* notice);
+// The text that tells the player the user folder cannot be used and which
+// folder the run keeps its files in instead (empty when it is used, or when
+// there is none), each folder by its full name and drawn in the box as a
+// name is.
+void user_folder_notice(const RunFolder& folder, HostBoxText* notice);
+// Enters the run's folder when it is the user folder. False when the user
+// folder cannot be used: the run then stays in the folder it was started
+// in, and *notice (optional) holds the text that tells the player so.
+bool user_folder_enter(HostBoxText* notice);

@@ -9,23 +9,11 @@
 #include "util/env.h"
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
+#include "settings/run_folder.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
 
-char* music_pack_user_dir() {
-    const char* configured = env_value("QVR1_USER_DIR");
-    if (configured && *configured) return strdup(configured);
-    char* pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp");
-    if (pref) {
-        // SDL ends the path with a separator; the pack paths add their own.
-        size_t len = strlen(pref);
-        while (len > 1 && (pref[len - 1] == '/' || pref[len - 1] == '\\')) pref[--len] = '\0';
-        char* copy = strdup(pref);
-        SDL_free(pref);
-        if (copy) return copy;
-    }
-    return strdup(".");
-}
+char* music_pack_user_dir() { return strdup(run_folder().dir.c_str()); }
 
 char* music_pack_choose() {
     int answer = ui_question_box("Choose MSU-1 music pack",

@@ -22,6 +22,7 @@
 
 #include "util/env.h"
 #include "util/file_sync.h"
+#include "settings/run_folder.h"
 #include "settings/settings_model.h"
 
 namespace {
@@ -603,15 +604,10 @@ ControlsConfig g_controls = kControlsDefaults;
 
 const char* settings_file_path() {
     if (g_file.path_ready) return g_file.path;
-    const char* dir = env_value("QVR1_USER_DIR");
-    char* pref = nullptr;
-    if (!dir || !dir[0]) {
-        pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp");
-        dir = pref;
-    }
-    if (!dir || !dir[0]) dir = ".";
-    std::snprintf(g_file.path, sizeof g_file.path, "%s/windows.ini", dir);
-    if (pref) SDL_free(pref);
+    // The run's folder by its full name, resolved once: a relative user
+    // folder names the same file after the program has entered it.
+    const std::string path = run_folder_file("windows.ini");
+    std::snprintf(g_file.path, sizeof g_file.path, "%s", path.c_str());
     g_file.path[utf8_prefix_for_units(g_file.path, std::strlen(g_file.path), kPathUnits - 1)] = '\0';
     g_file.path_ready = true;
     return g_file.path;
@@ -628,7 +624,10 @@ void settings_file_set_path(const char* path) {
     g_file.path_ready = true;
 }
 
-void settings_file_reset_for_test() { g_file = SettingsFileState{}; }
+void settings_file_reset_for_test() {
+    g_file = SettingsFileState{};
+    run_folder_reset_for_test();
+}
 
 void settings_set_notice(SettingsNoticeFn fn) { g_file.notice = fn; }
 

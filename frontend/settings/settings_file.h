@@ -9,10 +9,11 @@
 #include "settings/host_settings.h"
 
 const char* settings_file_path();
-// Replaces the cached path (platform self-test); null recomputes on next use.
+// Replaces the cached path (platform self-test); null goes back to the
+// run's folder's windows.ini (settings/run_folder.h).
 void settings_file_set_path(const char* path);
-// Forgets the cached path, the installed file dialog and notice sink. For
-// tests.
+// Forgets the cached path, the run's folder, the installed file dialog and
+// notice sink. For tests.
 void settings_file_reset_for_test();
 // Where a refused save is reported (a text for the status line); without a
 // sink it goes to stderr. A save whose file would grow past the read cap

@@ -15,6 +15,7 @@
 
 #include "app/host_session.h"
 #include "app/user_folder.h"
+#include "settings/run_folder.h"
 #include "input_playback.h"
 #include "input_script.h"
 #include "portable_state.h"
@@ -183,7 +184,12 @@ TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
              EXPECT_NE(f, nullptr) << path;
              if (f) std::fclose(f);
              HostBoxText notice;
-             EXPECT_FALSE(user_folder_enter(path.c_str(), &notice));
+             const std::string kept = env_value("QVR1_USER_DIR") ? env_value("QVR1_USER_DIR") : "";
+             env_set("QVR1_USER_DIR", path.c_str());
+             run_folder_reset_for_test();
+             EXPECT_FALSE(user_folder_enter(&notice));
+             env_set("QVR1_USER_DIR", kept.empty() ? nullptr : kept.c_str());
+             run_folder_reset_for_test();
              char now[4096];
              EXPECT_EQ(std::string(::getcwd(now, sizeof now) ? now : ""), here) << "the run left its folder";
              return notice;

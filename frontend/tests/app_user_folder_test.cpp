@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/user_folder.h"
+#include "settings/run_folder.h"
+#include "util/env.h"
 
 namespace {
 
@@ -136,9 +138,9 @@ TEST(AppUserFolder, TheFinalSnapshotsTemporaryFilesGo) {
     std::filesystem::remove_all(dir, ignored);
 }
 
-// A user folder that cannot be entered leaves the run in the working
-// directory, with a notice naming both folders; one that can is made and
-// entered.
+// A user folder that cannot be used leaves the run in the working
+// directory, with a notice naming both folders and why; one that can is
+// made and entered.
 TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
     char tmpl[] = "/tmp/qvr1_user_folder_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -146,19 +148,30 @@ TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     const std::string here = cwd;
+    const std::string kept = env_value("QVR1_USER_DIR") ? env_value("QVR1_USER_DIR") : "";
     make_file(dir + "/a-file", std::time(nullptr));
 
+    env_set("QVR1_USER_DIR", (dir + "/a-file").c_str());
+    run_folder_reset_for_test();
     HostBoxText notice = {"stale", "stale"};
-    EXPECT_FALSE(user_folder_enter((dir + "/a-file").c_str(), &notice));
+    EXPECT_FALSE(user_folder_enter(&notice));
     char now[4096];
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);
-    EXPECT_NE(notice.line.find("The user folder " + dir + "/a-file cannot be used"), std::string::npos) << notice.line;
-    EXPECT_NE(notice.line.find(here), std::string::npos) << notice.line;
+    EXPECT_NE(notice.line.find("The user folder " + dir + "/a-file cannot be used: it is not a folder. "),
+              std::string::npos)
+        << notice.line;
+    EXPECT_NE(notice.line.find("read from and written to " + here + " for this run"), std::string::npos)
+        << notice.line;
 
-    EXPECT_TRUE(user_folder_enter((dir + "/new/user").c_str(), &notice));
+    env_set("QVR1_USER_DIR", (dir + "/new/user").c_str());
+    run_folder_reset_for_test();
+    EXPECT_TRUE(user_folder_enter(&notice));
     EXPECT_TRUE(notice.line.empty() && notice.shown.empty());
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), dir + "/new/user");
     ASSERT_EQ(::chdir(here.c_str()), 0);
+    env_set("QVR1_USER_DIR", kept.empty() ? nullptr : kept.c_str());
+    run_folder_reset_for_test();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
+

@@ -22,6 +22,7 @@
 #include "util/le_bytes.h"
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
+#include "settings/run_folder.h"
 #include "music_fakes.h"
 #include "music_test_util.h"
 #include "ui/pickers.h"
@@ -404,8 +405,12 @@ class MusicChoose : public ::testing::Test {
     void SetUp() override {
         music_fakes_reset();
         env_set("QVR1_USER_DIR", dir.path.c_str());
+        run_folder_reset_for_test();
     }
-    void TearDown() override { env_set("QVR1_USER_DIR", nullptr); }
+    void TearDown() override {
+        env_set("QVR1_USER_DIR", nullptr);
+        run_folder_reset_for_test();
+    }
 };
 
 TEST_F(MusicChoose, CancelAndFolderChoice) {
@@ -446,7 +451,7 @@ TEST_F(MusicChoose, ArchiveChoice) {
     EXPECT_EQ(g_music_fakes.error_boxes[0], (std::pair<std::string, std::string>{"Music pack", kRejected}));
     EXPECT_TRUE(g_music_fakes.ini_writes.empty());
 
-    // A good one: imported under QVR1_USER_DIR and remembered.
+    // A good one: imported under the user folder and remembered.
     g_music_fakes.file_pick = dir / "good.msu1";
     write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
     char* folder = music_pack_choose();
@@ -455,6 +460,30 @@ TEST_F(MusicChoose, ArchiveChoice) {
     EXPECT_TRUE(fs::exists(std::string(folder) + "/track-1.pcm"));
     ASSERT_EQ(g_music_fakes.ini_writes.size(), 1u);
     EXPECT_EQ(g_music_fakes.ini_writes[0], (std::pair<std::string, std::string>{"MSU1", folder}));
+    free(folder);
+}
+
+// A user folder named relative to the start folder: the import goes to its
+// music-packs by the folder's full name once the run has entered it, not
+// to a folder of that name inside it.
+TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    fs::create_directories(dir / "start/u");
+    ASSERT_EQ(::chdir((dir / "start").c_str()), 0);
+    env_set("QVR1_USER_DIR", "u");
+    run_folder_reset_for_test();
+    const std::string user = run_folder().dir;
+    ASSERT_EQ(::chdir(user.c_str()), 0);
+    g_music_fakes.question_answer = kQuestionNo;
+    g_music_fakes.file_cancel = false;
+    g_music_fakes.file_pick = dir / "good.msu1";
+    write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
+    char* folder = music_pack_choose();
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(dir / "start/u/music-packs"));
+    EXPECT_FALSE(fs::exists(dir / "start/u/u"));
     free(folder);
 }
 

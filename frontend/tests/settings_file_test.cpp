@@ -18,6 +18,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "rom_identity.h"
+#include "settings/run_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 
@@ -91,7 +92,87 @@ TEST_F(SettingsFileTest, PathComesFromTheUserDirectoryAndIsCached) {
     settings_file_set_path("/x/own.ini");
     EXPECT_STREQ(settings_file_path(), "/x/own.ini");
     settings_file_set_path(nullptr);
-    EXPECT_STREQ(settings_file_path(), "/elsewhere/windows.ini");
+    EXPECT_EQ(std::string(settings_file_path()), ini) << "the run's folder, resolved once";
+}
+
+// The run's folder as a user may name it: each spelling of the user folder
+// (relative to the start folder, through a link, through XDG_DATA_HOME or
+// HOME) is resolved once to its full name, and windows.ini keeps that name
+// after the program has entered the folder; a user folder that cannot be
+// used, or none at all, leaves the files in the start folder.
+TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
+    const char* const kFolderVariables[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
+    std::vector<std::pair<std::string, bool>> saved;
+    for (const char* v : kFolderVariables) {
+        const char* value = std::getenv(v);
+        saved.emplace_back(value ? value : "", value != nullptr);
+    }
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    char real[4096];
+    ASSERT_NE(::realpath(dir.c_str(), real), nullptr);
+    const std::string start = real;
+    ASSERT_EQ(::mkdir((start + "/u").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("u", (start + "/link").c_str()), 0);
+    write(start + "/ufile", "x");
+    struct Case {
+        const char* user_dir;  // null: unset
+        const char* xdg;
+        const char* home;
+        std::string expect;    // the folder's full name below the start folder ("" the start folder)
+        const char* refused;   // the reason's start when the user folder is not used
+    };
+    const Case cases[] = {
+        {"u", nullptr, "/nonexistent", "/u", nullptr},
+        {"./u/", nullptr, "/nonexistent", "/u", nullptr},
+        {"u/../u", nullptr, "/nonexistent", "/u", nullptr},
+        {"link", nullptr, "/nonexistent", "/u", nullptr},
+        {"new/deep", nullptr, "/nonexistent", "/new/deep", nullptr},
+        {"", "xdg", "/nonexistent", "/xdg/Larkspur/QVR1Recomp", nullptr},
+        {nullptr, "xdg2", "/nonexistent", "/xdg2/Larkspur/QVR1Recomp", nullptr},
+        {nullptr, nullptr, "h", "/h/.local/share/Larkspur/QVR1Recomp", nullptr},
+        {"ufile", nullptr, "/nonexistent", "", "it is not a folder"},
+        {"ufile/sub", nullptr, "/nonexistent", "", "it cannot be made: "},
+        {nullptr, "ufile", "/nonexistent", "", "it cannot be made: "},
+        {nullptr, nullptr, nullptr, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("QVR1_USER_DIR=") + (c.user_dir ? c.user_dir : "(unset)") +
+                     " XDG_DATA_HOME=" + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        ASSERT_EQ(::chdir(start.c_str()), 0);
+        env_set("QVR1_USER_DIR", c.user_dir);
+        env_set("XDG_DATA_HOME", c.xdg);
+        env_set("HOME", c.home);
+        settings_file_reset_for_test();
+        const RunFolder& run = run_folder();
+        const std::string expect = start + c.expect;
+        EXPECT_EQ(run.start, start);
+        EXPECT_EQ(run.dir, expect);
+        EXPECT_EQ(run.user, !c.expect.empty());
+        if (c.refused)
+            EXPECT_EQ(run.refused.rfind(c.refused, 0), 0u) << run.refused;
+        else
+            EXPECT_EQ(run.refused, "");
+        EXPECT_EQ(run.user_named.empty(), !c.user_dir && !c.xdg && !c.home);
+        // Entered, the folder's files keep their names.
+        ASSERT_EQ(::chdir(run.dir.c_str()), 0);
+        EXPECT_EQ(std::string(settings_file_path()), expect + "/windows.ini");
+        EXPECT_EQ(run_folder_file("mod_registry.ini"), expect + "/mod_registry.ini");
+    }
+    // A user folder refused later (its lock cannot be taken) gives way to
+    // the start folder, with the reason.
+    ASSERT_EQ(::chdir(start.c_str()), 0);
+    env_set("QVR1_USER_DIR", "u");
+    settings_file_reset_for_test();
+    ASSERT_TRUE(run_folder().user);
+    run_folder_refuse("no lock");
+    EXPECT_FALSE(run_folder().user);
+    EXPECT_EQ(run_folder().dir, start);
+    EXPECT_EQ(run_folder().user_full, start + "/u");
+    EXPECT_EQ(run_folder().refused, "no lock");
+    ASSERT_EQ(::chdir(cwd), 0);
+    for (size_t i = 0; i < saved.size(); ++i)
+        env_set(kFolderVariables[i], saved[i].second ? saved[i].first.c_str() : nullptr);
 }
 
 TEST_F(SettingsFileTest, FreshDirectoryGivesTheDefaults) {

@@ -10,6 +10,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/file_sync.h"
+#include "util/runtime_util.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void warn_unopenable_pack(const char* tag, const char* name, const std::string& 
     if (!present || folder.empty()) return;
     const int reason = folder_open_error(folder.c_str());
     if (reason == 0) return;
-    std::fprintf(stderr, "[%s] %s: cannot open the pack folder %s: %s; no HD textures come from it\n", tag, name,
-                 folder.c_str(), std::strerror(reason));
+    std::fprintf(stderr, "[%s] %s: cannot open the pack folder %s%s: %s; no HD textures come from it\n", tag, name,
+                 folder.c_str(), relative_path_note(folder.c_str()).c_str(), std::strerror(reason));
 }
 
 } // namespace

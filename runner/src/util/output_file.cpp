@@ -1,6 +1,7 @@
 #include "output_file.h"
 
 #include "file_sync.h"
+#include "runtime_util.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,7 +36,8 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
     std::vsnprintf(out->reason, sizeof out->reason, format, args);
     va_end(args);
     if (path)
-        std::snprintf(out->message, sizeof out->message, "%s %s: %s", step, path, out->reason);
+        std::snprintf(out->message, sizeof out->message, "%s %s%s: %s", step, path, relative_path_note(path).c_str(),
+                      out->reason);
     else
         std::snprintf(out->message, sizeof out->message, "%s", step);
     return false;

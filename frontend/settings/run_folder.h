@@ -1,0 +1,31 @@
+// The folder a run keeps its files in (windows.ini, mod_registry.ini,
+// music-packs, saves, states, the lock), resolved once at start to its full
+// name: the user folder (QVR1_USER_DIR, else SDL's preference path, which
+// follows XDG_DATA_HOME and HOME), or the folder the program was started in
+// when there is no user folder or it cannot be used. A relative name is
+// taken from the folder of the moment of the first use, which the program
+// makes its start, before it changes directory; every file of the run is
+// named from the result, never again from the variable's text.
+#pragma once
+
+#include <string>
+
+struct RunFolder {
+    std::string dir;         // the folder the run keeps its files in, by its full name
+    std::string start;       // the folder the program was started in, by its full name
+    std::string user_named;  // the user folder as named (the variable's text or the preference path); "" without one
+    std::string user_full;   // that name made whole against the start folder ("" without one)
+    bool user = false;       // dir is the user folder
+    std::string refused;     // why the user folder cannot be used ("" when it is, or without one)
+};
+
+// The run's folder, resolved on the first call (creating the user folder
+// when it is missing).
+const RunFolder& run_folder();
+// The user folder cannot be used after all (its lock cannot be taken): the
+// start folder takes its place, for every file, with the reason.
+void run_folder_refuse(const char* reason);
+// A file of the run's folder by its full name.
+std::string run_folder_file(const char* name);
+// Forgets the resolution, so the next call resolves again. For tests.
+void run_folder_reset_for_test();
