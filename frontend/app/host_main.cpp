@@ -491,6 +491,14 @@ int host_main(int argc, char** argv) {
     const FolderLock folder_lock_state = run_folder_lock(&lock_reason);
     const bool folder_held = folder_lock_state != FolderLock::kTaken;
     if (!folder_held) name_run_files();
+    // QVR1_MSU1_PACK names its folder from the start folder: it is opened by
+    // its full name, which the copies this one starts are given too.
+    const std::string pack_given = env_value("QVR1_MSU1_PACK") ? env_value("QVR1_MSU1_PACK") : "";
+    std::string pack_named = pack_given;
+    if (!pack_named.empty() && pack_named[0] != '/') {
+        pack_named = (std::filesystem::path(run_folder().start) / pack_named).lexically_normal().string();
+        env_set("QVR1_MSU1_PACK", pack_named.c_str());
+    }
     // The final state's file: named once, written relative to the user
     // folder at the end.
     const std::string state_output = env_value("QVR1_SAVESTATE_OUTPUT") ? env_value("QVR1_SAVESTATE_OUTPUT") : "";
@@ -629,11 +637,6 @@ int host_main(int argc, char** argv) {
     // 10: replacement music. A pack closed here says why on the status line
     // at start too: the picker that installed it judged only the folder.
     char music_closed[192] = "";
-    // QVR1_MSU1_PACK names its folder from the start folder; the copies this
-    // one starts get the full name it opened.
-    const std::string pack_named = env_value("QVR1_MSU1_PACK") ? env_value("QVR1_MSU1_PACK") : "";
-    if (!pack_named.empty() && pack_named[0] != '/')
-        env_set("QVR1_MSU1_PACK", (std::filesystem::path(run_folder().start) / pack_named).lexically_normal().c_str());
     if (char* pack_path = music_pack_startup_path(pack_named.c_str())) {
         error[0] = '\0';
         g_host.music_pack = msu1_pack_open(pack_path, error, 192);
@@ -643,10 +646,13 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "warning: MSU-1 music disabled: %s\n", error);
             // A pack that did not open: which folder, and where it was named
             // (the message has no room for a whole path).
-            if (!g_host.music_pack)
-                std::fprintf(stderr, "warning: MSU-1 pack folder (%s): %s%s\n",
-                             pack_named.empty() ? "the settings file" : "QVR1_MSU1_PACK", pack_path,
-                             relative_path_note(pack_path).c_str());
+            if (!g_host.music_pack) {
+                if (pack_named.empty())
+                    std::fprintf(stderr, "warning: MSU-1 pack folder (the settings file): %s\n", pack_path);
+                else
+                    std::fprintf(stderr, "warning: MSU-1 pack folder (QVR1_MSU1_PACK): %s%s\n", pack_given.c_str(),
+                                 pack_given[0] == '/' ? "" : (" (relative to " + run_folder().start + ")").c_str());
+            }
             std::snprintf(music_closed, sizeof music_closed, "%.191s", error[0] ? error : "the pack could not be opened");
             if (g_host.music_pack) msu1_pack_close(g_host.music_pack);
             g_host.music_pack = nullptr;

@@ -503,13 +503,26 @@ elseif(CASE STREQUAL "missing_state_input")
       message(FATAL_ERROR "${CASE} (${input}): exit code ${code} (expected 20 and '${line}')\n${text}")
     endif()
   endforeach()
-  message(STATUS "${CASE}: exit code 20 with the reason, 4 inputs")
+  # A relative name is a name in the user folder: a file of that name in
+  # the start folder is not the one, and the line says where it was looked
+  # for.
+  file(REAL_PATH "${dir}" real_dir)
+  file(WRITE "${dir}/in.state" "SLTR")
+  set(ENV{QVR1_SAVESTATE_INPUT} "in.state")
+  execute_process(COMMAND "${EXE}" ${args} WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 120)
+  set(line "QVR1Recomp: Unable to load QVR1_SAVESTATE_INPUT\. State file in\.state \\(relative to ${real_dir}/user\\) does not exist\.\n")
+  if(NOT code EQUAL 20 OR NOT "${out}${err}" MATCHES "${line}")
+    message(FATAL_ERROR "${CASE} (relative): exit code ${code} (expected 20 and '${line}')\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: exit code 20 with the reason, 5 inputs")
   return()
 elseif(CASE STREQUAL "missing_input_files")
   # Each input file a variable names, given a path that does not exist: the
   # line names the path and the system's reason; the run ends with its code
   # or, for a pack, goes on to its frame count.
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  file(REAL_PATH "${dir}" real_dir)
   set(none "No such file or directory")
   # variable|exit code|the line after the variable's value (a regular expression)|further variables
   set(rows
@@ -548,9 +561,34 @@ elseif(CASE STREQUAL "missing_input_files")
     if(NOT code STREQUAL "${expect}" OR NOT text MATCHES "${line}")
       message(FATAL_ERROR "${CASE} (${var}): exit code ${code} (expected ${expect} and '${line}')\n${text}")
     endif()
+    # The same name given relative: the line keeps it as given and says
+    # where it was looked for, by its full name: the start folder for the
+    # music pack, read before the program enters the user folder, the user
+    # folder for the others.
+    if(var STREQUAL "QVR1_MSU1_PACK")
+      set(where "${real_dir}")
+      unset(ENV{QVR1_MSU1_DISABLE})
+    else()
+      set(where "${real_dir}/user")
+    endif()
+    if(further)
+      set(ENV{${further_var}} "${further_value}")
+    endif()
+    string(REPLACE "[^\n]*/missing" "missing \\(relative to ${where}\\)" relative_line "${line}")
+    set(ENV{${var}} "missing")
+    execute_process(COMMAND "${EXE}" ${args} WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err TIMEOUT 120)
+    unset(ENV{${var}})
+    set(ENV{QVR1_MSU1_DISABLE} 1)
+    if(further)
+      unset(ENV{${further_var}})
+    endif()
+    if(NOT code STREQUAL "${expect}" OR NOT "${out}${err}" MATCHES "${relative_line}")
+      message(FATAL_ERROR "${CASE} (${var} relative): exit code ${code} (expected ${expect} and '${relative_line}')\n${out}${err}")
+    endif()
     string(APPEND report " ${var}=${code}")
   endforeach()
-  message(STATUS "${CASE}: each line names the path and the reason:${report}")
+  message(STATUS "${CASE}: each line names the path and the reason, and a relative name's folder:${report}")
   return()
 elseif(CASE STREQUAL "bad_input_playback")
   set(ENV{KESTRUN_INPUT_PLAY} "${dir}/missing-playback.txt")
@@ -652,6 +690,120 @@ elseif(CASE STREQUAL "edition_sibling")
                         "${code})\n${text}\nsibling:\n${sibling_log}")
   endif()
   message(STATUS "edition_sibling: sibling started with the cartridge; the program as the sibling took the folder over")
+  return()
+elseif(CASE STREQUAL "relative_user_folders")
+  # The user folder named relative to the folder the program starts in, by
+  # QVR1_USER_DIR or by XDG_DATA_HOME, and a QVR1_USER_DIR that cannot be
+  # used: windows.ini is read in that folder by its full name (a folder in
+  # its place is refused with the full name) after the program has entered
+  # it, and in the start folder when the user folder cannot be used.
+  file(REAL_PATH "${dir}" real_dir)
+  unset(ENV{QVR1_USER_DIR})
+  file(MAKE_DIRECTORY "${dir}/u/windows.ini" "${dir}/xdg/Larkspur/QVR1Recomp/windows.ini" "${dir}/windows.ini")
+  file(WRITE "${dir}/ufile" "")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  # variable=value|the folder whose windows.ini is read|a further line
+  set(rows "QVR1_USER_DIR=u|${real_dir}/u|"
+           "XDG_DATA_HOME=xdg|${real_dir}/xdg/Larkspur/QVR1Recomp|"
+           "QVR1_USER_DIR=ufile|${real_dir}|The user folder ${real_dir}/ufile cannot be used: it is not a folder\\. Saves, states, settings, the edition switch and music packs are read from and written to ${real_dir} for this run")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 assignment)
+    list(GET fields 1 folder)
+    list(GET fields 2 further)
+    string(REPLACE "=" ";" assignment "${assignment}")
+    list(GET assignment 0 var)
+    list(GET assignment 1 value)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "${var}=${value}" "${EXE}" ${args} WORKING_DIRECTORY "${dir}"
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    set(line "warning: settings file ${folder}/windows.ini is a directory: defaults are in use")
+    if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "${line}" OR NOT "${out}${err}" MATCHES "${further}")
+      message(FATAL_ERROR "${CASE} (${var}=${value}): exit code ${code} (expected 0, '${line}' and '${further}')\n${out}${err}")
+    endif()
+    if(EXISTS "${dir}/u/u" OR EXISTS "${dir}/xdg/Larkspur/QVR1Recomp/xdg")
+      message(FATAL_ERROR "${CASE} (${var}=${value}): a folder was made inside the user folder by its relative name")
+    endif()
+  endforeach()
+  message(STATUS "${CASE}: each run read the windows.ini of the folder it uses, by its full name")
+  return()
+elseif(CASE STREQUAL "relative_names_to_copies")
+  # The copies the program starts (here the other edition, which it starts
+  # at once when the switch is on, as Change ROM's copy is started) get the
+  # user folder and every name taken from the start folder by the full
+  # name this copy resolved, in its environment: a stand-in records what it
+  # got.
+  file(REAL_PATH "${dir}" real_dir)
+  file(MAKE_DIRECTORY "${dir}/bin" "${dir}/u" "${dir}/music")
+  file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
+  file(WRITE "${dir}/qvr1_wren_desktop"
+       "#!/bin/sh\nprintf 'user=%s\\npack=%s\\n' \"$QVR1_USER_DIR\" \"$QVR1_MSU1_PACK\" > '${dir}/sibling-env'\n")
+  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(WRITE "${dir}/u/mod_registry.ini" "Wren=1\n")
+  unset(ENV{QVR1_MSU1_DISABLE})
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QVR1_USER_DIR=u QVR1_MSU1_PACK=music "${dir}/bin/qvr1recomp"
+                          "${CART}"
+                  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-env")
+    message(FATAL_ERROR "${CASE}: exit code ${code}, the other edition was not started\n${out}${err}")
+  endif()
+  file(READ "${dir}/sibling-env" got)
+  if(NOT got STREQUAL "user=${real_dir}/u\npack=${real_dir}/music\n")
+    message(FATAL_ERROR "${CASE}: the copy got\n${got}instead of the full names under ${real_dir}")
+  endif()
+  message(STATUS "${CASE}: the copy got the user folder and the music pack by their full names")
+  return()
+elseif(CASE STREQUAL "unreadable_user_folder")
+  # A user folder the user may enter and write but not read (mode 0300)
+  # cannot be opened to lock: it is refused as one that cannot be used, and
+  # the run keeps its files in the start folder, locked there, so a second
+  # copy meets that lock, names the folder as what it is and ends with 5,
+  # writing nothing. Root reads every folder and locks it as any other: the
+  # runs go as a user without that privilege where the program can be run
+  # as one, else as root, where the second copy meets the user folder's own
+  # lock.
+  file(REAL_PATH "${dir}" real_dir)
+  file(MAKE_DIRECTORY "${dir}/start")
+  file(CHMOD "${dir}" "${dir}/start" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+             GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+  file(REMOVE_RECURSE "${dir}/user")
+  file(MAKE_DIRECTORY "${dir}/user")
+  set(as "")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_program(setpriv setpriv)
+  if(uid STREQUAL "0" AND setpriv)
+    set(drop "${setpriv}" --reuid=65534 --regid=65534 --clear-groups)
+    execute_process(COMMAND ${drop} sh -c "test -x \"$0\" && test -r \"$1\" && test -w \"$2\"" "${EXE}" "${CART}"
+                            "${dir}/start" RESULT_VARIABLE can_drop)
+    if(can_drop EQUAL 0)
+      set(as ${drop})
+      execute_process(COMMAND chown 65534:65534 "${dir}/user")
+    endif()
+  endif()
+  file(CHMOD "${dir}/user" DIRECTORY_PERMISSIONS OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 600)
+  string(JOIN " " as_words ${as})
+  execute_process(COMMAND sh -c "$0 \"$1\" \"$2\" >\"$3/first.log\" 2>&1 & sleep 2; $0 \"$1\" \"$2\"; echo second=$?; wait $!; echo first=$?"
+                          "${as_words} " "${EXE}" "${CART}" "${dir}"
+                  WORKING_DIRECTORY "${dir}/start" OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  file(READ "${dir}/first.log" first)
+  file(CHMOD "${dir}/user" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  if(NOT out MATCHES "second=5\n" OR NOT out MATCHES "first=0\n")
+    message(FATAL_ERROR "${CASE}: expected the second copy to end with 5 and the first with 0\n${out}${err}\nfirst:\n${first}")
+  endif()
+  if(as)
+    set(line "QVR1Recomp: The folder ${real_dir}/start \\(the one QVR1Recomp was started in, used as the user folder ${real_dir}/user cannot be used: no lock keeps a second running copy of QVR1Recomp from it: it cannot be read \\(Permission denied\\)\\) is in use by another running copy")
+    set(how "refused the folder it cannot read and met the first copy's lock on the start folder")
+    if(NOT first MATCHES "The user folder ${real_dir}/user cannot be used: no lock keeps" OR NOT EXISTS "${dir}/start/saves/save.srm")
+      message(FATAL_ERROR "${CASE}: the first copy did not keep its files in the start folder\n${first}")
+    endif()
+  else()
+    set(line "QVR1Recomp: The user folder ${real_dir}/user is in use by another running copy")
+    set(how "met the first copy's lock on the user folder (run as root, which reads every folder)")
+  endif()
+  if(NOT err MATCHES "${line}")
+    message(FATAL_ERROR "${CASE}: the second copy did not name the folder as '${line}'\n${err}")
+  endif()
+  message(STATUS "${CASE}: the second copy ${how}, and ended with 5")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
