@@ -210,6 +210,12 @@ int fail_after_window(const char* title, const HostBoxText* text, int code) {
     return code;
 }
 
+// A variable's text, read once ("" when unset).
+std::string env_text(const char* name) {
+    const char* value = env_value(name);
+    return value ? value : "";
+}
+
 // Whole positive decimal number, or 0.
 long positive_decimal(const char* text) {
     if (!text || !text[0]) return 0;
@@ -493,7 +499,7 @@ int host_main(int argc, char** argv) {
     if (!folder_held) name_run_files();
     // QVR1_MSU1_PACK names its folder from the start folder: it is opened by
     // its full name, which the copies this one starts are given too.
-    const std::string pack_given = env_value("QVR1_MSU1_PACK") ? env_value("QVR1_MSU1_PACK") : "";
+    const std::string pack_given = env_text("QVR1_MSU1_PACK");
     std::string pack_named = pack_given;
     if (!pack_named.empty() && pack_named[0] != '/') {
         pack_named = (std::filesystem::path(run_folder().start) / pack_named).lexically_normal().string();
@@ -501,7 +507,7 @@ int host_main(int argc, char** argv) {
     }
     // The final state's file: named once, written relative to the user
     // folder at the end.
-    const std::string state_output = env_value("QVR1_SAVESTATE_OUTPUT") ? env_value("QVR1_SAVESTATE_OUTPUT") : "";
+    const std::string state_output = env_text("QVR1_SAVESTATE_OUTPUT");
     char message[256] = "";
     if (!folder_held) {
         if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;

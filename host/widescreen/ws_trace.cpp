@@ -9,6 +9,7 @@
 
 #include "util/env.h"
 #include "util/output_file.h"
+#include "util/runtime_util.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"
@@ -115,7 +116,9 @@ uint8_t ws_trace_enabled() {
             g_trace.file = output_log_open_file(&out, "widescreen", "QVR1_WS_TRACE", path, OutputFileMode::kTruncate)
                                ? out.stream
                                : nullptr;
-            if (!g_trace.file) std::fprintf(stderr, "QVR1_WS_TRACE: could not open %s: %s\n", path, out.reason);
+            if (!g_trace.file)
+                std::fprintf(stderr, "QVR1_WS_TRACE: could not open %s%s: %s\n", path, relative_path_note(path).c_str(),
+                             out.reason);
             else std::fprintf(stderr, "QVR1_WS_TRACE: writing %s\n", path);
         }
     }

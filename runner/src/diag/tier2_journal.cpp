@@ -4,6 +4,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/runtime_util.h"
 #include "interp/interp_bridge.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
@@ -252,8 +253,9 @@ int tier2_journal_append(const char* game_name, uint32_t site, uint32_t target, 
         OutputFile out;
         if (!t.journal_path[0] ||
             !output_log_open_file(&out, "tier2", "KESTRUN_TIER2_JOURNAL", t.journal_path, OutputFileMode::kAppend)) {
-            std::fprintf(stderr, "[tier2] cannot append dispatch-miss journal: %s%s%s\n", t.journal_path,
-                         t.journal_path[0] ? ": " : "", t.journal_path[0] ? out.reason : "");
+            std::fprintf(stderr, "[tier2] cannot append dispatch-miss journal: %s%s%s%s\n", t.journal_path,
+                         relative_path_note(t.journal_path).c_str(), t.journal_path[0] ? ": " : "",
+                         t.journal_path[0] ? out.reason : "");
             return 0;
         }
         t.journal = out.stream;
