@@ -726,6 +726,33 @@ elseif(CASE STREQUAL "relative_user_folders")
   endforeach()
   message(STATUS "${CASE}: each run read the windows.ini of the folder it uses, by its full name")
   return()
+elseif(CASE STREQUAL "relative_names_in_user_folder")
+  # Relative names of the inputs and outputs opened once the program runs in
+  # the user folder are names there: the outputs are written there, and the
+  # inputs are read there, not from files of the same names (which would be
+  # refused) in the folder the program was started in.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 3)
+  set(outputs "QVR1_SAVESTATE_OUTPUT=in.state" "QVR1_INPUT_RECORD=rec.txt")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${outputs} "${EXE}" ${args} WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/user/in.state" OR NOT EXISTS "${dir}/user/rec.txt" OR EXISTS "${dir}/in.state"
+     OR EXISTS "${dir}/rec.txt")
+    message(FATAL_ERROR "${CASE}: exit code ${code}; the outputs ${outputs} are not in the user folder\n${out}${err}")
+  endif()
+  file(WRITE "${dir}/user/play.txt" "0*3\n")
+  file(WRITE "${dir}/user/assist.txt" "0\n")
+  foreach(name in.state play.txt assist.txt)
+    file(WRITE "${dir}/${name}" "not this one\n")
+  endforeach()
+  set(inputs "QVR1_SAVESTATE_INPUT=in.state" "KESTRUN_INPUT_PLAY=play.txt" "QVR1_ASSIST_TEST_INPUT=assist.txt"
+             "QVR1_ASSIST_TEST_LOG=assist.log")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${inputs} "${EXE}" ${args} WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/user/assist.log" OR EXISTS "${dir}/assist.log")
+    message(FATAL_ERROR "${CASE}: exit code ${code}; the inputs ${inputs} were not read in the user folder\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: outputs written and inputs read in the user folder")
+  return()
 elseif(CASE STREQUAL "relative_names_to_copies")
   # The copies the program starts (here the other edition, which it starts
   # at once when the switch is on, as Change ROM's copy is started) get the
