@@ -1,6 +1,5 @@
 #include "settings/run_folder.h"
 
-#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,21 +24,18 @@ std::string working_folder() {
     return ::getcwd(cwd, sizeof cwd) ? cwd : ".";
 }
 
-// The user folder as named: QVR1_USER_DIR, else the preference path. SDL
-// makes that folder and gives no name when it cannot; the name is then
-// built by SDL's own rule, so the run can say why it is not used.
+// The user folder as named: QVR1_USER_DIR, else the per-user data folder
+// by the rule SDL's preference path follows (XDG_DATA_HOME, else
+// HOME/.local/share), where an empty variable counts as unset: SDL would
+// take an empty one for the root folder.
 std::string user_folder_named() {
     const char* dir = env_value("QVR1_USER_DIR");
     if (dir && dir[0]) return dir;
     std::string path;
-    if (char* pref = SDL_GetPrefPath("Larkspur", "QVR1Recomp")) {
-        path = pref;
-        SDL_free(pref);
-    } else if (const char* data = env_value("XDG_DATA_HOME"); data && data[0]) {
+    if (const char* data = env_value("XDG_DATA_HOME"); data && data[0])
         path = std::string(data) + "/Larkspur/QVR1Recomp";
-    } else if (const char* home = env_value("HOME"); home && home[0]) {
+    else if (const char* home = env_value("HOME"); home && home[0])
         path = std::string(home) + "/.local/share/Larkspur/QVR1Recomp";
-    }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }

@@ -1,8 +1,8 @@
 // The folder a run keeps its files in (windows.ini, mod_registry.ini,
 // music-packs, saves, states, the lock), resolved once at start to its full
-// name: the user folder (QVR1_USER_DIR, else SDL's preference path, which
-// follows XDG_DATA_HOME and HOME), or the folder the program was started in
-// when there is no user folder or it cannot be used. A relative name is
+// name: the user folder (QVR1_USER_DIR, else the per-user data folder
+// under XDG_DATA_HOME or HOME/.local/share), or the folder the program was
+// started in when there is no user folder or it cannot be used. A relative name is
 // taken from the folder of the moment of the first use, which the program
 // makes its start, before it changes directory; every file of the run is
 // named from the result, never again from the variable's text.

@@ -135,6 +135,9 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
         {"ufile/sub", nullptr, "/nonexistent", "", "it cannot be made: "},
         {nullptr, "ufile", "/nonexistent", "", "it cannot be made: "},
         {nullptr, nullptr, nullptr, "", nullptr},
+        {nullptr, nullptr, "", "", nullptr},
+        {nullptr, "", "", "", nullptr},
+        {"", "", "h2", "/h2/.local/share/Larkspur/QVR1Recomp", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("QVR1_USER_DIR=") + (c.user_dir ? c.user_dir : "(unset)") +
@@ -153,7 +156,8 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
             EXPECT_EQ(run.refused.rfind(c.refused, 0), 0u) << run.refused;
         else
             EXPECT_EQ(run.refused, "");
-        EXPECT_EQ(run.user_named.empty(), !c.user_dir && !c.xdg && !c.home);
+        const auto given = [](const char* v) { return v && v[0]; };
+        EXPECT_EQ(run.user_named.empty(), !given(c.user_dir) && !given(c.xdg) && !given(c.home));
         // Entered, the folder's files keep their names.
         ASSERT_EQ(::chdir(run.dir.c_str()), 0);
         EXPECT_EQ(std::string(settings_file_path()), expect + "/windows.ini");
