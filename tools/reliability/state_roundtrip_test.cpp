@@ -56,6 +56,7 @@
 #include "util/env.h"
 #include "util/le_bytes.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -914,15 +915,7 @@ void add_sa1(Layout& L, const uint8_t* t, size_t n) {
 }
 
 std::vector<uint8_t> save_cart(CartState* cart) {
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cart_save_state(cart, &count.base);
-    std::vector<uint8_t> out((size_t)count.position);
-    StateStreamMem s;
-    state_stream_mem_init(&s, out.data(), out.size(), true);
-    cart_save_state(cart, &s.base);
-    if (s.base.failed) out.clear();
-    return out;
+    return state_stream_bytes([cart](StateStream* s) { cart_save_state(cart, s); });
 }
 
 bool load_cart(CartState* cart, const std::vector<uint8_t>& bytes) {
