@@ -28,6 +28,7 @@
 #include "savestate.h"
 #include "settings/settings_model.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "synthetic_image.h"
 #include "synthetic_machine.h"
 #include "snes/ppu/ws_cache/ws_layer_cache.h"
@@ -299,14 +300,7 @@ bool hd_pack_seeds(const std::string& root) {
 // our own ran, followed by its program bytes; the computed CX4 data ROM as a
 // matching cross-check file and a short one.
 std::vector<uint8_t> section_bytes(void (*save)(void*, StateStream*), void* chip) {
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    save(chip, &count.base);
-    std::vector<uint8_t> out((size_t)count.position);
-    StateStreamMem w;
-    state_stream_mem_init(&w, out.data(), out.size(), true);
-    save(chip, &w.base);
-    return out;
+    return state_stream_bytes([save, chip](StateStream* s) { save(chip, s); });
 }
 
 bool coprocessor_seeds(const std::string& root) {

@@ -1233,7 +1233,7 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated
   # routine with a listing runs interpreted, and the log says so.
-  set(expect_text "listing check: [A-Za-z_0-9]+ \\(\\$[0-9A-F:]+\\): \\$[0-9A-F:]+ is \\$[0-9A-F]+ in this cartridge, \\$[0-9A-F]+ in the listing.*listing check: [1-9][0-9]* routines run interpreted: their bytes differ from this cartridge")
+  set(expect_text "listing check: [A-Za-z_0-9]+ \\(\\$[0-9A-F:]+\\): \\$[0-9A-F:]+ is \\$[0-9A-F]+ in this cartridge, \\$[0-9A-F]+ in the listing.*listing check: (1 routine runs interpreted: its|([2-9]|[1-9][0-9]+) routines run interpreted: their) bytes differ from this cartridge")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

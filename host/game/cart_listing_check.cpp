@@ -95,7 +95,8 @@ std::string listing_mismatch_text(const ListingMismatch& m) {
 }
 
 std::string listing_check_summary(size_t n) {
-    return std::to_string(n) + " routines run interpreted: their bytes differ from this cartridge";
+    return std::to_string(n) + (n == 1 ? " routine runs interpreted: its bytes differ from this cartridge"
+                                       : " routines run interpreted: their bytes differ from this cartridge");
 }
 
 void listing_check_set_game(const ListingGame* game) { g_listing_check.game = game; }

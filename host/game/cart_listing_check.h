@@ -54,7 +54,8 @@ std::vector<ListingMismatch> listing_check_compare(const ListingGame& game, Cart
 // cartridge, $01 in the listing" (or "shows no ROM byte in this cartridge").
 std::string listing_mismatch_text(const ListingMismatch& m);
 
-// "n routines run interpreted: their bytes differ from this cartridge"
+// "n routines run interpreted: their bytes differ from this cartridge", or for
+// one "1 routine runs interpreted: its bytes differ from this cartridge"
 std::string listing_check_summary(size_t n);
 
 // The program's game, registered at start-up before the cartridge loads

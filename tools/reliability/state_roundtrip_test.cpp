@@ -13,8 +13,10 @@
 // (65816, APU RAM, registers and timers, S-DSP, SPC700, DMA and HDMA, the
 // picture unit with its memories and latches, SRAM, timing, WRAM, the serial
 // pads, the host block and the widescreen section with its tile-cache and
-// stream blobs), the cartridge section of the CX4, DSP-1 and SA-1 boards, and
-// the DSP-1 firmware and CX4 data ROM as loaded from their files.
+// stream blobs), the same image under the generic hooks of other cartridges
+// (whose host block keeps the stopped byte of a CPU stopped by STP), the
+// cartridge section of the CX4, DSP-1 and SA-1 boards, and the DSP-1 firmware
+// and CX4 data ROM as loaded from their files.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "generic_hooks.h"
 #include "margin_proxy.h"
 #include "runtime.h"
 #include "savestate.h"
@@ -53,6 +56,7 @@
 #include "util/env.h"
 #include "util/le_bytes.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "ws_geometry.h"
 
 namespace {
@@ -468,7 +472,11 @@ void add_wram_and_pads(Layout& L, const uint8_t* t) {
 
 // ---- the host section -------------------------------------------------------------
 
-void add_host_block(Layout& L, const uint8_t* t) {
+// Which hooks saved the host block: the game's, or the generic hooks of
+// other cartridges.
+enum class Hooks { kGame, kGeneric };
+
+void add_host_block(Layout& L, const uint8_t* t, Hooks hooks) {
     L.section("host block", t, kHostTimingBlockBytes);
     L.flags(14, 9, "CPU record flag (M X E N V Z C I D)");
     L.zero(24, 8, "CPU record WRAM pointer", "never stored: the record keeps the runtime's WRAM");
@@ -481,7 +489,10 @@ void add_host_block(Layout& L, const uint8_t* t) {
            "the after-load hook re-anchors the pacing at the loaded master clock");
     L.value(112, 1, "started", flag());
     L.masked(114, 1, "FastROM", 1, "bit 0 of $420D");
-    L.zero(115, 1, "stopped", "the game's hook always writes 0 (a generic cartridge's STP)");
+    if (hooks == Hooks::kGeneric)
+        L.value(115, 1, "stopped", flag());
+    else
+        L.zero(115, 1, "stopped", "the game's hook always writes 0 (a generic cartridge's STP)");
     L.zero(116, 4, "filler", kFiller);
 }
 
@@ -595,11 +606,9 @@ void add_stream_blob(Layout& L, const uint8_t* t, size_t header_at) {
     L.zero(0, kStreamStateSize - 292 - kMarginProxyBlockSize, "unused", "the block's unused end, written as 0");
 }
 
-// The synthetic machine's image as sections, from one it saved: its console
-// part and host block, then the widescreen section with a tile cache of
-// kTileEntries entries a layer.
-Layout snapshot_layout(const std::vector<uint8_t>& saved) {
-    Layout L;
+// The header and the console part of an image the synthetic machine saved;
+// the host section's first byte.
+const uint8_t* add_console_part(Layout& L, const std::vector<uint8_t>& saved) {
     const uint8_t* p = saved.data();
     L.section("header", p, kSnapshotHeaderBytes);
     L.structure(0, kSnapshotHeaderBytes, "magic and version");
@@ -619,7 +628,16 @@ Layout snapshot_layout(const std::vector<uint8_t>& saved) {
     add_wram_and_pads(L, p);
     p += kSnapWramBytes + 4 + kSnapJoypadBytes;
     if ((size_t)(p - saved.data()) != savestate_console_bytes(kSnapshotVersion)) std::abort();
-    add_host_block(L, p);
+    return p;
+}
+
+// The synthetic machine's image as sections, from one it saved under the
+// game's hooks: its console part and host block, then the widescreen section
+// with a tile cache of kTileEntries entries a layer.
+Layout snapshot_layout(const std::vector<uint8_t>& saved) {
+    Layout L;
+    const uint8_t* p = add_console_part(L, saved);
+    add_host_block(L, p, Hooks::kGame);
     p += kHostTimingBlockBytes;
 
     const size_t tile_size = kWsStateHeaderBytes + 2 * kWsStateLayerBytes + 8 * (kTileEntries[0] + kTileEntries[1]);
@@ -640,6 +658,24 @@ Layout snapshot_layout(const std::vector<uint8_t>& saved) {
     p += saved_tile;
     add_stream_blob(L, p, header_at);
     p += kWsStreamBlobBytes;
+    if ((size_t)(p - saved.data()) != saved.size() - kSnapshotTrailerBytes) std::abort();
+    L.digest_trailer();
+    return L;
+}
+
+// The same, saved under the generic hooks: the console part and host block,
+// then the widescreen header they write with no blobs and pass over on a
+// load.
+Layout generic_snapshot_layout(const std::vector<uint8_t>& saved) {
+    Layout L;
+    const uint8_t* p = add_console_part(L, saved);
+    add_host_block(L, p, Hooks::kGeneric);
+    p += kHostTimingBlockBytes;
+    L.section("widescreen header", p, kWsHeaderBytes);
+    L.structure(0, 16, "magic, version and blob sizes (none)");
+    L.zero(16, kWsHeaderBytes - 16, "rest",
+           "a generic cartridge keeps no widescreen state: the load passes the header over, a save writes 0");
+    p += kWsHeaderBytes;
     if ((size_t)(p - saved.data()) != saved.size() - kSnapshotTrailerBytes) std::abort();
     L.digest_trailer();
     return L;
@@ -733,6 +769,23 @@ TEST(StateRoundTrip, ARefusedWidescreenSectionStillRebuildsCold) {
         << "the tile cache was not rebuilt cold: it saves entries";
     EXPECT_EQ(got[header_at + 16], 0) << "the scene state was not reset";
     EXPECT_TRUE(load_machine(m.saved));
+}
+
+TEST(StateRoundTrip, EverySnapshotFieldLoadsBackUnderTheGenericHooks) {
+    // Its own machine: the synthetic cartridge under the hooks of other
+    // cartridges, whose host block keeps whether STP stopped the CPU.
+    const char* tmp = std::getenv("TMPDIR");
+    ASSERT_TRUE(synthetic_machine_up(tmp && *tmp ? tmp : "/tmp", 3, generic_hooks_get()))
+        << "the synthetic machine did not come up";
+    const std::vector<uint8_t> saved = save_machine();
+    ASSERT_FALSE(saved.empty());
+    const Layout L = generic_snapshot_layout(saved);
+    ASSERT_LE(L.rules(), size_t{1} << kCodeBits);
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed)
+        round_trip(L, seed, load_machine, save_machine, "the snapshot image under the generic hooks");
+    EXPECT_TRUE(load_machine(saved));
+    runtime_shutdown();
+    generic_hooks_reset();
 }
 
 std::vector<uint8_t> save_stream() {
@@ -862,15 +915,7 @@ void add_sa1(Layout& L, const uint8_t* t, size_t n) {
 }
 
 std::vector<uint8_t> save_cart(CartState* cart) {
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cart_save_state(cart, &count.base);
-    std::vector<uint8_t> out((size_t)count.position);
-    StateStreamMem s;
-    state_stream_mem_init(&s, out.data(), out.size(), true);
-    cart_save_state(cart, &s.base);
-    if (s.base.failed) out.clear();
-    return out;
+    return state_stream_bytes([cart](StateStream* s) { cart_save_state(cart, s); });
 }
 
 bool load_cart(CartState* cart, const std::vector<uint8_t>& bytes) {

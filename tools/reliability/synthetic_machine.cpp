@@ -45,10 +45,10 @@ std::vector<uint8_t> synthetic_cart_image() {
     return synthetic_image(spec);
 }
 
-bool synthetic_machine_up(const char* tier2_dir, int frames) {
+bool synthetic_machine_up(const char* tier2_dir, int frames, const GameHooks* hooks) {
     if (tier2_dir) env_set("KESTRUN_TIER2_DIR", tier2_dir);
     const std::vector<uint8_t> rom = synthetic_cart_image();
-    runtime_set_game_hooks(game_hooks_get());
+    runtime_set_game_hooks(hooks ? hooks : game_hooks_get());
     ConsoleState* con = recomp_runtime_init(rom.data(), static_cast<uint32_t>(rom.size()));
     if (!con || !con->cart || con->cart->sram_size != kSramBytes) return false;
     for (int i = 0; i < frames; ++i) runtime_run_frame(0);

@@ -11,10 +11,13 @@
 // The 32 KiB cartridge image.
 std::vector<uint8_t> synthetic_cart_image();
 
+struct GameHooks;
+
 // Points the tier-two manifest (written at exit) into dir, installs the
-// game's hooks, creates the machine from the synthetic cartridge and runs
-// `frames` frames. False when the machine cannot be created.
-bool synthetic_machine_up(const char* tier2_dir, int frames);
+// game's hooks (or the hooks given), creates the machine from the synthetic
+// cartridge and runs `frames` frames. False when the machine cannot be
+// created.
+bool synthetic_machine_up(const char* tier2_dir, int frames, const GameHooks* hooks = nullptr);
 
 // The running machine as a snapshot image of the given layout version (4 to
 // the current one), made from a current-version image. Empty on failure.

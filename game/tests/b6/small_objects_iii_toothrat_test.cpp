@@ -265,6 +265,12 @@ TEST_F(MillstoneTest, TriggerConfigurations) {
         {"test 2 fails", 0x0300, 0x0000, 0x0200, 0x8000, 0x0400, 0x0100, false},
         {"both pass", 0x0300, 0x0000, 0x0200, 0x8000, 0x0400, 0x0200, true},
         {"test 1 fails, test 2 would pass", 0x0300, 0x0000, 0x0200, 0x8000, 0x0200, 0x0200, false},
+        // Test 2 on the hero's x (bit 15 of $14C5 clear), with the hero's y on
+        // the other side of the threshold: only the x decides.
+        {"test 2 on x: x at or above, y below", 0x0100, 0x0000, 0x0300, 0x0000, 0x0400, 0x0100, true},
+        {"test 2 on x: x below, y above", 0x0100, 0x8000, 0x0300, 0x0000, 0x0200, 0x0400, false},
+        {"test 2 on x, bit 0 set: x below, y above", 0x0100, 0x8000, 0x0300, 0x0001, 0x0200, 0x0400, true},
+        {"test 2 on x, bits 1-14 set: x below, y above", 0x0100, 0x8000, 0x0300, 0x7FFE, 0x0200, 0x0400, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

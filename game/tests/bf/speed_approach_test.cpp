@@ -213,6 +213,40 @@ TEST_F(SpeedApproachTest, ARateIndexPastTheTableRunsAlikeInterpretedAndAfterEver
         }
 }
 
+TEST_F(SpeedApproachTest, TheSecondHalfTakesAnOddXAsItsIndexRoundedDown) {
+    // CODE_BFB1EC entered directly with A = the target, Y = the slot and X
+    // odd as well as even (its only caller gives an even X): the call's index
+    // is X / 2 rounded down, translated and interpreted alike, so an odd X
+    // calls the rate routine of the even X below it, through neither half of
+    // two table words, and X comes back as it was given.
+    struct Case {
+        uint16_t x, speed;
+    };
+    const Case cases[] = {{0, 0x60},  {1, 0x60},  {2, 0x30},   {3, 0x30},  {15, 0x180},
+                          {16, 0x24}, {17, 0x24}, {18, 0x300}, {19, 0x300}};
+    wram_word(wram::SpriteYSpeed + kSlot, 0);
+    wram_word(wram::SpriteYTargetSpeed + kSlot, 0x300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "X = " << c.x);
+        Entry e;
+        e.a = 0x300;
+        e.x = c.x;
+        e.y = kSlot;
+        const Outcome interpreted = run_interpreted(lbl::CODE_BFB1EC, e);
+        const Outcome translated = run_translated(lbl::CODE_BFB1EC, e);
+        expect_same_state(interpreted, translated, "CODE_BFB1EC");
+        for (const Outcome* o : {&interpreted, &translated}) {
+            SCOPED_TRACE(o == &interpreted ? "interpreted" : "translated");
+            EXPECT_EQ(word(*o, wram::SpriteYSpeed + kSlot), c.speed);
+            EXPECT_EQ(o->cpu.a, c.speed);
+            EXPECT_EQ(o->cpu.x, c.x);
+            EXPECT_EQ(o->cpu.y, kSlot);
+            EXPECT_EQ(o->cpu.s, 0x01FF);
+            EXPECT_EQ(o->stray.kind, routine_test::StrayKind::kNone) << describe(o->stray);
+        }
+    }
+}
+
 TEST_F(SpeedApproachTest, ClocksFollowTheBlockTables) {
     // Slot 4: no page crossings. Rate 8 keeps the whole call translated.
     wram_word(wram::SpriteXSpeed + kSlot, 0);

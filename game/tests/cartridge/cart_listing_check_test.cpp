@@ -38,7 +38,7 @@ TEST_F(CartListingCheckTest, ACalleeWhoseBytesDifferRunsInterpretedUnderItsTrans
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "listing check: Player_GetIndexOffset ($80:9BA0): $80:9BA1 is $06 in this cartridge, $02 in the "
               "listing\n"
-              "listing check: 1 routines run interpreted: their bytes differ from this cartridge\n");
+              "listing check: 1 routine runs interpreted: its bytes differ from this cartridge\n");
 
     Entry entry;
     entry.jsl = true;

@@ -72,7 +72,7 @@ TEST_F(CheckListingsToolTest, ListsTheRoutinesThatDifferAndFailsWhenAnyDoes) {
     std::vector<uint8_t> with_header(512 + changed.size(), 0);
     std::copy(changed.begin(), changed.end(), with_header.begin() + 512);
     const std::string list = "Player_GetIndexOffset ($80:9BA0): $80:9BA1 is $06 in this cartridge, $02 in the listing\n"
-                             "1 routines run interpreted: their bytes differ from this cartridge\n";
+                             "1 routine runs interpreted: its bytes differ from this cartridge\n";
     struct Case {
         const char* what;
         const std::vector<uint8_t>* file;

@@ -22,6 +22,7 @@
 #include "snes/ppu/ppu.h"
 #include "synthetic_image.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "diag/tier2_journal.h"
 
 #include "listing.h"
@@ -147,12 +148,7 @@ uint32_t jumper_address(const KitLabel& routine) { return caller_address(routine
 // The size of a console snapshot (the same for every run of the process).
 size_t console_snapshot_size(ConsoleState* c) {
     static size_t size = 0;
-    if (size == 0) {
-        StateStreamMem m;
-        state_stream_mem_init(&m, nullptr, 0, true);
-        console_save_state(c, &m.base);
-        size = static_cast<size_t>(m.position);
-    }
+    if (size == 0) size = static_cast<size_t>(state_stream_count([c](StateStream* s) { console_save_state(c, s); }));
     return size;
 }
 

@@ -145,7 +145,8 @@ TEST_F(ListingCheckTest, AtLoadSwitchesTheDifferingRoutinesOff) {
     EXPECT_EQ(listing_check_at_load(console->cart), 1u);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, "listing check: SECOND_81A000 ($81:A000): $81:A011 is $30 in this cartridge, $20 in the listing\n"
-                   "listing check: 1 routines run interpreted: their bytes differ from this cartridge\n");
+                   "listing check: 1 routine runs interpreted: its bytes differ from this cartridge\n");
+    EXPECT_EQ(listing_check_summary(2), "2 routines run interpreted: their bytes differ from this cartridge");
     EXPECT_TRUE(kit_label_off(0x81A000));
     EXPECT_FALSE(kit_label_off(0x809000));
     EXPECT_FALSE(kit_label_off(0x01A000)) << "a mirror is a label of its own";

@@ -39,12 +39,33 @@ int64_t kit_index_call_preop(RecompCpu* cpu, uint32_t pc24) {
     for (const IndexSite& s : g_index_calls.sites) {
         if (s.key != key) continue;
         const uint32_t index = static_cast<uint32_t>(cpu->x) >> 1;
-        if (index < s.count) break; // the JSR as the console runs it
-        // The return address pushed and dropped again, the JSR's cycles; the
-        // step goes on after it.
+        if (index < s.count && !(cpu->x & 1)) break; // the JSR as the console runs it
+        const bool call = index < s.count;
+        const uint32_t bank = pc24 & 0xFF0000;
+        uint16_t target = 0;
+        if (call) {
+            // An odd X: the call of the index X / 2, through the table word
+            // of that index (the operand plus X - 1, both bytes within the
+            // bank, read before the pushes as the console reads the word of
+            // an even X), not the word that straddles two entries.
+            const uint16_t table = static_cast<uint16_t>(kit_rd8(cpu, bank | ((pc24 + 1) & 0xFFFF)) |
+                                                         kit_rd8(cpu, bank | ((pc24 + 2) & 0xFFFF)) << 8);
+            const uint16_t at = static_cast<uint16_t>(table + (cpu->x & ~1u));
+            target = static_cast<uint16_t>(kit_rd8(cpu, bank | at) |
+                                           kit_rd8(cpu, bank | static_cast<uint16_t>(at + 1)) << 8);
+        }
+        // The return address pushed, the JSR's cycles.
         kit_stack_write16(cpu, static_cast<uint16_t>(cpu->s - 1), static_cast<uint16_t>(pc24 + 2));
         kit_charge(cpu, pc24, static_cast<uint32_t>(kit_op_cycles(cpu->flag_m, cpu->flag_x, 0xFC)));
-        interp_redirect_pc((pc24 & 0xFF0000) | ((pc24 + 3) & 0xFFFF));
+        if (!call) {
+            // Dropped again: the step goes on after the JSR.
+            interp_redirect_pc(bank | ((pc24 + 3) & 0xFFFF));
+            break;
+        }
+        // The return address stays pushed; the callee runs from its first
+        // instruction.
+        cpu->s = static_cast<uint16_t>(cpu->s - 2);
+        interp_redirect_pc(bank | target);
         break;
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "recomp_cpu.h"
 #include "runtime.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "snes/apu/apu.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
@@ -77,10 +78,7 @@ const GameHooks* hooks() { return runtime_game_hooks(); }
 // transfers, counted without storing anything.
 size_t cart_section_bytes(CartState* cart) {
     if (!cart) return 0;
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cart_save_state(cart, &count.base);
-    return static_cast<size_t>(count.position);
+    return static_cast<size_t>(state_stream_count([cart](StateStream* s) { cart_save_state(cart, s); }));
 }
 
 bool fail(const char** why, const char* reason) {

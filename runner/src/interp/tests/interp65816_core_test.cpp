@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -425,16 +426,9 @@ TEST_F(Interp65816Core, SavedBlockIs28BytesInRecordOrder) {
     cpu->brk_ignored = 0;
     cpu->last_cycles = 9;
 
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    interp_save_state(cpu, &count.base);
-    EXPECT_EQ(count.position, 28u);
-
-    uint8_t buf[28];
-    StateStreamMem w;
-    state_stream_mem_init(&w, buf, sizeof buf, true);
-    interp_save_state(cpu, &w.base);
-    ASSERT_FALSE(state_stream_failed(&w.base));
+    std::vector<uint8_t> saved = state_stream_bytes([this](StateStream* s) { interp_save_state(cpu, s); });
+    ASSERT_EQ(saved.size(), 28u);
+    uint8_t* buf = saved.data();
     const uint8_t want[28] = {0x22, 0x11, 0x44, 0x33, 0x66, 0x55, 0xAB, 0x01, 0x65, 0x87,
                               0x00, 0x03, 0x12, 0x7E,
                               1, 0, 1, 0, 1, 0, 0, 1, 0, // C Z V N I D X M E
@@ -445,7 +439,7 @@ TEST_F(Interp65816Core, SavedBlockIs28BytesInRecordOrder) {
     Interp65816* other = interp_create(nullptr, bus_read, bus_write);
     other->last_cycles = 3;
     StateStreamMem r;
-    state_stream_mem_init(&r, buf, sizeof buf, false);
+    state_stream_mem_init(&r, buf, saved.size(), false);
     interp_save_state(other, &r.base);
     ASSERT_FALSE(state_stream_failed(&r.base));
     EXPECT_EQ(std::memcmp(&other->a, &cpu->a, kInterpStateBytes), 0);

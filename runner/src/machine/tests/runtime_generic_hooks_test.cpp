@@ -3,6 +3,7 @@
 #include "bus.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"
+#include "savestate.h"
 #include "snes/system/console.h"
 
 namespace {
@@ -74,4 +75,29 @@ TEST_F(GenericHookTest, StpStaysStoppedAndOffRailsStopsTheRun) {
     boot(prologue({0x5C, 0x00, 0x60, 0xAB}));
     runtime_run_frame(0);
     EXPECT_FALSE(generic_is_running());
+}
+
+TEST_F(GenericHookTest, AStateSavedAfterStpLoadsStopped) {
+    // INC $50, STP, then INC $60 that must never run.
+    const std::vector<uint8_t> code = prologue({0xE6, 0x50, 0xDB, 0xE6, 0x60, 0x80, 0xFE});
+    boot(code);
+    for (int i = 0; i < 2; ++i) runtime_run_frame(0);
+    ASSERT_TRUE(g_generic_hooks.stopped);
+    std::vector<uint8_t> state(savestate_write_mem(nullptr, 0));
+    ASSERT_FALSE(state.empty());
+    ASSERT_EQ(savestate_write_mem(state.data(), state.size()), state.size());
+    const uint64_t saved_clock = g_cpu.master_clock;
+    // The same cartridge booted anew, not yet run: the state alone says that
+    // the CPU stopped, and where.
+    runtime_shutdown();
+    generic_hooks_reset();
+    boot(code);
+    ASSERT_TRUE(savestate_read_mem(state.data(), state.size()));
+    EXPECT_TRUE(g_generic_hooks.stopped);
+    for (int i = 0; i < 3; ++i) runtime_run_frame(0);
+    EXPECT_TRUE(g_generic_hooks.stopped);
+    EXPECT_EQ(runtime_wram()[0x50], 1);
+    EXPECT_EQ(runtime_wram()[0x60], 0) << "the code behind the STP ran after the load";
+    EXPECT_EQ(g_cpu.master_clock - saved_clock, 3u * kClocksPerFrame) << "the frames did not go on from the state";
+    EXPECT_TRUE(generic_is_running());
 }

@@ -1,4 +1,5 @@
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,21 @@ TEST(StateStreamMem, ReadingWithoutBufferFailsAndPositionOverflowFails) {
     state_transfer_value(&w.base, &v);
     EXPECT_TRUE(state_stream_failed(&w.base));
     EXPECT_EQ(w.position, UINT64_MAX - 2);
+}
+
+TEST(StateStreamBytes, CountsThenWritesOneSave) {
+    Sample in{0x11223344, 0x5566, {1, 2, 3, 4, 5}};
+    EXPECT_EQ(state_stream_count([&in](StateStream* s) { transfer_sample(s, &in); }), kSampleBytes);
+    const std::vector<uint8_t> bytes = state_stream_bytes([&in](StateStream* s) { transfer_sample(s, &in); });
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x44, 0x33, 0x22, 0x11, 0x66, 0x55, 1, 2, 3, 4, 5}));
+    // A save that writes more the second time does not fit: no bytes.
+    int passes = 0;
+    EXPECT_TRUE(state_stream_bytes([&](StateStream* s) {
+                    transfer_sample(s, &in);
+                    if (passes++ > 0) transfer_sample(s, &in);
+                }).empty());
+    // One that transfers nothing gives no bytes either, without failing.
+    EXPECT_TRUE(state_stream_bytes([](StateStream*) {}).empty());
 }
 
 TEST(StateStreamFile, RoundTripAndShortFileFails) {

@@ -8,6 +8,7 @@
 #include "snes/apu/dsp.h"
 #include "snes/apu/spc700.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -310,14 +311,8 @@ TEST_F(Apu, SleepingCpuLetsTimersAndDspRun) {
 // --- State block --------------------------------------------------------
 
 std::vector<uint8_t> save(ApuState* apu) {
-    StateStreamMem size;
-    state_stream_mem_init(&size, nullptr, 0, true);
-    apu_save_state(apu, &size.base);
-    std::vector<uint8_t> buf(size.position);
-    StateStreamMem out;
-    state_stream_mem_init(&out, buf.data(), buf.size(), true);
-    apu_save_state(apu, &out.base);
-    EXPECT_FALSE(state_stream_failed(&out.base));
+    std::vector<uint8_t> buf = state_stream_bytes([apu](StateStream* s) { apu_save_state(apu, s); });
+    EXPECT_FALSE(buf.empty());
     return buf;
 }
 

@@ -9,6 +9,7 @@
 
 #include "snes/apu/audio_stats.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -225,16 +226,8 @@ TEST_F(DspEchoTest, StateBlockRoundTripAtItsOffsets) {
     for (int i = 0; i < 300; i++) dsp_step(x.d);
     dsp_output_consume(x.d, 7);
 
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    dsp_save_state(x.d, &count.base);
-    EXPECT_EQ(count.position, kDspStateBytes);
-
-    std::vector<uint8_t> image(kDspStateBytes);
-    StateStreamMem out;
-    state_stream_mem_init(&out, image.data(), image.size(), true);
-    dsp_save_state(x.d, &out.base);
-    ASSERT_FALSE(state_stream_failed(&out.base));
+    std::vector<uint8_t> image = state_stream_bytes([&x](StateStream* s) { dsp_save_state(x.d, s); });
+    ASSERT_EQ(image.size(), kDspStateBytes);
     auto u16 = [&](size_t o) { return (unsigned)(image[o] | image[o + 1] << 8); };
     auto u32 = [&](size_t o) { return (uint32_t)u16(o) | (uint32_t)u16(o + 2) << 16; };
     EXPECT_EQ(image[0x6C], 0x25);

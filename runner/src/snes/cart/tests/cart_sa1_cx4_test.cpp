@@ -11,6 +11,7 @@
 #include "snes/coproc/sa1/sa1.h"
 #include "snes/coproc/sa1/sa1_internal.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -70,14 +71,9 @@ TEST_F(CoprocessorCart, Sa1ProgramMultipliesAndSignalsTheConsole) {
     EXPECT_FALSE(sa1_cpu_irq_pending(sa1));
 
     // The cartridge section: RAM, the last bus address, then 2,238 bytes.
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cart_save_state(console->cart, &count.base);
-    EXPECT_EQ(count.position, 0x2000u + 4u + 2238u);
-    std::vector<uint8_t> buf(count.position);
-    StateStreamMem w;
-    state_stream_mem_init(&w, buf.data(), buf.size(), true);
-    cart_save_state(console->cart, &w.base);
+    CartState* cart = console->cart;
+    std::vector<uint8_t> buf = state_stream_bytes([cart](StateStream* s) { cart_save_state(cart, s); });
+    EXPECT_EQ(buf.size(), 0x2000u + 4u + 2238u);
     const uint16_t pc = sa1->cpu->pc;
     sa1->iram[0] = 0;
     sa1->cpu->pc = 0x1234;
@@ -149,8 +145,6 @@ TEST_F(CoprocessorCart, Cx4ProgramWritesDataRamAndRaisesIrq) {
     put(0x007F51, 0x01);
     EXPECT_EQ(cx4_irq_flag(cx4), 0);
 
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cart_save_state(console->cart, &count.base);
-    EXPECT_EQ(count.position, console->cart->sram_size + 4337u);
+    CartState* cart = console->cart;
+    EXPECT_EQ(state_stream_count([cart](StateStream* s) { cart_save_state(cart, s); }), cart->sram_size + 4337u);
 }

@@ -9,6 +9,7 @@
 #include "snes/coproc/cx4/cx4.h"
 #include "snes/coproc/sa1/sa1.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 #include "snes/coproc/superfx/superfx.h"
 
 TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
@@ -50,12 +51,11 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     cx4_clear_irq_flag(cx4);
 
     // Absent chips add nothing to a snapshot.
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    sa1_save_state(sa1, &count.base);
-    cx4_save_state(cx4, &count.base);
-    EXPECT_EQ(count.position, 0u);
-    EXPECT_FALSE(state_stream_failed(&count.base));
+    EXPECT_EQ(state_stream_count([sa1, cx4](StateStream* s) {
+                  sa1_save_state(sa1, s);
+                  cx4_save_state(cx4, s);
+              }),
+              0u);
 
     sa1_free(sa1);
     gsu_free(gsu);

@@ -7,6 +7,7 @@
 #include "util/env.h"
 #include "snes/ppu/ppu.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -238,16 +239,11 @@ TEST_F(PpuFixture, ResetKeepsOutputBindingOnly) {
 // ---------------------------------------------------------------- snapshots
 
 std::vector<uint8_t> save_sections(PpuState* ppu) {
-    StateStreamMem counter;
-    state_stream_mem_init(&counter, nullptr, 0, true);
-    ppu_save_state(ppu, &counter.base);
-    ppu_save_latches(ppu, &counter.base);
-    std::vector<uint8_t> bytes(counter.position);
-    StateStreamMem out;
-    state_stream_mem_init(&out, bytes.data(), bytes.size(), true);
-    ppu_save_state(ppu, &out.base);
-    ppu_save_latches(ppu, &out.base);
-    EXPECT_FALSE(out.base.failed);
+    std::vector<uint8_t> bytes = state_stream_bytes([ppu](StateStream* s) {
+        ppu_save_state(ppu, s);
+        ppu_save_latches(ppu, s);
+    });
+    EXPECT_FALSE(bytes.empty());
     return bytes;
 }
 

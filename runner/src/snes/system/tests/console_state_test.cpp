@@ -6,6 +6,7 @@
 #include "snes/system/console.h"
 #include "console_test_support.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ protected:
 
 TEST_F(ConsoleState_, SectionsHaveTheirExactSizesAndPlaces) {
     scribble();
-    StateStreamMem count; // a stream without a buffer counts the image
-    state_stream_mem_init(&count, nullptr, 0, true);
-    console_save_state(console, &count.base);
-    EXPECT_EQ(count.position, kImage);
+    ConsoleState* c = console;
+    EXPECT_EQ(state_stream_count([c](StateStream* s) { console_save_state(c, s); }), kImage);
     std::vector<uint8_t> image = save();
     ASSERT_EQ(image.size(), kImage);
     const uint8_t* t = image.data() + kTimingAt;

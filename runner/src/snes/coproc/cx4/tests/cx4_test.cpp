@@ -17,6 +17,7 @@
 #include "snes/coproc/cx4/cx4_internal.h"
 #include "util/env.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -119,10 +120,7 @@ TEST(Cx4, NullRecordIsAbsent) {
     cx4_synthesize_data_rom(nullptr);
     EXPECT_EQ(cx4_start_count(nullptr), 0u);
     EXPECT_EQ(cx4_locked(nullptr), 0);
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    cx4_save_state(nullptr, &count.base);
-    EXPECT_EQ(count.position, 0u);
+    EXPECT_EQ(state_stream_count([](StateStream* s) { cx4_save_state(nullptr, s); }), 0u);
 }
 
 TEST(Cx4, ResetStateAndWindow) {

@@ -6,6 +6,7 @@
 
 #include "dsp1_test_support.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 using namespace dsp1_test;
 
@@ -50,10 +51,7 @@ TEST_F(Dsp1Dir, NullRecordAnswersZero) {
     EXPECT_EQ(dsp1_cycle_count(d) + dsp1_read_count(d) + dsp1_write_count(d) +
                   dsp1_command_count(d, 0),
               0u);
-    StateStreamMem s;
-    state_stream_mem_init(&s, nullptr, 0, true);
-    dsp1_save_state(d, &s.base);
-    EXPECT_EQ(s.position, 0u);
+    EXPECT_EQ(state_stream_count([d](StateStream* s) { dsp1_save_state(d, s); }), 0u);
     dsp1_free(d);
 }
 

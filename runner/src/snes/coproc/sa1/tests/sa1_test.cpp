@@ -11,6 +11,7 @@
 #include "snes/coproc/sa1/sa1.h"
 #include "snes/coproc/sa1/sa1_internal.h"
 #include "util/state_stream.h"
+#include "util/state_stream_bytes.h"
 
 namespace {
 
@@ -70,10 +71,7 @@ TEST(Sa1, NullRecordAnswersAsAbsent) {
     EXPECT_EQ(sa1_rom_pointer(nullptr, 0xC0, 0), nullptr);
     EXPECT_FALSE(sa1_cpu_irq_pending(nullptr));
     EXPECT_EQ(sa1_step_count(nullptr), 0u);
-    StateStreamMem count;
-    state_stream_mem_init(&count, nullptr, 0, true);
-    sa1_save_state(nullptr, &count.base);
-    EXPECT_EQ(count.position, 0u);
+    EXPECT_EQ(state_stream_count([](StateStream* s) { sa1_save_state(nullptr, s); }), 0u);
     sa1_free(nullptr);
 }
 
