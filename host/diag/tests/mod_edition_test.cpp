@@ -177,7 +177,11 @@ TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
 }
 
 int g_before_launch_calls;
-void note_before_launch() { ++g_before_launch_calls; }
+bool note_before_launch(char*, size_t) {
+    ++g_before_launch_calls;
+    return true;
+}
+const ModLaunchSteps kNoteSteps = {note_before_launch, nullptr};
 
 TEST_F(ModEditionTest, ToggleStartsTheOtherExecutableOrRestoresEverything) {
     char message[256];
@@ -186,7 +190,7 @@ TEST_F(ModEditionTest, ToggleStartsTheOtherExecutableOrRestoresEverything) {
 
     mod_remember_rom_path("rom.sfc");
     g_before_launch_calls = 0;
-    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", note_before_launch, message, sizeof message));
+    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", &kNoteSteps, message, sizeof message));
     EXPECT_EQ(g_before_launch_calls, 1);
     EXPECT_EQ(sibling_output(), "rom.sfc\nQVR1_WREN=1\n");
     EXPECT_TRUE(mod_enabled_in_registry());
