@@ -474,7 +474,8 @@ int host_main(int argc, char** argv) {
         folder_held = !user_dir_lock(dir, &locked_dir);
         if (!dir.empty()) mod_registry_set_file((dir + "/mod_registry.ini").c_str());
     }
-    char message[256] = "";
+    // The start-up check may name the key file and why it was not changed.
+    char message[1536] = "";
     if (!folder_held) {
         if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
         print_wren_message(message);
