@@ -298,7 +298,8 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
     if (steps && steps->before_launch && !steps->before_launch(message, capacity)) return false;
     bool was_on = mod_enabled_in_registry();
     char why[1024] = "";
-    if (!mod_set_registry(on, why, sizeof why) && steps && steps->not_kept) {
+    // Only a switch the file did not hold before can be lost.
+    if (!mod_set_registry(on, why, sizeof why) && was_on != on && steps && steps->not_kept) {
         char text[1200];
         std::snprintf(text, sizeof text, "settings not saved: %s; the edition switch holds for this start only", why);
         steps->not_kept(text);

@@ -68,9 +68,9 @@ struct ModLaunchSteps {
     // complete save file. False stops the switch; its reason goes to the
     // message buffer (capacity bytes).
     bool (*before_launch)(char* message, size_t capacity);
-    // The switch could not be written to the key file: the text ("settings
-    // not saved: ...") is given before the other executable starts, which
-    // then has the switch for its start alone.
+    // The switch, which the key file did not hold, could not be written to
+    // it: the text ("settings not saved: ...") is given before the other
+    // executable starts, which then has the switch for its start alone.
     void (*not_kept)(const char* text);
 };
 
