@@ -99,15 +99,20 @@ start() {
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
 }
-# Game > Quit (the last item) and the exit code.
-quit() {
-  click_game
-  keys Up Return
+# wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
+wait_exit() {
+  local i
   for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-  [ -e "/proc/$pid" ] && fail "Game > Quit did not end the run"
+  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
   wait "$pid"
   code=$?
   pid=""
+}
+# Game > Quit (the last item).
+quit() {
+  click_game
+  keys Up Return
+  wait_exit "Game > Quit"
 }
 new_user() {
   user="$dir/user-$1"
@@ -187,11 +192,7 @@ mkdir "$user/mod_registry.ini"
 start edition_not_kept "$dir/bin/qvr1recomp"
 click_game
 keys Right Right w
-for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-[ -e "/proc/$pid" ] && fail "Mods > Wren Wildwood Run did not start the other edition"
-wait "$pid"
-code=$?
-pid=""
+wait_exit "Mods > Wren Wildwood Run"
 [ "$code" = 0 ] || fail "exit code $code after the switch, expected 0"
 log_has "settings not saved: $user/mod_registry.ini is a directory; the edition switch holds for this start only" ||
   fail "standard error does not say the switch is not kept"
@@ -228,11 +229,7 @@ click_game
 keys Up Return
 wait_for 5 "the save's box at Quit" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 3 ]
 keys Return
-for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-[ -e "/proc/$pid" ] && fail "Quit did not end the run"
-wait "$pid"
-code=$?
-pid=""
+wait_exit "Quit with the save failing"
 [ "$code" = 13 ] || fail "exit code $code after Quit with the save failing, expected 13"
 report+=" edition_failed_save"
 
