@@ -20,7 +20,11 @@
 #   refusal is on standard error before the other edition starts; after a
 #   failed in-game save (files limited to 1 KiB, so saves/save.srm cannot be
 #   written), the save box shows again, nothing is started, the title says
-#   why, and Game > Quit ends with 13 after the box once more.
+#   why, and Game > Quit ends with 13 after the box once more;
+# - without that program and with a mod_registry.ini holding Wren=1 that
+#   cannot be rewritten, the start-up check says once that the edition is
+#   off for this run only, and Game > Change ROM... then starts this
+#   edition on the chosen cartridge.
 # Invoked as app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
@@ -36,9 +40,10 @@ if [ -z "${UNSAVED_INNER:-}" ]; then
 fi
 
 dir=$(mktemp -d "$work/app_unsaved_settings.XXXXXX") || exit 2
-pid=""
+pid="" restarted=""
 finish() {
   [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  [ -n "$restarted" ] && kill -9 "$restarted" 2>/dev/null
   rm -rf "$dir"
 }
 trap finish EXIT
@@ -232,5 +237,48 @@ keys Return
 wait_exit "Quit with the save failing"
 [ "$code" = 13 ] || fail "exit code $code after Quit with the save failing, expected 13"
 report+=" edition_failed_save"
+
+# The other edition's program gone, the switch on in a key file that cannot
+# be rewritten (files limited to 4 bytes; the cartridge without battery RAM
+# writes no in-game save): the start-up check says once that the edition is
+# off for this run only, and Change ROM (by its mnemonic, a typed name and
+# Return in the picker, which opens in the cartridge's folder) starts this
+# edition, which takes the folder over.
+rm -f "$dir/bin/qvr1_wren_desktop"
+new_user change_rom
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+row=change_rom
+log="$dir/$row.log"
+no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" \
+  bash -c 'trap "" XFSZ; exec prlimit --fsize=4 "$0" "$1"' "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+[ "$(count_in_log "wren mod: ")" = 1 ] || fail "the start-up check did not say its line once"
+log_has "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and the switch could not be kept off (settings not saved: " ||
+  fail "the start-up check does not say the switch could not be kept"
+click_game
+keys r
+sleep 0.5
+keys ctrl+a
+xdo type --delay 30 "$(basename "$no_ram_cart")"
+sleep 0.3
+keys Return
+wait_exit "Change ROM"
+[ "$code" = 0 ] || fail "exit code $code after Change ROM, expected 0"
+log_has "change rom: could not start" && fail "Change ROM tried the other edition's program"
+for ((i = 0; i < 100; i++)); do
+  restarted=$(pgrep -f "^$dir/bin/qvr1recomp $no_ram_cart\$" | head -n 1)
+  [ -n "$restarted" ] && break
+  sleep 0.1
+done
+[ -n "$restarted" ] || fail "Change ROM started no copy of this edition"
+kill "$restarted"
+for ((i = 0; i < 100; i++)); do [ -e "/proc/$restarted" ] || break; sleep 0.1; done
+restarted=""
+[ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
+report+=" change_rom"
 
 echo "unsaved settings: each row said so on standard error and in the title:$report"
