@@ -103,6 +103,7 @@ void host_ui_refresh() {
 
 void aspect_set(int index) {
     if (index == ws_aspect_index()) return;
+    settings_change_begin();
     rewind_ring_free();
     const int old_width = g_host.frame_width;
     ws_set_aspect(index);
@@ -118,9 +119,11 @@ void aspect_set(int index) {
     g_host.resync_request = 1;
     host_show_frame();
     host_ui_refresh();
+    settings_change_end();
 }
 
 void fullscreen_set(int flag) {
+    settings_change_begin();
     const int former = g_host.fullscreen;
     g_host.fullscreen = flag ? 1 : 0;
     if (g_host.fullscreen) menu_bar_show(0);
@@ -135,10 +138,12 @@ void fullscreen_set(int flag) {
     if (!g_host.fullscreen) window_apply_size();
     g_host.resync_request = 1;
     host_ui_refresh();
+    settings_change_end();
 }
 
 void fullscreen_scaling_set(int mode) {
     if (mode < 0 || mode > 2) mode = 1;
+    settings_change_begin();
     g_host.scaling_mode = mode;
     g_host_settings.upscaler = scaling_upscaler(mode);
     settings_save(&g_host_settings);
@@ -147,14 +152,17 @@ void fullscreen_scaling_set(int mode) {
     g_host.resync_request = 1;
     host_show_frame();
     host_ui_refresh();
+    settings_change_end();
 }
 
 void edge_mode_set(int mode) {
     if (mode < 0 || mode > 3) mode = 3;
+    settings_change_begin();
     ws_set_edge_mode(static_cast<uint32_t>(mode));
     graphics_pref_edge_set(mode);
     g_host_settings.edge = mode;
     settings_save(&g_host_settings);
     host_status("level edge: %s", edge_mode_name(mode));
     host_ui_refresh();
+    settings_change_end();
 }

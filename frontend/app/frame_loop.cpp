@@ -88,24 +88,40 @@ bool game_stopped() {
     return true;
 }
 
+// The switch to the other edition: the final in-game save first (a failed
+// one keeps this copy running), a switch the key file cannot keep said
+// before the other edition starts, and why a switch did not happen on the
+// status line and standard error.
+void edition_switch(bool on) {
+    static const ModLaunchSteps kSteps = {host_final_sram_save, settings_notice_all};
+    char message[sizeof g_host.status_text] = "";
+    if (wren_mod_toggle(on, kSiblingExe, host_self_exe_name(), &kSteps, message, sizeof message))
+        end_for_other_edition();
+    if (!message[0]) return;
+    std::fprintf(stderr, "wren mod: %s\n", message);
+    host_status("%s", message);
+}
+
 void modified_edition_command() {
     if (mod_is_mod_build()) {
-        if (wren_mod_toggle(false, kSiblingExe, host_self_exe_name(), host_final_sram_save, g_host.status_text,
-                            sizeof g_host.status_text))
-            end_for_other_edition();
+        edition_switch(false);
     } else if (mod_enabled_in_registry()) {
         // Only a switch that reached the key file stays off.
-        if (mod_set_registry(false))
+        char why[1024] = "";
+        if (mod_set_registry(false, why, sizeof why)) {
             host_status("Wren Wildwood Run will stay off from now on");
-        else
-            host_status("Wren Wildwood Run stays on: the switch could not be saved");
-    } else if (wren_mod_toggle(true, kSiblingExe, host_self_exe_name(), host_final_sram_save, g_host.status_text,
-                               sizeof g_host.status_text)) {
-        end_for_other_edition();
+        } else {
+            char text[1200];
+            std::snprintf(text, sizeof text, "settings not saved: %s; Wren Wildwood Run stays on", why);
+            settings_notice_all(text);
+        }
+    } else {
+        edition_switch(true);
     }
 }
 
 void haptics_toggle_command() {
+    settings_change_begin();
     g_host.haptics_enabled = !g_host.haptics_enabled;
     if (g_host.haptics_enabled && !haptics_start()) {
         g_host.haptics_enabled = 0;
@@ -114,6 +130,7 @@ void haptics_toggle_command() {
     if (!g_host.haptics_enabled) rumble_stop();
     host_pref_haptics_set(g_host.haptics_enabled);
     host_status("controller stomp haptics %s", g_host.haptics_enabled ? "on" : "off");
+    settings_change_end();
 }
 
 void rumble_test_command() {
@@ -136,20 +153,24 @@ void framegen_toggle_command() {
         g_host.resync_request = 1;
         return;
     }
+    settings_change_begin();
     framegen_set_enabled(!framegen_enabled());
     host_pref_framegen_set(framegen_enabled());
     host_status("smooth animation %s%s", framegen_enabled() ? "on (67 ms display buffer)" : "off",
                 framegen_enabled() && framegen_pairs_available() == 1 ? ", 120 Hz motion pairs" : "");
     g_host.resync_request = 1;
+    settings_change_end();
 }
 
 void square_pixels_command(int square) {
+    settings_change_begin();
     g_host.square_pixels = square;
     host_pref_square_pixels_set(square);
     if (!g_host.fullscreen) window_apply_size();
     host_status("%s pixels", square ? "square" : "SNES 7:6");
     host_show_frame();
     host_ui_refresh();
+    settings_change_end();
 }
 
 void controls_command() {
@@ -286,14 +307,19 @@ void host_menu_command(int command) {
     case kMenuReproExport: repro_export(); return;
     case kMenuModifiedEdition: modified_edition_command(); break;
     case kMenuMusicPackChoose:
+        // A pack is installed only once windows.ini holds it.
+        settings_change_begin();
         if (char* folder = music_pack_choose()) {
             host_status("music pack installed; restart QVR1Recomp to apply");
             std::free(folder);
         }
+        settings_change_end();
         break;
     case kMenuMusicPackDisable:
+        settings_change_begin();
         music_pack_path_clear();
         host_status("replacement music disabled after restart");
+        settings_change_end();
         break;
     case kMenuFullscreen: fullscreen_set(!g_host.fullscreen); return;
     case kMenuUpscalerBilinear:
@@ -344,6 +370,8 @@ void host_menu_command(int command) {
 }
 
 void settings_apply(HostSettings* edited) {
+    // One change: the refusals of its saves are said once, at its end.
+    settings_change_begin();
     HostSettings record;
     std::memcpy(&record, edited, sizeof record);
     settings_clamp(&record);
@@ -363,6 +391,7 @@ void settings_apply(HostSettings* edited) {
     std::memcpy(edited, &g_host_settings, sizeof *edited);
     host_show_frame();
     host_ui_refresh();
+    settings_change_end();
 }
 
 void settings_window_open(int page) {

@@ -86,8 +86,10 @@ void host_frame_loop_run();
 void host_poll_events();
 void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers);
 void pause_toggle();
-// The in-game save done right before another executable starts.
-void host_final_sram_save();
+// The in-game save done right before another executable starts. A save
+// that fails shows its box again (as at the end of a run) and returns false
+// with the words for the status line in message.
+bool host_final_sram_save(char* message, size_t capacity);
 
 // Pure parts of the display actions.
 // Re-centres a picture of old_width columns into new_width columns (224 rows,

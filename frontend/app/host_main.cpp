@@ -190,8 +190,16 @@ void user_dir_unlock() {
 }
 
 
-// Refused saves of the settings file show on the status line.
-void settings_notice_status(const char* text) { host_status("%s", text); }
+// Refused saves of the settings file (on standard error already) show on the
+// status line and in the title at once, also while the settings window is
+// open.
+void settings_notice_status(const char* text) {
+    host_status("%s", text);
+    window_title_update();
+}
+
+// Said at the end of a run, when there is no status line any more.
+void change_rom_not_kept(const char* text) { std::fprintf(stderr, "change rom: %s\n", text); }
 
 // Start-up failure before the window: box, image freed (when it was
 // loaded), SDL quit. The box's text names what came from outside
@@ -440,11 +448,20 @@ bool host_sram_failure_report(const char* error) {
     return !env_flag("QVR1_SMOKE_TEST_HIDDEN");
 }
 
-void host_final_sram_save() {
+bool host_final_sram_save(char* message, size_t capacity) {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
+    if (!sram || g_bus.off_rails || game_is_running() == 0) return true;
     char error[kHostBoxTextBytes] = "";
-    if (sram && !g_bus.off_rails && game_is_running() != 0) host_sram_save(true, error, sizeof error);
+    if (host_sram_save(true, error, sizeof error)) return true;
+    // As at the end of a run: the box again; the cartridge RAM stays in this
+    // copy, which goes on running.
+    host_sram_failure_report(error);
+    if (message && capacity)
+        std::snprintf(message, capacity,
+                      "the other edition was not started: the in-game save could not be written, so this copy "
+                      "keeps running");
+    return false;
 }
 
 namespace {
@@ -508,7 +525,8 @@ int host_main(int argc, char** argv) {
     // The final state's file: named once, written relative to the user
     // folder at the end.
     const std::string state_output = env_text("QVR1_SAVESTATE_OUTPUT");
-    char message[256] = "";
+    // The start-up check may name the key file and why it was not changed.
+    char message[1536] = "";
     if (!folder_held) {
         if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
         print_wren_message(message);
@@ -902,7 +920,10 @@ int host_main(int argc, char** argv) {
     if (saved && g_host.change_rom_path[0]) {
         mod_remember_rom_path(g_host.change_rom_path);
         message[0] = '\0';
-        if (wren_mod_toggle(mod_enabled_in_registry(), kSiblingExe, host_self_exe_name(), nullptr, message,
+        // The edition this run has: the other one only while the start-up
+        // check found its program.
+        static const ModLaunchSteps kSteps = {nullptr, change_rom_not_kept};
+        if (wren_mod_toggle(mod_enabled_this_run(), kSiblingExe, host_self_exe_name(), &kSteps, message,
                             sizeof message))
             return 0;
         if (message[0]) std::fprintf(stderr, "change rom: %s\n", message);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/host_session.h"
 #include "audio/host_audio.h"
@@ -17,6 +18,7 @@
 #include "input/stomp.h"
 #include "input_playback.h"
 #include "util/le_bytes.h"
+#include "util/runtime_util.h"
 #include "music/msu1_pack.h"
 #include "present/framegen.h"
 #include "savestate.h"
@@ -222,10 +224,22 @@ void repro_export() {
     if (g_host.rewinding) recorder_reanchor_report();
     char path[4096] = {0};
     char error[kHostBoxTextBytes] = {0};
-    if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error))
+    if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error)) {
         host_status("repro: %.180s", path);
-    else
-        host_status("repro failed: %.180s", error);
+    } else {
+        // Standard error keeps the whole message; the status line its reason
+        // (what follows its last ": "), the part before it cut to fit.
+        std::fprintf(stderr, "repro failed: %s\n", error);
+        char line[sizeof g_host.status_text];
+        const char* reason = std::strrchr(error, ':');
+        if (reason && reason[1] == ' ') {
+            const std::string head(error, static_cast<size_t>(reason - error));
+            text_join_cut(line, sizeof line, "repro failed: ", head.c_str(), reason);
+        } else {
+            text_join_cut(line, sizeof line, "repro failed: ", error, "");
+        }
+        host_status("%s", line);
+    }
     g_host.resync_request = 1;
     host_ui_refresh();
 }

@@ -34,7 +34,18 @@ char* music_pack_choose() {
             host_error_box_text("Music pack", &box, 0);
             return nullptr;
         }
-        ini_write_path("MSU1", folder);
+        // The pack is chosen only once windows.ini holds it; the folder
+        // stays under music-packs either way, and the box names it.
+        char why[1280] = "";
+        if (!ini_write_path("MSU1", folder, why, sizeof why)) {
+            HostBoxText box = host_box_own("The archive was extracted to ");
+            host_box_add_name(&box, folder);
+            host_box_add_text(&box, ", which is kept, but it is not chosen as the music pack: ");
+            host_box_add_name(&box, why);
+            host_error_box_text("Music pack", &box, 0);
+            free(folder);
+            return nullptr;
+        }
         return folder;
     }
     if (answer != kQuestionYes) return nullptr;
@@ -49,6 +60,11 @@ char* music_pack_choose() {
     if (folder) memcpy(folder, chosen, len + 1);
     free(chosen);
     if (!folder) return nullptr;
-    ini_write_path("MSU1", folder);
+    // A folder windows.ini cannot hold is not chosen: the refusal is said
+    // as any refused save is.
+    if (!ini_write_path("MSU1", folder)) {
+        free(folder);
+        return nullptr;
+    }
     return folder;
 }

@@ -43,16 +43,30 @@ struct SettingsFileState {
     FileDialogFn dialog;
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
+    int change_depth;                    // open settings_change_begin calls
+    std::vector<std::string> held;       // refusals of the open change, each text once
+    bool change_refused;                 // a save of the open change was refused
 };
 SettingsFileState g_file;
 
-// Reports a refused save: to the installed sink (the status line), else on
-// stderr.
+// Says a refused save: on standard error, and to the installed sink (the
+// status line).
+void settings_notice_now(const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+    std::fflush(stderr);
+    if (g_file.notice) g_file.notice(text);
+}
+
+// Reports a refused save: at once, or at the end of the open change.
 void settings_notice(const char* text) {
-    if (g_file.notice)
-        g_file.notice(text);
-    else
-        std::fprintf(stderr, "%s\n", text);
+    if (g_file.change_depth == 0) {
+        settings_notice_now(text);
+        return;
+    }
+    g_file.change_refused = true;
+    for (const std::string& said : g_file.held)
+        if (said == text) return;
+    g_file.held.emplace_back(text);
 }
 
 // Byte length of the longest prefix of whole characters of text that fits in
@@ -631,6 +645,22 @@ void settings_file_reset_for_test() {
 
 void settings_set_notice(SettingsNoticeFn fn) { g_file.notice = fn; }
 
+void settings_change_begin() {
+    if (g_file.change_depth++ == 0) {
+        g_file.held.clear();
+        g_file.change_refused = false;
+    }
+}
+
+bool settings_change_end() {
+    if (g_file.change_depth == 0) return false;
+    if (--g_file.change_depth > 0) return g_file.change_refused;
+    std::vector<std::string> held;
+    held.swap(g_file.held);
+    for (const std::string& text : held) settings_notice_now(text.c_str());
+    return g_file.change_refused;
+}
+
 bool settings_file_check(char* message, size_t capacity) {
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
@@ -798,7 +828,7 @@ int graphics_pref_edge() {
 void graphics_pref_edge_set(int mode) { ini_write_int(kGraphicsSection, "edge", mode); }
 
 char* music_pack_path_get() { return ini_read_path("MSU1"); }
-void music_pack_path_clear() { ini_write_path("MSU1", nullptr); }
+bool music_pack_path_clear() { return ini_write_path("MSU1", nullptr); }
 
 void settings_set_file_dialog(FileDialogFn fn) { g_file.dialog = fn; }
 

@@ -15,11 +15,21 @@ void settings_file_set_path(const char* path);
 // Forgets the cached path, the run's folder, the installed file dialog and
 // notice sink. For tests.
 void settings_file_reset_for_test();
-// Where a refused save is reported (a text for the status line); without a
-// sink it goes to stderr. A save whose file would grow past the read cap
-// is refused this way and the file kept.
+// Where a refused save is reported (a text for the status line); it goes to
+// stderr as well, sink or not. A save whose file would grow past the read
+// cap is refused this way and the file kept.
 using SettingsNoticeFn = void (*)(const char* text);
 void settings_set_notice(SettingsNoticeFn fn);
+// One change of remembered settings as a command makes it (a menu item, a
+// hotkey, an edit in the settings window), which may save several times:
+// while a change is open its refused saves are held, each text once, and
+// said (as any refused save is) when the outermost change ends, after the
+// command has said what it did. So a change that could not be kept never
+// ends with words that say it was done and kept. Outside a change a refusal
+// is said at once. settings_change_end returns whether a save of the change
+// was refused.
+void settings_change_begin();
+bool settings_change_end();
 // Start-up check of the settings file: false with a message when a file is
 // there but cannot be used (larger than the read cap, a directory, FIFO or
 // device), so every setting reads as its default and saves are refused.
@@ -55,7 +65,8 @@ void host_pref_scaling_set(int mode);
 int graphics_pref_edge();
 void graphics_pref_edge_set(int mode);
 char* music_pack_path_get();   // caller frees
-void music_pack_path_clear();
+// False when windows.ini could not be changed (said as any refused save is).
+bool music_pack_path_clear();
 // File picker (our own dialog; "cancelled", i.e. null, when nothing can be
 // shown). Caller frees. The dialog itself is installed by the UI
 // (ui/pickers.h); until one is installed every call reports cancelled.

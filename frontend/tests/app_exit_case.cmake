@@ -831,6 +831,28 @@ elseif(CASE STREQUAL "unreadable_user_folder")
     message(FATAL_ERROR "${CASE}: the second copy did not name the folder as '${line}'\n${err}")
   endif()
   message(STATUS "${CASE}: the second copy ${how}, and ended with 5")
+elseif(CASE STREQUAL "edition_check_not_kept")
+  # The edition switched on in a key file that cannot be rewritten, and no
+  # program of the other edition: the start-up check (it runs twice) says
+  # once that the edition is off for this run only and why, and the file
+  # still holds the switch. Files limited to 4 bytes stand for a file the
+  # user may not write, whoever runs the test (the writes fail rather than
+  # end the run; so does the in-game save, hence 13).
+  file(WRITE "${dir}/user/mod_registry.ini" "Wren=1\n")
+  execute_process(COMMAND sh -c "trap '' XFSZ; exec prlimit --fsize=4 \"$0\" \"$1\"" "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(text "${out}${err}")
+  set(line "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and "
+           "the switch could not be kept off \\(settings not saved: cannot write [^\n]*mod_registry\\.ini[^\n]*\\)\n")
+  string(CONCAT line ${line})
+  string(REGEX MATCHALL "wren mod: " said "${text}")
+  list(LENGTH said times)
+  file(READ "${dir}/user/mod_registry.ini" keys)
+  if(NOT code EQUAL 13 OR NOT text MATCHES "${line}" OR NOT times EQUAL 1 OR NOT keys STREQUAL "Wren=1\n")
+    message(FATAL_ERROR "${CASE}: exit code ${code}, ${times} wren mod line(s) (expected 13 and one '${line}'); "
+                        "mod_registry.ini:\n${keys}\n${text}")
+  endif()
+  message(STATUS "${CASE}: one line, off for this run only; the key file kept")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")

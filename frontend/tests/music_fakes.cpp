@@ -2,6 +2,7 @@
 // music-pack chooser's tests.
 #include "music_fakes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,9 +32,11 @@ char* open_file_dialog(const char* title, const char* filter) {
     return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
 }
 
-bool ini_write_path(const char* key, const char* text, char*, size_t) {
+bool ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
     g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
-    return true;
+    if (g_music_fakes.ini_refusal.empty()) return true;
+    if (why && capacity) std::snprintf(why, capacity, "%s", g_music_fakes.ini_refusal.c_str());
+    return false;
 }
 
 void host_error_box(const char* title, const char* text) {

@@ -17,6 +17,7 @@ struct MusicFakes {
     std::string file_title;
     std::string file_filter;                 // the filter pairs, NULs kept
     std::vector<std::pair<std::string, std::string>> ini_writes;  // key, text ("<null>" deletes)
+    std::string ini_refusal;                 // non-empty: every write is refused with these words
     std::vector<std::pair<std::string, std::string>> error_boxes;  // title, text
 };
 

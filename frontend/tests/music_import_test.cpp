@@ -488,3 +488,32 @@ TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
 }
 
 }  // namespace
+
+// windows.ini refuses the choice: nothing is installed. A folder is not
+// chosen (the refusal is said as any refused save is); an imported archive's
+// folder stays under music-packs and the "Music pack" box names it and why.
+TEST_F(MusicChoose, AChoiceWindowsIniCannotHoldIsNotInstalled) {
+    g_music_fakes.ini_refusal = "settings not saved: windows.ini is a directory";
+    g_music_fakes.question_answer = kQuestionYes;
+    g_music_fakes.folder_cancel = false;
+    g_music_fakes.folder_pick = "/music/my pack";
+    EXPECT_EQ(music_pack_choose(), nullptr);
+    EXPECT_EQ(g_music_fakes.ini_writes.size(), 1u);
+    EXPECT_TRUE(g_music_fakes.error_boxes.empty());
+
+    g_music_fakes.question_answer = kQuestionNo;
+    g_music_fakes.file_cancel = false;
+    g_music_fakes.file_pick = dir / "good.msu1";
+    write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
+    EXPECT_EQ(music_pack_choose(), nullptr);
+    ASSERT_EQ(g_music_fakes.ini_writes.size(), 2u);
+    const std::string folder = g_music_fakes.ini_writes[1].second;
+    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(dir / "music-packs"));
+    EXPECT_TRUE(fs::exists(folder + "/track-1.pcm")) << "the extracted pack is kept";
+    ASSERT_EQ(g_music_fakes.error_boxes.size(), 1u);
+    EXPECT_EQ(g_music_fakes.error_boxes[0].first, "Music pack");
+    EXPECT_EQ(g_music_fakes.error_boxes[0].second,
+              "The archive was extracted to " + folder +
+                  ", which is kept, but it is not chosen as the music pack: settings not saved: windows.ini is a "
+                  "directory");
+}

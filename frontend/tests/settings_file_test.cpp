@@ -453,6 +453,54 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
+// A refused save is on standard error as well as at the sink. Within one
+// change (a command that saves several times) the refusals are held and
+// said once each when the outermost change ends, after what the command
+// said itself; outside a change at once.
+std::vector<std::string> g_said;
+void capture_said(const char* text) { g_said.push_back(text); }
+
+TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheSink) {
+    ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+    settings_set_notice(capture_said);
+    const std::string refused = "settings not saved: windows.ini is a directory";
+    g_said.clear();
+    testing::internal::CaptureStderr();
+    settings_change_begin();
+    host_pref_haptics_set(0);
+    settings_change_begin();  // a change inside a change (the settings window applying an aspect)
+    graphics_pref_edge_set(1);
+    EXPECT_TRUE(settings_change_end()) << "the inner change saw the refusal";
+    HostSettings record;
+    settings_defaults(&record);
+    settings_save(&record);
+    EXPECT_FALSE(music_pack_path_clear());
+    g_said.push_back("the command's own words");
+    EXPECT_TRUE(settings_change_end());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n");
+    EXPECT_EQ(g_said, (std::vector<std::string>{"the command's own words", refused}));
+
+    // A change whose saves go through says nothing and is not refused.
+    rmdir(ini.c_str());
+    g_said.clear();
+    testing::internal::CaptureStderr();
+    settings_change_begin();
+    host_pref_haptics_set(1);
+    EXPECT_FALSE(settings_change_end());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(g_said.empty());
+
+    // Outside a change: at once, each time.
+    ASSERT_EQ(unlink(ini.c_str()), 0);
+    ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+    testing::internal::CaptureStderr();
+    host_pref_haptics_set(0);
+    host_pref_haptics_set(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n" + refused + "\n");
+    EXPECT_EQ(g_said, (std::vector<std::string>{refused, refused}));
+    EXPECT_FALSE(settings_change_end()) << "an end without a change is nothing";
+}
+
 TEST_F(SettingsFileTest, FileOverTheCapIsReportedAtStartUp) {
     std::string big = "[Host]\nHaptics=0\n";
     big.append(1u << 20, '#');

@@ -603,7 +603,11 @@ TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
         return true;
     });
     add_click(box_button(kBoxTitle, "OK", 0), "OK");
+    // A box that is shown is on standard error too, its bytes as given.
+    testing::internal::CaptureStderr();
     ui_info_box(kBoxTitle, "game\xF0\x9F\x8E\xAE.sfc and bad\xFF.sfc cannot be opened.");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string(kBoxTitle) + ": game\xF0\x9F\x8E\xAE.sfc and bad\xFF.sfc cannot be opened.\n");
     for (const std::string& f : *seen) ADD_FAILURE() << f;
     for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
     ui_test_drain_events();

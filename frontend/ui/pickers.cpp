@@ -615,10 +615,10 @@ int ui_question_box(const char* title, const char* text) {
 }
 
 void ui_info_box(const char* title, const char* text) {
-    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) {
-        std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
-        return;
-    }
+    // Every box's text is on standard error, shown or not, before it waits.
+    std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+    std::fflush(stderr);
+    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return;
     s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
     run_modal(title);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};

@@ -18,6 +18,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/file_sync.h"
+#include "util/runtime_util.h"
 #include "snes/ppu/ppu.h"
 #include "rom_identity.h"
 #include "runtime_state.h"
@@ -231,10 +232,19 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     if (!anchor) return fail(error, capacity, "no covered snapshot anchor is available");
     char bundle[1024];
     struct stat existing{};
-    if (!flight_recorder_bundle_path(f, bundle, sizeof bundle) || ::lstat(bundle, &existing) == 0)
+    if (!flight_recorder_bundle_path(f, bundle, sizeof bundle))
         return fail(error, capacity, "unable to create repro bundle directory");
+    // The folder and why it could not be made: the reason stays whole when
+    // the folder's name is long.
+    auto no_folder = [&](const char* reason) {
+        const std::string tail = std::string(": ") + reason;
+        if (error && capacity) text_join_cut(error, capacity, "unable to create repro bundle directory ", bundle,
+                                             tail.c_str());
+        return false;
+    };
+    if (::lstat(bundle, &existing) == 0) return no_folder("it already exists");
     const std::string partial = std::string(bundle) + kPartialSuffix;
-    if (mkdir(partial.c_str(), 0777) != 0) return fail(error, capacity, "unable to create repro bundle directory");
+    if (mkdir(partial.c_str(), 0777) != 0) return no_folder(std::strerror(errno));
     const char* const folder = partial.c_str();
     // Every failure from here removes the partial folder.
     auto abandon = [&](const char* message) {

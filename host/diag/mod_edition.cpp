@@ -28,6 +28,8 @@ struct ModState {
     char rom[4096];
     std::string self_path;
     bool refusal_reported; // the key file's refusal was written to the log
+    bool off_this_run;     // the start-up check switched the edition off for this run
+    bool check_said;       // the start-up check's message was given
 };
 
 ModState g_mod;
@@ -58,12 +60,13 @@ namespace {
 // The key file's lines, name=value. A missing file has none; so has one
 // that is not a regular file of at most kModKeyFileMaxBytes (a named pipe
 // or a device there cannot stall the start), which *refused reports.
-std::vector<std::string> read_key_lines(bool* refused = nullptr) {
+std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus* why = nullptr) {
     if (refused) *refused = false;
     if (g_mod.key_file.empty()) return {};
     uint64_t size = 0;
     FileOpenStatus status;
     FILE* f = fopen_regular_file(g_mod.key_file.c_str(), kModKeyFileMaxBytes, &size, &status);
+    if (why) *why = status;
     if (!f) {
         if (refused) *refused = status != FileOpenStatus::kMissing;
         // Once per key file: the defaults apply because of it, not by chance.
@@ -90,13 +93,23 @@ std::vector<std::string> read_key_lines(bool* refused = nullptr) {
 
 // Replaces (or with no value removes) one name; the file is written to a
 // temporary name and renamed over the old one. Nothing is shown; the
-// result says whether the file now holds the change. A key file that is
+// result says whether the file now holds the change, and why (capacity
+// bytes, optional) receives the reason when it does not. A key file that is
 // there but could not be read is left alone.
-bool write_key(const char* name, const std::string* value) {
-    if (g_mod.key_file.empty()) return false;
+bool write_key(const char* name, const std::string* value, char* why = nullptr, size_t capacity = 0) {
+    if (g_mod.key_file.empty()) {
+        message_text(why, capacity, "no key file is named for the edition switch");
+        return false;
+    }
     bool refused = false;
-    std::vector<std::string> lines = read_key_lines(&refused);
-    if (refused) return false;
+    FileOpenStatus status = FileOpenStatus::kOk;
+    std::vector<std::string> lines = read_key_lines(&refused, &status);
+    if (refused) {
+        if (why && capacity)
+            std::snprintf(why, capacity, "%s %s", g_mod.key_file.c_str(),
+                          status == FileOpenStatus::kTooLarge ? "is too large" : file_open_status_text(status));
+        return false;
+    }
     std::string prefix = std::string(name) + "=";
     std::vector<std::string> kept;
     for (const std::string& line : lines)
@@ -105,8 +118,12 @@ bool write_key(const char* name, const std::string* value) {
     std::string text;
     for (const std::string& line : kept) text += line + "\n";
     // A file the reader would refuse is not written.
-    if (text.size() > kModKeyFileMaxBytes) return false;
-    return write_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), nullptr, 0);
+    if (text.size() > kModKeyFileMaxBytes) {
+        if (why && capacity)
+            std::snprintf(why, capacity, "%s would grow past %zu bytes", g_mod.key_file.c_str(), kModKeyFileMaxBytes);
+        return false;
+    }
+    return write_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), why, capacity);
 }
 
 std::string self_path() {
@@ -123,6 +140,8 @@ std::string self_path() {
 void mod_registry_set_file(const char* path) {
     g_mod.key_file = path ? path : "";
     g_mod.refusal_reported = false;
+    g_mod.off_this_run = false;
+    g_mod.check_said = false;
 }
 void mod_set_self_path(const char* path) { g_mod.self_path = path ? path : ""; }
 
@@ -158,10 +177,16 @@ bool mod_registry_set_text(const char* name, const char* text) {
 
 bool mod_enabled_in_registry() { return mod_registry_get_dword("Wren", 0) != 0; }
 
-bool mod_set_registry(bool on) {
-    const bool written = mod_registry_set_dword("Wren", on ? 1 : 0);
-    return mod_registry_set_text("WrenRom", nullptr) && written;
+bool mod_set_registry(bool on, char* why, size_t capacity) {
+    message_text(why, capacity, "");
+    const std::string value = on ? "1" : "0";
+    const bool written = write_key("Wren", &value, why, capacity);
+    // The first reason is the one given.
+    char later[8] = "";
+    return write_key("WrenRom", nullptr, written ? why : later, written ? capacity : sizeof later) && written;
 }
+
+bool mod_enabled_this_run() { return !g_mod.off_this_run && mod_enabled_in_registry(); }
 
 bool mod_is_mod_build() { return false; }
 
@@ -242,27 +267,48 @@ int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibli
     int n = build_arg_vector(items, kMaxArgs, argc, argv, rom);
     items[n] = nullptr;
     if (launch_sibling_exe(sibling, items) != 0) return 1;
-    mod_set_registry(false);
-    if (message && capacity)
-        std::snprintf(message, capacity, "Wren Wildwood Run disabled: %s not found next to this executable", sibling);
+    // The check runs again once the image is known: this run has the edition
+    // off already, and the user was told once.
+    g_mod.off_this_run = true;
+    if (g_mod.check_said) return 0;
+    g_mod.check_said = true;
+    char why[1024] = "";
+    if (mod_set_registry(false, why, sizeof why)) {
+        if (message && capacity)
+            std::snprintf(message, capacity, "Wren Wildwood Run disabled: %s not found next to this executable",
+                          sibling);
+    } else if (message && capacity) {
+        std::snprintf(message, capacity,
+                      "Wren Wildwood Run off for this run only: %s not found next to this executable, and the "
+                      "switch could not be kept off (settings not saved: %s)",
+                      sibling, why);
+    }
     return 0;
 }
 
-bool wren_mod_toggle(bool on, const char* sibling, const char* self, ModBeforeLaunch before_launch, char* message,
+bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLaunchSteps* steps, char* message,
                      size_t capacity) {
     message_text(message, capacity, "");
     if (!g_mod.rom[0]) {
         message_text(message, capacity, "select a ROM before switching Wren");
         return false;
     }
+    // The work that must be done first; when it fails nothing is switched
+    // and this copy goes on.
+    if (steps && steps->before_launch && !steps->before_launch(message, capacity)) return false;
     bool was_on = mod_enabled_in_registry();
-    mod_set_registry(on);
+    char why[1024] = "";
+    // Only a switch the file did not hold before can be lost.
+    if (!mod_set_registry(on, why, sizeof why) && was_on != on && steps && steps->not_kept) {
+        char text[1200];
+        std::snprintf(text, sizeof text, "settings not saved: %s; the edition switch holds for this start only", why);
+        steps->not_kept(text);
+    }
     const char* exe = on ? sibling : self;
     const char* kept = env_value("QVR1_WREN");
     std::string kept_copy = kept ? kept : "";
     bool had = kept != nullptr;
     env_set("QVR1_WREN", on ? "1" : "0");
-    if (before_launch) before_launch();
     const char* items[] = {g_mod.rom, nullptr};
     if (launch_sibling_exe(exe, items) != 0) return true;
     env_set("QVR1_WREN", had && !kept_copy.empty() ? kept_copy.c_str() : nullptr);

@@ -40,26 +40,44 @@ bool mod_registry_set_text(const char* name, const char* text);
 std::vector<std::string> mod_key_lines_parse(const char* text, size_t length);
 
 bool mod_enabled_in_registry();
-bool mod_set_registry(bool on);
+// Writes the switch; false when the key file does not hold it now, with the
+// reason in why (capacity bytes, optional).
+bool mod_set_registry(bool on, char* why = nullptr, size_t capacity = 0);
+// The switch as this run keeps it: the key file's, unless the start-up check
+// found no sibling to start and switched the edition off for this run (the
+// key file may have kept it on).
+bool mod_enabled_this_run();
 bool mod_is_mod_build();
 void mod_remember_rom_path(const char* path);
 const char* mod_remembered_rom_path();
 
 // The start-up check: 1 when the sibling was started (the caller then ends
 // with exit code 0); 0 otherwise, with a message for the user when the
-// sibling could not be started.
+// sibling could not be started: that the edition is switched off, or, when
+// the key file could not be changed, that it is off for this run only and
+// why. The message is given once per key file; a later check of the same
+// start leaves it empty.
 int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibling, char* message,
                             size_t capacity);
 
-// Called by wren_mod_toggle right before the other executable starts: the
-// front end's shutdown work that must finish first (the final SRAM save), so
-// the new process reads a complete save file.
-using ModBeforeLaunch = void (*)();
+// What the front end does on the way to the other executable (each may be
+// null).
+struct ModLaunchSteps {
+    // Before anything is switched: the front end's shutdown work that must
+    // finish first (the final in-game save), so the new process reads a
+    // complete save file. False stops the switch; its reason goes to the
+    // message buffer (capacity bytes).
+    bool (*before_launch)(char* message, size_t capacity);
+    // The switch, which the key file did not hold, could not be written to
+    // it: the text ("settings not saved: ...") is given before the other
+    // executable starts, which then has the switch for its start alone.
+    void (*not_kept)(const char* text);
+};
 
 // Switches edition by starting the other executable. True when it started:
 // the caller then ends with exit code 0 at once. False leaves the key file
 // and QVR1_WREN as they were, with the message.
-bool wren_mod_toggle(bool on, const char* sibling, const char* self, ModBeforeLaunch before_launch, char* message,
+bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLaunchSteps* steps, char* message,
                      size_t capacity);
 
 // Starts the named executable from this executable's folder with the

@@ -155,6 +155,32 @@ TEST_F(FlightRecorderTest, PartialBundlesNeverStay) {
     EXPECT_EQ(entries_in(root), entries);
 }
 
+// A bundle folder that cannot be made is named with the reason; a message
+// cut to its buffer keeps the reason whole and cuts the folder's name.
+TEST_F(FlightRecorderTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
+    const std::string parent = diag_temp_dir();
+    const std::string file_root = parent + "/" + std::string(200, 'r');
+    diag_write_file(file_root, "a file where the root folder should be");
+    env_set("QVR1_FLIGHT_RECORDER_DIR", file_root.c_str());
+    char error[256] = "";
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    play(1, 20);
+    char path[1024] = "", message[1024] = "";
+    ASSERT_FALSE(flight_recorder_export(20, path, sizeof path, message, sizeof message));
+    const std::string head = "unable to create repro bundle directory " + file_root + "/capture-f00000020-";
+    const std::string said = message;
+    EXPECT_EQ(said.substr(0, head.size()), head) << said;
+    const std::string tail = ": Not a directory";
+    ASSERT_GT(said.size(), tail.size());
+    EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+    char short_message[120] = "";
+    ASSERT_FALSE(flight_recorder_export(20, path, sizeof path, short_message, sizeof short_message));
+    const std::string cut = short_message;
+    EXPECT_EQ(cut.rfind("unable to create repro bundle directory " + parent.substr(0, 8), 0), 0u) << cut;
+    EXPECT_EQ(cut.substr(cut.size() - tail.size()), tail) << "the reason stays whole: " << cut;
+    EXPECT_NE(cut.find("..."), std::string::npos) << cut;
+}
+
 // An allocator that refuses one size (the input text's buffer of the export
 // at frame 20 is 20 * 8 + 1 bytes, the stand-in snapshot 40).
 size_t g_refused_size;

@@ -1,5 +1,7 @@
 #include "mod_edition.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -160,6 +162,83 @@ TEST_F(ModEditionTest, MissingSiblingSwitchesTheEditionOff) {
     EXPECT_FALSE(mod_enabled_in_registry());
 }
 
+// Runs fn with files limited to limit bytes: a key file that reads but whose
+// rewrite fails (as one the user may not write does, whoever runs the test).
+template <typename Fn>
+void with_file_size_limit(rlim_t limit, Fn fn) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit low = old;
+    low.rlim_cur = limit;
+    const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &low);
+    fn();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, handler);
+}
+
+// The sibling is missing and the key file keeps Wren=1: the start-up check
+// says the edition is off for this run only and why, once (the check runs
+// twice a start), and the run has the edition off, though the file says on.
+TEST_F(ModEditionTest, MissingSiblingWithAKeyFileThatCannotBeWrittenIsOffForThisRunOnly) {
+    mod_registry_set_dword("Wren", 1);
+    std::remove((dir + "/sibling").c_str());
+    char first[512] = "", second[512] = "x";
+    with_file_size_limit(1, [&] {
+        EXPECT_EQ(check({"prog", "rom.sfc"}, first), 0);
+        EXPECT_EQ(check({}, second), 0);
+    });
+    const std::string said = first;
+    const std::string head = "Wren Wildwood Run off for this run only: sibling not found next to this executable, "
+                             "and the switch could not be kept off (settings not saved: ";
+    EXPECT_EQ(said.substr(0, head.size()), head) << said;
+    EXPECT_NE(said.find("mods.cfg"), std::string::npos) << "names the key file's write: " << said;
+    EXPECT_EQ(said.back(), ')') << said;
+    EXPECT_STREQ(second, "") << "said once a start";
+    EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
+    EXPECT_TRUE(mod_enabled_in_registry());
+    EXPECT_FALSE(mod_enabled_this_run()) << "this run has the edition off";
+}
+
+// The work before the switch fails (the final in-game save): nothing is
+// switched and nothing started, with that work's words. A switch the key
+// file cannot keep is said before the other executable starts.
+bool g_save_fails;
+std::vector<std::string> g_not_kept;
+bool final_save(char* message, size_t capacity) {
+    if (!g_save_fails) return true;
+    std::snprintf(message, capacity, "the in-game save could not be written");
+    return false;
+}
+void note_not_kept(const char* text) { g_not_kept.push_back(text); }
+
+TEST_F(ModEditionTest, ToggleStopsAtAFailedFinalSaveAndSaysASwitchThatIsNotKept) {
+    const ModLaunchSteps steps = {final_save, note_not_kept};
+    char message[256];
+    mod_remember_rom_path("rom.sfc");
+    g_save_fails = true;
+    g_not_kept.clear();
+    env_set("QVR1_WREN", "10");
+    EXPECT_FALSE(wren_mod_toggle(true, "sibling", "standard", &steps, message, sizeof message));
+    EXPECT_STREQ(message, "the in-game save could not be written");
+    EXPECT_FALSE(mod_enabled_in_registry());
+    EXPECT_EQ(diag_read_file(keys), "") << "the key file is not written";
+    EXPECT_STREQ(env_value("QVR1_WREN"), "10");
+    EXPECT_TRUE(g_not_kept.empty());
+    EXPECT_EQ(diag_read_file(out), "") << "the sibling was not started";
+
+    g_save_fails = false;
+    ASSERT_EQ(0, mkdir((dir + "/folder.cfg").c_str(), 0755));
+    mod_registry_set_file((dir + "/folder.cfg").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", &steps, message, sizeof message));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sibling_output(), "rom.sfc\nQVR1_WREN=1\n") << "the sibling has the switch for its start";
+    EXPECT_EQ(g_not_kept, std::vector<std::string>{"settings not saved: " + dir +
+                                                   "/folder.cfg is a directory; the edition switch holds for this "
+                                                   "start only"});
+}
+
 TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
     EXPECT_TRUE(mod_sibling_present("sibling"));
     struct Case {
@@ -177,7 +256,11 @@ TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
 }
 
 int g_before_launch_calls;
-void note_before_launch() { ++g_before_launch_calls; }
+bool note_before_launch(char*, size_t) {
+    ++g_before_launch_calls;
+    return true;
+}
+const ModLaunchSteps kNoteSteps = {note_before_launch, nullptr};
 
 TEST_F(ModEditionTest, ToggleStartsTheOtherExecutableOrRestoresEverything) {
     char message[256];
@@ -186,7 +269,7 @@ TEST_F(ModEditionTest, ToggleStartsTheOtherExecutableOrRestoresEverything) {
 
     mod_remember_rom_path("rom.sfc");
     g_before_launch_calls = 0;
-    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", note_before_launch, message, sizeof message));
+    EXPECT_TRUE(wren_mod_toggle(true, "sibling", "standard", &kNoteSteps, message, sizeof message));
     EXPECT_EQ(g_before_launch_calls, 1);
     EXPECT_EQ(sibling_output(), "rom.sfc\nQVR1_WREN=1\n");
     EXPECT_TRUE(mod_enabled_in_registry());

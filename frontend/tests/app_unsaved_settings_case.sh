@@ -1,0 +1,284 @@
+#!/usr/bin/env bash
+# What a user is told when a change cannot be kept, by real (XTEST) input
+# under an X server of its own (xvfb-run). One run of the program per row,
+# each on a user folder of its own:
+# - with windows.ini that cannot be written (a folder in its place, which
+#   stops root as well as anyone): View > Level edge > Black bars, View >
+#   Aspect ratio > 4:3, View > Upscaler > Nearest (fullscreen scaling),
+#   View > Pixel aspect > Square pixels, Game > Controller rumble, F10 (with
+#   QVR1_FRAMEGEN=force, so that it changes the setting) and Music > Disable
+#   replacement music each say "settings not saved: ..." once on standard
+#   error and in the title, and the title never keeps the command's own
+#   words, which would say the change was made and kept;
+# - Game > Test controller rumble (rumble on, no controller) writes its box
+#   on standard error;
+# - F9 with QVR1_FLIGHT_RECORDER=1 and a QVR1_FLIGHT_RECORDER_DIR under a
+#   regular file names the folder and the reason, in the title (the reason
+#   kept though the folder's name is long) and on standard error;
+# - Mods > Wren Wildwood Run with a stand-in of the other edition's program
+#   beside the program: with a mod_registry.ini that cannot be written, the
+#   refusal is on standard error before the other edition starts; after a
+#   failed in-game save (files limited to 1 KiB, so saves/save.srm cannot be
+#   written), the save box shows again, nothing is started, the title says
+#   why, and Game > Quit ends with 13 after the box once more;
+# - without that program and with a mod_registry.ini holding Wren=1 that
+#   cannot be rewritten, the start-up check says once that the edition is
+#   off for this run only, and Game > Change ROM... then starts this
+#   edition on the chosen cartridge.
+# Invoked as app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK; prints
+# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# folder of its own made under WORK and removed at the end.
+set -uo pipefail
+[ "$#" -eq 3 ] || { echo "usage: app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+
+if [ -z "${UNSAVED_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+  UNSAVED_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+dir=$(mktemp -d "$work/app_unsaved_settings.XXXXXX") || exit 2
+pid="" restarted=""
+finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  [ -n "$restarted" ] && kill -9 "$restarted" 2>/dev/null
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+row=""
+fail() {
+  echo "unsaved settings ($row): $1" >&2
+  [ -f "$log" ] && { echo "--- program log" >&2; cat "$log" >&2; }
+  exit 1
+}
+xdo() { timeout 10 xdotool "$@"; }
+# wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
+wait_for() {
+  local limit=$(( $1 * 10 )) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "gave up after $((limit / 10)) s waiting for $what"
+}
+title() { xdo getwindowname "$window" 2>/dev/null; }
+title_has() { case "$(title)" in *"$1"*) return 0;; esac; return 1; }
+log_has() { grep -qF -- "$1" "$log"; }
+count_in_log() { grep -cF -- "$1" "$log"; }
+window=""
+found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
+# A click on "Game" at the bar's left (the pointer goes elsewhere first: a
+# move with --sync to where it already is waits for a motion that never comes).
+click_game() {
+  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
+  sleep 0.5
+}
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+
+# start ROW [PROGRAM] [VAR=value...]: a run of PROGRAM (the program by
+# default) on the row's own user folder ($user, made by the caller).
+start() {
+  row=$1
+  shift
+  local program=$exe
+  [ "$#" -gt 0 ] && [ "${1#*=}" = "$1" ] && { program=$1; shift; }
+  log="$dir/$row.log"
+  env QVR1_USER_DIR="$user" "$@" "$program" "$cart" >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the program's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
+# wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
+wait_exit() {
+  local i
+  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
+  wait "$pid"
+  code=$?
+  pid=""
+}
+# Game > Quit (the last item).
+quit() {
+  click_game
+  keys Up Return
+  wait_exit "Game > Quit"
+}
+new_user() {
+  user="$dir/user-$1"
+  mkdir "$user"
+}
+
+refused="settings not saved: windows.ini is a directory"
+# name|variables (comma-separated)|keys after a click on Game|the command's own words
+rows=(
+  "level_edge||Right e Down Return|level edge: bars"
+  "aspect|QVR1_ASPECT=16:9|Right a Return|aspect changed to 4:3"
+  "fullscreen_scaling||Right u Return|fullscreen scaling:"
+  "square_pixels||Right p Down Return|square pixels"
+  "rumble||Down Down Down Down Return|controller stomp haptics off"
+  "smooth_animation|QVR1_FRAMEGEN=force|F10|smooth animation"
+  "disable_music||Right Right Right d|replacement music disabled after restart"
+)
+report=""
+for entry in "${rows[@]}"; do
+  IFS='|' read -r name vars key_list words <<<"$entry"
+  new_user "$name"
+  mkdir "$user/windows.ini"
+  IFS=',' read -r -a env_vars <<<"$vars"
+  start "$name" "${env_vars[@]}"
+  before=$(count_in_log "$refused")
+  if [ "$key_list" = F10 ]; then
+    keys F10
+  else
+    click_game
+    # shellcheck disable=SC2086
+    keys $key_list
+  fi
+  wait_for 5 "the title to say '$refused'" title_has "$refused"
+  sleep 0.5
+  title_has "$words" && fail "the title keeps the command's words '$words': $(title)"
+  after=$(count_in_log "$refused")
+  [ "$((after - before))" = 1 ] || fail "standard error says '$refused' $((after - before)) times, not once"
+  quit
+  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+  report+=" $name"
+done
+
+# The rumble test's box, with no controller: on standard error.
+new_user rumble_box
+start rumble_box
+click_game
+keys t
+wait_for 5 "the box on standard error" log_has "Controller rumble: Connect a game controller with rumble support"
+keys Return
+quit
+report+=" rumble_box"
+
+# F9: the bundle folder cannot be made under a regular file.
+new_user repro
+: >"$dir/not-a-folder"
+long=$(printf 'r%.0s' $(seq 1 200))
+start repro QVR1_FLIGHT_RECORDER=1 "QVR1_FLIGHT_RECORDER_DIR=$dir/not-a-folder/$long"
+keys F9
+wait_for 5 "the repro failure on standard error" \
+  log_has "repro failed: unable to create repro bundle directory $dir/not-a-folder/$long/capture-f"
+grep -q "^repro failed: unable to create repro bundle directory .*: Not a directory$" "$log" ||
+  fail "standard error does not end the repro failure with its reason"
+wait_for 5 "the title to keep the reason" title_has ": Not a directory"
+title_has "repro failed: unable to create repro bundle directory" || fail "the title lost the words: $(title)"
+quit
+report+=" repro"
+
+# The edition switch: the program in a folder of its own beside a stand-in of
+# the other edition's program, which records that it was started.
+mkdir "$dir/bin"
+ln "$exe" "$dir/bin/qvr1recomp" 2>/dev/null || cp "$exe" "$dir/bin/qvr1recomp"
+printf '#!/bin/sh\nprintf "%%s QVR1_WREN=%%s\\n" "$*" "$QVR1_WREN" >"%s/sibling-args"\n' "$dir" >"$dir/bin/qvr1_wren_desktop"
+chmod 755 "$dir/bin/qvr1_wren_desktop"
+
+new_user edition_not_kept
+mkdir "$user/mod_registry.ini"
+start edition_not_kept "$dir/bin/qvr1recomp"
+click_game
+keys Right Right w
+wait_exit "Mods > Wren Wildwood Run"
+[ "$code" = 0 ] || fail "exit code $code after the switch, expected 0"
+log_has "settings not saved: $user/mod_registry.ini is a directory; the edition switch holds for this start only" ||
+  fail "standard error does not say the switch is not kept"
+grep -q "QVR1_WREN=1" "$dir/sibling-args" 2>/dev/null || fail "the other edition was not started with the switch"
+rm -f "$dir/sibling-args"
+report+=" edition_not_kept"
+
+# Files limited to 1 KiB: the in-game save of the test cartridge (2 KiB,
+# written after 30 frames) fails, as on a full disk, whoever runs the test
+# (the write fails rather than ending the program; the log goes through a
+# pipe, which the limit does not stop).
+new_user edition_failed_save
+row=edition_failed_save
+log="$dir/$row.log"
+QVR1_USER_DIR="$user" bash -c 'trap "" XFSZ; exec prlimit --fsize=1024 "$0" "$1"' "$dir/bin/qvr1recomp" "$cart" \
+  > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+wait_for 10 "the failed save's box" log_has "Unable to write in-game saves: "
+sleep 0.5
+keys Return
+click_game
+keys Right Right w
+wait_for 5 "the save's box again" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 2 ]
+keys Return
+wait_for 5 "the title to say why the other edition did not start" \
+  title_has "the other edition was not started: the in-game save could not be written"
+log_has "wren mod: the other edition was not started: the in-game save could not be written" ||
+  fail "standard error does not say why the other edition did not start"
+[ -e "$dir/sibling-args" ] && fail "the other edition was started after a failed in-game save"
+[ -e "/proc/$pid" ] || fail "the running copy ended"
+click_game
+keys Up Return
+wait_for 5 "the save's box at Quit" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 3 ]
+keys Return
+wait_exit "Quit with the save failing"
+[ "$code" = 13 ] || fail "exit code $code after Quit with the save failing, expected 13"
+report+=" edition_failed_save"
+
+# The other edition's program gone, the switch on in a key file that cannot
+# be rewritten (files limited to 4 bytes; the cartridge without battery RAM
+# writes no in-game save): the start-up check says once that the edition is
+# off for this run only, and Change ROM (by its mnemonic, a typed name and
+# Return in the picker, which opens in the cartridge's folder) starts this
+# edition, which takes the folder over.
+rm -f "$dir/bin/qvr1_wren_desktop"
+new_user change_rom
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+row=change_rom
+log="$dir/$row.log"
+no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" \
+  bash -c 'trap "" XFSZ; exec prlimit --fsize=4 "$0" "$1"' "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+[ "$(count_in_log "wren mod: ")" = 1 ] || fail "the start-up check did not say its line once"
+log_has "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and the switch could not be kept off (settings not saved: " ||
+  fail "the start-up check does not say the switch could not be kept"
+click_game
+keys r
+sleep 0.5
+keys ctrl+a
+xdo type --delay 30 "$(basename "$no_ram_cart")"
+sleep 0.3
+keys Return
+wait_exit "Change ROM"
+[ "$code" = 0 ] || fail "exit code $code after Change ROM, expected 0"
+log_has "change rom: could not start" && fail "Change ROM tried the other edition's program"
+for ((i = 0; i < 100; i++)); do
+  restarted=$(pgrep -f "^$dir/bin/qvr1recomp $no_ram_cart\$" | head -n 1)
+  [ -n "$restarted" ] && break
+  sleep 0.1
+done
+[ -n "$restarted" ] || fail "Change ROM started no copy of this edition"
+kill "$restarted"
+for ((i = 0; i < 100; i++)); do [ -e "/proc/$restarted" ] || break; sleep 0.1; done
+restarted=""
+[ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
+report+=" change_rom"
+
+echo "unsaved settings: each row said so on standard error and in the title:$report"
