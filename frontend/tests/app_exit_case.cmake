@@ -75,6 +75,19 @@ function(run_program out_code out_text)
   set(${out_text} "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# The program linked into <case>/bin beside a stand-in of the other
+# edition's program, a shell script of the given lines: the program starts
+# that one by its name from its own folder.
+function(stand_in_sibling script)
+  file(MAKE_DIRECTORY "${dir}/bin")
+  if(NOT EXISTS "${dir}/bin/qvr1recomp")
+    file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
+  endif()
+  file(REMOVE "${dir}/bin/qvr1_wren_desktop")
+  file(WRITE "${dir}/qvr1_wren_desktop" "#!/bin/sh\n${script}\n")
+  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+
 # A case that runs under an X server of its own: outside it, runs this
 # script again under xvfb-run (XVFB_INNER set) and ends the case with that
 # run's result, or skips it where one of the programs named after the time
@@ -656,11 +669,7 @@ elseif(CASE STREQUAL "edition_sibling")
   # platform's name from its own folder (found through /proc/self/exe), with
   # the cartridge, and ends. The program is linked into a folder of its own
   # beside a stand-in sibling that records its arguments.
-  file(MAKE_DIRECTORY "${dir}/bin")
-  file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
-  file(WRITE "${dir}/qvr1_wren_desktop" "#!/bin/sh\nprintf '%s\\n' \"$@\" > '${dir}/sibling-args'\n")
-  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin"
-       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  stand_in_sibling("printf '%s\\n' \"$@\" > '${dir}/sibling-args'")
   set(ENV{QVR1_WREN} 1)
   run_program_at("${dir}/bin/qvr1recomp" code text "${CART}")
   if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-args")
@@ -674,11 +683,7 @@ elseif(CASE STREQUAL "edition_sibling")
   # own): the first copy holds the user folder when it starts it, and the
   # sibling takes the folder over once the first has ended, runs the
   # cartridge and ends with 0, rather than finding the folder in use.
-  file(REMOVE "${dir}/bin/qvr1_wren_desktop")
-  file(WRITE "${dir}/qvr1_wren_desktop"
-       "#!/bin/sh\nQVR1_WREN=0 exec '${EXE}' \"$@\" >'${dir}/sibling.log' 2>&1\n")
-  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin"
-       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  stand_in_sibling("QVR1_WREN=0 exec '${EXE}' \"$@\" >'${dir}/sibling.log' 2>&1")
   run_program_at("${dir}/bin/qvr1recomp" code text "${CART}")
   execute_process(COMMAND sh -c "i=0; while [ $i -lt 600 ] && ! grep -q 'smoke\\] complete\\|in use' \"$0\" 2>/dev/null; do sleep 0.1; i=$((i+1)); done"
                   "${dir}/sibling.log" TIMEOUT 90)
@@ -760,11 +765,8 @@ elseif(CASE STREQUAL "relative_names_to_copies")
   # name this copy resolved, in its environment: a stand-in records what it
   # got.
   file(REAL_PATH "${dir}" real_dir)
-  file(MAKE_DIRECTORY "${dir}/bin" "${dir}/u" "${dir}/music")
-  file(CREATE_LINK "${EXE}" "${dir}/bin/qvr1recomp" RESULT link_result COPY_ON_ERROR)
-  file(WRITE "${dir}/qvr1_wren_desktop"
-       "#!/bin/sh\nprintf 'user=%s\\npack=%s\\n' \"$QVR1_USER_DIR\" \"$QVR1_MSU1_PACK\" > '${dir}/sibling-env'\n")
-  file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(MAKE_DIRECTORY "${dir}/u" "${dir}/music")
+  stand_in_sibling("printf 'user=%s\\npack=%s\\n' \"$QVR1_USER_DIR\" \"$QVR1_MSU1_PACK\" > '${dir}/sibling-env'")
   file(WRITE "${dir}/u/mod_registry.ini" "Wren=1\n")
   unset(ENV{QVR1_MSU1_DISABLE})
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env QVR1_USER_DIR=u QVR1_MSU1_PACK=music "${dir}/bin/qvr1recomp"

@@ -237,7 +237,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     // The folder and why it could not be made: the reason stays whole when
     // the folder's name is long.
     auto no_folder = [&](const char* reason) {
-        const std::string tail = std::string(": ") + reason;
+        const std::string tail = relative_path_note(bundle) + ": " + reason;
         if (error && capacity) text_join_cut(error, capacity, "unable to create repro bundle directory ", bundle,
                                              tail.c_str());
         return false;
