@@ -250,7 +250,18 @@ protected:
         picker_reset_for_test();
         ui_test_menu_window_close(window_, context_);
         g_driver = Driver();
+        std::error_code ec;
+        for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
     }
+
+    // A new folder under /tmp (by its canonical name), removed at the end.
+    fs::path new_folder() {
+        char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+        if (!mkdtemp(pattern)) return fs::path();
+        folders_.push_back(fs::canonical(pattern));
+        return folders_.back();
+    }
+    std::vector<fs::path> folders_;
 
     // Opens the settings window on the music page and clicks its "Choose
     // MSU-1 music folder or archive" button; the question box runs its loop
@@ -717,9 +728,8 @@ void run_item_by_held_key(const HeldItemKey& k, void (*draw_frame)()) {
 // its repeats accept an empty name, nor do the letter's repeats fill the
 // field).
 TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) {
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = fs::canonical(pattern);
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
     for (const char* name : {"a.sfc", "typed.sfc"}) std::ofstream(root / name) << "x";
     struct Case {
         const char* what;
@@ -749,17 +759,14 @@ TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) 
             ui_test_drain_events();
         }
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // Return held on the music pack's question (Yes, or No after Tab) answers
 // it once; in the folder or archive picker the answer opens, the held Return
 // and its repeats choose nothing, and the name typed after it is chosen.
 TEST_F(UiDialogMouse, AReturnHeldOnTheMusicQuestionChoosesNothingInThePickerItOpens) {
-    char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = fs::canonical(pattern);
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
     fs::create_directory(root / "pack");
     std::ofstream(root / "pack.zip") << "x";
     struct Case {
@@ -786,8 +793,6 @@ TEST_F(UiDialogMouse, AReturnHeldOnTheMusicQuestionChoosesNothingInThePickerItOp
         EXPECT_EQ(g_driver.chosen, (root / c.name).string());
         ui_test_drain_events();
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // View > Graphics Settings... and Game > Controls and Assist... run by a held
