@@ -249,6 +249,9 @@ void host_poll_events() {
     while (SDL_PollEvent(&event)) {
         menu_run_pending_command();
         const int consumed = menu_handle_event(&event);
+        // What an open menu takes stays away from the game once it closes,
+        // paused or not: a paused game reads no input that would note it.
+        input_latch_for_menu();
         switch (event.type) {
         case SDL_QUIT:
             g_host.running = 0;

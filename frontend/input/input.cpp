@@ -158,12 +158,7 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
     if (!focused || key_down_in(keyboard, SDL_SCANCODE_LGUI) ||
         key_down_in(keyboard, SDL_SCANCODE_RGUI))
         return 0;
-    // An open menu of the bar holds the keyboard; what is held meanwhile
-    // stays away from the game after it closes until it is released.
-    if (menu_holds_keyboard()) {
-        g_host.input_latch = 1;
-        return 0;
-    }
+    if (input_latch_for_menu()) return 0;
 
     uint32_t buttons = 0;
     for (int s = 0; s < sample_count; ++s) buttons |= samples[s].buttons;
@@ -198,6 +193,12 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
     if (value == 0 && g_host.hotkeys == 0) g_host.input_latch = 0;
     g_host.hotkeys = 0;
     return 0;
+}
+
+int input_latch_for_menu() {
+    if (!menu_holds_keyboard()) return 0;
+    g_host.input_latch = 1;
+    return 1;
 }
 
 void input_set_settings_opener(SettingsOpenFn fn) {

@@ -126,3 +126,8 @@ void input_set_settings_opener(SettingsOpenFn fn);
 // stays away after the menu closes until everything is released.
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
                           int sample_count);
+// Sets input_latch while a menu of the bar holds the keyboard; 1 then. The
+// event poll asks it as well as the input read: a paused game reads no
+// input, and a menu item that resumes or steps it must not hand it the key
+// that ran the item.
+int input_latch_for_menu();

@@ -7,12 +7,20 @@
 # key pressed afterwards does (Left). A click on Game, Up and Return run its
 # last item, Quit: the run ends with 0. QVR1_INPUT_RECORD then holds no frame
 # with Up, Down, Right or Start, and some with Left.
-# Invoked as app_menu_keys_case.sh PROGRAM CARTRIDGE WORK; prints
+# With "paused" the game starts paused (QVR1_START_PAUSED=1): Game > Pause /
+# Resume run by Return held 1 s resumes it, F7 pauses it again, Game > Step
+# one frame run by Return held 0.5 s steps it, and Quit ends the run; no
+# frame of QVR1_INPUT_RECORD holds Start (the Return that ran the items)
+# or a key of the menu's.
+# Invoked as app_menu_keys_case.sh PROGRAM CARTRIDGE WORK [paused]; prints
 # "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
-[ "$#" -eq 3 ] || { echo "usage: app_menu_keys_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
-exe=$1 cart=$2 work=$3
+case "$#:${4:-}" in
+  3: | 4:paused) ;;
+  *) echo "usage: app_menu_keys_case.sh PROGRAM CARTRIDGE WORK [paused]" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=${4:-running}
 
 if [ -z "${MENU_KEYS_INNER:-}" ]; then
   for tool in xvfb-run Xvfb xdotool; do
@@ -69,6 +77,7 @@ export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user"
+[ "$mode" = paused ] && export QVR1_START_PAUSED=1
 
 "$exe" "$cart" >"$dir/program.log" 2>&1 &
 pid=$!
@@ -76,6 +85,23 @@ wait_for 20 "the program's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
+# down_to N: Down pressed N times in the open menu.
+down_to() { local i; for ((i = 0; i < $1; i++)); do hold Down 0.1; done; }
+
+if [ "$mode" = paused ]; then
+  wait_for 5 "the title to say '(paused)' with QVR1_START_PAUSED=1" title_has "(paused)"
+  click_game
+  down_to 6
+  hold Return 1
+  wait_for 5 "the title to lose '(paused)': Return on Game > Pause / Resume" title_lacks "(paused)"
+  xdo key F7
+  wait_for 5 "the title to say '(paused)' after F7" title_has "(paused)"
+  click_game
+  down_to 7
+  hold Return 0.5
+  sleep 0.5
+  title_has "(paused)" || fail "Game > Step one frame resumed the game"
+else
 click_game
 hold Down 0.2
 hold Return 0.2
@@ -92,6 +118,7 @@ sleep 0.5
 xdo keyup Right
 sleep 0.3
 hold Left 0.3
+fi
 
 click_game
 hold Up 0.2
@@ -114,5 +141,10 @@ while read -r value; do
   (( 0x$value & 0x40 )) && left=$((left + 1))
 done <"$dir/input.txt"
 [ "$leaked" = 0 ] || fail "$leaked of $frames frames reached the game with Up, Down, Right or Start: the menu let keys through"
+if [ "$mode" = paused ]; then
+  [ "$frames" -gt 0 ] || fail "the game ran no frame after Game > Pause / Resume"
+  echo "menu keys: held Return ran Pause / Resume and Step one frame of a paused game; Up, Return ran Quit (exit 0); none of $frames frames with a key the menu held"
+  exit 0
+fi
 [ "$left" -gt 0 ] || fail "Left pressed after the menu closed reached the game in none of $frames frames"
 echo "menu keys: Down, Return ran Pause / Settings; Up, Return ran Quit (exit 0); of $frames frames none with a key the menu held, $left with Left pressed after it closed"

@@ -4,7 +4,10 @@
 // answered by a click on each of its buttons and by key, a click on the
 // settings window behind it leaves the box in front, and the cartridge
 // picker's file-type list opens, stays open and takes a choice by click, and
-// a typed name is opened by Return.
+// a typed name is opened by Return. A key held since before a window opened
+// (the one that ran the menu item, or answered the box, that opened it) and
+// its auto-repeats reach nothing in it, and a held Return presses a button
+// once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +47,16 @@ constexpr char kMusicTitle[] = "Choose MSU-1 music pack";
 constexpr char kMusicText[] = "Choose an extracted folder?\n\nYes: folder\nNo: .msu1 or .zip archive";
 constexpr char kRomTitle[] = "Choose your QVR1 USA v1.0 ROM";
 const char kRomFilter[] = "SNES ROM\0*.sfc;*.smc\0All files\0*.*\0";
+constexpr char kMusicFolderTitle[] = "Choose extracted MSU-1 folder containing track-N.pcm";
+constexpr char kMusicArchiveTitle[] = "Choose MSU-1 archive";
+const char kMusicArchiveFilter[] = "MSU-1 pack\0*.msu1;*.zip\0";
 constexpr int kFrameLimit = 400;   // a dialog not answered by then is quit
+// A held key as the tests hold it: its auto-repeats come from
+// kRepeatAfterMs on (ImGui repeats a key it sees down from 275 ms on), one
+// every kRepeatEveryMs, and it is let go after kHoldMs.
+constexpr Uint32 kRepeatAfterMs = 250;
+constexpr Uint32 kRepeatEveryMs = 30;
+constexpr Uint32 kHoldMs = 700;
 
 // The frames the modal loops draw, and what the test does after each one:
 // a queue of steps, the first of which runs after every frame until it
@@ -55,6 +67,16 @@ struct Driver {
     int quit_pushed = 0;
     int question_answer = -1;
     std::vector<std::string> failures;
+    // The commands as the program runs them: the music command goes on from
+    // its question to the picker the answer names, Change ROM opens the
+    // cartridge picker, the settings items open the settings window on
+    // their page over these records. What a picker chose ("(nothing)" for
+    // none) and every command run.
+    int music_picker = 0;
+    HostSettings* settings = nullptr;
+    ControlsConfig* controls = nullptr;
+    std::string chosen;
+    std::vector<int> commands;
 };
 Driver g_driver;
 
@@ -75,9 +97,29 @@ void show_frame(void*) {
     }
 }
 
-// The music command as the frame loop runs it: the question box first.
+void chosen_set(char* path) {
+    g_driver.chosen = path ? path : "(nothing)";
+    std::free(path);
+}
+
+// The commands as the frame loop runs them.
 void command(void*, int number) {
-    if (number == kMenuMusicPackChoose) g_driver.question_answer = ui_question_box(kMusicTitle, kMusicText);
+    g_driver.commands.push_back(number);
+    switch (number) {
+    case kMenuMusicPackChoose:
+        g_driver.question_answer = ui_question_box(kMusicTitle, kMusicText);
+        if (!g_driver.music_picker) break;
+        if (g_driver.question_answer == kQuestionYes) chosen_set(picker_choose_folder(kMusicFolderTitle));
+        if (g_driver.question_answer == kQuestionNo) chosen_set(picker_open_file(kMusicArchiveTitle, kMusicArchiveFilter));
+        break;
+    case kMenuChangeRom: chosen_set(picker_open_file(kRomTitle, kRomFilter)); break;
+    case kMenuGraphicsSettings:
+    case kMenuControls:
+        if (g_driver.settings)
+            settings_window_run(nullptr, g_driver.settings, g_driver.controls, number == kMenuControls ? 4 : 1);
+        break;
+    default: break;
+    }
 }
 
 const char* status_text(void*) { return ""; }
@@ -117,20 +159,55 @@ void add_wait(int frames) {
     g_driver.steps.push_back([=] { return --*left <= 0; });
 }
 
+void push(SDL_Event event) { SDL_PushEvent(&event); }
+
 void add_key(SDL_Keycode key) {
     g_driver.steps.push_back([=] {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        e.key.state = SDL_PRESSED;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;   // released before the next frame
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
+        push(ui_test_key_event(key, SDL_KEYDOWN));
+        push(ui_test_key_event(key, SDL_KEYUP));   // released before the next frame
         return true;
     });
+}
+
+// A key held for kHoldMs, pressed first when press is set (else it is down
+// already), then let go; a character key's press and each of its repeats
+// type its text.
+void add_hold(SDL_Keycode key, const char* text, bool press) {
+    auto start = std::make_shared<Uint32>(0);
+    auto repeated = std::make_shared<Uint32>(0);
+    g_driver.steps.push_back([=] {
+        const Uint32 now = SDL_GetTicks();
+        if (!*start) {
+            *start = now ? now : 1;
+            *repeated = *start + kRepeatAfterMs - kRepeatEveryMs;
+            if (press) push(ui_test_key_event(key, SDL_KEYDOWN));
+            if (press && text) push(ui_test_text_event(text));
+            return false;
+        }
+        if (now - *start >= kHoldMs) {
+            push(ui_test_key_event(key, SDL_KEYUP));
+            return true;
+        }
+        if (now - *repeated >= kRepeatEveryMs) {
+            *repeated = now;
+            push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+            if (text) push(ui_test_text_event(text));
+        }
+        return false;
+    });
+}
+
+// A name typed (a press of a key that types it all) and Return pressed.
+void add_typed_name_and_return(const std::string& name) {
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        push(ui_test_key_event(SDLK_a, SDL_KEYDOWN));
+        push(ui_test_text_event(name.c_str()));
+        push(ui_test_key_event(SDLK_a, SDL_KEYUP));
+        return true;
+    });
+    add_wait(1);
+    add_key(SDLK_RETURN);
 }
 
 // Button i of the row of buttons that ends a dialog (each width_units wide).
@@ -173,7 +250,18 @@ protected:
         picker_reset_for_test();
         ui_test_menu_window_close(window_, context_);
         g_driver = Driver();
+        std::error_code ec;
+        for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
     }
+
+    // A new folder under /tmp (by its canonical name), removed at the end.
+    fs::path new_folder() {
+        char pattern[] = "/tmp/ui_dialog_mouse_XXXXXX";
+        if (!mkdtemp(pattern)) return fs::path();
+        folders_.push_back(fs::canonical(pattern));
+        return folders_.back();
+    }
+    std::vector<fs::path> folders_;
 
     // Opens the settings window on the music page and clicks its "Choose
     // MSU-1 music folder or archive" button; the question box runs its loop
@@ -613,6 +701,195 @@ TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
     ui_test_drain_events();
     std::error_code ec;
     fs::remove_all(root.parent_path(), ec);
+}
+
+// The key that runs a menu item is handed to the UI as the event poll hands
+// it over, and the item's command then runs (menu_run_pending_command),
+// with the key still down: a frame drawn in between or not, its text (of a
+// letter) seen already or still on its way.
+struct HeldItemKey {
+    SDL_Keycode key;
+    const char* text;
+    int frame_between;
+    int text_on_its_way;
+};
+
+void run_item_by_held_key(const HeldItemKey& k, void (*draw_frame)()) {
+    SDL_Event down = ui_test_key_event(k.key, SDL_KEYDOWN);
+    EXPECT_EQ(menu_handle_event(&down), 1) << "the menu did not take " << SDL_GetKeyName(k.key);
+    if (k.text && !k.text_on_its_way) {
+        SDL_Event text = ui_test_text_event(k.text);
+        menu_handle_event(&text);
+    }
+    if (k.text && k.text_on_its_way) push(ui_test_text_event(k.text));
+    if (k.frame_between) draw_frame();
+    menu_run_pending_command();
+}
+
+// Game > Change ROM... run by Down x3 and a held Return, or by its letter
+// held, tried again and again: the picker's name field takes the name typed
+// once the key is let go, and Return opens it (neither the held Return nor
+// its repeats accept an empty name, nor do the letter's repeats fill the
+// field).
+TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (const char* name : {"a.sfc", "typed.sfc"}) std::ofstream(root / name) << "x";
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;   // before the one that runs the item
+        HeldItemKey run;
+    };
+    const Case cases[] = {
+        {"Down x3, Return", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, nullptr, 0, 0}},
+        {"Down x3, Return, a frame drawn before the picker", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, nullptr, 1, 0}},
+        {"r", {}, {SDLK_r, "r", 0, 0}},
+        {"r, its text on its way as the picker opens", {}, {SDLK_r, "r", 0, 1}},
+    };
+    for (const Case& c : cases) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(testing::Message() << c.what << ", try " << attempt);
+            g_driver = Driver();
+            picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+            ui_test_click_game(draw);
+            ASSERT_EQ(menu_holds_keyboard(), 1) << "the click did not open the Game menu";
+            for (SDL_Keycode key : c.keys) ui_test_menu_press(key, draw);
+            add_hold(c.run.key, c.run.text, false);
+            add_typed_name_and_return("typed.sfc");
+            run_item_by_held_key(c.run, draw);
+            EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuChangeRom});
+            for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+            EXPECT_EQ(g_driver.chosen, (root / "typed.sfc").string());
+            ui_test_drain_events();
+        }
+    }
+}
+
+// Return held on the music pack's question (Yes, or No after Tab) answers
+// it once; in the folder or archive picker the answer opens, the held Return
+// and its repeats choose nothing, and the name typed after it is chosen.
+TEST_F(UiDialogMouse, AReturnHeldOnTheMusicQuestionChoosesNothingInThePickerItOpens) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    fs::create_directory(root / "pack");
+    std::ofstream(root / "pack.zip") << "x";
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;
+        const char* title;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Yes: the folder picker", {}, kMusicFolderTitle, "pack"},
+        {"No: the archive picker", {SDLK_TAB}, kMusicArchiveTitle, "pack.zip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        g_driver.music_picker = 1;
+        picker_start_in_folder_of(c.title, (root / "pack.zip").string().c_str());
+        add_wait(2);
+        for (SDL_Keycode key : c.keys) add_key(key);
+        add_hold(SDLK_RETURN, nullptr, true);
+        add_typed_name_and_return(c.name);
+        command(nullptr, kMenuMusicPackChoose);
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        EXPECT_EQ(g_driver.chosen, (root / c.name).string());
+        ui_test_drain_events();
+    }
+}
+
+// View > Graphics Settings... and Game > Controls and Assist... run by a held
+// Return open the settings window on the page they name, and the repeats
+// click nothing there; Escape pressed afterwards closes it.
+TEST_F(UiDialogMouse, SettingsItemsRunByAHeldReturnOpenTheirPage) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;
+        int command;
+        int page;
+    };
+    const Case cases[] = {
+        {"View > Graphics Settings...", {SDLK_RIGHT}, kMenuGraphicsSettings, 1},
+        {"Game > Controls and Assist...", {SDLK_DOWN, SDLK_DOWN}, kMenuControls, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        g_driver.settings = &settings_;
+        g_driver.controls = &controls_;
+        ui_test_click_game(draw);
+        for (SDL_Keycode key : c.keys) ui_test_menu_press(key, draw);
+        auto page = std::make_shared<int>(-1);
+        add_hold(SDLK_RETURN, nullptr, false);
+        add_wait(2);
+        g_driver.steps.push_back([=] {
+            *page = settings_window_is_open() ? settings_window_page() : -2;
+            return true;
+        });
+        add_key(SDLK_ESCAPE);
+        run_item_by_held_key({SDLK_RETURN, nullptr, 0, 0}, draw);
+        EXPECT_EQ(g_driver.commands, std::vector<int>{c.command});
+        EXPECT_EQ(*page, c.page) << "the page shown once Return was let go (-1: the window had closed)";
+        EXPECT_EQ(settings_window_is_open(), 0);
+        EXPECT_EQ(g_driver.quit_pushed, 0);
+        settings_window_end();
+        ui_test_drain_events();
+    }
+}
+
+// In the settings window: Escape that opened it (held on the running game)
+// does not close it while held, and closes it once pressed again; Return
+// held on the Quick Save button saves once.
+TEST_F(UiDialogMouse, TheSettingsWindowActsOnceOnAHeldKey) {
+    g_driver.settings = &settings_;
+    g_driver.controls = &controls_;
+    SDL_Event escape = ui_test_key_event(SDLK_ESCAPE, SDL_KEYDOWN);
+    menu_handle_event(&escape);   // the event poll, before the window opens
+    auto open = std::make_shared<int>(0);
+    add_hold(SDLK_ESCAPE, nullptr, false);
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        *open = settings_window_is_open();
+        return true;
+    });
+    add_key(SDLK_ESCAPE);
+    settings_window_run(nullptr, &settings_, &controls_, 0);
+    EXPECT_EQ(*open, 1) << "the window closed while the Escape that opened it was held";
+    EXPECT_TRUE(g_driver.steps.empty());
+    EXPECT_EQ(g_driver.quit_pushed, 0);
+    settings_window_end();
+    ui_test_drain_events();
+
+    g_driver = Driver();
+    add_wait(2);
+    g_driver.steps.push_back([] {
+        settings_window_focus_set(1200);   // "Quick Save (selected slot)"
+        return true;
+    });
+    add_hold(SDLK_RETURN, nullptr, true);
+    add_wait(2);
+    add_key(SDLK_ESCAPE);
+    settings_window_run(nullptr, &settings_, &controls_, 0);
+    EXPECT_EQ(std::count(g_driver.commands.begin(), g_driver.commands.end(), int(kMenuQuickSave)), 1);
+    EXPECT_EQ(g_driver.quit_pushed, 0);
+    settings_window_end();
+    ui_test_drain_events();
+}
+
+// A key whose release never reached the UI (the events of a closing window
+// are flushed) is still withheld as held when a window opens, and counts as
+// let go at its next press: Escape pressed anew cancels the picker.
+TEST_F(UiDialogMouse, AKeyWhoseReleaseWasLostActsWhenPressedAgain) {
+    SDL_Event escape = ui_test_key_event(SDLK_ESCAPE, SDL_KEYDOWN);
+    menu_handle_event(&escape);
+    add_wait(2);
+    add_key(SDLK_ESCAPE);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    EXPECT_EQ(g_driver.chosen, "(nothing)");
+    EXPECT_TRUE(g_driver.steps.empty());
+    EXPECT_EQ(g_driver.quit_pushed, 0) << "Escape pressed again did not cancel the picker";
+    ui_test_drain_events();
 }
 
 }  // namespace

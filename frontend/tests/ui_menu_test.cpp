@@ -255,34 +255,9 @@ protected:
         ui_host_set_pointer(0, 0, 0, 0);
         ui_test_menu_window_close(window_, context_);
     }
-    void draw() { ui_host_draw_overlay(kWidth, kHeight); }
-    // One click on "Game" at the left of the bar; the pointer stays there.
-    void click_game() {
-        const float y = menu_bar_height() * 0.5f;
-        ui_host_set_pointer(1, 20.0f, y, 0);
-        draw();
-        ui_host_set_pointer(1, 20.0f, y, 1);
-        draw();
-        ui_host_set_pointer(1, 20.0f, y, 0);
-        draw();
-        draw();
-    }
-    // Key down and key up of key, as the event poll hands them over; 1 when
-    // the UI took the key down (the key up of a key that closed the menu
-    // comes after it closed).
-    int press(SDL_Keycode key) {
-        SDL_Event event;
-        std::memset(&event, 0, sizeof event);
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        const int down = menu_handle_event(&event);
-        draw();
-        event.type = SDL_KEYUP;
-        menu_handle_event(&event);
-        draw();
-        return down;
-    }
+    static void draw() { ui_host_draw_overlay(kWidth, kHeight); }
+    void click_game() { ui_test_click_game(draw); }
+    int press(SDL_Keycode key) { return ui_test_menu_press(key, draw); }
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
 };

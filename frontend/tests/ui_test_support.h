@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "ui/menu.h"
+#include "ui/ui_host.h"
 
 // The commands the UI sent to the frame loop's stand-in, in order, each with
 // whether it came while the UI was drawn.
@@ -85,4 +89,52 @@ inline void ui_test_menu_window_close(SDL_Window* window, SDL_GLContext context)
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     ui_test_drain_events();
+}
+
+// A key's event as SDL hands it over: a press (an auto-repeat of a held key
+// when repeat is set) or a release (type SDL_KEYUP).
+inline SDL_Event ui_test_key_event(SDL_Keycode key, Uint32 type, int repeat = 0) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = static_cast<Uint8>(repeat);
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return event;
+}
+
+// The text a key press types, as SDL hands it over after the press.
+inline SDL_Event ui_test_text_event(const char* text) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+    return event;
+}
+
+// One click on "Game" at the left of the bar, with the frames `draw` draws
+// between its steps; the pointer stays there.
+inline void ui_test_click_game(const std::function<void()>& draw) {
+    const float y = menu_bar_height() * 0.5f;
+    ui_host_set_pointer(1, 20.0f, y, 0);
+    draw();
+    ui_host_set_pointer(1, 20.0f, y, 1);
+    draw();
+    ui_host_set_pointer(1, 20.0f, y, 0);
+    draw();
+    draw();
+}
+
+// Key down and key up of key, each handed to the UI as the event poll hands
+// it over and followed by a frame; 1 when the UI took the key down (the key
+// up of a key that closed a menu comes after it closed).
+inline int ui_test_menu_press(SDL_Keycode key, const std::function<void()>& draw) {
+    SDL_Event event = ui_test_key_event(key, SDL_KEYDOWN);
+    const int down = menu_handle_event(&event);
+    draw();
+    event = ui_test_key_event(key, SDL_KEYUP);
+    menu_handle_event(&event);
+    draw();
+    return down;
 }

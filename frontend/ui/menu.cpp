@@ -489,7 +489,8 @@ void menu_run_pending_command() {
 
 int menu_handle_event(const SDL_Event* event) {
     if (!event || !ui_host_active()) return 0;
-    ui_host_feed_event(event);
+    // A key held since a window opened acts nowhere until it is released.
+    if (!ui_host_feed_event(event)) return 1;
     const ImGuiIO& io = ImGui::GetIO();
     switch (event->type) {
     case SDL_KEYDOWN:

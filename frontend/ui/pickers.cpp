@@ -160,14 +160,15 @@ void on_event(const SDL_Event* event, void*) {
     } else if (event->type == SDL_KEYDOWN && s_modal.kind != kModalPicker) {
         // The boxes take their keys from the events themselves, so a key
         // pressed and released between two frames still counts: Return or
-        // Space presses the focused button, Tab and the arrows move the focus.
+        // Space presses the focused button (once, however long it is held:
+        // the modal step hands on no repeat of it), Tab and the arrows move
+        // the focus.
         const int buttons = s_modal.kind == kModalQuestion ? 3 : 1;
         switch (event->key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE:
-            // Not the repeats of a key held since before the box opened.
-            if (!event->key.repeat) box_press(s_modal.focus);
+            box_press(s_modal.focus);
             break;
         case SDLK_TAB:
             s_modal.focus = (s_modal.focus + ((event->key.keysym.mod & KMOD_SHIFT) ? buttons - 1 : 1)) % buttons;
@@ -189,6 +190,7 @@ int run_modal(const char* window_title) {
     if (!ui_host_can_show_dialog()) return 0;
     const bool own_window = !ui_host_window() && !ui_host_dialog_active();
     if (own_window && !ui_host_dialog_begin(window_title)) return 0;
+    ui_host_withhold_held_keys();
     while (!s_modal.done) {
         ui_host_modal_step(on_event, nullptr);
         if (s_modal.picker && s_modal.picker->done) s_modal.done = 1;

@@ -538,7 +538,10 @@ void on_event(const SDL_Event* event, void* user) {
 int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* controls, int page) {
     (void)parent;
     if (!settings_window_begin(settings, controls, page)) return 0;
+    // What is held as the window opens acts on it only once pressed again:
+    // the controller's buttons and the keys.
     s_win.nav_previous = controller_buttons_now();
+    ui_host_withhold_held_keys();
     LoopState loop = {0};
     while (s_win.open) {
         ui_host_modal_step(on_event, &loop);

@@ -46,8 +46,54 @@ struct UiHostState {
     unsigned char pressed_since_frame[SDL_NUM_SCANCODES];
     SDL_Event held_releases[32];
     int held_count;
+    // The keys down as their events reached the UI, and those withheld from
+    // it: down when a window opened, until they are released. A withheld
+    // press's text comes as the next event: text_withheld drops it.
+    unsigned char down[SDL_NUM_SCANCODES];
+    unsigned char withheld[SDL_NUM_SCANCODES];
+    int text_withheld;
 };
 UiHostState s_host;
+
+void withheld_keys_clear() {
+    std::memset(s_host.down, 0, sizeof s_host.down);
+    std::memset(s_host.withheld, 0, sizeof s_host.withheld);
+    s_host.text_withheld = 0;
+}
+
+// Notes a key event or a text event on its way to the UI; 1 when it is
+// withheld: the auto-repeats of a key held since a window opened, and the
+// text they type. A fresh press of such a key (not a repeat) shows that it
+// was let go meanwhile, even when its release never came (the events of a
+// closing window are flushed), and reaches the UI.
+int key_withheld(const SDL_Event* event) {
+    const int text_withheld = s_host.text_withheld;
+    s_host.text_withheld = 0;
+    if (event->type == SDL_TEXTINPUT) return text_withheld;
+    if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return 0;
+    const int key = event->key.keysym.scancode;
+    if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return 0;
+    if (event->type == SDL_KEYUP) {
+        s_host.down[key] = 0;
+        s_host.withheld[key] = 0;
+        return 0;
+    }
+    s_host.down[key] = 1;
+    if (s_host.withheld[key] && event->key.repeat) {
+        s_host.text_withheld = 1;
+        return 1;
+    }
+    s_host.withheld[key] = 0;
+    return 0;
+}
+
+// Return, keypad Enter and Space press the focused control of a window:
+// held, they press it once, and their auto-repeats press nothing.
+int repeats_a_press(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN || !event->key.repeat) return 0;
+    const SDL_Keycode key = event->key.keysym.sym;
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
 
 void held_keys_clear() {
     std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
@@ -269,6 +315,7 @@ void ui_host_shutdown() {
     s_host.gl_ready = 0;
     s_host.gl_failed = 0;
     held_keys_clear();
+    withheld_keys_clear();
 }
 
 SDL_Window* ui_host_window() { return s_host.window; }
@@ -314,9 +361,9 @@ int ui_host_can_show_dialog() {
     return 1;   // a dialog window of its own can be made
 }
 
-void ui_host_feed_event(const SDL_Event* event) {
-    if (!event) return;
-    if (!s_host.dialog_window && !s_host.context) return;
+int ui_host_feed_event(const SDL_Event* event) {
+    if (!event || key_withheld(event)) return 0;
+    if (!s_host.dialog_window && !s_host.context) return 1;
     if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
         const int key = event->key.keysym.scancode;
         if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
@@ -326,11 +373,32 @@ void ui_host_feed_event(const SDL_Event* event) {
                        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
                 // Released before any frame saw it down: let go after the next one.
                 s_host.held_releases[s_host.held_count++] = *event;
-                return;
+                return 1;
             }
         }
     }
     ImGui_ImplSDL2_ProcessEvent(event);
+    return 1;
+}
+
+void ui_host_withhold_held_keys() {
+    const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
+    for (int key = SDL_SCANCODE_UNKNOWN + 1; key < SDL_NUM_SCANCODES; ++key)
+        s_host.withheld[key] = s_host.down[key] || (keyboard && keyboard[key]);
+    if (!s_host.context) return;
+    // ImGui sees every key up, a key held back for its next frame too: it
+    // repeats a key it sees held on its own.
+    ImGui::SetCurrentContext(s_host.context);
+    const ImGuiIO& io = ImGui::GetIO();
+    for (int key = SDL_SCANCODE_UNKNOWN + 1; key < IM_ARRAYSIZE(io.KeysDown) && key < SDL_NUM_SCANCODES; ++key) {
+        if (!io.KeysDown[key]) continue;
+        SDL_Event release;
+        std::memset(&release, 0, sizeof release);
+        release.type = SDL_KEYUP;
+        release.key.state = SDL_RELEASED;
+        release.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+        ImGui_ImplSDL2_ProcessEvent(&release);
+    }
 }
 
 int ui_host_dialog_begin(const char* title) {
@@ -397,8 +465,9 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 16)) {
         do {
-            ui_host_feed_event(&event);
-            if (handler) handler(&event, user);
+            // The window gets what reaches the UI, and no repeat of a key
+            // that presses its controls.
+            if (ui_host_feed_event(&event) && handler && !repeats_a_press(&event)) handler(&event, user);
         } while (SDL_PollEvent(&event));
     }
     if (s_host.dialog_window) {

@@ -32,13 +32,23 @@ void ui_host_force_dialogs_for_test(int on);
 // settings window and any dialog, with the GL context current.
 void ui_host_draw_overlay(int drawable_width, int drawable_height);
 
-// Feeds one event to ImGui (no-op without a context).
-void ui_host_feed_event(const SDL_Event* event);
+// Feeds one event to ImGui (nothing more without a context). 0 when the
+// event is withheld from the UI: an auto-repeat of a key that was down when
+// a window opened (ui_host_withhold_held_keys), or the text it types, until
+// the key is released; 1 otherwise.
+int ui_host_feed_event(const SDL_Event* event);
+// A window opens: it acts on the keys pressed while it is open, so every
+// key down now is withheld from the UI until it is released (or pressed
+// anew: its release may have been lost), and ImGui sees it up. The modal
+// loops call it as they begin.
+void ui_host_withhold_held_keys();
 
-// Modal loops: one step waits for events up to 16 ms, hands each to the
-// caller's handler (after ImGui has seen it) and redraws. Redrawing goes
-// through host_show_frame while the game window exists, else through the
-// dialog window of ui_host_dialog_begin.
+// Modal loops: one step waits for events up to 16 ms, hands each that
+// reaches the UI (ui_host_feed_event) to the caller's handler after ImGui
+// has seen it, and redraws. The auto-repeats of Return, keypad Enter and
+// Space go to ImGui only: a held key presses a window's control once.
+// Redrawing goes through host_show_frame while the game window exists, else
+// through the dialog window of ui_host_dialog_begin.
 using UiEventFn = void (*)(const SDL_Event* event, void* user);
 void ui_host_modal_step(UiEventFn handler, void* user);
 
