@@ -43,31 +43,9 @@ fail() {
   [ -f "$dir/program.log" ] && { echo "--- program.log (last lines)" >&2; tail -n 5 "$dir/program.log" >&2; }
   exit 1
 }
-xdo() { timeout 10 xdotool "$@"; }
-# hold KEY SECONDS: the key down, held, and up again.
-hold() { xdo keydown "$1"; sleep "$2"; xdo keyup "$1"; sleep 0.3; }
-# wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
-wait_for() {
-  local limit=$(( $1 * 10 )) what=$2 i
-  shift 2
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
-    sleep 0.1
-  done
-  fail "gave up after $((limit / 10)) s waiting for $what"
-}
-title_has() { case "$(xdo getwindowname "$window" 2>/dev/null)" in *"$1"*) return 0;; esac; return 1; }
-title_lacks() { ! title_has "$1"; }
-window=""
-found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
-# A click on "Game" at the bar's left. The pointer goes elsewhere first: a
-# move with --sync to where it already is waits for a motion that never comes.
-click_game() {
-  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
-  xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
-  sleep 0.5
-}
+# The window helpers: xdo, hold, wait_for, title, title_has, title_lacks,
+# found_window, click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
   KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \

@@ -55,31 +55,11 @@ fail() {
   [ -f "$log" ] && { echo "--- program log" >&2; cat "$log" >&2; }
   exit 1
 }
-xdo() { timeout 10 xdotool "$@"; }
-# wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
-wait_for() {
-  local limit=$(( $1 * 10 )) what=$2 i
-  shift 2
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
-    sleep 0.1
-  done
-  fail "gave up after $((limit / 10)) s waiting for $what"
-}
-title() { xdo getwindowname "$window" 2>/dev/null; }
-title_has() { case "$(title)" in *"$1"*) return 0;; esac; return 1; }
+# The window helpers: xdo, hold, wait_for, title, title_has, title_lacks,
+# found_window, click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 log_has() { grep -qF -- "$1" "$log"; }
 count_in_log() { grep -cF -- "$1" "$log"; }
-window=""
-found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
-# A click on "Game" at the bar's left (the pointer goes elsewhere first: a
-# move with --sync to where it already is waits for a motion that never comes).
-click_game() {
-  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
-  xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
-  sleep 0.5
-}
 keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
