@@ -2,7 +2,7 @@
 #include "app/box_text.h"
 
 #include "ui/shown_text.h"
-#include "util/runtime_util.h"
+#include "util/path_text.h"
 
 std::string host_shown_name(const char* name) { return shown_text(name, 0); }
 

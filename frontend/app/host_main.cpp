@@ -27,7 +27,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/output_file.h"
-#include "util/runtime_util.h"
+#include "util/path_text.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
 #include "framegen_background.h"

@@ -18,6 +18,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/file_sync.h"
+#include "util/path_text.h"
 #include "util/runtime_util.h"
 #include "snes/ppu/ppu.h"
 #include "rom_identity.h"

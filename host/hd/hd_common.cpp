@@ -10,7 +10,7 @@
 #include "util/digest.h"
 #include "util/env.h"
 #include "util/file_sync.h"
-#include "util/runtime_util.h"
+#include "util/path_text.h"
 
 namespace {
 

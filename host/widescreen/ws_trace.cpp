@@ -9,7 +9,7 @@
 
 #include "util/env.h"
 #include "util/output_file.h"
-#include "util/runtime_util.h"
+#include "util/path_text.h"
 #include "frame_decision.h"
 #include "level_map.h"
 #include "placement_hooks.h"

@@ -4,7 +4,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
-#include "util/runtime_util.h"
+#include "util/path_text.h"
 #include "interp/interp_bridge.h"
 #include "recomp_cpu.h"
 #include "runtime_state.h"

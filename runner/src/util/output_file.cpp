@@ -1,7 +1,7 @@
 #include "output_file.h"
 
 #include "file_sync.h"
-#include "runtime_util.h"
+#include "path_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,5 @@
 #include "runtime_util.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -461,11 +457,4 @@ uint8_t* bps_apply(const uint8_t* source, size_t source_size, const uint8_t* pat
         return nullptr;
     }
     return target;
-}
-
-std::string relative_path_note(const char* path) {
-    if (!path || !path[0] || path[0] == '/') return "";
-    char cwd[PATH_MAX];
-    if (!::getcwd(cwd, sizeof cwd)) return "";
-    return std::string(" (relative to ") + cwd + ")";
 }

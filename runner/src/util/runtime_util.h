@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "launcher.h"
 
@@ -75,12 +74,6 @@ void replace_string(char** slot, const char* text);
 
 // Owned string (std::free): the directory part of path followed by name.
 char* sibling_path(const char* path, const char* name);
-
-// For a line that names a file or folder as the user gave it: where a
-// relative name was looked for, " (relative to <working folder by its full
-// name>)"; "" for a full name, an empty one, or when the working folder has
-// no name.
-std::string relative_path_note(const char* path);
 
 // Largest source or target image of a BPS patch: the largest cartridge image
 // file the loader reads.
