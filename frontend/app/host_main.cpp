@@ -691,17 +691,15 @@ int host_main(int argc, char** argv) {
     settings_set_notice(settings_notice_status);
     // Folders of music-pack imports that were killed half way.
     const std::string& run_dir = run_folder().dir;
-    if (const int stale = music_pack_remove_stale_imports(run_dir.c_str(), static_cast<int64_t>(started.tv_sec) * 1000000000 +
-                                                                    started.tv_nsec))
+    const int64_t started_ns = static_cast<int64_t>(started.tv_sec) * 1000000000 + started.tv_nsec;
+    if (const int stale = music_pack_remove_stale_imports(run_dir.c_str(), started_ns))
         std::fprintf(stderr, "music packs: removed %d unfinished import folder(s)\n", stale);
     // Temporary files of writers killed before their rename.
-    if (const int stale = user_folder_remove_temp_files(run_dir.c_str(), static_cast<int64_t>(started.tv_sec) * 1000000000 +
-                                                                  started.tv_nsec))
+    if (const int stale = user_folder_remove_temp_files(run_dir.c_str(), started_ns))
         std::fprintf(stderr, "user folder: removed %d temporary file(s) left by unfinished saves\n", stale);
     // And those of the final snapshot's file, which may lie anywhere.
     if (const char* output = state_output.c_str(); output[0])
-        if (const int stale = state_output_remove_temp_files(
-                output, static_cast<int64_t>(started.tv_sec) * 1000000000 + started.tv_nsec))
+        if (const int stale = state_output_remove_temp_files(output, started_ns))
             std::fprintf(stderr, "QVR1_SAVESTATE_OUTPUT: removed %d temporary file(s) of %s left by unfinished saves\n",
                          stale, output);
     char settings_problem[4400] = "";
