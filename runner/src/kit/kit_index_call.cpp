@@ -48,11 +48,8 @@ int64_t kit_index_call_preop(RecompCpu* cpu, uint32_t pc24) {
             // of that index (the operand plus X - 1, both bytes within the
             // bank, read before the pushes as the console reads the word of
             // an even X), not the word that straddles two entries.
-            const uint16_t table = static_cast<uint16_t>(kit_rd8(cpu, bank | ((pc24 + 1) & 0xFFFF)) |
-                                                         kit_rd8(cpu, bank | ((pc24 + 2) & 0xFFFF)) << 8);
-            const uint16_t at = static_cast<uint16_t>(table + (cpu->x & ~1u));
-            target = static_cast<uint16_t>(kit_rd8(cpu, bank | at) |
-                                           kit_rd8(cpu, bank | static_cast<uint16_t>(at + 1)) << 8);
+            const uint16_t table = kit_rd16_pb(cpu, static_cast<uint16_t>(pc24 + 1));
+            target = kit_rd16_pb(cpu, static_cast<uint16_t>(table + (cpu->x & ~1u)));
         }
         // The return address pushed, the JSR's cycles.
         kit_stack_write16(cpu, static_cast<uint16_t>(cpu->s - 1), static_cast<uint16_t>(pc24 + 2));
