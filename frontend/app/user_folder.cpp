@@ -65,8 +65,6 @@ bool user_folder_enter(HostBoxText* notice) {
         const std::string why = std::string("it cannot be entered: ") + std::strerror(errno);
         run_folder_refuse(why.c_str());
     }
-    HostBoxText text;
-    user_folder_notice(folder, &text);
-    if (notice) *notice = text;
+    if (notice) user_folder_notice(folder, notice);
     return folder.user || folder.user_named.empty();
 }

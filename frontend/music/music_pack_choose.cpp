@@ -1,19 +1,14 @@
 // The music-pack chooser: a folder of tracks or an archive to import; the
 // choice is remembered in Paths/MSU1 and used at the next start.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "app/host_session.h"
-#include "util/env.h"
 #include "music/msu1_pack.h"
 #include "music/music_pack_import.h"
 #include "settings/run_folder.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
-
-char* music_pack_user_dir() { return strdup(run_folder().dir.c_str()); }
 
 char* music_pack_choose() {
     int answer = ui_question_box("Choose MSU-1 music pack",
@@ -23,10 +18,8 @@ char* music_pack_choose() {
         static const char kFilter[] = "MSU-1 pack\0*.msu1;*.zip\0";
         char* archive = open_file_dialog("Choose MSU-1 archive", kFilter);
         if (!archive) return nullptr;
-        char* user_dir = music_pack_user_dir();
         char message[kMusicImportMessageBytes] = {0};
-        char* folder = music_pack_import_archive(archive, user_dir, message, sizeof message);
-        free(user_dir);
+        char* folder = music_pack_import_archive(archive, run_folder().dir.c_str(), message, sizeof message);
         free(archive);
         if (!folder) {
             // The message may quote the packs folder and where a link leads.

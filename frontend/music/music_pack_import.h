@@ -35,5 +35,3 @@ bool music_pack_free_space_ok(const char* dir, uint64_t bytes);
 int music_pack_remove_stale_imports(const char* user_dir, int64_t started_ns);
 // 1..32 for "track-N.pcm" / "qvr_msu-N.pcm" (after the last '/' or '\'), else 0.
 int music_pack_track_number(const char* member_name);
-// The run's folder by its full name (settings/run_folder.h; caller frees).
-char* music_pack_user_dir();

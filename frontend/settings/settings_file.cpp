@@ -5,7 +5,6 @@
 // never leaves a half-written settings file behind.
 #include "settings/settings_file.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
