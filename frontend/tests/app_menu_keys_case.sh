@@ -22,12 +22,10 @@ case "$#:${4:-}" in
 esac
 exe=$1 cart=$2 work=$3 mode=${4:-running}
 
-if [ -z "${MENU_KEYS_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
-  done
-  MENU_KEYS_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
+# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
+# title_lacks, found_window, click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun MENU_KEYS_INNER "$@"
 
 dir=$(mktemp -d "$work/app_menu_keys.XXXXXX") || exit 2
 pid=""
@@ -43,9 +41,6 @@ fail() {
   [ -f "$dir/program.log" ] && { echo "--- program.log (last lines)" >&2; tail -n 5 "$dir/program.log" >&2; }
   exit 1
 }
-# The window helpers: xdo, hold, wait_for, title, title_has, title_lacks,
-# found_window, click_game.
-source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
   KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \

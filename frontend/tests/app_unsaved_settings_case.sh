@@ -32,12 +32,10 @@ set -uo pipefail
 [ "$#" -eq 3 ] || { echo "usage: app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
 exe=$1 cart=$2 work=$3
 
-if [ -z "${UNSAVED_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
-  done
-  UNSAVED_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
+# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
+# title_lacks, found_window, click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun UNSAVED_INNER "$@"
 
 dir=$(mktemp -d "$work/app_unsaved_settings.XXXXXX") || exit 2
 pid="" restarted=""
@@ -55,9 +53,6 @@ fail() {
   [ -f "$log" ] && { echo "--- program log" >&2; cat "$log" >&2; }
   exit 1
 }
-# The window helpers: xdo, hold, wait_for, title, title_has, title_lacks,
-# found_window, click_game.
-source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 log_has() { grep -qF -- "$1" "$log"; }
 count_in_log() { grep -cF -- "$1" "$log"; }
 keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }

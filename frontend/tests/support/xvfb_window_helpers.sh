@@ -3,6 +3,21 @@
 # the script's own fail function and its variables pid (the program's
 # process) and window (its window, set by found_window).
 
+# xvfb_rerun INNER ARGS...: runs the calling script again under an X server
+# of its own (xvfb-run) with the variable INNER set, unless it is set (the
+# inner run): then it returns. Ends the script with "SKIPPED: ..." where a
+# program it needs is missing.
+xvfb_rerun() {
+  local inner=$1 tool
+  shift
+  [ -n "${!inner:-}" ] && return 0
+  for tool in xvfb-run Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+  export "$inner=1"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+}
+
 xdo() { timeout 10 xdotool "$@"; }
 # hold KEY SECONDS: the key down, held, and up again.
 hold() { xdo keydown "$1"; sleep "$2"; xdo keyup "$1"; sleep 0.3; }
