@@ -28,6 +28,7 @@
 #include "util/env.h"
 #include "util/output_file.h"
 #include "util/path_text.h"
+#include "util/write_signals.h"
 #include "flight_recorder.h"
 #include "frame_compose.h"
 #include "framegen_background.h"
@@ -479,17 +480,13 @@ constexpr UiAppLink kUiLink = {nullptr, ui_link_command, ui_link_apply_settings,
 
 int host_main(int argc, char** argv) {
     // A reader of standard output or standard error that goes away (a pipe
-    // into `head`, a pager that quits) fails the writes with EPIPE instead of
-    // ending the run: the lines are lost, and the run goes on to its end and
-    // its own exit code, as the logs do. The signal is caught by a handler
-    // that does nothing rather than ignored, so that the programs this one
-    // starts (the modified edition, a restart on a new image) begin with its
-    // default.
-    struct sigaction on_broken_pipe {};
-    on_broken_pipe.sa_handler = [](int) {};
-    sigemptyset(&on_broken_pipe.sa_mask);
-    on_broken_pipe.sa_flags = SA_RESTART;
-    sigaction(SIGPIPE, &on_broken_pipe, nullptr);
+    // into `head`, a pager that quits) and a file-size limit fail the writes
+    // (EPIPE, EFBIG) instead of ending the run: a save, a state or a log
+    // says so as on a full disk, a line to a stream is lost, and the run
+    // goes on to its end and its own exit code. The programs this one starts
+    // (the modified edition, a restart on a new image) begin with the
+    // signals' defaults.
+    write_signals_setup();
     // Every line reaches its stream when it is written, to a terminal, a file
     // or a pipe alike, so a run that is killed keeps what it said: standard
     // output line by line, standard error at once.

@@ -833,15 +833,54 @@ elseif(CASE STREQUAL "unreadable_user_folder")
     message(FATAL_ERROR "${CASE}: the second copy did not name the folder as '${line}'\n${err}")
   endif()
   message(STATUS "${CASE}: the second copy ${how}, and ended with 5")
+elseif(CASE STREQUAL "file_size_limit")
+  # Files limited to 100,000 bytes, the limit's signal left as it comes (no
+  # trap): the final state, larger than that, fails with its line and 22 and
+  # leaves no temporary file; the in-game save (2 KiB) is written; a log
+  # that reaches the limit stops with its line and the run goes on. Then
+  # standard error into a file already at the limit: the run ends as before.
+  set(ENV{QVR1_SAVESTATE_OUTPUT} final.state)
+  set(ENV{KESTRUN_WRAM_TRACE_FILE} trace.txt)
+  execute_process(COMMAND prlimit --fsize=100000 "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  unset(ENV{KESTRUN_WRAM_TRACE_FILE})
+  set(text "${out}${err}")
+  file(GLOB_RECURSE left RELATIVE "${dir}/user" "${dir}/user/*")
+  set(kept "")
+  if(EXISTS "${dir}/user/saves/save.srm")
+    file(SIZE "${dir}/user/saves/save.srm" kept)
+  endif()
+  string(REGEX MATCHALL "\\[trace\\] KESTRUN_WRAM_TRACE_FILE stopped: cannot write trace\\.txt: File too large\n"
+         stops "${text}")
+  list(LENGTH stops stop_lines)
+  if(NOT code EQUAL 22 OR NOT text MATCHES "final snapshot failed: [^\n]*final\\.state[^\n]*: File too large"
+     OR NOT stop_lines EQUAL 1 OR NOT text MATCHES "\\[smoke\\] complete host_frame=60"
+     OR NOT kept EQUAL 2048 OR NOT left STREQUAL "saves/save.srm;trace.txt")
+    message(FATAL_ERROR "${CASE}: exit code ${code} (expected 22, the final state's and the log's lines, frame 60), "
+                        "save.srm of ${kept} bytes (expected 2048), files left: ${left}\n${text}")
+  endif()
+  string(REPEAT "x" 100000 full)
+  file(WRITE "${dir}/err.txt" "${full}")
+  execute_process(COMMAND sh -c "exec prlimit --fsize=100000 \"$0\" \"$1\" 2>>\"$2\"" "${EXE}" "${CART}" "${dir}/err.txt"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out TIMEOUT 120)
+  file(SIZE "${dir}/err.txt" err_size)
+  if(NOT code EQUAL 22 OR NOT out MATCHES "Save write error: [^\n]*: File too large\n" OR NOT err_size EQUAL 100000)
+    message(FATAL_ERROR "${CASE}: with standard error at the limit, exit code ${code} (expected 22), standard error "
+                        "${err_size} bytes\n${out}")
+  endif()
+  message(STATUS "${CASE}: 22 with 'File too large', no temporary file, save.srm written, the log stopped with its "
+                 "line; standard error at the limit ended no run")
+  return()
 elseif(CASE STREQUAL "edition_check_not_kept")
   # The edition switched on in a key file that cannot be rewritten, and no
   # program of the other edition: the start-up check (it runs twice) says
   # once that the edition is off for this run only and why, and the file
   # still holds the switch. Files limited to 4 bytes stand for a file the
-  # user may not write, whoever runs the test (the writes fail rather than
-  # end the run; so does the in-game save, hence 13).
+  # user may not write, whoever runs the test (the writes fail, as the
+  # program holds the limit's signal back; so does the in-game save, hence
+  # 13).
   file(WRITE "${dir}/user/mod_registry.ini" "Wren=1\n")
-  execute_process(COMMAND sh -c "trap '' XFSZ; exec prlimit --fsize=4 \"$0\" \"$1\"" "${EXE}" "${CART}"
+  execute_process(COMMAND prlimit --fsize=4 "${EXE}" "${CART}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(text "${out}${err}")
   set(line "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and "

@@ -13,8 +13,11 @@
 # - Game > Test controller rumble (rumble on, no controller) writes its box
 #   on standard error;
 # - F9 with QVR1_FLIGHT_RECORDER=1 and a QVR1_FLIGHT_RECORDER_DIR under a
-#   regular file names the folder and the reason, in the title (the reason
-#   kept though the folder's name is long) and on standard error;
+#   regular file names the recorder's folder and the reason, in the title
+#   (the reason kept though the folder's name is long) and on standard
+#   error; on a full disk (files limited to 100,000 bytes, the limit's
+#   signal left to the program) it names the bundle's file and the reason,
+#   and leaves no partial bundle;
 # - Mods > Wren Wildwood Run with a stand-in of the other edition's program
 #   beside the program: with a mod_registry.ini that cannot be written, the
 #   refusal is on standard error before the other edition starts; after a
@@ -145,20 +148,39 @@ keys Return
 quit
 report+=" rumble_box"
 
-# F9: the bundle folder cannot be made under a regular file.
+# F9: the recorder's folder cannot be made under a regular file.
 new_user repro
 : >"$dir/not-a-folder"
 long=$(printf 'r%.0s' $(seq 1 200))
 start repro QVR1_FLIGHT_RECORDER=1 "QVR1_FLIGHT_RECORDER_DIR=$dir/not-a-folder/$long"
 keys F9
 wait_for 5 "the repro failure on standard error" \
-  log_has "repro failed: unable to create repro bundle directory $dir/not-a-folder/$long/capture-f"
-grep -q "^repro failed: unable to create repro bundle directory .*: Not a directory$" "$log" ||
-  fail "standard error does not end the repro failure with its reason"
+  log_has "repro failed: unable to create the flight recorder folder $dir/not-a-folder/$long: Not a directory"
 wait_for 5 "the title to keep the reason" title_has ": Not a directory"
-title_has "repro failed: unable to create repro bundle directory" || fail "the title lost the words: $(title)"
+title_has "repro failed: unable to create the flight recorder folder" || fail "the title lost the words: $(title)"
 quit
 report+=" repro"
+
+# F9 on a full disk: the snapshot the bundle begins with is larger than the
+# files may grow (the log goes through a pipe, which the limit does not
+# stop).
+new_user repro_full
+row=repro_full
+log="$dir/$row.log"
+QVR1_FLIGHT_RECORDER=1 QVR1_USER_DIR="$user" prlimit --fsize=100000 "$exe" "$cart" > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+keys F9
+wait_for 5 "the repro failure on standard error" log_has "repro failed: unable to write repro bundle file "
+grep -q "^repro failed: unable to write repro bundle file flight-recorder/capture-f[^ ]*\\.partial/anchor\\.snapshot (relative to $user): File too large$" "$log" ||
+  fail "standard error does not name the bundle's file and the reason"
+wait_for 5 "the title to keep the reason" title_has ": File too large"
+[ -z "$(ls -A "$user/flight-recorder")" ] || fail "a partial bundle was left: $(ls -A "$user/flight-recorder")"
+quit
+[ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+report+=" repro_full"
 
 # The edition switch: the program in a folder of its own beside a stand-in of
 # the other edition's program, which records that it was started.
@@ -187,8 +209,7 @@ report+=" edition_not_kept"
 new_user edition_failed_save
 row=edition_failed_save
 log="$dir/$row.log"
-QVR1_USER_DIR="$user" bash -c 'trap "" XFSZ; exec prlimit --fsize=1024 "$0" "$1"' "$dir/bin/qvr1recomp" "$cart" \
-  > >(cat >"$log") 2>&1 &
+QVR1_USER_DIR="$user" prlimit --fsize=1024 "$dir/bin/qvr1recomp" "$cart" > >(cat >"$log") 2>&1 &
 pid=$!
 wait_for 20 "the program's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -226,7 +247,7 @@ row=change_rom
 log="$dir/$row.log"
 no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" \
-  bash -c 'trap "" XFSZ; exec prlimit --fsize=4 "$0" "$1"' "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
+  prlimit --fsize=4 "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
 pid=$!
 wait_for 20 "the program's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -244,6 +265,11 @@ keys Return
 wait_exit "Change ROM"
 [ "$code" = 0 ] || fail "exit code $code after Change ROM, expected 0"
 log_has "change rom: could not start" && fail "Change ROM tried the other edition's program"
+# Staying on this edition is no switch: the key file that cannot be
+# rewritten is said as still naming the other edition.
+grep -q "^change rom: settings not saved: .*mod_registry\.ini.*; the key file still names Wren Wildwood Run$" "$log" ||
+  fail "Change ROM does not say that the key file still names the other edition"
+log_has "the edition switch holds" && fail "Change ROM speaks of a switch the user did not make"
 for ((i = 0; i < 100; i++)); do
   restarted=$(pgrep -f "^$dir/bin/qvr1recomp $no_ram_cart\$" | head -n 1)
   [ -n "$restarted" ] && break

@@ -311,7 +311,14 @@ TEST_F(UiDialogMouse, QuestionOverTheSettingsWindowTakesEveryButtonByClick) {
         g_driver = Driver();
         add_wait(2);
         add_click(box_button(kMusicTitle, c.label, c.index), c.label);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(music_question_from_settings(), c.answer);
+        // The question and the answer on standard error, as every box's text.
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string(kMusicTitle) + ": " + kMusicText + "\n" + kMusicTitle + ": answered " +
+                            c.label + "\n"),
+                  std::string::npos)
+            << said;
         EXPECT_TRUE(g_driver.failures.empty()) << g_driver.failures.front();
         EXPECT_EQ(g_driver.quit_pushed, 0);
         ui_test_drain_events();

@@ -459,7 +459,10 @@ TEST(UiPickersHeadless, ReportCancelledAtOnce) {
     ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
     EXPECT_EQ(picker_open_file("Choose", kRomFilter), nullptr);
     EXPECT_EQ(picker_choose_folder("Folder"), nullptr);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ui_question_box("Question", "Yes or no?"), kQuestionCancel);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Question: Yes or no?\nQuestion: answered Cancel (the box could not be shown)\n");
     testing::internal::CaptureStderr();
     ui_info_box("Controller rumble", "Connect a game controller");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Controller rumble: Connect a game controller\n");

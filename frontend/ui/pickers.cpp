@@ -608,11 +608,21 @@ char* picker_open_file(const char* title, const char* filter) { return run_picke
 char* picker_choose_folder(const char* title) { return run_picker(title, nullptr, 1); }
 
 int ui_question_box(const char* title, const char* text) {
-    if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return kQuestionCancel;
-    s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0};
-    const int shown = run_modal(title);
-    const int answer = shown ? s_modal.answer : kQuestionCancel;
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    // The question on standard error before it waits, as every box's text,
+    // then the answer.
+    const char* name = title ? title : "";
+    std::fprintf(stderr, "%s: %s\n", name, text ? text : "");
+    int answer = kQuestionCancel;
+    int shown = 0;
+    if (ui_host_can_show_dialog() && s_modal.kind == kModalNone) {
+        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0};
+        shown = run_modal(title);
+        if (shown) answer = s_modal.answer;
+        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    }
+    const char* words = answer == kQuestionYes ? "Yes" : answer == kQuestionNo ? "No" : "Cancel";
+    std::fprintf(stderr, "%s: answered %s%s\n", name, words, shown ? "" : " (the box could not be shown)");
+    std::fflush(stderr);
     return answer;
 }
 

@@ -84,9 +84,15 @@ void recorder_error_text(char* error, size_t capacity, const char* message) {
 
 // Through the one writer: a temporary file renamed into place (a diagnostic
 // file, not flushed to the disk), a link followed, a pipe no program reads
-// refused at once.
-bool write_whole_file(const char* path, const uint8_t* bytes, size_t length) {
-    return write_file_bytes(path, bytes, length, nullptr, 0, kFileWriteNoSync);
+// refused at once. A failure's reason is the system's for the step that
+// failed ("No space left on device"), or the writer's words for a refusal.
+bool write_whole_file(const char* path, const uint8_t* bytes, size_t length, char* reason, size_t capacity) {
+    FileWriter w;
+    bool ok = file_writer_open(&w, path, kFileWriteNoSync) && file_writer_write(&w, bytes, length);
+    ok = file_writer_commit(&w) && ok;
+    if (!ok && reason && capacity)
+        std::snprintf(reason, capacity, "%s", w.error_number ? file_write_error_words(w.error_number) : w.message);
+    return ok;
 }
 
 void flight_recorder_set_snapshot_writer(FlightSnapshotWriter writer) { g_rec.writer = writer; }
@@ -163,6 +169,8 @@ int flight_recorder_init(char* error, size_t capacity) {
         }
         std::snprintf(g_rec.root, sizeof g_rec.root, "%s", root);
     }
+    // Made when missing; one that cannot be made is named with the reason
+    // by the export, which tries again.
     mkdir(g_rec.root, 0777);
     remove_stale_partial_bundles(g_rec.root);
     if (!flight_recorder_capture_anchor(0, error, capacity)) return -1;
@@ -231,6 +239,16 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled (set QVR1_FLIGHT_RECORDER=1)");
     const FlightAnchor* anchor = flight_recorder_find_anchor(f);
     if (!anchor) return fail(error, capacity, "no covered snapshot anchor is available");
+    // The recorder's folder, made here when it is missing (the start may
+    // not have been able to make it), and named with the reason when it
+    // cannot be.
+    if (mkdir(g_rec.root, 0777) != 0 && errno != EEXIST) {
+        const std::string why = std::strerror(errno);
+        const std::string tail = relative_path_note(g_rec.root) + ": " + why;
+        if (error && capacity)
+            text_join_cut(error, capacity, "unable to create the flight recorder folder ", g_rec.root, tail.c_str());
+        return false;
+    }
     char bundle[1024];
     struct stat existing{};
     if (!flight_recorder_bundle_path(f, bundle, sizeof bundle))
@@ -251,6 +269,16 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     auto abandon = [&](const char* message) {
         remove_tree(partial);
         return fail(error, capacity, message);
+    };
+    // A file of the bundle that could not be written: its name and why (the
+    // folder's name cut first when the message is long).
+    char reason[sizeof FileWriter{}.message];
+    auto unwritten = [&](const std::string& path) {
+        remove_tree(partial);
+        const std::string tail = relative_path_note(path.c_str()) + ": " + reason;
+        if (error && capacity)
+            text_join_cut(error, capacity, "unable to write repro bundle file ", path.c_str(), tail.c_str());
+        return false;
     };
 
     // The input text: seven bytes a frame, in a buffer of eight a frame and
@@ -321,15 +349,18 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     regs["sub_screen"] = ppu ? ppu->ts : 0;
     std::string regs_text = regs.dump() + "\n";
 
-    bool written = true;
-    for (const Part& p : parts)
-        if (written) written = write_whole_file(file_in(folder, p.name).c_str(), p.bytes, p.length);
-    if (written)
-        written = write_whole_file(file_in(folder, "final.ppu-regs.json").c_str(),
-                                   reinterpret_cast<const uint8_t*>(regs_text.data()), regs_text.size());
-    if (!written) {
+    for (const Part& p : parts) {
+        const std::string path = file_in(folder, p.name);
+        if (!write_whole_file(path.c_str(), p.bytes, p.length, reason, sizeof reason)) {
+            std::free(current);
+            return unwritten(path);
+        }
+    }
+    const std::string regs_path = file_in(folder, "final.ppu-regs.json");
+    if (!write_whole_file(regs_path.c_str(), reinterpret_cast<const uint8_t*>(regs_text.data()), regs_text.size(),
+                          reason, sizeof reason)) {
         std::free(current);
-        return abandon("unable to write one or more bundle files");
+        return unwritten(regs_path);
     }
 
     char rom_hex[65];
@@ -354,10 +385,18 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         ppu && ppu->range_over ? "true" : "false", ppu && ppu->time_over ? "true" : "false", rom_hex,
         files.c_str());
     if (n < 0 || static_cast<size_t>(n) > kManifestMax) return abandon("flight recorder manifest overflow");
-    if (!write_whole_file(file_in(folder, "manifest.json").c_str(), reinterpret_cast<const uint8_t*>(manifest),
-                          static_cast<size_t>(n)))
-        return abandon("unable to write one or more bundle files");
-    if (std::rename(folder, bundle) != 0) return abandon("unable to write one or more bundle files");
+    const std::string manifest_path = file_in(folder, "manifest.json");
+    if (!write_whole_file(manifest_path.c_str(), reinterpret_cast<const uint8_t*>(manifest), static_cast<size_t>(n),
+                          reason, sizeof reason))
+        return unwritten(manifest_path);
+    if (std::rename(folder, bundle) != 0) {
+        std::snprintf(reason, sizeof reason, "%s", std::strerror(errno));
+        remove_tree(partial);
+        const std::string tail = relative_path_note(folder) + " to its final name: " + reason;
+        if (error && capacity)
+            text_join_cut(error, capacity, "unable to rename repro bundle folder ", folder, tail.c_str());
+        return false;
+    }
     if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", bundle);
     return true;
 }

@@ -41,7 +41,10 @@ void flight_recorder_free();
 bool flight_recorder_capture_anchor(int32_t frame, char* error, size_t capacity);
 const FlightAnchor* flight_recorder_find_anchor(int32_t frame);
 bool flight_recorder_bundle_path(int32_t frame, char* out, size_t capacity);
-bool write_whole_file(const char* path, const uint8_t* bytes, size_t length);
+// True when all bytes were written and the file replaced; otherwise reason
+// (optional, capacity bytes) says why.
+bool write_whole_file(const char* path, const uint8_t* bytes, size_t length, char* reason = nullptr,
+                      size_t capacity = 0);
 void recorder_error_text(char* error, size_t capacity, const char* message);
 
 // The snapshot source (default: the runtime's savestate_write_mem); null

@@ -298,10 +298,18 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
     if (steps && steps->before_launch && !steps->before_launch(message, capacity)) return false;
     bool was_on = mod_enabled_in_registry();
     char why[1024] = "";
-    // Only a switch the file did not hold before can be lost.
+    // Only a switch the file did not hold before can be lost. A run that
+    // the start-up check put on this edition for itself alone (the key file
+    // names the other one) makes no switch by staying on this edition: the
+    // file just still names the other one.
     if (!mod_set_registry(on, why, sizeof why) && was_on != on && steps && steps->not_kept) {
         char text[1200];
-        std::snprintf(text, sizeof text, "settings not saved: %s; the edition switch holds for this start only", why);
+        if (!on && g_mod.off_this_run)
+            std::snprintf(text, sizeof text, "settings not saved: %s; the key file still names Wren Wildwood Run",
+                          why);
+        else
+            std::snprintf(text, sizeof text, "settings not saved: %s; the edition switch holds for this start only",
+                          why);
         steps->not_kept(text);
     }
     const char* exe = on ? sibling : self;

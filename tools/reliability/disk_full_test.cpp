@@ -1,20 +1,20 @@
 // The user folder's writers on a full disk: a file-size limit below the new
-// content makes every write of it fail as a full disk does (the write
-// stops short). Each writer reports the failure, keeps the old file byte
-// for byte and leaves no temporary file behind.
+// content, under the program's own handling of the limit's signal, makes
+// every write of it fail as a full disk does (the write stops short). Each
+// writer reports the failure, keeps the old file byte for byte and leaves no
+// temporary file behind.
 #include "runtime.h"
 #include "savestate.h"
 #include "settings/settings_file.h"
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
 #include "sram_file.h"
+#include "file_size_limit.h"
 #include "synthetic_machine.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,21 +52,6 @@ std::vector<std::string> names_in(const std::string& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs write with files limited to limit bytes (a write past it fails with
-// EFBIG instead of raising SIGXFSZ).
-bool with_file_size_limit(rlim_t limit, const std::function<bool()>& write) {
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit low = old;
-    low.rlim_cur = limit;
-    const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &low);
-    const bool ok = write();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, handler);
-    return ok;
 }
 
 std::vector<std::string> g_notices;

@@ -15,6 +15,7 @@
 #include "snes/system/console.h"
 #include "sram_file.h"
 #include "synthetic_machine.h"
+#include "util/write_signals.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    // As the program: a write that cannot go on fails and ends no run.
+    write_signals_setup();
     if (argc != 3) {
         std::fprintf(stderr, "usage: qvr1_save_kill_driver DIR FIRST_GEN\n");
         return 2;

@@ -11,6 +11,7 @@
 #include "generic_hooks.h"
 #include "runtime.h"
 #include "util/runtime_util.h"
+#include "util/write_signals.h"
 #include "savestate.h"
 #include "snes/apu/apu.h"
 #include "snes/system/console.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -301,10 +301,11 @@ int samples_peak(const int16_t* s, int n, int peak) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A reader of the hash lines that goes away (`| head`) fails the writes
-    // instead of ending the run: the pictures, dumps and sound asked for are
-    // still written, and the exit code is the run's own.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader of the hash lines that goes away (`| head`) and a file-size
+    // limit fail the writes instead of ending the run: the pictures, dumps
+    // and sound asked for are still written or say why not, and the exit
+    // code is the run's own.
+    write_signals_setup();
     Options o;
     if (!parse_args(argc, argv, &o)) {
         usage();

@@ -1,6 +1,8 @@
 #include "flight_recorder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
+#include "file_size_limit.h"
 #include "util/digest.h"
 #include "util/env.h"
 #include "session_logs.h"
@@ -179,6 +182,87 @@ TEST_F(FlightRecorderTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     EXPECT_EQ(cut.rfind("unable to create repro bundle directory " + parent.substr(0, 8), 0), 0u) << cut;
     EXPECT_EQ(cut.substr(cut.size() - tail.size()), tail) << "the reason stays whole: " << cut;
     EXPECT_NE(cut.find("..."), std::string::npos) << cut;
+}
+
+// Whether text begins with head and ends with tail; otherwise what it is.
+std::string framed(const std::string& text, const std::string& head, const std::string& tail) {
+    const bool ok = text.size() >= head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
+                    text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return ok ? "" : "'" + text + "' is not '" + head + "...'" + tail + "'\n";
+}
+
+// The recorder's folder in a folder the user may not write: F9 names that
+// folder and the reason (the start could not make it either), and makes it
+// once the folder can be written. As root, whom a folder's mode does not
+// stop, the export runs as uid 65534 in a child process, in a folder of
+// that user's, named from the test's folder.
+TEST_F(FlightRecorderTest, ARecorderFolderThatCannotBeMadeIsNamedWithTheReason) {
+    const std::string base = diag_temp_dir();
+    ASSERT_EQ(::mkdir((base + "/locked").c_str(), 0555), 0);
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(base.c_str()), 0);
+    env_set("QVR1_FLIGHT_RECORDER_DIR", "locked/fr");
+    auto check = [&] {
+        std::string report;
+        char error[256] = "";
+        if (flight_recorder_init(error, sizeof error) != 1) return std::string("set-up failed: ") + error + "\n";
+        play(1, 20);
+        std::string message;
+        if (!export_at(20, &message).empty()) return std::string("the export went through\n");
+        report += framed(message, "unable to create the flight recorder folder locked/fr (relative to " + base + ")",
+                         ": Permission denied");
+        if (::chmod("locked", 0755) != 0) return report + "cannot open the folder\n";
+        const std::string folder = export_at(20, &message);
+        if (folder.rfind("locked/fr/capture-f00000020-", 0) != 0) report += "no bundle once it could be made: " + message;
+        return report;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(check(), "");
+        ASSERT_EQ(::chdir(cwd), 0);
+        return;
+    }
+    constexpr uid_t kUser = 65534;
+    ASSERT_EQ(::chmod(base.c_str(), 0755), 0);
+    ASSERT_EQ(::chown("locked", kUser, kUser), 0);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        const std::string report = ::setgid(kUser) != 0 || ::setuid(kUser) != 0
+                                       ? std::string("cannot become uid 65534: ") + std::strerror(errno)
+                                       : check();
+        const ssize_t written = ::write(fds[1], report.data(), report.size());
+        ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    ASSERT_EQ(::chdir(cwd), 0);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(report, "") << "as uid 65534";
+}
+
+// On a full disk (files limited below the WRAM image's 128 KiB) the export
+// names the file that could not be written and why, leaves no partial
+// folder, and the next export with room goes through.
+TEST_F(FlightRecorderTest, AFullDiskNamesTheFileAndTheReason) {
+    char error[256] = "";
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    play(1, 20);
+    const size_t entries = entries_in(root);
+    std::string message;
+    EXPECT_FALSE(with_file_size_limit(65536, [&] { return !export_at(20, &message).empty(); }));
+    const std::string head = "unable to write repro bundle file " + root + "/capture-f00000020-";
+    EXPECT_EQ(framed(message, head, ".partial/final.wram.bin: File too large"), "");
+    EXPECT_EQ(entries_in(root), entries) << "no partial folder is left";
+    EXPECT_FALSE(export_at(20).empty());
 }
 
 // An allocator that refuses one size (the input text's buffer of the export

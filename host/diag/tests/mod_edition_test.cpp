@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
+#include "file_size_limit.h"
 #include "util/env.h"
 
 namespace {
@@ -162,21 +163,6 @@ TEST_F(ModEditionTest, MissingSiblingSwitchesTheEditionOff) {
     EXPECT_FALSE(mod_enabled_in_registry());
 }
 
-// Runs fn with files limited to limit bytes: a key file that reads but whose
-// rewrite fails (as one the user may not write does, whoever runs the test).
-template <typename Fn>
-void with_file_size_limit(rlim_t limit, Fn fn) {
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit low = old;
-    low.rlim_cur = limit;
-    const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &low);
-    fn();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, handler);
-}
-
 // The sibling is missing and the key file keeps Wren=1: the start-up check
 // says the edition is off for this run only and why, once (the check runs
 // twice a start), and the run has the edition off, though the file says on.
@@ -184,9 +170,12 @@ TEST_F(ModEditionTest, MissingSiblingWithAKeyFileThatCannotBeWrittenIsOffForThis
     mod_registry_set_dword("Wren", 1);
     std::remove((dir + "/sibling").c_str());
     char first[512] = "", second[512] = "x";
+    // Files limited to 1 byte: a key file that reads but whose rewrite
+    // fails (as one the user may not write does, whoever runs the test).
     with_file_size_limit(1, [&] {
         EXPECT_EQ(check({"prog", "rom.sfc"}, first), 0);
         EXPECT_EQ(check({}, second), 0);
+        return true;
     });
     const std::string said = first;
     const std::string head = "Wren Wildwood Run off for this run only: sibling not found next to this executable, "
@@ -237,6 +226,33 @@ TEST_F(ModEditionTest, ToggleStopsAtAFailedFinalSaveAndSaysASwitchThatIsNotKept)
     EXPECT_EQ(g_not_kept, std::vector<std::string>{"settings not saved: " + dir +
                                                    "/folder.cfg is a directory; the edition switch holds for this "
                                                    "start only"});
+}
+
+// Change ROM in a run that the start-up check put on this edition for
+// itself alone (no sibling, a key file that keeps Wren=1): staying on this
+// edition is no switch, so a key file that cannot be rewritten is said
+// without one, as still naming the other edition.
+TEST_F(ModEditionTest, ChangeRomInARunWithTheEditionOffForItselfSaysNoSwitch) {
+    const ModLaunchSteps steps = {nullptr, note_not_kept};
+    mod_registry_set_dword("Wren", 1);
+    std::remove((dir + "/sibling").c_str());
+    g_not_kept.clear();
+    char message[256] = "";
+    with_file_size_limit(1, [&] {
+        EXPECT_EQ(check({"prog", "rom.sfc"}), 0);
+        EXPECT_FALSE(mod_enabled_this_run());
+        wren_mod_toggle(mod_enabled_this_run(), "sibling", "standard", &steps, message, sizeof message);
+        return true;
+    });
+    ASSERT_EQ(g_not_kept.size(), 1u);
+    const std::string said = g_not_kept[0];
+    const std::string tail = "; the key file still names Wren Wildwood Run";
+    EXPECT_EQ(said.rfind("settings not saved: ", 0), 0u) << said;
+    EXPECT_NE(said.find("mods.cfg"), std::string::npos) << said;
+    ASSERT_GT(said.size(), tail.size());
+    EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+    EXPECT_EQ(said.find("switch"), std::string::npos) << said;
+    EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
 }
 
 TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "diag_fixture.h"
+#include "file_size_limit.h"
 #include "util/env.h"
 #include "input_playback.h"
 #include "snes/ppu/ppu.h"
@@ -270,18 +271,7 @@ TEST_F(SessionLogsTest, FirstCheckpointRemovesStaleTemporaryFiles) {
 TEST_F(SessionLogsTest, CheckpointOnAFullDiskLeavesTheIndexAsItWas) {
     const std::string session = dir + "/session";
     env_set("QVR1_SESSION_DIR", session.c_str());
-    auto full_disk = [](const std::function<bool()>& write) {
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit low = old;
-        low.rlim_cur = 4096;
-        const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &low);
-        const bool ok = write();
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, handler);
-        return ok;
-    };
+    auto full_disk = [](const std::function<bool()>& write) { return with_file_size_limit(4096, write); };
     EXPECT_FALSE(full_disk([] { return session_checkpoint_write("level_1", 3); }));
     EXPECT_FALSE(std::filesystem::exists(session + "/checkpoints.jsonl"));
     EXPECT_FALSE(std::filesystem::exists(session + "/level_1.wram.bin"));
