@@ -95,18 +95,30 @@ TEST_F(SettingsFileTest, PathComesFromTheUserDirectoryAndIsCached) {
     EXPECT_EQ(std::string(settings_file_path()), ini) << "the run's folder, resolved once";
 }
 
+// Keeps the variables that name the user folder as they were before a test
+// that changes them.
+struct FolderVariablesKept {
+    static constexpr const char* kNames[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
+    std::vector<std::pair<std::string, bool>> saved;
+    FolderVariablesKept() {
+        for (const char* v : kNames) {
+            const char* value = std::getenv(v);
+            saved.emplace_back(value ? value : "", value != nullptr);
+        }
+    }
+    ~FolderVariablesKept() {
+        for (size_t i = 0; i < saved.size(); ++i)
+            env_set(kNames[i], saved[i].second ? saved[i].first.c_str() : nullptr);
+    }
+};
+
 // The run's folder as a user may name it: each spelling of the user folder
 // (relative to the start folder, through a link, through XDG_DATA_HOME or
 // HOME) is resolved once to its full name, and windows.ini keeps that name
 // after the program has entered the folder; a user folder that cannot be
 // used, or none at all, leaves the files in the start folder.
 TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
-    const char* const kFolderVariables[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
-    std::vector<std::pair<std::string, bool>> saved;
-    for (const char* v : kFolderVariables) {
-        const char* value = std::getenv(v);
-        saved.emplace_back(value ? value : "", value != nullptr);
-    }
+    const FolderVariablesKept kept;
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     char real[4096];
@@ -188,20 +200,13 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
     EXPECT_EQ(run_folder().user_full, start + "/u");
     EXPECT_EQ(run_folder().refused, "no lock");
     ASSERT_EQ(::chdir(cwd), 0);
-    for (size_t i = 0; i < saved.size(); ++i)
-        env_set(kFolderVariables[i], saved[i].second ? saved[i].first.c_str() : nullptr);
 }
 
 // The folders made to hold the user folder are the user's alone (0700, as
 // SDL makes its preference path), under HOME, under XDG_DATA_HOME and as the
 // missing parts of QVR1_USER_DIR; a folder that exists keeps its mode.
 TEST_F(SettingsFileTest, TheFoldersMadeForTheUserFolderAreTheUsersAlone) {
-    const char* const kFolderVariables[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
-    std::vector<std::pair<std::string, bool>> saved;
-    for (const char* v : kFolderVariables) {
-        const char* value = std::getenv(v);
-        saved.emplace_back(value ? value : "", value != nullptr);
-    }
+    const FolderVariablesKept kept;
     const mode_t old_mask = ::umask(022);
     ASSERT_EQ(::mkdir((dir + "/open").c_str(), 0755), 0);
     struct Case {
@@ -229,14 +234,12 @@ TEST_F(SettingsFileTest, TheFoldersMadeForTheUserFolderAreTheUsersAlone) {
             EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
         }
     }
-    for (const char* kept : {"/open", "/home"}) {
+    for (const char* existing : {"/open", "/home"}) {
         struct stat st{};
-        ASSERT_EQ(::stat((dir + kept).c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0755u) << kept;
+        ASSERT_EQ(::stat((dir + existing).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0755u) << existing;
     }
     ::umask(old_mask);
-    for (size_t i = 0; i < saved.size(); ++i)
-        env_set(kFolderVariables[i], saved[i].second ? saved[i].first.c_str() : nullptr);
     settings_file_reset_for_test();
 }
 
