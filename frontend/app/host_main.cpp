@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/frame_stats.h"
 #include "app/host_internal.h"
@@ -166,7 +166,7 @@ void add_run_folder_name(HostBoxText* box) {
                                "QVR1_USER_DIR, XDG_DATA_HOME and HOME is set)");
         return;
     }
-    host_box_add_text(box, " (the one QVR1Recomp was started in, used as the user folder ");
+    host_box_add_text(box, " (the one QVR1Recomp was started in, used because the user folder ");
     host_box_add_name(box, run.user_full.c_str());
     host_box_add_text(box, " cannot be used: ");
     host_box_add_name(box, run.refused.c_str());
@@ -182,6 +182,20 @@ void name_run_files() {
     mod_registry_set_file(run_folder_file("mod_registry.ini").c_str());
     settings_file_set_path(nullptr);
     if (!run.user_full.empty()) env_set("QVR1_USER_DIR", run.user ? run.dir.c_str() : run.user_full.c_str());
+}
+
+// A name read from the start folder, made whole once, as the system
+// resolves it from there: the copies this one starts inherit it by that
+// full name, since they may start in another folder (the Mods menu's in
+// the user folder). A full name means the same in every folder and stays
+// as the user gave it; so does an unset or empty one. Returns the text as
+// given.
+std::string name_from_start_folder(const char* variable) {
+    const char* value = env_value(variable);
+    const std::string given = value ? value : "";
+    if (!given.empty() && given[0] != '/')
+        env_set(variable, path_made_whole(given.c_str(), run_folder().start.c_str()).c_str());
+    return given;
 }
 
 void user_dir_unlock() {
@@ -292,11 +306,8 @@ int rom_choose_path(int argc, char** argv, char out[4096]) {
         std::free(remembered);
         return 0;
     }
-    char full[PATH_MAX];
-    if (realpath(text, full) && std::strlen(full) < 4096)
-        std::snprintf(out, 4096, "%s", full);
-    else
-        std::snprintf(out, 4096, "%s", text);
+    const std::string full = path_made_whole(text);
+    std::snprintf(out, 4096, "%s", !full.empty() && full.size() < 4096 ? full.c_str() : text);
     std::free(remembered);
     return 1;
 }
@@ -503,29 +514,43 @@ int host_main(int argc, char** argv) {
     SDL_SetMainReady();
     host_session_reset();
     ui_app_set(&kUiLink);
+    // The self-tests (recognised first) use no file of the user folder: it
+    // is neither resolved, made, locked nor read for them, and they run
+    // whether another copy holds it or not.
+    const bool self_test =
+        argc >= 2 && (std::strcmp(argv[1], "--graphics-test") == 0 || std::strcmp(argv[1], "--haptics-test") == 0 ||
+                      (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0));
     // One running copy per user folder, held from before the first file
     // there is read (the edition switch's key file, windows.ini): a copy
     // that meets another's lock reads and writes nothing there, says so
     // below and ends.
     std::string lock_reason;
-    const FolderLock folder_lock_state = run_folder_lock(&lock_reason);
+    const FolderLock folder_lock_state = self_test ? FolderLock::kTaken : run_folder_lock(&lock_reason);
     const bool folder_held = folder_lock_state != FolderLock::kTaken;
-    if (!folder_held) name_run_files();
-    // QVR1_MSU1_PACK names its folder from the start folder: it is opened by
-    // its full name, which the copies this one starts are given too.
-    const std::string pack_given = env_text("QVR1_MSU1_PACK");
-    std::string pack_named = pack_given;
-    if (!pack_named.empty() && pack_named[0] != '/') {
-        pack_named = (std::filesystem::path(run_folder().start) / pack_named).lexically_normal().string();
-        env_set("QVR1_MSU1_PACK", pack_named.c_str());
+    if (!folder_held && !self_test) name_run_files();
+    // The names read from the start folder, each made whole once. The
+    // cartridge argument reaches the copies by its full name too.
+    std::string pack_given, rom_given, pack_named;
+    std::string cartridge_argument;
+    if (!self_test) {
+        // QVR1_MSU1_PACK is opened by its full name, which the copies this
+        // one starts are given too.
+        pack_given = name_from_start_folder("QVR1_MSU1_PACK");
+        pack_named = env_text("QVR1_MSU1_PACK");
+        const std::string rom_variable = name_from_start_folder("QVR1_ROM");
+        rom_given = argc >= 2 ? argv[1] : rom_variable;
+        for (const char* variable : {"QVR1_WREN_ROM", "XDG_DATA_HOME", "HOME"}) name_from_start_folder(variable);
+        if (argc >= 2) cartridge_argument = path_made_whole(argv[1], run_folder().start.c_str());
     }
     // The final state's file: named once, written relative to the user
     // folder at the end.
     const std::string state_output = env_text("QVR1_SAVESTATE_OUTPUT");
     // The start-up check may name the key file and why it was not changed.
     char message[1536] = "";
-    if (!folder_held) {
-        if (wren_mod_relaunch_check(argc, argv, kSiblingExe, message, sizeof message)) return 0;
+    if (!folder_held && !self_test) {
+        std::vector<const char*> check_argv(argv, argv + argc);
+        if (argc >= 2) check_argv[1] = cartridge_argument.c_str();
+        if (wren_mod_relaunch_check(argc, check_argv.data(), kSiblingExe, message, sizeof message)) return 0;
         print_wren_message(message);
     }
 
@@ -549,11 +574,7 @@ int host_main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 
-    // 6: self-tests. They use no file of the user folder: they run whether
-    // another copy holds it or not, and keep it from no copy while they run.
-    if (argc >= 2 && (std::strcmp(argv[1], "--graphics-test") == 0 || std::strcmp(argv[1], "--haptics-test") == 0 ||
-                      (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0)))
-        user_dir_unlock();
+    // 6: self-tests (recognised above, before the user folder).
     if (argc >= 2 && std::strcmp(argv[1], "--graphics-test") == 0) {
         int result = graphics_self_test_gl();
         if (result == 0) {
@@ -635,10 +656,14 @@ int host_main(int argc, char** argv) {
         // also says where the options are listed.
         HostBoxText box = host_box_own(error);
         host_box_add_text(&box, "\n\n");
-        host_box_add_name(&box, rom_path);
+        // A relative name as it was given, with the folder it was looked for
+        // in (the start folder: the program has not left it yet).
+        const bool relative = !rom_given.empty() && rom_given[0] != '/';
+        host_box_add_name(&box, relative ? rom_given.c_str() : rom_path);
+        if (relative) host_box_add_text(&box, (" (relative to " + run_folder().start + ")").c_str());
         host_box_add_text(&box, "\n\n");
         host_box_add_text(&box, rom_expected_text().c_str());
-        if (rom_path[0] == '-')
+        if (rom_given[0] == '-')
             host_box_add_text(&box, "\n\nThe program's one argument is a cartridge image: README.md and "
                                     "scripts/run.sh --help list what else it takes.");
         return fail_before_window("Unsupported QVR1 ROM", &box, 2);

@@ -1,5 +1,6 @@
 #include "app/user_folder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,7 +56,13 @@ void user_folder_notice(const RunFolder& folder, HostBoxText* notice) {
     host_box_add_text(notice, ". Saves, states, settings, the edition switch and music packs are read from and "
                               "written to ");
     host_box_add_name(notice, folder.start.c_str());
-    host_box_add_text(notice, " for this run, so the saves kept in the user folder do not show; they are not lost.");
+    // Saves that are kept elsewhere can only be where the folder is.
+    struct stat st{};
+    if (::stat(folder.user_full.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        host_box_add_text(notice, " for this run, so the saves kept in the user folder do not show; they are not "
+                                  "lost.");
+    else
+        host_box_add_text(notice, " for this run.");
 }
 
 bool user_folder_enter(HostBoxText* notice) {

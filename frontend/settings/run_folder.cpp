@@ -7,9 +7,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <string>
 
 #include "util/env.h"
+#include "util/path_text.h"
 
 namespace {
 
@@ -40,22 +41,58 @@ std::string user_folder_named() {
     return path;
 }
 
+// What a symbolic link names, by its text ("" when it cannot be read).
+std::string link_text(const std::string& path) {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n < 0) return "";
+    target[n] = '\0';
+    return target;
+}
+
+// Makes every missing folder of full (a full name) with mode 0700, less what
+// the umask takes, as SDL makes its preference path: saves, states and
+// settings are the user's alone. A folder that exists keeps its mode. False
+// with the reason when a part cannot be made.
+bool make_private_folders(const std::string& full, std::string* reason) {
+    for (size_t at = full.find('/', 1);; at = full.find('/', at + 1)) {
+        const std::string part = at == std::string::npos ? full : full.substr(0, at);
+        const bool last = at == std::string::npos;
+        if (::mkdir(part.c_str(), 0700) != 0) {
+            const int why = errno;
+            struct stat st{};
+            if (::stat(part.c_str(), &st) == 0) {
+                // The last part's kind is judged by the caller.
+                if (!last && !S_ISDIR(st.st_mode)) {
+                    *reason = part + " is not a folder";
+                    return false;
+                }
+            } else {
+                struct stat link{};
+                if (::lstat(part.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+                    *reason = (last ? std::string("it") : part) + " is a symbolic link to nothing: what it names (" +
+                              link_text(part) + ") does not exist";
+                    return false;
+                }
+                *reason = std::string("it cannot be made: ") + std::strerror(why);
+                return false;
+            }
+        }
+        if (last) return true;
+    }
+}
+
 void resolve(RunFolder* f) {
     *f = RunFolder{};
     f->start = working_folder();
     f->dir = f->start;
     f->user_named = user_folder_named();
     if (f->user_named.empty()) return;
-    std::filesystem::path full(f->user_named);
-    if (full.is_relative()) full = std::filesystem::path(f->start) / full;
-    f->user_full = full.lexically_normal().string();
-    while (f->user_full.size() > 1 && f->user_full.back() == '/') f->user_full.pop_back();
-    std::error_code made;
-    std::filesystem::create_directories(f->user_full, made);
+    f->user_full = path_made_whole(f->user_named.c_str(), f->start.c_str());
+    if (!make_private_folders(f->user_full, &f->refused)) return;
     struct stat st{};
     if (::stat(f->user_full.c_str(), &st) != 0) {
-        const int why = errno;
-        f->refused = std::string("it cannot be made: ") + (made ? made.message() : std::strerror(why));
+        f->refused = std::string("it cannot be made: ") + std::strerror(errno);
         return;
     }
     if (!S_ISDIR(st.st_mode)) {

@@ -4,8 +4,11 @@
 // under XDG_DATA_HOME or HOME/.local/share), or the folder the program was
 // started in when there is no user folder or it cannot be used. A relative name is
 // taken from the folder of the moment of the first use, which the program
-// makes its start, before it changes directory; every file of the run is
-// named from the result, never again from the variable's text.
+// makes its start, before it changes directory, as the system resolves it
+// (links followed, ".." after a link meaning its target's parent); every
+// file of the run is named from the result, never again from the
+// variable's text. The folders made to hold the user folder are made with
+// mode 0700 (less the umask); a folder that exists keeps its own.
 #pragma once
 
 #include <string>
@@ -14,7 +17,7 @@ struct RunFolder {
     std::string dir;         // the folder the run keeps its files in, by its full name
     std::string start;       // the folder the program was started in, by its full name
     std::string user_named;  // the user folder as named (the variable's text or the preference path); "" without one
-    std::string user_full;   // that name made whole against the start folder ("" without one)
+    std::string user_full;   // that name made whole from the start folder ("" without one)
     bool user = false;       // dir is the user folder
     std::string refused;     // why the user folder cannot be used ("" when it is, or without one)
 };

@@ -237,9 +237,12 @@ void settings_apply_env_overrides(HostSettings* record) {
         if (const char* v = env_text(n.name)) *n.field = settings_parse_int(v);
     settings_clamp(record);
     // The widescreen renderer reads these switches; a variable already set
-    // (by the user or an earlier load) wins.
+    // (by the user or an earlier load) wins. They are this run's own: the
+    // copies the program starts (Change ROM, the other edition) seed them
+    // again from the file, which may have changed, and never take them for
+    // the user's.
     for (const char* name : kAquaticSwitches)
-        if (!env_text(name)) env_set(name, record->aquatic_fixes == 1 ? "1" : "0");
+        if (!env_text(name)) env_set_own(name, record->aquatic_fixes == 1 ? "1" : "0");
 }
 
 float smooth_step(float edge0, float edge1, float x) {

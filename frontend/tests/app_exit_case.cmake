@@ -704,13 +704,21 @@ elseif(CASE STREQUAL "relative_user_folders")
   # it, and in the start folder when the user folder cannot be used.
   file(REAL_PATH "${dir}" real_dir)
   unset(ENV{QVR1_USER_DIR})
-  file(MAKE_DIRECTORY "${dir}/u/windows.ini" "${dir}/xdg/Larkspur/QVR1Recomp/windows.ini" "${dir}/windows.ini")
+  file(MAKE_DIRECTORY "${dir}/u/windows.ini" "${dir}/xdg/Larkspur/QVR1Recomp/windows.ini" "${dir}/windows.ini"
+       "${dir}/other/deep" "${dir}/other/u/windows.ini")
   file(WRITE "${dir}/ufile" "")
+  # ".." after a link names the parent of the link's target.
+  file(CREATE_LINK "other/deep" "${dir}/lk" SYMBOLIC)
+  file(CREATE_LINK "nowhere" "${dir}/dangling" SYMBOLIC)
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  # Where no folder of that name exists, no saves kept there are spoken of.
+  set(fallback "Saves, states, settings, the edition switch and music packs are read from and written to ${real_dir} for this run\\.\n")
   # variable=value|the folder whose windows.ini is read|a further line
   set(rows "QVR1_USER_DIR=u|${real_dir}/u|"
+           "QVR1_USER_DIR=lk/../u|${real_dir}/other/u|"
            "XDG_DATA_HOME=xdg|${real_dir}/xdg/Larkspur/QVR1Recomp|"
-           "QVR1_USER_DIR=ufile|${real_dir}|The user folder ${real_dir}/ufile cannot be used: it is not a folder\\. Saves, states, settings, the edition switch and music packs are read from and written to ${real_dir} for this run")
+           "QVR1_USER_DIR=ufile|${real_dir}|The user folder ${real_dir}/ufile cannot be used: it is not a folder\\. ${fallback}"
+           "QVR1_USER_DIR=dangling|${real_dir}|The user folder ${real_dir}/dangling cannot be used: it is a symbolic link to nothing: what it names \\(nowhere\\) does not exist\\. ${fallback}")
   foreach(row IN LISTS rows)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 assignment)
@@ -764,22 +772,107 @@ elseif(CASE STREQUAL "relative_names_to_copies")
   # user folder and every name taken from the start folder by the full
   # name this copy resolved, in its environment: a stand-in records what it
   # got.
+  # The names it is given through a link and "..", and relative, as the
+  # start folder's system means them; a QVR1_WS_* switch the user set
+  # reaches it as set.
   file(REAL_PATH "${dir}" real_dir)
-  file(MAKE_DIRECTORY "${dir}/u" "${dir}/music")
-  stand_in_sibling("printf 'user=%s\\npack=%s\\n' \"$QVR1_USER_DIR\" \"$QVR1_MSU1_PACK\" > '${dir}/sibling-env'")
+  file(MAKE_DIRECTORY "${dir}/u" "${dir}/other/music" "${dir}/other/deep")
+  file(CREATE_LINK "other/deep" "${dir}/lk" SYMBOLIC)
+  file(COPY "${CART}" DESTINATION "${dir}")
+  get_filename_component(cart_name "${CART}" NAME)
+  stand_in_sibling("printf 'args=%s\\nuser=%s\\npack=%s\\nrom=%s\\nxdg=%s\\nhome=%s\\nws=%s\\n' \"$*\" \"$QVR1_USER_DIR\" \"$QVR1_MSU1_PACK\" \"$QVR1_WREN_ROM\" \"$XDG_DATA_HOME\" \"$HOME\" \"$(env | grep ^QVR1_WS_ | sort | tr '\\n' ' ')\" > '${dir}/sibling-env'")
   file(WRITE "${dir}/u/mod_registry.ini" "Wren=1\n")
   unset(ENV{QVR1_MSU1_DISABLE})
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QVR1_USER_DIR=u QVR1_MSU1_PACK=music "${dir}/bin/qvr1recomp"
-                          "${CART}"
-                  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-env")
-    message(FATAL_ERROR "${CASE}: exit code ${code}, the other edition was not started\n${out}${err}")
-  endif()
-  file(READ "${dir}/sibling-env" got)
-  if(NOT got STREQUAL "user=${real_dir}/u\npack=${real_dir}/music\n")
-    message(FATAL_ERROR "${CASE}: the copy got\n${got}instead of the full names under ${real_dir}")
-  endif()
-  message(STATUS "${CASE}: the copy got the user folder and the music pack by their full names")
+  set(common QVR1_USER_DIR=u QVR1_MSU1_PACK=lk/../music XDG_DATA_HOME=xdg HOME=hm QVR1_WS_LIVE_SCROLL=0)
+  # with QVR1_WREN_ROM|the names the copy must get
+  set(rows "wren.sfc|args=${real_dir}/wren.sfc\nuser=${real_dir}/u\npack=${real_dir}/other/music\nrom=${real_dir}/wren.sfc\nxdg=${real_dir}/xdg\nhome=${real_dir}/hm\nws=QVR1_WS_LIVE_SCROLL=0 \n"
+           "|args=${real_dir}/${cart_name}\nuser=${real_dir}/u\npack=${real_dir}/other/music\nrom=\nxdg=${real_dir}/xdg\nhome=${real_dir}/hm\nws=QVR1_WS_LIVE_SCROLL=0 \n")
+  foreach(row IN LISTS rows)
+    string(FIND "${row}" "|" at)
+    string(SUBSTRING "${row}" 0 ${at} wren_rom)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${row}" ${at} -1 expect)
+    set(wren_rom_env "")
+    if(wren_rom)
+      set(wren_rom_env "QVR1_WREN_ROM=${wren_rom}")
+    endif()
+    file(REMOVE "${dir}/sibling-env")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${common} ${wren_rom_env} "${dir}/bin/qvr1recomp" "${cart_name}"
+                    WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/sibling-env")
+      message(FATAL_ERROR "${CASE}: exit code ${code}, the other edition was not started\n${out}${err}")
+    endif()
+    file(READ "${dir}/sibling-env" got)
+    if(NOT got STREQUAL "${expect}")
+      message(FATAL_ERROR "${CASE} (QVR1_WREN_ROM=${wren_rom}): the copy got\n${got}instead of\n${expect}")
+    endif()
+  endforeach()
+  message(STATUS "${CASE}: the copy got the cartridge, the user folder, the music pack, QVR1_WREN_ROM, "
+                 "XDG_DATA_HOME and HOME by their full names, and the user's QVR1_WS_LIVE_SCROLL")
+  return()
+elseif(CASE STREQUAL "relative_names_say_their_folder")
+  # Each line about a relative name that cannot be opened or written gives
+  # the name as given and the folder it was looked for in, by its full name:
+  # the cartridge (argument or QVR1_ROM) from the start folder, the others
+  # in the user folder, the in-game save's box among them.
+  file(REAL_PATH "${dir}" real_dir)
+  set(ENV{QVR1_USER_DIR} "user")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 40)
+  get_filename_component(cart_name "${CART}" NAME)
+  file(COPY "${CART}" DESTINATION "${dir}")
+  file(WRITE "${dir}/user/saves" "")
+  set(missing "Unsupported QVR1 ROM: unable to open ROM: no such file\n\ngone\\.sfc \\(relative to ${real_dir}\\)\n")
+  set(in_user "\\(relative to ${real_dir}/user\\)")
+  # arguments|variable=value|exit code|the line
+  set(rows "gone.sfc||2|${missing}"
+           "|QVR1_ROM=gone.sfc|2|${missing}"
+           "${cart_name}|KESTRUN_TIER2_MANIFEST=nodir/m.json|13|\\[tier2\\] cannot write coverage manifest: nodir/m\\.json ${in_user} \\(cannot create the temporary file beside nodir/m\\.json: No such file or directory\\)\n"
+           "${cart_name}|QVR1_SAVESTATE_OUTPUT=nodir/out.state|13|Save write error: cannot create the temporary file beside nodir/out\\.state: No such file or directory ${in_user}\n"
+           "${cart_name}||13|Unable to write in-game saves: Cannot write saves/save\\.srm ${in_user} \\(cannot write saves/save\\.srm: Not a directory\\)\\. ")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 arg)
+    list(GET fields 1 assignment)
+    list(GET fields 2 expect)
+    list(GET fields 3 line)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${assignment} "${EXE}" ${arg} WORKING_DIRECTORY "${dir}"
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    if(NOT code STREQUAL "${expect}" OR NOT "${out}${err}" MATCHES "${line}")
+      message(FATAL_ERROR "${CASE} (${arg} ${assignment}): exit code ${code} (expected ${expect} and '${line}')\n${out}${err}")
+    endif()
+  endforeach()
+  message(STATUS "${CASE}: each line names the folder of its relative name")
+  return()
+elseif(CASE STREQUAL "self_tests_leave_user_folder")
+  # The self-tests resolve, make, lock and read no user folder, and the
+  # start-up check does not run for them: a missing QVR1_USER_DIR stays
+  # missing, and with the edition switched on and a stand-in of the other
+  # edition's program beside the program, nothing is started and the key
+  # file keeps the switch.
+  file(MAKE_DIRECTORY "${dir}/pt")
+  stand_in_sibling("touch '${dir}/sibling-started'")
+  file(WRITE "${dir}/user/mod_registry.ini" "Wren=1\n")
+  # arguments|video driver|exit code
+  set(rows "--haptics-test|dummy|0" "--graphics-test|offscreen|110" "--platform-test,${dir}/pt|offscreen|0")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 words)
+    list(GET fields 1 driver)
+    list(GET fields 2 expect)
+    string(REPLACE "," ";" fields "${words}")
+    foreach(user_dir newu user)
+      execute_process(COMMAND "${CMAKE_COMMAND}" -E env QVR1_USER_DIR=${user_dir} SDL_VIDEODRIVER=${driver}
+                              "${dir}/bin/qvr1recomp" ${fields}
+                      WORKING_DIRECTORY "${dir}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+      file(READ "${dir}/user/mod_registry.ini" keys)
+      if(NOT code EQUAL "${expect}" OR EXISTS "${dir}/newu" OR EXISTS "${dir}/sibling-started" OR
+         NOT keys STREQUAL "Wren=1\n")
+        message(FATAL_ERROR "${CASE} (${fields}, QVR1_USER_DIR=${user_dir}): exit code ${code} (expected ${expect}), "
+                            "a folder made or the other edition started, or the key file changed:\n${keys}\n${out}${err}")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "${CASE}: no folder made, nothing started, the switch kept")
   return()
 elseif(CASE STREQUAL "unreadable_user_folder")
   # A user folder the user may enter and write but not read (mode 0300)
@@ -820,9 +913,11 @@ elseif(CASE STREQUAL "unreadable_user_folder")
     message(FATAL_ERROR "${CASE}: expected the second copy to end with 5 and the first with 0\n${out}${err}\nfirst:\n${first}")
   endif()
   if(as)
-    set(line "QVR1Recomp: The folder ${real_dir}/start \\(the one QVR1Recomp was started in, used as the user folder ${real_dir}/user cannot be used: no lock keeps a second running copy of QVR1Recomp from it: it cannot be read \\(Permission denied\\)\\) is in use by another running copy")
+    set(line "QVR1Recomp: The folder ${real_dir}/start \\(the one QVR1Recomp was started in, used because the user folder ${real_dir}/user cannot be used: no lock keeps a second running copy of QVR1Recomp from it: it cannot be read \\(Permission denied\\)\\) is in use by another running copy")
     set(how "refused the folder it cannot read and met the first copy's lock on the start folder")
-    if(NOT first MATCHES "The user folder ${real_dir}/user cannot be used: no lock keeps" OR NOT EXISTS "${dir}/start/saves/save.srm")
+    # The folder is there, with whatever saves it keeps: the notice says they are not lost.
+    if(NOT first MATCHES "The user folder ${real_dir}/user cannot be used: no lock keeps[^\n]*so the saves kept in the user folder do not show; they are not lost\\.\n"
+       OR NOT EXISTS "${dir}/start/saves/save.srm")
       message(FATAL_ERROR "${CASE}: the first copy did not keep its files in the start folder\n${first}")
     endif()
   else()
@@ -942,6 +1037,17 @@ elseif(CASE STREQUAL "music_pack_warning")
   file(WRITE "${dir}/pack/track-1.pcm" "MSU1AAAAxxxxxxxxxxxxxxxx")
   set(ENV{QVR1_MSU1_PACK} "${dir}/pack")
   set(expect_text "warning: MSU-1 music disabled: verified ROM does not match the MSU-1 SPC mute source bytes")
+  # Named through a link and "..", relative to the start folder: the pack is
+  # the one the system means (the link target's sibling), and it opens.
+  file(MAKE_DIRECTORY "${dir}/other/deep")
+  file(RENAME "${dir}/pack" "${dir}/other/pack")
+  file(CREATE_LINK "other/deep" "${dir}/lk" SYMBOLIC)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QVR1_MSU1_PACK=lk/../pack "${EXE}" ${args} WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "${expect_text}")
+    message(FATAL_ERROR "${CASE} (QVR1_MSU1_PACK=lk/../pack): exit code ${code}, the pack did not open\n${out}${err}")
+  endif()
+  set(ENV{QVR1_MSU1_PACK} "${dir}/other/pack")
 elseif(CASE STREQUAL "second_copy")
   # Two copies on one user folder: the first holds it while it runs; the
   # second, started once the first is up, names the folder and ends.

@@ -75,7 +75,10 @@ esac
 # dump's payload path). Other output goes to files of the folder.
 run() {
   local how=$1 file=$2 var=$3 value=$4 user
-  user=$(mktemp -d "$dir/user.XXXXXX") || exit 2
+  # One folder of one name for every run: the quick save's line names it.
+  user="$dir/user"
+  rm -rf "$user"
+  mkdir "$user" || exit 2
   [ "$case" = stdout ] && mkdir "$user/quicksave.state"
   local -a settings=("QVR1_USER_DIR=$user")
   if [ "$var" = QVR1_WRAM_DUMP ]; then

@@ -86,7 +86,7 @@ line_before_kill)
   mkdir "$dir/user/quicksave.state"
   printf '0*5\n4*2\n0*100\n' >"$dir/assist.txt"
   export QVR1_ASSIST_TEST_INPUT="$dir/assist.txt" QVR1_SMOKE_TEST_FRAMES=36000
-  line='Save write error: cannot write quicksave.state: it is a directory'
+  line="Save write error: cannot write quicksave.state: it is a directory (relative to $(realpath "$dir/user"))"
   mkfifo "$dir/pipe"
   for into in file pipe; do
     out="$dir/$into.txt"

@@ -95,18 +95,30 @@ TEST_F(SettingsFileTest, PathComesFromTheUserDirectoryAndIsCached) {
     EXPECT_EQ(std::string(settings_file_path()), ini) << "the run's folder, resolved once";
 }
 
+// Keeps the variables that name the user folder as they were before a test
+// that changes them.
+struct FolderVariablesKept {
+    static constexpr const char* kNames[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
+    std::vector<std::pair<std::string, bool>> saved;
+    FolderVariablesKept() {
+        for (const char* v : kNames) {
+            const char* value = std::getenv(v);
+            saved.emplace_back(value ? value : "", value != nullptr);
+        }
+    }
+    ~FolderVariablesKept() {
+        for (size_t i = 0; i < saved.size(); ++i)
+            env_set(kNames[i], saved[i].second ? saved[i].first.c_str() : nullptr);
+    }
+};
+
 // The run's folder as a user may name it: each spelling of the user folder
 // (relative to the start folder, through a link, through XDG_DATA_HOME or
 // HOME) is resolved once to its full name, and windows.ini keeps that name
 // after the program has entered the folder; a user folder that cannot be
 // used, or none at all, leaves the files in the start folder.
 TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
-    const char* const kFolderVariables[] = {"QVR1_USER_DIR", "XDG_DATA_HOME", "HOME"};
-    std::vector<std::pair<std::string, bool>> saved;
-    for (const char* v : kFolderVariables) {
-        const char* value = std::getenv(v);
-        saved.emplace_back(value ? value : "", value != nullptr);
-    }
+    const FolderVariablesKept kept;
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     char real[4096];
@@ -114,30 +126,43 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
     const std::string start = real;
     ASSERT_EQ(::mkdir((start + "/u").c_str(), 0755), 0);
     ASSERT_EQ(::symlink("u", (start + "/link").c_str()), 0);
+    // ".." after a link names the parent of the link's target, as the
+    // system counts it.
+    ASSERT_EQ(::mkdir((start + "/other").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((start + "/other/deep").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("other/deep", (start + "/lk").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere", (start + "/dangling").c_str()), 0);
     write(start + "/ufile", "x");
     struct Case {
         const char* user_dir;  // null: unset
         const char* xdg;
         const char* home;
         std::string expect;    // the folder's full name below the start folder ("" the start folder)
-        const char* refused;   // the reason's start when the user folder is not used
+        std::string refused;   // the reason's start when the user folder is not used
     };
+    const std::string not_a_folder = start + "/ufile is not a folder";
+    const std::string full_through_link = start + "/lk/../deep";
     const Case cases[] = {
-        {"u", nullptr, "/nonexistent", "/u", nullptr},
-        {"./u/", nullptr, "/nonexistent", "/u", nullptr},
-        {"u/../u", nullptr, "/nonexistent", "/u", nullptr},
-        {"link", nullptr, "/nonexistent", "/u", nullptr},
-        {"new/deep", nullptr, "/nonexistent", "/new/deep", nullptr},
-        {"", "xdg", "/nonexistent", "/xdg/Larkspur/QVR1Recomp", nullptr},
-        {nullptr, "xdg2", "/nonexistent", "/xdg2/Larkspur/QVR1Recomp", nullptr},
-        {nullptr, nullptr, "h", "/h/.local/share/Larkspur/QVR1Recomp", nullptr},
+        {"u", nullptr, "/nonexistent", "/u", ""},
+        {"./u/", nullptr, "/nonexistent", "/u", ""},
+        {"u/../u", nullptr, "/nonexistent", "/u", ""},
+        {"link", nullptr, "/nonexistent", "/u", ""},
+        {"lk/../u2", nullptr, "/nonexistent", "/other/u2", ""},
+        {full_through_link.c_str(), nullptr, "/nonexistent", "/other/deep", ""},
+        {"new/deep", nullptr, "/nonexistent", "/new/deep", ""},
+        {"", "xdg", "/nonexistent", "/xdg/Larkspur/QVR1Recomp", ""},
+        {nullptr, "lk/../xdg3", "/nonexistent", "/other/xdg3/Larkspur/QVR1Recomp", ""},
+        {nullptr, "xdg2", "/nonexistent", "/xdg2/Larkspur/QVR1Recomp", ""},
+        {nullptr, nullptr, "h", "/h/.local/share/Larkspur/QVR1Recomp", ""},
         {"ufile", nullptr, "/nonexistent", "", "it is not a folder"},
-        {"ufile/sub", nullptr, "/nonexistent", "", "it cannot be made: "},
-        {nullptr, "ufile", "/nonexistent", "", "it cannot be made: "},
-        {nullptr, nullptr, nullptr, "", nullptr},
-        {nullptr, nullptr, "", "", nullptr},
-        {nullptr, "", "", "", nullptr},
-        {"", "", "h2", "/h2/.local/share/Larkspur/QVR1Recomp", nullptr},
+        {"ufile/sub", nullptr, "/nonexistent", "", not_a_folder},
+        {nullptr, "ufile", "/nonexistent", "", not_a_folder},
+        {"dangling", nullptr, "/nonexistent", "",
+         "it is a symbolic link to nothing: what it names (nowhere) does not exist"},
+        {nullptr, nullptr, nullptr, "", ""},
+        {nullptr, nullptr, "", "", ""},
+        {nullptr, "", "", "", ""},
+        {"", "", "h2", "/h2/.local/share/Larkspur/QVR1Recomp", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("QVR1_USER_DIR=") + (c.user_dir ? c.user_dir : "(unset)") +
@@ -152,10 +177,10 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
         EXPECT_EQ(run.start, start);
         EXPECT_EQ(run.dir, expect);
         EXPECT_EQ(run.user, !c.expect.empty());
-        if (c.refused)
-            EXPECT_EQ(run.refused.rfind(c.refused, 0), 0u) << run.refused;
-        else
+        EXPECT_EQ(run.refused.rfind(c.refused, 0), 0u) << run.refused;
+        if (c.refused.empty()) {
             EXPECT_EQ(run.refused, "");
+        }
         const auto given = [](const char* v) { return v && v[0]; };
         EXPECT_EQ(run.user_named.empty(), !given(c.user_dir) && !given(c.xdg) && !given(c.home));
         // Entered, the folder's files keep their names.
@@ -175,8 +200,47 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
     EXPECT_EQ(run_folder().user_full, start + "/u");
     EXPECT_EQ(run_folder().refused, "no lock");
     ASSERT_EQ(::chdir(cwd), 0);
-    for (size_t i = 0; i < saved.size(); ++i)
-        env_set(kFolderVariables[i], saved[i].second ? saved[i].first.c_str() : nullptr);
+}
+
+// The folders made to hold the user folder are the user's alone (0700, as
+// SDL makes its preference path), under HOME, under XDG_DATA_HOME and as the
+// missing parts of QVR1_USER_DIR; a folder that exists keeps its mode.
+TEST_F(SettingsFileTest, TheFoldersMadeForTheUserFolderAreTheUsersAlone) {
+    const FolderVariablesKept kept;
+    const mode_t old_mask = ::umask(022);
+    ASSERT_EQ(::mkdir((dir + "/open").c_str(), 0755), 0);
+    struct Case {
+        const char* user_dir;  // below dir; null: unset
+        const char* xdg;       // below dir; null: unset
+        std::vector<std::string> made;  // below dir
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, {"/home/.local", "/home/.local/share", "/home/.local/share/Larkspur",
+                            "/home/.local/share/Larkspur/QVR1Recomp"}},
+        {nullptr, "/xdg", {"/xdg", "/xdg/Larkspur", "/xdg/Larkspur/QVR1Recomp"}},
+        {"/open/a/b", nullptr, {"/open/a", "/open/a/b"}},
+    };
+    ASSERT_EQ(::mkdir((dir + "/home").c_str(), 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made.back());
+        env_set("QVR1_USER_DIR", c.user_dir ? (dir + c.user_dir).c_str() : nullptr);
+        env_set("XDG_DATA_HOME", c.xdg ? (dir + c.xdg).c_str() : nullptr);
+        env_set("HOME", (dir + "/home").c_str());
+        settings_file_reset_for_test();
+        ASSERT_TRUE(run_folder().user) << run_folder().refused;
+        for (const std::string& made : c.made) {
+            struct stat st{};
+            ASSERT_EQ(::stat((dir + made).c_str(), &st), 0) << made;
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+        }
+    }
+    for (const char* existing : {"/open", "/home"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat((dir + existing).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0755u) << existing;
+    }
+    ::umask(old_mask);
+    settings_file_reset_for_test();
 }
 
 TEST_F(SettingsFileTest, FreshDirectoryGivesTheDefaults) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -187,8 +188,12 @@ TEST_F(SettingsModelTest, AquaticFixesSeedTheWidescreenSwitchesOnce) {
     EXPECT_STREQ(env_value("QVR1_WS_SCROLL_REBASE"), "1");
     EXPECT_STREQ(env_value("QVR1_WS_WALL_ADJACENCY"), "1");
     EXPECT_STREQ(env_value("QVR1_WS_WALL_SEAMS"), "1");
-    env_cache_reset();  // the process environment itself was written
-    EXPECT_STREQ(env_value("QVR1_WS_WALL_SEAMS"), "1");
+    // The seeds are this run's own: the process environment, which the
+    // programs it starts inherit, keeps the user's value and none of them.
+    EXPECT_STREQ(std::getenv("QVR1_WS_LIVE_SCROLL"), "0");
+    for (const char* name : {"QVR1_WS_PIXEL_BOUNDARIES", "QVR1_WS_SCROLL_REBASE", "QVR1_WS_WALL_ADJACENCY",
+                             "QVR1_WS_WALL_SEAMS"})
+        EXPECT_EQ(std::getenv(name), nullptr) << name;
 
     // A later load never overwrites what an earlier one set.
     s.aquatic_fixes = 0;

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "util/file_sync.h"
+#include "util/path_text.h"
 #include "util/runtime_util.h"
 
 namespace {
@@ -102,28 +105,32 @@ bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t
 void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why) {
     if (!error || capacity == 0) return;
     char head[128], tail[256];
+    // The save's relative names are names in the working folder, named by
+    // its full name first in the part that may be cut.
+    const std::string where = relative_path_note(kSavePath) + " (";
     if (backup_failed) {
-        std::snprintf(head, sizeof head, "Cannot keep %s as %s (", kSavePath, kSramBackupPath);
+        std::snprintf(head, sizeof head, "Cannot keep %s as %s", kSavePath, kSramBackupPath);
         std::snprintf(tail, sizeof tail, "), so the game was not saved: %s still holds your previous save.",
                       kSavePath);
-        text_join_cut(error, capacity, head, why, tail);
+        text_join_cut(error, capacity, head, (where + why).c_str(), tail);
         return;
     }
-    std::snprintf(head, sizeof head, "Cannot write %s (", kSavePath);
+    std::snprintf(head, sizeof head, "Cannot write %s", kSavePath);
+    const std::string step = where + (w.message[0] ? w.message : why);
     if (w.step == FileWriteStep::kOpen && w.replaces &&
         (w.error_number == EACCES || w.error_number == EPERM || w.error_number == EROFS)) {
         // A read-only save file: left as it is, and no disk space would help.
-        text_join_cut(error, capacity, head, w.message, "). The game is not saved while the file cannot be "
+        text_join_cut(error, capacity, head, step.c_str(), "). The game is not saved while the file cannot be "
                       "written; your previous file has not been replaced.");
         return;
     }
     if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {
-        text_join_cut(error, capacity, head, w.message, "). The game is not saved until it names a file.");
+        text_join_cut(error, capacity, head, step.c_str(), "). The game is not saved until it names a file.");
         return;
     }
     std::snprintf(tail, sizeof tail, "). Check the save folder and available disk space.%s",
                   w.replaces ? " Your previous file has not been replaced." : "");
-    text_join_cut(error, capacity, head, w.message[0] ? w.message : why, tail);
+    text_join_cut(error, capacity, head, step.c_str(), tail);
 }
 
 } // namespace

@@ -88,15 +88,24 @@ struct NoNewFiles {
     ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &old); }
 };
 
+// The folder the save's relative names are in (the test's working folder),
+// as the box names it.
+std::string where() {
+    char cwd[4096];
+    return std::string(" (relative to ") + (getcwd(cwd, sizeof cwd) ? cwd : "?") + ")";
+}
 // The box of a write that failed when the save file could not be opened
 // (no descriptor left), over a previous file.
-const char kWriteError[] =
-    "Cannot write saves/save.srm (cannot write saves/save.srm: Too many open files). "
-    "Check the save folder and available disk space. Your previous file has not been replaced.";
+std::string write_error() {
+    return "Cannot write saves/save.srm" + where() + " (cannot write saves/save.srm: Too many open files). "
+           "Check the save folder and available disk space. Your previous file has not been replaced.";
+}
 // The box of a save refused because its backup could not be kept.
-const char kBackupError[] =
-    "Cannot keep saves/save.srm as saves/save.srm.bak (cannot write saves/save.srm.bak: it is a directory), so the "
-    "game was not saved: saves/save.srm still holds your previous save.";
+std::string backup_error() {
+    return "Cannot keep saves/save.srm as saves/save.srm.bak" + where() +
+           " (cannot write saves/save.srm.bak: it is a directory), so the game was not saved: saves/save.srm still "
+           "holds your previous save.";
+}
 
 TEST_F(SramFileTest, NoFileMakesTheRamTheBaselineAndTheFirstChangeWritesIt) {
     ASSERT_TRUE(sram_load(&t, sram, sizeof sram, err, sizeof err));
@@ -164,7 +173,7 @@ TEST_F(SramFileTest, FailedWriteKeepsTheOldFileThenRetriesAfterSixtyFrames) {
         NoNewFiles limit;
         EXPECT_FALSE(sram_save(&t, sram, sizeof sram, false, err, sizeof err));
     }
-    EXPECT_STREQ(err, kWriteError);
+    EXPECT_EQ(std::string(err), write_error());
     EXPECT_EQ(read_file("saves/save.srm"), std::vector<uint8_t>(2048, 0x11));
     EXPECT_EQ(t.retry_countdown, kSramRetryFrames);
     EXPECT_EQ(t.last_saved[0], 0x11) << "the next attempt still sees the change";
@@ -213,7 +222,7 @@ TEST_F(SramFileTest, AfterAnUncheckedStateTheReplacedFileIsKeptOnce) {
     ASSERT_EQ(mkdir(kSramBackupPath, 0777), 0);
     sram[7] ^= 0x11;
     EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
-    EXPECT_STREQ(err, kBackupError);
+    EXPECT_EQ(std::string(err), backup_error());
     EXPECT_EQ(read_file("saves/save.srm"), first);
     EXPECT_EQ(temp_files(), 0);
     ASSERT_EQ(rmdir(kSramBackupPath), 0);
@@ -241,14 +250,14 @@ TEST_F(SramFileTest, TheBoxSaysWhatFailedAndWhetherAFileWasKept) {
         NoNewFiles limit;
         EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
     }
-    EXPECT_STREQ(err,
-                 "Cannot write saves/save.srm (cannot write saves/save.srm: Too many open files). Check the save "
-                 "folder and available disk space.");
+    EXPECT_EQ(std::string(err), "Cannot write saves/save.srm" + where() +
+                                    " (cannot write saves/save.srm: Too many open files). Check the save folder "
+                                    "and available disk space.");
     ASSERT_EQ(mkdir("saves/save.srm", 0777), 0);
     EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, err, sizeof err));
-    EXPECT_STREQ(err,
-                 "Cannot write saves/save.srm (cannot write saves/save.srm: it is a directory). The game is not saved "
-                 "until it names a file.");
+    EXPECT_EQ(std::string(err), "Cannot write saves/save.srm" + where() +
+                                    " (cannot write saves/save.srm: it is a directory). The game is not saved until "
+                                    "it names a file.");
     EXPECT_EQ(temp_files(), 0);
 }
 
@@ -294,10 +303,11 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
         EXPECT_TRUE(whole_utf8(text)) << c.capacity << ": " << text;
         EXPECT_TRUE(ends_with(text, next)) << c.capacity << ": " << text;
         if (c.whole) {
-            EXPECT_EQ(text, "Cannot write saves/save.srm (cannot follow the link saves/save.srm: what it names (" +
+            EXPECT_EQ(text, "Cannot write saves/save.srm" + where() +
+                                " (cannot follow the link saves/save.srm: what it names (" +
                                 target + ") does not exist" + next);
         } else {
-            EXPECT_EQ(text.rfind("Cannot write saves/save.srm (cannot follow the link", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("Cannot write saves/save.srm" + where(), 0), 0u) << text;
             EXPECT_TRUE(ends_with(text, "..." + next)) << text;
         }
     }

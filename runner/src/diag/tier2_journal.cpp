@@ -225,10 +225,10 @@ void tier2_apply_run_defaults() {
     if (env_flag("KESTRUN_TIER2_CAPTURE") || env_flag("KESTRUN_TIER2")) {
         mkdir("build", 0777);
         mkdir("build/tier2", 0777);
-        env_set("KESTRUN_TIER2_DIR", "build/tier2");
+        env_set_own("KESTRUN_TIER2_DIR", "build/tier2");
     } else {
-        env_set("KESTRUN_TIER2_MANIFEST", "/dev/null");
-        env_set("KESTRUN_TIER2_JOURNAL", "/dev/null");
+        env_set_own("KESTRUN_TIER2_MANIFEST", "/dev/null");
+        env_set_own("KESTRUN_TIER2_JOURNAL", "/dev/null");
     }
 }
 
@@ -364,8 +364,10 @@ void tier2_write_manifest(const char* path, const char* game_name) {
     // The text is made in memory and written whole through the one writer
     // (a temporary file renamed over the old one; not flushed to the disk).
     FileWriter w;
+    // A relative name is named with the folder it is written in.
+    const std::string named = std::string(path) + relative_path_note(path);
     if (!file_writer_open(&w, path, kFileWriteNoSync)) {
-        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (%s)\n", path, w.message);
+        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (%s)\n", named.c_str(), w.message);
         return;
     }
     char* text = nullptr;
@@ -373,7 +375,7 @@ void tier2_write_manifest(const char* path, const char* game_name) {
     FILE* f = open_memstream(&text, &length);
     if (!f) {
         file_writer_discard(&w);
-        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (out of memory)\n", path);
+        std::fprintf(stderr, "[tier2] cannot write coverage manifest: %s (out of memory)\n", named.c_str());
         return;
     }
     std::string title = clean_title(game_name, 63);
@@ -409,12 +411,12 @@ void tier2_write_manifest(const char* path, const char* game_name) {
     std::free(text);
     if (!written) {
         file_writer_discard(&w);
-        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path,
+        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", named.c_str(),
                      made ? w.message : "out of memory");
         return;
     }
     if (!file_writer_commit(&w))
-        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", path, w.message);
+        std::fprintf(stderr, "[tier2] failed closing coverage manifest: %s (%s)\n", named.c_str(), w.message);
 }
 
 void tier2_finish(const char* game_name) {

@@ -6,6 +6,7 @@
 #include "util/digest.h"
 #include "util/file_sync.h"
 #include "util/le_bytes.h"
+#include "util/path_text.h"
 
 #include "snes/apu/apu_sync.h"
 #include "generic_hooks.h"
@@ -374,8 +375,9 @@ bool savestate_write_file_reason(const char* path, char* reason, size_t capacity
         ok = write_file_bytes(path, image, size, words, sizeof words);
     std::free(image);
     if (!ok) {
-        // The writer's words name the step and the path that failed.
-        host_user_line(stdout, "Save write error: %s\n", words);
+        // The writer's words name the step and the path that failed; a
+        // relative name, the folder it is in.
+        host_user_line(stdout, "Save write error: %s%s\n", words, relative_path_note(path).c_str());
         if (reason && capacity) std::snprintf(reason, capacity, "%s", words);
     }
     return ok;

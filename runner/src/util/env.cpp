@@ -91,6 +91,17 @@ void env_set(const char* name, const char* value) {
     }
 }
 
+void env_set_own(const char* name, const char* value) {
+    EnvCache& c = cache();
+    std::lock_guard<std::mutex> g(c.lock);
+    if (value) {
+        c.values.emplace_back(value);
+        c.entries[name] = Entry{true, &c.values.back()};
+    } else {
+        c.entries[name] = Entry{false, nullptr};
+    }
+}
+
 void env_cache_reset() {
     EnvCache& c = cache();
     std::lock_guard<std::mutex> g(c.lock);

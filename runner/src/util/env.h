@@ -1,8 +1,9 @@
 // Cached environment variables. Every variable is looked up in the process
 // environment once, on first use; later reads come from the cache, so no hot
 // path ever calls getenv. env_set writes both the environment and the cache,
-// so a read after it sees the new value (the program passes settings down to
-// the runtime and the extensions this way).
+// so a read after it sees the new value and the programs this one starts
+// inherit it; env_set_own writes the cache alone, for a value the program
+// sets for itself (the programs it starts never take it for the user's).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,11 @@ int64_t env_int(const char* name, int64_t dflt);
 // Sets (value non-null) or removes (value null) the variable in the process
 // environment and in the cache.
 void env_set(const char* name, const char* value);
+
+// Sets (value non-null) or removes (value null) the variable for the rest of
+// this run only: later reads in this process see it, the process environment
+// (and so every program this one starts) keeps what it had.
+void env_set_own(const char* name, const char* value);
 
 // Forgets every cached value, so the next read looks at the environment again.
 // For tests.

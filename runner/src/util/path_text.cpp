@@ -3,10 +3,31 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 std::string relative_path_note(const char* path) {
     if (!path || !path[0] || path[0] == '/') return "";
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return "";
     return std::string(" (relative to ") + cwd + ")";
+}
+
+std::string path_made_whole(const char* name, const char* base) {
+    if (!name || !name[0]) return "";
+    std::filesystem::path full(name);
+    if (full.is_relative()) {
+        std::string from = base ? base : "";
+        if (from.empty()) {
+            char cwd[PATH_MAX];
+            from = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+        }
+        full = std::filesystem::path(from) / full;
+    }
+    std::error_code failed;
+    std::filesystem::path whole = std::filesystem::weakly_canonical(full, failed);
+    if (failed || whole.empty()) whole = full.lexically_normal();
+    std::string text = whole.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }

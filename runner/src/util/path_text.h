@@ -8,3 +8,13 @@
 // name>)"; "" for a full name, an empty one, or when the working folder has
 // no name.
 std::string relative_path_note(const char* path);
+
+// A name made whole as the system resolves it: a relative name is taken
+// from base (the working folder when base is null or empty), every symbolic
+// link on the way is followed and "." and ".." count as the system counts
+// them (".." after a link names the parent of the link's target). The
+// longest part of the name that exists is resolved, the rest is appended as
+// given; a name the system cannot look at (a folder on the way that may not
+// be searched) is made whole by its text. No trailing separator; "" for an
+// empty name.
+std::string path_made_whole(const char* name, const char* base = nullptr);

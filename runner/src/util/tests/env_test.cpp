@@ -78,6 +78,20 @@ TEST_F(EnvTest, SetAfterReadIsSeenAndReachesTheEnvironment) {
     EXPECT_EQ(std::getenv("QVR1_ENVTEST"), nullptr);
 }
 
+// A value the program sets for itself is seen by this run's reads and never
+// reaches the process environment (which the programs it starts inherit):
+// a value the user gave stays there as it was.
+TEST_F(EnvTest, OwnValuesStayOutOfTheEnvironment) {
+    env_set_own("QVR1_ENVTEST", "1");
+    EXPECT_TRUE(env_is_one("QVR1_ENVTEST"));
+    EXPECT_EQ(std::getenv("QVR1_ENVTEST"), nullptr);
+    setenv("QVR1_ENVTEST", "user", 1);
+    env_cache_reset();
+    env_set_own("QVR1_ENVTEST", nullptr);
+    EXPECT_FALSE(env_present("QVR1_ENVTEST"));
+    EXPECT_STREQ(std::getenv("QVR1_ENVTEST"), "user");
+}
+
 TEST_F(EnvTest, IntegerForms) {
     struct {
         const char* value;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -19,6 +22,50 @@ TEST(PathText, ARelativeNameGetsItsFolder) {
         EXPECT_EQ(relative_path_note(relative), note) << relative;
     for (const char* none : {"/abs/in.state", "/", ""}) EXPECT_EQ(relative_path_note(none), "") << none;
     EXPECT_EQ(relative_path_note(nullptr), "");
+}
+
+// Names are made whole as the system resolves them: links followed, ".."
+// after a link naming its target's parent, a missing rest appended to the
+// longest part that exists; relative names from the base, else the working
+// folder.
+TEST(PathText, NamesAreMadeWholeAsTheSystemResolvesThem) {
+    char tmpl[] = "/tmp/qvr1_path_whole_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(tmpl, real), nullptr);
+    const std::string base = real;
+    ASSERT_EQ(::mkdir((base + "/other").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((base + "/other/deep").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((base + "/music").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("other/deep", (base + "/lk").c_str()), 0);
+    ASSERT_EQ(::symlink(base.c_str(), (base + "/other/back").c_str()), 0);
+    struct Case {
+        const char* name;
+        std::string whole;
+    };
+    const Case cases[] = {
+        {"lk/../u", base + "/other/u"},             // missing, after a link and ".."
+        {"lk/../deep", base + "/other/deep"},       // existing the same way
+        {"lk", base + "/other/deep"},               // the link itself
+        {"./music/", base + "/music"},              // "." and a trailing separator
+        {"music/../music", base + "/music"},
+        {"gone.sfc", base + "/gone.sfc"},           // nothing of that name
+        {"new/a/../b", base + "/new/b"},            // a missing rest counted by its text
+        {"other/back/lk/..", base + "/other"},      // two links on the way
+        {"/", "/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(path_made_whole(c.name, base.c_str()), c.whole) << c.name;
+    EXPECT_EQ(path_made_whole((base + "/lk/../u").c_str(), "/elsewhere"), base + "/other/u") << "a full name";
+    EXPECT_EQ(path_made_whole("", base.c_str()), "");
+    EXPECT_EQ(path_made_whole(nullptr, base.c_str()), "");
+    // Without a base, from the working folder.
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(base.c_str()), 0);
+    EXPECT_EQ(path_made_whole("lk/../u"), base + "/other/u");
+    ASSERT_EQ(::chdir(cwd), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
 }
 
 }  // namespace

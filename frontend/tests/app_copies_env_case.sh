@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# What the copies the program starts are given, by real (XTEST) input under
+# an X server of its own (xvfb-run). The program runs from a folder of its
+# own beside a stand-in of the other edition's program, started in a start
+# folder with relative QVR1_WREN_ROM, XDG_DATA_HOME and HOME and the user's
+# own QVR1_WS_LIVE_SCROLL=0:
+# - "Aquatic fixes (restart)" switched on in the settings window, then
+#   Game > Change ROM...: the copy is this edition on the chosen cartridge
+#   by its full name, waits for the first copy's lock (its window shows),
+#   and is given the user's QVR1_WS_LIVE_SCROLL=0 and none of the switches
+#   the first copy seeded for itself, so it seeds them from windows.ini;
+# - switched off in that copy, then Change ROM again: the same;
+# - Mods > Wren Wildwood Run in the last copy, which runs in the user
+#   folder: the stand-in is given QVR1_WREN_ROM, XDG_DATA_HOME and HOME by
+#   the full names the first copy meant.
+# Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK; prints
+# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# folder of its own made under WORK and removed at the end.
+set -uo pipefail
+[ "$#" -eq 3 ] || { echo "usage: app_copies_env_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+
+# The window helpers: xvfb_rerun, xdo, wait_for, title, found_window,
+# click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun COPIES_ENV_INNER "$@"
+
+dir=$(mktemp -d "$work/app_copies_env.XXXXXX") || exit 2
+dir=$(realpath "$dir")
+pid=""
+finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  local p
+  for p in $(pgrep -f "^$dir/bin/qvr1recomp "); do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+step=""
+log="$dir/first.log"
+fail() {
+  echo "copies' environment ($step): $1" >&2
+  [ -f "$log" ] && { echo "--- program log" >&2; cat "$log" >&2; }
+  exit 1
+}
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
+# at X Y: a click at X, Y in the program's window (the pointer moved
+# elsewhere first, so the move is seen).
+at() {
+  xdo mousemove --window "$window" --sync 600 600 || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
+  sleep 0.7
+}
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_WREN_ROM QVR1_SMOKE_TEST_FRAMES \
+  QVR1_SMOKE_TEST_HIDDEN QVR1_FRAMEGEN QVR1_ASPECT SDL_VIDEODRIVER QVR1_WS_PIXEL_BOUNDARIES QVR1_WS_LIVE_SCROLL \
+  QVR1_WS_SCROLL_REBASE QVR1_WS_WALL_ADJACENCY QVR1_WS_WALL_SEAMS
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+
+mkdir "$dir/bin" "$dir/start" "$dir/user" || exit 2
+ln "$exe" "$dir/bin/qvr1recomp" 2>/dev/null || cp "$exe" "$dir/bin/qvr1recomp"
+printf '#!/bin/sh\nprintf "rom=%%s\\nxdg=%%s\\nhome=%%s\\nfolder=%%s\\n" "$QVR1_WREN_ROM" "$XDG_DATA_HOME" "$HOME" "$(pwd)" >"%s/sibling-env"\n' \
+  "$dir" >"$dir/bin/qvr1_wren_desktop"
+chmod 755 "$dir/bin/qvr1_wren_desktop"
+cp "$cart" "$dir/start/one.sfc" && cp "$cart" "$dir/start/two.sfc" || exit 2
+user="$dir/user" start="$dir/start"
+
+# The settings window's Settings page: the "Aquatic fixes (restart)" box set
+# to the given entry (its place in the list below the box), then closed;
+# windows.ini then holds the value.
+aquatic() {
+  local entry_y=$1 value=$2
+  click_game
+  at 83 39     # Game > Pause / Settings
+  at 363 75    # the Settings page
+  at 464 386   # the Aquatic fixes box
+  at 351 "$entry_y"
+  wait_for 5 "windows.ini to hold aquatic_fixes=$value" grep -qx "aquatic_fixes=$value" "$user/windows.ini"
+  at 280 464   # Close panel
+}
+# change_rom NAME: Game > Change ROM..., the name typed in the picker (it
+# opens in the cartridge's folder); the run ends with 0 and the copy it
+# started on that cartridge by its full name becomes the one watched.
+change_rom() {
+  local first=$pid i copy=""
+  click_game
+  at 79 79
+  xdo type --delay 30 "$1"
+  sleep 0.3
+  keys Return
+  for ((i = 0; i < 100; i++)); do [ -e "/proc/$first" ] || break; sleep 0.1; done
+  [ -e "/proc/$first" ] && fail "Change ROM did not end the running copy"
+  # The first run is this script's child; the copies are not.
+  if [ "$first" = "$child" ]; then
+    local code=0
+    wait "$first" || code=$?
+    [ "$code" = 0 ] || fail "the running copy ended with $code after Change ROM"
+  fi
+  for ((i = 0; i < 100; i++)); do
+    copy=$(pgrep -f "^$dir/bin/qvr1recomp $start/$1\$" | head -n 1)
+    [ -n "$copy" ] && break
+    sleep 0.1
+  done
+  [ -n "$copy" ] || fail "Change ROM started no copy of this edition on $start/$1"
+  # The copy waits for the first copy's lock, then takes the folder over.
+  [ "$(tr '\0' '\n' <"/proc/$copy/environ" | grep -x "QVR1_LOCK_HOLDER_PID=[0-9]*")" = "QVR1_LOCK_HOLDER_PID=$first" ] ||
+    fail "the copy was not told to wait for $first"
+  pid=$copy
+  wait_for 20 "the copy's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+  local switches
+  switches=$(tr '\0' '\n' <"/proc/$copy/environ" | grep '^QVR1_WS_' | sort | tr '\n' ' ')
+  [ "$switches" = "QVR1_WS_LIVE_SCROLL=0 " ] ||
+    fail "the copy was given '$switches', not the user's QVR1_WS_LIVE_SCROLL=0 alone"
+}
+
+step="first start"
+cd "$start" || exit 2
+env QVR1_USER_DIR="$user" QVR1_WS_LIVE_SCROLL=0 QVR1_WREN_ROM=wren.sfc XDG_DATA_HOME=xdg HOME=hm \
+  "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
+pid=$! child=$!
+cd "$dir" || exit 2
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+step="fixes on, Change ROM"
+aquatic 434 1
+change_rom two.sfc
+step="fixes off, Change ROM"
+aquatic 414 0
+change_rom one.sfc
+
+step="Mods > Wren Wildwood Run"
+click_game
+keys Right Right w
+for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+[ -e "/proc/$pid" ] && fail "the switch did not end the running copy"
+pid=""
+for ((i = 0; i < 50; i++)); do [ -s "$dir/sibling-env" ] && break; sleep 0.1; done
+expect="rom=$start/wren.sfc
+xdg=$start/xdg
+home=$start/hm
+folder=$user"
+[ "$(cat "$dir/sibling-env" 2>/dev/null)" = "$expect" ] ||
+  fail "the other edition was given
+$(cat "$dir/sibling-env" 2>/dev/null)
+instead of
+$expect"
+echo "copies' environment: Change ROM's copies (fixes on, then off) got the user's QVR1_WS_LIVE_SCROLL=0 alone" \
+  "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names"
