@@ -959,7 +959,7 @@ elseif(CASE STREQUAL "file_size_limit")
   execute_process(COMMAND sh -c "exec prlimit --fsize=100000 \"$0\" \"$1\" 2>>\"$2\"" "${EXE}" "${CART}" "${dir}/err.txt"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out TIMEOUT 120)
   file(SIZE "${dir}/err.txt" err_size)
-  if(NOT code EQUAL 22 OR NOT out MATCHES "Save write error: [^\n]*: File too large\n" OR NOT err_size EQUAL 100000)
+  if(NOT code EQUAL 22 OR NOT out MATCHES "Save write error: [^\n]*: File too large \\(relative to [^\n]+\\)\n" OR NOT err_size EQUAL 100000)
     message(FATAL_ERROR "${CASE}: with standard error at the limit, exit code ${code} (expected 22), standard error "
                         "${err_size} bytes\n${out}")
   endif()

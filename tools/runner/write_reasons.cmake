@@ -37,7 +37,7 @@ execute_process(COMMAND prlimit --fsize=1000 "${RUNNER}" "${CART}" --frames 2 --
 file(GLOB_RECURSE left RELATIVE "${DIR}" "${DIR}/*")
 file(REMOVE_RECURSE "${DIR}")
 if(NOT rc EQUAL 1 OR NOT err MATCHES "^qvr1_runner: --wram: cannot write \\.out\\.wram\\.qvr1-[0-9]+-[0-9]+\\.tmp: File too large\n$"
-   OR NOT out MATCHES "Save write error: cannot write \\.out\\.state\\.qvr1-[0-9]+-[0-9]+\\.tmp: File too large\n")
+   OR NOT out MATCHES "Save write error: cannot write \\.out\\.state\\.qvr1-[0-9]+-[0-9]+\\.tmp: File too large \\(relative to [^\n]+\\)\n")
   message(FATAL_ERROR "under a file-size limit the run ended with ${rc} (expected 1 and both reasons):\n${out}\n${err}")
 endif()
 if(left)
