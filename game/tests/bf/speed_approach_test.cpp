@@ -42,6 +42,21 @@ protected:
         return e;
     }
 
+    // CODE_BFB1EC entered directly with A = $300 (the target), X and Y = the
+    // slot, interpreted and translated; the two runs end alike.
+    struct BothWays {
+        Outcome interpreted, translated;
+    };
+    BothWays second_half_both_ways(uint16_t x) {
+        Entry e;
+        e.a = 0x300;
+        e.x = x;
+        e.y = kSlot;
+        BothWays runs{run_interpreted(lbl::CODE_BFB1EC, e), run_translated(lbl::CODE_BFB1EC, e)};
+        expect_same_state(runs.interpreted, runs.translated, "CODE_BFB1EC");
+        return runs;
+    }
+
     // One call of CODE_BFB21F from speed s toward target t.
     uint16_t step_x(uint16_t rate, uint16_t s, uint16_t t) {
         wram_word(wram::SpriteXSpeed + kSlot, s);
@@ -229,15 +244,9 @@ TEST_F(SpeedApproachTest, TheSecondHalfTakesAnOddXAsItsIndexRoundedDown) {
     wram_word(wram::SpriteYTargetSpeed + kSlot, 0x300);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "X = " << c.x);
-        Entry e;
-        e.a = 0x300;
-        e.x = c.x;
-        e.y = kSlot;
-        const Outcome interpreted = run_interpreted(lbl::CODE_BFB1EC, e);
-        const Outcome translated = run_translated(lbl::CODE_BFB1EC, e);
-        expect_same_state(interpreted, translated, "CODE_BFB1EC");
-        for (const Outcome* o : {&interpreted, &translated}) {
-            SCOPED_TRACE(o == &interpreted ? "interpreted" : "translated");
+        const BothWays runs = second_half_both_ways(c.x);
+        for (const Outcome* o : {&runs.interpreted, &runs.translated}) {
+            SCOPED_TRACE(o == &runs.interpreted ? "interpreted" : "translated");
             EXPECT_EQ(word(*o, wram::SpriteYSpeed + kSlot), c.speed);
             EXPECT_EQ(o->cpu.a, c.speed);
             EXPECT_EQ(o->cpu.x, c.x);
@@ -261,15 +270,9 @@ TEST_F(SpeedApproachTest, AStubOnTheRateRoutineOfTheIndexIsCalledAlikeForAnOddX)
         SCOPED_TRACE(testing::Message() << "X = " << x);
         const KitLabel& rate = *rates[x / 2];
         stub(rate, routine_test::StubReturn::kRts);
-        Entry e;
-        e.a = 0x300;
-        e.x = x;
-        e.y = kSlot;
-        const Outcome interpreted = run_interpreted(lbl::CODE_BFB1EC, e);
-        const Outcome translated = run_translated(lbl::CODE_BFB1EC, e);
-        expect_same_state(interpreted, translated, "CODE_BFB1EC");
-        for (const Outcome* o : {&interpreted, &translated}) {
-            SCOPED_TRACE(o == &interpreted ? "interpreted" : "translated");
+        const BothWays runs = second_half_both_ways(x);
+        for (const Outcome* o : {&runs.interpreted, &runs.translated}) {
+            SCOPED_TRACE(o == &runs.interpreted ? "interpreted" : "translated");
             EXPECT_EQ(call_names(*o), (std::vector<std::string>{rate.name}));
             EXPECT_EQ(o->cpu.x, x);
             EXPECT_EQ(o->cpu.s, 0x01FF);
