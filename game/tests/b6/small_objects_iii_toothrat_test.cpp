@@ -265,6 +265,9 @@ TEST_F(MillstoneTest, TriggerConfigurations) {
         {"test 2 fails", 0x0300, 0x0000, 0x0200, 0x8000, 0x0400, 0x0100, false},
         {"both pass", 0x0300, 0x0000, 0x0200, 0x8000, 0x0400, 0x0200, true},
         {"test 1 fails, test 2 would pass", 0x0300, 0x0000, 0x0200, 0x8000, 0x0200, 0x0200, false},
+        // No second line ($1491 = 0): test 1 alone decides, whatever $14C5
+        // holds (read as a line against 0 with bit 0 set, it would fail).
+        {"no test 2, bit 0 of $14C5 set", 0x0300, 0x0000, 0, 0x0001, 0x0300, 0x0000, true},
         // Test 2 on the hero's x (bit 15 of $14C5 clear), with the hero's y on
         // the other side of the threshold: only the x decides.
         {"test 2 on x: x at or above, y below", 0x0100, 0x0000, 0x0300, 0x0000, 0x0400, 0x0100, true},

@@ -186,6 +186,38 @@ TEST_F(SpriteSlotSearchTest, SpawnWithoutAFreeBlockKeepsTheReservation) {
     EXPECT_EQ(word(o, ss::Type + 6), 0) << "the slot is still free";
 }
 
+// A spawn whose range is full: carry set, and neither the slot past the
+// range nor a sprite VRAM block is touched.
+TEST_F(SpriteSlotSearchTest, SpawnIntoAFullRangeTakesNothing) {
+    const struct {
+        const char* what;
+        const KitLabel* label;
+        uint16_t from, to;
+    } cases[] = {
+        {"template A, 2 to 28 taken", &lbl::Sprite_SpawnFromTemplate_A, 2, 28},
+        {"template B, 30 to 50 taken", &lbl::Sprite_SpawnFromTemplate_B, 30, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        taken(c.from, c.to);
+        const uint16_t past = static_cast<uint16_t>(c.to + 2);
+        for (uint16_t off = 0; off <= 30; off += 2) wram_word(ss::VramBlocks + off, 0);
+        wram_word(ss::Pose + past, 0x5555);
+        wram_word(ss::Attr + past, 0xC000);
+        wram_word(wram::SpawnedSpriteSlot, 0x00AA);
+        Entry e = long_entry();
+        e.y = 0x8123;
+        Outcome o = check(*c.label, e);
+        EXPECT_TRUE(o.cpu.flag_c);
+        EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 0);
+        EXPECT_EQ(o.cpu.y, 0x8123);
+        EXPECT_EQ(word(o, ss::Pose + past), 0x5555);
+        EXPECT_EQ(word(o, ss::Attr + past), 0xC000);
+        for (uint16_t off = 0; off <= 30; off += 2) EXPECT_EQ(word(o, ss::VramBlocks + off), 0) << off;
+        for (uint16_t slot = c.from; slot <= c.to; slot += 2) wram_word(ss::Type + slot, 0);
+    }
+}
+
 TEST_F(SpriteSlotSearchTest, SpawnsGiveSlotAndBlocks) {
     struct Case {
         const char* what;

@@ -11,6 +11,7 @@
 #include "wram/sprite_tables.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +40,21 @@ protected:
         e.y = 0x1234; // ignored by the near routines, the slot of the far one
         e.jsl = jsl;
         return e;
+    }
+
+    // CODE_BFB1EC entered directly with A = $300 (the target), X and Y = the
+    // slot, interpreted and translated; the two runs end alike.
+    struct BothWays {
+        Outcome interpreted, translated;
+    };
+    BothWays second_half_both_ways(uint16_t x) {
+        Entry e;
+        e.a = 0x300;
+        e.x = x;
+        e.y = kSlot;
+        BothWays runs{run_interpreted(lbl::CODE_BFB1EC, e), run_translated(lbl::CODE_BFB1EC, e)};
+        expect_same_state(runs.interpreted, runs.translated, "CODE_BFB1EC");
+        return runs;
     }
 
     // One call of CODE_BFB21F from speed s toward target t.
@@ -228,21 +244,38 @@ TEST_F(SpeedApproachTest, TheSecondHalfTakesAnOddXAsItsIndexRoundedDown) {
     wram_word(wram::SpriteYTargetSpeed + kSlot, 0x300);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "X = " << c.x);
-        Entry e;
-        e.a = 0x300;
-        e.x = c.x;
-        e.y = kSlot;
-        const Outcome interpreted = run_interpreted(lbl::CODE_BFB1EC, e);
-        const Outcome translated = run_translated(lbl::CODE_BFB1EC, e);
-        expect_same_state(interpreted, translated, "CODE_BFB1EC");
-        for (const Outcome* o : {&interpreted, &translated}) {
-            SCOPED_TRACE(o == &interpreted ? "interpreted" : "translated");
+        const BothWays runs = second_half_both_ways(c.x);
+        for (const Outcome* o : {&runs.interpreted, &runs.translated}) {
+            SCOPED_TRACE(o == &runs.interpreted ? "interpreted" : "translated");
             EXPECT_EQ(word(*o, wram::SpriteYSpeed + kSlot), c.speed);
             EXPECT_EQ(o->cpu.a, c.speed);
             EXPECT_EQ(o->cpu.x, c.x);
             EXPECT_EQ(o->cpu.y, kSlot);
             EXPECT_EQ(o->cpu.s, 0x01FF);
             EXPECT_EQ(o->stray.kind, routine_test::StrayKind::kNone) << describe(o->stray);
+        }
+    }
+}
+
+TEST_F(SpeedApproachTest, AStubOnTheRateRoutineOfTheIndexIsCalledAlikeForAnOddX) {
+    // A hook at the rate routine the call of an odd X leads to (here a
+    // stub) runs in the interpreter as it does in the translation: the
+    // call's redirect to the callee looks the callee's hook up.
+    const KitLabel* rates[9] = {&lbl::CODE_BFB278, &lbl::CODE_BFB277, &lbl::CODE_BFB276,
+                                &lbl::CODE_BFB275, &lbl::CODE_BFB274, &lbl::CODE_BFB273,
+                                &lbl::CODE_BFB279, &lbl::CODE_BFB27A, &lbl::CODE_BFB267};
+    wram_word(wram::SpriteYSpeed + kSlot, 0);
+    wram_word(wram::SpriteYTargetSpeed + kSlot, 0x300);
+    for (uint16_t x : {0, 1, 2, 3, 15, 16, 17}) {
+        SCOPED_TRACE(testing::Message() << "X = " << x);
+        const KitLabel& rate = *rates[x / 2];
+        stub(rate, routine_test::StubReturn::kRts);
+        const BothWays runs = second_half_both_ways(x);
+        for (const Outcome* o : {&runs.interpreted, &runs.translated}) {
+            SCOPED_TRACE(o == &runs.interpreted ? "interpreted" : "translated");
+            EXPECT_EQ(call_names(*o), (std::vector<std::string>{rate.name}));
+            EXPECT_EQ(o->cpu.x, x);
+            EXPECT_EQ(o->cpu.s, 0x01FF);
         }
     }
 }

@@ -47,10 +47,12 @@ struct ModEditionTest : ::testing::Test {
         wait(&status);
         return diag_read_file(out);
     }
-    int check(std::vector<const char*> argv, char* message = nullptr) {
+    // `capacity`: the size of `message` (the program's start-up check has
+    // 1,536 bytes, room for a message that names a long path).
+    int check(std::vector<const char*> argv, char* message = nullptr, size_t capacity = 256) {
         char buffer[256];
         return wren_mod_relaunch_check(static_cast<int>(argv.size()), argv.data(), "sibling",
-                                       message ? message : buffer, 256);
+                                       message ? message : buffer, message ? capacity : sizeof buffer);
     }
 };
 
@@ -169,12 +171,12 @@ TEST_F(ModEditionTest, MissingSiblingSwitchesTheEditionOff) {
 TEST_F(ModEditionTest, MissingSiblingWithAKeyFileThatCannotBeWrittenIsOffForThisRunOnly) {
     mod_registry_set_dword("Wren", 1);
     std::remove((dir + "/sibling").c_str());
-    char first[512] = "", second[512] = "x";
+    char first[1536] = "", second[1536] = "x";
     // Files limited to 1 byte: a key file that reads but whose rewrite
     // fails (as one the user may not write does, whoever runs the test).
     with_file_size_limit(1, [&] {
-        EXPECT_EQ(check({"prog", "rom.sfc"}, first), 0);
-        EXPECT_EQ(check({}, second), 0);
+        EXPECT_EQ(check({"prog", "rom.sfc"}, first, sizeof first), 0);
+        EXPECT_EQ(check({}, second, sizeof second), 0);
         return true;
     });
     const std::string said = first;

@@ -340,6 +340,43 @@ struct BeforeStep {
     uint16_t d_before, s_before;
 };
 
+// A pre-opcode hook at `from` asked to go on elsewhere: the step goes on at
+// the redirect address as if it had begun there (its opcode is read and
+// classified there), and so the hook at that address runs first, and a
+// redirect of that hook is followed the same way. A redirect to an address
+// the chain has already been at (the hook's own address, the step's first
+// one) ends the look-ups: the step runs there without its hook again. A
+// chain that visits more addresses than kMaxHookRedirects ends the same way,
+// at the last address, so that no set of hooks can hold a step forever.
+constexpr int kMaxHookRedirects = 16;
+
+__attribute__((noinline)) uint32_t follow_redirects(Run& r, uint32_t from) {
+    RecompCpu* cpu = r.cpu;
+    Interp65816& c = *r.ic;
+    uint32_t seen[kMaxHookRedirects + 1];
+    seen[0] = from & 0x7FFFFF;
+    int n = 1;
+    uint32_t a = from;
+    while (g_interp_hooks.redirect) {
+        g_interp_hooks.redirect = 0;
+        a = g_interp_hooks.redirect_pc;
+        c.pb = static_cast<uint8_t>(a >> 16);
+        c.pc = static_cast<uint16_t>(a);
+        const uint32_t key = a & 0x7FFFFF;
+        bool again = false;
+        for (int k = 0; k < n && !again; ++k) again = seen[k] == key;
+        if (again || n > kMaxHookRedirects) break;
+        const InterpPreOpcodeHook hook = interp_hook_find(a);
+        if (!hook) break;
+        seen[n++] = key;
+        interp_to_recomp_state(&c, cpu);
+        hook(cpu, a);
+        recomp_to_interp_state(cpu, &c);
+    }
+    g_interp_hooks.redirect = 0;
+    return a;
+}
+
 __attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) {
     RecompCpu* cpu = r.cpu;
     BeforeStep out{kGoOn, a, 0, 0, 0};
@@ -350,14 +387,7 @@ __attribute__((noinline)) BeforeStep before_step(Run& r, uint32_t a, int64_t j) 
             g_interp_hooks.redirect = 0;
             hook(cpu, a);
             recomp_to_interp_state(cpu, &c);
-            if (g_interp_hooks.redirect) {
-                // The step goes on at the redirect address as if it had
-                // begun there: its opcode is read and classified there.
-                g_interp_hooks.redirect = 0;
-                a = g_interp_hooks.redirect_pc;
-                c.pb = static_cast<uint8_t>(a >> 16);
-                c.pc = static_cast<uint16_t>(a);
-            }
+            if (g_interp_hooks.redirect) a = follow_redirects(r, a);
         }
     }
     if (r.watch_run) {

@@ -35,7 +35,10 @@ extern InterpHookTable g_interp_hooks;
 void interp_add_pre_opcode_hook(uint32_t pc24, InterpPreOpcodeHook callback);
 // Removes the hook of the address (if any); the others stay.
 void interp_remove_pre_opcode_hook(uint32_t pc24);
-// For use inside a hook: the interpreter continues at the address.
+// For use inside a hook: the interpreter continues at the address, as for a
+// step that began there: the hook registered there runs first (and its own
+// redirect is followed the same way), unless the chain of redirects has been
+// at that address already.
 uint32_t interp_redirect_pc(uint32_t pc24);
 
 // The hook registered for the step's address, or null.

@@ -163,8 +163,11 @@ uint64_t generic_frame_hook() {
         if (g.last_result != 0 && !lle_frame_aborted()) {
             advance_to(cpu, con, vblank);
             if (con) {
+                // The vertical blank sets the NMI flag whether or not the CPU
+                // runs; a CPU stopped by STP takes no interrupt (run_until
+                // takes no IRQ either), so it pushes nothing and stays put.
                 con->nmi_flag = 1;
-                if (con->nmi_enable) {
+                if (con->nmi_enable && !g.stopped) {
                     g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
                     g.nmi_count++;
                 }

@@ -3,7 +3,8 @@
 // interpreter under the scheduler, sets the NMI flag at vertical blank
 // (line 225) and enters the cartridge's own NMI vector when NMI is enabled,
 // and services IRQs through the IRQ vector. Interrupt frames take the native
-// four-byte form. A CPU stopped by STP stays stopped across frames. The
+// four-byte form. A CPU stopped by STP stays stopped across frames and takes
+// no interrupt (the frames, the clock and the NMI flag go on). The
 // snapshot hooks save the host block of the image.
 #pragma once
 

@@ -11,22 +11,36 @@
 
 #include "util/state_stream.h"
 
-// The count of bytes the save transfers; nothing is stored.
+// What a save transfers, counted without storing anything: the bytes, and
+// whether the save marked the stream failed (which need not move it).
+struct StateStreamTally {
+    uint64_t bytes;
+    bool failed;
+};
+
 template <typename Save>
-uint64_t state_stream_count(Save&& save) {
+StateStreamTally state_stream_tally(Save&& save) {
     StateStreamMem count;
     state_stream_mem_init(&count, nullptr, 0, true);
     save(&count.base);
-    return count.position;
+    return StateStreamTally{count.position, state_stream_failed(&count.base)};
 }
 
-// The bytes the save writes, counted first; empty when the write fails or
-// transfers another count than the first pass. The save runs twice, so a
-// save that changes what it saves (the console's clears E) gives the bytes of
-// its second run.
+// The count of bytes the save transfers; nothing is stored.
+template <typename Save>
+uint64_t state_stream_count(Save&& save) {
+    return state_stream_tally(save).bytes;
+}
+
+// The bytes the save writes, counted first; empty when the count or the
+// write fails or the write transfers another count than the first pass. The
+// save runs twice, so a save that changes what it saves (the console's clears
+// E) gives the bytes of its second run.
 template <typename Save>
 std::vector<uint8_t> state_stream_bytes(Save&& save) {
-    std::vector<uint8_t> out(static_cast<size_t>(state_stream_count(save)));
+    const StateStreamTally tally = state_stream_tally(save);
+    if (tally.failed) return {};
+    std::vector<uint8_t> out(static_cast<size_t>(tally.bytes));
     StateStreamMem w;
     state_stream_mem_init(&w, out.data(), out.size(), true);
     save(&w.base);

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -904,6 +906,67 @@ TEST_F(BridgeTest, RedirectOntoACallHandsItOver) {
     EXPECT_EQ(wram[0x24], 0);
     EXPECT_EQ(wram[0x62], 1);
     EXPECT_EQ(g_cpu.s, 0x01F0);
+}
+
+// Hooks whose redirects lead to other hooks: the hook at the redirect
+// address runs as for a step that began there, and so on along the chain,
+// until the chain reaches an address it has been at (that address's
+// instruction then runs without its hook again), an address with no hook,
+// or its bound (17 hooks: the step runs at the 18th address).
+namespace {
+struct HookChain {
+    std::vector<std::pair<uint32_t, uint32_t>> next; // hook address -> redirect address
+    std::vector<uint32_t> calls;                      // the hooks called, in order
+};
+HookChain g_chain;
+int64_t hook_chain(RecompCpu*, uint32_t pc24) {
+    g_chain.calls.push_back(pc24 & 0xFFFFFF);
+    for (auto [from, to] : g_chain.next)
+        if (from == (pc24 & 0xFFFFFF)) return interp_redirect_pc(to);
+    return 0;
+}
+constexpr uint32_t chain_at(int k) { return 0x80B000 + 4u * static_cast<uint32_t>(k); }
+} // namespace
+
+TEST_F(BridgeTest, ARedirectRunsTheHookThereUntilTheChainComesBack) {
+    // At chain_at(k): INC $60+k, RTS.
+    constexpr int kAddresses = 20;
+    for (int k = 0; k < kAddresses; ++k) code(chain_at(k), {0xE6, static_cast<uint8_t>(0x60 + k), 0x60});
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> next; // hooks by index: from -> to (-1: no redirect)
+        int calls;                             // hooks called
+        int runs_at;                           // the index whose INC ran
+    };
+    std::vector<std::pair<int, int>> long_chain;
+    for (int k = 0; k < kAddresses; ++k) long_chain.push_back({k, k + 1 < kAddresses ? k + 1 : -1});
+    const Case cases[] = {
+        {"to an address with a hook", {{0, 1}, {1, -1}}, 2, 1},
+        {"to an address without a hook", {{0, 1}}, 1, 1},
+        {"to its own address", {{0, 0}}, 1, 0},
+        {"back to the step's address", {{0, 1}, {1, 0}}, 2, 0},
+        {"the second hook to its own address", {{0, 1}, {1, 1}}, 2, 1},
+        {"a cycle of two after the first", {{0, 1}, {1, 2}, {2, 1}}, 3, 1},
+        {"a chain past the bound", long_chain, 17, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        interp_add_pre_opcode_hook(0, nullptr);
+        g_chain = HookChain{};
+        for (auto [from, to] : c.next) {
+            interp_add_pre_opcode_hook(chain_at(from), hook_chain);
+            if (to >= 0) g_chain.next.push_back({chain_at(from), chain_at(to)});
+        }
+        for (int k = 0; k < kAddresses; ++k) wram[0x60 + k] = 0;
+        push_return();
+        EXPECT_EQ(interp_call(cpu(), chain_at(0), 0x80F000, 2, nullptr), 0);
+        std::vector<uint32_t> want; // every case's chain calls its hooks in index order
+        for (int k = 0; k < c.calls; ++k) want.push_back(chain_at(k));
+        EXPECT_EQ(g_chain.calls, want);
+        for (int k = 0; k < kAddresses; ++k) EXPECT_EQ(wram[0x60 + k], k == c.runs_at ? 1 : 0) << "INC at index " << k;
+        EXPECT_FALSE(g_interp_hooks.redirect);
+    }
+    interp_add_pre_opcode_hook(0, nullptr);
 }
 
 // ---------------------------------------------------------------------------

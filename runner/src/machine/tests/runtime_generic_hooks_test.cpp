@@ -6,6 +6,8 @@
 #include "savestate.h"
 #include "snes/system/console.h"
 
+#include <algorithm>
+
 namespace {
 
 // Native mode, 8-bit A, 16-bit X, stack at $1FFF; then `tail`.
@@ -20,6 +22,19 @@ std::vector<uint8_t> with_handler(std::vector<uint8_t> code, uint16_t at, std::v
     code.insert(code.end(), handler.begin(), handler.end());
     return code;
 }
+
+// VTIME = 100, $4200 = `nmitimen`, CLI, INC $50, then `op` (STP or WAI) and
+// INC $60, BRA back to `op`. NMI at $8100: INC $20 RTI. IRQ at $8110:
+// LDA $4211 (acknowledge) INC $30 RTI.
+std::vector<uint8_t> stop_or_wait(uint8_t nmitimen, uint8_t op) {
+    auto code = with_handler(prologue({0xA9, 100, 0x8D, 0x09, 0x42, 0x9C, 0x0A, 0x42, 0xA9, nmitimen, 0x8D, 0x00,
+                                       0x42, 0x58, 0xE6, 0x50, op, 0xE6, 0x60, 0x80, 0xFB}),
+                             0x8100, {0xE6, 0x20, 0x40});
+    return with_handler(code, 0x8110, {0xAD, 0x11, 0x42, 0xE6, 0x30, 0x40});
+}
+constexpr uint8_t kStp = 0xDB, kWai = 0xCB;
+constexpr uint8_t kNmiAndVIrq = 0xA0;
+constexpr size_t kLowWram = 0x2000;
 
 } // namespace
 
@@ -77,27 +92,94 @@ TEST_F(GenericHookTest, StpStaysStoppedAndOffRailsStopsTheRun) {
     EXPECT_FALSE(generic_is_running());
 }
 
-TEST_F(GenericHookTest, AStateSavedAfterStpLoadsStopped) {
-    // INC $50, STP, then INC $60 that must never run.
-    const std::vector<uint8_t> code = prologue({0xE6, 0x50, 0xDB, 0xE6, 0x60, 0x80, 0xFE});
-    boot(code);
-    for (int i = 0; i < 2; ++i) runtime_run_frame(0);
-    ASSERT_TRUE(g_generic_hooks.stopped);
-    std::vector<uint8_t> state(savestate_write_mem(nullptr, 0));
-    ASSERT_FALSE(state.empty());
-    ASSERT_EQ(savestate_write_mem(state.data(), state.size()), state.size());
-    const uint64_t saved_clock = g_cpu.master_clock;
-    // The same cartridge booted anew, not yet run: the state alone says that
-    // the CPU stopped, and where.
+TEST_F(GenericHookTest, AStoppedCpuTakesNoInterruptWhileAWaitingOneWakesOnEach) {
+    // The low 8 KiB of WRAM of the stopped CPU with NMI and IRQ off, after 1
+    // and after 60 frames: the reference for the runs with them on.
+    std::vector<uint8_t> quiet[2];
+    boot(stop_or_wait(0x00, kStp), 0, 0x8100, 0x8110);
+    runtime_run_frame(0);
+    quiet[0].assign(runtime_wram(), runtime_wram() + kLowWram);
+    for (int i = 1; i < 60; ++i) runtime_run_frame(0);
+    quiet[1].assign(runtime_wram(), runtime_wram() + kLowWram);
     runtime_shutdown();
     generic_hooks_reset();
-    boot(code);
-    ASSERT_TRUE(savestate_read_mem(state.data(), state.size()));
-    EXPECT_TRUE(g_generic_hooks.stopped);
-    for (int i = 0; i < 3; ++i) runtime_run_frame(0);
-    EXPECT_TRUE(g_generic_hooks.stopped);
-    EXPECT_EQ(runtime_wram()[0x50], 1);
-    EXPECT_EQ(runtime_wram()[0x60], 0) << "the code behind the STP ran after the load";
-    EXPECT_EQ(g_cpu.master_clock - saved_clock, 3u * kClocksPerFrame) << "the frames did not go on from the state";
-    EXPECT_TRUE(generic_is_running());
+
+    // Stopped with NMI and the V-IRQ on: the vertical blank still sets the
+    // NMI flag and the clock goes on a frame a frame, but nothing is pushed
+    // and neither handler runs.
+    boot(stop_or_wait(kNmiAndVIrq, kStp), 0, 0x8100, 0x8110);
+    const uint64_t start = g_cpu.master_clock;
+    for (int frame = 1; frame <= 60; ++frame) {
+        runtime_run_frame(0);
+        if (frame != 1 && frame != 60) continue;
+        SCOPED_TRACE(testing::Message() << "after frame " << frame);
+        EXPECT_TRUE(g_generic_hooks.stopped);
+        EXPECT_TRUE(runtime_console()->nmi_flag) << "the vertical blank did not set the NMI flag";
+        EXPECT_EQ(g_generic_hooks.nmi_count, 0u);
+        EXPECT_EQ(g_generic_hooks.irq_count, 0u);
+        EXPECT_EQ(g_cpu.s, 0x1FFF) << "an interrupt frame was pushed";
+        EXPECT_EQ(g_cpu.master_clock - start, static_cast<uint64_t>(frame) * kClocksPerFrame);
+        const std::vector<uint8_t>& want = quiet[frame == 1 ? 0 : 1];
+        int unlike = 0;
+        for (size_t i = 0; i < kLowWram; ++i) unlike += runtime_wram()[i] != want[i];
+        EXPECT_EQ(unlike, 0) << "bytes of $0000-$1FFF unlike the run with NMI and IRQ off";
+        EXPECT_EQ(runtime_wram()[0x50], 1);
+        EXPECT_EQ(runtime_wram()[0x60], 0);
+        EXPECT_EQ(runtime_wram()[0x20], 0);
+        EXPECT_EQ(runtime_wram()[0x30], 0);
+    }
+    runtime_shutdown();
+    generic_hooks_reset();
+
+    // WAI in place of STP: each frame's IRQ and NMI wake it and their
+    // handlers run.
+    boot(stop_or_wait(kNmiAndVIrq, kWai), 0, 0x8100, 0x8110);
+    for (int i = 0; i < 60; ++i) runtime_run_frame(0);
+    EXPECT_FALSE(g_generic_hooks.stopped);
+    EXPECT_EQ(runtime_wram()[0x20], 60);
+    EXPECT_EQ(runtime_wram()[0x30], 60);
+    EXPECT_EQ(g_cpu.s, 0x1FFF);
+}
+
+TEST_F(GenericHookTest, AStateSavedAfterStpLoadsStopped) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> code;
+    };
+    // INC $50, STP, then INC $60 that must never run; with NMI and the V-IRQ
+    // off, and on (no interrupt frame may be pushed after the load either).
+    const Case cases[] = {
+        {"NMI off", prologue({0xE6, 0x50, 0xDB, 0xE6, 0x60, 0x80, 0xFE})},
+        {"NMI and IRQ on", stop_or_wait(kNmiAndVIrq, kStp)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boot(c.code, 0, 0x8100, 0x8110);
+        for (int i = 0; i < 2; ++i) runtime_run_frame(0);
+        ASSERT_TRUE(g_generic_hooks.stopped);
+        std::vector<uint8_t> state(savestate_write_mem(nullptr, 0));
+        ASSERT_FALSE(state.empty());
+        ASSERT_EQ(savestate_write_mem(state.data(), state.size()), state.size());
+        const uint64_t saved_clock = g_cpu.master_clock;
+        const std::vector<uint8_t> saved_low(runtime_wram(), runtime_wram() + kLowWram);
+        // The same cartridge booted anew, not yet run: the state alone says
+        // that the CPU stopped, and where.
+        runtime_shutdown();
+        generic_hooks_reset();
+        boot(c.code, 0, 0x8100, 0x8110);
+        ASSERT_TRUE(savestate_read_mem(state.data(), state.size()));
+        EXPECT_TRUE(g_generic_hooks.stopped);
+        for (int i = 0; i < 3; ++i) runtime_run_frame(0);
+        EXPECT_TRUE(g_generic_hooks.stopped);
+        EXPECT_EQ(runtime_wram()[0x50], 1);
+        EXPECT_EQ(runtime_wram()[0x60], 0) << "the code behind the STP ran after the load";
+        EXPECT_EQ(runtime_wram()[0x20], 0) << "the NMI handler ran after the load";
+        EXPECT_EQ(g_cpu.s, 0x1FFF) << "an interrupt frame was pushed after the load";
+        EXPECT_TRUE(std::equal(saved_low.begin(), saved_low.end(), runtime_wram()))
+            << "the stopped CPU wrote to $0000-$1FFF after the load";
+        EXPECT_EQ(g_cpu.master_clock - saved_clock, 3u * kClocksPerFrame) << "the frames did not go on from the state";
+        EXPECT_TRUE(generic_is_running());
+        runtime_shutdown();
+        generic_hooks_reset();
+    }
 }

@@ -105,6 +105,22 @@ TEST(StateStreamBytes, CountsThenWritesOneSave) {
                 }).empty());
     // One that transfers nothing gives no bytes either, without failing.
     EXPECT_TRUE(state_stream_bytes([](StateStream*) {}).empty());
+    const StateStreamTally none = state_stream_tally([](StateStream*) {});
+    EXPECT_EQ(none.bytes, 0u);
+    EXPECT_FALSE(none.failed);
+    // A save that marks the stream failed, with or without moving it: the
+    // tally says so, and there are no bytes.
+    for (bool moves : {false, true}) {
+        SCOPED_TRACE(moves ? "after a transfer" : "without moving");
+        auto failing = [&](StateStream* s) {
+            if (moves) transfer_sample(s, &in);
+            s->failed = 1;
+        };
+        const StateStreamTally t = state_stream_tally(failing);
+        EXPECT_TRUE(t.failed);
+        EXPECT_EQ(t.bytes, moves ? kSampleBytes : 0u);
+        EXPECT_TRUE(state_stream_bytes(failing).empty());
+    }
 }
 
 TEST(StateStreamFile, RoundTripAndShortFileFails) {

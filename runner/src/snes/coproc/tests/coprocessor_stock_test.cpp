@@ -50,12 +50,13 @@ TEST(CoprocessorStock, EveryEntryPointAnswersAsAbsent) {
     EXPECT_EQ(cx4_irq_flag(cx4), 0);
     cx4_clear_irq_flag(cx4);
 
-    // Absent chips add nothing to a snapshot.
-    EXPECT_EQ(state_stream_count([sa1, cx4](StateStream* s) {
-                  sa1_save_state(sa1, s);
-                  cx4_save_state(cx4, s);
-              }),
-              0u);
+    // Absent chips add nothing to a snapshot, and do not fail it.
+    const StateStreamTally saved = state_stream_tally([sa1, cx4](StateStream* s) {
+        sa1_save_state(sa1, s);
+        cx4_save_state(cx4, s);
+    });
+    EXPECT_EQ(saved.bytes, 0u);
+    EXPECT_FALSE(saved.failed);
 
     sa1_free(sa1);
     gsu_free(gsu);

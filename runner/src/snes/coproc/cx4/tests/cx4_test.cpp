@@ -120,7 +120,9 @@ TEST(Cx4, NullRecordIsAbsent) {
     cx4_synthesize_data_rom(nullptr);
     EXPECT_EQ(cx4_start_count(nullptr), 0u);
     EXPECT_EQ(cx4_locked(nullptr), 0);
-    EXPECT_EQ(state_stream_count([](StateStream* s) { cx4_save_state(nullptr, s); }), 0u);
+    const StateStreamTally saved = state_stream_tally([](StateStream* s) { cx4_save_state(nullptr, s); });
+    EXPECT_EQ(saved.bytes, 0u);
+    EXPECT_FALSE(saved.failed);
 }
 
 TEST(Cx4, ResetStateAndWindow) {

@@ -51,7 +51,9 @@ TEST_F(Dsp1Dir, NullRecordAnswersZero) {
     EXPECT_EQ(dsp1_cycle_count(d) + dsp1_read_count(d) + dsp1_write_count(d) +
                   dsp1_command_count(d, 0),
               0u);
-    EXPECT_EQ(state_stream_count([d](StateStream* s) { dsp1_save_state(d, s); }), 0u);
+    const StateStreamTally saved = state_stream_tally([d](StateStream* s) { dsp1_save_state(d, s); });
+    EXPECT_EQ(saved.bytes, 0u);
+    EXPECT_FALSE(saved.failed);
     dsp1_free(d);
 }
 

@@ -71,7 +71,9 @@ TEST(Sa1, NullRecordAnswersAsAbsent) {
     EXPECT_EQ(sa1_rom_pointer(nullptr, 0xC0, 0), nullptr);
     EXPECT_FALSE(sa1_cpu_irq_pending(nullptr));
     EXPECT_EQ(sa1_step_count(nullptr), 0u);
-    EXPECT_EQ(state_stream_count([](StateStream* s) { sa1_save_state(nullptr, s); }), 0u);
+    const StateStreamTally saved = state_stream_tally([](StateStream* s) { sa1_save_state(nullptr, s); });
+    EXPECT_EQ(saved.bytes, 0u);
+    EXPECT_FALSE(saved.failed);
     sa1_free(nullptr);
 }
 
