@@ -99,7 +99,6 @@ new_user() {
   mkdir "$user"
 }
 
-refused="settings not saved: windows.ini is a directory"
 # name|variables (comma-separated)|keys after a click on Game|the command's own words
 rows=(
   "level_edge||Right e Down Return|level edge: bars"
@@ -115,6 +114,7 @@ for entry in "${rows[@]}"; do
   IFS='|' read -r name vars key_list words <<<"$entry"
   new_user "$name"
   mkdir "$user/windows.ini"
+  refused="settings not saved: $user/windows.ini is a directory; kept for this run"
   IFS=',' read -r -a env_vars <<<"$vars"
   start "$name" "${env_vars[@]}"
   before=$(count_in_log "$refused")
