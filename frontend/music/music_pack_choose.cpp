@@ -31,7 +31,7 @@ char* music_pack_choose() {
         // refused it for now: said as any refused save is); one the file
         // cannot hold is not, its folder stays under music-packs, and the
         // box names it.
-        char why[1280] = "";
+        char why[4400] = "";
         const IniWrite kept = ini_write_path("MSU1", folder, why, sizeof why);
         if (kept == IniWrite::kPending) settings_notice_refusal(why);
         if (kept == IniWrite::kRefused) {

@@ -56,9 +56,9 @@ struct SettingsFileState {
     bool change_refused;                 // a save of the open change was refused
     // Changes refused because the file could not be read or written, which
     // the run holds and the next write that succeeds stores, in the order
-    // they were made (one entry per key).
+    // they were made (one entry per key). They are the run's settings, so
+    // they follow the file when its path is set anew.
     std::vector<PendingEdit> pending;
-    std::string pending_path;            // the file they belong to
 };
 SettingsFileState g_file;
 
@@ -474,24 +474,18 @@ constexpr const char kKeptWords[] = "; kept for this run and saved with the next
 
 bool same_name(const std::string& a, const char* b) { return equal_nocase(a, key_view(b)); }
 
-// The pending changes as edits (pointing into them), when they belong to
-// the file of this moment.
-std::vector<IniEdit> pending_edits(const char* path) {
+// The pending changes as edits (pointing into them).
+std::vector<IniEdit> pending_edits() {
     std::vector<IniEdit> edits;
-    if (g_file.pending_path != path) return edits;
     edits.reserve(g_file.pending.size());
     for (const PendingEdit& p : g_file.pending)
         edits.push_back(IniEdit{p.section.c_str(), p.key.c_str(), p.erase ? nullptr : p.value.c_str()});
     return edits;
 }
 
-// Keeps the edits pending for path: a later edit of a key takes the place
-// of the earlier one.
-void pending_add(const char* path, const IniEdit* edits, size_t count) {
-    if (g_file.pending_path != path) {
-        g_file.pending.clear();
-        g_file.pending_path = path;
-    }
+// Keeps the edits pending: a later edit of a key takes the place of the
+// earlier one.
+void pending_add(const IniEdit* edits, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         PendingEdit edit{edits[i].section, edits[i].key, edits[i].value == nullptr,
                          edits[i].value ? edits[i].value : ""};
@@ -506,10 +500,7 @@ void pending_add(const char* path, const IniEdit* edits, size_t count) {
     }
 }
 
-void pending_clear() {
-    g_file.pending.clear();
-    g_file.pending_path.clear();
-}
+void pending_clear() { g_file.pending.clear(); }
 
 // Replaces the file with text. A failure's reason names the file by the
 // name it is known by: a step on the temporary file (writing it on a full
@@ -541,7 +532,7 @@ enum class StoreResult { kSaved, kPending, kRefused, kInvalid };
 // what stopped the write.
 StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
     const char* path = settings_file_path();
-    std::vector<IniEdit> all = pending_edits(path);
+    std::vector<IniEdit> all = pending_edits();
     const size_t held = all.size();
     all.insert(all.end(), edits, edits + count);
     std::string text;
@@ -551,15 +542,15 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
         *reason = std::string(path) + " " +
                   (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
-        pending_add(path, edits, count);
+        pending_add(edits, count);
         return StoreResult::kPending;
     }
     const std::string before = text;
     if (!ini_apply_text(&text, all.data(), all.size())) return StoreResult::kInvalid;
     if (text.size() > kIniMaxBytes) {
-        char words[96];
-        std::snprintf(words, sizeof words, "windows.ini would grow past %zu KiB", kIniMaxBytes / 1024);
-        *reason = words;
+        char words[64];
+        std::snprintf(words, sizeof words, " would grow past %zu KiB", kIniMaxBytes / 1024);
+        *reason = path + std::string(words);
         if (held > 0) {
             std::string earlier = before, ignored;
             ini_apply_text(&earlier, all.data(), held);
@@ -570,7 +561,7 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
         return StoreResult::kRefused;
     }
     if (text != before && !write_settings(path, text, reason)) {
-        pending_add(path, edits, count);
+        pending_add(edits, count);
         return StoreResult::kPending;
     }
     if (held > 0) pending_clear();
@@ -612,7 +603,7 @@ struct IniSnapshot {
 void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
     const char* path = settings_file_path();
     read_text(path, &snap->text);
-    const std::vector<IniEdit> pending = pending_edits(path);
+    const std::vector<IniEdit> pending = pending_edits();
     if (!pending.empty()) ini_apply_text(&snap->text, pending.data(), pending.size());
     snap->values.clear();
     snap->section = lower_ascii(indexed);
@@ -766,7 +757,7 @@ bool settings_changes_pending() { return !g_file.pending.empty(); }
 
 bool settings_save_pending() {
     const char* path = settings_file_path();
-    if (g_file.pending.empty() || g_file.pending_path != path) return true;
+    if (g_file.pending.empty()) return true;
     std::string reason;
     const StoreResult result = ini_store(nullptr, 0, &reason);
     if (result == StoreResult::kSaved)

@@ -500,6 +500,17 @@ TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheS
     EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n" + refused + "\n");
     EXPECT_EQ(g_said, (std::vector<std::string>{refused, refused}));
     EXPECT_FALSE(settings_change_end()) << "an end without a change is nothing";
+
+    // Saves refused with other words in one change: the first is said, once.
+    g_said.clear();
+    testing::internal::CaptureStderr();
+    settings_change_begin();
+    host_pref_haptics_set(1);
+    settings_file_set_path((dir + "/gone/windows.ini").c_str());
+    host_pref_haptics_set(0);
+    EXPECT_TRUE(settings_change_end());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n");
+    EXPECT_EQ(g_said, std::vector<std::string>{refused});
 }
 
 // A change refused because windows.ini could not be read or written, of any
@@ -545,9 +556,9 @@ TEST_F(SettingsFileTest, RefusedChangesOfEveryKindArePendingAndTheNextWriteThatC
     ASSERT_EQ(rmdir(ini.c_str()), 0);
     ASSERT_EQ(rename(aside.c_str(), ini.c_str()), 0);
     g_notices.clear();
-    char why[256] = "";
+    char why[4400] = "";
     EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
-    EXPECT_STREQ(why, "settings not saved: windows.ini would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
     EXPECT_FALSE(settings_changes_pending());
     settings_file_reset_for_test();  // from here on what the file holds
     HostSettings stored;
