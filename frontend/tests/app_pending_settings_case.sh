@@ -27,6 +27,8 @@ set -uo pipefail
 [ "$#" -eq 3 ] || { echo "usage: app_pending_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
 exe=$1 cart=$2 work=$3
 
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# found_window, click_game, wait_exit.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PENDING_INNER "$@"
 
@@ -67,6 +69,12 @@ as_user=()
 if [ "$(id -u)" = 0 ]; then
   command -v setpriv >/dev/null || { echo "SKIPPED: setpriv not installed (needed as root)"; exit 0; }
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # The X server's key (xvfb-run's file, root's alone) as a copy of that
+  # user's alone.
+  if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+    install -m 600 -o 65534 "$XAUTHORITY" "$dir/xauthority" || exit 2
+    as_user=(env "XAUTHORITY=$dir/xauthority" "${as_user[@]}")
+  fi
   "${as_user[@]}" test -x "$exe" -a -r "$cart" -a -x "$dir" ||
     { echo "SKIPPED: uid 65534 cannot reach $exe, $cart or $dir (needed as root)"; exit 0; }
 fi
@@ -93,14 +101,6 @@ start() {
   wait_for 20 "the program's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
-}
-wait_exit() {
-  local i
-  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
-  wait "$pid"
-  code=$?
-  pid=""
 }
 quit() {
   click_game

@@ -33,7 +33,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game.
+# title_lacks, found_window, click_game, wait_exit.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
 
@@ -78,15 +78,6 @@ start() {
   wait_for 20 "the program's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
-}
-# wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
-wait_exit() {
-  local i
-  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
-  wait "$pid"
-  code=$?
-  pid=""
 }
 # Game > Quit (the last item).
 quit() {
