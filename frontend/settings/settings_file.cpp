@@ -502,9 +502,11 @@ void pending_add(const IniEdit* edits, size_t count) {
 
 void pending_clear() { g_file.pending.clear(); }
 
-// Replaces the file with text. A failure's reason names the file by the
-// name it is known by: a step on the temporary file (writing it on a full
-// disk, flushing, renaming it into place) is a failure to write windows.ini.
+// Replaces the file with text through the one file writer (a link is
+// followed and its target replaced, a folder in its place is refused). A
+// failure's reason names the file by the name it is known by: a step on the
+// temporary file (writing it on a full disk, flushing, renaming it into
+// place) is a failure to write windows.ini.
 bool write_settings(const char* path, const std::string& text, std::string* reason) {
     FileWriter w;
     bool ok = file_writer_open(&w, path) && file_writer_write(&w, text.data(), text.size());
