@@ -310,7 +310,8 @@ void host_menu_command(int command) {
     case kMenuReproExport: repro_export(); return;
     case kMenuModifiedEdition: modified_edition_command(); break;
     case kMenuMusicPackChoose:
-        // A pack is installed only once windows.ini holds it.
+        // A pack is installed once windows.ini holds it or will (a refusal
+        // of the file is kept for the next save that can be).
         settings_change_begin();
         if (char* folder = music_pack_choose()) {
             host_status("music pack installed; restart QVR1Recomp to apply");
@@ -422,10 +423,12 @@ void settings_window_open(int page) {
 }
 
 void assist_set_enabled(int flag) {
+    settings_change_begin();
     g_controls.assist_enabled = flag;
     controls_save(&g_controls);
     if (!flag) rewind_ring_free();
     clear_hotkeys();
+    settings_change_end();
 }
 
 void music_cue_update() {

@@ -207,9 +207,10 @@ void user_dir_unlock() {
 
 // Refused saves of the settings file (on standard error already) show on the
 // status line and in the title at once, also while the settings window is
-// open.
+// open. Where the line is too short, the run's folder is cut, not the
+// reason.
 void settings_notice_status(const char* text) {
-    host_status("%s", text);
+    host_status_naming(text, run_folder().dir.c_str());
     window_title_update();
 }
 
@@ -224,6 +225,7 @@ int fail_before_window(const char* title, const HostBoxText* text, int code) {
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     SDL_Quit();
+    settings_save_pending();
     return code;
 }
 
@@ -438,6 +440,8 @@ void host_teardown() {
     g_host.rom_image = nullptr;
     g_host.rom_size = 0;
     SDL_Quit();
+    // Changes windows.ini refused during the run: a last attempt.
+    settings_save_pending();
     // Everything is written: a copy started next (a restart on a new image)
     // may take the folder.
     user_dir_unlock();
@@ -634,6 +638,7 @@ int host_main(int argc, char** argv) {
                          "QVR1Recomp: no cartridge image was given: name it as the program's argument or in "
                          "QVR1_ROM (a hidden run opens no picker)\n");
         SDL_Quit();
+        settings_save_pending();
         return 0;
     }
     mod_remember_rom_path(rom_path);

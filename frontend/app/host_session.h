@@ -132,3 +132,8 @@ const char* aspect_name(int index);
 // Sets status_text (printf format, cut at 255 characters); it is news for
 // kStatusNewsMs from now.
 void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Sets status_text to text as host_status does; where text does not fit, the
+// stretch from the first to the end of the last mention of name (a folder
+// the text names its files by) is cut and marked "...", so that the words
+// around it, the reason among them, stay whole.
+void host_status_naming(const char* text, const char* name);

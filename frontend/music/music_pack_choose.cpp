@@ -27,10 +27,14 @@ char* music_pack_choose() {
             host_error_box_text("Music pack", &box, 0);
             return nullptr;
         }
-        // The pack is chosen only once windows.ini holds it; the folder
-        // stays under music-packs either way, and the box names it.
-        char why[1280] = "";
-        if (!ini_write_path("MSU1", folder, why, sizeof why)) {
+        // The pack is chosen when windows.ini holds it or will (the file
+        // refused it for now: said as any refused save is); one the file
+        // cannot hold is not, its folder stays under music-packs, and the
+        // box names it.
+        char why[4400] = "";
+        const IniWrite kept = ini_write_path("MSU1", folder, why, sizeof why);
+        if (kept == IniWrite::kPending) settings_notice_refusal(why);
+        if (kept == IniWrite::kRefused) {
             HostBoxText box = host_box_own("The archive was extracted to ");
             host_box_add_name(&box, folder);
             host_box_add_text(&box, ", which is kept, but it is not chosen as the music pack: ");
@@ -53,9 +57,10 @@ char* music_pack_choose() {
     if (folder) memcpy(folder, chosen, len + 1);
     free(chosen);
     if (!folder) return nullptr;
-    // A folder windows.ini cannot hold is not chosen: the refusal is said
-    // as any refused save is.
-    if (!ini_write_path("MSU1", folder)) {
+    // A folder windows.ini cannot hold is not chosen; one it refused for now
+    // is, till a later save stores it. Either refusal is said as any
+    // refused save is.
+    if (ini_write_path("MSU1", folder) == IniWrite::kRefused) {
         free(folder);
         return nullptr;
     }

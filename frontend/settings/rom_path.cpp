@@ -52,12 +52,16 @@ char* rom_path_choose_dialog() {
         if (!path) return nullptr;
         char error[kRomMessageBytes] = "";
         if (rom_path_verifies(path, error)) {
-            // The cartridge runs either way; one that cannot be remembered
-            // is said, since the next start would not find it.
-            char why[1280] = "";
-            if (!ini_write_path(kRomKey, path, why, sizeof why)) {
-                const std::string text =
-                    std::string("the cartridge ") + path + " is not remembered for the next start: " + why;
+            // The cartridge runs either way; one that is not remembered is
+            // said, since the next start would not find it: not yet (the
+            // file refused it; a later save stores it), or not at all.
+            char why[4400] = "";
+            const IniWrite kept = ini_write_path(kRomKey, path, why, sizeof why);
+            if (kept != IniWrite::kSaved) {
+                const std::string text = std::string("the cartridge ") + path +
+                                         (kept == IniWrite::kPending ? " is not yet remembered: "
+                                                                     : " is not remembered for the next start: ") +
+                                         why;
                 settings_notice_all(text.c_str());
             }
             return path;
@@ -78,13 +82,14 @@ char* rom_path_remembered() {
         if (rom_path_verifies(path, error)) return path;
         if (hidden) {
             // Forgotten is said only once the file no longer holds it.
-            char why[1280] = "";
-            if (ini_write_path(kRomKey, nullptr, why, sizeof why))
+            char why[4400] = "";
+            const IniWrite forgot = ini_write_path(kRomKey, nullptr, why, sizeof why);
+            if (forgot == IniWrite::kSaved)
                 std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused and forgotten: %s\n", path,
                              error);
             else
-                std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused (%s) and stays remembered: %s\n",
-                             path, error, why);
+                std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused (%s) and is %s: %s\n", path,
+                             error, forgot == IniWrite::kPending ? "not yet forgotten" : "still remembered", why);
             std::fflush(stderr);
         } else {
             ini_write_path(kRomKey, nullptr);

@@ -2,7 +2,8 @@
 // lines) in the user directory. Every read looks at the file and every write
 // replaces it at once: the new text goes to a temporary file in the same
 // directory, is flushed to the disk and renamed over the old file, so a crash
-// never leaves a half-written settings file behind.
+// never leaves a half-written settings file behind. Changes the file could
+// not take are held in memory, seen by reads, until a write succeeds.
 #include "settings/settings_file.h"
 
 #include <fcntl.h>
@@ -36,6 +37,14 @@ constexpr const char* kControlsSection = "ControlsV1";
 constexpr const char* kHostSection = "Host";
 constexpr const char* kPathsSection = "Paths";
 
+// A key's change that windows.ini does not hold yet.
+struct PendingEdit {
+    std::string section;
+    std::string key;
+    bool erase;          // the key is deleted
+    std::string value;
+};
+
 struct SettingsFileState {
     bool path_ready;
     char path[kPathBytes];
@@ -43,29 +52,25 @@ struct SettingsFileState {
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
     int change_depth;                    // open settings_change_begin calls
-    std::vector<std::string> held;       // refusals of the open change, each text once
+    std::string held;                    // the first refusal of the open change ("" when none)
     bool change_refused;                 // a save of the open change was refused
+    // Changes refused because the file could not be read or written, which
+    // the run holds and the next write that succeeds stores, in the order
+    // they were made (one entry per key). They are the run's settings, so
+    // they follow the file when its path is set anew.
+    std::vector<PendingEdit> pending;
 };
 SettingsFileState g_file;
 
-// Says a refused save: on standard error, and to the installed sink (the
-// status line).
-void settings_notice_now(const char* text) {
-    std::fprintf(stderr, "%s\n", text);
-    std::fflush(stderr);
-    if (g_file.notice) g_file.notice(text);
-}
-
-// Reports a refused save: at once, or at the end of the open change.
+// Reports a refused save: at once, or at the end of the open change, which
+// says one refusal whatever its saves said.
 void settings_notice(const char* text) {
     if (g_file.change_depth == 0) {
-        settings_notice_now(text);
+        settings_notice_all(text);
         return;
     }
     g_file.change_refused = true;
-    for (const std::string& said : g_file.held)
-        if (said == text) return;
-    g_file.held.emplace_back(text);
+    if (g_file.held.empty()) g_file.held = text;
 }
 
 // Byte length of the longest prefix of whole characters of text that fits in
@@ -464,44 +469,125 @@ bool ini_apply_text(std::string* text, const IniEdit* edits, size_t count) {
     return true;
 }
 
-// Applies the edits to the file in one replacement. A result larger than
-// the read cap is never written (it would read back as defaults), and a
-// file that cannot be read or written stays as it was: each refusal is
-// reported through the notice sink, since the change would be gone at the
-// next start; with failure given, its text goes there instead, for the
-// caller to say.
-bool ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
-    const auto refuse = [failure](const char* message) {
-        if (failure) *failure = message;
-        else settings_notice(message);
-        return false;
-    };
+// The words of a refusal that the run holds.
+constexpr const char kKeptWords[] = "; kept for this run and saved with the next change that can be";
+
+bool same_name(const std::string& a, const char* b) { return equal_nocase(a, key_view(b)); }
+
+// The pending changes as edits (pointing into them).
+std::vector<IniEdit> pending_edits() {
+    std::vector<IniEdit> edits;
+    edits.reserve(g_file.pending.size());
+    for (const PendingEdit& p : g_file.pending)
+        edits.push_back(IniEdit{p.section.c_str(), p.key.c_str(), p.erase ? nullptr : p.value.c_str()});
+    return edits;
+}
+
+// Keeps the edits pending: a later edit of a key takes the place of the
+// earlier one.
+void pending_add(const IniEdit* edits, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        PendingEdit edit{edits[i].section, edits[i].key, edits[i].value == nullptr,
+                         edits[i].value ? edits[i].value : ""};
+        bool replaced = false;
+        for (PendingEdit& p : g_file.pending)
+            if (same_name(p.section, edits[i].section) && same_name(p.key, edits[i].key)) {
+                p = std::move(edit);
+                replaced = true;
+                break;
+            }
+        if (!replaced) g_file.pending.push_back(std::move(edit));
+    }
+}
+
+void pending_clear() { g_file.pending.clear(); }
+
+// Replaces the file with text through the one file writer (a link is
+// followed and its target replaced, a folder in its place is refused). A
+// failure's reason names the file by the name it is known by: a step on the
+// temporary file (writing it on a full disk, flushing, renaming it into
+// place) is a failure to write windows.ini.
+bool write_settings(const char* path, const std::string& text, std::string* reason) {
+    FileWriter w;
+    bool ok = file_writer_open(&w, path) && file_writer_write(&w, text.data(), text.size());
+    ok = file_writer_commit(&w) && ok;
+    if (ok) return true;
+    switch (w.step) {
+    case FileWriteStep::kWrite:
+    case FileWriteStep::kFlush:
+    case FileWriteStep::kClose:
+    case FileWriteStep::kRename:
+        *reason = std::string("cannot write ") + path + ": " + file_write_error_words(w.error_number);
+        break;
+    default: *reason = w.message; break;
+    }
+    return false;
+}
+
+enum class StoreResult { kSaved, kPending, kRefused, kInvalid };
+
+// Applies the pending changes and then the edits to the file in one
+// replacement. A result larger than the read cap is never written (it would
+// read back as defaults): the edits are refused for themselves and not kept
+// (the pending changes alone still go when they fit). A file that cannot be
+// read or written stays as it was, and the edits stay pending. reason gets
+// what stopped the write.
+StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
     const char* path = settings_file_path();
+    std::vector<IniEdit> all = pending_edits();
+    const size_t held = all.size();
+    all.insert(all.end(), edits, edits + count);
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
     if (read_text(path, &text, &why) == ReadResult::kUnusable) {
-        char message[160];
-        std::snprintf(message, sizeof message, "settings not saved: windows.ini %s",
-                      why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
-        return refuse(message);
+        std::string scratch;  // only well-formed edits are kept
+        if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
+        *reason = std::string(path) + " " +
+                  (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        pending_add(edits, count);
+        return StoreResult::kPending;
     }
     const std::string before = text;
-    if (!ini_apply_text(&text, edits, count)) return false;
-    if (text == before) return true;
+    if (!ini_apply_text(&text, all.data(), all.size())) return StoreResult::kInvalid;
     if (text.size() > kIniMaxBytes) {
-        char message[160];
-        std::snprintf(message, sizeof message,
-                      "settings not saved: windows.ini would grow past %zu KiB; the file is kept as it is",
-                      kIniMaxBytes / 1024);
-        return refuse(message);
+        char words[64];
+        std::snprintf(words, sizeof words, " would grow past %zu KiB", kIniMaxBytes / 1024);
+        *reason = path + std::string(words);
+        if (held > 0) {
+            std::string earlier = before, ignored;
+            ini_apply_text(&earlier, all.data(), held);
+            // Pending changes that no longer fit are refused for themselves too.
+            if (earlier.size() > kIniMaxBytes || earlier == before || write_settings(path, earlier, &ignored))
+                pending_clear();
+        }
+        return StoreResult::kRefused;
     }
-    // The one file writer: a link is followed and its target replaced, a
-    // folder in its place is refused; its words name the step that failed.
-    char written[1024] = "";
-    if (write_file_bytes(path, text.data(), text.size(), written, sizeof written)) return true;
-    char message[1200];
-    std::snprintf(message, sizeof message, "settings not saved: %s; the file is kept as it is", written);
-    return refuse(message);
+    if (text != before && !write_settings(path, text, reason)) {
+        pending_add(edits, count);
+        return StoreResult::kPending;
+    }
+    if (held > 0) pending_clear();
+    return StoreResult::kSaved;
+}
+
+// The words of a refusal: for the file, what the run does with the change;
+// for itself, that the file is kept.
+std::string refusal_words(StoreResult result, const std::string& reason) {
+    return "settings not saved: " + reason +
+           (result == StoreResult::kPending ? kKeptWords : "; the file is kept as it is");
+}
+
+// ini_store, with a refusal said through the notice sink (the change would
+// be gone at the next start otherwise); with failure given, its words go
+// there instead, for the caller to say.
+StoreResult ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
+    std::string reason;
+    const StoreResult result = ini_store(edits, count, &reason);
+    if (result != StoreResult::kPending && result != StoreResult::kRefused) return result;
+    const std::string words = refusal_words(result, reason);
+    if (failure) *failure = words;
+    else settings_notice(words.c_str());
+    return result;
 }
 
 // One read of the file for the many lookups of a load. A load that reads
@@ -514,8 +600,13 @@ struct IniSnapshot {
     std::unordered_map<std::string, std::string_view> values;  // lower-case key -> value
 };
 
+// The text read is the file's with the changes the run holds pending, so a
+// setting reads as the run left it.
 void snapshot_take(IniSnapshot* snap, std::string_view indexed = {}) {
-    read_text(settings_file_path(), &snap->text);
+    const char* path = settings_file_path();
+    read_text(path, &snap->text);
+    const std::vector<IniEdit> pending = pending_edits();
+    if (!pending.empty()) ini_apply_text(&snap->text, pending.data(), pending.size());
     snap->values.clear();
     snap->section = lower_ascii(indexed);
     if (indexed.empty()) return;
@@ -654,10 +745,30 @@ void settings_change_begin() {
 bool settings_change_end() {
     if (g_file.change_depth == 0) return false;
     if (--g_file.change_depth > 0) return g_file.change_refused;
-    std::vector<std::string> held;
+    std::string held;
     held.swap(g_file.held);
-    for (const std::string& text : held) settings_notice_now(text.c_str());
+    if (!held.empty()) settings_notice_all(held.c_str());
     return g_file.change_refused;
+}
+
+void settings_notice_refusal(const char* text) {
+    if (text && text[0]) settings_notice(text);
+}
+
+bool settings_changes_pending() { return !g_file.pending.empty(); }
+
+bool settings_save_pending() {
+    const char* path = settings_file_path();
+    if (g_file.pending.empty()) return true;
+    std::string reason;
+    const StoreResult result = ini_store(nullptr, 0, &reason);
+    if (result == StoreResult::kSaved)
+        std::fprintf(stderr, "settings saved: %s holds the changes kept for this run\n", path);
+    else
+        std::fprintf(stderr, "settings not saved: %s; the changes kept for this run are lost\n", reason.c_str());
+    std::fflush(stderr);
+    pending_clear();
+    return result == StoreResult::kSaved;
 }
 
 bool settings_file_check(char* message, size_t capacity) {
@@ -707,12 +818,12 @@ char* ini_read_path(const char* key) {
     return out;
 }
 
-bool ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
+IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
     std::string failure;
-    bool stored = false;
+    StoreResult result = StoreResult::kRefused;
     if (!text) {
         const IniEdit edit{kPathsSection, key, nullptr};
-        stored = ini_apply(&edit, 1, &failure);
+        result = ini_apply(&edit, 1, &failure);
     } else {
         const size_t n = utf8_prefix_for_units(text, ::strnlen(text, kPathBytes), kPathUnits - 1);
         const std::string value(text, n);
@@ -722,14 +833,14 @@ bool ini_write_path(const char* key, const char* text, char* why, size_t capacit
             failure = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
         } else {
             const IniEdit edit{kPathsSection, key, value.c_str()};
-            stored = ini_apply(&edit, 1, &failure);
+            result = ini_apply(&edit, 1, &failure);
         }
     }
-    if (stored) return true;
+    if (result == StoreResult::kSaved) return IniWrite::kSaved;
     if (failure.empty()) failure = "settings not saved: the key cannot be stored in windows.ini";
     if (why && capacity) std::snprintf(why, capacity, "%s", failure.c_str());
     else if (!why) settings_notice(failure.c_str());
-    return false;
+    return result == StoreResult::kPending ? IniWrite::kPending : IniWrite::kRefused;
 }
 
 void settings_notice_all(const char* text) {
@@ -827,7 +938,7 @@ int graphics_pref_edge() {
 void graphics_pref_edge_set(int mode) { ini_write_int(kGraphicsSection, "edge", mode); }
 
 char* music_pack_path_get() { return ini_read_path("MSU1"); }
-bool music_pack_path_clear() { return ini_write_path("MSU1", nullptr); }
+bool music_pack_path_clear() { return ini_write_path("MSU1", nullptr) == IniWrite::kSaved; }
 
 void settings_set_file_dialog(FileDialogFn fn) { g_file.dialog = fn; }
 

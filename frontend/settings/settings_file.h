@@ -16,20 +16,36 @@ void settings_file_set_path(const char* path);
 // notice sink. For tests.
 void settings_file_reset_for_test();
 // Where a refused save is reported (a text for the status line); it goes to
-// stderr as well, sink or not. A save whose file would grow past the read
-// cap is refused this way and the file kept.
+// stderr as well, sink or not, and one said before a sink is installed is
+// kept for the first status line (settings_start_notice). A change refused
+// because windows.ini cannot be read or written ("settings not saved:
+// reason; kept for this run and saved with the next change that can be")
+// stays pending: reads see it, and the next write of the file that succeeds
+// stores every pending change with its own. A change refused for itself (a
+// file that would grow past the read cap, a path with a line break) is not
+// kept, and the file stays as it is.
 using SettingsNoticeFn = void (*)(const char* text);
 void settings_set_notice(SettingsNoticeFn fn);
 // One change of remembered settings as a command makes it (a menu item, a
 // hotkey, an edit in the settings window), which may save several times:
-// while a change is open its refused saves are held, each text once, and
-// said (as any refused save is) when the outermost change ends, after the
-// command has said what it did. So a change that could not be kept never
+// while a change is open the first refusal of its saves is held and said
+// (as any refused save is) when the outermost change ends, after the
+// command has said what it did, once whatever the other saves said. So a change that could not be kept never
 // ends with words that say it was done and kept. Outside a change a refusal
 // is said at once. settings_change_end returns whether a save of the change
 // was refused.
 void settings_change_begin();
 bool settings_change_end();
+// Says a refusal as the file's own are said: at once, or at the end of the
+// open change (a caller's words of a refusal it was handed, "" says nothing).
+void settings_notice_refusal(const char* text);
+// Whether changes refused this run are pending (not yet in windows.ini).
+bool settings_changes_pending();
+// The last attempt at the end of a run: writes the pending changes, if any,
+// and says on standard error that the file now holds them, or, refused
+// again, once why and that they are lost. True when nothing is left pending
+// unsaved.
+bool settings_save_pending();
 // Start-up check of the settings file: false with a message when a file is
 // there but cannot be used (larger than the read cap, a directory, FIFO or
 // device), so every setting reads as its default and saves are refused.
@@ -37,12 +53,15 @@ bool settings_file_check(char* message, size_t capacity);
 int ini_read_int(const char* section, const char* key, int fallback);
 void ini_write_int(const char* section, const char* key, int value);
 char* ini_read_path(const char* key);                 // caller frees; null when absent/empty
-// Writes a Paths key (null text deletes it). False when the file is not
-// changed so: a path with a line break (which no line of the file can hold),
-// or a file that cannot be read or written. The reason then goes to why
-// (capacity bytes) for the caller to say; without why it is reported as any
-// refused save is.
-bool ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0);
+// What became of a write: in the file; pending (the file could not be read
+// or written: the run holds the change and a later write stores it); or
+// refused for itself and dropped (a path with a line break, which no line
+// of the file can hold; a file that would grow past its cap).
+enum class IniWrite { kSaved, kPending, kRefused };
+// Writes a Paths key (null text deletes it). When it is not saved, the
+// refusal's words go to why (capacity bytes) for the caller to say; without
+// why it is reported as any refused save is.
+IniWrite ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0);
 // A notice the user must see whatever shows it: on standard error and on
 // the status line (the installed sink); said before a sink is installed, it
 // is kept for the status line at start (settings_start_notice, "" when none).
@@ -65,7 +84,8 @@ void host_pref_scaling_set(int mode);
 int graphics_pref_edge();
 void graphics_pref_edge_set(int mode);
 char* music_pack_path_get();   // caller frees
-// False when windows.ini could not be changed (said as any refused save is).
+// False when windows.ini does not hold the change now (said as any refused
+// save is).
 bool music_pack_path_clear();
 // File picker (our own dialog; "cancelled", i.e. null, when nothing can be
 // shown). Caller frees. The dialog itself is installed by the UI
@@ -74,7 +94,7 @@ using FileDialogFn = char* (*)(const char* title, const char* filter);
 void settings_set_file_dialog(FileDialogFn fn);
 char* open_file_dialog(const char* title, const char* filter);
 // The picker until a chosen image verifies (null when cancelled); the
-// chosen path is remembered, and one that cannot be is said on standard
+// chosen path is remembered, and one that is not (yet) is said on standard
 // error and on the status line (settings_notice_all).
 char* rom_path_choose_dialog();
 // The title of the cartridge picker (each picker remembers its own folder).
@@ -86,6 +106,6 @@ std::string rom_expected_text();
 // no longer does is forgotten, and the picker is shown. A hidden run
 // (QVR1_SMOKE_TEST_HIDDEN) shows no picker: it names the refused cartridge
 // and the check's reason on standard error (and, when the settings file
-// cannot be changed, that the path stays remembered and why) and returns
+// cannot be changed, that it is not yet forgotten and why) and returns
 // null.
 char* rom_path_remembered();

@@ -229,6 +229,42 @@ TEST(AppWindowTitle, LiveFormAndCut) {
     EXPECT_EQ(std::strlen(g_host.status_text), sizeof g_host.status_text - 2);
 }
 
+// A refusal naming a long folder on the status line: where it does not fit,
+// the folder is cut and marked, the reason and what follows it stay whole
+// (the folder named twice: from its first to its last mention); a text that
+// fits, or that does not name the folder, is as host_status sets it.
+TEST(AppStatusLine, TheFolderIsCutNotTheReason) {
+    const std::string folder = "/home/user/" + std::string(200, 'f');
+    const std::string tail = "/windows.ini: Permission denied (the file is not writable by this user); kept for this "
+                             "run and saved with the next change that can be";
+    const std::string head = "settings not saved: cannot write ";
+    const struct {
+        std::string text;
+        std::string folder;
+        std::string shown;  // "" the text itself
+    } cases[] = {
+        {head + folder + tail, folder, ""},
+        {head + "/short" + tail, "/short", head + "/short" + tail},
+        {"the cartridge " + folder + "/a.sfc is not yet remembered: " + head + folder + tail, folder, ""},
+        {head + folder + tail, "/elsewhere", ""},
+    };
+    for (const auto& c : cases) {
+        host_status_naming(c.text.c_str(), c.folder.c_str());
+        const std::string shown = g_host.status_text;
+        EXPECT_LT(shown.size(), sizeof g_host.status_text);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
+        } else if (c.text.find(c.folder) == std::string::npos) {
+            EXPECT_EQ(shown, c.text.substr(0, sizeof g_host.status_text - 1)) << "as host_status cuts it";
+        } else {
+            const size_t at = c.text.find(c.folder);
+            EXPECT_EQ(shown.rfind(c.text.substr(0, at) + "/home/user/fff", 0), 0u) << shown;
+            EXPECT_NE(shown.find("f..." + tail), std::string::npos) << shown;
+            EXPECT_EQ(shown.size(), sizeof g_host.status_text - 1) << "the folder keeps what room there is";
+        }
+    }
+}
+
 // Window sizes of the 16:9 picture (399 columns at 1x) and the 4:3 one (299)
 // with a 22-row menu bar.
 static void wide_window(int scale, int* w, int* h) {

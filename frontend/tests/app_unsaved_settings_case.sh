@@ -36,7 +36,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game.
+# title_lacks, found_window, click_game, wait_exit.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
 
@@ -82,15 +82,6 @@ start() {
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
 }
-# wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
-wait_exit() {
-  local i
-  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
-  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
-  wait "$pid"
-  code=$?
-  pid=""
-}
 # Game > Quit (the last item).
 quit() {
   click_game
@@ -102,7 +93,6 @@ new_user() {
   mkdir "$user"
 }
 
-refused="settings not saved: windows.ini is a directory"
 # name|variables (comma-separated)|keys after a click on Game|the command's own words
 rows=(
   "level_edge||Right e Down Return|level edge: bars"
@@ -118,6 +108,7 @@ for entry in "${rows[@]}"; do
   IFS='|' read -r name vars key_list words <<<"$entry"
   new_user "$name"
   mkdir "$user/windows.ini"
+  refused="settings not saved: $user/windows.ini is a directory; kept for this run"
   IFS=',' read -r -a env_vars <<<"$vars"
   start "$name" "${env_vars[@]}"
   before=$(count_in_log "$refused")

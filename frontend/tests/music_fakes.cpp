@@ -32,12 +32,15 @@ char* open_file_dialog(const char* title, const char* filter) {
     return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
 }
 
-bool ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
+IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
     g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
-    if (g_music_fakes.ini_refusal.empty()) return true;
+    if (g_music_fakes.ini_refusal.empty()) return IniWrite::kSaved;
     if (why && capacity) std::snprintf(why, capacity, "%s", g_music_fakes.ini_refusal.c_str());
-    return false;
+    else if (!why) g_music_fakes.refusals_said.push_back(g_music_fakes.ini_refusal);
+    return g_music_fakes.ini_pending ? IniWrite::kPending : IniWrite::kRefused;
 }
+
+void settings_notice_refusal(const char* text) { g_music_fakes.refusals_said.push_back(text); }
 
 void host_error_box(const char* title, const char* text) {
     g_music_fakes.error_boxes.emplace_back(title, text);

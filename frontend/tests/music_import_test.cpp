@@ -489,31 +489,55 @@ TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
 
 }  // namespace
 
-// windows.ini refuses the choice: nothing is installed. A folder is not
-// chosen (the refusal is said as any refused save is); an imported archive's
-// folder stays under music-packs and the "Music pack" box names it and why.
-TEST_F(MusicChoose, AChoiceWindowsIniCannotHoldIsNotInstalled) {
-    g_music_fakes.ini_refusal = "settings not saved: windows.ini is a directory";
-    g_music_fakes.question_answer = kQuestionYes;
-    g_music_fakes.folder_cancel = false;
-    g_music_fakes.folder_pick = "/music/my pack";
-    EXPECT_EQ(music_pack_choose(), nullptr);
-    EXPECT_EQ(g_music_fakes.ini_writes.size(), 1u);
-    EXPECT_TRUE(g_music_fakes.error_boxes.empty());
+// windows.ini refuses the choice. A path the file cannot hold is not chosen
+// (a folder's refusal is said as any refused save is; an imported archive's
+// folder stays under music-packs and the "Music pack" box names it and why).
+// A file that cannot be written for now keeps the choice pending: the pack
+// is chosen and the refusal said once, as any refused save is.
+TEST_F(MusicChoose, AChoiceWindowsIniCannotHoldIsNotInstalledAndOneItRefusesForNowIs) {
+    const std::string itself = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
+    const std::string for_now = "settings not saved: /u/windows.ini is a directory; kept for this run and saved "
+                                "with the next change that can be";
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending ? "pending" : "refused");
+        music_fakes_reset();
+        g_music_fakes.ini_refusal = pending ? for_now : itself;
+        g_music_fakes.ini_pending = pending;
+        g_music_fakes.question_answer = kQuestionYes;
+        g_music_fakes.folder_cancel = false;
+        g_music_fakes.folder_pick = "/music/my pack";
+        char* chosen = music_pack_choose();
+        EXPECT_EQ(chosen != nullptr, pending);
+        free(chosen);
+        EXPECT_EQ(g_music_fakes.ini_writes.size(), 1u);
+        EXPECT_TRUE(g_music_fakes.error_boxes.empty());
+        EXPECT_EQ(g_music_fakes.refusals_said, std::vector<std::string>{g_music_fakes.ini_refusal});
 
-    g_music_fakes.question_answer = kQuestionNo;
-    g_music_fakes.file_cancel = false;
-    g_music_fakes.file_pick = dir / "good.msu1";
-    write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
-    EXPECT_EQ(music_pack_choose(), nullptr);
-    ASSERT_EQ(g_music_fakes.ini_writes.size(), 2u);
-    const std::string folder = g_music_fakes.ini_writes[1].second;
-    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(dir / "music-packs"));
-    EXPECT_TRUE(fs::exists(folder + "/track-1.pcm")) << "the extracted pack is kept";
-    ASSERT_EQ(g_music_fakes.error_boxes.size(), 1u);
-    EXPECT_EQ(g_music_fakes.error_boxes[0].first, "Music pack");
-    EXPECT_EQ(g_music_fakes.error_boxes[0].second,
-              "The archive was extracted to " + folder +
-                  ", which is kept, but it is not chosen as the music pack: settings not saved: windows.ini is a "
-                  "directory");
+        g_music_fakes.refusals_said.clear();
+        g_music_fakes.question_answer = kQuestionNo;
+        g_music_fakes.file_cancel = false;
+        g_music_fakes.file_pick = dir / "good.msu1";
+        write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(4)}});
+        chosen = music_pack_choose();
+        ASSERT_EQ(g_music_fakes.ini_writes.size(), 2u);
+        const std::string folder = g_music_fakes.ini_writes[1].second;
+        EXPECT_EQ(fs::path(folder).parent_path(), fs::path(dir / "music-packs"));
+        EXPECT_TRUE(fs::exists(folder + "/track-1.pcm")) << "the extracted pack is kept";
+        if (pending) {
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ(std::string(chosen), folder);
+            EXPECT_TRUE(g_music_fakes.error_boxes.empty());
+            EXPECT_EQ(g_music_fakes.refusals_said, std::vector<std::string>{for_now});
+        } else {
+            EXPECT_EQ(chosen, nullptr);
+            EXPECT_TRUE(g_music_fakes.refusals_said.empty());
+            ASSERT_EQ(g_music_fakes.error_boxes.size(), 1u);
+            EXPECT_EQ(g_music_fakes.error_boxes[0].first, "Music pack");
+            EXPECT_EQ(g_music_fakes.error_boxes[0].second,
+                      "The archive was extracted to " + folder + ", which is kept, but it is not chosen as the music "
+                      "pack: " + itself);
+        }
+        free(chosen);
+        fs::remove_all(dir / "music-packs");
+    }
 }

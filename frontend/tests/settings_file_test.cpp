@@ -450,6 +450,7 @@ TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
 
 std::vector<std::string> g_notices;
 void capture_notice(const char* text) { g_notices.push_back(text); }
+const std::string kKept = "; kept for this run and saved with the next change that can be";
 
 TEST_F(SettingsFileTest, SaveThatWouldOutgrowTheCapIsRefusedAndEverySettingKept) {
     // A generated file just under the 1 MiB read cap: every graphics key but
@@ -508,12 +509,12 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     host_pref_haptics_set(0);
     ASSERT_EQ(g_notices.size(), 1u);
     EXPECT_EQ(g_notices[0], "settings not saved: cannot create the temporary file beside " + dir +
-                                "/gone/windows.ini: No such file or directory; the file is kept as it is");
+                                "/gone/windows.ini: No such file or directory" + kKept);
     settings_file_set_path(ini.c_str());
     ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
     host_pref_haptics_set(0);
     ASSERT_EQ(g_notices.size(), 2u);
-    EXPECT_EQ(g_notices[1], "settings not saved: windows.ini is a directory");
+    EXPECT_EQ(g_notices[1], "settings not saved: " + ini + " is a directory" + kKept);
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
@@ -527,7 +528,7 @@ void capture_said(const char* text) { g_said.push_back(text); }
 TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheSink) {
     ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
     settings_set_notice(capture_said);
-    const std::string refused = "settings not saved: windows.ini is a directory";
+    const std::string refused = "settings not saved: " + ini + " is a directory" + kKept;
     g_said.clear();
     testing::internal::CaptureStderr();
     settings_change_begin();
@@ -563,6 +564,98 @@ TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheS
     EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n" + refused + "\n");
     EXPECT_EQ(g_said, (std::vector<std::string>{refused, refused}));
     EXPECT_FALSE(settings_change_end()) << "an end without a change is nothing";
+
+    // Saves refused with other words in one change: the first is said, once.
+    g_said.clear();
+    testing::internal::CaptureStderr();
+    settings_change_begin();
+    host_pref_haptics_set(1);
+    settings_file_set_path((dir + "/gone/windows.ini").c_str());
+    host_pref_haptics_set(0);
+    EXPECT_TRUE(settings_change_end());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n");
+    EXPECT_EQ(g_said, std::vector<std::string>{refused});
+}
+
+// A change refused because windows.ini could not be read or written, of any
+// kind (a graphics setting, a Host switch, a Paths key, a binding), stays
+// pending: the run reads it, and the next write that succeeds stores every
+// one with its own. A change refused because the file would grow past its
+// cap is not kept; the pending ones still go. The end of the run makes a
+// last attempt and says what became of them, once.
+TEST_F(SettingsFileTest, RefusedChangesOfEveryKindArePendingAndTheNextWriteThatCanStoresThem) {
+    const std::string comment = "; " + std::string((size_t{1} << 20) - 3000, 'c') + "\n";
+    const std::string original = "[Host]\nHaptics=1\n[Paths]\nMSU1=/music/pack\n" + comment;
+    write_ini(original);
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    const std::string aside = dir + "/windows.ini.aside";
+    ASSERT_EQ(rename(ini.c_str(), aside.c_str()), 0);
+    ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+    HostSettings record;
+    settings_defaults(&record);
+    record.volume = 7;
+    settings_save(&record);
+    host_pref_square_pixels_set(1);
+    EXPECT_FALSE(music_pack_path_clear());
+    ControlsConfig controls;
+    controls_defaults(&controls);
+    controls.keys[5] = 44;
+    controls_save(&controls);
+    ASSERT_EQ(g_notices.size(), 4u);
+    for (const std::string& said : g_notices) EXPECT_EQ(said, "settings not saved: " + ini + " is a directory" + kKept);
+    EXPECT_TRUE(settings_changes_pending());
+    // The run reads what it holds.
+    HostSettings read_back;
+    settings_load(&read_back);
+    EXPECT_EQ(read_back.volume, 7);
+    EXPECT_EQ(host_pref_square_pixels(), 1);
+    EXPECT_EQ(music_pack_path_get(), nullptr);
+    ControlsConfig loaded;
+    controls_load(&loaded);
+    EXPECT_EQ(loaded.keys[5], 44);
+
+    // The file given back: a change that would grow it past the cap is
+    // refused for itself, and the pending ones are written all the same.
+    ASSERT_EQ(rmdir(ini.c_str()), 0);
+    ASSERT_EQ(rename(aside.c_str(), ini.c_str()), 0);
+    g_notices.clear();
+    char why[4400] = "";
+    EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_FALSE(settings_changes_pending());
+    settings_file_reset_for_test();  // from here on what the file holds
+    HostSettings stored;
+    settings_load(&stored);
+    EXPECT_EQ(stored.volume, 7);
+    EXPECT_EQ(host_pref_square_pixels(), 1);
+    EXPECT_EQ(music_pack_path_get(), nullptr);
+    controls_load(&loaded);
+    EXPECT_EQ(loaded.keys[5], 44);
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr) << "the change refused for itself is not kept";
+    host_pref_haptics_set(0);
+    EXPECT_EQ(ini_read_path("QVR1"), nullptr);
+    EXPECT_EQ(read(ini).find("QVR1"), std::string::npos);
+    EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
+
+    // The end of the run: pending changes written once the file can take
+    // them, or said lost, once; nothing pending says nothing.
+    settings_set_notice(capture_notice);
+    ASSERT_EQ(unlink(ini.c_str()), 0);
+    ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+    host_pref_framegen_set(1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(settings_save_pending());
+    EXPECT_TRUE(settings_save_pending());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "settings not saved: " + ini + " is a directory; the changes kept for this run are lost\n");
+    host_pref_framegen_set(1);
+    ASSERT_EQ(rmdir(ini.c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(settings_save_pending());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "settings saved: " + ini + " holds the changes kept for this run\n");
+    EXPECT_EQ(read(ini), "[Host]\nFrameGen=1\n");
 }
 
 TEST_F(SettingsFileTest, FileOverTheCapIsReportedAtStartUp) {
@@ -594,12 +687,14 @@ TEST_F(SettingsFileTest, PathThatIsNotAFileReadsAsDefaultsWithoutBlocking) {
         } else {
             ASSERT_EQ(symlink("/dev/zero", ini.c_str()), 0);
         }
+        settings_file_reset_for_test();  // nothing pending from the kind before
         HostSettings loaded, defaults;
         settings_load(&loaded);
         settings_defaults(&defaults);
         EXPECT_EQ(std::memcmp(&loaded, &defaults, sizeof loaded), 0);
         EXPECT_EQ(host_pref_haptics(), 1);
-        host_pref_haptics_set(0);  // refused: nothing replaces the path
+        host_pref_haptics_set(0);  // refused: nothing replaces the path; the run holds it
+        EXPECT_EQ(host_pref_haptics(), 0);
         char message[4400] = "";
         EXPECT_FALSE(settings_file_check(message, sizeof message));
         EXPECT_NE(std::string(message).find(k.words), std::string::npos) << message;
@@ -623,10 +718,13 @@ TEST_F(SettingsFileTest, ReplacementKeepsTheFileModeAndFollowsLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(read(real), "[Host]\nHaptics=0\nScaling=0\n");
 
-    // A directory that does not exist: the write fails quietly.
+    // A directory that does not exist: the write fails, the run holds the
+    // change and nothing else is touched.
     settings_file_set_path((dir + "/none/windows.ini").c_str());
     host_pref_scaling_set(2);
-    EXPECT_EQ(host_pref_scaling(), 1);
+    EXPECT_EQ(host_pref_scaling(), 2);
+    EXPECT_TRUE(settings_changes_pending());
+    EXPECT_EQ(read(real), "[Host]\nHaptics=0\nScaling=0\n");
 }
 
 // ---- choosing the ROM ------------------------------------------------------
@@ -831,23 +929,32 @@ TEST_F(SettingsRomPathTest, AChosenPathThatCannotBeRememberedIsSaidOnStderrAndTh
 void check_unwritable_settings(const std::string& dir, const std::string& good) {
     const std::string ini = dir + "/windows.ini", gone = dir + "/gone.sfc";
     const std::string refused = "settings not saved: cannot write " + ini +
-                                ": Permission denied (the file is not writable by this user); the file is kept as it is";
+                                ": Permission denied (the file is not writable by this user); kept for this run and "
+                                "saved with the next change that can be";
     env_set("QVR1_SMOKE_TEST_HIDDEN", "1");
     char* result = reinterpret_cast<char*>(1);
     const std::string err = stderr_of([&] { result = rom_path_remembered(); });
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(err, "QVR1Recomp: the remembered cartridge " + gone +
-                       " was refused (unable to open ROM: no such file) and stays remembered: " + refused + "\n");
+                       " was refused (unable to open ROM: no such file) and is not yet forgotten: " + refused + "\n");
+    // The file still holds it; the run does not.
     char* still = ini_read_path("QVR1");
-    EXPECT_EQ(std::string(still ? still : "<none>"), gone);
+    EXPECT_EQ(still, nullptr);
     std::free(still);
+    std::string held;
+    if (FILE* f = std::fopen(ini.c_str(), "rb")) {
+        char buffer[4096];
+        held.assign(buffer, std::fread(buffer, 1, sizeof buffer, f));
+        std::fclose(f);
+    }
+    EXPECT_NE(held.find("QVR1=" + gone + "\n"), std::string::npos) << held;
     env_set("QVR1_SMOKE_TEST_HIDDEN", nullptr);
     g_script = DialogScript{};
     g_script.answers = {good};
     const std::string chosen_err = stderr_of([&] { result = rom_path_choose_dialog(); });
     EXPECT_EQ(std::string(result ? result : "<none>"), good);
     std::free(result);
-    EXPECT_EQ(chosen_err, "the cartridge " + good + " is not remembered for the next start: " + refused + "\n");
+    EXPECT_EQ(chosen_err, "the cartridge " + good + " is not yet remembered: " + refused + "\n");
 }
 
 TEST_F(SettingsRomPathTest, AHiddenRunSaysForgottenOnlyOnceTheFileNoLongerHoldsThePath) {

@@ -70,7 +70,9 @@ int platform_self_test(const char* dir) {
         HostSettings loaded;
         std::memset(&loaded, 0xA5, sizeof loaded);
         settings_load(&loaded);
-        if (std::memcmp(&saved, &loaded, sizeof saved) != 0) return 3;
+        // A write the file refused reads back as the run holds it: pending
+        // changes are a failure of the file.
+        if (std::memcmp(&saved, &loaded, sizeof saved) != 0 || settings_changes_pending()) return 3;
     }
     // 4. Controls.
     ControlsConfig controls;
@@ -85,7 +87,7 @@ int platform_self_test(const char* dir) {
     ControlsConfig reloaded;
     std::memset(&reloaded, 0x5A, sizeof reloaded);
     controls_load(&reloaded);
-    if (std::memcmp(&controls, &reloaded, sizeof controls) != 0) return 4;
+    if (std::memcmp(&controls, &reloaded, sizeof controls) != 0 || settings_changes_pending()) return 4;
     // 5. A hidden window for the menus.
     SDL_Window* window = SDL_CreateWindow("Synthetic menu test", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
     if (!window) return 5;
@@ -97,7 +99,7 @@ int platform_self_test(const char* dir) {
     if (host_pref_haptics() != 1) return 15;
     for (int k = 0; k < 2; ++k) {
         host_pref_haptics_set(k);
-        if (host_pref_haptics() != k) return 16;
+        if (host_pref_haptics() != k || settings_changes_pending()) return 16;
         menu_sync_rumble(k);
         if (menu_item_checked(kMenuRumble) != k) return 17;
         if (menu_item_enabled(kMenuRumbleTest) != k) return 18;
@@ -130,9 +132,9 @@ int platform_self_test(const char* dir) {
     // 12. Frame generation and square pixel preferences.
     for (int v = 0; v < 2; ++v) {
         host_pref_framegen_set(v);
-        if (host_pref_framegen() != v) return 22;
+        if (host_pref_framegen() != v || settings_changes_pending()) return 22;
         host_pref_square_pixels_set(v);
-        if (host_pref_square_pixels() != v) return 23;
+        if (host_pref_square_pixels() != v || settings_changes_pending()) return 23;
     }
     // 13. Detaching the bar.
     if (!menu_bar_shown()) return 10;

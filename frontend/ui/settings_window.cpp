@@ -236,6 +236,9 @@ void selection_changed(SettingsControl& c, int index) {
         return;
     }
     if (!controls) return;
+    // One change, however often it saves (Assist Tools saves through the
+    // app as well): a refusal is said once.
+    settings_change_begin();
     if (id == 3001) controls->source[p] = v;
     else if (id == 3002) controls->deadzone[p] = v;
     else if (id >= 3100 && id < 3112) controls->keys[p * 12 + (id - 3100)] = v;
@@ -243,8 +246,12 @@ void selection_changed(SettingsControl& c, int index) {
     else if (id == 3300) ui_app_set_assist(v);
     else if (id >= 3310 && id < 3314) controls->assist_keys[id - 3310] = v;
     else if (id >= 3320 && id < 3324) controls->assist_pads[id - 3320] = v;
-    else return;
+    else {
+        settings_change_end();
+        return;
+    }
     controls_save(controls);
+    settings_change_end();
 }
 
 void combo_step(SettingsControl& c, int direction) {

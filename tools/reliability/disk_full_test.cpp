@@ -22,7 +22,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -110,13 +109,12 @@ TEST(DiskFull, EveryWriterKeepsTheOldFileAndSaysSo) {
         EXPECT_NE(read_all(w.file), old);
     }
     // The settings writer's words (the program shows them on the status line):
-    // the step and the file that failed, the writer's temporary file.
+    // the file that failed by its own name (not the writer's temporary file)
+    // and why, and that the change is kept for the next save that can be.
     with_file_size_limit(64, [&] { return writers[0].save(4); });
     ASSERT_EQ(g_notices.size(), 1u);
-    const std::regex words("settings not saved: cannot write \\.windows\\.ini\\.qvr1-[0-9]+-[0-9]+\\.tmp: "
-                           "File too large; the file is kept as it is");
-    EXPECT_TRUE(std::regex_match(g_notices[0], words))
-        << g_notices[0];
+    EXPECT_EQ(g_notices[0], "settings not saved: cannot write windows.ini: File too large; kept for this run and "
+                            "saved with the next change that can be");
 
     settings_set_notice(nullptr);
     runtime_shutdown();

@@ -1,7 +1,8 @@
 # Helpers of the cases that drive the program's window by real (XTEST)
 # input under an X server of their own, sourced by those scripts. They use
 # the script's own fail function and its variables pid (the program's
-# process) and window (its window, set by found_window).
+# process) and window (its window, set by found_window); wait_exit sets
+# code.
 
 # xvfb_rerun INNER ARGS...: runs the calling script again under an X server
 # of its own (xvfb-run) with the variable INNER set, unless it is set (the
@@ -43,4 +44,13 @@ click_game() {
   xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
   xdo mousemove --window "$window" --sync 32 12 click 1 || fail "xdotool could not click on Game"
   sleep 0.5
+}
+# wait_exit WHAT: the run ends within 10 s of WHAT; its exit code in $code.
+wait_exit() {
+  local i
+  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+  [ -e "/proc/$pid" ] && fail "$1 did not end the run"
+  wait "$pid"
+  code=$?
+  pid=""
 }

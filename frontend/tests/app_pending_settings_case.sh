@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Refused changes of windows.ini as a user meets them, by real (XTEST) input
+# under an X server of its own (xvfb-run). One run of the program per row,
+# each on a user folder of its own:
+# - assist: Assist Tools switched on in the settings window (by mouse) with a
+#   windows.ini the user may not write says "settings not saved: cannot
+#   write <U>/windows.ini: Permission denied ..." once on standard error and
+#   in the title; the file made writable, one more change (View > Pixel
+#   aspect > Square pixels) stores both;
+# - full_disk: View > Level edge > Black bars with files limited to 64 bytes
+#   (a full disk to the writer) says one refusal naming windows.ini, not
+#   its temporary file, and leaves no temporary file;
+# - every_kind: with a folder in place of windows.ini, View > Level edge,
+#   Game > Controller rumble, Music > Disable replacement music and a key
+#   binding of the settings window's Controls page are each refused once;
+#   the folder gone and the file given back, one more change (View > Pixel
+#   aspect) makes the file hold all four; Game > Quit with a change still
+#   refused says once that it is lost;
+# - long_folder: a refusal in a user folder of 200 bytes keeps its reason
+#   ("Permission denied") on the title, the folder's name cut instead.
+# A windows.ini the user may not write stops root only as another user: run
+# as root, those rows run the program as uid 65534 (setpriv). Invoked as
+# app_pending_settings_case.sh PROGRAM CARTRIDGE WORK; prints "SKIPPED: ..."
+# when xvfb-run or xdotool is missing. The case works in a folder of its own
+# made under WORK and removed at the end.
+set -uo pipefail
+[ "$#" -eq 3 ] || { echo "usage: app_pending_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# found_window, click_game, wait_exit.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun PENDING_INNER "$@"
+
+dir=$(mktemp -d "$work/app_pending_settings.XXXXXX") || exit 2
+chmod 755 "$dir"
+pid=""
+finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+row=""
+fail() {
+  echo "pending settings ($row): $1" >&2
+  [ -f "$log" ] && { echo "--- program log" >&2; grep -v '^listing check\|^mend \|^host call\|^call by index' "$log" >&2; }
+  [ -n "${user:-}" ] && [ -f "$user/windows.ini" ] && { echo "--- windows.ini" >&2; cat "$user/windows.ini" >&2; }
+  exit 1
+}
+count_in_log() { grep -cF -- "$1" "$log"; }
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
+click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+# The cartridge without battery RAM: no in-game save to fail beside.
+cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+
+# As root a read-only file is written all the same: the program then runs
+# as another user.
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null || { echo "SKIPPED: setpriv not installed (needed as root)"; exit 0; }
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # The X server's key (xvfb-run's file, root's alone) as a copy of that
+  # user's alone.
+  if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+    install -m 600 -o 65534 "$XAUTHORITY" "$dir/xauthority" || exit 2
+    as_user=(env "XAUTHORITY=$dir/xauthority" "${as_user[@]}")
+  fi
+  "${as_user[@]}" test -x "$exe" -a -r "$cart" -a -x "$dir" ||
+    { echo "SKIPPED: uid 65534 cannot reach $exe, $cart or $dir (needed as root)"; exit 0; }
+fi
+# unwritable_user NAME [FOLDER]: a user folder (the program's to write)
+# whose windows.ini it may read but not write.
+unwritable_user() {
+  user=${2:-$dir/user-$1}
+  mkdir -p "$user"
+  printf '[Host]\nHaptics=1\n' >"$user/windows.ini"
+  [ "${#as_user[@]}" -gt 0 ] && chown -R 65534:65534 "$user"
+  chmod 444 "$user/windows.ini"
+}
+# start ROW [PREFIX...] --: a run on the row's user folder ($user), its
+# standard error through a pipe (which a file-size limit does not stop).
+start() {
+  row=$1
+  shift
+  local prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  shift
+  log="$dir/$row.log"
+  QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
+  pid=$!
+  wait_for 20 "the program's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
+quit() {
+  click_game
+  keys Up Return
+  wait_exit "Game > Quit"
+  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+ini_has() { grep -qx -- "$1" "$user/windows.ini"; }
+# said_once TEXT: standard error and the title say TEXT, standard error once.
+said_once() {
+  wait_for 5 "the title to say '$1'" title_has "$1"
+  sleep 0.5
+  [ "$(count_in_log "$1")" = 1 ] || fail "standard error says '$1' $(count_in_log "$1") times, not once"
+}
+# The settings window's places, in window coordinates: the Assist tab, the
+# Assist Tools list and its "Enabled", Close panel; on the Controls page the
+# key of A and the entry below the current one in its list.
+assist_tab=(549 75) assist_tools=(403 116) enabled=(303 164) close_panel=(279 349) close_controls=(279 627)
+key_of_a=(281 308) next_entry=(281 353)
+report=""
+
+# Assist Tools refused, then kept by the next change.
+unwritable_user assist
+start assist "${as_user[@]}" --
+click_game
+keys Down Down Return
+sleep 0.5
+click_at "${assist_tab[@]}"
+click_at "${assist_tools[@]}"
+click_at "${enabled[@]}"
+said_once "settings not saved: cannot write $user/windows.ini: Permission denied"
+[ "$(count_in_log "settings not saved")" = 1 ] || fail "more than one refusal for one control"
+chmod 644 "$user/windows.ini"
+click_at "${close_panel[@]}"
+click_game
+keys Right p Down Return
+wait_for 5 "the title to say 'square pixels'" title_has "square pixels"
+ini_has "assist_enabled0=1" || fail "windows.ini does not hold Assist Tools after the next change"
+ini_has "SquarePixels=1" || fail "windows.ini does not hold the pixel aspect"
+quit
+report+=" assist"
+
+# A full disk to the writer (files limited to 64 bytes).
+user="$dir/user-full_disk"
+mkdir "$user"
+printf '[Host]\nHaptics=1\n' >"$user/windows.ini"
+start full_disk bash -c 'trap "" XFSZ; exec prlimit --fsize=64 "$@"' limit --
+click_game
+keys Right e Down Return
+said_once "settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
+[ "$(count_in_log "settings not saved")" = 1 ] || fail "more than one refusal for one command"
+[ "$(ls -A "$user" | grep -c '\.tmp$')" = 0 ] || fail "a temporary file is left: $(ls -A "$user")"
+quit
+report+=" full_disk"
+
+# Every kind refused, then all of them kept by the next change; a change
+# refused at Quit is said lost once.
+user="$dir/user-every_kind"
+mkdir -p "$user"
+printf '[Host]\nHaptics=1\n[Paths]\nMSU1=/music/pack\n' >"$user/windows.ini"
+mv "$user/windows.ini" "$user/windows.ini.aside"
+mkdir "$user/windows.ini"
+refused="settings not saved: $user/windows.ini is a directory; kept for this run"
+start every_kind --
+click_game
+keys Right e Down Return
+wait_for 5 "the level edge's refusal" [ "$(count_in_log "$refused")" = 1 ]
+click_game
+keys Down Down Down Down Return
+wait_for 5 "the rumble's refusal" [ "$(count_in_log "$refused")" = 2 ]
+click_game
+keys Right Right Right d
+wait_for 5 "the music's refusal" [ "$(count_in_log "$refused")" = 3 ]
+click_game
+keys Down Down Return
+sleep 0.5
+click_at "${key_of_a[@]}"
+click_at "${next_entry[@]}"
+wait_for 5 "the binding's refusal" [ "$(count_in_log "$refused")" = 4 ]
+title_has "$refused" || fail "the title does not say the binding's refusal: $(title)"
+click_at "${close_controls[@]}"
+rmdir "$user/windows.ini"
+mv "$user/windows.ini.aside" "$user/windows.ini"
+click_game
+keys Right p Down Return
+wait_for 5 "the title to say 'square pixels'" title_has "square pixels"
+[ "$(count_in_log "settings not saved")" = 4 ] || fail "a change that could be saved said a refusal"
+ini_has "edge=1" || fail "windows.ini does not hold the level edge"
+ini_has "Haptics=0" || fail "windows.ini does not hold the rumble switch"
+grep -q "^MSU1=" "$user/windows.ini" && fail "windows.ini still holds the music pack"
+grep -q "^keys4=" "$user/windows.ini" && ! ini_has "keys4=22" || fail "windows.ini does not hold the binding"
+ini_has "SquarePixels=1" || fail "windows.ini does not hold the pixel aspect"
+mv "$user/windows.ini" "$user/windows.ini.aside"
+mkdir "$user/windows.ini"
+click_game
+keys Down Down Down Down Return
+wait_for 5 "the rumble's refusal" [ "$(count_in_log "$refused")" = 5 ]
+quit
+[ "$(count_in_log "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost")" = 1 ] ||
+  fail "Quit does not say once that the refused change is lost"
+report+=" every_kind"
+
+# A refusal in a user folder of 200 bytes keeps its reason on the title.
+long="$dir/long-"
+long+=$(printf 'f%.0s' $(seq 1 $((200 - ${#long}))))
+unwritable_user long_folder "$long"
+start long_folder "${as_user[@]}" --
+click_game
+keys Down Down Down Down Return
+wait_for 5 "the refusal on standard error" [ "$(count_in_log "cannot write $user/windows.ini: Permission denied")" = 1 ]
+wait_for 5 "the title to keep the reason" title_has "/windows.ini: Permission denied"
+title_has "settings not saved: cannot write ${dir:0:20}" || fail "the title lost the words before the folder: $(title)"
+title_has "kept for this run and saved with the next change that can be" || fail "the title lost the rule: $(title)"
+quit
+report+=" long_folder"
+
+echo "pending settings: each row said its refusal once and kept what it should:$report"
