@@ -147,7 +147,7 @@ report+=" assist"
 user="$dir/user-full_disk"
 mkdir "$user"
 printf '[Host]\nHaptics=1\n' >"$user/windows.ini"
-start full_disk bash -c 'trap "" XFSZ; exec prlimit --fsize=64 "$@"' limit --
+start full_disk prlimit --fsize=64 --
 click_game
 keys Right e Down Return
 said_once "settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
