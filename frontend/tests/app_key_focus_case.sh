@@ -215,12 +215,10 @@ typed_burst)
     [ "$try" = 6 ] && busy_begin
     click_at 195 12   # "Music"
     xdo key Down
-    xdo keydown Return
+    # The roll: Tab pressed as Return is, before Return is let go.
+    xdo keydown --delay 0 Return Tab
     sleep 0.04
-    xdo keydown Tab
-    sleep 0.04
-    xdo keyup Return
-    xdo keyup Tab
+    xdo keyup --delay 0 Return Tab
     sleep 0.04
     xdo key space
     xdo type --delay 20 "$dir/bad.zip"

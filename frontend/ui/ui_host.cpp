@@ -515,8 +515,6 @@ void draw_step() {
 
 void ui_host_keys_wait(int frames) { s_host.keys_wait_frames = frames > 0 ? frames : 0; }
 
-int ui_host_keys_waiting() { return s_host.keys_wait_frames > 0; }
-
 void ui_host_modal_step(UiEventFn handler, void* user) {
     SDL_Event event;
     // The window gets what reaches the UI, and no repeat of a key that

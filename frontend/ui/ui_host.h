@@ -61,7 +61,6 @@ void ui_host_modal_step(UiEventFn handler, void* user);
 // the keyboard) key and text events stay queued in their order, so what is
 // typed as the window opens reaches the field, however fast it follows.
 void ui_host_keys_wait(int frames);
-int ui_host_keys_waiting();
 
 // A dialog window of its own (no game window yet). Returns 0 when it cannot
 // be made; ui_host_dialog_end removes it and its ImGui context.
