@@ -201,7 +201,6 @@ int run_modal(const char* window_title) {
     }
     // What is beneath gets the keys back: the key that closed the dialog,
     // and any other still held, act there only once pressed again.
-    ui_host_keys_wait(0);
     ui_host_withhold_held_keys();
     if (own_window) ui_host_dialog_end();
     if (s_modal.quit_seen) {
@@ -384,6 +383,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     ui_host_keys_wait(kNameFieldFocusFrames);
     name_field_reset();
     const int shown = run_modal(title);
+    ui_host_keys_wait(0);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     if (!shown || model.done != 1) return nullptr;
     return copy_text(model.result);
@@ -642,6 +642,7 @@ int ui_error_box(const char* title, const char* text) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
     s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
     const int shown = run_modal(title);
+    ui_host_keys_wait(0);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     return shown;
 }

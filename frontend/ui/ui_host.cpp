@@ -107,8 +107,8 @@ int repeats_a_press(const SDL_Event* event) {
     return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
 }
 
-// The events the modal step takes while key and text events wait: all but
-// those, which stay in SDL's queue in their order.
+// Takes the next event that is no key or text event from SDL's queue (1
+// when there is one); key and text events stay queued in their order.
 int take_event_but_keys(SDL_Event* event) {
     SDL_PumpEvents();
     if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_KEYDOWN - 1) > 0) return 1;
