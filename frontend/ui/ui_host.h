@@ -42,7 +42,8 @@ int ui_host_feed_event(const SDL_Event* event);
 // down now is withheld from the UI until it is released (or pressed anew:
 // its release may have been lost), together with the text of the press
 // still on its way, and ImGui sees it up. The modal loops call it as they
-// begin and as they end, the menu bar as a menu opens.
+// begin, a box's or picker's also as it ends (what is beneath gets the keys
+// back), and the menu bar as a menu opens.
 void ui_host_withhold_held_keys();
 
 // Modal loops: one step waits for events up to 16 ms, hands each that
