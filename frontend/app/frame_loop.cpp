@@ -247,7 +247,6 @@ void host_poll_events() {
     menu_run_pending_command();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        menu_run_pending_command();
         const int consumed = menu_handle_event(&event);
         // What an open menu takes stays away from the game once it closes,
         // paused or not: a paused game reads no input that would note it.
@@ -294,6 +293,9 @@ void host_poll_events() {
         default:
             break;
         }
+        // An item the event chose runs before the next event is taken: the
+        // window it opens gets every key typed after the one that chose it.
+        menu_run_pending_command();
     }
 }
 

@@ -228,7 +228,8 @@ report+=" edition_failed_save"
 # The other edition's program gone, the switch on in a key file that cannot
 # be rewritten (files limited to 4 bytes; the cartridge without battery RAM
 # writes no in-game save): the start-up check says once that the edition is
-# off for this run only, and Change ROM (by its mnemonic, a typed name and
+# off for this run only, and Change ROM (by its mnemonic, which moves the
+# highlight there as Controller rumble shares it, and Return; a typed name and
 # Return in the picker, which opens in the cartridge's folder) starts this
 # edition, which takes the folder over.
 rm -f "$dir/bin/qvr1_wren_desktop"
@@ -247,7 +248,7 @@ sleep 1
 log_has "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and the switch could not be kept off (settings not saved: " ||
   fail "the start-up check does not say the switch could not be kept"
 click_game
-keys r
+keys r Return
 sleep 0.5
 keys ctrl+a
 xdo type --delay 30 "$(basename "$no_ram_cart")"

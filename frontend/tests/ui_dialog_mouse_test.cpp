@@ -712,32 +712,24 @@ TEST_F(UiDialogMouse, ANameWithAnEmojiShowsTheBoxAndOpensByClick) {
 
 // The key that runs a menu item is handed to the UI as the event poll hands
 // it over, and the item's command then runs (menu_run_pending_command),
-// with the key still down: a frame drawn in between or not, its text (of a
-// letter) seen already or still on its way.
+// with the key still down: a frame drawn in between or not.
 struct HeldItemKey {
     SDL_Keycode key;
-    const char* text;
     int frame_between;
-    int text_on_its_way;
 };
 
 void run_item_by_held_key(const HeldItemKey& k, void (*draw_frame)()) {
     SDL_Event down = ui_test_key_event(k.key, SDL_KEYDOWN);
     EXPECT_EQ(menu_handle_event(&down), 1) << "the menu did not take " << SDL_GetKeyName(k.key);
-    if (k.text && !k.text_on_its_way) {
-        SDL_Event text = ui_test_text_event(k.text);
-        menu_handle_event(&text);
-    }
-    if (k.text && k.text_on_its_way) push(ui_test_text_event(k.text));
     if (k.frame_between) draw_frame();
     menu_run_pending_command();
 }
 
-// Game > Change ROM... run by Down x3 and a held Return, or by its letter
-// held, tried again and again: the picker's name field takes the name typed
-// once the key is let go, and Return opens it (neither the held Return nor
-// its repeats accept an empty name, nor do the letter's repeats fill the
-// field).
+// Game > Change ROM... run by a held Return (after Down x3, or after r,
+// which it shares with Controller rumble), tried again and again: the
+// picker's name field takes the name typed once the key is let go, and
+// Return opens it (neither the held Return nor its repeats accept an empty
+// name).
 TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) {
     const fs::path root = new_folder();
     ASSERT_FALSE(root.empty());
@@ -748,10 +740,9 @@ TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) 
         HeldItemKey run;
     };
     const Case cases[] = {
-        {"Down x3, Return", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, nullptr, 0, 0}},
-        {"Down x3, Return, a frame drawn before the picker", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, nullptr, 1, 0}},
-        {"r", {}, {SDLK_r, "r", 0, 0}},
-        {"r, its text on its way as the picker opens", {}, {SDLK_r, "r", 0, 1}},
+        {"Down x3, Return", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, 0}},
+        {"Down x3, Return, a frame drawn before the picker", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, {SDLK_RETURN, 1}},
+        {"r, Return", {SDLK_r}, {SDLK_RETURN, 0}},
     };
     for (const Case& c : cases) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -761,7 +752,7 @@ TEST_F(UiDialogMouse, ChangeRomByAHeldKeyOpensAPickerWhoseFieldTakesATypedName) 
             ui_test_click_game(draw);
             ASSERT_EQ(menu_holds_keyboard(), 1) << "the click did not open the Game menu";
             for (SDL_Keycode key : c.keys) ui_test_menu_press(key, draw);
-            add_hold(c.run.key, c.run.text, false);
+            add_hold(c.run.key, nullptr, false);
             add_typed_name_and_return("typed.sfc");
             run_item_by_held_key(c.run, draw);
             EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuChangeRom});
@@ -835,7 +826,7 @@ TEST_F(UiDialogMouse, SettingsItemsRunByAHeldReturnOpenTheirPage) {
             return true;
         });
         add_key(SDLK_ESCAPE);
-        run_item_by_held_key({SDLK_RETURN, nullptr, 0, 0}, draw);
+        run_item_by_held_key({SDLK_RETURN, 0}, draw);
         EXPECT_EQ(g_driver.commands, std::vector<int>{c.command});
         EXPECT_EQ(*page, c.page) << "the page shown once Return was let go (-1: the window had closed)";
         EXPECT_EQ(settings_window_is_open(), 0);
@@ -882,6 +873,130 @@ TEST_F(UiDialogMouse, TheSettingsWindowActsOnceOnAHeldKey) {
     EXPECT_EQ(g_driver.quit_pushed, 0);
     settings_window_end();
     ui_test_drain_events();
+}
+
+// Escape pressed on the music question over the settings window, or on the
+// archive picker its No opens, closes that box or picker only: held, its
+// auto-repeats reach nothing in the settings window, which gets the keys
+// back; tapped, likewise. Escape pressed afterwards closes the window.
+TEST_F(UiDialogMouse, AnEscapeOnABoxOverTheSettingsWindowClosesOnlyTheBox) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Keycode> keys;   // in the question, before Escape
+        int held;
+        int answer;
+    };
+    const Case cases[] = {
+        {"the question, Escape held", {}, 1, kQuestionCancel},
+        {"the question, Escape tapped", {}, 0, kQuestionCancel},
+        {"the archive picker, Escape held", {SDLK_TAB, SDLK_RETURN}, 1, kQuestionNo},
+        {"the archive picker, Escape tapped", {SDLK_TAB, SDLK_RETURN}, 0, kQuestionNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        g_driver.music_picker = 1;
+        auto open = std::make_shared<int>(-1);
+        add_wait(2);
+        g_driver.steps.push_back([] {
+            settings_window_focus_set(3402);   // "Choose MSU-1 music folder or archive"
+            return true;
+        });
+        add_key(SDLK_RETURN);
+        add_wait(2);
+        for (SDL_Keycode key : c.keys) add_key(key);
+        add_wait(2);
+        if (c.held) add_hold(SDLK_ESCAPE, nullptr, true);
+        else add_key(SDLK_ESCAPE);
+        add_wait(3);
+        g_driver.steps.push_back([=] {
+            *open = settings_window_is_open() && !pickers_active();
+            return true;
+        });
+        add_key(SDLK_ESCAPE);
+        settings_window_run(nullptr, &settings_, &controls_, 6);
+        EXPECT_EQ(*open, 1) << "the settings window was not open, alone, after the Escape (-1: it had closed)";
+        EXPECT_TRUE(g_driver.steps.empty()) << "the window closed before its script ended";
+        EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuMusicPackChoose});
+        EXPECT_EQ(g_driver.question_answer, c.answer);
+        if (c.answer == kQuestionNo) {
+            EXPECT_EQ(g_driver.chosen, "(nothing)");
+        }
+        EXPECT_EQ(g_driver.quit_pushed, 0);
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        settings_window_end();
+        ui_test_drain_events();
+    }
+}
+
+// The event poll as the frame loop runs it: an item chosen by an event runs
+// before the next event is taken.
+void poll_events_as_the_frame_loop() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        menu_handle_event(&event);
+        menu_run_pending_command();
+    }
+}
+
+// A key typed as SDL hands it over: its press, its text, its release.
+void push_typed(SDL_Keycode key, const char* text) {
+    push(ui_test_key_event(key, SDL_KEYDOWN));
+    if (text) push(ui_test_text_event(text));
+    push(ui_test_key_event(key, SDL_KEYUP));
+}
+
+// Keys typed right after the one that opens a window, all queued before the
+// window draws its first frame (as on a busy machine), reach it in order:
+// Game > r, Return (let go after a) then "abc" fill the cartridge picker's
+// name field, which Return opens; Music's first item by a held Return, a
+// Tab rolled in before Return is let go, and Space answer its question No,
+// and the archive picker that opens takes the name typed right after
+// (the Space types nothing there) and Return.
+TEST_F(UiDialogMouse, KeysTypedAsAWindowOpensReachItInOrder) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (const char* name : {"a.sfc", "abc", "pack.zip"}) std::ofstream(root / name) << "x";
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "try " << attempt);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+        ui_test_click_game(draw);
+        ASSERT_EQ(menu_holds_keyboard(), 1) << "the click did not open the Game menu";
+        push_typed(SDLK_r, "r");
+        push(ui_test_key_event(SDLK_RETURN, SDL_KEYDOWN));
+        push(ui_test_key_event(SDLK_a, SDL_KEYDOWN));
+        push(ui_test_text_event("a"));
+        push(ui_test_key_event(SDLK_RETURN, SDL_KEYUP));
+        push(ui_test_key_event(SDLK_a, SDL_KEYUP));
+        push_typed(SDLK_b, "b");
+        push_typed(SDLK_c, "c");
+        push_typed(SDLK_RETURN, nullptr);
+        poll_events_as_the_frame_loop();
+        EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuChangeRom});
+        EXPECT_EQ(g_driver.chosen, (root / "abc").string()) << "the name field did not hold \"abc\"";
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+
+        g_driver = Driver();
+        g_driver.music_picker = 1;
+        picker_start_in_folder_of(kMusicArchiveTitle, (root / "a.sfc").string().c_str());
+        ui_test_click_game(draw);
+        ui_test_menu_press(SDLK_LEFT, draw);   // Music, its first item highlighted
+        ASSERT_STREQ(menu_open_menu_text(), "&Music");
+        push(ui_test_key_event(SDLK_RETURN, SDL_KEYDOWN));
+        push_typed(SDLK_TAB, nullptr);
+        push(ui_test_key_event(SDLK_RETURN, SDL_KEYUP));
+        push_typed(SDLK_SPACE, " ");
+        push_typed(SDLK_p, "pack.zip");
+        push_typed(SDLK_RETURN, nullptr);
+        poll_events_as_the_frame_loop();
+        EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuMusicPackChoose});
+        EXPECT_EQ(g_driver.question_answer, kQuestionNo) << "the rolled Tab did not move the box to No";
+        EXPECT_EQ(g_driver.chosen, (root / "pack.zip").string());
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+    }
 }
 
 // A key whose release never reached the UI (the events of a closing window

@@ -124,8 +124,10 @@ TEST_F(UiMenu, MnemonicsIgnoreCase) {
     EXPECT_EQ(menu_mnemonic_command(0, 'q'), 1);
     EXPECT_EQ(menu_mnemonic_command(0, 'Q'), 1);
     EXPECT_EQ(menu_mnemonic_command(0, 's'), 5);
-    EXPECT_EQ(menu_mnemonic_command(0, 'r'), 43);   // the first item with &R
+    EXPECT_EQ(menu_mnemonic_command(0, 'r'), 0);    // Change &ROM and Controller &rumble share it
+    EXPECT_EQ(menu_mnemonic_command(0, 't'), 39);
     EXPECT_EQ(menu_mnemonic_command(1, 'f'), 12);
+    EXPECT_EQ(menu_mnemonic_command(1, 'a'), 0);    // Smooth &animation and the &Aspect ratio submenu
     EXPECT_EQ(menu_mnemonic_command(1, 'u'), 0);    // opens a submenu
     EXPECT_EQ(menu_mnemonic_command(3, 'm'), 10);
     EXPECT_EQ(menu_mnemonic_command(0, 'z'), 0);
@@ -291,6 +293,16 @@ TEST_F(UiMenuKeys, KeysMoveTheHighlightAndRunItsItem) {
         {"Escape closes the menu", {D, E}, 0, 0},
         {"the mnemonic runs its item", {SDLK_q}, kMenuQuit, 0},
         {"the mnemonic of a submenu opens it", {R, SDLK_u, D, N}, kMenuUpscalerBilinear, 0},
+        // A letter that several items share moves the highlight from one to
+        // the next, round the menu, and Return runs the highlighted one.
+        {"a shared letter highlights the first that has it", {SDLK_r}, 0, 1},
+        {"a shared letter and Return", {SDLK_r, N}, kMenuChangeRom, 0},
+        {"the shared letter again, the next", {SDLK_r, SDLK_r, N}, kMenuRumble, 0},
+        {"and again, round to the first", {SDLK_r, SDLK_r, SDLK_r, N}, kMenuChangeRom, 0},
+        {"from a highlight between them, the next after it", {D, D, D, D, D, SDLK_r, N}, kMenuChangeRom, 0},
+        {"from the first of them, the second", {D, D, D, SDLK_r, N}, kMenuRumble, 0},
+        {"in View, a shared letter of an item and a submenu", {R, SDLK_a, N}, kMenuFrameGeneration, 0},
+        {"the submenu's turn opens it by Return", {R, SDLK_a, SDLK_a, N, D, N}, kMenuAspect16x10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,6 +318,57 @@ TEST_F(UiMenuKeys, KeysMoveTheHighlightAndRunItsItem) {
         if (menu_holds_keyboard()) press(SDLK_ESCAPE);
         while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
         EXPECT_EQ(menu_holds_keyboard(), 0);
+        g_ui_fake_commands.clear();
+    }
+}
+
+// A key held since before a menu opened (the game had it) acts nowhere in
+// the menu, its auto-repeats included, until it is released; then a fresh
+// press acts. A letter's repeats and their text run nothing either.
+TEST_F(UiMenuKeys, AKeyHeldAsAMenuOpensActsThereOnlyOncePressedAgain) {
+    struct Case {
+        const char* what;
+        SDL_Keycode key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Right", SDLK_RIGHT, nullptr},
+        {"Down", SDLK_DOWN, nullptr},
+        {"q (Quit's letter)", SDLK_q, "q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Event down = ui_test_key_event(c.key, SDL_KEYDOWN);
+        EXPECT_EQ(menu_handle_event(&down), 0) << "with no menu open the key is the game's";
+        click_game();
+        ASSERT_EQ(menu_holds_keyboard(), 1) << "the click did not open the Game menu";
+        for (int i = 0; i < 5; ++i) {
+            SDL_Event repeat = ui_test_key_event(c.key, SDL_KEYDOWN, 1);
+            EXPECT_EQ(menu_handle_event(&repeat), 1) << "the open menu let a repeat through";
+            if (c.text) {
+                SDL_Event text = ui_test_text_event(c.text);
+                menu_handle_event(&text);
+            }
+            draw();
+        }
+        ASSERT_NE(menu_open_menu_text(), nullptr);
+        EXPECT_STREQ(menu_open_menu_text(), "&Game") << "the repeats walked the menus";
+        EXPECT_EQ(menu_highlighted_command(), -1) << "the repeats moved the highlight";
+        EXPECT_EQ(menu_pending_command(), 0) << "the repeats ran an item";
+        SDL_Event up = ui_test_key_event(c.key, SDL_KEYUP);
+        EXPECT_EQ(menu_handle_event(&up), 1);
+        draw();
+        press(c.key);
+        if (c.key == SDLK_RIGHT) {
+            ASSERT_NE(menu_open_menu_text(), nullptr);
+            EXPECT_STREQ(menu_open_menu_text(), "&View") << "a fresh Right did not go on to View";
+        } else if (c.key == SDLK_DOWN) {
+            EXPECT_EQ(menu_highlighted_command(), kMenuSettings) << "a fresh Down did not highlight the first item";
+        } else {
+            EXPECT_EQ(menu_pending_command(), kMenuQuit) << "a fresh q did not run Quit";
+        }
+        menu_run_pending_command();
+        while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
         g_ui_fake_commands.clear();
     }
 }

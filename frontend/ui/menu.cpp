@@ -171,22 +171,26 @@ int bar_record(int bar_index) {
     return -1;
 }
 
-// First item of menu `parent` whose text has '&' before ch (any case).
-int mnemonic_record(int parent, int ch) {
-    if (ch <= 0 || ch > 255) return -1;
+// Whether the text has '&' before ch (any case), "&&" being a plain '&'.
+bool has_mnemonic(const char* text, int ch) {
     const int want = std::tolower(ch);
-    for (int i = 0; i < s_menu.record_count; ++i) {
-        const MenuItemRecord& r = s_menu.records[i];
-        if (r.parent != parent) continue;
-        for (const char* p = r.text; *p && *p != '\t'; ++p) {
-            if (p[0] == '&' && p[1] == '&') {
-                ++p;
-                continue;
-            }
-            if (p[0] == '&' && p[1] && std::tolower(static_cast<unsigned char>(p[1])) == want) return i;
+    for (const char* p = text; *p && *p != '\t'; ++p) {
+        if (p[0] == '&' && p[1] == '&') {
+            ++p;
+            continue;
         }
+        if (p[0] == '&' && p[1] && std::tolower(static_cast<unsigned char>(p[1])) == want) return true;
     }
-    return -1;
+    return false;
+}
+
+// The items of menu `parent` with the mnemonic ch, in their order; their count.
+int mnemonic_items(int parent, int ch, int* out) {
+    if (ch <= 0 || ch > 255) return 0;
+    int n = 0;
+    for (int i = 0; i < s_menu.record_count && n < kMaxRecords; ++i)
+        if (s_menu.records[i].parent == parent && has_mnemonic(s_menu.records[i].text, ch)) out[n++] = i;
+    return n;
 }
 
 // Splits "Quick &Save\tF11" into "Quick Save" and "F11" ("&&" gives "&").
@@ -363,6 +367,29 @@ void choose_item(int record) {
     s_menu.keys_lead = 0;
 }
 
+// A letter or digit typed in menu `menu` whose highlighted item is current
+// (-1 none): the one item that has it as its mnemonic runs (a submenu
+// opens); when several share it, the highlight goes to the next of them
+// after the highlighted item, round the menu, and Return runs it.
+void mnemonic_key(int menu, int current, int ch) {
+    int items[kMaxRecords];
+    const int n = mnemonic_items(menu, ch, items);
+    if (n == 0) return;
+    if (n == 1) {
+        choose_item(items[0]);
+        return;
+    }
+    int next = items[0];
+    for (int k = 0; k < n; ++k) {
+        if (items[k] > current) {
+            next = items[k];
+            break;
+        }
+    }
+    s_menu.highlight = next;
+    s_menu.keys_lead = 1;
+}
+
 // One key pressed while a menu is open (repeat: an auto-repeat of it).
 void menu_key(SDL_Keycode key, int repeat) {
     const int menu = s_menu.open_menu;
@@ -403,7 +430,7 @@ void menu_key(SDL_Keycode key, int repeat) {
     } else if (key == SDLK_ESCAPE) {
         close_innermost();
     } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
-        choose_item(mnemonic_record(menu, static_cast<int>(key)));
+        mnemonic_key(menu, current, static_cast<int>(key));
     }
 }
 
@@ -605,9 +632,9 @@ const char* menu_item_text(int command) {
 int menu_mnemonic_command(int bar_index, int ch) {
     const int menu = bar_record(bar_index);
     if (menu < 0) return 0;
-    const int rec = mnemonic_record(menu, ch);
-    if (rec < 0 || s_menu.records[rec].popup) return 0;
-    return s_menu.records[rec].command;
+    int items[kMaxRecords];
+    if (mnemonic_items(menu, ch, items) != 1 || s_menu.records[items[0]].popup) return 0;
+    return s_menu.records[items[0]].command;
 }
 
 void menu_open_for_preview(int bar_index, const char* submenu) {
@@ -643,6 +670,7 @@ void menu_reset_for_test() {
 
 void menu_bar_draw(int blocked) {
     ImGuiContext* g = ImGui::GetCurrentContext();
+    const int was_open = s_menu.open_depth > 0;
     if (s_menu.close_menus) s_menu.close_to = 0;
     if (s_menu.close_to >= 0) {
         if (g && g->OpenPopupStack.Size > s_menu.close_to) ImGui::ClosePopupToLevel(s_menu.close_to, true);
@@ -687,6 +715,9 @@ void menu_bar_draw(int blocked) {
     // forgotten.
     if (!s_menu.keys_lead && s_menu.hovered >= 0 && s_menu.records[s_menu.hovered].parent == s_menu.open_menu)
         s_menu.highlight = s_menu.hovered;
+    // A menu that opens acts on the keys pressed from then on, as a window
+    // does: a key held since before reaches nothing in it until released.
+    if (!was_open && s_menu.open_depth > 0) ui_host_withhold_held_keys();
     if (s_menu.open_depth == 0) {
         s_menu.highlight = -1;
         s_menu.keys_lead = 0;

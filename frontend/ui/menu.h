@@ -63,8 +63,10 @@ void menu_queue_command(int command);
 // submenu or else the next menu of the bar, Left goes back from a submenu or
 // else to the previous menu of the bar (each with its first item
 // highlighted), Return runs the highlighted item (or opens its submenu),
-// Escape closes the innermost menu, a letter or digit runs the first item
-// with that mnemonic.
+// Escape closes the innermost menu, a letter or digit runs the item with
+// that mnemonic, or, when several items share it, moves the highlight to
+// the next of them. A menu that opens while a key is down takes nothing of
+// that key until it is released (its auto-repeats included).
 int menu_handle_event(const SDL_Event* event);
 // 1 while a menu of the bar is open (as last drawn, until the drawing that
 // closes it): the keyboard is the menu's, no key reaches the game.
@@ -109,9 +111,10 @@ void menu_set_unavailable(int command, const char* reason);
 const char* menu_item_reason(int command);
 // The command waiting for menu_run_pending_command (0 none).
 int menu_pending_command();
-// Keyboard mnemonic: the command of the first item of the bar's menu
-// bar_index (0 Game .. 3 Music) whose text has '&' before ch (any case);
-// 0 when none matches or the match opens a submenu.
+// Keyboard mnemonic: the command that typing ch (any case) runs in the bar's
+// menu bar_index (0 Game .. 3 Music): that of the one item whose text has
+// '&' before ch; 0 when none or several match (the letter then moves the
+// highlight) or the match opens a submenu.
 int menu_mnemonic_command(int bar_index, int ch);
 // Item text as stored, e.g. "Quick &Save\tF11" (null when absent).
 const char* menu_item_text(int command);

@@ -30,6 +30,9 @@ namespace {
 // picker and the music pickers each start where they were last used.
 std::map<std::string, std::string> s_last_dirs;
 int s_focus_name;         // give the name field the keyboard on the next frame
+// Frames the name field may take to have the keyboard once asked (it has it
+// at the frame after the one that asks).
+constexpr int kNameFieldFocusFrames = 4;
 
 // The name field's own text. A name taken from the list keeps its bytes in
 // the model (PickerModel::name) while the field shows it as ImGui holds text:
@@ -146,8 +149,8 @@ void box_press(int i) {
     s_modal.done = 1;
 }
 
-void on_event(const SDL_Event* event, void*) {
-    if (s_modal.done) return;
+int on_event(const SDL_Event* event, void*) {
+    if (s_modal.done) return 1;
     if (event->type == SDL_QUIT) {
         s_modal.quit_seen = 1;
         s_modal.done = 1;
@@ -183,6 +186,7 @@ void on_event(const SDL_Event* event, void*) {
             break;
         }
     }
+    return s_modal.done;
 }
 
 // Runs the modal in s_modal until it is answered. 0 when nothing can show it.
@@ -195,6 +199,9 @@ int run_modal(const char* window_title) {
         ui_host_modal_step(on_event, nullptr);
         if (s_modal.picker && s_modal.picker->done) s_modal.done = 1;
     }
+    // What is beneath gets the keys back: the key that closed the dialog,
+    // and any other still held, act there only once pressed again.
+    ui_host_withhold_held_keys();
     if (own_window) ui_host_dialog_end();
     if (s_modal.quit_seen) {
         SDL_Event quit;
@@ -293,6 +300,8 @@ void draw_picker(PickerModel* m) {
         if (ImGui::GetActiveID() == ImGui::GetID(name_label)) ImGui::ClearActiveID();
     }
     bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    // The field has the keyboard: the keys typed as the picker opened come.
+    if (ImGui::IsItemActive()) ui_host_keys_wait(0);
     if (ImGui::IsItemEdited()) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
         s_field.shown_for = m->name;
@@ -370,8 +379,11 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
     s_focus_name = 1;
+    // Keys typed before the name field has the keyboard wait for it.
+    ui_host_keys_wait(kNameFieldFocusFrames);
     name_field_reset();
     const int shown = run_modal(title);
+    ui_host_keys_wait(0);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     if (!shown || model.done != 1) return nullptr;
     return copy_text(model.result);
@@ -640,6 +652,7 @@ int ui_error_box(const char* title, const char* text) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
     s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
     const int shown = run_modal(title);
+    ui_host_keys_wait(0);
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
     return shown;
 }

@@ -529,15 +529,16 @@ struct LoopState {
     int quit_seen;
 };
 
-void on_event(const SDL_Event* event, void* user) {
+int on_event(const SDL_Event* event, void* user) {
     auto* loop = static_cast<LoopState*>(user);
-    if (!s_win.open) return;
+    if (!s_win.open) return 1;
     if (event->type == SDL_QUIT) {
         loop->quit_seen = 1;
         close_window(s_win.result);
     } else if (event->type == SDL_KEYDOWN) {
         settings_window_key(event->key.keysym.sym, event->key.keysym.mod);
     }
+    return !s_win.open;
 }
 
 }  // namespace

@@ -47,11 +47,18 @@ struct UiHostState {
     SDL_Event held_releases[32];
     int held_count;
     // The keys down as their events reached the UI, and those withheld from
-    // it: down when a window opened, until they are released. A withheld
-    // press's text comes as the next event: text_withheld drops it.
+    // it: down when a window opened (or got the keys back), until they are
+    // released. A withheld press's text comes as the next key or text event:
+    // text_withheld drops it. last_press is the key of the last key or text
+    // event when that was a press (0 otherwise): its text may still be on
+    // its way.
     unsigned char down[SDL_NUM_SCANCODES];
     unsigned char withheld[SDL_NUM_SCANCODES];
     int text_withheld;
+    int last_press;
+    // Frames for which key and text events stay in SDL's queue, in their
+    // order, until the field that is to take the keyboard has it (0: none).
+    int keys_wait_frames;
 };
 UiHostState s_host;
 
@@ -59,18 +66,22 @@ void withheld_keys_clear() {
     std::memset(s_host.down, 0, sizeof s_host.down);
     std::memset(s_host.withheld, 0, sizeof s_host.withheld);
     s_host.text_withheld = 0;
+    s_host.last_press = 0;
+    s_host.keys_wait_frames = 0;
 }
 
 // Notes a key event or a text event on its way to the UI; 1 when it is
 // withheld: the auto-repeats of a key held since a window opened, and the
 // text they type. A fresh press of such a key (not a repeat) shows that it
 // was let go meanwhile, even when its release never came (the events of a
-// closing window are flushed), and reaches the UI.
+// closing window are flushed), and reaches the UI. Other events leave the
+// state as it is: a press's text follows the press, whatever comes between.
 int key_withheld(const SDL_Event* event) {
+    if (event->type != SDL_TEXTINPUT && event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return 0;
     const int text_withheld = s_host.text_withheld;
     s_host.text_withheld = 0;
+    s_host.last_press = 0;
     if (event->type == SDL_TEXTINPUT) return text_withheld;
-    if (event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return 0;
     const int key = event->key.keysym.scancode;
     if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return 0;
     if (event->type == SDL_KEYUP) {
@@ -84,6 +95,7 @@ int key_withheld(const SDL_Event* event) {
         return 1;
     }
     s_host.withheld[key] = 0;
+    s_host.last_press = key;
     return 0;
 }
 
@@ -93,6 +105,14 @@ int repeats_a_press(const SDL_Event* event) {
     if (event->type != SDL_KEYDOWN || !event->key.repeat) return 0;
     const SDL_Keycode key = event->key.keysym.sym;
     return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
+// Takes the next event that is no key or text event from SDL's queue (1
+// when there is one); key and text events stay queued in their order.
+int take_event_but_keys(SDL_Event* event) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_KEYDOWN - 1) > 0) return 1;
+    return SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_TEXTINPUT + 1, SDL_LASTEVENT) > 0;
 }
 
 void held_keys_clear() {
@@ -385,6 +405,9 @@ void ui_host_withhold_held_keys() {
     const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
     for (int key = SDL_SCANCODE_UNKNOWN + 1; key < SDL_NUM_SCANCODES; ++key)
         s_host.withheld[key] = s_host.down[key] || (keyboard && keyboard[key]);
+    // The press that opened the window may have its text still on its way
+    // (the next key or text event): it types nothing there either.
+    if (s_host.last_press && s_host.withheld[s_host.last_press]) s_host.text_withheld = 1;
     if (!s_host.context) return;
     // ImGui sees every key up, a key held back for its next frame too: it
     // repeats a key it sees held on its own.
@@ -461,15 +484,11 @@ void ui_host_dialog_fit(int width, int height) {
     SDL_SetWindowPosition(s_host.dialog_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void ui_host_modal_step(UiEventFn handler, void* user) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 16)) {
-        do {
-            // The window gets what reaches the UI, and no repeat of a key
-            // that presses its controls.
-            if (ui_host_feed_event(&event) && handler && !repeats_a_press(&event)) handler(&event, user);
-        } while (SDL_PollEvent(&event));
-    }
+namespace {
+
+// The redraw of a modal step: through the dialog window of its own, or the
+// game window's frame.
+void draw_step() {
     if (s_host.dialog_window) {
         SDL_GL_MakeCurrent(s_host.dialog_window, s_host.dialog_gl);
         int w = 0, h = 0;
@@ -490,4 +509,38 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
     } else if (s_host.window) {
         ui_app_show_frame();
     }
+}
+
+}  // namespace
+
+void ui_host_keys_wait(int frames) { s_host.keys_wait_frames = frames > 0 ? frames : 0; }
+
+void ui_host_modal_step(UiEventFn handler, void* user) {
+    SDL_Event event;
+    // The window gets what reaches the UI, and no repeat of a key that
+    // presses its controls; 1 once the window is done with that event.
+    auto deliver = [&] {
+        if (!ui_host_feed_event(&event) || !handler || repeats_a_press(&event)) return 0;
+        return handler(&event, user);
+    };
+    if (s_host.keys_wait_frames > 0) {
+        // Keys typed before the window's field has the keyboard wait for it;
+        // everything else is handled, and the frame comes a little later.
+        if (!take_event_but_keys(&event)) SDL_Delay(4);
+        else
+            while (!deliver() && take_event_but_keys(&event)) {
+            }
+        --s_host.keys_wait_frames;
+    } else if (SDL_WaitEventTimeout(&event, 16)) {
+        bool done = false;
+        do done = deliver() != 0;
+        while (!done && SDL_PollEvent(&event));
+        // Done before the poll came to its end: what is left stays queued,
+        // and the next poll starts a cycle of its own (SDL marks a cycle's
+        // end with an event at which a poll stops).
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        if (done) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
+#endif
+    }
+    draw_step();
 }

@@ -37,20 +37,31 @@ void ui_host_draw_overlay(int drawable_width, int drawable_height);
 // a window opened (ui_host_withhold_held_keys), or the text it types, until
 // the key is released; 1 otherwise.
 int ui_host_feed_event(const SDL_Event* event);
-// A window opens: it acts on the keys pressed while it is open, so every
-// key down now is withheld from the UI until it is released (or pressed
-// anew: its release may have been lost), and ImGui sees it up. The modal
-// loops call it as they begin.
+// A window opens, or gets the keys back as a box or picker over it closes,
+// or a menu opens: it acts on the keys pressed from then on, so every key
+// down now is withheld from the UI until it is released (or pressed anew:
+// its release may have been lost), together with the text of the press
+// still on its way, and ImGui sees it up. The modal loops call it as they
+// begin, a box's or picker's also as it ends (what is beneath gets the keys
+// back), and the menu bar as a menu opens.
 void ui_host_withhold_held_keys();
 
 // Modal loops: one step waits for events up to 16 ms, hands each that
 // reaches the UI (ui_host_feed_event) to the caller's handler after ImGui
-// has seen it, and redraws. The auto-repeats of Return, keypad Enter and
+// has seen it, and redraws. A handler returns 1 once its window is done
+// (closed by that event): the events after it stay queued for what comes
+// next, so keys typed after the one that closed a box reach the window
+// beneath or the next one. The auto-repeats of Return, keypad Enter and
 // Space go to ImGui only: a held key presses a window's control once.
 // Redrawing goes through host_show_frame while the game window exists, else
 // through the dialog window of ui_host_dialog_begin.
-using UiEventFn = void (*)(const SDL_Event* event, void* user);
+using UiEventFn = int (*)(const SDL_Event* event, void* user);
 void ui_host_modal_step(UiEventFn handler, void* user);
+// A window whose field takes the keyboard a frame or two after it opens:
+// for the next `frames` steps (or until called with 0, once the field has
+// the keyboard) key and text events stay queued in their order, so what is
+// typed as the window opens reaches the field, however fast it follows.
+void ui_host_keys_wait(int frames);
 
 // A dialog window of its own (no game window yet). Returns 0 when it cannot
 // be made; ui_host_dialog_end removes it and its ImGui context.

@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# A key acts once, in the menu or window that had the keys when it was
+# pressed, by real (XTEST) input under an X server of its own (xvfb-run).
+# Modes:
+#   box_escape   The settings window's "Mods / Music" page, reached by Tab and
+#                Return: Escape held 1.5 s, then tapped, on the music question
+#                box, and on the archive picker its No opens, closes that box
+#                or picker and leaves the settings window open (the title
+#                keeps " (paused)"); the Escape pressed afterwards closes it.
+#   held_keys    Right held, a click on "Game" and, a second later with Right
+#                still held, a click on its Quick Save row: the quick save is
+#                made. z tapped twice while Right is still held after the
+#                menu closed reaches the game in no frame; z held once Right
+#                is let go does (QVR1_INPUT_RECORD, read after Quit).
+#   typed_burst  "r", Return, "abc" at 40 ms a key after a click opens the
+#                Game menu, 20 times (10 with the machine made busy): the
+#                cartridge picker's name field holds "abc" each time (Return
+#                opens it: the program refuses the 3-byte file "abc" on
+#                standard error). Music by a click, Down, a held Return with
+#                Tab rolled in before it is let go, and Space, 10 times (5
+#                busy): the box answers No and the archive picker that opens
+#                takes a typed name (the program refuses that archive on
+#                standard error).
+#   letters      In the Game menu r, r and Return run Controller rumble (the
+#                title says the stomp haptics went off); in View a, a, Return
+#                open Aspect ratio, whose 16:10 then runs by Down and Return.
+# Invoked as app_key_focus_case.sh PROGRAM CARTRIDGE WORK MODE; prints
+# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# folder of its own made under WORK and removed at the end.
+set -uo pipefail
+case "$#:${4:-}" in
+  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters) ;;
+  *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK box_escape|held_keys|typed_burst|letters" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=$4
+
+# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
+# title_lacks, found_window, click_game.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun KEY_FOCUS_INNER "$@"
+
+dir=$(mktemp -d "$work/app_key_focus.XXXXXX") || exit 2
+pid=""
+busy=()
+busy_end() {
+  local p
+  for p in "${busy[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  busy=()
+}
+finish() {
+  busy_end
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "key focus ($mode): $1" >&2
+  [ -f "$dir/program.log" ] && { echo "--- program.log (last lines)" >&2; tail -n 5 "$dir/program.log" >&2; }
+  exit 1
+}
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+  QVR1_START_PAUSED SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+mkdir "$dir/user" "$dir/carts"
+# The cartridge picker opens in the cartridge's folder: beside the copy run
+# here lie the 3-byte file "abc" and an archive that is none.
+cp "$cart" "$dir/carts/cart.sfc" || exit 2
+printf 'abc' >"$dir/carts/abc"
+printf 'not an archive\n' >"$dir/bad.zip"
+
+"$exe" "$dir/carts/cart.sfc" >"$dir/program.log" 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+count_in_log() { grep -c -F -- "$1" "$dir/program.log"; }
+# more_in_log TEXT N: the log holds more than N lines with TEXT (counted at
+# each call, so wait_for waits for it).
+more_in_log() { [ "$(count_in_log "$1")" -gt "$2" ]; }
+# click_at X Y: a click at that point of the window (the pointer goes
+# elsewhere first, as click_game does).
+click_at() {
+  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
+  sleep 0.5
+}
+# The machine made busy: one spinning shell per processor, each ending by
+# itself after 120 s should the case stop early.
+busy_begin() {
+  local i n
+  n=$(nproc 2>/dev/null || echo 4)
+  for ((i = 0; i < n; i++)); do
+    timeout 120 sh -c 'while :; do :; done' &
+    busy+=($!)
+  done
+}
+# quit_and_wait: Game > Quit by Up and Return; the run ends with 0.
+quit_and_wait() {
+  click_game
+  xdo key Up
+  sleep 0.2
+  xdo key Return
+  for ((i = 0; i < 100; i++)); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+  [ -e "/proc/$pid" ] && fail "Up and Return in the Game menu did not run Quit"
+  wait "$pid"
+  local code=$?
+  pid=""
+  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+
+case "$mode" in
+box_escape)
+  # The settings window opens on its Game page with the Game tab focused:
+  # six Tabs reach the "Mods / Music" tab, four more its "Choose MSU-1 music
+  # folder or archive" button.
+  xdo key Escape
+  wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
+  sleep 0.3
+  for ((i = 0; i < 6; i++)); do xdo key Tab; sleep 0.05; done
+  xdo key Return
+  sleep 0.3
+  for ((i = 0; i < 4; i++)); do xdo key Tab; sleep 0.05; done
+  for how in held tapped; do
+    for over in question "archive picker"; do
+      xdo key Return   # the music button: the question box opens
+      sleep 0.6
+      if [ "$over" = "archive picker" ]; then
+        xdo key Tab
+        sleep 0.1
+        xdo key space   # No: the archive picker opens
+        sleep 0.6
+      fi
+      if [ "$how" = held ]; then hold Escape 1.5; else xdo key Escape; sleep 0.3; fi
+      sleep 0.5
+      title_has "(paused)" || fail "Escape $how on the $over closed the settings window too"
+    done
+  done
+  # Had a box stayed open, this Escape would close it and not the window.
+  xdo key Escape
+  wait_for 5 "the title to lose '(paused)': Escape after the boxes closed the settings window" title_lacks "(paused)"
+  quit_and_wait
+  echo "key focus: Escape held 1.5 s and tapped on the music question and on its archive picker closed them only; the settings window closed at the next Escape"
+  ;;
+held_keys)
+  # Quick Save is the Game menu's eighth row (rows of 20 window units below
+  # the bar).
+  xdo keydown Right
+  sleep 0.5
+  click_game
+  sleep 1
+  title_lacks "saved" || fail "the title says a save before Quick Save was clicked"
+  xdo mousemove --window "$window" --sync 80 179 click 1 || fail "xdotool could not click on Quick Save"
+  wait_for 5 "the quick save (its status in the title) with Right held since before the menu opened" title_has "saved"
+  [ -f "$dir/user/quicksave.state" ] || fail "no quicksave.state after the click on Quick Save"
+  sleep 0.3
+  xdo key z
+  sleep 0.3
+  xdo key z
+  sleep 0.3
+  xdo keyup Right
+  sleep 0.5
+  hold z 0.3
+  quit_and_wait
+  [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+  # Player 1's pad value in hexadecimal: 0x01 B (z), 0x80 Right. Right held
+  # before the menu opened reaches the game; after Quick Save no key does
+  # until Right is let go, so the frames with B come in one run (the held
+  # z), after the last frame with Right.
+  frames=0 right=0 last_right=0 b_runs=0 b_first=0 in_b=0
+  while read -r value; do
+    [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD line $((frames + 1)) is not a pad value: '$value'"
+    frames=$((frames + 1))
+    if (( 0x$value & 0x80 )); then right=$((right + 1)); last_right=$frames; fi
+    if (( 0x$value & 0x01 )); then
+      [ "$in_b" = 0 ] && b_runs=$((b_runs + 1))
+      [ "$b_first" = 0 ] && b_first=$frames
+      in_b=1
+    else
+      in_b=0
+    fi
+  done <"$dir/input.txt"
+  [ "$right" -gt 0 ] || fail "Right held before the menu opened reached the game in none of $frames frames"
+  [ "$b_runs" = 1 ] || fail "z reached the game in $b_runs runs of frames, expected 1 (the z held once Right was let go)"
+  [ "$b_first" -gt "$last_right" ] || fail "z reached the game while Right was held (frame $b_first, Right until $last_right)"
+  echo "key focus: Quick Save clicked with Right held since before the menu opened; of $frames frames $right with Right before it, z tapped while Right was still held in none, z held after in one run"
+  ;;
+typed_burst)
+  refused=$(count_in_log "Unsupported ROM: unsupported ROM (size=3 ")
+  for ((try = 1; try <= 20; try++)); do
+    [ "$try" = 11 ] && busy_begin
+    click_game
+    xdo type --delay 40 $'r\rabc' || fail "xdotool could not type"
+    sleep 0.4
+    xdo key Return
+    wait_for 10 "the refusal of \"abc\" (try $try): the picker's field did not hold \"abc\"" \
+      more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
+    refused=$((refused + 1))
+    xdo key Escape   # the box; the picker shows again
+    sleep 0.4
+    xdo key Escape   # the picker
+    sleep 0.4
+  done
+  busy_end
+  title_lacks "(paused)" || fail "an Escape reached the game after the picker closed"
+  archives=$(count_in_log "Music pack: ")
+  for ((try = 1; try <= 10; try++)); do
+    [ "$try" = 6 ] && busy_begin
+    click_at 195 12   # "Music"
+    xdo key Down
+    # The roll: Tab pressed as Return is, before Return is let go.
+    xdo keydown --delay 0 Return Tab
+    sleep 0.04
+    xdo keyup --delay 0 Return Tab
+    sleep 0.04
+    xdo key space
+    xdo type --delay 20 "$dir/bad.zip"
+    xdo key Return
+    wait_for 10 "the refusal of the archive (try $try): the rolled Tab did not reach the box" \
+      more_in_log "Music pack: " "$archives"
+    archives=$((archives + 1))
+    xdo key Return   # the box that says so
+    sleep 0.5
+  done
+  busy_end
+  quit_and_wait
+  echo "key focus: r, Return, abc at 40 ms a key opened \"abc\" 20 of 20 times (10 busy); Down, Return, a rolled Tab and Space answered No and the archive picker took its name 10 of 10 times (5 busy)"
+  ;;
+letters)
+  title_lacks "haptics" || fail "the title speaks of haptics before any command"
+  click_game
+  xdo key r
+  sleep 0.2
+  xdo key r
+  sleep 0.2
+  xdo key Return
+  wait_for 5 "r, r and Return to run Controller rumble (the stomp haptics off)" title_has "controller stomp haptics off"
+  click_game
+  xdo key Right   # View
+  sleep 0.2
+  xdo key a
+  sleep 0.2
+  xdo key a
+  sleep 0.2
+  xdo key Return   # opens Aspect ratio, its first item highlighted
+  sleep 0.2
+  xdo key Down
+  sleep 0.2
+  xdo key Return
+  wait_for 5 "a, a, Return, Down and Return in View to choose 16:10" title_has "aspect changed to 16:10"
+  quit_and_wait
+  echo "key focus: r, r, Return ran Controller rumble; a, a, Return opened Aspect ratio, where Down and Return chose 16:10"
+  ;;
+esac
