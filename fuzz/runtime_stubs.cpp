@@ -13,4 +13,5 @@ void sha256(const void*, size_t, uint8_t out[32]) { std::memset(out, 0, 32); }
 void sha256_hex(const uint8_t*, char out[65]) { std::memset(out, '0', 64), out[64] = '\0'; }
 const char* env_value(const char*) { return nullptr; }
 void env_set(const char*, const char*) {}
+void env_set_own(const char*, const char*) {}
 uint8_t* rom_load_verified(const char*, size_t*, char*, size_t) { return nullptr; }
