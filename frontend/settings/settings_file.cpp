@@ -509,9 +509,7 @@ void pending_clear() { g_file.pending.clear(); }
 // place) is a failure to write windows.ini.
 bool write_settings(const char* path, const std::string& text, std::string* reason) {
     FileWriter w;
-    bool ok = file_writer_open(&w, path) && file_writer_write(&w, text.data(), text.size());
-    ok = file_writer_commit(&w) && ok;
-    if (ok) return true;
+    if (file_writer_write_whole(&w, path, text.data(), text.size())) return true;
     switch (w.step) {
     case FileWriteStep::kWrite:
     case FileWriteStep::kFlush:

@@ -88,8 +88,7 @@ void recorder_error_text(char* error, size_t capacity, const char* message) {
 // failed ("No space left on device"), or the writer's words for a refusal.
 bool write_whole_file(const char* path, const uint8_t* bytes, size_t length, char* reason, size_t capacity) {
     FileWriter w;
-    bool ok = file_writer_open(&w, path, kFileWriteNoSync) && file_writer_write(&w, bytes, length);
-    ok = file_writer_commit(&w) && ok;
+    const bool ok = file_writer_write_whole(&w, path, bytes, length, kFileWriteNoSync);
     if (!ok && reason && capacity)
         std::snprintf(reason, capacity, "%s", w.error_number ? file_write_error_words(w.error_number) : w.message);
     return ok;

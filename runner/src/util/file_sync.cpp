@@ -554,16 +554,25 @@ namespace {
 
 // The whole write in one call, a new file made like new_like (null: as a
 // stream opened for writing would make it).
+bool write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags,
+                 const TempLike* new_like) {
+    bool ok = open_writer(w, path, flags, new_like) && file_writer_write(w, bytes, n);
+    return file_writer_commit(w) && ok;
+}
+
 bool write_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity, unsigned flags,
                  const TempLike* new_like) {
     FileWriter w;
-    bool ok = open_writer(&w, path, flags, new_like) && file_writer_write(&w, bytes, n);
-    ok = file_writer_commit(&w) && ok;
+    const bool ok = write_whole(&w, path, bytes, n, flags, new_like);
     if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
     return ok;
 }
 
 } // namespace
+
+bool file_writer_write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags) {
+    return write_whole(w, path, bytes, n, flags, nullptr);
+}
 
 bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity, unsigned flags) {
     return write_bytes(path, bytes, n, error, capacity, flags, nullptr);

@@ -140,6 +140,10 @@ bool file_writer_commit(FileWriter* w);
 // Abandons a write: the temporary file goes, the old file stays.
 void file_writer_discard(FileWriter* w);
 
+// The whole write in one call, w left as the write ended: a caller that
+// words a failure its own way reads its step, errno and message.
+bool file_writer_write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags = 0);
+
 // The whole write in one call. error (optional, capacity bytes) receives the
 // message of a failure.
 bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity,
