@@ -665,7 +665,7 @@ int host_main(int argc, char** argv) {
         // in (the start folder: the program has not left it yet).
         const bool relative = !rom_given.empty() && rom_given[0] != '/';
         host_box_add_name(&box, relative ? rom_given.c_str() : rom_path);
-        if (relative) host_box_add_text(&box, (" (relative to " + run_folder().start + ")").c_str());
+        if (relative) host_box_add_text(&box, relative_path_note(rom_given.c_str()).c_str());
         host_box_add_text(&box, "\n\n");
         host_box_add_text(&box, rom_expected_text().c_str());
         if (rom_given[0] == '-')
