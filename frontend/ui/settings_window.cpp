@@ -236,22 +236,20 @@ void selection_changed(SettingsControl& c, int index) {
         return;
     }
     if (!controls) return;
-    // One change, however often it saves (Assist Tools saves through the
-    // app as well): a refusal is said once.
-    settings_change_begin();
+    if (id == 3300) {
+        // The app sets Assist Tools in the controls this window edits and
+        // saves them (one change: a refusal is said once).
+        ui_app_set_assist(v);
+        return;
+    }
     if (id == 3001) controls->source[p] = v;
     else if (id == 3002) controls->deadzone[p] = v;
     else if (id >= 3100 && id < 3112) controls->keys[p * 12 + (id - 3100)] = v;
     else if (id >= 3200 && id < 3212) controls->pads[p * 12 + (id - 3200)] = v;
-    else if (id == 3300) ui_app_set_assist(v);
     else if (id >= 3310 && id < 3314) controls->assist_keys[id - 3310] = v;
     else if (id >= 3320 && id < 3324) controls->assist_pads[id - 3320] = v;
-    else {
-        settings_change_end();
-        return;
-    }
+    else return;
     controls_save(controls);
-    settings_change_end();
 }
 
 void combo_step(SettingsControl& c, int direction) {
