@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
+#include "input/input.h"
 #include "util/env.h"
 
 namespace {
@@ -48,6 +49,9 @@ void host_error_box_shown(const char* title, const char* line, const char* text,
     sigaction(SIGTERM, &action, &old_term);
     sigaction(SIGINT, &action, &old_int);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
+    // As after a box of the UI: what is held as it closes stays away from
+    // the game until everything is up.
+    input_hold_until_released();
     sigaction(SIGTERM, &old_term, nullptr);
     sigaction(SIGINT, &old_int, nullptr);
 }

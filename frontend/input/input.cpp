@@ -197,7 +197,7 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
 
 int input_latch_for_menu() {
     if (!menu_holds_keyboard()) return 0;
-    g_host.input_latch = 1;
+    input_hold_until_released();
     return 1;
 }
 

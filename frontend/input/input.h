@@ -126,6 +126,12 @@ void input_set_settings_opener(SettingsOpenFn fn);
 // stays away after the menu closes until everything is released.
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
                           int sample_count);
+// The one latch of the game's input (input_latch): set while a menu of the
+// bar is open and when any box, picker, message box or window closes, by
+// this call alone; from then on no key or button reaches the game or the
+// assist hotkeys until every one is released (input_read_frame lifts it),
+// a key held since before the box opened included.
+void input_hold_until_released();
 // Sets input_latch while a menu of the bar holds the keyboard; 1 then. The
 // event poll asks it as well as the input read: a paused game reads no
 // input, and a menu item that resumes or steps it must not hand it the key

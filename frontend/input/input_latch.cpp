@@ -1,0 +1,7 @@
+// The one latch of the game's input, which every menu, box, picker and
+// window sets as it closes (a menu already while it is open); the input
+// read lifts it once no key or button is held (input_read_frame).
+#include "app/host_session.h"
+#include "input/input.h"
+
+void input_hold_until_released() { g_host.input_latch = 1; }
