@@ -50,8 +50,9 @@ void host_error_box_shown(const char* title, const char* line, const char* text,
     sigaction(SIGINT, &action, &old_int);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
     // As after a box of the UI: what is held as it closes stays away from
-    // the game until everything is up.
-    input_hold_until_released();
+    // the game until everything is up (the system's box is a window of its
+    // own: the keys held there are forgotten as it goes).
+    input_hold_until_released(1);
     sigaction(SIGTERM, &old_term, nullptr);
     sigaction(SIGINT, &old_int, nullptr);
 }

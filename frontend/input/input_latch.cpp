@@ -4,4 +4,7 @@
 #include "app/host_session.h"
 #include "input/input.h"
 
-void input_hold_until_released() { g_host.input_latch = 1; }
+void input_hold_until_released(int keys_forgotten) {
+    g_host.input_latch = 1;
+    if (keys_forgotten) g_host.input_latch_quiet_frames = kLatchQuietFrames;
+}

@@ -205,7 +205,7 @@ int run_modal(const char* window_title) {
     // gets none of them, nor a key held since before the dialog opened,
     // until every one is released.
     ui_host_withhold_held_keys();
-    input_hold_until_released();
+    input_hold_until_released(own_window);
     if (own_window) ui_host_dialog_end();
     if (s_modal.quit_seen) {
         SDL_Event quit;

@@ -561,7 +561,7 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
     }
     const int result = settings_window_end();
     // Nothing held as it closes reaches the game until everything is up.
-    input_hold_until_released();
+    input_hold_until_released(0);
     if (loop.quit_seen) {
         // The program was asked to quit: the frame loop sees the request too.
         SDL_Event quit;
