@@ -16,12 +16,12 @@ set -uo pipefail
 server_args=(-screen 0 1280x1024x24 -nolisten tcp)
 folder=$(mktemp -d "${TMPDIR:-/tmp}/qvr1-xvfb.XXXXXX") || { echo "xvfb_server: no folder for the server's files" >&2; exit 3; }
 server=""
+stop_only() {
+  [ -n "$server" ] && { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; }
+  server=""
+}
 stop_server() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-    server=""
-  fi
+  stop_only
   rm -rf "$folder"
 }
 trap stop_server EXIT
@@ -40,29 +40,44 @@ why() {
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 [ ${#cookie} = 32 ] || why "no random cookie for the server's key"
 export XAUTHORITY="$folder/xauthority"
-xauth -q add ":0" . "$cookie" 2>>"$folder/server.log" || why "xauth could not write the server's key"
+xauth -q add ":0" . "$cookie" 2>>"$folder/xauth.log" || why "xauth could not write the server's key"
 
-: >"$folder/display"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" "${server_args[@]}" 3>"$folder/display" >"$folder/server.log" 2>&1 &
-server=$!
-number=""
-for ((i = 0; i < 300; i++)); do
-  # The number and its newline come in one write.
-  read -r number 2>/dev/null <"$folder/display" && [[ "$number" =~ ^[0-9]+$ ]] && break
+# start_server: Xvfb on a display it chooses, answering with the key;
+# 1 with the reason in $reason (the server stopped) otherwise.
+start_server() {
+  local i answered=0
   number=""
-  kill -0 "$server" 2>/dev/null || { wait "$server" 2>/dev/null; server=""; why "Xvfb ended before it named a display"; }
-  sleep 0.1
+  : >"$folder/display"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" "${server_args[@]}" 3>"$folder/display" >"$folder/server.log" 2>&1 &
+  server=$!
+  for ((i = 0; i < 300; i++)); do
+    # The number and its newline come in one write.
+    read -r number 2>/dev/null <"$folder/display" && [[ "$number" =~ ^[0-9]+$ ]] && break
+    number=""
+    kill -0 "$server" 2>/dev/null || { reason="Xvfb ended before it named a display"; stop_only; return 1; }
+    sleep 0.1
+  done
+  [ -n "$number" ] || { reason="Xvfb named no display within 30 s"; stop_only; return 1; }
+  export DISPLAY=":$number"
+  xauth -q add "$DISPLAY" . "$cookie" 2>>"$folder/xauth.log" ||
+    { reason="xauth could not add the key of $DISPLAY"; stop_only; return 1; }
+  for ((i = 0; i < 50; i++)); do
+    timeout 5 xdpyinfo >/dev/null 2>&1 && { answered=1; break; }
+    kill -0 "$server" 2>/dev/null || { reason="Xvfb on $DISPLAY ended before it answered"; stop_only; return 1; }
+    sleep 0.1
+  done
+  [ "$answered" = 1 ] || { reason="Xvfb on $DISPLAY did not answer within 5 s"; stop_only; return 1; }
+  return 0
+}
+# A server that does not come up or does not answer with the key is
+# stopped and another started, three times at most.
+reason=""
+started=0
+for attempt in 1 2 3; do
+  start_server && { started=1; break; }
+  echo "xvfb_server: attempt $attempt: $reason" >&2
 done
-[ -n "$number" ] || why "Xvfb named no display within 30 s"
-export DISPLAY=":$number"
-xauth -q add "$DISPLAY" . "$cookie" 2>>"$folder/server.log" || why "xauth could not add the key of $DISPLAY"
-answered=0
-for ((i = 0; i < 50; i++)); do
-  timeout 5 xdpyinfo >/dev/null 2>&1 && { answered=1; break; }
-  kill -0 "$server" 2>/dev/null || why "Xvfb on $DISPLAY ended before it answered"
-  sleep 0.1
-done
-[ "$answered" = 1 ] || why "Xvfb on $DISPLAY did not answer within 5 s"
+[ "$started" = 1 ] || why "$reason"
 
 "$@"
 code=$?
