@@ -2,10 +2,13 @@
 # Runs a command under an X server of its own that no other server can take
 # from it, for the cases that drive the program's window:
 #   xvfb_server.sh COMMAND ARGS...
-# Xvfb chooses a free display number itself (-displayfd: it takes the
-# number's lock, which another server cannot then take, and names it once it
-# accepts connections); the command starts only after a client has reached
-# the server with its key, with DISPLAY and XAUTHORITY naming them. When the
+# Xvfb chooses a free display number itself (-displayfd: one whose sockets
+# no other server holds, which another server cannot then take, named once
+# it accepts connections); the command starts only after a client has
+# reached the server with its key, with DISPLAY and XAUTHORITY naming them.
+# The server does not reset when its last client leaves (-noreset): a
+# client that connects during a reset, as the next program run of a case
+# can, may be refused ("no display available"). When the
 # command ends the server is stopped and waited for, so that nothing of it is
 # left for the next case, and its folder goes. Ends with the command's exit
 # code; with 3 and the reason on standard error when no server could be
@@ -13,7 +16,7 @@
 set -uo pipefail
 [ $# -gt 0 ] || { echo "usage: xvfb_server.sh COMMAND ARGS..." >&2; exit 2; }
 
-server_args=(-screen 0 1280x1024x24 -nolisten tcp)
+server_args=(-screen 0 1280x1024x24 -nolisten tcp -noreset)
 folder=$(mktemp -d "${TMPDIR:-/tmp}/qvr1-xvfb.XXXXXX") || { echo "xvfb_server: no folder for the server's files" >&2; exit 3; }
 server=""
 stop_only() {

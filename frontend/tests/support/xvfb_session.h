@@ -31,9 +31,10 @@ public:
             *why = "Xvfb not installed";
             return false;
         }
-        // Xvfb chooses a free display number itself and takes its lock, so
-        // that no other server can take it, and names it on fd 3 once it
-        // accepts connections.
+        // Xvfb chooses a free display number itself (one whose sockets no
+        // other server holds) and names it on fd 3 once it accepts
+        // connections; -noreset keeps it from resetting when its last client
+        // leaves, while which a client that connects can be refused.
         int names[2];
         if (pipe2(names, O_CLOEXEC) != 0) {
             *why = "no pipe for Xvfb's display number";
@@ -41,7 +42,8 @@ public:
         }
         char* argv[] = {const_cast<char*>(path), const_cast<char*>("-displayfd"), const_cast<char*>("3"),
                         const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), const_cast<char*>("-noreset"),
+                        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
