@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
-#include "input/input.h"
+#include "input/input_latch.h"
 #include "util/env.h"
 
 namespace {

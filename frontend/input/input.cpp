@@ -4,6 +4,7 @@
 
 #include "app/host_session.h"
 #include "input/controls_config.h"
+#include "input/input_latch.h"
 #include "ui/menu.h"
 
 namespace {

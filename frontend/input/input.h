@@ -126,17 +126,6 @@ void input_set_settings_opener(SettingsOpenFn fn);
 // stays away after the menu closes until everything is released.
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
                           int sample_count);
-// The one latch of the game's input (input_latch): set while a menu of the
-// bar is open and when any box, picker, message box or window closes, by
-// this call alone; from then on no key or button reaches the game or the
-// assist hotkeys until every one is released (input_read_frame lifts it),
-// a key held since before the box opened included. keys_forgotten: the
-// box had a window of its own, and SDL forgets the keys held there as it
-// goes; such a key shows as held again only once its repeats reach the game
-// window, so the latch also waits kLatchQuietFrames frames (one second)
-// with nothing held before it lifts.
-constexpr int kLatchQuietFrames = 60;
-void input_hold_until_released(int keys_forgotten);
 // Sets input_latch while a menu of the bar holds the keyboard; 1 then. The
 // event poll asks it as well as the input read: a paused game reads no
 // input, and a menu item that resumes or steps it must not hand it the key

@@ -8,6 +8,7 @@
 #include "app/host_session.h"
 #include "input/controls_config.h"
 #include "input/input.h"
+#include "input/input_latch.h"
 
 namespace {
 

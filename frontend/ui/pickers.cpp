@@ -18,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-#include "input/input.h"
+#include "input/input_latch.h"
 #include "ui/picker_model.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"

@@ -15,6 +15,7 @@
 
 #include "input/controls_config.h"
 #include "input/input.h"
+#include "input/input_latch.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
