@@ -622,8 +622,15 @@ TEST_F(SettingsFileTest, RefusedChangesOfEveryKindArePendingAndTheNextWriteThatC
     g_notices.clear();
     char why[4400] = "";
     EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
-    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini +
+                                    " would grow past 1024 KiB; this change is dropped, and the changes kept for "
+                                    "this run are saved");
     EXPECT_FALSE(settings_changes_pending());
+    // With nothing pending, the file is kept as it is, and the words say so.
+    const std::string written = read(ini);
+    EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_EQ(read(ini), written);
     settings_file_reset_for_test();  // from here on what the file holds
     HostSettings stored;
     settings_load(&stored);
