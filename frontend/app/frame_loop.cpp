@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/frame_stats.h"
@@ -107,13 +108,13 @@ void modified_edition_command() {
         edition_switch(false);
     } else if (mod_enabled_in_registry()) {
         // Only a switch that reached the key file stays off.
-        char why[1024] = "";
+        char why[kModRefusalBytes] = "";
         if (mod_set_registry(false, why, sizeof why)) {
             host_status("Wren Wildwood Run will stay off from now on");
         } else {
-            char text[1200];
-            std::snprintf(text, sizeof text, "settings not saved: %s; Wren Wildwood Run stays on", why);
-            settings_notice_all(text);
+            // Whole on standard error; the status line cuts the folder.
+            const std::string text = std::string("settings not saved: ") + why + "; Wren Wildwood Run stays on";
+            settings_notice_all(text.c_str());
         }
     } else {
         edition_switch(true);

@@ -988,7 +988,27 @@ elseif(CASE STREQUAL "edition_check_not_kept")
     message(FATAL_ERROR "${CASE}: exit code ${code}, ${times} wren mod line(s) (expected 13 and one '${line}'); "
                         "mod_registry.ini:\n${keys}\n${text}")
   endif()
-  message(STATUS "${CASE}: one line, off for this run only; the key file kept")
+  # A user folder of over 1,100 bytes: the line names the file whole and
+  # ends with the reason.
+  string(REPEAT "n" 200 part)
+  set(long "${dir}/user")
+  string(LENGTH "${long}" long_length)
+  while(long_length LESS 1102)
+    string(APPEND long "/${part}")
+    string(LENGTH "${long}" long_length)
+  endwhile()
+  file(MAKE_DIRECTORY "${long}")
+  file(WRITE "${long}/mod_registry.ini" "Wren=1\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "QVR1_USER_DIR=${long}" prlimit --fsize=4 "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(text "${out}${err}")
+  string(FIND "${text}" "settings not saved: cannot write ${long}/.mod_registry.ini.qvr1-" named)
+  if(NOT code EQUAL 13 OR named EQUAL -1 OR NOT text MATCHES "\\.tmp: File too large\\)\n")
+    message(FATAL_ERROR "${CASE}: in a folder of ${long_length} bytes, exit code ${code} (expected 13 and the line "
+                        "naming the file whole and ending with its reason)\n${text}")
+  endif()
+  message(STATUS "${CASE}: one line, off for this run only; the key file kept; in a long folder the line keeps its "
+                 "reason")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
