@@ -317,7 +317,10 @@ void host_menu_command(int command) {
         // of the file is kept for the next save that can be).
         settings_change_begin();
         if (char* folder = music_pack_choose()) {
-            host_status("music pack installed; restart QVR1Recomp to apply");
+            // The next start takes QVR1_MSU1_PACK first, as this one did.
+            const char* pack_named = env_value("QVR1_MSU1_PACK");
+            host_status_naming(music_pack_installed_text(env_flag("QVR1_MSU1_DISABLE"), pack_named).c_str(),
+                               pack_named);
             std::free(folder);
         }
         settings_change_end();

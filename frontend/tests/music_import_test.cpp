@@ -471,6 +471,25 @@ TEST(MusicImport, TrackNumberOfMemberNames) {
     EXPECT_EQ(music_pack_track_number(nullptr), 0);
 }
 
+// The words once a pack is chosen say which pack the next start plays: the
+// chosen one, none while QVR1_MSU1_DISABLE is set, or QVR1_MSU1_PACK's
+// while that is set (the start-up choice takes it first).
+TEST(MusicImport, InstalledWordsNameThePackTheNextStartPlays) {
+    const std::string installed = "music pack installed; restart QVR1Recomp to apply";
+    const struct {
+        bool disabled;
+        const char* pack;
+        std::string text;
+    } cases[] = {
+        {false, nullptr, installed},
+        {false, "", installed},
+        {false, "/music/own pack",
+         installed + "; while QVR1_MSU1_PACK is set, the next start plays its pack instead: /music/own pack"},
+        {true, "/music/own pack", installed + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(music_pack_installed_text(c.disabled, c.pack), c.text) << c.text;
+}
+
 class MusicChoose : public ::testing::Test {
   protected:
     MusicScratch dir;
