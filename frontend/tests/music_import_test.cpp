@@ -337,34 +337,17 @@ TEST(MusicImport, OpenAndFolderFailures) {
 // Runs the import as an ordinary user (nobody) when the test runs as root,
 // who may write into any folder; the message comes back through a pipe.
 std::string import_message_as_user(const Import& im) {
-    if (geteuid() != 0) {
+    const auto import = [&] {
         char message[kMusicImportMessageBytes] = "";
         char* folder = music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
+        const std::string said = folder ? "(imported)" : message;
         free(folder);
-        return folder ? "(imported)" : message;
-    }
-    int ends[2];
-    if (pipe(ends) != 0) return "(no pipe)";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        char message[kMusicImportMessageBytes] = "(could not become nobody)";
-        if (setgid(65534) == 0 && setuid(65534) == 0) {
-            char* folder =
-                music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
-            if (folder) snprintf(message, sizeof message, "(imported)");
-        }
-        const ssize_t n = write(ends[1], message, strlen(message));
-        _exit(n < 0 ? 1 : 0);
-    }
-    close(ends[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return text;
+        return said;
+    };
+    if (geteuid() != 0) return import();
+    return in_child([&] {
+        return setgid(65534) == 0 && setuid(65534) == 0 ? import() : std::string("(could not become nobody)");
+    });
 }
 
 // The folder that cannot be made is named with the reason, after the words

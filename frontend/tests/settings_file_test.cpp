@@ -58,6 +58,11 @@ struct SettingsFileTest : ::testing::Test {
         std::fclose(f);
     }
     void write_ini(const std::string& text) { write(ini, text); }
+    // The test's folder by its full name as the system resolves it.
+    std::string real_dir() const {
+        char real[4096];
+        return ::realpath(dir.c_str(), real) ? real : "";
+    }
     std::string read(const std::string& path) {
         std::string out;
         FILE* f = std::fopen(path.c_str(), "rb");
@@ -270,9 +275,8 @@ TEST_F(SettingsFileTest, AUserFolderThroughAFolderTheUserMayNotEnterIsRefused) {
     const FolderVariablesKept kept;
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    char real[4096];
-    ASSERT_NE(::realpath(dir.c_str(), real), nullptr);
-    const std::string start = real;
+    const std::string start = real_dir();
+    ASSERT_FALSE(start.empty());
     ASSERT_EQ(::mkdir((start + "/locked").c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((start + "/locked/deep").c_str(), 0700), 0);
     ASSERT_EQ(::symlink("locked/deep", (start + "/lk").c_str()), 0);
@@ -1093,49 +1097,10 @@ TEST_F(SettingsRomPathTest, AHiddenRunSaysForgottenOnlyOnceTheFileNoLongerHoldsT
     // "nobody" in a child process, with the test's folder opened for reading.
     if (geteuid() != 0) {
         ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
-        check_unwritable_settings(dir, good);
-        return;
+    } else {
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     }
-    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string out;
-        const gid_t nobody = 65534;
-        if (setgroups(1, &nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
-            out = std::string("cannot become uid 65534: ") + std::strerror(errno) + "\n";
-        } else {
-            testing::TestPartResultArray results;
-            {
-                testing::ScopedFakeTestPartResultReporter reporter(
-                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-                check_unwritable_settings(dir, good);
-            }
-            for (int i = 0; i < results.size(); ++i)
-                if (results.GetTestPartResult(i).failed())
-                    out += std::string(results.GetTestPartResult(i).message()) + "\n";
-        }
-        for (size_t done = 0; done < out.size();) {
-            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(report, "") << "as uid 65534";
+    EXPECT_EQ(failures_as_unprivileged([&] { check_unwritable_settings(dir, good); }), "") << "as uid 65534";
     ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
 }
 
