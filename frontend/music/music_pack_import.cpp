@@ -104,6 +104,13 @@ bool make_guid_text(char* out, size_t capacity) {
     return n > 0 && (size_t)n < capacity;
 }
 
+// What stopped the writer of path, naming the track, not its temporary file.
+std::string writer_failure(const FileWriter& w, const char* path) {
+    char words[sizeof w.message];
+    file_writer_failure_words(&w, path, words, sizeof words);
+    return words;
+}
+
 // Inflates one member into a new file of the import's own folder through the
 // one file writer (the track is complete and on the disk before it takes its
 // name); the inflated data must be exactly the size the archive declared
@@ -120,7 +127,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
     FileWriter w;
     if (!file_writer_open(&w, path)) {
         zip_fclose(zf);
-        *why = w.message;
+        *why = writer_failure(w, path);
         return false;
     }
     constexpr size_t kChunk = 64 * 1024;
@@ -142,7 +149,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
             ok = false;
         } else {
             ok = file_writer_write(&w, buffer, (size_t)r);
-            if (!ok) *why = w.message;
+            if (!ok) *why = writer_failure(w, path);
             total += (uint64_t)r;
         }
     }
@@ -162,7 +169,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
     }
     if (ok) {
         if (file_writer_commit(&w)) return true;
-        *why = w.message;
+        *why = writer_failure(w, path);
         return false;
     }
     file_writer_discard(&w);

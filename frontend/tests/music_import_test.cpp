@@ -268,8 +268,9 @@ std::string in_child(const std::function<std::string()>& body) {
 }
 
 // A track the writer cannot write (a file-size limit, the limit's signal
-// held back as the program holds it): the message names the file and the
-// reason after the words the player has always seen, and nothing is left.
+// held back as the program holds it): the message names the track (not its
+// temporary file) and the reason after the words the player has always
+// seen, and nothing is left.
 TEST(MusicImport, AFailedWriteNamesTheFileAndWhy) {
     Import im;
     write_zip(im.archive(), {{"track-1.pcm", track(40)}});
@@ -281,8 +282,7 @@ TEST(MusicImport, AFailedWriteNamesTheFileAndWhy) {
     });
     const std::string packs = im.user() + "/music-packs";
     EXPECT_TRUE(std::regex_match(said, std::regex(std::string(kExtractFailed) + ": cannot write " + packs +
-                                                  "/\\.import-[0-9a-f-]{36}/\\.track-1\\.pcm\\.qvr1-[0-9]+-[0-9]+"
-                                                  "\\.tmp: File too large")))
+                                                  "/\\.import-[0-9a-f-]{36}/track-1\\.pcm: File too large")))
         << said;
     EXPECT_FALSE(fs::exists(packs));
 }
