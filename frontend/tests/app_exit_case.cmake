@@ -1067,8 +1067,8 @@ elseif(CASE STREQUAL "edition_check_not_kept")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "QVR1_USER_DIR=${long}" prlimit --fsize=4 "${EXE}" "${CART}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(text "${out}${err}")
-  string(FIND "${text}" "settings not saved: cannot write ${long}/.mod_registry.ini.qvr1-" named)
-  if(NOT code EQUAL 13 OR named EQUAL -1 OR NOT text MATCHES "\\.tmp: File too large\\)\n")
+  string(FIND "${text}" "settings not saved: cannot write ${long}/mod_registry.ini: File too large)\n" named)
+  if(NOT code EQUAL 13 OR named EQUAL -1)
     message(FATAL_ERROR "${CASE}: in a folder of ${long_length} bytes, exit code ${code} (expected 13 and the line "
                         "naming the file whole and ending with its reason)\n${text}")
   endif()

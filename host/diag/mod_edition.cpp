@@ -124,7 +124,11 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
             std::snprintf(why, capacity, "%s would grow past %zu bytes", g_mod.key_file.c_str(), kModKeyFileMaxBytes);
         return false;
     }
-    return write_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), why, capacity);
+    // A failure names the key file, not the temporary file written first.
+    FileWriter w;
+    if (file_writer_write_whole(&w, g_mod.key_file.c_str(), text.data(), text.size())) return true;
+    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity);
+    return false;
 }
 
 // The folder of the key file, by the name its messages give it.

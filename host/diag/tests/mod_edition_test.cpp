@@ -281,22 +281,18 @@ TEST_F(ModEditionTest, ARefusalInALongFolderKeepsItsReason) {
         wren_mod_toggle(false, "sibling", "standard", &steps, message, sizeof message);
         return true;
     });
-    const std::string reason = "/.mods.cfg.qvr1-";
-    const std::string end = ".tmp: File too large)";
-    for (const std::string& said : {std::string(whole), std::string(cut)}) {
-        SCOPED_TRACE(said.size());
-        EXPECT_EQ(said.rfind("Wren Wildwood Run off for this run only: sibling not found", 0), 0u) << said;
-        ASSERT_GT(said.size(), end.size());
-        EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
-        EXPECT_NE(said.find(reason), std::string::npos) << said;
-    }
-    EXPECT_NE(std::string(whole).find(folder + reason), std::string::npos) << "the folder whole where it fits";
-    EXPECT_NE(std::string(cut).find("n..." + reason), std::string::npos) << "the folder cut where it does not";
+    const std::string head = "Wren Wildwood Run off for this run only: sibling not found next to this executable, "
+                             "and the switch could not be kept off (settings not saved: cannot write ";
+    const std::string end = "/mods.cfg: File too large)";
+    EXPECT_EQ(std::string(whole), head + folder + end) << "the folder whole where it fits";
+    const std::string cut_said = cut;
+    EXPECT_LT(cut_said.size(), sizeof cut);
+    EXPECT_EQ(cut_said.rfind(head + dir, 0), 0u) << cut_said;
+    ASSERT_GT(cut_said.size(), end.size());
+    EXPECT_EQ(cut_said.substr(cut_said.size() - end.size() - 4), "n..." + end) << "the folder cut where it does not";
     ASSERT_EQ(g_not_kept.size(), 1u);
-    EXPECT_EQ(g_not_kept[0].rfind("settings not saved: cannot write " + folder + reason, 0), 0u) << g_not_kept[0];
-    EXPECT_NE(g_not_kept[0].find(".tmp: File too large; the key file still names Wren Wildwood Run"),
-              std::string::npos)
-        << g_not_kept[0];
+    EXPECT_EQ(g_not_kept[0], "settings not saved: cannot write " + long_keys +
+                                 ": File too large; the key file still names Wren Wildwood Run");
 }
 
 TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
