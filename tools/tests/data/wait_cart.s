@@ -31,16 +31,8 @@ reset:
     lda #100            ; VTIME: line 100
     sta $4209
     stz $420A
-.if MODE = 0
-    stz $4200
-    cli
-    inc $50
-loop:
-    wai
-    inc $60
-    bra loop
-.elseif MODE = 1
-    lda #$80
+.if MODE <= 1
+    lda #MODE << 7      ; NMI on in mode 1
     sta $4200
     cli
     inc $50
