@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -218,9 +218,6 @@ void settings_notice_status(const char* text) {
 // Said at the end of a run, when there is no status line any more.
 void change_rom_not_kept(const char* text) { std::fprintf(stderr, "change rom: %s\n", text); }
 
-// Start-up failure before the window: box, image freed (when it was
-// loaded), SDL quit. The box's text names what came from outside
-// (app/box_text.h).
 // Every end of a run before the window exists: SDL quit and the last
 // attempt at the changes windows.ini refused, said before the process ends
 // (a copy it started may be waiting for the folder).
@@ -230,6 +227,9 @@ int end_before_window(int code) {
     return code;
 }
 
+// Start-up failure before the window: box, image freed (when it was
+// loaded), and the end above. The box's text names what came from outside
+// (app/box_text.h).
 int fail_before_window(const char* title, const HostBoxText* text, int code) {
     host_error_box_text(title, text, code);
     std::free(g_host.rom_image);
