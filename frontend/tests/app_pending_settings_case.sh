@@ -24,7 +24,10 @@
 #   QVR1_CRT_PRESET=2, View > Level edge > Black bars stores edge=1 and
 #   leaves the screen, upscaler and crt.* rows as they were; with the first
 #   two, View > Phosphor colors > Raw and View > Upscaler > Nearest (the
-#   value the variable gave) are stored, as they are without the variables.
+#   value the variable gave) are stored, as they are without the variables;
+#   with QVR1_ASPECT=4:3 QVR1_WIDESCREEN_EDGE=bars, a change of the
+#   save-state slot in the settings window (by mouse) leaves the file's
+#   aspect and edge.
 # A windows.ini the user may not write stops root only as another user: run
 # as root, those rows run the program as uid 65534 (setpriv). Invoked as
 # app_pending_settings_case.sh PROGRAM CARTRIDGE WORK; prints "SKIPPED: ..."
@@ -257,5 +260,23 @@ for row_env in "overrides_chosen env QVR1_SCREEN=crt QVR1_UPSCALER=nearest" "ove
   ini_holds screen=0 upscaler=0 crt.preset=0
   report+=" ${words[0]}"
 done
+# The settings window shows the aspect and level edge given for this start
+# and saves its whole record: a change of the save-state slot there (by
+# mouse) leaves windows.ini's aspect and edge as they were.
+settings_tab=(363 75) slot_list=(462 348) slot_2=(306 395) close_settings=(280 464)
+user="$dir/user-overrides_window"
+mkdir "$user"
+printf '[GraphicsV1]\naspect=2\nedge=3\n' >"$user/windows.ini"
+start overrides_window env QVR1_ASPECT=4:3 QVR1_WIDESCREEN_EDGE=bars --
+keys Escape
+sleep 0.5
+click_at "${settings_tab[@]}"
+click_at "${slot_list[@]}"
+click_at "${slot_2[@]}"
+wait_for 5 "windows.ini to hold the save-state slot" ini_has state_slot=1
+click_at "${close_settings[@]}"
+quit
+ini_holds state_slot=1 aspect=2 edge=3
+report+=" overrides_window"
 
 echo "pending settings: each row said its refusal once or kept the user's own values, and kept what it should:$report"
