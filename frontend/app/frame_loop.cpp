@@ -1,6 +1,7 @@
 // The host frame loop: pacing, events, hotkeys, input, game frames with
 // their per-frame services, composition and presentation; the numbered
 // commands, applying edited settings and the settings window.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,9 +189,19 @@ void controls_command() {
 
 void picture_command(int command) {
     HostSettings edit = g_host_settings;
+    // The item chosen is the user's setting, also where it names the value
+    // the environment gave this start.
+    size_t chosen = offsetof(HostSettings, upscaler);
     if (command == kMenuUpscalerReconstruct) edit.upscaler = 2;
-    if (command == kMenuDisplayFlat || command == kMenuDisplayCrt) edit.display = command - kMenuDisplayFlat;
-    if (command >= kMenuColorsRaw && command <= kMenuColorsTrinitron) edit.screen = command - kMenuColorsRaw;
+    if (command == kMenuDisplayFlat || command == kMenuDisplayCrt) {
+        edit.display = command - kMenuDisplayFlat;
+        chosen = offsetof(HostSettings, display);
+    }
+    if (command >= kMenuColorsRaw && command <= kMenuColorsTrinitron) {
+        edit.screen = command - kMenuColorsRaw;
+        chosen = offsetof(HostSettings, screen);
+    }
+    settings_field_chosen(chosen);
     settings_apply(&edit);
 }
 

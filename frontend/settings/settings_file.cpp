@@ -59,6 +59,14 @@ struct SettingsFileState {
     // they were made (one entry per key). They are the run's settings, so
     // they follow the file when its path is set anew.
     std::vector<PendingEdit> pending;
+    // The run's record (settings_load_run) and its fields that hold a value
+    // given for this start alone: saves of that record write the file's.
+    const HostSettings* run_record;
+    struct {
+        bool on;
+        int32_t file_value;
+        int32_t run_value;
+    } holds[kGraphicsFieldCount];
 };
 SettingsFileState g_file;
 
@@ -862,8 +870,10 @@ void settings_notice_all(const char* text) {
 
 const char* settings_start_notice() { return g_file.start_notice.c_str(); }
 
-void settings_load(HostSettings* record) {
-    if (!record) return;
+namespace {
+
+// The 23 GraphicsV1 values of the file, each key's default where it has none.
+void settings_read_file(HostSettings* record) {
     settings_defaults(record);
     IniSnapshot snap;
     snapshot_take(&snap, kGraphicsSection);
@@ -871,15 +881,56 @@ void settings_load(HostSettings* record) {
         const int32_t current = settings_field_get(record, row);
         settings_field_set(record, row, snapshot_int(snap, kGraphicsSection, kGraphicsFieldTable[row].key, current));
     }
+}
+
+} // namespace
+
+void settings_load(HostSettings* record) {
+    if (!record) return;
+    settings_read_file(record);
     settings_apply_env_overrides(record);
+}
+
+void settings_load_run(HostSettings* record) {
+    if (!record) return;
+    settings_read_file(record);
+    // What a save writes for a field the environment set: the file's value
+    // as any save of it would write it (clamped).
+    HostSettings file = *record;
+    settings_clamp(&file);
+    uint32_t rows = 0;
+    settings_apply_env_overrides(record, &rows);
+    g_file.run_record = record;
+    for (auto& hold : g_file.holds) hold.on = false;
+    for (int row = 0; row < kGraphicsFieldCount; ++row)
+        if (rows & (1u << row))
+            g_file.holds[row] = {true, settings_field_get(&file, row), settings_field_get(record, row)};
+}
+
+void settings_override_hold(size_t field, int32_t file_value, int32_t run_value) {
+    const int row = settings_field_row(field);
+    if (row >= 0) g_file.holds[row] = {true, file_value, run_value};
+}
+
+void settings_field_chosen(size_t field) {
+    const int row = settings_field_row(field);
+    if (row >= 0) g_file.holds[row].on = false;
 }
 
 void settings_save(const HostSettings* record) {
     if (!record) return;
     char values[kGraphicsFieldCount][16];
     IniEdit edits[kGraphicsFieldCount];
+    const bool run_record = record == g_file.run_record;
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
-        format_int(values[row], settings_field_get(record, row));
+        int32_t value = settings_field_get(record, row);
+        if (run_record && g_file.holds[row].on) {
+            // Another value than the start's was set in the run: the run's
+            // own choice from now on.
+            if (value != g_file.holds[row].run_value) g_file.holds[row].on = false;
+            else value = g_file.holds[row].file_value;
+        }
+        format_int(values[row], value);
         edits[row] = IniEdit{kGraphicsSection, kGraphicsFieldTable[row].key, values[row]};
     }
     ini_apply(edits, kGraphicsFieldCount);

@@ -1075,6 +1075,26 @@ elseif(CASE STREQUAL "edition_check_not_kept")
   message(STATUS "${CASE}: one line, off for this run only; the key file kept; in a long folder the line keeps its "
                  "reason")
   return()
+elseif(CASE STREQUAL "start_overrides_not_saved")
+  # Picture, aspect, level-edge and fullscreen values given in the
+  # environment for one start: the run uses them (fullscreen at start saves
+  # the whole record) and windows.ini keeps the user's own, or the default
+  # where it held none (the CRT block of the preset).
+  file(WRITE "${dir}/user/windows.ini" "[GraphicsV1]\nscreen=0\nupscaler=1\nfullscreen=0\naspect=2\n")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 10)
+  set(overrides QVR1_START_FULLSCREEN=1 QVR1_SCREEN=crt QVR1_UPSCALER=nearest QVR1_CRT_PRESET=2 QVR1_ASPECT=4:3
+                QVR1_WIDESCREEN_EDGE=bars QVR1_RECONSTRUCT_MODE=1)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${overrides} "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  file(STRINGS "${dir}/user/windows.ini" rows REGEX "^(screen|upscaler|fullscreen|aspect|edge|reconstruct_mode|crt\\.[a-z_]+)=")
+  list(SORT rows)
+  set(expected aspect=2 crt.curvature=50 crt.glow=40 crt.halation=25 crt.mask=1 crt.mask_strength=30 crt.preset=0
+               crt.scanlines=55 crt.sharpness=80 edge=3 fullscreen=0 reconstruct_mode=3 screen=0 upscaler=1)
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=10" OR NOT rows STREQUAL expected)
+    message(FATAL_ERROR "${CASE}: exit code ${code}; windows.ini rows '${rows}', expected '${expected}'\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: windows.ini kept the user's values and the defaults")
+  return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
   set(expect_code 110)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -454,6 +455,77 @@ TEST_F(SettingsFileTest, LoadedGraphicsValuesAreClamped) {
     EXPECT_EQ(s.crt.mask, 3);
     EXPECT_EQ(s.audio_enabled, 1);
     EXPECT_EQ(s.edge, 3);
+}
+
+// The run's record: what the environment gave this start is used and never
+// saved, until the run sets the field itself; any other record is saved as
+// it is.
+TEST_F(SettingsFileTest, ValuesGivenForOneStartAreTheRunsAndTheFileKeepsTheUsersOwn) {
+    write_ini("[GraphicsV1]\nscreen=3\nupscaler=1\nfullscreen=0\nreconstruct_mode=1\n");
+    env_set("QVR1_SCREEN", "crt");
+    env_set("QVR1_UPSCALER", "nearest");
+    env_set("QVR1_CRT_PRESET", "soft");
+    env_set("QVR1_RECONSTRUCT_MODE", "9");
+    env_set("QVR1_DISPLAY", "2");  // not a display mode: ignored, the file's value is the run's
+    HostSettings run;
+    settings_load_run(&run);
+    EXPECT_EQ(run.screen, 1);
+    EXPECT_EQ(run.upscaler, 0);
+    EXPECT_EQ(run.crt.preset, 2);
+    EXPECT_EQ(run.crt.scanlines, 35);
+    EXPECT_EQ(run.reconstruct_mode, 4);
+    // As the start-up does for QVR1_START_FULLSCREEN, and a setting of this
+    // run beside them.
+    settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
+    run.fullscreen = 1;
+    run.display = 1;
+    run.edge = 1;
+    auto stored = [&] {
+        HostSettings file;
+        settings_load(&file);
+        return file;
+    };
+    for (const char* name : kVariables)
+        if (std::strcmp(name, "QVR1_USER_DIR") != 0) env_set(name, nullptr);  // reads from here on see the file
+    settings_save(&run);
+    HostSettings file = stored();
+    EXPECT_EQ(file.screen, 3);
+    EXPECT_EQ(file.upscaler, 1);
+    EXPECT_EQ(file.fullscreen, 0);
+    EXPECT_EQ(file.reconstruct_mode, 1);
+    EXPECT_EQ(file.crt.preset, 0);
+    EXPECT_EQ(file.crt.scanlines, 55);
+    EXPECT_EQ(file.crt.curvature, 50);
+    EXPECT_EQ(file.display, 1);
+    EXPECT_EQ(file.edge, 1);
+    EXPECT_EQ(run.screen, 1) << "the run keeps using what it was given";
+
+    // Set in the run: another value, or a command choosing the one it has;
+    // from then on saved as any field, also back to the start's value.
+    run.screen = 0;
+    settings_field_chosen(offsetof(HostSettings, upscaler));
+    run.fullscreen = 0;
+    settings_save(&run);
+    file = stored();
+    EXPECT_EQ(file.screen, 0);
+    EXPECT_EQ(file.upscaler, 0);
+    EXPECT_EQ(file.fullscreen, 0);
+    EXPECT_EQ(file.crt.preset, 0) << "a field the run did not set stays the file's";
+    run.screen = 1;
+    run.fullscreen = 1;
+    settings_save(&run);
+    file = stored();
+    EXPECT_EQ(file.screen, 1);
+    EXPECT_EQ(file.fullscreen, 1);
+    EXPECT_EQ(file.crt.scanlines, 55);
+
+    // A record the program fills itself is written whole, held fields and all.
+    HostSettings other = run;
+    settings_save(&other);
+    file = stored();
+    EXPECT_EQ(file.crt.preset, 2);
+    EXPECT_EQ(file.crt.scanlines, 35);
+    EXPECT_EQ(file.reconstruct_mode, 4);
 }
 
 TEST_F(SettingsFileTest, OutOfRangeControlsAreIgnoredElementByElement) {
