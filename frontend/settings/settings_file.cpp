@@ -530,14 +530,16 @@ bool write_settings(const char* path, const std::string& text, std::string* reas
     return false;
 }
 
-enum class StoreResult { kSaved, kPending, kRefused, kInvalid };
+// kRefusedHeldSaved: the edits were refused for themselves, and the pending
+// changes were written without them.
+enum class StoreResult { kSaved, kPending, kRefused, kRefusedHeldSaved, kInvalid };
 
 // Applies the pending changes and then the edits to the file in one
 // replacement. A result larger than the read cap is never written (it would
 // read back as defaults): the edits are refused for themselves and not kept
-// (the pending changes alone still go when they fit). A file that cannot be
-// read or written stays as it was, and the edits stay pending. reason gets
-// what stopped the write.
+// (the pending changes alone still go when they fit, and the result says
+// so). A file that cannot be read or written stays as it was, and the edits
+// stay pending. reason gets what stopped the write.
 StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
     const char* path = settings_file_path();
     std::vector<IniEdit> all = pending_edits();
@@ -563,8 +565,12 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
             std::string earlier = before, ignored;
             ini_apply_text(&earlier, all.data(), held);
             // Pending changes that no longer fit are refused for themselves too.
-            if (earlier.size() > kIniMaxBytes || earlier == before || write_settings(path, earlier, &ignored))
+            if (earlier.size() > kIniMaxBytes || earlier == before) {
                 pending_clear();
+            } else if (write_settings(path, earlier, &ignored)) {
+                pending_clear();
+                return StoreResult::kRefusedHeldSaved;
+            }
         }
         return StoreResult::kRefused;
     }
@@ -577,10 +583,13 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
 }
 
 // The words of a refusal: for the file, what the run does with the change;
-// for itself, that the file is kept.
+// for itself, that the file is kept, or what was written instead.
 std::string refusal_words(StoreResult result, const std::string& reason) {
-    return "settings not saved: " + reason +
-           (result == StoreResult::kPending ? kKeptWords : "; the file is kept as it is");
+    const char* what = result == StoreResult::kPending ? kKeptWords
+                       : result == StoreResult::kRefusedHeldSaved
+                           ? "; this change is dropped, and the changes kept for this run are saved"
+                           : "; the file is kept as it is";
+    return "settings not saved: " + reason + what;
 }
 
 // ini_store, with a refusal said through the notice sink (the change would
@@ -589,7 +598,9 @@ std::string refusal_words(StoreResult result, const std::string& reason) {
 StoreResult ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
     std::string reason;
     const StoreResult result = ini_store(edits, count, &reason);
-    if (result != StoreResult::kPending && result != StoreResult::kRefused) return result;
+    if (result != StoreResult::kPending && result != StoreResult::kRefused &&
+        result != StoreResult::kRefusedHeldSaved)
+        return result;
     const std::string words = refusal_words(result, reason);
     if (failure) *failure = words;
     else settings_notice(words.c_str());

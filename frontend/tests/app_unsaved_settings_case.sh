@@ -32,7 +32,11 @@
 #   the start-up picker is said not yet remembered: where the other
 #   edition then starts on it, this copy says before it ends that the change
 #   is lost; where it does not (its program missing), the run goes on with
-#   the change kept, and Quit stores it once the file can take it.
+#   the change kept, and Quit stores it once the file can take it;
+# - with the switch on in the key file of a user folder of over 1,100 bytes
+#   that cannot be rewritten, Mods > Wren Wildwood Run says that the edition
+#   stays on, with the file's whole name and the reason on standard error
+#   and the reason kept in the title.
 # Invoked as app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
@@ -336,5 +340,32 @@ quit
   fail "Quit does not say once that windows.ini holds the kept change"
 grep -qxF "QVR1=$cart" "$user/windows.ini" || fail "windows.ini does not remember the cartridge"
 report+=" picker_goes_on"
+
+# The switch on in the key file of a user folder of over 1,100 bytes, this
+# edition forced for the start (QVR1_WREN=0), files limited to 4 bytes:
+# Mods > Wren Wildwood Run, which only switches the edition off, says on
+# standard error that it stays on with the key file's whole name and the
+# reason, and the title keeps the reason, the folder's name cut instead.
+row=edition_stays_on
+user="$dir/user-$row"
+while [ "${#user}" -lt 1102 ]; do user+="/$(printf 'n%.0s' {1..200})"; done
+mkdir -p "$user"
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+log="$dir/$row.log"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" QVR1_WREN=0 \
+  prlimit --fsize=4 "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+click_game
+keys Right Right w
+wait_for 5 "the refusal on standard error" log_has "; Wren Wildwood Run stays on"
+log_has "settings not saved: cannot write $user/mod_registry.ini: File too large; Wren Wildwood Run stays on" ||
+  fail "standard error does not say the whole name and the reason"
+wait_for 5 "the title to keep the reason" title_has ".../mod_registry.ini: File too large; Wren Wildwood Run stays on"
+[ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
+quit
+report+=" edition_stays_on"
 
 echo "unsaved settings: each row said so on standard error and in the title:$report"
