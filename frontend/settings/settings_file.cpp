@@ -518,15 +518,9 @@ void pending_clear() { g_file.pending.clear(); }
 bool write_settings(const char* path, const std::string& text, std::string* reason) {
     FileWriter w;
     if (file_writer_write_whole(&w, path, text.data(), text.size())) return true;
-    switch (w.step) {
-    case FileWriteStep::kWrite:
-    case FileWriteStep::kFlush:
-    case FileWriteStep::kClose:
-    case FileWriteStep::kRename:
-        *reason = std::string("cannot write ") + path + ": " + file_write_error_words(w.error_number);
-        break;
-    default: *reason = w.message; break;
-    }
+    std::vector<char> words(std::strlen(path) + sizeof w.message);
+    file_writer_failure_words(&w, path, words.data(), words.size());
+    *reason = words.data();
     return false;
 }
 
