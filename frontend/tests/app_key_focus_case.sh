@@ -24,13 +24,19 @@
 #   letters      In the Game menu r, r and Return run Controller rumble (the
 #                title says the stomp haptics went off); in View a, a, Return
 #                open Aspect ratio, whose 16:10 then runs by Down and Return.
+#   name_field   The name field of a picker keeps the keys after Return: in
+#                the cartridge picker Return on the empty field, "abx",
+#                Return (no such file), BackSpace, "c" and Return open "abc"
+#                (refused on standard error); the archive picker the same
+#                with the bad archive's name.
 # Invoked as app_key_focus_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters) ;;
-  *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK box_escape|held_keys|typed_burst|letters" >&2; exit 2 ;;
+  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters | 4:name_field) ;;
+  *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK box_escape|held_keys|typed_burst|letters|name_field" >&2
+     exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
@@ -257,5 +263,48 @@ letters)
   wait_for 5 "a, a, Return, Down and Return in View to choose 16:10" title_has "aspect changed to 16:10"
   quit_and_wait
   echo "key focus: r, r, Return ran Controller rumble; a, a, Return opened Aspect ratio, where Down and Return chose 16:10"
+  ;;
+name_field)
+  # type_again LAST: Return on the empty field; the name but its last
+  # character and a wrong one, Return; BackSpace, LAST and Return.
+  type_again() {
+    local name=$1 last=$2
+    xdo key Return
+    sleep 0.4
+    xdo type --delay 20 "${name}x"
+    xdo key Return
+    sleep 0.4
+    xdo key BackSpace
+    xdo type --delay 20 "$last"
+    xdo key Return
+  }
+  refused=$(count_in_log "Unsupported ROM: unsupported ROM (size=3 ")
+  click_game
+  xdo key r
+  sleep 0.2
+  xdo key Return   # Change ROM...: the cartridge picker
+  sleep 0.6
+  type_again ab c
+  wait_for 10 "the refusal of \"abc\": after Return the picker's field no longer took the keys" \
+    more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
+  xdo key Escape   # the box; the picker shows again
+  sleep 0.4
+  xdo key Escape   # the picker
+  sleep 0.4
+  archives=$(count_in_log "Music pack: ")
+  click_at 195 12   # "Music"
+  xdo key Down
+  xdo key Return   # the question box
+  sleep 0.4
+  xdo key Tab
+  xdo key space    # No: the archive picker
+  sleep 0.6
+  type_again "$dir/bad.zi" p
+  wait_for 10 "the refusal of the archive: after Return the archive picker's field no longer took the keys" \
+    more_in_log "Music pack: " "$archives"
+  xdo key Return   # the box that says so
+  sleep 0.5
+  quit_and_wait
+  echo "key focus: after Return on an empty name and on a name that is not there, typed text and BackSpace reached the name field of the cartridge picker and of the archive picker"
   ;;
 esac
