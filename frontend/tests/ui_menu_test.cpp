@@ -425,6 +425,12 @@ protected:
         draw();
         return taken;
     }
+    static SDL_Event empty_event(Uint32 type) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = type;
+        return event;
+    }
     static Uint16 mod_of(SDL_Keycode alt) { return alt == SDLK_RALT ? KMOD_RALT : KMOD_LALT; }
     // Alt pressed and let go alone.
     static void alt(SDL_Keycode which = SDLK_LALT) {
@@ -495,16 +501,13 @@ TEST_F(UiMenuBarKeys, AltAndTheBarsKeysReachEveryMenu) {
          nullptr, 0},
         {"nor is Alt+F4", alt_around([] { send(SDLK_F4, SDL_KEYDOWN, KMOD_LALT); }), -1, nullptr, 0},
         {"nor Alt with a click", alt_around([] {
-             SDL_Event click;
-             std::memset(&click, 0, sizeof click);
-             click.type = SDL_MOUSEBUTTONDOWN;
+             SDL_Event click = empty_event(SDL_MOUSEBUTTONDOWN);
              click.button.button = SDL_BUTTON_LEFT;
              menu_handle_event(&click);
          }), -1, nullptr, 0},
+        // SDL makes up the release of a held key just before the loss.
         {"nor an Alt whose release comes as the window loses the keys", alt_around([] {
-             SDL_Event lost;
-             std::memset(&lost, 0, sizeof lost);
-             lost.type = SDL_WINDOWEVENT;
+             SDL_Event lost = empty_event(SDL_WINDOWEVENT);
              lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
              SDL_PushEvent(&lost);
          }), -1, nullptr, 0},
@@ -529,7 +532,9 @@ TEST_F(UiMenuBarKeys, AltAndTheBarsKeysReachEveryMenu) {
         // The bar with the keys holds the keyboard as an open menu does.
         EXPECT_EQ(menu_holds_keyboard(), c.bar >= 0 || c.open ? 1 : 0);
         // A key of the game while the bar has the keys is the bar's.
-        if (c.bar >= 0) EXPECT_EQ(press(SDLK_z), 1);
+        if (c.bar >= 0) {
+            EXPECT_EQ(press(SDLK_z), 1);
+        }
         menu_run_pending_command();
         ui_test_drain_events();
         for (int i = 0; i < 4 && menu_holds_keyboard(); ++i) press(SDLK_ESCAPE);

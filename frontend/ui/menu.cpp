@@ -386,19 +386,24 @@ void open_submenu(int record) {
     s_menu.keys_lead = 1;
 }
 
+// Opens the bar's menu `record` (in place of any open one) at the next
+// drawing, its first item highlighted by the keys.
+void open_bar_menu(int record) {
+    open_path_set(1, record);
+    s_menu.close_to = 0;
+    s_menu.preview_open = record;
+    s_menu.preview_sub = -1;
+    s_menu.highlight = first_item(record);
+    s_menu.keys_lead = 1;
+}
+
 // The bar's menu `step` places from the open one (round the bar), opened at
 // the next drawing with its first item highlighted.
 void open_neighbour(int step) {
     const int count = menu_bar_item_count();
     const int at = s_menu.open_depth > 0 ? bar_index_of(s_menu.open_path[0]) : -1;
     if (count <= 0 || at < 0) return;
-    const int menu = bar_record((at + step % count + count) % count);
-    open_path_set(1, menu);
-    s_menu.close_to = 0;
-    s_menu.preview_open = menu;
-    s_menu.preview_sub = -1;
-    s_menu.highlight = first_item(menu);
-    s_menu.keys_lead = 1;
+    open_bar_menu(bar_record((at + step % count + count) % count));
 }
 
 // Closes the innermost menu: a submenu gives the highlight back to its item
@@ -514,12 +519,7 @@ void bar_leave() {
 void bar_open(int record) {
     if (record < 0) return;
     if (s_menu.bar_keys < 0 && s_menu.open_depth == 0) ui_host_withhold_held_keys();
-    open_path_set(1, record);
-    s_menu.close_to = 0;
-    s_menu.preview_open = record;
-    s_menu.preview_sub = -1;
-    s_menu.highlight = first_item(record);
-    s_menu.keys_lead = 1;
+    open_bar_menu(record);
     s_menu.bar_keys = -1;
     s_menu.keys_opened = 1;
 }
