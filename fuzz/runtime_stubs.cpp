@@ -10,6 +10,7 @@
 #include "rom_identity.h"
 
 void sha256(const void*, size_t, uint8_t out[32]) { std::memset(out, 0, 32); }
+uint32_t crc32(const void*, size_t) { return 0; }
 void sha256_hex(const uint8_t*, char out[65]) { std::memset(out, '0', 64), out[64] = '\0'; }
 const char* env_value(const char*) { return nullptr; }
 void env_set(const char*, const char*) {}

@@ -1,5 +1,6 @@
 // Window title, status line and the display actions (aspect, fullscreen,
 // fullscreen scaling, level edge) with their name tables.
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -111,6 +112,7 @@ void aspect_set(int index) {
     frame_buffer_recentre(g_frame_buffer, old_width, new_width);
     g_host.frame_width = new_width;
     g_host_settings.aspect = index;
+    settings_field_chosen(offsetof(HostSettings, aspect));
     settings_save(&g_host_settings);
     ws_bind_framebuffer(g_frame_buffer, static_cast<uint32_t>(new_width) * 4);
     framegen_reset();
@@ -146,6 +148,7 @@ void fullscreen_scaling_set(int mode) {
     settings_change_begin();
     g_host.scaling_mode = mode;
     g_host_settings.upscaler = scaling_upscaler(mode);
+    settings_field_chosen(offsetof(HostSettings, upscaler));
     settings_save(&g_host_settings);
     host_pref_scaling_set(mode);
     host_status("fullscreen scaling: %s", scaling_mode_name(mode));
@@ -161,6 +164,7 @@ void edge_mode_set(int mode) {
     ws_set_edge_mode(static_cast<uint32_t>(mode));
     graphics_pref_edge_set(mode);
     g_host_settings.edge = mode;
+    settings_field_chosen(offsetof(HostSettings, edge));
     settings_save(&g_host_settings);
     host_status("level edge: %s", edge_mode_name(mode));
     host_ui_refresh();

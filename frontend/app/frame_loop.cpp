@@ -1,9 +1,11 @@
 // The host frame loop: pacing, events, hotkeys, input, game frames with
 // their per-frame services, composition and presentation; the numbered
 // commands, applying edited settings and the settings window.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/frame_stats.h"
@@ -107,13 +109,13 @@ void modified_edition_command() {
         edition_switch(false);
     } else if (mod_enabled_in_registry()) {
         // Only a switch that reached the key file stays off.
-        char why[1024] = "";
+        char why[kModRefusalBytes] = "";
         if (mod_set_registry(false, why, sizeof why)) {
             host_status("Wren Wildwood Run will stay off from now on");
         } else {
-            char text[1200];
-            std::snprintf(text, sizeof text, "settings not saved: %s; Wren Wildwood Run stays on", why);
-            settings_notice_all(text);
+            // Whole on standard error; the status line cuts the folder.
+            const std::string text = std::string("settings not saved: ") + why + "; Wren Wildwood Run stays on";
+            settings_notice_all(text.c_str());
         }
     } else {
         edition_switch(true);
@@ -187,9 +189,19 @@ void controls_command() {
 
 void picture_command(int command) {
     HostSettings edit = g_host_settings;
+    // The item chosen is the user's setting, also where it names the value
+    // the environment gave this start.
+    size_t chosen = offsetof(HostSettings, upscaler);
     if (command == kMenuUpscalerReconstruct) edit.upscaler = 2;
-    if (command == kMenuDisplayFlat || command == kMenuDisplayCrt) edit.display = command - kMenuDisplayFlat;
-    if (command >= kMenuColorsRaw && command <= kMenuColorsTrinitron) edit.screen = command - kMenuColorsRaw;
+    if (command == kMenuDisplayFlat || command == kMenuDisplayCrt) {
+        edit.display = command - kMenuDisplayFlat;
+        chosen = offsetof(HostSettings, display);
+    }
+    if (command >= kMenuColorsRaw && command <= kMenuColorsTrinitron) {
+        edit.screen = command - kMenuColorsRaw;
+        chosen = offsetof(HostSettings, screen);
+    }
+    settings_field_chosen(chosen);
     settings_apply(&edit);
 }
 
@@ -320,7 +332,10 @@ void host_menu_command(int command) {
         // of the file is kept for the next save that can be).
         settings_change_begin();
         if (char* folder = music_pack_choose()) {
-            host_status("music pack installed; restart QVR1Recomp to apply");
+            // The next start takes QVR1_MSU1_PACK first, as this one did.
+            const char* pack_named = env_value("QVR1_MSU1_PACK");
+            host_status_naming(music_pack_installed_text(env_flag("QVR1_MSU1_DISABLE"), pack_named).c_str(),
+                               pack_named);
             std::free(folder);
         }
         settings_change_end();

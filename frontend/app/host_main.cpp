@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,16 +218,23 @@ void settings_notice_status(const char* text) {
 // Said at the end of a run, when there is no status line any more.
 void change_rom_not_kept(const char* text) { std::fprintf(stderr, "change rom: %s\n", text); }
 
+// Every end of a run before the window exists: SDL quit and the last
+// attempt at the changes windows.ini refused, said before the process ends
+// (a copy it started may be waiting for the folder).
+int end_before_window(int code) {
+    SDL_Quit();
+    settings_save_pending();
+    return code;
+}
+
 // Start-up failure before the window: box, image freed (when it was
-// loaded), SDL quit. The box's text names what came from outside
+// loaded), and the end above. The box's text names what came from outside
 // (app/box_text.h).
 int fail_before_window(const char* title, const HostBoxText* text, int code) {
     host_error_box_text(title, text, code);
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
-    SDL_Quit();
-    settings_save_pending();
-    return code;
+    return end_before_window(code);
 }
 
 int fail_after_window(const char* title, const HostBoxText* text, int code) {
@@ -637,9 +645,7 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr,
                          "QVR1Recomp: no cartridge image was given: name it as the program's argument or in "
                          "QVR1_ROM (a hidden run opens no picker)\n");
-        SDL_Quit();
-        settings_save_pending();
-        return 0;
+        return end_before_window(0);
     }
     mod_remember_rom_path(rom_path);
     // Change ROM opens its picker beside the running cartridge.
@@ -647,8 +653,10 @@ int host_main(int argc, char** argv) {
     message[0] = '\0';
     const char* const no_args[] = {argv[0], nullptr};
     if (wren_mod_relaunch_check(1, no_args, kSiblingExe, message, sizeof message)) {
-        SDL_Quit();
-        return 0;
+        // The other edition waits for this copy's lock: the last attempt at
+        // the changes this run kept (the cartridge chosen in the picker
+        // among them) is made and said first.
+        return end_before_window(0);
     }
     print_wren_message(message);
     char error[kHostBoxTextBytes] = "";
@@ -732,9 +740,13 @@ int host_main(int argc, char** argv) {
     char settings_problem[4400] = "";
     if (!settings_file_check(settings_problem, sizeof settings_problem))
         std::fprintf(stderr, "warning: %s\n", settings_problem);
-    settings_load(&g_host_settings);
+    // The picture overrides, the aspect and the level edge given in the
+    // environment are this start's: saves keep the file's values for them.
+    settings_load_run(&g_host_settings);
     screen_filter_bind(&g_screen_filter_binding, g_host_settings.screen);
+    const int32_t file_aspect = g_host_settings.aspect;
     const char* aspect = env_value("QVR1_ASPECT");
+    bool aspect_given = true;
     if (aspect && std::strcmp(aspect, "16:10") == 0)
         ws_set_aspect(1);
     else if (aspect && std::strcmp(aspect, "4:3") == 0)
@@ -745,13 +757,20 @@ int host_main(int argc, char** argv) {
         const char* wide = env_value("QVR1_WIDESCREEN");  // set but empty also switches it on
         ws_set_widescreen(!(wide && wide[0] == '0'));
     }
-    else
+    else {
         ws_set_aspect(g_host_settings.aspect);
+        aspect_given = false;
+    }
+    if (aspect_given) settings_override_hold(offsetof(HostSettings, aspect), file_aspect, ws_aspect_index());
     g_host_settings.aspect = ws_aspect_index();
     ws_set_edge_mode(static_cast<uint32_t>(graphics_pref_edge()));
     int edge = 0;
     const char* edge_text = env_value("QVR1_WIDESCREEN_EDGE");
-    if (edge_text && edge_text[0] && edge_mode_parse(edge_text, &edge)) ws_set_edge_mode(static_cast<uint32_t>(edge));
+    if (edge_text && edge_text[0] && edge_mode_parse(edge_text, &edge)) {
+        ws_set_edge_mode(static_cast<uint32_t>(edge));
+        settings_override_hold(offsetof(HostSettings, edge), g_host_settings.edge, edge);
+        g_host_settings.edge = edge;
+    }
 
     // 15-16: the machine.
     stream_set_rom(g_host.rom_image, rom_size);
@@ -906,6 +925,9 @@ int host_main(int argc, char** argv) {
         // The controls or music hint alone is no news.
         if (!news) g_host.status_news_until_ms = 0;
     }
+    // Fullscreen asked for this start alone is not the user's setting.
+    if (env_flag("QVR1_START_FULLSCREEN") && !g_host_settings.fullscreen)
+        settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
     if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header

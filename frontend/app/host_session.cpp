@@ -35,16 +35,6 @@ void host_status(const char* format, ...) {
 }
 
 void host_status_naming(const char* text, const char* name) {
-    const size_t length = name ? std::strlen(name) : 0;
-    const char* first = length ? std::strstr(text, name) : nullptr;
-    if (!first) {
-        host_status("%s", text);
-        return;
-    }
-    const char* last = first;
-    for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
-    const std::string head(text, static_cast<size_t>(first - text));
-    const std::string middle(first, static_cast<size_t>(last + length - first));
-    text_join_cut(g_host.status_text, sizeof g_host.status_text, head.c_str(), middle.c_str(), last + length);
+    text_cut_naming(g_host.status_text, sizeof g_host.status_text, text, name);
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }

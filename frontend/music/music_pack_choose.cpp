@@ -10,6 +10,15 @@
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
 
+std::string music_pack_installed_text(bool disabled, const char* pack_named) {
+    std::string text = "music pack installed; restart QVR1Recomp to apply";
+    if (disabled)
+        text += "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack";
+    else if (pack_named && pack_named[0])
+        text += std::string("; while QVR1_MSU1_PACK is set, the next start plays its pack instead: ") + pack_named;
+    return text;
+}
+
 char* music_pack_choose() {
     int answer = ui_question_box("Choose MSU-1 music pack",
                                  "Choose an extracted folder?\n\nYes: folder\nNo: .msu1 or .zip archive");

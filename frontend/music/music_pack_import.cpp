@@ -104,41 +104,74 @@ bool make_guid_text(char* out, size_t capacity) {
     return n > 0 && (size_t)n < capacity;
 }
 
+// What stopped the writer of path, naming the track, not its temporary file.
+std::string writer_failure(const FileWriter& w, const char* path) {
+    char words[sizeof w.message];
+    file_writer_failure_words(&w, path, words, sizeof words);
+    return words;
+}
+
 // Inflates one member into a new file of the import's own folder through the
 // one file writer (the track is complete and on the disk before it takes its
 // name); the inflated data must be exactly the size the archive declared
-// (never more is read than one byte past it).
-bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path) {
+// (never more is read than one byte past it). False with why: the writer's
+// step, file and reason, or what was wrong with the member.
+bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path, std::string* why) {
+    const char* named = zip_get_name(za, index, 0);
+    const std::string member = std::string("the member ") + (named ? named : "?");
     zip_file_t* zf = zip_fopen_index(za, index, 0);
-    if (!zf) return false;
+    if (!zf) {
+        *why = "cannot read " + member + " of the archive: " + zip_strerror(za);
+        return false;
+    }
     FileWriter w;
     if (!file_writer_open(&w, path)) {
         zip_fclose(zf);
+        *why = writer_failure(w, path);
         return false;
     }
     constexpr size_t kChunk = 64 * 1024;
     uint8_t* buffer = static_cast<uint8_t*>(malloc(kChunk));
     bool ok = buffer != nullptr;
+    if (!ok) *why = "out of memory";
     uint64_t total = 0;
     while (ok) {
         uint64_t want = declared - total + 1;
         if (want > kChunk) want = kChunk;
         zip_int64_t r = zip_fread(zf, buffer, want);
         if (r < 0) {
+            *why = "cannot read " + member + " of the archive: " + zip_file_strerror(zf);
             ok = false;
         } else if (r == 0) {
             break;
         } else if ((uint64_t)r > declared - total) {
-            ok = false;  // inflates past its declared size
+            *why = member + " holds more than the " + std::to_string(declared) + " bytes the archive declares";
+            ok = false;
         } else {
             ok = file_writer_write(&w, buffer, (size_t)r);
+            if (!ok) *why = writer_failure(w, path);
             total += (uint64_t)r;
         }
     }
     free(buffer);
-    if (total != declared) ok = false;
-    if (zip_fclose(zf) != 0) ok = false;
-    if (ok) return file_writer_commit(&w);
+    if (ok && total != declared) {
+        *why = member + " holds " + std::to_string(total) + " bytes, not the " + std::to_string(declared) +
+               " the archive declares";
+        ok = false;
+    }
+    const int closed = zip_fclose(zf);
+    if (ok && closed != 0) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, closed);
+        *why = "cannot read " + member + " of the archive: " + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        ok = false;
+    }
+    if (ok) {
+        if (file_writer_commit(&w)) return true;
+        *why = writer_failure(w, path);
+        return false;
+    }
     file_writer_discard(&w);
     return false;
 }
@@ -278,9 +311,10 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
                 n3 > 0 && n3 < (int)sizeof temp_path;
     // The track names inside must fit as well: "/track-NN.pcm" is 13 bytes.
     if (fits && n3 + 13 >= kMsu1PathMax) fits = false;
-    // The folder may exist already; one made here goes again when the
-    // import is refused (rmdir removes it only while it is empty).
-    const bool made_packs = fits && mkdir(packs, 0755) == 0;
+    // The folder may exist already (it keeps its mode); one made here is the
+    // user's alone, as the user folder is, and goes again when the import is
+    // refused (rmdir removes it only while it is empty).
+    const bool made_packs = fits && mkdir(packs, 0700) == 0;
     int make_errno = fits && !made_packs && errno != EEXIST ? errno : 0;
     auto drop_made_packs = [&] {
         if (made_packs) rmdir(packs);
@@ -294,7 +328,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         set_message(message, capacity, text);
         return nullptr;
     }
-    if (!fits || mkdir(temp_path, 0755) != 0) {
+    if (!fits || mkdir(temp_path, 0700) != 0) {
         if (fits && make_errno == 0) make_errno = errno;
         zip_discard(za);
         drop_made_packs();
@@ -303,22 +337,28 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     }
 
     bool ok = true;
+    std::string why;
     char track_path[kMsu1PathMax];
     for (int n = 1; ok && n <= kMsu1Slots; ++n) {
         if (member_of[n] < 0) continue;
-        int len = snprintf(track_path, sizeof track_path, "%s/track-%d.pcm", temp_path, n);
-        ok = len > 0 && len < (int)sizeof track_path &&
-             extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path);
+        const int len = snprintf(track_path, sizeof track_path, "%s/track-%d.pcm", temp_path, n);
+        ok = len > 0 && len < (int)sizeof track_path;
+        if (!ok) why = std::string("the name of a track in ") + temp_path + " is too long";
+        ok = ok && extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path, &why);
     }
     if (ok) {
         fsync_directory(temp_path);
         ok = rename(temp_path, final_path) == 0;
+        if (!ok) why = std::string("cannot rename ") + temp_path + " onto " + final_path + ": " + strerror(errno);
     }
     zip_discard(za);
     if (!ok) {
         remove_partial(temp_path, member_of);
         drop_made_packs();
-        set_message(message, capacity, kExtractFailed);
+        // The words the player has always seen first, then the file and
+        // why; a long folder name is cut, not the reason.
+        const std::string text = std::string(kExtractFailed) + ": " + why;
+        if (message && capacity) text_cut_naming(message, capacity, text.c_str(), packs);
         return nullptr;
     }
     fsync_directory(packs);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
 constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
@@ -18,6 +19,11 @@ constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks t
 constexpr size_t kMusicImportMessageBytes = 4096 + 512;
 
 char* music_pack_choose();   // caller frees; null when cancelled or failed
+// The status line once a pack was chosen: a restart applies it, unless the
+// start-up choice of the pack takes none (disabled: QVR1_MSU1_DISABLE is
+// set) or another (pack_named: QVR1_MSU1_PACK's value, null or empty when
+// unset), which the words then name.
+std::string music_pack_installed_text(bool disabled, const char* pack_named);
 // Extracts the archive's tracks into a new folder under user_dir; returns
 // the folder (caller frees) or null with the reason in message. When the
 // private folder cannot be made, the message names the folder and why

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "util/env.h"
 #include "util/path_text.h"
@@ -17,6 +18,7 @@ namespace {
 struct RunFolderState {
     bool resolved = false;
     RunFolder folder;
+    std::vector<std::string> made;  // the folders this run made for the user folder, outermost first
 };
 RunFolderState g_run;
 
@@ -50,15 +52,25 @@ std::string link_text(const std::string& path) {
     return target;
 }
 
+// Removes the folders made (outermost first), innermost first; one that
+// holds anything by now stays.
+void remove_made_folders(std::vector<std::string>* made) {
+    for (auto at = made->rbegin(); at != made->rend(); ++at) ::rmdir(at->c_str());
+    made->clear();
+}
+
 // Makes every missing folder of full (a full name) with mode 0700, less what
 // the umask takes, as SDL makes its preference path: saves, states and
-// settings are the user's alone. A folder that exists keeps its mode. False
-// with the reason when a part cannot be made.
-bool make_private_folders(const std::string& full, std::string* reason) {
+// settings are the user's alone. A folder that exists keeps its mode. Each
+// folder made is added to made. False with the reason when a part cannot be
+// made.
+bool make_private_folders(const std::string& full, std::string* reason, std::vector<std::string>* made) {
     for (size_t at = full.find('/', 1);; at = full.find('/', at + 1)) {
         const std::string part = at == std::string::npos ? full : full.substr(0, at);
         const bool last = at == std::string::npos;
-        if (::mkdir(part.c_str(), 0700) != 0) {
+        if (::mkdir(part.c_str(), 0700) == 0) {
+            made->push_back(part);
+        } else {
             const int why = errno;
             struct stat st{};
             if (::stat(part.c_str(), &st) == 0) {
@@ -82,37 +94,43 @@ bool make_private_folders(const std::string& full, std::string* reason) {
     }
 }
 
-void resolve(RunFolder* f) {
+// Why the user folder cannot be used ("" when it can); the folders made for
+// it are added to made.
+std::string user_folder_refusal(RunFolder* f, std::vector<std::string>* made) {
+    // A name the system cannot follow (a folder on the way that may not be
+    // searched, a loop of links) is not read by its text.
+    int error = 0;
+    f->user_full = path_made_whole(f->user_named.c_str(), f->start.c_str(), &error);
+    if (error) return std::string("it cannot be looked up: ") + std::strerror(error);
+    std::string reason;
+    if (!make_private_folders(f->user_full, &reason, made)) return reason;
+    struct stat st{};
+    if (::stat(f->user_full.c_str(), &st) != 0) return std::string("it cannot be made: ") + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+    char real[PATH_MAX];
+    if (::access(f->user_full.c_str(), X_OK) != 0 || !::realpath(f->user_full.c_str(), real))
+        return std::string("it cannot be entered: ") + std::strerror(errno);
+    f->dir = real;
+    return "";
+}
+
+void resolve(RunFolder* f, std::vector<std::string>* made) {
     *f = RunFolder{};
     f->start = working_folder();
     f->dir = f->start;
     f->user_named = user_folder_named();
     if (f->user_named.empty()) return;
-    f->user_full = path_made_whole(f->user_named.c_str(), f->start.c_str());
-    if (!make_private_folders(f->user_full, &f->refused)) return;
-    struct stat st{};
-    if (::stat(f->user_full.c_str(), &st) != 0) {
-        f->refused = std::string("it cannot be made: ") + std::strerror(errno);
-        return;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        f->refused = "it is not a folder";
-        return;
-    }
-    char real[PATH_MAX];
-    if (::access(f->user_full.c_str(), X_OK) != 0 || !::realpath(f->user_full.c_str(), real)) {
-        f->refused = std::string("it cannot be entered: ") + std::strerror(errno);
-        return;
-    }
-    f->dir = real;
-    f->user = true;
+    f->refused = user_folder_refusal(f, made);
+    // A refused user folder leaves nothing this run made on the way to it.
+    if (!f->refused.empty()) remove_made_folders(made);
+    f->user = f->refused.empty();
 }
 
 }  // namespace
 
 const RunFolder& run_folder() {
     if (!g_run.resolved) {
-        resolve(&g_run.folder);
+        resolve(&g_run.folder, &g_run.made);
         g_run.resolved = true;
     }
     return g_run.folder;
@@ -125,6 +143,7 @@ void run_folder_refuse(const char* reason) {
     f.user = false;
     f.dir = f.start;
     f.refused = reason ? reason : "";
+    remove_made_folders(&g_run.made);
 }
 
 std::string run_folder_file(const char* name) {

@@ -7,8 +7,12 @@
 // makes its start, before it changes directory, as the system resolves it
 // (links followed, ".." after a link meaning its target's parent); every
 // file of the run is named from the result, never again from the
-// variable's text. The folders made to hold the user folder are made with
-// mode 0700 (less the umask); a folder that exists keeps its own.
+// variable's text; a name the system cannot follow (a folder on the way
+// that may not be searched, a loop of links) is refused with the system's
+// reason. The folders made to hold the user folder are made with mode 0700
+// (less the umask); a folder that exists keeps its own. A user folder
+// refused, at start or later, leaves none of the folders this run made for
+// it (those still empty).
 #pragma once
 
 #include <string>

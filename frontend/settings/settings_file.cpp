@@ -59,6 +59,14 @@ struct SettingsFileState {
     // they were made (one entry per key). They are the run's settings, so
     // they follow the file when its path is set anew.
     std::vector<PendingEdit> pending;
+    // The run's record (settings_load_run) and its fields that hold a value
+    // given for this start alone: saves of that record write the file's.
+    const HostSettings* run_record;
+    struct {
+        bool on;
+        int32_t file_value;
+        int32_t run_value;
+    } holds[kGraphicsFieldCount];
 };
 SettingsFileState g_file;
 
@@ -510,26 +518,22 @@ void pending_clear() { g_file.pending.clear(); }
 bool write_settings(const char* path, const std::string& text, std::string* reason) {
     FileWriter w;
     if (file_writer_write_whole(&w, path, text.data(), text.size())) return true;
-    switch (w.step) {
-    case FileWriteStep::kWrite:
-    case FileWriteStep::kFlush:
-    case FileWriteStep::kClose:
-    case FileWriteStep::kRename:
-        *reason = std::string("cannot write ") + path + ": " + file_write_error_words(w.error_number);
-        break;
-    default: *reason = w.message; break;
-    }
+    std::vector<char> words(std::strlen(path) + sizeof w.message);
+    file_writer_failure_words(&w, path, words.data(), words.size());
+    *reason = words.data();
     return false;
 }
 
-enum class StoreResult { kSaved, kPending, kRefused, kInvalid };
+// kRefusedHeldSaved: the edits were refused for themselves, and the pending
+// changes were written without them.
+enum class StoreResult { kSaved, kPending, kRefused, kRefusedHeldSaved, kInvalid };
 
 // Applies the pending changes and then the edits to the file in one
 // replacement. A result larger than the read cap is never written (it would
 // read back as defaults): the edits are refused for themselves and not kept
-// (the pending changes alone still go when they fit). A file that cannot be
-// read or written stays as it was, and the edits stay pending. reason gets
-// what stopped the write.
+// (the pending changes alone still go when they fit, and the result says
+// so). A file that cannot be read or written stays as it was, and the edits
+// stay pending. reason gets what stopped the write.
 StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
     const char* path = settings_file_path();
     std::vector<IniEdit> all = pending_edits();
@@ -555,8 +559,12 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
             std::string earlier = before, ignored;
             ini_apply_text(&earlier, all.data(), held);
             // Pending changes that no longer fit are refused for themselves too.
-            if (earlier.size() > kIniMaxBytes || earlier == before || write_settings(path, earlier, &ignored))
+            if (earlier.size() > kIniMaxBytes || earlier == before) {
                 pending_clear();
+            } else if (write_settings(path, earlier, &ignored)) {
+                pending_clear();
+                return StoreResult::kRefusedHeldSaved;
+            }
         }
         return StoreResult::kRefused;
     }
@@ -569,10 +577,13 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
 }
 
 // The words of a refusal: for the file, what the run does with the change;
-// for itself, that the file is kept.
+// for itself, that the file is kept, or what was written instead.
 std::string refusal_words(StoreResult result, const std::string& reason) {
-    return "settings not saved: " + reason +
-           (result == StoreResult::kPending ? kKeptWords : "; the file is kept as it is");
+    const char* what = result == StoreResult::kPending ? kKeptWords
+                       : result == StoreResult::kRefusedHeldSaved
+                           ? "; this change is dropped, and the changes kept for this run are saved"
+                           : "; the file is kept as it is";
+    return "settings not saved: " + reason + what;
 }
 
 // ini_store, with a refusal said through the notice sink (the change would
@@ -581,7 +592,9 @@ std::string refusal_words(StoreResult result, const std::string& reason) {
 StoreResult ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
     std::string reason;
     const StoreResult result = ini_store(edits, count, &reason);
-    if (result != StoreResult::kPending && result != StoreResult::kRefused) return result;
+    if (result != StoreResult::kPending && result != StoreResult::kRefused &&
+        result != StoreResult::kRefusedHeldSaved)
+        return result;
     const std::string words = refusal_words(result, reason);
     if (failure) *failure = words;
     else settings_notice(words.c_str());
@@ -851,8 +864,10 @@ void settings_notice_all(const char* text) {
 
 const char* settings_start_notice() { return g_file.start_notice.c_str(); }
 
-void settings_load(HostSettings* record) {
-    if (!record) return;
+namespace {
+
+// The 23 GraphicsV1 values of the file, each key's default where it has none.
+void settings_read_file(HostSettings* record) {
     settings_defaults(record);
     IniSnapshot snap;
     snapshot_take(&snap, kGraphicsSection);
@@ -860,15 +875,56 @@ void settings_load(HostSettings* record) {
         const int32_t current = settings_field_get(record, row);
         settings_field_set(record, row, snapshot_int(snap, kGraphicsSection, kGraphicsFieldTable[row].key, current));
     }
+}
+
+} // namespace
+
+void settings_load(HostSettings* record) {
+    if (!record) return;
+    settings_read_file(record);
     settings_apply_env_overrides(record);
+}
+
+void settings_load_run(HostSettings* record) {
+    if (!record) return;
+    settings_read_file(record);
+    // What a save writes for a field the environment set: the file's value
+    // as any save of it would write it (clamped).
+    HostSettings file = *record;
+    settings_clamp(&file);
+    uint32_t rows = 0;
+    settings_apply_env_overrides(record, &rows);
+    g_file.run_record = record;
+    for (auto& hold : g_file.holds) hold.on = false;
+    for (int row = 0; row < kGraphicsFieldCount; ++row)
+        if (rows & (1u << row))
+            g_file.holds[row] = {true, settings_field_get(&file, row), settings_field_get(record, row)};
+}
+
+void settings_override_hold(size_t field, int32_t file_value, int32_t run_value) {
+    const int row = settings_field_row(field);
+    if (row >= 0) g_file.holds[row] = {true, file_value, run_value};
+}
+
+void settings_field_chosen(size_t field) {
+    const int row = settings_field_row(field);
+    if (row >= 0) g_file.holds[row].on = false;
 }
 
 void settings_save(const HostSettings* record) {
     if (!record) return;
     char values[kGraphicsFieldCount][16];
     IniEdit edits[kGraphicsFieldCount];
+    const bool run_record = record == g_file.run_record;
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
-        format_int(values[row], settings_field_get(record, row));
+        int32_t value = settings_field_get(record, row);
+        if (run_record && g_file.holds[row].on) {
+            // Another value than the start's was set in the run: the run's
+            // own choice from now on.
+            if (value != g_file.holds[row].run_value) g_file.holds[row].on = false;
+            else value = g_file.holds[row].file_value;
+        }
+        format_int(values[row], value);
         edits[row] = IniEdit{kGraphicsSection, kGraphicsFieldTable[row].key, values[row]};
     }
     ini_apply(edits, kGraphicsFieldCount);

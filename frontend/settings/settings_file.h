@@ -69,6 +69,21 @@ void settings_notice_all(const char* text);
 const char* settings_start_notice();
 void settings_load(HostSettings* record);
 void settings_save(const HostSettings* record);
+// The run's own record, loaded at start as settings_load loads any, and
+// every field that an environment override set (QVR1_DISPLAY, QVR1_SCREEN,
+// ...) kept for this start: see settings_override_hold.
+void settings_load_run(HostSettings* record);
+// A field of the run's record (its byte offset in HostSettings) that holds
+// a value given for this start alone (run_value, from the environment):
+// every save of that record writes file_value for it, the value windows.ini
+// held (or the default), so the user's own setting stays for later starts.
+// Once the run sets the field itself, to another value (seen by the next
+// save) or by a command that chooses it (settings_field_chosen), it is
+// saved as any field. Saves of any other record are written as they are.
+void settings_override_hold(size_t field, int32_t file_value, int32_t run_value);
+// A command chose the field's value (also the value it already has): from
+// now on it is saved as any field.
+void settings_field_chosen(size_t field);
 void controls_defaults(ControlsConfig* config);
 void controls_transfer(ControlsConfig* config, int save);
 void controls_load(ControlsConfig* config);

@@ -129,6 +129,12 @@ void settings_field_set(HostSettings* record, int row, int32_t value) {
     std::memcpy(reinterpret_cast<uint8_t*>(record) + kGraphicsFieldTable[row].offset, &value, sizeof value);
 }
 
+int settings_field_row(size_t offset) {
+    for (int row = 0; row < kGraphicsFieldCount; ++row)
+        if (kGraphicsFieldTable[row].offset == offset) return row;
+    return -1;
+}
+
 void crt_preset_copy_default(CrtSettings* block) {
     if (block) *block = kCrtPresets[0].values;
 }
@@ -211,30 +217,49 @@ bool crt_mask_parse(const char* text, int* index_out) {
     return true;
 }
 
-void settings_apply_env_overrides(HostSettings* record) {
+void settings_apply_env_overrides(HostSettings* record, uint32_t* rows) {
     if (!record) return;
-    if (const char* v = env_text("QVR1_DISPLAY")) display_mode_parse(v, record);
+    uint32_t set = 0;
+    auto mark = [&set](size_t offset, size_t bytes) {
+        for (int row = 0; row < kGraphicsFieldCount; ++row)
+            if (kGraphicsFieldTable[row].offset >= offset && kGraphicsFieldTable[row].offset < offset + bytes)
+                set |= 1u << row;
+    };
+    if (const char* v = env_text("QVR1_DISPLAY"))
+        if (display_mode_parse(v, record)) mark(offsetof(HostSettings, display), sizeof record->display);
     if (const char* v = env_text("QVR1_CRT_PRESET")) {
         int index = 0;
-        if (crt_preset_parse(v, &index)) crt_preset_apply(&record->crt, index);
+        if (crt_preset_parse(v, &index) && crt_preset_apply(&record->crt, index))
+            mark(offsetof(HostSettings, crt), sizeof record->crt);
     }
     static const char* const kUpscalers[4] = {"nearest", "bilinear", "reconstruct", "sharp-bilinear"};
     int upscaler = name_index(env_text("QVR1_UPSCALER"), kUpscalers, 4);
-    if (upscaler >= 0) record->upscaler = upscaler;
+    if (upscaler >= 0) {
+        record->upscaler = upscaler;
+        mark(offsetof(HostSettings, upscaler), sizeof record->upscaler);
+    }
     static const char* const kScreens[4] = {"raw", "crt", "composite", "trinitron"};
     int screen = name_index(env_text("QVR1_SCREEN"), kScreens, 4);
-    if (screen >= 0) record->screen = screen;
+    if (screen >= 0) {
+        record->screen = screen;
+        mark(offsetof(HostSettings, screen), sizeof record->screen);
+    }
     struct {
         const char* name;
         int32_t* field;
+        size_t offset;
     } const numeric[4] = {
-        {"QVR1_RECONSTRUCT_MODE", &record->reconstruct_mode},
-        {"QVR1_RECONSTRUCT_STRENGTH", &record->strength},
-        {"QVR1_RECONSTRUCT_SOFTNESS", &record->softness},
-        {"QVR1_RECONSTRUCT_SHADING", &record->shading},
+        {"QVR1_RECONSTRUCT_MODE", &record->reconstruct_mode, offsetof(HostSettings, reconstruct_mode)},
+        {"QVR1_RECONSTRUCT_STRENGTH", &record->strength, offsetof(HostSettings, strength)},
+        {"QVR1_RECONSTRUCT_SOFTNESS", &record->softness, offsetof(HostSettings, softness)},
+        {"QVR1_RECONSTRUCT_SHADING", &record->shading, offsetof(HostSettings, shading)},
     };
     for (const auto& n : numeric)
-        if (const char* v = env_text(n.name)) *n.field = settings_parse_int(v);
+        if (const char* v = env_text(n.name)) {
+            *n.field = settings_parse_int(v);
+            mark(n.offset, sizeof(int32_t));
+        }
+    if (rows) *rows = set;
     settings_clamp(record);
     // The widescreen renderer reads these switches; a variable already set
     // (by the user or an earlier load) wins. They are this run's own: the

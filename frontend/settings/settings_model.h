@@ -54,8 +54,11 @@ const char* crt_preset_name(int index);
 bool crt_preset_parse(const char* text, int* index_out);
 const char* crt_mask_name(int index);
 bool crt_mask_parse(const char* text, int* index_out);
-// Applies the QVR1_* overrides and clamps (the end of settings_load).
-void settings_apply_env_overrides(HostSettings* record);
+// Applies the QVR1_* overrides and clamps (the end of settings_load). With
+// rows, also tells which fields an override set: bit (1 << row) for each
+// (a preset sets the eight of the CRT block; "custom", which changes
+// nothing, sets none).
+void settings_apply_env_overrides(HostSettings* record, uint32_t* rows = nullptr);
 bool screen_filter_bind(ScreenFilterBinding* binding, int kind);
 const uint32_t* screen_filter_run(const ScreenFilterBinding* binding, const uint32_t* source,
                                   uint32_t* destination, size_t pixel_count);
@@ -71,6 +74,8 @@ bool shader_uniforms_pack(const HostSettings* settings, int source_width, int so
 // Accessors by table row (raw: no clamping; a row outside the table reads 0
 // and writes nothing).
 int32_t settings_field_get(const HostSettings* record, int row);
+// The row of the field at that byte offset of HostSettings, -1 when none.
+int settings_field_row(size_t offset);
 void settings_field_set(HostSettings* record, int row, int32_t value);
 // Decimal integer as the settings file and the overrides read it: leading
 // blanks, an optional sign, then digits (0 when there are none); values past

@@ -937,6 +937,71 @@ elseif(CASE STREQUAL "unreadable_user_folder")
     message(FATAL_ERROR "${CASE}: the second copy did not name the folder as '${line}'\n${err}")
   endif()
   message(STATUS "${CASE}: the second copy ${how}, and ended with 5")
+elseif(CASE STREQUAL "unfollowable_names")
+  # Names through a link into a folder the user may not enter, and through a
+  # loop of links, started in S: the cartridge is not opened and its line
+  # says why (the name's text would name S/tone.sfc, which is there), and a
+  # user folder so named is refused with the reason, the folder its text
+  # names not made. Root enters every folder: the runs that need a folder
+  # the user may not enter go as a user without that privilege, or skip.
+  file(REAL_PATH "${dir}" real_dir)
+  set(s "${real_dir}/S")
+  file(MAKE_DIRECTORY "${s}/locked/deep")
+  file(COPY_FILE "${CART}" "${s}/tone.sfc")
+  file(CREATE_LINK "locked/deep" "${s}/lk" SYMBOLIC)
+  file(CREATE_LINK "lp2" "${s}/lp" SYMBOLIC)
+  file(CREATE_LINK "lp" "${s}/lp2" SYMBOLIC)
+  file(CHMOD "${dir}" "${s}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+             GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+  file(CHMOD "${s}/tone.sfc" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(CHMOD "${dir}/user" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+             GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 2)
+  set(as "")
+  set(how "as the test's own user")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid STREQUAL "0")
+    find_program(setpriv setpriv)
+    if(NOT setpriv)
+      message(STATUS "SKIPPED: setpriv not installed (needed as root, who enters every folder)")
+      return()
+    endif()
+    set(as "${setpriv}" --reuid=65534 --regid=65534 --clear-groups)
+    execute_process(COMMAND ${as} sh -c "test -x \"$0\" && test -r \"$1\"" "${EXE}" "${s}/tone.sfc"
+                    RESULT_VARIABLE can_drop)
+    if(NOT can_drop EQUAL 0)
+      message(STATUS "SKIPPED: uid 65534 cannot reach ${EXE} or ${s}/tone.sfc (needed as root)")
+      return()
+    endif()
+    set(how "as uid 65534")
+  endif()
+  file(CHMOD "${s}/locked" DIRECTORY_PERMISSIONS OWNER_WRITE)
+  # cartridge name|the line's reason
+  set(rows "lk/../tone.sfc|Permission denied" "lp/../tone.sfc|Too many levels of symbolic links")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 name)
+    list(GET fields 1 reason)
+    execute_process(COMMAND ${as} "${EXE}" "${name}" WORKING_DIRECTORY "${s}"
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    string(FIND "${out}${err}" "unable to open ROM: ${reason}\n\n${name} (relative to ${s})" said)
+    if(NOT code EQUAL 2 OR said EQUAL -1)
+      message(FATAL_ERROR "${CASE} (${name}, ${how}): exit code ${code} (expected 2 and 'unable to open ROM: "
+                          "${reason}')\n${out}${err}")
+    endif()
+  endforeach()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "QVR1_USER_DIR=lk/../u" ${as} "${EXE}" tone.sfc
+                  WORKING_DIRECTORY "${s}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  file(CHMOD "${s}/locked" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  string(FIND "${out}${err}" "The user folder ${s}/lk/../u cannot be used: it cannot be looked up: Permission denied. "
+         said)
+  if(NOT code EQUAL 0 OR said EQUAL -1 OR EXISTS "${s}/u")
+    message(FATAL_ERROR "${CASE} (QVR1_USER_DIR=lk/../u, ${how}): exit code ${code} (expected 0, the refusal with "
+                        "its reason, and no ${s}/u)\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: ${how}, the cartridge through each link refused with the system's reason, the user "
+                 "folder through the link refused and nothing made by its text")
+  return()
 elseif(CASE STREQUAL "file_size_limit")
   # Files limited to 100,000 bytes, the limit's signal left as it comes (no
   # trap): the final state, larger than that, fails with its line and 22 and
@@ -997,7 +1062,47 @@ elseif(CASE STREQUAL "edition_check_not_kept")
     message(FATAL_ERROR "${CASE}: exit code ${code}, ${times} wren mod line(s) (expected 13 and one '${line}'); "
                         "mod_registry.ini:\n${keys}\n${text}")
   endif()
-  message(STATUS "${CASE}: one line, off for this run only; the key file kept")
+  # A user folder of over 1,100 bytes: the line names the file whole and
+  # ends with the reason.
+  string(REPEAT "n" 200 part)
+  set(long "${dir}/user")
+  string(LENGTH "${long}" long_length)
+  while(long_length LESS 1102)
+    string(APPEND long "/${part}")
+    string(LENGTH "${long}" long_length)
+  endwhile()
+  file(MAKE_DIRECTORY "${long}")
+  file(WRITE "${long}/mod_registry.ini" "Wren=1\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "QVR1_USER_DIR=${long}" prlimit --fsize=4 "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(text "${out}${err}")
+  string(FIND "${text}" "settings not saved: cannot write ${long}/mod_registry.ini: File too large)\n" named)
+  if(NOT code EQUAL 13 OR named EQUAL -1)
+    message(FATAL_ERROR "${CASE}: in a folder of ${long_length} bytes, exit code ${code} (expected 13 and the line "
+                        "naming the file whole and ending with its reason)\n${text}")
+  endif()
+  message(STATUS "${CASE}: one line, off for this run only; the key file kept; in a long folder the line keeps its "
+                 "reason")
+  return()
+elseif(CASE STREQUAL "start_overrides_not_saved")
+  # Picture, aspect, level-edge and fullscreen values given in the
+  # environment for one start: the run uses them (fullscreen at start saves
+  # the whole record) and windows.ini keeps the user's own, or the default
+  # where it held none (the CRT block of the preset).
+  file(WRITE "${dir}/user/windows.ini" "[GraphicsV1]\nscreen=0\nupscaler=1\nfullscreen=0\naspect=2\n")
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 10)
+  set(overrides QVR1_START_FULLSCREEN=1 QVR1_SCREEN=crt QVR1_UPSCALER=nearest QVR1_CRT_PRESET=2 QVR1_ASPECT=4:3
+                QVR1_WIDESCREEN_EDGE=bars QVR1_RECONSTRUCT_MODE=1)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${overrides} "${EXE}" "${CART}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  file(STRINGS "${dir}/user/windows.ini" rows REGEX "^(screen|upscaler|fullscreen|aspect|edge|reconstruct_mode|crt\\.[a-z_]+)=")
+  list(SORT rows)
+  set(expected aspect=2 crt.curvature=50 crt.glow=40 crt.halation=25 crt.mask=1 crt.mask_strength=30 crt.preset=0
+               crt.scanlines=55 crt.sharpness=80 edge=3 fullscreen=0 reconstruct_mode=3 screen=0 upscaler=1)
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=10" OR NOT rows STREQUAL expected)
+    message(FATAL_ERROR "${CASE}: exit code ${code}; windows.ini rows '${rows}', expected '${expected}'\n${out}${err}")
+  endif()
+  message(STATUS "${CASE}: windows.ini kept the user's values and the defaults")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")

@@ -24,13 +24,33 @@
 #   letters      In the Game menu r, r and Return run Controller rumble (the
 #                title says the stomp haptics went off); in View a, a, Return
 #                open Aspect ratio, whose 16:10 then runs by Down and Return.
+#   name_field   The name field of a picker keeps the keys after Return: in
+#                the cartridge picker Return on the empty field, "abx",
+#                Return (no such file), BackSpace, "c" and Return open "abc"
+#                (refused on standard error); the archive picker the same
+#                with the bad archive's name.
+#   menu_bar     The keyboard on the bar: Alt+G and s make a quick save,
+#                Alt+V, l, Down, Down and Return show BG2 alone, Alt alone,
+#                Right, Down and Return open the settings window; Alt+M
+#                once and twice put the bar's keys on Mods and on Music, as
+#                Alt and Right twice and thrice do (the bar drawn the same);
+#                Alt alone underlines the letters. After Quick Save by s
+#                (the menu opened by a click or by Alt+G) the bar is drawn
+#                as before the menu opened. z and Left pressed while the bar
+#                alone has the keys reach the game in no frame, z after it
+#                does (QVR1_INPUT_RECORD, read after Quit).
+#   alt_bound    Left Alt bound to player 1's B (windows.ini): Alt alone and
+#                Alt+G change nothing on the bar and open no menu (s after
+#                Alt+G makes no quick save); Alt held reaches the game as B.
 # Invoked as app_key_focus_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters) ;;
-  *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK box_escape|held_keys|typed_burst|letters" >&2; exit 2 ;;
+  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters | 4:name_field | 4:menu_bar | 4:alt_bound) ;;
+  *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK" \
+       "box_escape|held_keys|typed_burst|letters|name_field|menu_bar|alt_bound" >&2
+     exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
@@ -72,6 +92,14 @@ mkdir "$dir/user" "$dir/carts"
 # The cartridge picker opens in the cartridge's folder: beside the copy run
 # here lie the 3-byte file "abc" and an archive that is none.
 cp "$cart" "$dir/carts/cart.sfc" || exit 2
+# Left Alt as player 1's B (the slot of z, which is then no key of the game).
+[ "$mode" = alt_bound ] && printf '[ControlsV1]\nkeys5=226\n' >"$dir/user/windows.ini"
+case "$mode" in
+  menu_bar | alt_bound)
+    for tool in import compare; do
+      command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
+    done ;;
+esac
 printf 'abc' >"$dir/carts/abc"
 printf 'not an archive\n' >"$dir/bad.zip"
 
@@ -114,6 +142,41 @@ quit_and_wait() {
   local code=$?
   pid=""
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+
+# The bar as drawn (the window's top rows) in $dir/NAME.png; same_bar A B:
+# the two drawn alike, pixel for pixel.
+bar_shot() {
+  sleep 0.3
+  import -window "$window" -crop 320x24+0+0 +repage "$dir/$1.png" || fail "import could not take the window's picture"
+}
+same_bar() { [ "$(compare -metric AE "$dir/$1.png" "$dir/$2.png" null: 2>&1)" = 0 ]; }
+# pointer_away: the pointer moved off the bar, each time to a new place (a
+# move with --sync to where it already is would wait for nothing).
+away_at=0
+pointer_away() {
+  away_at=$(( (away_at + 1) % 8 ))
+  xdo mousemove --window "$window" --sync $((400 + away_at * 7)) $((300 + away_at * 5)) ||
+    fail "xdotool could not move the pointer"
+}
+quick_saved() { [ -f "$dir/user/quicksave.state" ]; }
+# pad_runs BIT: the frames of QVR1_INPUT_RECORD (player 1's pad value in
+# hexadecimal) with that bit, and the runs of frames they come in, as
+# "frames runs".
+pad_runs() {
+  local frames=0 with=0 runs=0 in=0 value
+  while read -r value; do
+    [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD line $((frames + 1)) is not a pad value: '$value'"
+    frames=$((frames + 1))
+    if (( 0x$value & $1 )); then
+      with=$((with + 1))
+      [ "$in" = 0 ] && runs=$((runs + 1))
+      in=1
+    else
+      in=0
+    fi
+  done <"$dir/input.txt"
+  echo "$with $runs"
 }
 
 case "$mode" in
@@ -257,5 +320,129 @@ letters)
   wait_for 5 "a, a, Return, Down and Return in View to choose 16:10" title_has "aspect changed to 16:10"
   quit_and_wait
   echo "key focus: r, r, Return ran Controller rumble; a, a, Return opened Aspect ratio, where Down and Return chose 16:10"
+  ;;
+name_field)
+  # type_again LAST: Return on the empty field; the name but its last
+  # character and a wrong one, Return; BackSpace, LAST and Return.
+  type_again() {
+    local name=$1 last=$2
+    xdo key Return
+    sleep 0.4
+    xdo type --delay 20 "${name}x"
+    xdo key Return
+    sleep 0.4
+    xdo key BackSpace
+    xdo type --delay 20 "$last"
+    xdo key Return
+  }
+  refused=$(count_in_log "Unsupported ROM: unsupported ROM (size=3 ")
+  click_game
+  xdo key r
+  sleep 0.2
+  xdo key Return   # Change ROM...: the cartridge picker
+  sleep 0.6
+  type_again ab c
+  wait_for 10 "the refusal of \"abc\": after Return the picker's field no longer took the keys" \
+    more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
+  xdo key Escape   # the box; the picker shows again
+  sleep 0.4
+  xdo key Escape   # the picker
+  sleep 0.4
+  archives=$(count_in_log "Music pack: ")
+  click_at 195 12   # "Music"
+  xdo key Down
+  xdo key Return   # the question box
+  sleep 0.4
+  xdo key Tab
+  xdo key space    # No: the archive picker
+  sleep 0.6
+  type_again "$dir/bad.zi" p
+  wait_for 10 "the refusal of the archive: after Return the archive picker's field no longer took the keys" \
+    more_in_log "Music pack: " "$archives"
+  xdo key Return   # the box that says so
+  sleep 0.5
+  quit_and_wait
+  echo "key focus: after Return on an empty name and on a name that is not there, typed text and BackSpace reached the name field of the cartridge picker and of the archive picker"
+  ;;
+menu_bar)
+  pointer_away
+  bar_shot base
+  xdo key alt+g
+  sleep 0.3
+  xdo key s
+  wait_for 5 "the quick save of Alt+G and s" quick_saved
+  bar_shot alt_g_s
+  same_bar base alt_g_s || fail "after Alt+G and s (Quick Save) the bar is not drawn as before"
+  rm -f "$dir/user/quicksave.state"
+  click_game
+  xdo key s
+  wait_for 5 "the quick save of s in the Game menu opened by a click" quick_saved
+  pointer_away
+  bar_shot click_s
+  same_bar base click_s || fail "after Quick Save by s the Game label is not drawn as before the menu opened"
+  xdo key alt+v
+  sleep 0.3
+  for k in l Down Down Return; do xdo key "$k"; sleep 0.15; done
+  wait_for 5 "Alt+V, l, Down, Down and Return to show BG2 alone" title_has "[BG2 only]"
+  xdo key F2
+  wait_for 5 "F2 to show every layer again" title_lacks " only]"
+  xdo key alt
+  bar_shot alt_alone
+  same_bar base alt_alone && fail "Alt pressed and let go alone changed nothing on the bar"
+  xdo key Escape
+  bar_shot alt_escape
+  same_bar base alt_escape || fail "Escape on the bar did not give the keys back"
+  # A letter two bar items share moves between them.
+  xdo key alt+m
+  bar_shot alt_m1
+  xdo key alt+m
+  bar_shot alt_m2
+  xdo key Escape
+  xdo key alt
+  for shot in walk_view walk_mods walk_music; do xdo key Right; bar_shot $shot; done
+  xdo key Escape
+  same_bar alt_m1 walk_mods || fail "Alt+M did not put the bar's keys on Mods"
+  same_bar alt_m2 walk_music || fail "Alt+M twice did not put the bar's keys on Music"
+  xdo key alt
+  for k in Right Down Return; do xdo key "$k"; sleep 0.15; done
+  wait_for 5 "Alt, Right, Down and Return to run Graphics Settings (the title to say '(paused)')" title_has "(paused)"
+  xdo key Escape
+  wait_for 5 "the title to lose '(paused)' after Escape closed the settings window" title_lacks "(paused)"
+  # The game's keys while the bar alone has the keys, and after.
+  sleep 0.3
+  xdo key alt
+  sleep 0.3
+  hold z 0.4
+  hold Left 0.4
+  xdo key Escape
+  bar_shot left_bar
+  same_bar base left_bar || fail "Escape did not take the keys from the bar after Left walked it"
+  sleep 0.3
+  hold z 0.4
+  quit_and_wait
+  [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+  read -r b b_runs < <(pad_runs 0x01)
+  read -r left _ < <(pad_runs 0x40)
+  [ "$left" = 0 ] || fail "Left pressed on the bar reached the game in $left frames"
+  [ "$b_runs" = 1 ] || fail "z reached the game in $b_runs runs of frames, expected 1 (the z held after the bar let go)"
+  echo "key focus: Alt+G, Alt+V, Alt alone with Right, Down and Return ran their items; Alt+M twice reached Mods and Music; Alt underlined the letters; the bar drawn as before after s; z and Left on the bar reached the game in no frame, z after it in $b frames"
+  ;;
+alt_bound)
+  pointer_away
+  bar_shot base
+  hold alt 0.4
+  bar_shot alt_alone
+  same_bar base alt_alone || fail "Left Alt bound to B, pressed alone, changed the bar"
+  xdo key alt+g
+  bar_shot alt_g
+  same_bar base alt_g || fail "Left Alt bound to B with G changed the bar"
+  xdo key s
+  sleep 0.5
+  quick_saved && fail "s after Alt+G made a quick save: Left Alt bound to B opened the Game menu"
+  quit_and_wait
+  [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+  read -r b _ < <(pad_runs 0x01)
+  [ "$b" -gt 0 ] || fail "Left Alt bound to B reached the game in none of its frames"
+  echo "key focus: Left Alt bound to B opened nothing of the bar alone or with G, and reached the game as B in $b frames"
   ;;
 esac

@@ -17,7 +17,17 @@
 #   aspect) makes the file hold all four; Game > Quit with a change still
 #   refused says once that it is lost;
 # - long_folder: a refusal in a user folder of 200 bytes keeps its reason
-#   ("Permission denied") on the title, the folder's name cut instead.
+#   ("Permission denied") on the title, the folder's name cut instead;
+# - overrides_*: values given in the environment for one start are the
+#   run's, and windows.ini (screen=2, upscaler=1, the first CRT preset)
+#   keeps the user's own: with QVR1_SCREEN=crt QVR1_UPSCALER=nearest
+#   QVR1_CRT_PRESET=2, View > Level edge > Black bars stores edge=1 and
+#   leaves the screen, upscaler and crt.* rows as they were; with the first
+#   two, View > Phosphor colors > Raw and View > Upscaler > Nearest (the
+#   value the variable gave) are stored, as they are without the variables;
+#   with QVR1_ASPECT=4:3 QVR1_WIDESCREEN_EDGE=bars, a change of the
+#   save-state slot in the settings window (by mouse) leaves the file's
+#   aspect and edge.
 # A windows.ini the user may not write stops root only as another user: run
 # as root, those rows run the program as uid 65534 (setpriv). Invoked as
 # app_pending_settings_case.sh PROGRAM CARTRIDGE WORK; prints "SKIPPED: ..."
@@ -55,7 +65,9 @@ click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
   KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER
+  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER \
+  QVR1_WIDESCREEN QVR1_WIDESCREEN_EDGE QVR1_START_FULLSCREEN QVR1_DISPLAY QVR1_SCREEN QVR1_UPSCALER QVR1_CRT_PRESET \
+  QVR1_RECONSTRUCT_MODE QVR1_RECONSTRUCT_STRENGTH QVR1_RECONSTRUCT_SOFTNESS QVR1_RECONSTRUCT_SHADING
 export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
 export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
 # The cartridge without battery RAM: no in-game save to fail beside.
@@ -217,4 +229,54 @@ title_has "kept for this run and saved with the next change that can be" || fail
 quit
 report+=" long_folder"
 
-echo "pending settings: each row said its refusal once and kept what it should:$report"
+# Values given for one start: a user folder whose windows.ini holds
+# screen=2, upscaler=1 and the first CRT preset.
+overrides_user() {
+  user="$dir/user-$1"
+  mkdir "$user"
+  printf '[GraphicsV1]\nscreen=2\nupscaler=1\ncrt.preset=0\n' >"$user/windows.ini"
+}
+ini_holds() { local want; for want in "$@"; do ini_has "$want" || fail "windows.ini does not hold $want"; done; }
+overrides_user overrides_edge
+start overrides_edge env QVR1_SCREEN=crt QVR1_UPSCALER=nearest QVR1_CRT_PRESET=2 --
+click_game
+keys Right e Down Return
+wait_for 5 "the title to say 'level edge: bars'" title_has "level edge: bars"
+quit
+ini_holds edge=1 screen=2 upscaler=1 crt.preset=0 crt.scanlines=55 crt.mask=1 crt.curvature=50
+report+=" overrides_edge"
+# Phosphor colors says nothing on the title: it is waited for in the file.
+for row_env in "overrides_chosen env QVR1_SCREEN=crt QVR1_UPSCALER=nearest" "overrides_plain"; do
+  read -r -a words <<<"$row_env"
+  overrides_user "${words[0]}"
+  start "${words[@]}" --
+  click_game
+  keys Right c Return
+  wait_for 5 "windows.ini to hold the Raw colours" ini_has screen=0
+  click_game
+  keys Right u Return
+  wait_for 5 "the title to say 'fullscreen scaling: pixel sharp'" title_has "fullscreen scaling: pixel sharp"
+  quit
+  ini_holds screen=0 upscaler=0 crt.preset=0
+  report+=" ${words[0]}"
+done
+# The settings window shows the aspect and level edge given for this start
+# and saves its whole record: a change of the save-state slot there (by
+# mouse) leaves windows.ini's aspect and edge as they were.
+settings_tab=(363 75) slot_list=(462 348) slot_2=(306 395) close_settings=(280 464)
+user="$dir/user-overrides_window"
+mkdir "$user"
+printf '[GraphicsV1]\naspect=2\nedge=3\n' >"$user/windows.ini"
+start overrides_window env QVR1_ASPECT=4:3 QVR1_WIDESCREEN_EDGE=bars --
+keys Escape
+sleep 0.5
+click_at "${settings_tab[@]}"
+click_at "${slot_list[@]}"
+click_at "${slot_2[@]}"
+wait_for 5 "windows.ini to hold the save-state slot" ini_has state_slot=1
+click_at "${close_settings[@]}"
+quit
+ini_holds state_slot=1 aspect=2 edge=3
+report+=" overrides_window"
+
+echo "pending settings: each row said its refusal once or kept the user's own values, and kept what it should:$report"

@@ -27,7 +27,16 @@
 # - without that program and with a mod_registry.ini holding Wren=1 that
 #   cannot be rewritten, the start-up check says once that the edition is
 #   off for this run only, and Game > Change ROM... then starts this
-#   edition on the chosen cartridge.
+#   edition on the chosen cartridge;
+# - with windows.ini refused and no cartridge named, the cartridge chosen in
+#   the start-up picker is said not yet remembered: where the other
+#   edition then starts on it, this copy says before it ends that the change
+#   is lost; where it does not (its program missing), the run goes on with
+#   the change kept, and Quit stores it once the file can take it;
+# - with the switch on in the key file of a user folder of over 1,100 bytes
+#   that cannot be rewritten, Mods > Wren Wildwood Run says that the edition
+#   stays on, with the file's whole name and the reason on standard error
+#   and the reason kept in the title.
 # Invoked as app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
@@ -225,6 +234,43 @@ wait_exit "Quit with the save failing"
 [ "$code" = 13 ] || fail "exit code $code after Quit with the save failing, expected 13"
 report+=" edition_failed_save"
 
+# No cartridge named, windows.ini refused (a folder in its place) and the
+# switch on: the cartridge chosen in the start-up picker (its full name typed
+# and Return) is not yet remembered, and the other edition starts on it;
+# this copy says that the change is lost before it ends (the other one
+# waits for its folder until then).
+# pick_at_start ROW: a run without a cartridge on $user, the cartridge's
+# full name typed in the picker that opens.
+pick_at_start() {
+  row=$1
+  log="$dir/$row.log"
+  QVR1_USER_DIR="$user" "$dir/bin/qvr1recomp" >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  keys ctrl+a
+  xdo type --delay 30 "$cart"
+  sleep 0.3
+  keys Return
+}
+# not_remembered: what the picker's choice says on $user.
+not_remembered() {
+  echo "the cartridge $cart is not yet remembered: settings not saved: $user/windows.ini is a directory; kept for this run"
+}
+new_user picker_edition
+mkdir "$user/windows.ini"
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+pick_at_start picker_edition
+wait_exit "the other edition's start"
+[ "$code" = 0 ] || fail "exit code $code after the other edition started, expected 0"
+grep -q "^$cart QVR1_WREN=" "$dir/sibling-args" 2>/dev/null || fail "the other edition was not started on the cartridge"
+rm -f "$dir/sibling-args"
+log_has "$(not_remembered)" || fail "standard error does not say the cartridge is not yet remembered"
+[ "$(count_in_log "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost")" = 1 ] ||
+  fail "the end of the run does not say once that the kept change is lost"
+report+=" picker_edition"
+
 # The other edition's program gone, the switch on in a key file that cannot
 # be rewritten (files limited to 4 bytes; the cartridge without battery RAM
 # writes no in-game save): the start-up check says once that the edition is
@@ -273,5 +319,53 @@ for ((i = 0; i < 100; i++)); do [ -e "/proc/$restarted" ] || break; sleep 0.1; d
 restarted=""
 [ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
 report+=" change_rom"
+
+# Without the other edition's program the run goes on after the start-up
+# check, its refused change kept: the file given back, Quit stores it.
+new_user picker_goes_on
+mkdir "$user/windows.ini"
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+pick_at_start picker_goes_on
+game_window() { window=$(xdo search --onlyvisible --pid "$pid" --name '^QVR1Recomp' 2>/dev/null | head -n 1); [ -n "$window" ]; }
+wait_for 20 "the game's window" game_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+log_has "$(not_remembered)" || fail "standard error does not say the cartridge is not yet remembered"
+log_has "settings saved" && fail "the start-up check made the end of the run's attempt in a run that goes on"
+log_has "are lost" && fail "the start-up check dropped the kept change of a run that goes on"
+rmdir "$user/windows.ini"
+quit
+[ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+[ "$(count_in_log "settings saved: $user/windows.ini holds the changes kept for this run")" = 1 ] ||
+  fail "Quit does not say once that windows.ini holds the kept change"
+grep -qxF "QVR1=$cart" "$user/windows.ini" || fail "windows.ini does not remember the cartridge"
+report+=" picker_goes_on"
+
+# The switch on in the key file of a user folder of over 1,100 bytes, this
+# edition forced for the start (QVR1_WREN=0), files limited to 4 bytes:
+# Mods > Wren Wildwood Run, which only switches the edition off, says on
+# standard error that it stays on with the key file's whole name and the
+# reason, and the title keeps the reason, the folder's name cut instead.
+row=edition_stays_on
+user="$dir/user-$row"
+while [ "${#user}" -lt 1102 ]; do user+="/$(printf 'n%.0s' {1..200})"; done
+mkdir -p "$user"
+printf 'Wren=1\n' >"$user/mod_registry.ini"
+log="$dir/$row.log"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" QVR1_WREN=0 \
+  prlimit --fsize=4 "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
+pid=$!
+wait_for 20 "the program's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+click_game
+keys Right Right w
+wait_for 5 "the refusal on standard error" log_has "; Wren Wildwood Run stays on"
+log_has "settings not saved: cannot write $user/mod_registry.ini: File too large; Wren Wildwood Run stays on" ||
+  fail "standard error does not say the whole name and the reason"
+wait_for 5 "the title to keep the reason" title_has ".../mod_registry.ini: File too large; Wren Wildwood Run stays on"
+[ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
+quit
+report+=" edition_stays_on"
 
 echo "unsaved settings: each row said so on standard error and in the title:$report"

@@ -4,16 +4,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <csignal>
 #include <ctime>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -210,12 +213,14 @@ TEST(MusicImport, FailedExtractionLeavesNothingBehind) {
         const char* what;
         std::vector<Member> members;
         std::vector<std::pair<std::string, uint32_t>> declared;
+        std::string why;  // after the words the player has always seen
     };
     std::vector<Case> cases = {
         // Inflates to more than it declares.
-        {"inflates past its size", {{"track-1.pcm", track(4)}, {"track-2.pcm", track(1000)}}, {{"track-2.pcm", 100}}},
+        {"inflates past its size", {{"track-1.pcm", track(4)}, {"track-2.pcm", track(1000)}}, {{"track-2.pcm", 100}},
+         "the member track-2.pcm holds more than the 100 bytes the archive declares"},
         // Declares more than it holds; exactly 8 GiB together passes the checks.
-        {"shorter than declared", {}, {}},
+        {"shorter than declared", {}, {}, "cannot read the member track-2.pcm of the archive: Zip archive inconsistent"},
     };
     for (int n = 1; n <= 8; ++n) {
         std::string name = "track-" + std::to_string(n) + ".pcm";
@@ -228,7 +233,7 @@ TEST(MusicImport, FailedExtractionLeavesNothingBehind) {
         write_zip(im.archive(), c.members);
         declare_sizes(im.archive(), c.declared);
         EXPECT_EQ(im.run(), "");
-        EXPECT_STREQ(im.message, kExtractFailed);
+        EXPECT_EQ(std::string(im.message), std::string(kExtractFailed) + ": " + c.why);
         // The packs folder this import made goes with it.
         EXPECT_FALSE(fs::exists(im.user() + "/music-packs"));
         // One that was there before stays, with what it held.
@@ -236,6 +241,73 @@ TEST(MusicImport, FailedExtractionLeavesNothingBehind) {
         EXPECT_EQ(im.run(), "");
         EXPECT_EQ(im.packs(), std::vector<std::string>{"earlier"});
     }
+}
+
+// Runs body in a child process and gives back the text it returns (or why
+// the child did not end as it should).
+std::string in_child(const std::function<std::string()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return "(no pipe)";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string text = body();
+        const ssize_t n = write(ends[1], text.data(), text.size());
+        _exit(n < 0 ? 1 : 0);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += " (child status " + std::to_string(status) + ")";
+    return text;
+}
+
+// A track the writer cannot write (a file-size limit, the limit's signal
+// held back as the program holds it): the message names the track (not its
+// temporary file) and the reason after the words the player has always
+// seen, and nothing is left.
+TEST(MusicImport, AFailedWriteNamesTheFileAndWhy) {
+    Import im;
+    write_zip(im.archive(), {{"track-1.pcm", track(40)}});
+    const std::string said = in_child([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("(no limit)");
+        return im.run().empty() ? std::string(im.message) : std::string("(imported)");
+    });
+    const std::string packs = im.user() + "/music-packs";
+    EXPECT_TRUE(std::regex_match(said, std::regex(std::string(kExtractFailed) + ": cannot write " + packs +
+                                                  "/\\.import-[0-9a-f-]{36}/track-1\\.pcm: File too large")))
+        << said;
+    EXPECT_FALSE(fs::exists(packs));
+}
+
+// The folders an import makes are the user's alone, as the user folder is
+// (0700 less the umask); a music-packs folder that exists keeps its mode.
+TEST(MusicImport, TheFoldersMadeAreTheUsersAlone) {
+    const mode_t old_mask = ::umask(022);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "music-packs there before" : "music-packs made");
+        Import im;
+        const std::string packs = im.user() + "/music-packs";
+        if (existing) {
+            ASSERT_EQ(::mkdir(packs.c_str(), 0755), 0);
+        }
+        write_zip(im.archive(), {{"track-1.pcm", track(4)}});
+        const std::string folder = im.run();
+        ASSERT_FALSE(folder.empty()) << im.message;
+        struct stat st{};
+        ASSERT_EQ(::stat(packs.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, existing ? 0755u : 0700u);
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
+    ::umask(old_mask);
 }
 
 TEST(MusicImport, OpenAndFolderFailures) {
@@ -265,34 +337,17 @@ TEST(MusicImport, OpenAndFolderFailures) {
 // Runs the import as an ordinary user (nobody) when the test runs as root,
 // who may write into any folder; the message comes back through a pipe.
 std::string import_message_as_user(const Import& im) {
-    if (geteuid() != 0) {
+    const auto import = [&] {
         char message[kMusicImportMessageBytes] = "";
         char* folder = music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
+        const std::string said = folder ? "(imported)" : message;
         free(folder);
-        return folder ? "(imported)" : message;
-    }
-    int ends[2];
-    if (pipe(ends) != 0) return "(no pipe)";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        char message[kMusicImportMessageBytes] = "(could not become nobody)";
-        if (setgid(65534) == 0 && setuid(65534) == 0) {
-            char* folder =
-                music_pack_import_archive(im.archive().c_str(), im.user().c_str(), message, sizeof message);
-            if (folder) snprintf(message, sizeof message, "(imported)");
-        }
-        const ssize_t n = write(ends[1], message, strlen(message));
-        _exit(n < 0 ? 1 : 0);
-    }
-    close(ends[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return text;
+        return said;
+    };
+    if (geteuid() != 0) return import();
+    return in_child([&] {
+        return setgid(65534) == 0 && setuid(65534) == 0 ? import() : std::string("(could not become nobody)");
+    });
 }
 
 // The folder that cannot be made is named with the reason, after the words
@@ -397,6 +452,25 @@ TEST(MusicImport, TrackNumberOfMemberNames) {
     };
     for (auto [name, number] : cases) EXPECT_EQ(music_pack_track_number(name), number) << name;
     EXPECT_EQ(music_pack_track_number(nullptr), 0);
+}
+
+// The words once a pack is chosen say which pack the next start plays: the
+// chosen one, none while QVR1_MSU1_DISABLE is set, or QVR1_MSU1_PACK's
+// while that is set (the start-up choice takes it first).
+TEST(MusicImport, InstalledWordsNameThePackTheNextStartPlays) {
+    const std::string installed = "music pack installed; restart QVR1Recomp to apply";
+    const struct {
+        bool disabled;
+        const char* pack;
+        std::string text;
+    } cases[] = {
+        {false, nullptr, installed},
+        {false, "", installed},
+        {false, "/music/own pack",
+         installed + "; while QVR1_MSU1_PACK is set, the next start plays its pack instead: /music/own pack"},
+        {true, "/music/own pack", installed + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(music_pack_installed_text(c.disabled, c.pack), c.text) << c.text;
 }
 
 class MusicChoose : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,11 @@ struct SettingsFileTest : ::testing::Test {
         std::fclose(f);
     }
     void write_ini(const std::string& text) { write(ini, text); }
+    // The test's folder by its full name as the system resolves it.
+    std::string real_dir() const {
+        char real[4096];
+        return ::realpath(dir.c_str(), real) ? real : "";
+    }
     std::string read(const std::string& path) {
         std::string out;
         FILE* f = std::fopen(path.c_str(), "rb");
@@ -132,6 +138,8 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
     ASSERT_EQ(::mkdir((start + "/other/deep").c_str(), 0755), 0);
     ASSERT_EQ(::symlink("other/deep", (start + "/lk").c_str()), 0);
     ASSERT_EQ(::symlink("nowhere", (start + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("loop2", (start + "/loop").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", (start + "/loop2").c_str()), 0);
     write(start + "/ufile", "x");
     struct Case {
         const char* user_dir;  // null: unset
@@ -159,6 +167,9 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
         {nullptr, "ufile", "/nonexistent", "", not_a_folder},
         {"dangling", nullptr, "/nonexistent", "",
          "it is a symbolic link to nothing: what it names (nowhere) does not exist"},
+        // A name the system cannot follow is not read by its text.
+        {"loop/../u", nullptr, "/nonexistent", "", "it cannot be looked up: Too many levels of symbolic links"},
+        {nullptr, nullptr, "loop/..", "", "it cannot be looked up: Too many levels of symbolic links"},
         {nullptr, nullptr, nullptr, "", ""},
         {nullptr, nullptr, "", "", ""},
         {nullptr, "", "", "", ""},
@@ -199,7 +210,124 @@ TEST_F(SettingsFileTest, TheRunsFolderIsResolvedOnceToItsFullName) {
     EXPECT_EQ(run_folder().dir, start);
     EXPECT_EQ(run_folder().user_full, start + "/u");
     EXPECT_EQ(run_folder().refused, "no lock");
+    // Refused so, a user folder this run made goes, with the folders made
+    // on the way to it.
+    env_set("QVR1_USER_DIR", "made/u");
+    settings_file_reset_for_test();
+    ASSERT_TRUE(run_folder().user);
+    run_folder_refuse("no lock");
+    EXPECT_NE(::access((start + "/made").c_str(), F_OK), 0) << "the folders made for it are gone";
     ASSERT_EQ(::chdir(cwd), 0);
+}
+
+// The failures of checks run as a user whom a folder's mode stops: the
+// test's own user, or, as root, "nobody" in a child process.
+std::string failures_as_unprivileged(const std::function<void()>& checks) {
+    if (geteuid() != 0) {
+        checks();
+        return "";
+    }
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return "no child";
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string out;
+        const gid_t nobody = 65534;
+        if (setgroups(1, &nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
+            out = std::string("cannot become uid 65534: ") + std::strerror(errno) + "\n";
+        } else {
+            testing::TestPartResultArray results;
+            {
+                testing::ScopedFakeTestPartResultReporter reporter(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+                checks();
+            }
+            for (int i = 0; i < results.size(); ++i)
+                if (results.GetTestPartResult(i).failed())
+                    out += std::string(results.GetTestPartResult(i).message()) + "\n";
+        }
+        for (size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "child status " + std::to_string(status) + "\n";
+    return report;
+}
+
+// A user folder named through a link into a folder the user may not enter
+// is refused with the system's reason, not read by its text (which would
+// name another folder); a HOME in a folder the user may search but not
+// list is used.
+TEST_F(SettingsFileTest, AUserFolderThroughAFolderTheUserMayNotEnterIsRefused) {
+    const FolderVariablesKept kept;
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string start = real_dir();
+    ASSERT_FALSE(start.empty());
+    ASSERT_EQ(::mkdir((start + "/locked").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((start + "/locked/deep").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("locked/deep", (start + "/lk").c_str()), 0);
+    ASSERT_EQ(::mkdir((start + "/open").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((start + "/open/home").c_str(), 0755), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown((start + "/open/home").c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(start.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((start + "/locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((start + "/open").c_str(), 0311), 0);  // may be searched, not listed
+    const std::string failures = failures_as_unprivileged([&] {
+        ASSERT_EQ(::chdir(start.c_str()), 0);
+        env_set("XDG_DATA_HOME", nullptr);
+        env_set("HOME", "/nonexistent");
+        env_set("QVR1_USER_DIR", "lk/../u");
+        settings_file_reset_for_test();
+        EXPECT_FALSE(run_folder().user);
+        EXPECT_EQ(run_folder().refused, "it cannot be looked up: Permission denied");
+        EXPECT_EQ(run_folder().user_full, start + "/lk/../u");
+        EXPECT_EQ(run_folder().dir, start);
+        EXPECT_NE(::access((start + "/u").c_str(), F_OK), 0) << "the folder its text names is not made";
+        env_set("QVR1_USER_DIR", nullptr);
+        env_set("HOME", "open/home");
+        settings_file_reset_for_test();
+        EXPECT_TRUE(run_folder().user) << run_folder().refused;
+        EXPECT_EQ(run_folder().dir, start + "/open/home/.local/share/Larkspur/QVR1Recomp");
+    });
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_EQ(::chmod((start + "/locked").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((start + "/open").c_str(), 0755), 0);
+    EXPECT_EQ(failures, "") << (geteuid() == 0 ? "as uid 65534" : "");
+    settings_file_reset_for_test();
+}
+
+// A user folder that cannot be made leaves none of the folders this run
+// made on the way to it; a folder that was there stays.
+TEST_F(SettingsFileTest, ARefusedUserFolderLeavesNothingThisRunMade) {
+    const FolderVariablesKept kept;
+    ASSERT_EQ(::mkdir((dir + "/there").c_str(), 0755), 0);
+    for (const char* above : {"", "/there"}) {
+        SCOPED_TRACE(above);
+        const std::string first = dir + above + "/new1";
+        env_set("QVR1_USER_DIR", (first + "/new2/" + std::string(300, 'n') + "/u").c_str());
+        settings_file_reset_for_test();
+        EXPECT_FALSE(run_folder().user);
+        EXPECT_EQ(run_folder().refused, "it cannot be made: File name too long");
+        EXPECT_NE(::access(first.c_str(), F_OK), 0) << first << " is left";
+    }
+    EXPECT_EQ(::access((dir + "/there").c_str(), F_OK), 0);
 }
 
 // The folders made to hold the user folder are the user's alone (0700, as
@@ -327,6 +455,77 @@ TEST_F(SettingsFileTest, LoadedGraphicsValuesAreClamped) {
     EXPECT_EQ(s.crt.mask, 3);
     EXPECT_EQ(s.audio_enabled, 1);
     EXPECT_EQ(s.edge, 3);
+}
+
+// The run's record: what the environment gave this start is used and never
+// saved, until the run sets the field itself; any other record is saved as
+// it is.
+TEST_F(SettingsFileTest, ValuesGivenForOneStartAreTheRunsAndTheFileKeepsTheUsersOwn) {
+    write_ini("[GraphicsV1]\nscreen=3\nupscaler=1\nfullscreen=0\nreconstruct_mode=1\n");
+    env_set("QVR1_SCREEN", "crt");
+    env_set("QVR1_UPSCALER", "nearest");
+    env_set("QVR1_CRT_PRESET", "soft");
+    env_set("QVR1_RECONSTRUCT_MODE", "9");
+    env_set("QVR1_DISPLAY", "2");  // not a display mode: ignored, the file's value is the run's
+    HostSettings run;
+    settings_load_run(&run);
+    EXPECT_EQ(run.screen, 1);
+    EXPECT_EQ(run.upscaler, 0);
+    EXPECT_EQ(run.crt.preset, 2);
+    EXPECT_EQ(run.crt.scanlines, 35);
+    EXPECT_EQ(run.reconstruct_mode, 4);
+    // As the start-up does for QVR1_START_FULLSCREEN, and a setting of this
+    // run beside them.
+    settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
+    run.fullscreen = 1;
+    run.display = 1;
+    run.edge = 1;
+    auto stored = [&] {
+        HostSettings file;
+        settings_load(&file);
+        return file;
+    };
+    for (const char* name : kVariables)
+        if (std::strcmp(name, "QVR1_USER_DIR") != 0) env_set(name, nullptr);  // reads from here on see the file
+    settings_save(&run);
+    HostSettings file = stored();
+    EXPECT_EQ(file.screen, 3);
+    EXPECT_EQ(file.upscaler, 1);
+    EXPECT_EQ(file.fullscreen, 0);
+    EXPECT_EQ(file.reconstruct_mode, 1);
+    EXPECT_EQ(file.crt.preset, 0);
+    EXPECT_EQ(file.crt.scanlines, 55);
+    EXPECT_EQ(file.crt.curvature, 50);
+    EXPECT_EQ(file.display, 1);
+    EXPECT_EQ(file.edge, 1);
+    EXPECT_EQ(run.screen, 1) << "the run keeps using what it was given";
+
+    // Set in the run: another value, or a command choosing the one it has;
+    // from then on saved as any field, also back to the start's value.
+    run.screen = 0;
+    settings_field_chosen(offsetof(HostSettings, upscaler));
+    run.fullscreen = 0;
+    settings_save(&run);
+    file = stored();
+    EXPECT_EQ(file.screen, 0);
+    EXPECT_EQ(file.upscaler, 0);
+    EXPECT_EQ(file.fullscreen, 0);
+    EXPECT_EQ(file.crt.preset, 0) << "a field the run did not set stays the file's";
+    run.screen = 1;
+    run.fullscreen = 1;
+    settings_save(&run);
+    file = stored();
+    EXPECT_EQ(file.screen, 1);
+    EXPECT_EQ(file.fullscreen, 1);
+    EXPECT_EQ(file.crt.scanlines, 55);
+
+    // A record the program fills itself is written whole, held fields and all.
+    HostSettings other = run;
+    settings_save(&other);
+    file = stored();
+    EXPECT_EQ(file.crt.preset, 2);
+    EXPECT_EQ(file.crt.scanlines, 35);
+    EXPECT_EQ(file.reconstruct_mode, 4);
 }
 
 TEST_F(SettingsFileTest, OutOfRangeControlsAreIgnoredElementByElement) {
@@ -622,8 +821,15 @@ TEST_F(SettingsFileTest, RefusedChangesOfEveryKindArePendingAndTheNextWriteThatC
     g_notices.clear();
     char why[4400] = "";
     EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
-    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini +
+                                    " would grow past 1024 KiB; this change is dropped, and the changes kept for "
+                                    "this run are saved");
     EXPECT_FALSE(settings_changes_pending());
+    // With nothing pending, the file is kept as it is, and the words say so.
+    const std::string written = read(ini);
+    EXPECT_EQ(ini_write_path("QVR1", std::string(4000, 'q').c_str(), why, sizeof why), IniWrite::kRefused);
+    EXPECT_EQ(std::string(why), "settings not saved: " + ini + " would grow past 1024 KiB; the file is kept as it is");
+    EXPECT_EQ(read(ini), written);
     settings_file_reset_for_test();  // from here on what the file holds
     HostSettings stored;
     settings_load(&stored);
@@ -963,49 +1169,10 @@ TEST_F(SettingsRomPathTest, AHiddenRunSaysForgottenOnlyOnceTheFileNoLongerHoldsT
     // "nobody" in a child process, with the test's folder opened for reading.
     if (geteuid() != 0) {
         ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
-        check_unwritable_settings(dir, good);
-        return;
+    } else {
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     }
-    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string out;
-        const gid_t nobody = 65534;
-        if (setgroups(1, &nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) {
-            out = std::string("cannot become uid 65534: ") + std::strerror(errno) + "\n";
-        } else {
-            testing::TestPartResultArray results;
-            {
-                testing::ScopedFakeTestPartResultReporter reporter(
-                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-                check_unwritable_settings(dir, good);
-            }
-            for (int i = 0; i < results.size(); ++i)
-                if (results.GetTestPartResult(i).failed())
-                    out += std::string(results.GetTestPartResult(i).message()) + "\n";
-        }
-        for (size_t done = 0; done < out.size();) {
-            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(report, "") << "as uid 65534";
+    EXPECT_EQ(failures_as_unprivileged([&] { check_unwritable_settings(dir, good); }), "") << "as uid 65534";
     ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
 }
 

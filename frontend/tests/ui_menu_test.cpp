@@ -402,3 +402,207 @@ TEST_F(UiMenuKeys, ThePointerLeadsAgainOnlyOnceItMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard on the bar itself: Alt with a letter, Alt pressed and let go
+// alone, and the bar's own keys, by events as SDL hands them over (the Alt
+// key's press carries its own modifier, its release none).
+class UiMenuBarKeys : public UiMenuKeys {
+protected:
+    void SetUp() override {
+        saved_ = g_controls;
+        UiMenuKeys::SetUp();
+    }
+    void TearDown() override {
+        g_controls = saved_;
+        UiMenuKeys::TearDown();
+    }
+    static int send(SDL_Keycode key, Uint32 type, Uint16 mod) {
+        SDL_Event event = ui_test_key_event(key, type);
+        event.key.keysym.mod = mod;
+        const int taken = menu_handle_event(&event);
+        draw();
+        return taken;
+    }
+    static SDL_Event empty_event(Uint32 type) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = type;
+        return event;
+    }
+    static Uint16 mod_of(SDL_Keycode alt) { return alt == SDLK_RALT ? KMOD_RALT : KMOD_LALT; }
+    // Alt pressed and let go alone.
+    static void alt(SDL_Keycode which = SDLK_LALT) {
+        send(which, SDL_KEYDOWN, mod_of(which));
+        send(which, SDL_KEYUP, 0);
+    }
+    // Alt held with key pressed and let go; 1 when the key was taken.
+    static int alt_with(SDL_Keycode key, SDL_Keycode which = SDLK_LALT) {
+        send(which, SDL_KEYDOWN, mod_of(which));
+        const int taken = send(key, SDL_KEYDOWN, mod_of(which));
+        send(key, SDL_KEYUP, mod_of(which));
+        send(which, SDL_KEYUP, 0);
+        return taken;
+    }
+    ControlsConfig saved_{};
+};
+
+TEST_F(UiMenuBarKeys, AltAndTheBarsKeysReachEveryMenu) {
+    constexpr SDL_Keycode D = SDLK_DOWN, L = SDLK_LEFT, R = SDLK_RIGHT, E = SDLK_ESCAPE, N = SDLK_RETURN;
+    auto key = [this](SDL_Keycode k) { return [this, k] { press(k); }; };
+    auto seq = [](std::vector<std::function<void()>> steps) {
+        return [steps] {
+            for (const auto& step : steps) step();
+        };
+    };
+    auto alt_tap = [] { alt(); };
+    auto with = [](SDL_Keycode k) { return [k] { alt_with(k); }; };
+    // Alt pressed with another key or button, or across a loss of the
+    // keyboard, is not alone.
+    auto alt_around = [](std::function<void()> between) {
+        return [between] {
+            send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT);
+            between();
+            send(SDLK_LALT, SDL_KEYUP, 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> keys;
+        int bar;            // the bar's item with the keys, -1 none
+        const char* open;   // the menu open after the keys, null none
+        int command;        // the command run, 0 none
+    };
+    const Case cases[] = {
+        {"Alt+G opens Game at its first item", seq({with(SDLK_g), key(N)}), -1, nullptr, kMenuSettings},
+        {"Alt+V opens View", with(SDLK_v), -1, "&View", 0},
+        {"Right Alt as well", [] { alt_with(SDLK_v, SDLK_RALT); }, -1, "&View", 0},
+        {"a letter no bar item has does nothing", with(SDLK_z), -1, nullptr, 0},
+        {"Alt+M goes to Mods, its menu not opened", with(SDLK_m), 2, nullptr, 0},
+        {"Alt+M twice goes on to Music", seq({with(SDLK_m), with(SDLK_m)}), 3, nullptr, 0},
+        {"and a third time round to Mods", seq({with(SDLK_m), with(SDLK_m), with(SDLK_m)}), 2, nullptr, 0},
+        {"Alt+M twice and Return open Music", seq({with(SDLK_m), with(SDLK_m), key(N), key(N)}), -1, nullptr,
+         kMenuMusicPackChoose},
+        {"Alt alone gives the bar the keys on Game", alt_tap, 0, nullptr, 0},
+        {"Alt alone again takes them away", seq({alt_tap, alt_tap}), -1, nullptr, 0},
+        {"Escape on the bar leaves it", seq({alt_tap, key(E)}), -1, nullptr, 0},
+        {"Right walks the bar", seq({alt_tap, key(R)}), 1, nullptr, 0},
+        {"Left goes round to Music", seq({alt_tap, key(L)}), 3, nullptr, 0},
+        {"Alt, Right, Down and Return run View's first item", seq({alt_tap, key(R), key(D), key(N)}), -1,
+         nullptr, kMenuGraphicsSettings},
+        {"Return opens the menu too", seq({alt_tap, key(R), key(R), key(N), key(N)}), -1, nullptr,
+         kMenuModifiedEdition},
+        {"a letter on the bar opens its menu", seq({alt_tap, key(SDLK_v)}), -1, "&View", 0},
+        {"Escape in a menu the keys opened goes back to the bar", seq({with(SDLK_v), key(E)}), 1, nullptr, 0},
+        {"and Escape again leaves it", seq({with(SDLK_v), key(E), key(E)}), -1, nullptr, 0},
+        {"Alt alone closes a menu the keys opened", seq({with(SDLK_v), alt_tap}), -1, nullptr, 0},
+        {"Alt+Return is no Alt alone", alt_around([] { send(SDLK_RETURN, SDL_KEYDOWN, KMOD_LALT); }), -1,
+         nullptr, 0},
+        {"nor is Alt+F4", alt_around([] { send(SDLK_F4, SDL_KEYDOWN, KMOD_LALT); }), -1, nullptr, 0},
+        {"nor Alt with a click", alt_around([] {
+             SDL_Event click = empty_event(SDL_MOUSEBUTTONDOWN);
+             click.button.button = SDL_BUTTON_LEFT;
+             menu_handle_event(&click);
+         }), -1, nullptr, 0},
+        // SDL makes up the release of a held key just before the loss.
+        {"nor an Alt whose release comes as the window loses the keys", alt_around([] {
+             SDL_Event lost = empty_event(SDL_WINDOWEVENT);
+             lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+             SDL_PushEvent(&lost);
+         }), -1, nullptr, 0},
+        {"nor Ctrl+Alt", [] {
+             send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT | KMOD_LCTRL);
+             send(SDLK_LALT, SDL_KEYUP, KMOD_LCTRL);
+         }, -1, nullptr, 0},
+        {"Ctrl+Alt+G opens nothing", [] { send(SDLK_g, SDL_KEYDOWN, KMOD_LALT | KMOD_LCTRL); }, -1, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.keys();
+        EXPECT_EQ(menu_bar_keys_index(), c.bar);
+        if (c.open) {
+            ASSERT_NE(menu_open_menu_text(), nullptr);
+            EXPECT_STREQ(menu_open_menu_text(), c.open);
+            EXPECT_NE(menu_highlighted_command(), -1) << "a menu the keys opened has its first item highlighted";
+        } else {
+            EXPECT_EQ(menu_open_menu_text(), nullptr);
+        }
+        EXPECT_EQ(menu_pending_command(), c.command);
+        // The bar with the keys holds the keyboard as an open menu does.
+        EXPECT_EQ(menu_holds_keyboard(), c.bar >= 0 || c.open ? 1 : 0);
+        // A key of the game while the bar has the keys is the bar's.
+        if (c.bar >= 0) {
+            EXPECT_EQ(press(SDLK_z), 1);
+        }
+        menu_run_pending_command();
+        ui_test_drain_events();
+        for (int i = 0; i < 4 && menu_holds_keyboard(); ++i) press(SDLK_ESCAPE);
+        ASSERT_EQ(menu_holds_keyboard(), 0);
+        g_ui_fake_commands.clear();
+    }
+}
+
+// An Alt key bound to a button of the game or to an assist is the game's:
+// alone or with a letter it opens nothing, and the other Alt still does.
+TEST_F(UiMenuBarKeys, AnAltTheGameHasOpensNothing) {
+    struct Case {
+        const char* what;
+        int32_t* slot;
+    };
+    const Case cases[] = {
+        {"bound to player 1's B", &g_controls.keys[5]},
+        {"bound to player 2's Start", &g_controls.keys[12 + 10]},
+        {"bound to the rewind assist", &g_controls.assist_keys[0]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_controls = saved_;
+        *c.slot = SDL_SCANCODE_LALT;
+        alt();
+        EXPECT_EQ(menu_bar_keys_index(), -1);
+        EXPECT_EQ(alt_with(SDLK_g), 0) << "Alt+G was taken from the game";
+        EXPECT_EQ(menu_open_menu_text(), nullptr);
+        EXPECT_EQ(menu_holds_keyboard(), 0);
+        alt(SDLK_RALT);
+        EXPECT_EQ(menu_bar_keys_index(), 0) << "Right Alt, not bound, did not reach the bar";
+        press(SDLK_ESCAPE);
+        EXPECT_EQ(menu_holds_keyboard(), 0);
+    }
+}
+
+// Underlines as drawn: thin rectangles in the text colour (the font's white
+// pixel, where glyphs have their own texture corners) in a window's draw list.
+int underlines_in(const char* window_name) {
+    ImGuiWindow* window = ImGui::FindWindowByName(window_name);
+    if (!window) return -1;
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    int vertices = 0;
+    for (const ImDrawVert& v : window->DrawList->VtxBuffer)
+        vertices += v.col == text && v.uv.x == white.x && v.uv.y == white.y;
+    return vertices / 4;
+}
+
+// The letters are underlined while the bar or a menu has the keys (or an
+// Alt that may give them to the bar is held), and only then.
+TEST_F(UiMenuBarKeys, TheLettersAreUnderlinedWhileTheKeysAreOnTheBarOrAMenu) {
+    EXPECT_EQ(underlines_in("##MainMenuBar"), 0) << "the game has the keys";
+    send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT);
+    EXPECT_EQ(underlines_in("##MainMenuBar"), 4) << "Alt held";
+    send(SDLK_LALT, SDL_KEYUP, 0);
+    EXPECT_EQ(underlines_in("##MainMenuBar"), 4) << "the bar has the keys";
+    press(SDLK_DOWN);
+    draw();
+    EXPECT_EQ(underlines_in("##MainMenuBar"), 4) << "a menu is open";
+    // Game's items with a letter: all but the three with none, and the
+    // greyed Test controller rumble, whose line is faded as its text is.
+    EXPECT_EQ(underlines_in("##Menu_00"), 7);
+    press(SDLK_ESCAPE);
+    press(SDLK_ESCAPE);
+    ASSERT_EQ(menu_holds_keyboard(), 0);
+    draw();
+    EXPECT_EQ(underlines_in("##MainMenuBar"), 0) << "the keys went back to the game";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settings/settings_file.h"
+#include "util/env.h"
 #include "ui/menu.h"
 #include "ui/platform_self_test.h"
 #include "ui_test_support.h"
@@ -38,6 +39,23 @@ TEST(UiPlatformSelfTest, PassesTwiceWithTwoSettingsFiles) {
     settings_file_set_path(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+// The overrides take part in the load of its save-and-reload step, which
+// then finds another record than it saved.
+TEST(UiPlatformSelfTest, AnUpscalerOverrideFailsTheGraphicsRoundTrip) {
+    ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
+    char pattern[] = "/tmp/ui_platform_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    menu_reset_for_test();
+    env_set("QVR1_UPSCALER", "bilinear");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(platform_self_test(pattern), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    env_set("QVR1_UPSCALER", nullptr);
+    settings_file_set_path(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
 }
 
 }  // namespace

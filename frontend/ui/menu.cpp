@@ -9,6 +9,13 @@
 // its highlight and go from menu to menu, Return runs the highlighted item,
 // Escape closes, a mnemonic runs its item; no key reaches the game meanwhile
 // (menu_holds_keyboard, which the input read asks).
+//
+// The keyboard reaches the bar as a native bar's: Alt with a letter opens
+// the bar's menu that has it, Alt pressed and let go alone puts the bar
+// under the keys (its own keys then: Left and Right, Down or Return, Escape
+// or Alt), and the letters are drawn underlined while the bar or a menu has
+// the keys. An Alt key bound to a button of the game or an assist stays the
+// game's.
 #include "ui/menu.h"
 
 #include <imgui.h>
@@ -18,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input/controls_config.h"
 #include "present/presenter.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
@@ -64,8 +72,17 @@ struct MenuState {
     int keys_lead;              // the keys moved the highlight last: the pointer
                                 // is kept from the menus until it moves or clicks
     int hovered;                // item under the pointer while drawing (-1 none)
+    // The bar under the keys with no menu open: the record of its item
+    // that has them (-1: the bar does not have the keys).
+    int bar_keys;
+    // The Alt key (scancode) pressed with no other key, no button and no
+    // loss of the keyboard since: let go, it gives the bar the keys or takes
+    // them from it. 0 none.
+    int alt_alone;
+    // The bar's menu was opened by the keys: Escape there gives the bar the keys.
+    int keys_opened;
 };
-MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1, {}, 0, -1, -1, 0, -1};
+MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1, {}, 0, -1, -1, 0, -1, -1, 0, 0};
 
 int append_record(int parent, int command, const char* text, int popup) {
     if (s_menu.record_count >= kMaxRecords) return -1;
@@ -209,6 +226,43 @@ void split_text(const char* text, char* label, size_t label_cap, char* shortcut,
     if (*p == '\t') std::snprintf(shortcut, shortcut_cap, "%s", p + 1);
 }
 
+// Where split_text puts the character that follows the text's first '&'
+// (its mnemonic) in the label: the byte offset, -1 when the text has none.
+int mnemonic_offset(const char* text) {
+    int n = 0;
+    for (const char* p = text; *p && *p != '\t'; ++p) {
+        if (*p == '&') {
+            if (p[1] != '&') return p[1] && p[1] != '\t' ? n : -1;
+            ++p;
+        }
+        ++n;
+    }
+    return -1;
+}
+
+// Draws the line under the mnemonic of a label drawn from text_pos (the
+// label's first character at `at`), in the text's colour (faded for an item
+// that cannot be used), as native menus mark their letters.
+void underline_mnemonic(ImDrawList* list, ImVec2 text_pos, const char* label, int at, int enabled) {
+    if (!list || at < 0) return;
+    const char* ch = label + at;
+    if (!*ch) return;
+    const unsigned char lead = static_cast<unsigned char>(*ch);
+    int bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    for (int k = 1; k < bytes; ++k)
+        if (!ch[k]) bytes = k;
+    const float x0 = text_pos.x + ImGui::CalcTextSize(label, ch).x;
+    const float x1 = x0 + ImGui::CalcTextSize(ch, ch + bytes).x;
+    const ImFont* font = ImGui::GetFont();
+    const float size = ImGui::GetFontSize();
+    const float ascent = font && font->FontSize > 0.0f ? font->Ascent * size / font->FontSize : size * 0.8f;
+    const float thickness = size >= 28.0f ? 2.0f : 1.0f;
+    const float y = IM_FLOOR(text_pos.y + ascent + 1.0f);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    list->AddRectFilled(ImVec2(IM_FLOOR(x0), y), ImVec2(IM_FLOOR(x1), y + thickness),
+                        ImGui::GetColorU32(ImGuiCol_Text, enabled ? 1.0f : style.DisabledAlpha));
+}
+
 // Whether the font of the UI can draw the check mark glyph.
 const char* check_glyph() {
     ImFont* font = ImGui::GetFont();
@@ -246,6 +300,13 @@ void draw_menu(int parent, int depth) {
         split_text(r.text, label, sizeof label, shortcut, sizeof shortcut);
         ImGui::PushID(i);
         ImDrawList* list = highlight_list(i);
+        // Where the item's label is drawn: the menu's label column.
+        ImGuiWindow* menu_window = ImGui::GetCurrentWindow();
+        const ImVec2 text_pos(menu_window->DC.CursorPos.x + menu_window->DC.MenuColumns.OffsetLabel,
+                              menu_window->DC.CursorPos.y + menu_window->DC.CurrLineTextBaseOffset);
+        ImDrawList* menu_list = ImGui::GetWindowDrawList();
+        // Over the item as drawn (its highlight included).
+        auto underline = [&] { underline_mnemonic(menu_list, text_pos, label, mnemonic_offset(r.text), r.enabled); };
         if (r.popup) {
             if (s_menu.preview_sub == i) {
                 ImGui::OpenPopup(label);
@@ -258,6 +319,7 @@ void draw_menu(int parent, int depth) {
                     list->ChannelsSetCurrent(0);
                     list->ChannelsMerge();
                 }
+                underline();
                 s_menu.open_menu = i;
                 if (depth < kMaxDepth) {
                     s_menu.open_path[depth] = i;
@@ -267,11 +329,13 @@ void draw_menu(int parent, int depth) {
                 ImGui::EndMenu();
             } else {
                 item_drawn(i, list);
+                underline();
             }
         } else {
             const bool chosen = ImGui::MenuItemEx(label, r.checked ? check : " ", shortcut[0] ? shortcut : nullptr,
                                                   false, r.enabled != 0);
             item_drawn(i, list);
+            underline();
             if (chosen) menu_queue_command(r.command);
             if (!r.enabled && r.reason[0] && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
                 ImGui::SetTooltip("%s", ui_font_text(r.reason).c_str());
@@ -322,19 +386,24 @@ void open_submenu(int record) {
     s_menu.keys_lead = 1;
 }
 
+// Opens the bar's menu `record` (in place of any open one) at the next
+// drawing, its first item highlighted by the keys.
+void open_bar_menu(int record) {
+    open_path_set(1, record);
+    s_menu.close_to = 0;
+    s_menu.preview_open = record;
+    s_menu.preview_sub = -1;
+    s_menu.highlight = first_item(record);
+    s_menu.keys_lead = 1;
+}
+
 // The bar's menu `step` places from the open one (round the bar), opened at
 // the next drawing with its first item highlighted.
 void open_neighbour(int step) {
     const int count = menu_bar_item_count();
     const int at = s_menu.open_depth > 0 ? bar_index_of(s_menu.open_path[0]) : -1;
     if (count <= 0 || at < 0) return;
-    const int menu = bar_record((at + step % count + count) % count);
-    open_path_set(1, menu);
-    s_menu.close_to = 0;
-    s_menu.preview_open = menu;
-    s_menu.preview_sub = -1;
-    s_menu.highlight = first_item(menu);
-    s_menu.keys_lead = 1;
+    open_bar_menu(bar_record((at + step % count + count) % count));
 }
 
 // Closes the innermost menu: a submenu gives the highlight back to its item
@@ -390,6 +459,174 @@ void mnemonic_key(int menu, int current, int ch) {
     s_menu.keys_lead = 1;
 }
 
+// ---- The bar under the keys ----
+
+// Whether an Alt key (its scancode) is the game's: bound to a button of
+// either player or to an assist. It then opens nothing of the bar.
+int alt_is_games(int scancode) {
+    for (int32_t key : g_controls.keys)
+        if (key == scancode) return 1;
+    for (int32_t key : g_controls.assist_keys)
+        if (key == scancode) return 1;
+    return 0;
+}
+
+// Whether the modifiers hold an Alt key that is the bar's (and no Ctrl or
+// GUI key, whose combinations with Alt are no menu keys).
+int alt_for_bar(Uint16 mod) {
+    if (mod & (KMOD_CTRL | KMOD_GUI)) return 0;
+    return ((mod & KMOD_LALT) && !alt_is_games(SDL_SCANCODE_LALT)) ||
+           ((mod & KMOD_RALT) && !alt_is_games(SDL_SCANCODE_RALT));
+}
+
+int is_alt(SDL_Scancode key) { return key == SDL_SCANCODE_LALT || key == SDL_SCANCODE_RALT; }
+
+// Whether the loss of the keyboard waits in SDL's queue.
+int focus_loss_queued() {
+    SDL_Event queued[16];
+    const int n = SDL_PeepEvents(queued, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int k = 0; k < n; ++k)
+        if (queued[k].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return 1;
+    return 0;
+}
+
+// The bar takes keys while it is drawn and no window or box is over it.
+int bar_usable() {
+    return s_menu.bar && s_menu.attached && s_menu.window && !settings_window_is_open() && !pickers_active();
+}
+
+// The bar's item `record` gets the keys (no menu open). What is held then
+// acts on the bar only once pressed again, as in a menu that opens.
+void bar_take_keys(int record) {
+    if (s_menu.bar_keys < 0 && s_menu.open_depth == 0) ui_host_withhold_held_keys();
+    s_menu.bar_keys = record;
+}
+
+// The bar and its menus give the keys back to the game.
+void bar_leave() {
+    s_menu.bar_keys = -1;
+    s_menu.keys_opened = 0;
+    if (s_menu.open_depth > 0) {
+        s_menu.close_menus = 1;
+        s_menu.preview_open = -1;
+        s_menu.preview_sub = -1;
+        s_menu.keys_lead = 0;
+    }
+}
+
+// Opens the bar's menu `record` from the keys at the next drawing, its
+// first item highlighted.
+void bar_open(int record) {
+    if (record < 0) return;
+    if (s_menu.bar_keys < 0 && s_menu.open_depth == 0) ui_host_withhold_held_keys();
+    open_bar_menu(record);
+    s_menu.bar_keys = -1;
+    s_menu.keys_opened = 1;
+}
+
+// A letter or digit for the bar (with Alt, or while the bar has the keys):
+// the one item that has it opens its menu; when several share it, the
+// keys go to the next of them after the one that has them, round the bar.
+// 0 when no item has it.
+int bar_letter(int ch) {
+    int items[kMaxRecords];
+    const int n = mnemonic_items(-1, ch, items);
+    if (n == 0) return 0;
+    if (n == 1) {
+        bar_open(items[0]);
+        return 1;
+    }
+    int next = items[0];
+    for (int k = 0; k < n; ++k) {
+        if (items[k] > s_menu.bar_keys) {
+            next = items[k];
+            break;
+        }
+    }
+    bar_take_keys(next);
+    return 1;
+}
+
+// One key pressed while the bar has the keys and no menu is open: Left and
+// Right walk the bar (round it), Down or Return open the menu, Escape
+// leaves the bar, a letter as with Alt.
+void bar_key(SDL_Keycode key, int repeat) {
+    const int count = menu_bar_item_count();
+    const int at = bar_index_of(s_menu.bar_keys);
+    if (count <= 0 || at < 0) return;
+    if (key == SDLK_LEFT || key == SDLK_RIGHT) {
+        s_menu.bar_keys = bar_record((at + (key == SDLK_RIGHT ? 1 : count - 1)) % count);
+        return;
+    }
+    if (repeat) return;
+    if (key == SDLK_DOWN || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        bar_open(s_menu.bar_keys);
+    } else if (key == SDLK_ESCAPE) {
+        bar_leave();
+    } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
+        bar_letter(static_cast<int>(key));
+    }
+}
+
+// The bar's part of an event: Alt alone, Alt with a letter, and every key
+// while the bar alone has the keys. 1 when the event is the bar's, 0 when
+// it goes on to the open menu or the game.
+int bar_event(const SDL_Event* event) {
+    if (!bar_usable()) {
+        s_menu.alt_alone = 0;
+        s_menu.bar_keys = -1;
+        return 0;
+    }
+    const int bar_has_keys = s_menu.bar_keys >= 0 && s_menu.open_depth == 0;
+    switch (event->type) {
+    case SDL_KEYDOWN: {
+        const SDL_Scancode code = event->key.keysym.scancode;
+        const Uint16 mod = event->key.keysym.mod;
+        if (is_alt(code)) {
+            // Alone so far when no other modifier is held with it.
+            if (!event->key.repeat)
+                s_menu.alt_alone = !alt_is_games(code) && !(mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) ? code : 0;
+            return bar_has_keys;
+        }
+        s_menu.alt_alone = 0;
+        const SDL_Keycode key = event->key.keysym.sym;
+        if (bar_has_keys) {
+            bar_key(key, event->key.repeat != 0);
+            return 1;
+        }
+        if (s_menu.open_depth == 0 && !event->key.repeat && alt_for_bar(mod) && key > 0 && key < 128 &&
+            std::isalnum(static_cast<int>(key)))
+            return bar_letter(static_cast<int>(key));
+        return 0;
+    }
+    case SDL_KEYUP:
+        if (is_alt(event->key.keysym.scancode) && s_menu.alt_alone == event->key.keysym.scancode) {
+            s_menu.alt_alone = 0;
+            // The release SDL makes up as the window loses the keys (Alt+Tab)
+            // comes just before the loss.
+            if (focus_loss_queued()) return bar_has_keys;
+            if (s_menu.bar_keys >= 0 || s_menu.open_depth > 0) bar_leave();
+            else bar_take_keys(bar_record(0));
+            return 1;
+        }
+        return bar_has_keys;
+    case SDL_TEXTINPUT:
+        return bar_has_keys;
+    case SDL_MOUSEBUTTONDOWN:
+        s_menu.alt_alone = 0;
+        s_menu.bar_keys = -1;
+        return 0;
+    case SDL_WINDOWEVENT:
+        if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            s_menu.alt_alone = 0;
+            s_menu.bar_keys = -1;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
 // One key pressed while a menu is open (repeat: an auto-repeat of it).
 void menu_key(SDL_Keycode key, int repeat) {
     const int menu = s_menu.open_menu;
@@ -428,7 +665,11 @@ void menu_key(SDL_Keycode key, int repeat) {
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         choose_item(current);
     } else if (key == SDLK_ESCAPE) {
+        // A bar's menu opened by the keys gives the keys back to its item
+        // on the bar, as a native bar does.
+        const int back_to_bar = s_menu.open_depth == 1 && s_menu.keys_opened ? s_menu.open_path[0] : -1;
         close_innermost();
+        if (back_to_bar >= 0) s_menu.bar_keys = back_to_bar;
     } else if (key > 0 && key < 128 && std::isalnum(static_cast<int>(key))) {
         mnemonic_key(menu, current, static_cast<int>(key));
     }
@@ -455,6 +696,9 @@ void menu_platform_shutdown() {
     s_menu.record_count = 0;
     s_menu.open_menu = -1;
     s_menu.bar_height = 0;
+    s_menu.bar_keys = -1;
+    s_menu.alt_alone = 0;
+    s_menu.keys_opened = 0;
 }
 
 void menu_bar_create() {
@@ -473,6 +717,8 @@ void menu_bar_show(int show) {
     if (!want) {
         s_menu.close_menus = 1;
         s_menu.bar_height = 0;
+        s_menu.bar_keys = -1;
+        s_menu.alt_alone = 0;
     }
 }
 
@@ -518,6 +764,7 @@ int menu_handle_event(const SDL_Event* event) {
     if (!event || !ui_host_active()) return 0;
     // A key held since a window opened acts nowhere until it is released.
     if (!ui_host_feed_event(event)) return 1;
+    if (bar_event(event)) return 1;
     const ImGuiIO& io = ImGui::GetIO();
     switch (event->type) {
     case SDL_KEYDOWN:
@@ -544,7 +791,9 @@ int menu_handle_event(const SDL_Event* event) {
     }
 }
 
-int menu_holds_keyboard() { return s_menu.open_depth > 0 ? 1 : 0; }
+int menu_holds_keyboard() { return s_menu.open_depth > 0 || s_menu.bar_keys >= 0 ? 1 : 0; }
+
+int menu_bar_keys_index() { return s_menu.bar_keys >= 0 ? bar_index_of(s_menu.bar_keys) : -1; }
 
 int menu_keys_lead() { return s_menu.open_depth > 0 && s_menu.keys_lead ? 1 : 0; }
 
@@ -666,6 +915,9 @@ void menu_reset_for_test() {
     s_menu.close_to = -1;
     s_menu.highlight = -1;
     s_menu.keys_lead = 0;
+    s_menu.bar_keys = -1;
+    s_menu.alt_alone = 0;
+    s_menu.keys_opened = 0;
 }
 
 void menu_bar_draw(int blocked) {
@@ -686,6 +938,13 @@ void menu_bar_draw(int blocked) {
     if (ImGui::BeginMainMenuBar()) {
         char label[kTextCapacity];
         char shortcut[kTextCapacity];
+        // The letters are underlined while the bar or a menu has the keys,
+        // or an Alt that may give them to the bar is held.
+        const int underlined = s_menu.bar_keys >= 0 || s_menu.alt_alone || was_open || s_menu.preview_open >= 0 ||
+                               (g && g->OpenPopupStack.Size > 0);
+        ImGuiWindow* bar_window = ImGui::GetCurrentWindow();
+        ImDrawList* bar_list = ImGui::GetWindowDrawList();
+        const float half_spacing = IM_FLOOR(ImGui::GetStyle().ItemSpacing.x * 0.5f);
         for (int i = 0; i < s_menu.record_count; ++i) {
             const MenuItemRecord& r = s_menu.records[i];
             if (!r.top_level) continue;
@@ -695,7 +954,27 @@ void menu_bar_draw(int blocked) {
                 ImGui::OpenPopup(label);
                 s_menu.preview_open = -1;
             }
+            // The label is drawn half an item spacing into its highlight.
+            const ImVec2 text_pos(bar_window->DC.CursorPos.x + half_spacing,
+                                  bar_window->DC.CursorPos.y + bar_window->DC.CurrLineTextBaseOffset);
+            // The item that has the keys is drawn highlighted, behind its label.
+            const bool keys_here = s_menu.bar_keys == i;
+            if (keys_here) {
+                bar_list->ChannelsSplit(2);
+                bar_list->ChannelsSetCurrent(1);
+            }
+            auto label_drawn = [&](bool item_is_last) {
+                if (keys_here) {
+                    bar_list->ChannelsSetCurrent(0);
+                    if (item_is_last)
+                        bar_list->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                                ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+                    bar_list->ChannelsMerge();
+                }
+                if (underlined) underline_mnemonic(bar_list, text_pos, label, mnemonic_offset(r.text), r.enabled);
+            };
             if (ImGui::BeginMenu(label, r.enabled != 0)) {
+                label_drawn(false);
                 if (s_menu.open_menu < 0) {
                     s_menu.open_menu = i;
                     s_menu.open_path[0] = i;
@@ -703,6 +982,8 @@ void menu_bar_draw(int blocked) {
                 }
                 draw_menu(i, 1);
                 ImGui::EndMenu();
+            } else {
+                label_drawn(true);
             }
             ImGui::PopID();
         }
@@ -721,6 +1002,7 @@ void menu_bar_draw(int blocked) {
     if (s_menu.open_depth == 0) {
         s_menu.highlight = -1;
         s_menu.keys_lead = 0;
+        s_menu.keys_opened = 0;
     } else if (s_menu.highlight >= 0 && s_menu.records[s_menu.highlight].parent != s_menu.open_menu) {
         s_menu.highlight = -1;
     }

@@ -67,10 +67,24 @@ void menu_queue_command(int command);
 // that mnemonic, or, when several items share it, moves the highlight to
 // the next of them. A menu that opens while a key is down takes nothing of
 // that key until it is released (its auto-repeats included).
+// The bar takes the keys as a native bar does: Alt with a letter opens the
+// bar's menu that has it (a letter two of them share moves the bar's
+// highlight between them); Alt pressed and let go alone, with no other key,
+// button or loss of the keyboard meanwhile, gives the bar the keys on its
+// first item, and again takes them away (and closes any menu). While the
+// bar alone has them it takes every key: Left and Right walk it, Down or
+// Return open the highlighted menu, Escape leaves it, a letter as with Alt.
+// Escape in a bar's menu the keys opened gives the keys back to the bar.
+// An Alt key bound to a button of the game or an assist (g_controls) opens
+// nothing of the bar.
 int menu_handle_event(const SDL_Event* event);
 // 1 while a menu of the bar is open (as last drawn, until the drawing that
-// closes it): the keyboard is the menu's, no key reaches the game.
+// closes it) or the bar alone has the keys: the keyboard is the menu's, no
+// key reaches the game.
 int menu_holds_keyboard();
+// The bar's item (0 Game .. 3 Music) that has the keys while no menu is
+// open, -1 when the bar does not have them.
+int menu_bar_keys_index();
 // The command of the open menu's highlighted item: 0 for a submenu, -1 with
 // no highlight or no menu open.
 int menu_highlighted_command();

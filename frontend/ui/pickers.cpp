@@ -332,7 +332,17 @@ void draw_picker(PickerModel* m) {
         ImGui::SameLine();
         ImGui::TextUnformatted(ui_font_name(m->error.c_str()).c_str());
     }
-    if (accept) picker_model_accept(m);
+    if (accept) {
+        picker_model_accept(m);
+        // Return took the keyboard from the field. A picker that stays open
+        // (no name, a name that is not there, a folder entered) gives it
+        // back, as a file dialog keeps its name field under the keys: what
+        // is typed next, and BackSpace, reach the field at once.
+        if (!m->done) {
+            s_focus_name = 1;
+            ui_host_keys_wait(kNameFieldFocusFrames);
+        }
+    }
     ImGui::End();
 }
 

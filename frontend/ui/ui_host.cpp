@@ -177,10 +177,25 @@ void context_destroy(ImGuiContext* context, int gl_ready) {
     ImGui::DestroyContext(context);
 }
 
+// The pointer as the window's own motion events left it. The SDL back end
+// reads the desktop-wide position, which SDL refreshes under X only on raw
+// device input: a pointer moved by a warp (a remote desktop, an input tool)
+// would stay, for ImGui, where the last button press was, and keep the item
+// there (a label of the bar) drawn as under the pointer. While the pointer
+// is over the window its position there is current.
+void pointer_from_window(ImGuiIO* io) {
+    SDL_Window* window = s_host.dialog_window ? s_host.dialog_window : s_host.window;
+    if (!window || SDL_GetMouseFocus() != window || !ImGui::IsMousePosValid(&io->MousePos)) return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    io->MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+}
+
 // Builds one ImGui frame of every UI layer (after the renderer's NewFrame).
 void build_frame() {
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    pointer_from_window(&io);
     if (s_host.pointer_set) {
         io.MousePos = ImVec2(s_host.pointer_x, s_host.pointer_y);
         io.MouseDown[0] = s_host.pointer_down != 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "util/env.h"
+#include "util/runtime_util.h"
 #include "rom_identity.h"
 
 extern char** environ;
@@ -123,7 +124,17 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
             std::snprintf(why, capacity, "%s would grow past %zu bytes", g_mod.key_file.c_str(), kModKeyFileMaxBytes);
         return false;
     }
-    return write_file_bytes(g_mod.key_file.c_str(), text.data(), text.size(), why, capacity);
+    // A failure names the key file, not the temporary file written first.
+    FileWriter w;
+    if (file_writer_write_whole(&w, g_mod.key_file.c_str(), text.data(), text.size())) return true;
+    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity);
+    return false;
+}
+
+// The folder of the key file, by the name its messages give it.
+std::string key_file_folder() {
+    const size_t slash = g_mod.key_file.rfind('/');
+    return slash == std::string::npos ? std::string() : g_mod.key_file.substr(0, slash);
 }
 
 std::string self_path() {
@@ -272,16 +283,18 @@ int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibli
     g_mod.off_this_run = true;
     if (g_mod.check_said) return 0;
     g_mod.check_said = true;
-    char why[1024] = "";
+    char why[kModRefusalBytes] = "";
     if (mod_set_registry(false, why, sizeof why)) {
         if (message && capacity)
             std::snprintf(message, capacity, "Wren Wildwood Run disabled: %s not found next to this executable",
                           sibling);
     } else if (message && capacity) {
-        std::snprintf(message, capacity,
-                      "Wren Wildwood Run off for this run only: %s not found next to this executable, and the "
-                      "switch could not be kept off (settings not saved: %s)",
-                      sibling, why);
+        // Where the message has no room for the whole, the key file's folder
+        // is cut, not the reason.
+        const std::string text = std::string("Wren Wildwood Run off for this run only: ") + sibling +
+                                 " not found next to this executable, and the switch could not be kept off "
+                                 "(settings not saved: " + why + ")";
+        text_cut_naming(message, capacity, text.c_str(), key_file_folder().c_str());
     }
     return 0;
 }
@@ -297,20 +310,16 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
     // and this copy goes on.
     if (steps && steps->before_launch && !steps->before_launch(message, capacity)) return false;
     bool was_on = mod_enabled_in_registry();
-    char why[1024] = "";
+    char why[kModRefusalBytes] = "";
     // Only a switch the file did not hold before can be lost. A run that
     // the start-up check put on this edition for itself alone (the key file
     // names the other one) makes no switch by staying on this edition: the
     // file just still names the other one.
     if (!mod_set_registry(on, why, sizeof why) && was_on != on && steps && steps->not_kept) {
-        char text[1200];
-        if (!on && g_mod.off_this_run)
-            std::snprintf(text, sizeof text, "settings not saved: %s; the key file still names Wren Wildwood Run",
-                          why);
-        else
-            std::snprintf(text, sizeof text, "settings not saved: %s; the edition switch holds for this start only",
-                          why);
-        steps->not_kept(text);
+        const std::string text = std::string("settings not saved: ") + why +
+                                 (!on && g_mod.off_this_run ? "; the key file still names Wren Wildwood Run"
+                                                            : "; the edition switch holds for this start only");
+        steps->not_kept(text.c_str());
     }
     const char* exe = on ? sibling : self;
     const char* kept = env_value("QVR1_WREN");

@@ -40,8 +40,11 @@ bool mod_registry_set_text(const char* name, const char* text);
 std::vector<std::string> mod_key_lines_parse(const char* text, size_t length);
 
 bool mod_enabled_in_registry();
+// Room for the reason of a refused write of the key file whole: the
+// writer's words name up to two whole paths.
+constexpr size_t kModRefusalBytes = 2 * 4096 + 512;
 // Writes the switch; false when the key file does not hold it now, with the
-// reason in why (capacity bytes, optional).
+// reason in why (capacity bytes, optional; kModRefusalBytes hold it whole).
 bool mod_set_registry(bool on, char* why = nullptr, size_t capacity = 0);
 // The switch as this run keeps it: the key file's, unless the start-up check
 // found no sibling to start and switched the edition off for this run (the

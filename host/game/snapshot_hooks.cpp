@@ -169,7 +169,7 @@ bool ws_snapshot_load(StateStream* stream) {
 void game_snapshot_save_hook(StateStream* stream) {
     uint8_t b[kHostTimingBlockBytes];
     const GameFrameState& g = *game_frame_state();
-    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, 0});
+    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, 0, 0});
     state_transfer(stream, b, sizeof b);
     ws_snapshot_save(stream);
 }

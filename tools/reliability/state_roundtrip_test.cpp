@@ -14,9 +14,9 @@
 // picture unit with its memories and latches, SRAM, timing, WRAM, the serial
 // pads, the host block and the widescreen section with its tile-cache and
 // stream blobs), the same image under the generic hooks of other cartridges
-// (whose host block keeps the stopped byte of a CPU stopped by STP), the
-// cartridge section of the CX4, DSP-1 and SA-1 boards, and the DSP-1 firmware
-// and CX4 data ROM as loaded from their files.
+// (whose host block keeps whether STP stopped the CPU and whether it waits
+// after WAI), the cartridge section of the CX4, DSP-1 and SA-1 boards, and
+// the DSP-1 firmware and CX4 data ROM as loaded from their files.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -489,11 +489,14 @@ void add_host_block(Layout& L, const uint8_t* t, Hooks hooks) {
            "the after-load hook re-anchors the pacing at the loaded master clock");
     L.value(112, 1, "started", flag());
     L.masked(114, 1, "FastROM", 1, "bit 0 of $420D");
-    if (hooks == Hooks::kGeneric)
+    if (hooks == Hooks::kGeneric) {
         L.value(115, 1, "stopped", flag());
-    else
+        L.value(116, 1, "waiting", flag());
+    } else {
         L.zero(115, 1, "stopped", "the game's hook always writes 0 (a generic cartridge's STP)");
-    L.zero(116, 4, "filler", kFiller);
+        L.zero(116, 1, "waiting", "the game's hook always writes 0 (a generic cartridge's WAI)");
+    }
+    L.zero(117, 3, "filler", kFiller);
 }
 
 constexpr uint32_t kTileSlots = 4096u * 512u; // the tile cache's window
@@ -773,7 +776,8 @@ TEST(StateRoundTrip, ARefusedWidescreenSectionStillRebuildsCold) {
 
 TEST(StateRoundTrip, EverySnapshotFieldLoadsBackUnderTheGenericHooks) {
     // Its own machine: the synthetic cartridge under the hooks of other
-    // cartridges, whose host block keeps whether STP stopped the CPU.
+    // cartridges, whose host block keeps whether STP stopped the CPU and
+    // whether it waits after WAI.
     const char* tmp = std::getenv("TMPDIR");
     ASSERT_TRUE(synthetic_machine_up(tmp && *tmp ? tmp : "/tmp", 3, generic_hooks_get()))
         << "the synthetic machine did not come up";

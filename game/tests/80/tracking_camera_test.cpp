@@ -183,6 +183,9 @@ TEST_F(TrackingApproachTest, StepsChangeTheVelocityTowardTheTarget) {
          0xFFFF},
         {"vertical, the hero's negated Y speed", true, 100, 200, 0, 0, 0, 0, 0xFC00, 0xFFFF, 0, 0x0600, 0xFC00,
          0xFFFF},
+        // Target 4 pixels above, V / 16 = $FFF0 below the distance $FFFC
+        // (unsigned): slowing by $20, not the negative step to its limit.
+        {"vertical, slowing toward a target above", true, 96, 100, 0, 0, 0, 0, 0xFF00, 0xFFFF, 0, 0, 0xFF20, 0xFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

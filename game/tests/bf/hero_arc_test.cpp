@@ -225,7 +225,8 @@ TEST_F(HeroArcTest, HiddenHeroClearsItsFrameAndFreezesItsMount) {
     for (uint16_t mount : {uint16_t{0}, kMountSlot}) {
         SCOPED_TRACE(mount);
         wram_word(wram::HeroInputWords, mount);
-        for (uint16_t slot : {kSlot, kMountSlot}) {
+        // Slot offset 0 too: mount word 0 names no mount, so its words stay.
+        for (uint16_t slot : {uint16_t{0}, kSlot, kMountSlot}) {
             wram_word(0x0D11 + slot, 0x0040);
             wram_word(0x0AE5 + slot, 0x0041);
             wram_word(0x1139 + slot, 0x0100);
@@ -237,6 +238,9 @@ TEST_F(HeroArcTest, HiddenHeroClearsItsFrameAndFreezesItsMount) {
         EXPECT_EQ(word(o, 0x0D11 + kMountSlot), mount ? 0 : 0x0040);
         EXPECT_EQ(word(o, 0x0AE5 + kMountSlot), mount ? 0 : 0x0041);
         EXPECT_EQ(word(o, 0x1139 + kMountSlot), mount ? 0 : 0x0100);
+        EXPECT_EQ(word(o, 0x0D11), 0x0040);
+        EXPECT_EQ(word(o, 0x0AE5), 0x0041);
+        EXPECT_EQ(word(o, 0x1139), 0x0100);
         expect_every_yield_resumes(lbl::CODE_BF9492, from_dispatcher());
     }
 }

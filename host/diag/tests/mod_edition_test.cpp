@@ -257,6 +257,44 @@ TEST_F(ModEditionTest, ChangeRomInARunWithTheEditionOffForItselfSaysNoSwitch) {
     EXPECT_EQ(diag_read_file(keys), "Wren=1\n");
 }
 
+// A key file in a folder of about 1,100 bytes that cannot be rewritten: the
+// start-up check's message and the switch's words keep the reason whole;
+// where a message has no room for the whole, the folder is cut, not the
+// reason.
+TEST_F(ModEditionTest, ARefusalInALongFolderKeepsItsReason) {
+    std::string folder = dir;
+    while (folder.size() < 1100) {
+        folder += "/" + std::string(200, 'n');
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    }
+    const std::string long_keys = folder + "/mods.cfg";
+    mod_registry_set_file(long_keys.c_str());
+    mod_registry_set_dword("Wren", 1);
+    std::remove((dir + "/sibling").c_str());
+    const ModLaunchSteps steps = {nullptr, note_not_kept};
+    g_not_kept.clear();
+    char whole[1536] = "", cut[400] = "", message[256] = "";
+    with_file_size_limit(1, [&] {
+        EXPECT_EQ(check({"prog", "rom.sfc"}, whole, sizeof whole), 0);
+        mod_registry_set_file(long_keys.c_str());  // said once per key file: again for the short message
+        EXPECT_EQ(check({"prog", "rom.sfc"}, cut, sizeof cut), 0);
+        wren_mod_toggle(false, "sibling", "standard", &steps, message, sizeof message);
+        return true;
+    });
+    const std::string head = "Wren Wildwood Run off for this run only: sibling not found next to this executable, "
+                             "and the switch could not be kept off (settings not saved: cannot write ";
+    const std::string end = "/mods.cfg: File too large)";
+    EXPECT_EQ(std::string(whole), head + folder + end) << "the folder whole where it fits";
+    const std::string cut_said = cut;
+    EXPECT_LT(cut_said.size(), sizeof cut);
+    EXPECT_EQ(cut_said.rfind(head + dir, 0), 0u) << cut_said;
+    ASSERT_GT(cut_said.size(), end.size());
+    EXPECT_EQ(cut_said.substr(cut_said.size() - end.size() - 4), "n..." + end) << "the folder cut where it does not";
+    ASSERT_EQ(g_not_kept.size(), 1u);
+    EXPECT_EQ(g_not_kept[0], "settings not saved: cannot write " + long_keys +
+                                 ": File too large; the key file still names Wren Wildwood Run");
+}
+
 TEST_F(ModEditionTest, SiblingPresentOnlyAsAnExecutableFileBesideThisOne) {
     EXPECT_TRUE(mod_sibling_present("sibling"));
     struct Case {

@@ -455,6 +455,14 @@ __attribute__((noinline)) AfterStep after_step(Run& r, uint32_t a, uint8_t op, i
             return AfterStep{finish(r, 1), j};
         }
     }
+    // STP in a scheduler run: the CPU stays stopped until its owner resets
+    // it, so the run ends here and the owner is told (the record's own flag
+    // ends with the run).
+    if (c.stopped && op == 0xDB && r.sched) {
+        g_sched.resume_pc = static_cast<uint32_t>(c.pb) << 16 | c.pc;
+        g_sched.stp_stop = 1;
+        return AfterStep{finish(r, 1), j};
+    }
     if (r.stop_at_rti && op == 0x40) return AfterStep{finish(r, 1), j};
     if (j == 0 && r.first_target) *r.first_target = static_cast<uint32_t>(c.pb) << 16 | c.pc;
     if (op == 0x6C || op == 0x7C || op == 0xDC) {
@@ -645,7 +653,8 @@ INTERP_ALWAYS_INLINE int lean_step(Interp65816& c, const LeanStep& st, uint32_t 
 // all other runs; it relies on what holds in them and hands the run over to
 // the general loop at a step boundary when that stops holding:
 // - the record's interrupt lines stay clear and WAI's waiting flag is cleared
-//   after its step, so a step is an instruction until STP stops the CPU;
+//   after its step, so a step is an instruction until STP stops the CPU
+//   (a scheduler run ends at that step);
 // - the progress counters only grow between call-outs, so the spin rule's
 //   filter needs no decrease test on every step (a decrease across a
 //   call-out hands over);

@@ -2,7 +2,7 @@
 
 #include "recomp_stack.h"
 
-SchedulerState g_sched = {UINT64_MAX, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+SchedulerState g_sched = {UINT64_MAX, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
 
@@ -79,6 +79,12 @@ int lle_return_crosses_anchor(uint16_t s_before, uint16_t s_after) {
 int interp_take_wai_stop() {
     int w = g_sched.wai_stop;
     g_sched.wai_stop = 0;
+    return w;
+}
+
+int interp_take_stp_stop() {
+    int w = g_sched.stp_stop;
+    g_sched.stp_stop = 0;
     return w;
 }
 

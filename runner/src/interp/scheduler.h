@@ -29,7 +29,8 @@ struct SchedulerState {
     int bridge_running;     // a run is in progress
     int bridge_active;      // interpreted code (not a translated callee) is executing
     uint32_t resume_pc;     // where the last scheduler run stopped
-    int wai_stop;
+    int wai_stop;           // the last scheduler run ended at a WAI
+    int stp_stop;           // the last scheduler run ended at an STP
     int yield_flag;
     uint32_t yield_pc;
     int yield_level;
@@ -62,6 +63,8 @@ uint32_t lle_resume_pc();
 int lle_frames_share_anchor_s();
 int lle_return_crosses_anchor(uint16_t s_before, uint16_t s_after);
 int interp_take_wai_stop();
+// 1 once after a scheduler run that ended because STP stopped the CPU.
+int interp_take_stp_stop();
 
 // Barrier of routines described only by effect: while it is up no nested
 // routine yields at the deadline (a frame abort still unwinds).

@@ -63,6 +63,7 @@ void host_block_pack(uint8_t b[kHostBlockBytes], const HostBlockFrame& f) {
     b[113] = g_io.hdma_enable_shadow;
     b[114] = g_io.fastrom;
     b[115] = f.stopped;
+    b[116] = f.waiting;
 }
 
 void host_block_unpack(const uint8_t b[kHostBlockBytes], HostBlockFrame* f) {
@@ -79,4 +80,5 @@ void host_block_unpack(const uint8_t b[kHostBlockBytes], HostBlockFrame* f) {
     g_io.hdma_enable_shadow = b[113];
     g_io.fastrom = b[114] & 1;
     f->stopped = b[115] ? 1 : 0;
+    f->waiting = b[116] ? 1 : 0;
 }

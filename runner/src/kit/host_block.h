@@ -2,7 +2,8 @@
 // field by field: the CPU record (its WRAM pointer stored as 0), the frame
 // hook's resume address and deadline, the I/O and APU-port access counts, the
 // pacing marks, the last frame result, the frame counter, the started flag,
-// the HDMA-enable shadow and the FastROM flag. The game's hooks and the
+// the HDMA-enable shadow, the FastROM flag, and the stopped and waiting flags
+// of a cartridge's CPU; the last three bytes are 0. The game's hooks and the
 // generic hooks of other cartridges share it.
 #pragma once
 
@@ -17,6 +18,7 @@ struct HostBlockFrame {
     uint32_t last_result;
     uint8_t started;
     uint8_t stopped;      // byte 115: a cartridge stopped by STP (0 for the game)
+    uint8_t waiting;      // byte 116: a cartridge waiting after WAI (0 for the game)
 };
 
 // Fills the block from the running machine and the hook's frame state.

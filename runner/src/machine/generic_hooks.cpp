@@ -19,7 +19,7 @@
 
 #include <cstring>
 
-GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0, 0};
+GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0, 0, 0};
 
 namespace {
 
@@ -70,18 +70,6 @@ uint32_t enter_interrupt(RecompCpu* cpu, uint32_t resume, uint16_t native_vec, u
     return vector(cpu->flag_e ? emu_vec : native_vec);
 }
 
-// The byte at a CPU address (WRAM or cartridge), without raising the
-// off-rails flag for an address with no byte behind it.
-const uint8_t* rom_pointer_quiet(uint32_t addr24) {
-    static const uint8_t none = 0;
-    const uint8_t bank = static_cast<uint8_t>(addr24 >> 16);
-    const uint16_t addr = static_cast<uint16_t>(addr24);
-    const int32_t w = wram_offset(bank, addr);
-    if (w >= 0) return runtime_wram() + w;
-    const uint8_t* p = g_bus.cart ? cart_rom_pointer(g_bus.cart, bank, addr) : nullptr;
-    return p ? p : &none;
-}
-
 // The CPU's IRQ line: the console's own flag or a cartridge coprocessor's.
 bool irq_line(const ConsoleState* con) {
     return con && (con->irq_flag || (g_bus.coprocessor && g_bus_links.coprocessor_irq()));
@@ -98,13 +86,30 @@ void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
     if (g_bus.coprocessor) g_bus_links.run_coprocessor(clock);
 }
 
+// One line of idling (less where the limit comes first).
+void idle_line(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
+    const uint64_t next = cpu->master_clock + kClocksPerLine;
+    advance_to(cpu, con, next < limit ? next : limit);
+}
+
 // Runs the cartridge's code up to the master clock `limit`, servicing IRQs.
-// A run that stops early without an IRQ (WAI, or a loop that only spins)
-// idles line by line until an IRQ is due or the limit is reached.
+// A CPU that ran WAI waits, the clock idling line by line, until the IRQ line
+// is raised (with I set the code behind the WAI then runs, no handler) or an
+// NMI is entered; the wait is kept across calls and frames. A run that stops
+// early otherwise (a loop that only spins) idles at least one line, then
+// until an IRQ is due or the limit. Only an STP the interpreter executed
+// stops the CPU.
 void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     GenericHookState& g = g_generic_hooks;
     lle_set_deadline(limit);
     while (cpu->master_clock < limit && !lle_frame_aborted() && !g.stopped) {
+        if (g.waiting) {
+            while (cpu->master_clock < limit && !irq_line(con)) idle_line(cpu, con, limit);
+            // At the limit the wait goes on: the vertical blank's NMI (or the
+            // next call) comes first.
+            if (cpu->master_clock >= limit) break;
+            g.waiting = 0;
+        }
         if (irq_due(cpu, con)) {
             g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEE, 0xFFFE);
             g.irq_count++;
@@ -112,24 +117,23 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
         g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
         g.resume_pc = lle_resume_pc() & 0xFFFFFF;
         const bool wai = interp_take_wai_stop() != 0;
+        const bool stp = interp_take_stp_stop() != 0;
         if (g.last_result == 0 || g_bus.off_rails) {
             g.last_result = 0;
             break;
         }
-        if (cpu->master_clock >= limit || irq_due(cpu, con)) continue;
-        // A run that ends early right after an STP opcode idled in the
-        // stopped state; the interpreter's stop does not outlive the run, so
-        // it is kept here.
-        const uint32_t before = (g.resume_pc & 0xFF0000) | ((g.resume_pc - 1) & 0xFFFF);
-        if (!wai && *rom_pointer_quiet(before) == 0xDB) {
+        if (stp) {
             g.stopped = 1;
             break;
         }
-        // Idle: at least one line, then until an IRQ is raised or the limit.
+        if (wai) {
+            g.waiting = 1;
+            continue;
+        }
+        if (cpu->master_clock >= limit || irq_due(cpu, con)) continue;
         do {
-            uint64_t next = cpu->master_clock + kClocksPerLine;
-            advance_to(cpu, con, next < limit ? next : limit);
-        } while (cpu->master_clock < limit && !(irq_line(con) && (wai || !cpu->flag_i)));
+            idle_line(cpu, con, limit);
+        } while (cpu->master_clock < limit && !irq_due(cpu, con));
     }
     lle_set_deadline(0);
 }
@@ -138,7 +142,7 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
 
 const GameHooks* generic_hooks_get() { return &kGenericHooks; }
 
-void generic_hooks_reset() { g_generic_hooks = GenericHookState{0, 0, 0x008000, 1, 0, 0, 0}; }
+void generic_hooks_reset() { g_generic_hooks = GenericHookState{0, 0, 0x008000, 1, 0, 0, 0, 0}; }
 
 int generic_is_running() { return g_generic_hooks.last_result != 0 && !g_bus.off_rails; }
 
@@ -170,6 +174,7 @@ uint64_t generic_frame_hook() {
                 if (con->nmi_enable && !g.stopped) {
                     g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
                     g.nmi_count++;
+                    g.waiting = 0;
                 }
             }
             run_until(cpu, con, g.deadline);
@@ -182,17 +187,10 @@ uint64_t generic_frame_hook() {
 
 // ---- host snapshot section ---------------------------------------------------
 
-namespace {
-
-
-
-
-} // namespace
-
 void generic_snapshot_save(StateStream* s) {
     uint8_t b[kHostBlockBytes] = {};
     const GenericHookState& g = g_generic_hooks;
-    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, g.stopped});
+    host_block_pack(b, HostBlockFrame{g.resume_pc, g.deadline, g.last_result, g.started, g.stopped, g.waiting});
     state_transfer(s, b, sizeof b);
     if (savestate_version() >= 8) {
         uint8_t h[kWsHeaderBytes] = {};
@@ -233,4 +231,5 @@ void generic_snapshot_load(StateStream* s, uint32_t version) {
     g.last_result = f.last_result;
     g.started = f.started;
     g.stopped = f.stopped;
+    g.waiting = f.waiting;
 }

@@ -3,9 +3,11 @@
 // interpreter under the scheduler, sets the NMI flag at vertical blank
 // (line 225) and enters the cartridge's own NMI vector when NMI is enabled,
 // and services IRQs through the IRQ vector. Interrupt frames take the native
-// four-byte form. A CPU stopped by STP stays stopped across frames and takes
-// no interrupt (the frames, the clock and the NMI flag go on). The
-// snapshot hooks save the host block of the image.
+// four-byte form. A CPU that ran WAI waits, across frames and saved states,
+// until the IRQ line is raised or an NMI is entered. A CPU stopped by STP
+// stays stopped across frames and takes no interrupt (the frames, the clock
+// and the NMI flag go on). The snapshot hooks save the host block of the
+// image.
 #pragma once
 
 #include "host_block.h"
@@ -23,6 +25,7 @@ struct GenericHookState {
     uint32_t nmi_count;    // NMIs entered
     uint32_t irq_count;    // IRQs entered
     uint8_t stopped;       // the code ran STP: only a reset restarts it
+    uint8_t waiting;       // the code ran WAI: it waits for an IRQ or an NMI
 };
 extern GenericHookState g_generic_hooks;
 

@@ -66,6 +66,19 @@ const char* file_write_error_words(int error_number) {
     return error_number == EPIPE ? "the program reading the named pipe went away" : std::strerror(error_number);
 }
 
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity) {
+    if (!out || capacity == 0) return;
+    switch (w->step) {
+    case FileWriteStep::kWrite:
+    case FileWriteStep::kFlush:
+    case FileWriteStep::kClose:
+    case FileWriteStep::kRename:
+        std::snprintf(out, capacity, "cannot write %s: %s", path, file_write_error_words(w->error_number));
+        break;
+    default: std::snprintf(out, capacity, "%s", w->message); break;
+    }
+}
+
 void fsync_directory(const char* dir) {
     const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

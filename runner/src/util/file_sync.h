@@ -140,6 +140,13 @@ bool file_writer_commit(FileWriter* w);
 // Abandons a write: the temporary file goes, the old file stays.
 void file_writer_discard(FileWriter* w);
 
+// The failure of w said for the file the caller wrote, path: a step on the
+// temporary file (writing it on a full disk, flushing it, closing it,
+// renaming it into place) as "cannot write <path>: <reason>", so the user
+// reads the name of the file meant, not of the temporary one; any other
+// step as w->message says it. Into out (capacity bytes, cut at its end).
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity);
+
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.
 bool file_writer_write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags = 0);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -13,7 +14,8 @@ std::string relative_path_note(const char* path) {
     return std::string(" (relative to ") + cwd + ")";
 }
 
-std::string path_made_whole(const char* name, const char* base) {
+std::string path_made_whole(const char* name, const char* base, int* error) {
+    if (error) *error = 0;
     if (!name || !name[0]) return "";
     std::filesystem::path full(name);
     if (full.is_relative()) {
@@ -24,9 +26,16 @@ std::string path_made_whole(const char* name, const char* base) {
         }
         full = std::filesystem::path(from) / full;
     }
+    // A part that does not exist yet is no error; any other failure to look
+    // at a part is.
     std::error_code failed;
     std::filesystem::path whole = std::filesystem::weakly_canonical(full, failed);
-    if (failed || whole.empty()) whole = full.lexically_normal();
+    if (failed) {
+        if (error) *error = failed.value() ? failed.value() : EIO;
+        whole = full;
+    } else if (whole.empty()) {
+        whole = full.lexically_normal();
+    }
     std::string text = whole.string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;

@@ -14,7 +14,9 @@ std::string relative_path_note(const char* path);
 // link on the way is followed and "." and ".." count as the system counts
 // them (".." after a link names the parent of the link's target). The
 // longest part of the name that exists is resolved, the rest is appended as
-// given; a name the system cannot look at (a folder on the way that may not
-// be searched) is made whole by its text. No trailing separator; "" for an
-// empty name.
-std::string path_made_whole(const char* name, const char* base = nullptr);
+// given. A name the system reports an error for on the way (a folder that
+// may not be searched, a loop of links, a part too long) is not resolved by
+// its text: it is given taken from base as it stands, so a use of it meets
+// the same error, and error (optional) gets that errno (0 otherwise). No
+// trailing separator; "" for an empty name.
+std::string path_made_whole(const char* name, const char* base = nullptr, int* error = nullptr);

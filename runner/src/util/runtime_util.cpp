@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "digest.h"
 #include "file_sync.h"
@@ -266,6 +267,23 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
     std::snprintf(out, capacity, "%s%s", head, tail);
     text_cut_to_whole_characters(out);
     return false;
+}
+
+bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
+    if (!out || capacity == 0) return false;
+    text = text ? text : "";
+    const size_t length = name ? std::strlen(name) : 0;
+    const char* first = length ? std::strstr(text, name) : nullptr;
+    if (!first) {
+        const bool whole = std::snprintf(out, capacity, "%s", text) < static_cast<int>(capacity);
+        text_cut_to_whole_characters(out);
+        return whole;
+    }
+    const char* last = first;
+    for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
+    const std::string head(text, static_cast<size_t>(first - text));
+    const std::string middle(first, static_cast<size_t>(last + length - first));
+    return text_join_cut(out, capacity, head.c_str(), middle.c_str(), last + length);
 }
 
 int parse_bool(const char* text, bool* out) {

@@ -63,6 +63,13 @@ void text_cut_to_whole_characters(char* text);
 // short before) loses that part and is marked as cut. True when nothing was
 // cut.
 bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail);
+// Writes text into out (capacity bytes) as text_join_cut does, with the
+// stretch from the first to the end of the last mention of name (a folder
+// the text names its files by) as the middle: where text does not fit, that
+// stretch is cut, so the words around it, the reason among them, stay
+// whole. Without a mention of name the end of text is cut. True when
+// nothing was cut.
+bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name);
 
 // Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With
 // out: stores the value and returns 1, or returns 0 for other text. Without

@@ -701,18 +701,26 @@ TEST_F(BridgeTest, TheStepWatchHandsOverEveryStepOutsideItsBitmap) {
     EXPECT_TRUE(g_unheld.empty());
 }
 
-// STP leaves the CPU stopped: every later step is an idle one of 1 cycle
-// without a bus access, and the spin rule ends the scheduler run as it ends
-// a branch to itself.
-TEST_F(BridgeTest, StoppedCpuIdlesUntilTheSpinRuleStopsTheRun) {
-    code(0x808B80, {0xDB}); // STP
+// STP stops the CPU for good: a scheduler run ends at it and reports the stop
+// once, for its owner to keep. An operand byte $DB before a loop that only
+// spins is no stop.
+TEST_F(BridgeTest, StpEndsASchedulerRunAndIsReportedOnce) {
+    code(0x808B80, {0xDB, 0xE6, 0x4E}); // STP, INC $4E
     const uint64_t executed = interp_total_steps(), steps = interp_step_count();
     EXPECT_EQ(interp_run_from_host(cpu(), 0x808B80), 1);
     EXPECT_EQ(lle_resume_pc(), 0x808B81u);
-    EXPECT_EQ(g_cpu.cycles, 3u + 64);                   // STP, then 64 idle steps
-    EXPECT_EQ(g_cpu.master_clock, 6u * 2 + 8 + 64 * 6); // one slow ROM fetch, 2 internal cycles; idle steps
-    EXPECT_EQ(interp_total_steps() - executed, 1u);     // only STP is an instruction
-    EXPECT_EQ(interp_step_count() - steps, 66u);        // the step the spin rule stopped counts
+    EXPECT_EQ(g_cpu.cycles, 3u);
+    EXPECT_EQ(g_cpu.master_clock, 6u * 2 + 8); // one slow ROM fetch, 2 internal cycles
+    EXPECT_EQ(interp_total_steps() - executed, 1u);
+    EXPECT_EQ(interp_step_count() - steps, 1u);
+    EXPECT_EQ(wram[0x4E], 0);
+    EXPECT_EQ(interp_take_stp_stop(), 1);
+    EXPECT_EQ(interp_take_stp_stop(), 0);
+    EXPECT_EQ(interp_take_wai_stop(), 0);
+    code(0x808B90, {0xA5, 0xDB, 0x80, 0xFE}); // LDA $DB; loop: BRA loop
+    EXPECT_EQ(interp_run_from_host(cpu(), 0x808B90), 1);
+    EXPECT_EQ(lle_resume_pc(), 0x808B92u);
+    EXPECT_EQ(interp_take_stp_stop(), 0);
 }
 
 // Code bytes come from a cached page of ROM; a write that switches FastROM on

@@ -4,6 +4,8 @@
 #include "recomp_cpu.h"
 #include "runtime_state.h"
 #include "savestate.h"
+#include "util/digest.h"
+#include "util/state_stream.h"
 #include "snes/system/console.h"
 
 #include <algorithm>
@@ -181,5 +183,145 @@ TEST_F(GenericHookTest, AStateSavedAfterStpLoadsStopped) {
         EXPECT_TRUE(generic_is_running());
         runtime_shutdown();
         generic_hooks_reset();
+    }
+}
+
+namespace {
+
+// NMI at $8100: INC $20, LDA #1, STA $30, RTI. IRQ at $8110: LDA $4211
+// (acknowledge), INC $40, RTI.
+std::vector<uint8_t> with_request_handlers(std::vector<uint8_t> code) {
+    code = with_handler(code, 0x8100, {0xE6, 0x20, 0xA9, 0x01, 0x85, 0x30, 0x40});
+    return with_handler(code, 0x8110, {0xAD, 0x11, 0x42, 0xE6, 0x40, 0x40});
+}
+
+// $4200 = `nmitimen` (VTIME = 100 first), CLI, INC $50; loop: WAI, INC $60,
+// BRA loop.
+std::vector<uint8_t> wai_loop(uint8_t nmitimen) {
+    return with_request_handlers(prologue({0xA9, 100, 0x8D, 0x09, 0x42, 0x9C, 0x0A, 0x42, 0xA9, nmitimen, 0x8D, 0x00,
+                                           0x42, 0x58, 0xE6, 0x50, 0xCB, 0xE6, 0x60, 0x80, 0xFB}));
+}
+
+// The V-IRQ at line 100 with IRQs masked (SEI); loop: WAI, LDA $4211, INC
+// $60, BRA loop.
+std::vector<uint8_t> masked_irq_wai_loop() {
+    return with_request_handlers(prologue({0xA9, 100, 0x8D, 0x09, 0x42, 0x9C, 0x0A, 0x42, 0xA9, 0x20, 0x8D, 0x00,
+                                           0x42, 0x78, 0xCB, 0xAD, 0x11, 0x42, 0xE6, 0x60, 0x80, 0xF8}));
+}
+
+// Runs `frames` frames; with `reload` a state is saved and read back after
+// each, as the headless runner's --state-every 1 does.
+void run_frames(int frames, bool reload) {
+    for (int i = 0; i < frames; ++i) {
+        runtime_run_frame(0);
+        if (!reload) continue;
+        std::vector<uint8_t> state(savestate_write_mem(nullptr, 0));
+        ASSERT_FALSE(state.empty());
+        ASSERT_EQ(savestate_write_mem(state.data(), state.size()), state.size());
+        ASSERT_TRUE(savestate_read_mem(state.data(), state.size())) << "after frame " << i + 1;
+    }
+}
+
+} // namespace
+
+TEST_F(GenericHookTest, AWaitingCpuGoesOnOnlyAtAnInterruptRequest) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> code;
+        int wakes_min, wakes_max; // $60 after 60 frames
+        int nmis;                 // $20
+    };
+    const Case cases[] = {
+        {"no request", wai_loop(0x00), 0, 0, 0},
+        // Each NMI ends the wait once; the first may come before the loop.
+        {"NMI on", wai_loop(0x80), 59, 60, 60},
+        // The masked V-IRQ ends the wait once a frame and runs no handler.
+        {"masked V-IRQ", masked_irq_wai_loop(), 59, 61, 0},
+    };
+    for (const Case& c : cases) {
+        for (bool reload : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (reload ? ", a state saved and loaded every frame" : ""));
+            boot(c.code, 0, 0x8100, 0x8110);
+            run_frames(60, reload);
+            const uint8_t* w = runtime_wram();
+            EXPECT_GE(w[0x60], c.wakes_min) << "the code behind the WAI ran too seldom";
+            EXPECT_LE(w[0x60], c.wakes_max) << "the code behind the WAI ran without a request";
+            EXPECT_EQ(w[0x20], c.nmis);
+            if (c.nmis) {
+                EXPECT_GE(w[0x60] + 1, w[0x20]);
+            }
+            EXPECT_EQ(w[0x40], 0) << "the IRQ handler ran";
+            EXPECT_EQ(g_cpu.s, 0x1FFF);
+            EXPECT_FALSE(g_generic_hooks.stopped);
+            runtime_shutdown();
+            generic_hooks_reset();
+        }
+    }
+}
+
+TEST_F(GenericHookTest, AnStpOperandByteBeforeASpinLoopDoesNotStopTheCpu) {
+    // NMI on, `pre`, then wait: LDA $30, BEQ wait, STZ $30, INC $60, BRA wait:
+    // the NMI handler's flag counted once a frame.
+    const struct {
+        const char* what;
+        uint8_t pre[2];
+    } cases[] = {
+        {"LDA #$DB", {0xA9, 0xDB}}, {"CMP #$DB", {0xC9, 0xDB}}, {"ORA #$DB", {0x09, 0xDB}},
+        {"LDA $DB", {0xA5, 0xDB}},  {"NOP NOP", {0xEA, 0xEA}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boot(with_request_handlers(prologue({0xA9, 0x80, 0x8D, 0x00, 0x42, c.pre[0], c.pre[1], 0xA5, 0x30, 0xF0, 0xFC,
+                                             0x64, 0x30, 0xE6, 0x60, 0x80, 0xF6})),
+             0, 0x8100, 0x8110);
+        run_frames(60, false);
+        EXPECT_FALSE(g_generic_hooks.stopped);
+        EXPECT_GE(runtime_wram()[0x20], 58) << "the NMI was not taken";
+        EXPECT_GE(runtime_wram()[0x60], 58) << "the loop did not see the NMI's flag";
+        runtime_shutdown();
+        generic_hooks_reset();
+    }
+}
+
+TEST_F(GenericHookTest, AStateSavedWhileWaitingLoadsWaiting) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> code;
+        int wakes; // $60 gained in 3 frames after the load
+    };
+    const Case cases[] = {
+        {"no request", wai_loop(0x00), 0},
+        {"NMI on", wai_loop(0x80), 3},
+    };
+    for (const Case& c : cases) {
+        boot(c.code, 0, 0x8100, 0x8110);
+        run_frames(2, false);
+        ASSERT_TRUE(g_generic_hooks.waiting);
+        std::vector<uint8_t> state(savestate_write_mem(nullptr, 0));
+        ASSERT_FALSE(state.empty());
+        ASSERT_EQ(savestate_write_mem(state.data(), state.size()), state.size());
+        const size_t wait_byte = savestate_console_bytes(kSnapshotVersion) + 116;
+        ASSERT_EQ(state[wait_byte], 1) << "the host block does not hold the wait";
+        const int wakes = runtime_wram()[0x60], nmis = runtime_wram()[0x20];
+        runtime_shutdown();
+        generic_hooks_reset();
+        // Loaded into the same cartridge booted anew: waiting, the code behind
+        // the WAI runs at the next request only. A state of a build without
+        // the byte (0 there) loads as not waiting: that code runs at once.
+        for (bool older : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (older ? ", a state without the wait byte" : ""));
+            state[wait_byte] = older ? 0 : 1;
+            const size_t body = state.size() - kSnapshotTrailerBytes;
+            sha256(state.data(), body, state.data() + body);
+            boot(c.code, 0, 0x8100, 0x8110);
+            ASSERT_TRUE(savestate_read_mem(state.data(), state.size()));
+            EXPECT_EQ(g_generic_hooks.waiting, older ? 0 : 1);
+            run_frames(3, false);
+            EXPECT_EQ(runtime_wram()[0x60] - wakes, c.wakes + (older ? 1 : 0));
+            EXPECT_EQ(runtime_wram()[0x20] - nmis, c.wakes);
+            EXPECT_EQ(g_cpu.s, 0x1FFF);
+            runtime_shutdown();
+            generic_hooks_reset();
+        }
     }
 }

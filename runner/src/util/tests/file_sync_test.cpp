@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
+
 namespace {
 
 int64_t now_ns() {
@@ -100,6 +102,34 @@ TEST_F(FileWriterTest, EveryFailureNamesItsStepAndPath) {
     ASSERT_EQ(std::fscanf(ls, "%d", &entries), 1);
     ::pclose(ls);
     EXPECT_EQ(entries, 3);
+}
+
+// A failure said for the file meant: a step on the temporary file (here a
+// write past a file-size limit) names the file, not the temporary one; any
+// other step is said as the writer says it.
+TEST_F(FileWriterTest, AFailureIsSaidForTheFileMeant) {
+    FileWriter limited;
+    EXPECT_FALSE(with_file_size_limit(2, [&] {
+        return file_writer_write_whole(&limited, at("limited").c_str(), "bytes", 5);
+    }));
+    EXPECT_EQ(limited.step, FileWriteStep::kWrite);
+    EXPECT_NE(std::string(limited.message).find(".tmp"), std::string::npos) << limited.message;
+    FileWriter refused;
+    ASSERT_EQ(::mkdir(at("folder").c_str(), 0777), 0);
+    EXPECT_FALSE(file_writer_write_whole(&refused, at("folder").c_str(), "bytes", 5));
+    const struct {
+        const FileWriter* w;
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {&limited, at("limited"), "cannot write " + at("limited") + ": File too large"},
+        {&refused, at("folder"), "cannot write " + at("folder") + ": it is a directory"},
+    };
+    for (const auto& c : cases) {
+        char said[512] = "";
+        file_writer_failure_words(c.w, c.path.c_str(), said, sizeof said);
+        EXPECT_EQ(std::string(said), c.said);
+    }
 }
 
 // A replaced file keeps its permissions; a link is written at its target and

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,36 @@ TEST(PathText, NamesAreMadeWholeAsTheSystemResolvesThem) {
     ASSERT_EQ(::chdir(base.c_str()), 0);
     EXPECT_EQ(path_made_whole("lk/../u"), base + "/other/u");
     ASSERT_EQ(::chdir(cwd), 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+}
+
+// A name the system reports an error for on the way (here a loop of links)
+// is given from the base as it stands, with that error, so a use of it
+// meets the error too; a missing rest is no error.
+TEST(PathText, ANameTheSystemCannotFollowIsNotReadByItsText) {
+    char tmpl[] = "/tmp/qvr1_path_loop_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(tmpl, real), nullptr);
+    const std::string base = real;
+    ASSERT_EQ(::symlink("loop2", (base + "/loop").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", (base + "/loop2").c_str()), 0);
+    const struct {
+        const char* name;
+        std::string whole;
+        int error;
+    } cases[] = {
+        {"loop/../u", base + "/loop/../u", ELOOP},
+        {"loop", base + "/loop", ELOOP},
+        {"new/../u", base + "/u", 0},
+    };
+    for (const auto& c : cases) {
+        int error = -1;
+        EXPECT_EQ(path_made_whole(c.name, base.c_str(), &error), c.whole) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+    EXPECT_EQ(path_made_whole("loop/../u", base.c_str()), base + "/loop/../u") << "without an error to give";
     std::error_code ignored;
     std::filesystem::remove_all(base, ignored);
 }

@@ -267,6 +267,30 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
     }
 }
 
+// A text that names a folder is cut inside the stretch from the first to
+// the last mention of the folder, so the reason after it stays; without a
+// mention, at its end.
+TEST(TextCompare, NamingCutKeepsTheWordsAroundTheFolder) {
+    const char* text = "cannot write /home/f/a.ini.tmp onto /home/f/a.ini: File too large";
+    const struct {
+        size_t capacity;
+        const char* name;
+        const char* out;
+        bool whole;
+    } cases[] = {
+        {80, "/home/f", text, true},
+        {50, "/home/f", "cannot write /home/f/a.i.../a.ini: File too large", false},
+        {40, "/home/f", "cannot write /.../a.ini: File too large", false},
+        {20, "/elsewhere", "cannot write /home/", false},
+        {20, "", "cannot write /home/", false},
+    };
+    for (const auto& c : cases) {
+        char out[96];
+        EXPECT_EQ(text_cut_naming(out, c.capacity, text, c.name), c.whole) << c.capacity;
+        EXPECT_STREQ(out, c.out) << c.capacity;
+    }
+}
+
 TEST(PathsAndStrings, SiblingAndReplace) {
     char* p = sibling_path("saves/dir/save.srm", "other.bin");
     EXPECT_STREQ(p, "saves/dir/other.bin");
