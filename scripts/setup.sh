@@ -20,7 +20,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libimgui-dev libzip-dev zlib1g-dev nlohmann-json3-dev
-  libvulkan-dev mesa-vulkan-drivers glslang-dev glslang-tools xauth
+  libvulkan-dev mesa-vulkan-drivers glslang-dev glslang-tools xauth x11-utils
   cc65 xvfb imagemagick xdotool x11-apps libstb-dev fonts-dejavu-core
   clang python3
 )

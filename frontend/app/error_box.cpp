@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/host_session.h"
+#include "input/input_latch.h"
 #include "util/env.h"
 
 namespace {
@@ -48,6 +49,10 @@ void host_error_box_shown(const char* title, const char* line, const char* text,
     sigaction(SIGTERM, &action, &old_term);
     sigaction(SIGINT, &action, &old_int);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
+    // As after a box of the UI: what is held as it closes stays away from
+    // the game until everything is up (the system's box is a window of its
+    // own: the keys held there are forgotten as it goes).
+    input_hold_until_released(1);
     sigaction(SIGTERM, &old_term, nullptr);
     sigaction(SIGINT, &old_int, nullptr);
 }

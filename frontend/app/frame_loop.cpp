@@ -222,8 +222,10 @@ void pause_toggle() {
 void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
     const bool gui = (modifiers & KMOD_GUI) != 0;
     const bool alt = (modifiers & KMOD_ALT) != 0;
-    if (gui && key == SDLK_q) {
-        g_host.running = 0;
+    if ((gui && key == SDLK_q) || (alt && key == SDLK_F4)) {
+        // The Quit item's own keys end the run as the item does.
+        host_menu_command(kMenuQuit);
+        return;
     } else if (alt && key == SDLK_RETURN) {
         fullscreen_set(!g_host.fullscreen);
     } else if (key == SDLK_ESCAPE) {
@@ -235,7 +237,9 @@ void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
         ws_set_provenance(!ws_provenance_on());
     } else if (key == SDLK_F2) {
         ppu_set_layer_mask(255);
-    } else if (key == SDLK_F3 || key == SDLK_F4 || key == SDLK_F5 || key == SDLK_F6) {
+    } else if (!alt && (key == SDLK_F3 || key == SDLK_F4 || key == SDLK_F5 || key == SDLK_F6)) {
+        // With Alt these are no layer keys: Alt+F4 is Quit's, and the others
+        // are left alone beside it.
         static const uint8_t kMasks[4] = {1, 2, 4, 16};
         ppu_set_layer_mask(kMasks[key - SDLK_F3]);
     } else if (key == SDLK_F7) {
@@ -431,7 +435,7 @@ void settings_window_open(int page) {
     g_host.paused = result ? 0 : was_paused;
     host_audio_reset();
     clear_hotkeys();
-    g_host.input_latch = 1;
+    // The window set the input latch as it closed (as every box does).
     g_host.resync_request = 1;
     // The key that closed the window must not act again.
     SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);

@@ -29,6 +29,7 @@ struct HostSession {
     uint32_t host_frame;
     int resync_request;
     int input_latch;
+    int input_latch_quiet_frames;   // frames with nothing held the latch still waits (keys forgotten)
     int paced_submit;
     int sram_error_shown;
     int wram_dump_failed;  // a hidden run ended on a WRAM dump it could not write

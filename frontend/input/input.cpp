@@ -4,6 +4,7 @@
 
 #include "app/host_session.h"
 #include "input/controls_config.h"
+#include "input/input_latch.h"
 #include "ui/menu.h"
 
 namespace {
@@ -190,14 +191,19 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
         pads_combine(keyboard_masks, samples, sample_count, c.source, c.deadzone, bindings);
 
     if (!g_host.input_latch) return value;
-    if (value == 0 && g_host.hotkeys == 0) g_host.input_latch = 0;
+    if (value != 0 || g_host.hotkeys != 0)
+        g_host.input_latch_quiet_frames = 0;   // held keys are known again: their release lifts it
+    else if (g_host.input_latch_quiet_frames > 0)
+        --g_host.input_latch_quiet_frames;
+    else
+        g_host.input_latch = 0;
     g_host.hotkeys = 0;
     return 0;
 }
 
 int input_latch_for_menu() {
     if (!menu_holds_keyboard()) return 0;
-    g_host.input_latch = 1;
+    input_hold_until_released(0);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the copies the program starts are given, by real (XTEST) input under
-# an X server of its own (xvfb-run). The program runs from a folder of its
+# an X server of its own (xvfb_server.sh). The program runs from a folder of its
 # own beside a stand-in of the other edition's program, started in a start
 # folder with relative QVR1_WREN_ROM, XDG_DATA_HOME and HOME and the user's
 # own QVR1_WS_LIVE_SCROLL=0:
@@ -14,7 +14,7 @@
 #   folder: the stand-in is given QVR1_WREN_ROM, XDG_DATA_HOME and HOME by
 #   the full names the first copy meant.
 # Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK; prints
-# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 [ "$#" -eq 3 ] || { echo "usage: app_copies_env_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }

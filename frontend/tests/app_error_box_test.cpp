@@ -229,3 +229,16 @@ TEST_F(ErrorBoxTest, ABoxTextIsShownAndItsLineWritten) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "QVR1Recomp: Cannot open a\nb.\n\nTry again.\n");
     EXPECT_EQ(g_drawn, std::vector<std::string>{"QVR1Recomp|Cannot open a\xEF\xBF\xBD" "b.\n\nTry again."});
 }
+
+// A box closes, whichever showed it: the game then gets no key or button
+// until every one is released. Here the interface cannot show it, so the
+// system's is tried (it cannot open without a display either).
+TEST_F(ErrorBoxTest, EveryBoxThatClosesHoldsTheGamesInput) {
+    host_session_reset();
+    host_error_box_set_drawer([](const char*, const char*) { return 0; });
+    ::testing::internal::CaptureStderr();
+    host_error_box("QVR1Recomp", "Something failed.");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_host.input_latch, 1) << "the system's box left the game's input free";
+    host_session_reset();
+}

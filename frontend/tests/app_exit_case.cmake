@@ -88,21 +88,30 @@ function(stand_in_sibling script)
   file(COPY "${dir}/qvr1_wren_desktop" DESTINATION "${dir}/bin" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
+# The programs an X server of the cases' own needs (xvfb_server.sh, which
+# starts one that no other server can take and runs a command under it once
+# it answers): the case is skipped where one of them, or one of those named
+# after them, is missing. Inside a macro: return() ends the case.
+set(xvfb_server "${CMAKE_CURRENT_LIST_DIR}/support/xvfb_server.sh")
+macro(skip_without_xvfb)
+  foreach(tool IN ITEMS Xvfb xauth xdpyinfo ${ARGN})
+    find_program(tool_path_${tool} ${tool})
+    if(NOT tool_path_${tool})
+      message(STATUS "SKIPPED: ${tool} not installed")
+      return()
+    endif()
+  endforeach()
+endmacro()
+
 # A case that runs under an X server of its own: outside it, runs this
-# script again under xvfb-run (XVFB_INNER set) and ends the case with that
-# run's result, or skips it where one of the programs named after the time
-# limit (in seconds) is missing; inside it, does nothing.
+# script again under that server (XVFB_INNER set) and ends the case with
+# that run's result, or skips it where a program the server needs, or one
+# named after the time limit (in seconds), is missing; inside it, does
+# nothing.
 macro(rerun_under_xvfb limit)
   if(NOT XVFB_INNER)
-    foreach(tool IN ITEMS ${ARGN})
-      find_program(tool_path_${tool} ${tool})
-      if(NOT tool_path_${tool})
-        message(STATUS "SKIPPED: ${tool} not installed")
-        return()
-      endif()
-    endforeach()
-    find_program(xvfb_run xvfb-run)
-    execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${CMAKE_COMMAND}"
+    skip_without_xvfb(${ARGN})
+    execute_process(COMMAND bash "${xvfb_server}" "${CMAKE_COMMAND}"
                             "-DEXE=${EXE}" "-DCART=${CART}" "-DCASE=${CASE}" "-DCASE_DIR=${dir}"
                             "-DWATCH_TOOL=${WATCH_TOOL}" -DXVFB_INNER=1
                             -P "${CMAKE_CURRENT_LIST_FILE}"
@@ -1177,7 +1186,7 @@ elseif(CASE STREQUAL "held_folder_xvfb")
   # without an argument and with one, says the folder is in use (a hidden
   # one ends with 5; one with a window shows that box, and no picker),
   # and both files stay byte for byte.
-  rerun_under_xvfb(200 xvfb-run)
+  rerun_under_xvfb(200)
   unset(ENV{SDL_VIDEODRIVER})
   if(NOT WATCH_TOOL)
     message(FATAL_ERROR "${CASE}: no window watch tool given (-DWATCH_TOOL)")
@@ -1250,14 +1259,11 @@ elseif(CASE STREQUAL "held_folder_xvfb")
                  "picker); windows.ini and mod_registry.ini byte for byte")
   return()
 elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
-  # Under an X server of its own (xvfb-run) with Mesa's software Vulkan
-  # device: both halves of the self-test pass; with frame generation forced
-  # the pacing log records in-between frames presented by the display thread.
-  find_program(xvfb_run xvfb-run)
-  if(NOT xvfb_run)
-    message(STATUS "SKIPPED: xvfb-run not installed")
-    return()
-  endif()
+  # Under an X server of its own (xvfb_server.sh) with Mesa's software
+  # Vulkan device: both halves of the self-test pass; with frame generation
+  # forced the pacing log records in-between frames presented by the display
+  # thread.
+  skip_without_xvfb()
   unset(ENV{SDL_VIDEODRIVER})
   if(CASE STREQUAL "graphics_test_xvfb")
     set(case_args "--graphics-test")
@@ -1270,7 +1276,7 @@ elseif(CASE STREQUAL "graphics_test_xvfb" OR CASE STREQUAL "framegen_xvfb")
     file(WRITE "${dir}/user/windows.ini" "[GraphicsV1]\nwindow_scale=1\n")
     set(case_args "${CART}")
   endif()
-  execute_process(COMMAND "${xvfb_run}" -a -s "-screen 0 1280x1024x24 -nolisten tcp" "${EXE}" ${case_args}
+  execute_process(COMMAND bash "${xvfb_server}" "${EXE}" ${case_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
   # Skipped only where this machine has no Vulkan loader or device; any other
   # Direct3D failure fails the case.
@@ -1301,7 +1307,7 @@ elseif(CASE STREQUAL "hidden_boxes_xvfb")
   # ends the run with its code at once, and the user folder's notice ends
   # nothing, so that run goes on to its frame count. A run with a window
   # keeps its box and waits on it.
-  rerun_under_xvfb(280 xvfb-run)
+  rerun_under_xvfb(280)
   unset(ENV{SDL_VIDEODRIVER})
   # Runs the program for one row: its own folder and user folder, the
   # variables given (NAME=value) set for that run alone, as they were after it.
@@ -1430,7 +1436,7 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
   # that maps one for 20 ms, some time after its start (as a run would after
   # its start-up), is seen in every one of 8 runs. A run with a window shows
   # its picker, which the same watch sees.
-  rerun_under_xvfb(200 xvfb-run)
+  rerun_under_xvfb(200)
   unset(ENV{SDL_VIDEODRIVER})
   if(NOT WATCH_TOOL)
     message(FATAL_ERROR "${CASE}: no window watch tool given (-DWATCH_TOOL)")

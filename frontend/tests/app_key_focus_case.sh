@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A key acts once, in the menu or window that had the keys when it was
-# pressed, by real (XTEST) input under an X server of its own (xvfb-run).
+# pressed, by real (XTEST) input under an X server of its own (xvfb_server.sh).
 # Modes:
 #   box_escape   The settings window's "Mods / Music" page, reached by Tab and
 #                Return: Escape held 1.5 s, then tapped, on the music question
@@ -43,7 +43,7 @@
 #                Alt+G change nothing on the bar and open no menu (s after
 #                Alt+G makes no quick save); Alt held reaches the game as B.
 # Invoked as app_key_focus_case.sh PROGRAM CARTRIDGE WORK MODE; prints
-# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu bar's keys as a user meets them, by real (XTEST) input under an X
-# server of its own (xvfb-run): a click opens the Game menu, Down held 200 ms
+# server of its own (xvfb_server.sh): a click opens the Game menu, Down held 200 ms
 # and Return held 200 ms run its first item (the game pauses, the settings
 # window opens); Escape closes it. A key held while a menu is open (Right,
 # while Escape closes the menu) does not reach the game after it closes; a
@@ -13,7 +13,7 @@
 # frame of QVR1_INPUT_RECORD holds Start (the Return that ran the items)
 # or a key of the menu's.
 # Invoked as app_menu_keys_case.sh PROGRAM CARTRIDGE WORK [paused]; prints
-# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in

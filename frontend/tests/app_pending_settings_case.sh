@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refused changes of windows.ini as a user meets them, by real (XTEST) input
-# under an X server of its own (xvfb-run). One run of the program per row,
+# under an X server of its own (xvfb_server.sh). One run of the program per row,
 # each on a user folder of its own:
 # - assist: Assist Tools switched on in the settings window (by mouse) with a
 #   windows.ini the user may not write says "settings not saved: cannot
@@ -31,7 +31,7 @@
 # A windows.ini the user may not write stops root only as another user: run
 # as root, those rows run the program as uid 65534 (setpriv). Invoked as
 # app_pending_settings_case.sh PROGRAM CARTRIDGE WORK; prints "SKIPPED: ..."
-# when xvfb-run or xdotool is missing. The case works in a folder of its own
+# when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a folder of its own
 # made under WORK and removed at the end.
 set -uo pipefail
 [ "$#" -eq 3 ] || { echo "usage: app_pending_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
@@ -81,7 +81,7 @@ as_user=()
 if [ "$(id -u)" = 0 ]; then
   command -v setpriv >/dev/null || { echo "SKIPPED: setpriv not installed (needed as root)"; exit 0; }
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  # The X server's key (xvfb-run's file, root's alone) as a copy of that
+  # The X server's key (xvfb_server.sh's file, root's alone) as a copy of that
   # user's alone.
   if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
     install -m 600 -o 65534 "$XAUTHORITY" "$dir/xauthority" || exit 2

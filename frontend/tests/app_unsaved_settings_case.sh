@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a user is told when a change cannot be kept, by real (XTEST) input
-# under an X server of its own (xvfb-run). One run of the program per row,
+# under an X server of its own (xvfb_server.sh). One run of the program per row,
 # each on a user folder of its own:
 # - with windows.ini that cannot be written (a folder in its place, which
 #   stops root as well as anyone): View > Level edge > Black bars, View >
@@ -38,7 +38,7 @@
 #   stays on, with the file's whole name and the reason on standard error
 #   and the reason kept in the title.
 # Invoked as app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK; prints
-# "SKIPPED: ..." when xvfb-run or xdotool is missing. The case works in a
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 [ "$#" -eq 3 ] || { echo "usage: app_unsaved_settings_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }

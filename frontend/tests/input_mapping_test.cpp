@@ -8,6 +8,7 @@
 #include "app/host_session.h"
 #include "input/controls_config.h"
 #include "input/input.h"
+#include "input/input_latch.h"
 
 namespace {
 
@@ -369,6 +370,40 @@ TEST_F(InputMapping, LatchHoldsInputUntilEverythingIsReleased) {
     EXPECT_EQ(input_read_frame(1, held.keys, nullptr, 0), 0x100u);
     EXPECT_EQ(input_read_frame(1, assist.keys, nullptr, 0), 0u);
     EXPECT_EQ(g_host.hotkeys, 2);
+}
+
+// A box in a window of its own (SDL forgets the keys held there as it goes):
+// a key still held shows again only with its repeats, so the latch waits a
+// second of frames with nothing held; once the key shows, its release lifts
+// the latch at once. Nothing shows in that second: it lifts then.
+TEST_F(InputMapping, ABoxInAWindowOfItsOwnWaitsForTheKeysItForgot) {
+    KeyboardState start;
+    start.press(SDL_SCANCODE_RETURN);
+    const KeyboardState none;
+
+    input_hold_until_released(1);
+    for (int frame = 0; frame < kLatchQuietFrames / 2; ++frame)
+        ASSERT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u) << frame;
+    EXPECT_EQ(g_host.input_latch, 1);
+    EXPECT_EQ(input_read_frame(0, start.keys, nullptr, 0), 0u);   // no focus: counts nothing
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0u) << "the held Return's repeat reached the game";
+    EXPECT_EQ(g_host.input_latch, 1);
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(g_host.input_latch, 0) << "the release of the key that showed did not lift the latch";
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u);
+
+    input_hold_until_released(1);
+    for (int frame = 0; frame < kLatchQuietFrames; ++frame) EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(g_host.input_latch, 1);
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(g_host.input_latch, 0);
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u);
+
+    // A box in the game window: SDL knows what is held, the latch lifts at
+    // the first frame with nothing held.
+    input_hold_until_released(0);
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u);
 }
 
 // An open menu of the bar holds the keyboard: the pad stays empty and the

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "input/input_latch.h"
 #include "ui/picker_model.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
@@ -200,8 +201,11 @@ int run_modal(const char* window_title) {
         if (s_modal.picker && s_modal.picker->done) s_modal.done = 1;
     }
     // What is beneath gets the keys back: the key that closed the dialog,
-    // and any other still held, act there only once pressed again.
+    // and any other still held, act there only once pressed again; the game
+    // gets none of them, nor a key held since before the dialog opened,
+    // until every one is released.
     ui_host_withhold_held_keys();
+    input_hold_until_released(own_window);
     if (own_window) ui_host_dialog_end();
     if (s_modal.quit_seen) {
         SDL_Event quit;

@@ -15,6 +15,7 @@
 
 #include "input/controls_config.h"
 #include "input/input.h"
+#include "input/input_latch.h"
 #include "settings/host_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
@@ -560,6 +561,8 @@ int settings_window_run(void* parent, HostSettings* settings, ControlsConfig* co
         settings_window_nav(controller_buttons_now(), foreground);
     }
     const int result = settings_window_end();
+    // Nothing held as it closes reaches the game until everything is up.
+    input_hold_until_released(0);
     if (loop.quit_seen) {
         // The program was asked to quit: the frame loop sees the request too.
         SDL_Event quit;

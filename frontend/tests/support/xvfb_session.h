@@ -1,13 +1,15 @@
 // A private X server for tests that need a window system (the Direct3D
-// layer presents to X11 windows): starts Xvfb on a free display number and
-// moves SDL's video onto it; the test is skipped where Xvfb is missing.
+// layer presents to X11 windows): starts Xvfb on a display number it
+// chooses itself and moves SDL's video onto it once the server accepts
+// connections; the test is skipped where Xvfb is missing.
 // The test process's DISPLAY is restored afterwards, and the server ends.
 #pragma once
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,43 +31,51 @@ public:
             *why = "Xvfb not installed";
             return false;
         }
-        for (int attempt = 0; attempt < 20 && pid_ <= 0; ++attempt) {
-            const int number = 120 + int((getpid() + attempt * 7) % 700);
-            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            if (access(lock.c_str(), F_OK) == 0) continue;
-            display_ = ":" + std::to_string(number);
-            char* argv[] = {const_cast<char*>(path), const_cast<char*>(display_.c_str()),
-                            const_cast<char*>("-screen"), const_cast<char*>("0"),
-                            const_cast<char*>("1280x1024x24"), const_cast<char*>("-nolisten"),
-                            const_cast<char*>("tcp"), nullptr};
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
-            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-            pid_t pid = 0;
-            const int rc = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
-            posix_spawn_file_actions_destroy(&actions);
-            if (rc != 0) continue;
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            bool up = false;
-            for (int i = 0; i < 100 && !up; ++i) {
-                struct stat st;
-                up = stat(socket.c_str(), &st) == 0;
-                int status = 0;
-                if (!up && waitpid(pid, &status, WNOHANG) == pid) break;  // it ended (display taken)
-                if (!up) usleep(50000);
+        // Xvfb chooses a free display number itself (one whose sockets no
+        // other server holds) and names it on fd 3 once it accepts
+        // connections; -noreset keeps it from resetting when its last client
+        // leaves, while which a client that connects can be refused.
+        int names[2];
+        if (pipe2(names, O_CLOEXEC) != 0) {
+            *why = "no pipe for Xvfb's display number";
+            return false;
+        }
+        char* argv[] = {const_cast<char*>(path), const_cast<char*>("-displayfd"), const_cast<char*>("3"),
+                        const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
+                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), const_cast<char*>("-noreset"),
+                        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, names[1], 3);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(names[1]);
+        std::string number;
+        if (rc == 0) {
+            // The number and its newline, within 10 s; an end of file means
+            // the server ended.
+            for (;;) {
+                pollfd ready = {names[0], POLLIN, 0};
+                if (poll(&ready, 1, 10000) <= 0) break;
+                char c = 0;
+                if (read(names[0], &c, 1) != 1 || c == '\n') break;
+                number += c;
             }
-            if (up) {
-                pid_ = pid;
-            } else {
+        }
+        close(names[0]);
+        if (rc != 0 || number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+            if (rc == 0) {
                 kill(pid, SIGTERM);
                 waitpid(pid, nullptr, 0);
             }
-        }
-        if (pid_ <= 0) {
             *why = "Xvfb did not start";
             return false;
         }
+        pid_ = pid;
+        display_ = ":" + number;
         const char* old_display = getenv("DISPLAY");
         const char* old_driver = getenv("SDL_VIDEODRIVER");
         had_display_ = old_display != nullptr;

@@ -5,18 +5,19 @@
 # code.
 
 # xvfb_rerun INNER ARGS...: runs the calling script again under an X server
-# of its own (xvfb-run) with the variable INNER set, unless it is set (the
-# inner run): then it returns. Ends the script with "SKIPPED: ..." where a
-# program it needs is missing.
+# of its own (xvfb_server.sh: one no other server can take from it, started
+# and answering before the script runs) with the variable INNER set, unless
+# it is set (the inner run): then it returns. Ends the script with
+# "SKIPPED: ..." where a program it needs is missing.
 xvfb_rerun() {
   local inner=$1 tool
   shift
   [ -n "${!inner:-}" ] && return 0
-  for tool in xvfb-run Xvfb xdotool; do
+  for tool in Xvfb xauth xdpyinfo xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
   done
   export "$inner=1"
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh" bash "$0" "$@"
 }
 
 xdo() { timeout 10 xdotool "$@"; }
