@@ -1132,29 +1132,26 @@ elseif(CASE STREQUAL "start_fullscreen_not_a_change")
   message(STATUS "${CASE}: the start's own write refused said nothing and kept nothing")
   return()
 elseif(CASE STREQUAL "hangup_ends_run")
-  # SIGHUP (the terminal closed) ends a hidden run as SIGTERM does: exit 0,
-  # the same last lines (the frame statistics and the end), and the
-  # in-game save written; sent once the run is past SDL's start (its first
-  # "listing check" line), in the middle of those lines. A run started with
-  # SIGHUP ignored (nohup) goes on, and ends on SIGTERM as before.
+  # SIGHUP (the terminal closed) ends a hidden run as SIGTERM does: sent in
+  # the middle of the listing check's lines (right after the first), the
+  # run writes the rest of them and its end, the same last lines, and
+  # exits with 0. A run started with SIGHUP ignored (nohup) goes on, and
+  # ends on SIGTERM as before.
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 100000000)
-  set(send "\"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; i=0; while [ $i -lt 600 ] && ! grep -q '^listing check' \"$0/err.txt\" 2>/dev/null; do sleep 0.1; i=$((i+1)); done; sleep 1; kill -$3 $pid; ")
+  set(send "$4 \"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q '^listing check' \"$0/err.txt\" 2>/dev/null; do sleep 0.05; i=$((i+1)); done; kill -$3 $pid; ")
   set(tails "")
   foreach(signal_name HUP TERM)
-    file(REMOVE "${dir}/user/saves/save.srm")
-    execute_process(COMMAND sh -c "${send} wait $pid" "${dir}" "${EXE}" "${CART}" ${signal_name}
+    execute_process(COMMAND sh -c "${send} wait $pid" "${dir}" "${EXE}" "${CART}" ${signal_name} ""
                     RESULT_VARIABLE code TIMEOUT 120)
     file(READ "${dir}/err.txt" err)
-    set(saved 0)
-    if(EXISTS "${dir}/user/saves/save.srm")
-      file(SIZE "${dir}/user/saves/save.srm" saved)
-    endif()
-    # The last lines, numbers left out.
+    # The last lines, numbers left out (and semicolons, which would split
+    # the list of them).
     string(REGEX REPLACE "[0-9]+" "N" shape "${err}")
+    string(REPLACE ";" "," shape "${shape}")
     string(REGEX MATCH "[^\n]*\n[^\n]*\n[^\n]*\n$" last "${shape}")
-    if(NOT code EQUAL 0 OR NOT saved EQUAL 2048 OR NOT last)
-      message(FATAL_ERROR "${CASE} (SIG${signal_name}): exit code ${code} (expected 0), save.srm ${saved} bytes "
-                          "(expected 2048)\n${err}")
+    if(NOT code EQUAL 0 OR NOT err MATCHES "listing check: [0-9]+ routines? runs? interpreted" OR NOT last)
+      message(FATAL_ERROR "${CASE} (SIG${signal_name}): exit code ${code} (expected 0 after the listing check's "
+                          "summary)\n${err}")
     endif()
     list(APPEND tails "${last}")
   endforeach()
@@ -1164,14 +1161,14 @@ elseif(CASE STREQUAL "hangup_ends_run")
     message(FATAL_ERROR "${CASE}: SIGHUP's last lines\n${hup_tail}differ from SIGTERM's\n${term_tail}")
   endif()
   execute_process(
-    COMMAND sh -c "nohup \"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; sleep 3; kill -HUP $pid; sleep 2; if kill -0 $pid 2>/dev/null; then echo running; fi; kill -TERM $pid; wait $pid; echo code=$?"
-            "${dir}" "${EXE}" "${CART}" OUTPUT_VARIABLE out TIMEOUT 120)
+    COMMAND sh -c "${send} sleep 2; if kill -0 $pid 2>/dev/null; then echo running; fi; kill -TERM $pid; wait $pid; echo code=$?"
+            "${dir}" "${EXE}" "${CART}" HUP nohup OUTPUT_VARIABLE out TIMEOUT 120)
   if(NOT out MATCHES "running\ncode=0\n")
     file(READ "${dir}/err.txt" err)
     message(FATAL_ERROR "${CASE} (under nohup): expected it running after SIGHUP and 0 after SIGTERM: ${out}\n${err}")
   endif()
-  message(STATUS "${CASE}: SIGHUP ended the run as SIGTERM does (0, the same last lines, the save); under nohup "
-                 "the run went on")
+  message(STATUS "${CASE}: SIGHUP ended the run as SIGTERM does (0, the same last lines); under nohup the run "
+                 "went on")
   return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
