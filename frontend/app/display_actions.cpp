@@ -103,7 +103,17 @@ void host_ui_refresh() {
 }
 
 void aspect_set(int index) {
-    if (index == ws_aspect_index()) return;
+    if (index == ws_aspect_index()) {
+        // The aspect this start was given (QVR1_ASPECT, QVR1_WIDESCREEN),
+        // chosen: the user's setting from now on, stored; nothing else
+        // changes.
+        if (settings_field_chosen(offsetof(HostSettings, aspect))) {
+            settings_change_begin();
+            settings_save(&g_host_settings);
+            settings_change_end();
+        }
+        return;
+    }
     settings_change_begin();
     rewind_ring_free();
     const int old_width = g_host.frame_width;
@@ -124,7 +134,11 @@ void aspect_set(int index) {
     settings_change_end();
 }
 
-void fullscreen_set(int flag) {
+namespace {
+
+// users_change: a command's switch, saved as any change; else the program's
+// own at start, whose save is no change of the user's (settings_save_own).
+void fullscreen_switch(int flag, bool users_change) {
     settings_change_begin();
     const int former = g_host.fullscreen;
     g_host.fullscreen = flag ? 1 : 0;
@@ -136,12 +150,21 @@ void fullscreen_set(int flag) {
     }
     menu_bar_show(!g_host.fullscreen);
     g_host_settings.fullscreen = g_host.fullscreen;
-    settings_save(&g_host_settings);
+    if (users_change)
+        settings_save(&g_host_settings);
+    else
+        settings_save_own(&g_host_settings);
     if (!g_host.fullscreen) window_apply_size();
     g_host.resync_request = 1;
     host_ui_refresh();
     settings_change_end();
 }
+
+} // namespace
+
+void fullscreen_set(int flag) { fullscreen_switch(flag, true); }
+
+void fullscreen_set_at_start() { fullscreen_switch(1, false); }
 
 void fullscreen_scaling_set(int mode) {
     if (mode < 0 || mode > 2) mode = 1;
@@ -162,7 +185,8 @@ void edge_mode_set(int mode) {
     if (mode < 0 || mode > 3) mode = 3;
     settings_change_begin();
     ws_set_edge_mode(static_cast<uint32_t>(mode));
-    graphics_pref_edge_set(mode);
+    // One write: the edge row goes with the whole record, so the file holds
+    // the change, or nothing of it, as the words say.
     g_host_settings.edge = mode;
     settings_field_chosen(offsetof(HostSettings, edge));
     settings_save(&g_host_settings);

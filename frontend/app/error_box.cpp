@@ -3,7 +3,9 @@
 // so a termination signal (which SDL turns into a quit request) closes it
 // and the caller ends the run as the failure says. Where only the system's
 // box can be shown, a termination signal ends the process at once with the
-// failure's exit code instead of being held back by the box. A hidden run
+// failure's exit code instead of being held back by the box. The hang-up
+// signal, where the run takes it, is a termination signal as SIGTERM is
+// (it sends SIGTERM), so both ways hold for it too. A hidden run
 // (QVR1_SMOKE_TEST_HIDDEN) shows no box at all: nobody is there to answer
 // it, so the line on stderr is the whole report and the caller goes on at
 // once (it ends the run with the failure's code, or the run continues).
@@ -24,7 +26,34 @@ HostBoxFn s_drawer = nullptr;
 
 void box_signal_exit(int) { _exit(static_cast<int>(s_box_exit_code)); }
 
+// SIGHUP becomes SIGTERM while SIGTERM has a handler (SDL's quit request,
+// or the system box's exit above); otherwise SIGHUP's own default action.
+void hangup_as_terminate(int) {
+    struct sigaction term;
+    if (sigaction(SIGTERM, nullptr, &term) == 0 && !(term.sa_flags & SA_SIGINFO) && term.sa_handler != SIG_DFL &&
+        term.sa_handler != SIG_IGN) {
+        kill(getpid(), SIGTERM);
+        return;
+    }
+    signal(SIGHUP, SIG_DFL);
+    raise(SIGHUP);
+}
+
 } // namespace
+
+bool host_hangup_take() {
+    struct sigaction start;
+    if (sigaction(SIGHUP, nullptr, &start) != 0) return false;
+    // Ignored when the program started (nohup): the run goes on when its
+    // terminal closes.
+    if ((start.sa_flags & SA_SIGINFO) || start.sa_handler != SIG_DFL) return false;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = hangup_as_terminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGHUP, &action, nullptr) == 0;
+}
 
 void host_error_box_code(const char* title, const char* text, int exit_code) {
     host_error_box_shown(title, text, text, exit_code);

@@ -175,12 +175,22 @@ void square_pixels_command(int square) {
     settings_change_end();
 }
 
+// The run's record with the aspect, level edge and fullscreen the run has,
+// for the settings window to show and edit.
+void settings_record_live() {
+    g_host_settings.aspect = ws_aspect_index();
+    g_host_settings.edge = ws_edge_mode();
+    g_host_settings.fullscreen = g_host.fullscreen;
+}
+
 void controls_command() {
     rumble_stop();
     host_audio_pause(1);
-    HostSettings fresh;
-    settings_load(&fresh);
-    settings_window_run(g_host.window, &fresh, &g_controls, kSettingsPageControls);
+    // The run's own record, as the other two ways into the window: the file
+    // holds neither the values given for this start nor the changes it
+    // refused.
+    settings_record_live();
+    settings_window_run(g_host.window, &g_host_settings, &g_controls, kSettingsPageControls);
     if (!g_controls.assist_enabled) rewind_ring_free();
     host_audio_reset();
     clear_hotkeys();
@@ -343,7 +353,12 @@ void host_menu_command(int command) {
     case kMenuMusicPackDisable:
         settings_change_begin();
         music_pack_path_clear();
-        host_status("replacement music disabled after restart");
+        {
+            // The next start takes QVR1_MSU1_PACK first, as for Choose.
+            const char* pack_named = env_value("QVR1_MSU1_PACK");
+            host_status_naming(music_pack_disabled_text(env_flag("QVR1_MSU1_DISABLE"), pack_named).c_str(),
+                               pack_named);
+        }
         settings_change_end();
         break;
     case kMenuFullscreen: fullscreen_set(!g_host.fullscreen); return;
@@ -426,9 +441,7 @@ void settings_window_open(int page) {
     g_host.step_request = 0;
     rumble_stop();
     host_audio_pause(1);
-    g_host_settings.aspect = ws_aspect_index();
-    g_host_settings.edge = ws_edge_mode();
-    g_host_settings.fullscreen = g_host.fullscreen;
+    settings_record_live();
     host_show_frame();
     host_ui_refresh();
     const int result = settings_window_run(g_host.window, &g_host_settings, &g_controls, page);

@@ -573,6 +573,9 @@ int host_main(int argc, char** argv) {
         std::fprintf(stderr, "SDL initialization failed: %s\n", SDL_GetError());
         return 3;
     }
+    // SDL turns SIGTERM and SIGINT into a quit request; SIGHUP (the
+    // terminal closed) ends the run the same way.
+    host_hangup_take();
     // SDL falls back to its window-less drivers when no display server can
     // be reached; only a run that asked for one of them by name may use it.
     if (!host_display_available()) {
@@ -928,7 +931,7 @@ int host_main(int argc, char** argv) {
     // Fullscreen asked for this start alone is not the user's setting.
     if (env_flag("QVR1_START_FULLSCREEN") && !g_host_settings.fullscreen)
         settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
-    if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set(1);
+    if (env_flag("QVR1_START_FULLSCREEN") || g_host_settings.fullscreen) fullscreen_set_at_start();
     host_ui_refresh();
     // The stall test is read before pacing starts, so the pacing log's header
     // reports it; it still sleeps only once, in the frame statistics.

@@ -77,9 +77,9 @@ void window_apply_size();
 // longest length (4096 bytes each) and the sentences around them.
 constexpr size_t kHostBoxTextBytes = 2 * 4096 + 1024;
 // Error message box (parentless before the window exists), preceded by
-// "%s: %s\n" on stderr. SIGTERM and SIGINT close the box: the UI's box
-// leaves the quit request queued and returns, the system's box ends the
-// process at once with exit_code (the code the failure ends the run with;
+// "%s: %s\n" on stderr. SIGTERM, SIGINT and a SIGHUP taken close the box:
+// the UI's box leaves the quit request queued and returns, the system's box
+// ends the process at once with exit_code (the code the failure ends the run with;
 // 0 for boxes after which the run goes on). A hidden run
 // (QVR1_SMOKE_TEST_HIDDEN) writes the line and shows no box.
 void host_error_box(const char* title, const char* text);
@@ -95,6 +95,14 @@ void host_error_box_text(const char* title, const HostBoxText* box, int exit_cod
 // (the system's box is used then). Null: always the system's box.
 using HostBoxFn = int (*)(const char* title, const char* text);
 void host_error_box_set_drawer(HostBoxFn fn);
+// The hang-up signal (the terminal the run was started from closed) ends a
+// run as SIGTERM does: SIGHUP sends SIGTERM, which SDL turns into a quit
+// request (the end of the run with its final saves) and which ends the
+// system's box with its exit code; where SIGTERM has no handler, SIGHUP
+// acts as it would have. Taken only where SIGHUP is not ignored when this
+// is called (at start, after SDL_Init: a run under nohup goes on). True
+// when taken.
+bool host_hangup_take();
 
 // Frame loop (runs until running is cleared) and its event handling.
 void host_frame_loop_run();
@@ -124,6 +132,10 @@ void host_ui_refresh();
 void window_title_update();
 void aspect_set(int index);
 void fullscreen_set(int flag);
+// Fullscreen at start (QVR1_START_FULLSCREEN or the stored setting): the
+// switch as fullscreen_set makes it, and its save the program's own, no
+// change of the user's (a refusal is neither said nor kept).
+void fullscreen_set_at_start();
 void fullscreen_scaling_set(int mode);
 void edge_mode_set(int mode);
 int edge_mode_parse(const char* text, int* mode_out);

@@ -10,13 +10,25 @@
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
 
+namespace {
+
+// What the next start plays instead of what the words before say.
+std::string next_start_instead(const char* pack_named) {
+    if (!pack_named || !pack_named[0]) return "";
+    return std::string("; while QVR1_MSU1_PACK is set, the next start plays its pack instead: ") + pack_named;
+}
+
+} // namespace
+
 std::string music_pack_installed_text(bool disabled, const char* pack_named) {
     std::string text = "music pack installed; restart QVR1Recomp to apply";
-    if (disabled)
-        text += "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack";
-    else if (pack_named && pack_named[0])
-        text += std::string("; while QVR1_MSU1_PACK is set, the next start plays its pack instead: ") + pack_named;
-    return text;
+    if (disabled) return text + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack";
+    return text + next_start_instead(pack_named);
+}
+
+std::string music_pack_disabled_text(bool disabled, const char* pack_named) {
+    const std::string text = "replacement music disabled after restart";
+    return disabled ? text : text + next_start_instead(pack_named);
 }
 
 char* music_pack_choose() {

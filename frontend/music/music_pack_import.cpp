@@ -32,8 +32,6 @@ constexpr const char* kRejected =
 constexpr const char* kNoFolder = "Cannot create private music directory";
 constexpr const char* kExtractFailed = "Music extraction failed; partial folder was not selected";
 constexpr const char* kNoSpace = "Not enough free disk space to extract the music pack";
-// Room kept free beside the tracks (directory entries, other files).
-constexpr uint64_t kFreeSpaceMargin = 16ull << 20;
 
 constexpr uint32_t kUnixTypeMask = 0170000;
 constexpr uint32_t kUnixSymlink = 0120000;
@@ -189,13 +187,27 @@ void remove_partial(const char* folder, const int64_t* member_of) {
 
 }  // namespace
 
-bool music_pack_free_space_ok(const char* dir, uint64_t bytes) {
+bool music_pack_free_space_ok(const char* dir, uint64_t bytes, uint64_t* free_bytes) {
     struct statvfs fs;
     if (statvfs(dir, &fs) != 0) return true;
     const uint64_t unit = fs.f_frsize ? fs.f_frsize : fs.f_bsize;
     const uint64_t blocks = (uint64_t)fs.f_bavail;
     if (unit != 0 && blocks > UINT64_MAX / unit) return true;
-    return blocks * unit >= bytes + kFreeSpaceMargin;
+    if (free_bytes) *free_bytes = blocks * unit;
+    return blocks * unit >= bytes + kMusicFreeSpaceMargin;
+}
+
+std::string music_pack_no_space_text(uint64_t tracks, uint64_t free_bytes) {
+    constexpr uint64_t kMiB = 1ull << 20;
+    // What is wanted rounded up, what is free rounded down: the two never
+    // read as the same number.
+    const auto up = [](uint64_t bytes) { return (unsigned long long)(bytes / kMiB + (bytes % kMiB != 0)); };
+    char text[256];
+    snprintf(text, sizeof text,
+             "%s: it needs %llu MiB (%llu MiB of tracks and a margin of %llu MiB), and %llu MiB is free", kNoSpace,
+             up(tracks + kMusicFreeSpaceMargin), up(tracks), (unsigned long long)(kMusicFreeSpaceMargin / kMiB),
+             (unsigned long long)(free_bytes / kMiB));
+    return text;
 }
 
 int music_pack_remove_stale_imports(const char* user_dir, int64_t started_ns) {
@@ -319,13 +331,11 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     auto drop_made_packs = [&] {
         if (made_packs) rmdir(packs);
     };
-    if (fits && !music_pack_free_space_ok(packs, total)) {
+    uint64_t free_bytes = 0;
+    if (fits && !music_pack_free_space_ok(packs, total, &free_bytes)) {
         zip_discard(za);
         drop_made_packs();
-        char text[160];
-        snprintf(text, sizeof text, "%s (the tracks need %llu MiB)", kNoSpace,
-                 (unsigned long long)((total + (1ull << 20) - 1) >> 20));
-        set_message(message, capacity, text);
+        set_message(message, capacity, music_pack_no_space_text(total, free_bytes).c_str());
         return nullptr;
     }
     if (!fits || mkdir(temp_path, 0700) != 0) {

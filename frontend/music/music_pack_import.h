@@ -24,16 +24,27 @@ char* music_pack_choose();   // caller frees; null when cancelled or failed
 // set) or another (pack_named: QVR1_MSU1_PACK's value, null or empty when
 // unset), which the words then name.
 std::string music_pack_installed_text(bool disabled, const char* pack_named);
+// The status line once the remembered pack was forgotten (Disable
+// replacement music), with the same words for QVR1_MSU1_PACK's pack, which
+// the next start still plays.
+std::string music_pack_disabled_text(bool disabled, const char* pack_named);
 // Extracts the archive's tracks into a new folder under user_dir; returns
 // the folder (caller frees) or null with the reason in message. When the
 // private folder cannot be made, the message names the folder and why
 // ("Cannot create private music directory <path>: it is a regular file").
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
                                 size_t capacity);
-// Whether the file system of dir has room for bytes more, with a margin; an
-// import checks it for the declared total of its tracks before extracting.
-// True when the free space cannot be read (the extraction then finds out).
-bool music_pack_free_space_ok(const char* dir, uint64_t bytes);
+// Whether the file system of dir has room for bytes more, with a margin
+// (kMusicFreeSpaceMargin); an import checks it for the declared total of
+// its tracks before extracting. True when the free space cannot be read
+// (the extraction then finds out). free_bytes, when given, gets the space
+// that is free. The margin is room kept free beside the tracks (directory
+// entries, other files).
+constexpr uint64_t kMusicFreeSpaceMargin = 16ull << 20;
+bool music_pack_free_space_ok(const char* dir, uint64_t bytes, uint64_t* free_bytes = nullptr);
+// The refusal of an import that does not fit: the space it wants (the
+// tracks and the margin) and the space that is free.
+std::string music_pack_no_space_text(uint64_t tracks, uint64_t free_bytes);
 // Removes the temporary folders "music-packs/.import-*" under user_dir that
 // were last changed before started_ns (CLOCK_REALTIME nanoseconds: the
 // start of this process), which imports that were killed left behind.

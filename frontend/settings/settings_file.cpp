@@ -533,8 +533,9 @@ enum class StoreResult { kSaved, kPending, kRefused, kRefusedHeldSaved, kInvalid
 // read back as defaults): the edits are refused for themselves and not kept
 // (the pending changes alone still go when they fit, and the result says
 // so). A file that cannot be read or written stays as it was, and the edits
-// stay pending. reason gets what stopped the write.
-StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
+// stay pending (unless keep is false: a write of the program's own, which
+// nobody asked for, is not kept). reason gets what stopped the write.
+StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason, bool keep = true) {
     const char* path = settings_file_path();
     std::vector<IniEdit> all = pending_edits();
     const size_t held = all.size();
@@ -546,7 +547,7 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
         *reason = std::string(path) + " " +
                   (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
-        pending_add(edits, count);
+        if (keep) pending_add(edits, count);
         return StoreResult::kPending;
     }
     const std::string before = text;
@@ -569,7 +570,7 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason) {
         return StoreResult::kRefused;
     }
     if (text != before && !write_settings(path, text, reason)) {
-        pending_add(edits, count);
+        if (keep) pending_add(edits, count);
         return StoreResult::kPending;
     }
     if (held > 0) pending_clear();
@@ -906,15 +907,18 @@ void settings_override_hold(size_t field, int32_t file_value, int32_t run_value)
     if (row >= 0) g_file.holds[row] = {true, file_value, run_value};
 }
 
-void settings_field_chosen(size_t field) {
+bool settings_field_chosen(size_t field) {
     const int row = settings_field_row(field);
-    if (row >= 0) g_file.holds[row].on = false;
+    if (row < 0 || !g_file.holds[row].on) return false;
+    g_file.holds[row].on = false;
+    return true;
 }
 
-void settings_save(const HostSettings* record) {
-    if (!record) return;
-    char values[kGraphicsFieldCount][16];
-    IniEdit edits[kGraphicsFieldCount];
+namespace {
+
+// The GraphicsV1 rows of a save of the record (values point into values).
+void graphics_edits(const HostSettings* record, char (&values)[kGraphicsFieldCount][16],
+                    IniEdit (&edits)[kGraphicsFieldCount]) {
     const bool run_record = record == g_file.run_record;
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
         int32_t value = settings_field_get(record, row);
@@ -927,7 +931,25 @@ void settings_save(const HostSettings* record) {
         format_int(values[row], value);
         edits[row] = IniEdit{kGraphicsSection, kGraphicsFieldTable[row].key, values[row]};
     }
+}
+
+} // namespace
+
+void settings_save(const HostSettings* record) {
+    if (!record) return;
+    char values[kGraphicsFieldCount][16];
+    IniEdit edits[kGraphicsFieldCount];
+    graphics_edits(record, values, edits);
     ini_apply(edits, kGraphicsFieldCount);
+}
+
+void settings_save_own(const HostSettings* record) {
+    if (!record) return;
+    char values[kGraphicsFieldCount][16];
+    IniEdit edits[kGraphicsFieldCount];
+    graphics_edits(record, values, edits);
+    std::string ignored;
+    ini_store(edits, kGraphicsFieldCount, &ignored, false);
 }
 
 void controls_defaults(ControlsConfig* config) {

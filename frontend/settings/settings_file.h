@@ -69,6 +69,12 @@ void settings_notice_all(const char* text);
 const char* settings_start_notice();
 void settings_load(HostSettings* record);
 void settings_save(const HostSettings* record);
+// A save of the record that the program makes for its own reasons, no
+// change of the user's (the fullscreen switch at start writes the rows the
+// file lacks): written as settings_save writes it when the file takes it; a
+// refusal is neither said nor kept for this run, so nothing of it is said
+// lost at the end.
+void settings_save_own(const HostSettings* record);
 // The run's own record, loaded at start as settings_load loads any, and
 // every field that an environment override set (QVR1_DISPLAY, QVR1_SCREEN,
 // ...) kept for this start: see settings_override_hold.
@@ -82,8 +88,9 @@ void settings_load_run(HostSettings* record);
 // saved as any field. Saves of any other record are written as they are.
 void settings_override_hold(size_t field, int32_t file_value, int32_t run_value);
 // A command chose the field's value (also the value it already has): from
-// now on it is saved as any field.
-void settings_field_chosen(size_t field);
+// now on it is saved as any field. True when the field held a value given
+// for this start until now (a save then stores what the run has).
+bool settings_field_chosen(size_t field);
 void controls_defaults(ControlsConfig* config);
 void controls_transfer(ControlsConfig* config, int save);
 void controls_load(ControlsConfig* config);

@@ -3,7 +3,9 @@
 // system's, so a failure at start ends the run at once.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -241,4 +243,71 @@ TEST_F(ErrorBoxTest, EveryBoxThatClosesHoldsTheGamesInput) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(g_host.input_latch, 1) << "the system's box left the game's input free";
     host_session_reset();
+}
+
+namespace {
+
+volatile sig_atomic_t g_terminations = 0;
+void count_termination(int) { g_terminations = g_terminations + 1; }
+
+// The dispositions of SIGHUP and SIGTERM set for a test and put back after it.
+struct SignalDispositions {
+    struct sigaction hangup{}, terminate{};
+    SignalDispositions() {
+        sigaction(SIGHUP, nullptr, &hangup);
+        sigaction(SIGTERM, nullptr, &terminate);
+    }
+    ~SignalDispositions() {
+        sigaction(SIGHUP, &hangup, nullptr);
+        sigaction(SIGTERM, &terminate, nullptr);
+    }
+    static void set(int signal_number, void (*handler)(int)) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_number, &action, nullptr);
+    }
+};
+
+}  // namespace
+
+// SIGHUP ends a run as SIGTERM does (SDL's handler of SIGTERM, here a
+// counting stand-in, gets it), except where SIGHUP was ignored when the
+// program started (a run under nohup goes on).
+TEST(HangupSignal, IsATerminationWhereNotIgnoredAtStart) {
+    SignalDispositions kept;
+    SignalDispositions::set(SIGTERM, count_termination);
+    SignalDispositions::set(SIGHUP, SIG_IGN);
+    g_terminations = 0;
+    EXPECT_FALSE(host_hangup_take());
+    raise(SIGHUP);
+    EXPECT_EQ(g_terminations, 0) << "an ignored hang-up stays ignored";
+    struct sigaction now {};
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+
+    SignalDispositions::set(SIGHUP, SIG_DFL);
+    EXPECT_TRUE(host_hangup_take());
+    for (int i = 1; i <= 2; ++i) {
+        raise(SIGHUP);
+        EXPECT_EQ(g_terminations, i) << "hang-up " << i << " did not reach SIGTERM's handler";
+    }
+}
+
+// Where SIGTERM has no handler (SDL not started yet, or gone), SIGHUP acts
+// as it would have: the process ends by it.
+TEST(HangupSignal, WithoutATerminationHandlerItEndsTheProcessAsItWould) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SignalDispositions::set(SIGTERM, SIG_DFL);
+        SignalDispositions::set(SIGHUP, SIG_DFL);
+        if (!host_hangup_take()) _exit(10);
+        raise(SIGHUP);
+        _exit(11);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
 }

@@ -1104,6 +1104,72 @@ elseif(CASE STREQUAL "start_overrides_not_saved")
   endif()
   message(STATUS "${CASE}: windows.ini kept the user's values and the defaults")
   return()
+elseif(CASE STREQUAL "start_fullscreen_not_a_change")
+  # Fullscreen at start (the stored setting, or QVR1_START_FULLSCREEN) writes
+  # the rows windows.ini lacks: a write of the program's own, no change of
+  # the user's. Refused (files limited to 40 bytes), it is not said at the
+  # start, not kept, and not said lost at the end; the file stays as it was.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 10)
+  file(SHA256 "${CART_NO_RAM}" no_ram_sha256)
+  set(ENV{QVR1_ALLOW_ROM_SHA256} "${no_ram_sha256}")
+  set(ini_stored "[GraphicsV1]\nfullscreen=1\n")
+  set(with_stored "")
+  set(ini_variable "[Host]\nHaptics=1\n")
+  set(with_variable QVR1_START_FULLSCREEN=1)
+  foreach(what stored variable)
+    set(ini "${ini_${what}}")
+    file(WRITE "${dir}/user/windows.ini" "${ini}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${with_${what}} prlimit --fsize=40 "${EXE}" "${CART_NO_RAM}"
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    set(text "${out}${err}")
+    file(READ "${dir}/user/windows.ini" kept)
+    if(NOT code EQUAL 0 OR NOT text MATCHES "\\[smoke\\] complete host_frame=10" OR text MATCHES "settings not saved"
+       OR text MATCHES "are lost" OR NOT kept STREQUAL ini)
+      message(FATAL_ERROR "${CASE} (${what}): exit code ${code} (expected 0, no refusal, nothing lost); "
+                          "windows.ini:\n${kept}\n${text}")
+    endif()
+  endforeach()
+  message(STATUS "${CASE}: the start's own write refused said nothing and kept nothing")
+  return()
+elseif(CASE STREQUAL "hangup_ends_run")
+  # SIGHUP (the terminal closed) ends a hidden run as SIGTERM does: sent in
+  # the middle of the listing check's lines (right after the first), the
+  # run writes the rest of them and its end, the same last lines, and
+  # exits with 0. A run started with SIGHUP ignored (nohup) goes on, and
+  # ends on SIGTERM as before.
+  set(ENV{QVR1_SMOKE_TEST_FRAMES} 100000000)
+  set(send "$4 \"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q '^listing check' \"$0/err.txt\" 2>/dev/null; do sleep 0.05; i=$((i+1)); done; kill -$3 $pid; ")
+  set(tails "")
+  foreach(signal_name HUP TERM)
+    execute_process(COMMAND sh -c "${send} wait $pid" "${dir}" "${EXE}" "${CART}" ${signal_name} ""
+                    RESULT_VARIABLE code TIMEOUT 120)
+    file(READ "${dir}/err.txt" err)
+    # The last lines, numbers left out (and semicolons, which would split
+    # the list of them).
+    string(REGEX REPLACE "[0-9]+" "N" shape "${err}")
+    string(REPLACE ";" "," shape "${shape}")
+    string(REGEX MATCH "[^\n]*\n[^\n]*\n[^\n]*\n$" last "${shape}")
+    if(NOT code EQUAL 0 OR NOT err MATCHES "listing check: [0-9]+ routines? runs? interpreted" OR NOT last)
+      message(FATAL_ERROR "${CASE} (SIG${signal_name}): exit code ${code} (expected 0 after the listing check's "
+                          "summary)\n${err}")
+    endif()
+    list(APPEND tails "${last}")
+  endforeach()
+  list(GET tails 0 hup_tail)
+  list(GET tails 1 term_tail)
+  if(NOT hup_tail STREQUAL term_tail)
+    message(FATAL_ERROR "${CASE}: SIGHUP's last lines\n${hup_tail}differ from SIGTERM's\n${term_tail}")
+  endif()
+  execute_process(
+    COMMAND sh -c "${send} sleep 2; if kill -0 $pid 2>/dev/null; then echo running; fi; kill -TERM $pid; wait $pid; echo code=$?"
+            "${dir}" "${EXE}" "${CART}" HUP nohup OUTPUT_VARIABLE out TIMEOUT 120)
+  if(NOT out MATCHES "running\ncode=0\n")
+    file(READ "${dir}/err.txt" err)
+    message(FATAL_ERROR "${CASE} (under nohup): expected it running after SIGHUP and 0 after SIGTERM: ${out}\n${err}")
+  endif()
+  message(STATUS "${CASE}: SIGHUP ended the run as SIGTERM does (0, the same last lines); under nohup the run "
+                 "went on")
+  return()
 elseif(CASE STREQUAL "graphics_test")
   set(args "--graphics-test")
   set(expect_code 110)

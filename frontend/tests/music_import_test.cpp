@@ -412,7 +412,10 @@ TEST(MusicImport, FreeSpaceIsCheckedForTheDeclaredTotal) {
         write_zip(im.archive(), members);
         declare_sizes(im.archive(), declared);
         EXPECT_EQ(im.run(), "");
-        EXPECT_EQ(std::string(im.message).rfind("Not enough free disk space", 0), 0u) << im.message;
+        EXPECT_EQ(std::string(im.message).rfind("Not enough free disk space to extract the music pack: it needs "
+                                                "8208 MiB (8192 MiB of tracks and a margin of 16 MiB), and ", 0),
+                  0u)
+            << im.message;
         EXPECT_TRUE(im.packs().empty());
     }
 }
@@ -471,6 +474,42 @@ TEST(MusicImport, InstalledWordsNameThePackTheNextStartPlays) {
         {true, "/music/own pack", installed + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack"},
     };
     for (const auto& c : cases) EXPECT_EQ(music_pack_installed_text(c.disabled, c.pack), c.text) << c.text;
+    // Disable replacement music: the pack of QVR1_MSU1_PACK still plays.
+    const std::string disabled = "replacement music disabled after restart";
+    const struct {
+        bool disabled;
+        const char* pack;
+        std::string text;
+    } disable_cases[] = {
+        {false, nullptr, disabled},
+        {false, "", disabled},
+        {false, "/music/own pack",
+         disabled + "; while QVR1_MSU1_PACK is set, the next start plays its pack instead: /music/own pack"},
+        {true, "/music/own pack", disabled},
+    };
+    for (const auto& c : disable_cases) EXPECT_EQ(music_pack_disabled_text(c.disabled, c.pack), c.text) << c.text;
+}
+
+// The refusal of an import that does not fit says the space it wants (the
+// tracks, rounded up, and the margin) and the space that is free (rounded
+// down), never the same number.
+TEST(MusicImport, NoSpaceWordsSayWhatIsWantedAndWhatIsFree) {
+    const uint64_t mib = 1ull << 20;
+    const struct {
+        uint64_t tracks, free_bytes;
+        const char* text;
+    } cases[] = {
+        {mib, 8 * mib,
+         "Not enough free disk space to extract the music pack: it needs 17 MiB (1 MiB of tracks and a margin of "
+         "16 MiB), and 8 MiB is free"},
+        {10, 0,
+         "Not enough free disk space to extract the music pack: it needs 17 MiB (1 MiB of tracks and a margin of "
+         "16 MiB), and 0 MiB is free"},
+        {3 * mib, 19 * mib - 1,
+         "Not enough free disk space to extract the music pack: it needs 19 MiB (3 MiB of tracks and a margin of "
+         "16 MiB), and 18 MiB is free"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(music_pack_no_space_text(c.tracks, c.free_bytes), c.text);
 }
 
 class MusicChoose : public ::testing::Test {

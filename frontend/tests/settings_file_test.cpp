@@ -503,7 +503,9 @@ TEST_F(SettingsFileTest, ValuesGivenForOneStartAreTheRunsAndTheFileKeepsTheUsers
     // Set in the run: another value, or a command choosing the one it has;
     // from then on saved as any field, also back to the start's value.
     run.screen = 0;
-    settings_field_chosen(offsetof(HostSettings, upscaler));
+    EXPECT_TRUE(settings_field_chosen(offsetof(HostSettings, upscaler))) << "a value given for this start";
+    EXPECT_FALSE(settings_field_chosen(offsetof(HostSettings, upscaler))) << "chosen already";
+    EXPECT_FALSE(settings_field_chosen(offsetof(HostSettings, volume))) << "never given for this start";
     run.fullscreen = 0;
     settings_save(&run);
     file = stored();
@@ -862,6 +864,59 @@ TEST_F(SettingsFileTest, RefusedChangesOfEveryKindArePendingAndTheNextWriteThatC
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "settings saved: " + ini + " holds the changes kept for this run\n");
     EXPECT_EQ(read(ini), "[Host]\nFrameGen=1\n");
+}
+
+// A save the program makes for its own reasons (the fullscreen switch at
+// start) is no change of the user's: written as any save of the record
+// when the file takes it, held fields as the file has them; refused, it is
+// neither said nor kept, so the end of the run says nothing of it. A
+// change of the user's refused before it stays pending as it was.
+TEST_F(SettingsFileTest, AWriteOfTheProgramsOwnIsNoChangeOfTheUsers) {
+    write_ini("[GraphicsV1]\nfullscreen=0\n");
+    HostSettings run;
+    settings_load_run(&run);
+    settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
+    run.fullscreen = 1;
+    g_notices.clear();
+    settings_set_notice(capture_notice);
+    const std::string aside = dir + "/windows.ini.aside";
+    struct Case {
+        const char* what;
+        bool user_change_first;  // a refused change of the user's is pending before
+    };
+    for (const Case& c : {Case{"nothing pending", false}, Case{"a change of the user's pending", true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(rename(ini.c_str(), aside.c_str()), 0);
+        ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
+        if (c.user_change_first) host_pref_haptics_set(0);
+        const size_t said_before = g_notices.size();
+        testing::internal::CaptureStderr();
+        settings_change_begin();
+        settings_save_own(&run);
+        EXPECT_FALSE(settings_change_end()) << "no change of the user's was refused";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(g_notices.size(), said_before);
+        EXPECT_EQ(settings_changes_pending(), c.user_change_first);
+        HostSettings read_back;
+        settings_load(&read_back);
+        EXPECT_EQ(read_back.volume, 100) << "nothing of the refused write is read back";
+        ASSERT_EQ(rmdir(ini.c_str()), 0);
+        ASSERT_EQ(rename(aside.c_str(), ini.c_str()), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(settings_save_pending());
+        const std::string end = testing::internal::GetCapturedStderr();
+        if (c.user_change_first)
+            EXPECT_EQ(end, "settings saved: " + ini + " holds the changes kept for this run\n");
+        else
+            EXPECT_EQ(end, "") << "nothing is said lost";
+    }
+    // The file takes it: every row, the held fullscreen as the file has it.
+    write_ini("[GraphicsV1]\nfullscreen=0\n");
+    settings_save_own(&run);
+    const std::string text = read(ini);
+    EXPECT_NE(text.find("fullscreen=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("volume=100\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("crt.curvature=50\n"), std::string::npos) << text;
 }
 
 TEST_F(SettingsFileTest, FileOverTheCapIsReportedAtStartUp) {

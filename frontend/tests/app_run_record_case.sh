@@ -1,0 +1,284 @@
+#!/usr/bin/env bash
+# The run's own settings as a user meets them, by real (XTEST) input under
+# an X server of its own (xvfb_server.sh). One run of the program per row,
+# each on a user folder of its own:
+# - controls_colors: windows.ini screen=0 with QVR1_SCREEN=crt, View >
+#   Phosphor colors > Raw, then in Game > Controls and Assist... the
+#   Graphics page's Upscaler > Bilinear: windows.ini keeps screen=0 (the
+#   window showed the run's Raw, not the variable's CRT) and holds
+#   upscaler=1; controls_plain: the same clicks without the variable store
+#   the same;
+# - controls_wide, controls_narrow: windows.ini aspect=0 edge=3 with
+#   QVR1_ASPECT=16:9 QVR1_WIDESCREEN_EDGE=bars (and aspect=2 with
+#   QVR1_ASPECT=4:3), Audio > Muted on the Settings page of Controls and
+#   Assist: the window keeps its width, no aspect or level-edge change is
+#   said, and windows.ini keeps aspect and edge and holds audio_enabled=0;
+# - controls_crt: QVR1_CRT_PRESET=soft over the stored first preset, View >
+#   Graphics Settings... > CRT > Phosphor mask > Slot mask, then Audio >
+#   Muted in Controls and Assist: windows.ini keeps crt.mask=3 (Slot mask)
+#   and crt.preset=3 (Custom);
+# - aspect_chosen: windows.ini aspect=1 with QVR1_ASPECT=16:9, View > Aspect
+#   ratio > 16:9 (ticked) stores aspect=2, 16:10 then aspect=1;
+# - edge_once: windows.ini volume=77 under a file-size limit that the edge
+#   row alone would fit and the whole record does not: View > Level edge >
+#   Black bars is said kept for this run once, Quit says it lost once, and
+#   windows.ini is as it was (not edge=1 behind words that say lost);
+# - music_disable: with QVR1_MSU1_PACK set, Music > Disable replacement
+#   music says that the next start plays that pack;
+# - hangup_saved: a change refused (a folder in place of windows.ini), the
+#   file given back, then SIGHUP: exit 0, and the end says windows.ini holds
+#   the change, which it does;
+# - hangup_window, hangup_box, hangup_picker: SIGHUP with the settings
+#   window (Escape), the question box of Music > Choose... or the picker of
+#   Game > Change ROM... open ends the run with 0;
+# - hangup_nohup: a run started under nohup goes on after SIGHUP.
+# Invoked as app_run_record_case.sh PROGRAM CARTRIDGE WORK [ROW...] (all
+# rows without ROW); prints "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or
+# xdotool is missing. The case works in a folder of its own made under WORK
+# and removed at the end.
+set -uo pipefail
+[ "$#" -ge 3 ] || { echo "usage: app_run_record_case.sh PROGRAM CARTRIDGE WORK [ROW...]" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+shift 3
+rows_asked=("$@")
+
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# found_window, click_game, wait_exit.
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun RUN_RECORD_INNER "$exe" "$cart" "$work" "${rows_asked[@]}"
+
+dir=$(mktemp -d "$work/app_run_record.XXXXXX") || exit 2
+pid=""
+finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+row="" log="" user=""
+fail() {
+  echo "run record ($row): $1" >&2
+  [ -f "$log" ] && { echo "--- program log" >&2; grep -v '^listing check\|^mend \|^host call\|^call by index' "$log" >&2; }
+  [ -n "$user" ] && [ -f "$user/windows.ini" ] && { echo "--- windows.ini" >&2; cat "$user/windows.ini" >&2; }
+  exit 1
+}
+count_in_log() { grep -cF -- "$1" "$log"; }
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
+click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
+width() { xdo getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+ini_has() { grep -qx -- "$1" "$user/windows.ini"; }
+ini_holds() { local want; for want in "$@"; do ini_has "$want" || fail "windows.ini does not hold $want"; done; }
+wanted() {
+  [ "${#rows_asked[@]}" -eq 0 ] && return 0
+  local r
+  for r in "${rows_asked[@]}"; do [ "$r" = "$1" ] && return 0; done
+  return 1
+}
+
+unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER \
+  QVR1_WIDESCREEN QVR1_WIDESCREEN_EDGE QVR1_START_FULLSCREEN QVR1_DISPLAY QVR1_SCREEN QVR1_UPSCALER QVR1_CRT_PRESET \
+  QVR1_RECONSTRUCT_MODE QVR1_RECONSTRUCT_STRENGTH QVR1_RECONSTRUCT_SOFTNESS QVR1_RECONSTRUCT_SHADING
+export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
+export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+# The cartridge without battery RAM: no in-game save to fail beside.
+cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+
+# new_user ROW TEXT: the row's user folder, its windows.ini holding TEXT.
+new_user() {
+  row=$1
+  user="$dir/user-$1"
+  mkdir -p "$user"
+  printf "$2" >"$user/windows.ini"
+}
+# start [PREFIX...] --: a run on the row's user folder, its standard error
+# through a pipe (which a file-size limit does not stop).
+start() {
+  local prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  shift
+  log="$dir/$row.log"
+  QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
+  pid=$!
+  wait_for 20 "the program's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
+quit() {
+  click_game
+  keys Up Return
+  wait_exit "Game > Quit"
+  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+hangup() {
+  kill -HUP "$pid"
+  wait_exit "SIGHUP $1"
+  [ "$code" = 0 ] || fail "exit code $code after SIGHUP $1, expected 0"
+}
+controls_and_assist() { click_game; keys Down Down Return; sleep 0.5; }
+graphics_settings() { click_game; keys Right g; sleep 0.5; }
+# The settings window's places, in window coordinates: its tabs, the value
+# list of row N of a page (value_list N), entry K of that list open
+# (list_entry N K), and Close panel below the page's rows.
+tab_graphics=(177 75) tab_crt=(270 75) tab_settings=(363 75)
+close_graphics=(280 396) close_crt=(280 435) close_settings=(280 464)
+value_list() { echo 462 $((116 + 39 * $1)); }
+list_entry() { echo 306 $((116 + 39 * $1 + 27 + 20 * $2)); }
+# choose PAGE_TAB ROW ENTRY: the entry (from 0) of a row's list on a page.
+choose() {
+  local tab=$1 n=$2 k=$3
+  click_at $tab
+  click_at $(value_list "$n")
+  click_at $(list_entry "$n" "$k")
+}
+report=""
+
+# Controls and Assist shows and applies the run's own record.
+for variant in controls_colors controls_plain; do
+  wanted "$variant" || continue
+  new_user "$variant" '[GraphicsV1]\nscreen=0\nupscaler=0\n'
+  if [ "$variant" = controls_colors ]; then start env QVR1_SCREEN=crt --; else start --; fi
+  click_game
+  keys Right c Return
+  wait_for 5 "windows.ini to hold the whole record" ini_has volume=100
+  controls_and_assist
+  # Graphics page: Display (0), Upscaler (1): Bilinear is the second entry.
+  choose "${tab_graphics[*]}" 1 1
+  wait_for 5 "windows.ini to hold the upscaler" ini_has upscaler=1
+  click_at "${close_graphics[@]}"
+  quit
+  ini_holds screen=0 upscaler=1
+  report+=" $variant"
+done
+
+# The aspect and level edge given for this start stay the run's through a
+# change in Controls and Assist.
+for variant in "controls_wide aspect=0 QVR1_ASPECT=16:9 QVR1_WIDESCREEN_EDGE=bars" \
+               "controls_narrow aspect=2 QVR1_ASPECT=4:3"; do
+  read -r -a words <<<"$variant"
+  wanted "${words[0]}" || continue
+  new_user "${words[0]}" "[GraphicsV1]\n${words[1]}\nedge=3\n"
+  start env "${words[@]:2}" --
+  before=$(width)
+  controls_and_assist
+  # Settings page: Audio is row 4, Muted its first entry.
+  choose "${tab_settings[*]}" 4 0
+  wait_for 5 "windows.ini to hold the muted audio" ini_has audio_enabled=0
+  click_at "${close_settings[@]}"
+  sleep 0.5
+  [ "$(width)" = "$before" ] || fail "the window went from $before to $(width) px wide"
+  [ "$(count_in_log "aspect changed")" = 0 ] || fail "the aspect was changed"
+  title_lacks "level edge" || fail "the level edge was changed: $(title)"
+  quit
+  ini_holds "${words[1]}" edge=3 audio_enabled=0
+  report+=" ${words[0]}"
+done
+
+if wanted controls_crt; then
+  new_user controls_crt '[GraphicsV1]\ncrt.preset=0\n'
+  start env QVR1_CRT_PRESET=soft --
+  graphics_settings
+  # CRT page: Phosphor mask is row 3, Slot mask its last entry.
+  choose "${tab_crt[*]}" 3 3
+  wait_for 5 "windows.ini to hold the slot mask" ini_has crt.mask=3
+  click_at "${close_crt[@]}"
+  controls_and_assist
+  choose "${tab_settings[*]}" 4 0
+  wait_for 5 "windows.ini to hold the muted audio" ini_has audio_enabled=0
+  click_at "${close_settings[@]}"
+  quit
+  ini_holds crt.mask=3 crt.preset=3 audio_enabled=0
+  report+=" controls_crt"
+fi
+
+# Choosing the aspect the start was given stores it.
+if wanted aspect_chosen; then
+  new_user aspect_chosen '[GraphicsV1]\naspect=1\n'
+  start env QVR1_ASPECT=16:9 --
+  click_game
+  keys Right a a Right Down Down Return
+  wait_for 5 "windows.ini to hold aspect=2" ini_has aspect=2
+  [ "$(count_in_log "aspect changed")" = 0 ] || fail "the aspect it had was said changed"
+  click_game
+  keys Right a a Right Down Return
+  wait_for 5 "the title to say 'aspect changed to 16:10'" title_has "aspect changed to 16:10"
+  wait_for 5 "windows.ini to hold aspect=1" ini_has aspect=1
+  quit
+  report+=" aspect_chosen"
+fi
+
+# The level edge is written once: the file holds it or nothing of it.
+if wanted edge_once; then
+  new_user edge_once '[GraphicsV1]\nvolume=77\n'
+  start prlimit --fsize=200 --
+  click_game
+  keys Right e Down Return
+  kept="settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
+  wait_for 5 "the title to say '$kept'" title_has "$kept"
+  sleep 0.5
+  [ "$(count_in_log "settings not saved")" = 1 ] || fail "$(count_in_log "settings not saved") refusals, not one"
+  quit
+  [ "$(count_in_log "the changes kept for this run are lost")" = 1 ] || fail "Quit did not say once that it is lost"
+  [ "$(cat "$user/windows.ini")" = "$(printf '[GraphicsV1]\nvolume=77')" ] ||
+    fail "windows.ini changed though the change was said lost"
+  report+=" edge_once"
+fi
+
+if wanted music_disable; then
+  new_user music_disable '[Paths]\nMSU1=/music/chosen\n'
+  start env -u QVR1_MSU1_DISABLE QVR1_MSU1_PACK="$dir/named-pack" --
+  click_game
+  keys Right Right Right d
+  wait_for 5 "the title to name the pack of QVR1_MSU1_PACK" \
+    title_has "replacement music disabled after restart; while QVR1_MSU1_PACK is set, the next start plays its pack instead"
+  grep -q '^MSU1=' "$user/windows.ini" && fail "windows.ini still holds the chosen pack"
+  quit
+  report+=" music_disable"
+fi
+
+# SIGHUP: the end of the run as Quit's.
+if wanted hangup_saved; then
+  new_user hangup_saved '[Host]\nHaptics=1\n'
+  mv "$user/windows.ini" "$user/windows.ini.aside"
+  mkdir "$user/windows.ini"
+  start --
+  click_game
+  keys Right e Down Return
+  wait_for 5 "the level edge's refusal" [ "$(count_in_log "kept for this run")" = 1 ]
+  rmdir "$user/windows.ini"
+  mv "$user/windows.ini.aside" "$user/windows.ini"
+  hangup "after a refused change"
+  [ "$(count_in_log "settings saved: $user/windows.ini holds the changes kept for this run")" = 1 ] ||
+    fail "the end did not say that windows.ini holds the change"
+  ini_holds edge=1 Haptics=1
+  report+=" hangup_saved"
+fi
+for variant in hangup_window hangup_box hangup_picker; do
+  wanted "$variant" || continue
+  new_user "$variant" '[Host]\nHaptics=1\n'
+  start --
+  case $variant in
+  hangup_window) keys Escape ;;
+  hangup_box) click_game; keys Right Right Right m ;;
+  hangup_picker) click_game; keys Down Down Down Return ;;
+  esac
+  sleep 1
+  [ -e "/proc/$pid" ] || fail "the program ended before SIGHUP"
+  hangup "with it open"
+  report+=" $variant"
+done
+if wanted hangup_nohup; then
+  new_user hangup_nohup '[Host]\nHaptics=1\n'
+  start nohup --
+  kill -HUP "$pid"
+  sleep 2
+  [ -e "/proc/$pid" ] || fail "a run under nohup ended on SIGHUP"
+  quit
+  report+=" hangup_nohup"
+fi
+
+echo "run record: each row kept the run's own values, stored what was chosen, said what was done:$report"
