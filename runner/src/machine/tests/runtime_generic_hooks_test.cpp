@@ -106,8 +106,8 @@ TEST_F(GenericHookTest, AStoppedCpuTakesNoInterruptWhileAWaitingOneWakesOnEach) 
     runtime_shutdown();
     generic_hooks_reset();
 
-    // Stopped with NMI and the V-IRQ on: the vertical blank still sets the
-    // NMI flag and the clock goes on a frame a frame, but nothing is pushed
+    // Stopped with NMI and the V-IRQ on: the clock goes on a frame a frame
+    // and the NMI flag ends with each vertical blank, but nothing is pushed
     // and neither handler runs.
     boot(stop_or_wait(kNmiAndVIrq, kStp), 0, 0x8100, 0x8110);
     const uint64_t start = g_cpu.master_clock;
@@ -116,7 +116,7 @@ TEST_F(GenericHookTest, AStoppedCpuTakesNoInterruptWhileAWaitingOneWakesOnEach) 
         if (frame != 1 && frame != 60) continue;
         SCOPED_TRACE(testing::Message() << "after frame " << frame);
         EXPECT_TRUE(g_generic_hooks.stopped);
-        EXPECT_TRUE(runtime_console()->nmi_flag) << "the vertical blank did not set the NMI flag";
+        EXPECT_FALSE(runtime_console()->nmi_flag) << "the NMI flag outlived the vertical blank";
         EXPECT_EQ(g_generic_hooks.nmi_count, 0u);
         EXPECT_EQ(g_generic_hooks.irq_count, 0u);
         EXPECT_EQ(g_cpu.s, 0x1FFF) << "an interrupt frame was pushed";
