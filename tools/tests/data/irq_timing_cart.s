@@ -15,7 +15,9 @@
 ;           off without reading $4210; $22 counts NMIs taken in the
 ;           vertical blank ($4212 bit 7)
 ;   MODE 7  V-IRQ at line 230 masked; loop: WAI, LDA $4211, NMI on, WAI,
-;           INC $62, NMI off, INC $60 (the WAI right after the write)
+;           INC $62, NMI off, INC $60 (the WAI right after the write); $64
+;           counts the wake-ups still on line 228 or later (the NMI taken at
+;           the write, not at the next vertical blank's start)
 ;   MODE 8  MODE 2 with an IRQ handler that reads $4210 before the write
 
 .p816
@@ -84,7 +86,15 @@ loop:
     lda #$A0            ; NMI on: the flag is up
     sta $4200
     wai
-    inc $62
+    lda $2137           ; latch the counters
+    lda $213D           ; the line: 230 when the NMI came at the write
+    xba
+    lda $213D           ; its high bit (the flip-flop back to the low byte)
+    xba
+    cmp #228
+    bcc :+
+    inc $64
+:   inc $62
     lda #$20
     sta $4200
     inc $60
