@@ -1176,7 +1176,7 @@ __attribute__((noinline)) int loop_look(Loop& L, uint32_t a) {
     }
     if (Sched) {
         const bool line = irq_pending_line();
-        if (line && !c.flag_i && L.j > 0) return loop_stop<Sched, Lean>(L, a);
+        if (((line && !c.flag_i) || g_sched.stop_request) && L.j > 0) return loop_stop<Sched, Lean>(L, a);
         if (L.merged) {
             if (line)
                 L.catchup |= kCatchIrqWatch;
@@ -1897,6 +1897,11 @@ const uint64_t* interp_bank_histogram() { return g_counters.bank; }
 const uint64_t* interp_page_histogram() {
     g_counters.page_on = true;
     return g_counters.page;
+}
+
+void interp_request_stop() {
+    g_sched.stop_request = 1;
+    g_bridge_bus.look_clock = 0;
 }
 
 void interp_bridge_set_wait_skip_for_tests(bool on) { g_poll.off = !on; }

@@ -48,6 +48,10 @@ int interp_run_to_rti(RecompCpu* cpu, uint32_t pc24);
 int interp_run_until_stops(RecompCpu* cpu, uint32_t pc24, uint16_t exit_s, const uint32_t* stops, int count);
 // The frame hook's scheduler run (mode -2).
 int interp_run_from_host(RecompCpu* cpu, uint32_t pc24);
+// Asks the scheduler run in progress to stop before its next step, as it
+// stops for the IRQ line (the request stays up until its owner clears
+// g_sched.stop_request); called from a bus access made by the run's step.
+void interp_request_stop();
 // Watch run: interprets from start until the byte at the watch address equals
 // the wanted value at the target's polling loop.
 int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target, uint16_t watch_addr,

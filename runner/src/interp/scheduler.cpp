@@ -2,7 +2,7 @@
 
 #include "recomp_stack.h"
 
-SchedulerState g_sched = {UINT64_MAX, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+SchedulerState g_sched = {UINT64_MAX, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
 

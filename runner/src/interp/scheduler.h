@@ -31,6 +31,7 @@ struct SchedulerState {
     uint32_t resume_pc;     // where the last scheduler run stopped
     int wai_stop;           // the last scheduler run ended at a WAI
     int stp_stop;           // the last scheduler run ended at an STP
+    int stop_request;       // the run's owner asks it to stop before its next step
     int yield_flag;
     uint32_t yield_pc;
     int yield_level;

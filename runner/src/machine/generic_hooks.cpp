@@ -5,6 +5,7 @@
 
 #include "bus.h"
 #include "host_block.h"
+#include "interp/bridge_bus.h"
 #include "interp/interp_bridge.h"
 #include "snes/system/io_routing.h"
 #include "recomp_cpu.h"
@@ -17,6 +18,7 @@
 #include "dispatch.h"
 #include "snes/system/system_bus.h"
 
+#include <algorithm>
 #include <cstring>
 
 GenericHookState g_generic_hooks = {0, 0, 0x008000, 1, 0, 0, 0, 0};
@@ -92,9 +94,57 @@ void idle_line(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     advance_to(cpu, con, next < limit ? next : limit);
 }
 
-// Runs the cartridge's code up to the master clock `limit`, servicing IRQs.
-// A CPU that ran WAI waits, the clock idling line by line, until the IRQ line
-// is raised (with I set the code behind the WAI then runs, no handler) or an
+// Idling in a wait: on to the next clock at which the IRQ line can rise,
+// just past the timer IRQ's position (the advance there raises the flag),
+// or the limit. A coprocessor's line is looked at only between advances, so
+// with one on the board no advance is longer than a line.
+void idle_wait(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
+    uint64_t next = limit;
+    if (!con || g_bus.coprocessor) next = std::min(next, cpu->master_clock + kClocksPerLine);
+    if (con) {
+        const uint64_t irq = console_irq_clock(con);
+        // An IRQ position behind the CPU's clock (the beam left behind it, or
+        // its place unknown): a line, as before.
+        if (irq != UINT64_MAX)
+            next = std::min(next, irq >= cpu->master_clock ? irq + 1 : cpu->master_clock + kClocksPerLine);
+    }
+    advance_to(cpu, con, next);
+}
+
+// The opcode byte at a 24-bit address on a plain ROM page or in WRAM, read
+// without touching the bus; -1 elsewhere.
+int code_byte(const RecompCpu* cpu, uint32_t addr24) {
+    addr24 &= 0xFFFFFF;
+    if (const uint8_t* page = g_bus_rom_pages[addr24 >> 13]) return page[addr24 & 0x1FFF];
+    const int32_t off = bridge_wram_offset(addr24);
+    return off >= 0 && cpu->wram ? cpu->wram[off] : -1;
+}
+
+// The NMI entry. After a write that raised it (raised_by_write), a WAI at
+// the resume address, the instruction right after the write, ends at once:
+// the request is there before it waits, so the handler returns past it.
+void take_nmi(RecompCpu* cpu, bool raised_by_write) {
+    GenericHookState& g = g_generic_hooks;
+    if (raised_by_write && code_byte(cpu, g.resume_pc) == 0xCB)
+        g.resume_pc = (g.resume_pc & 0xFF0000) | ((g.resume_pc + 1) & 0xFFFF);
+    g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
+    g.nmi_count++;
+    g.waiting = 0;
+}
+
+// A write of $4200 set the NMI enable while the NMI flag was up: the console
+// raises the NMI then, so the run stops after the write and the NMI is
+// entered before the next instruction.
+bool g_nmi_raised = false;
+void nmi_enable_rise() {
+    g_nmi_raised = true;
+    interp_request_stop();
+}
+
+// Runs the cartridge's code up to the master clock `limit`, servicing IRQs
+// and the NMI a write of $4200 raises. A CPU that ran WAI waits, the clock
+// idling to the next clock the IRQ line can rise at, until the line is
+// raised (with I set the code behind the WAI then runs, no handler) or an
 // NMI is entered; the wait is kept across calls and frames. A run that stops
 // early otherwise (a loop that only spins) idles at least one line, then
 // until an IRQ is due or the limit. Only an STP the interpreter executed
@@ -102,9 +152,10 @@ void idle_line(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
 void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     GenericHookState& g = g_generic_hooks;
     lle_set_deadline(limit);
+    g_io_nmi_enable_rise = nmi_enable_rise;
     while (cpu->master_clock < limit && !lle_frame_aborted() && !g.stopped) {
         if (g.waiting) {
-            while (cpu->master_clock < limit && !irq_line(con)) idle_line(cpu, con, limit);
+            while (cpu->master_clock < limit && !irq_line(con)) idle_wait(cpu, con, limit);
             // At the limit the wait goes on: the vertical blank's NMI (or the
             // next call) comes first.
             if (cpu->master_clock >= limit) break;
@@ -114,10 +165,15 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
             g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEE, 0xFFFE);
             g.irq_count++;
         }
+        g_nmi_raised = false;
+        g_sched.stop_request = 0;
         g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
         g.resume_pc = lle_resume_pc() & 0xFFFFFF;
         const bool wai = interp_take_wai_stop() != 0;
         const bool stp = interp_take_stp_stop() != 0;
+        const bool nmi = g_nmi_raised;
+        g_nmi_raised = false;
+        g_sched.stop_request = 0;
         if (g.last_result == 0 || g_bus.off_rails) {
             g.last_result = 0;
             break;
@@ -125,6 +181,10 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
         if (stp) {
             g.stopped = 1;
             break;
+        }
+        if (nmi) {
+            take_nmi(cpu, true);
+            continue;
         }
         if (wai) {
             g.waiting = 1;
@@ -135,6 +195,7 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
             idle_line(cpu, con, limit);
         } while (cpu->master_clock < limit && !irq_due(cpu, con));
     }
+    g_io_nmi_enable_rise = nullptr;
     lle_set_deadline(0);
 }
 
@@ -171,16 +232,15 @@ uint64_t generic_frame_hook() {
                 // runs; a CPU stopped by STP takes no interrupt (run_until
                 // takes no IRQ either), so it pushes nothing and stays put.
                 con->nmi_flag = 1;
-                if (con->nmi_enable && !g.stopped) {
-                    g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
-                    g.nmi_count++;
-                    g.waiting = 0;
-                }
+                if (con->nmi_enable && !g.stopped) take_nmi(cpu, false);
             }
             run_until(cpu, con, g.deadline);
         }
     }
     advance_to(cpu, con, g.deadline);
+    // The vertical blank ends with the frame, and the NMI flag with it (a
+    // read of $4210 may have cleared it before).
+    if (con) con->nmi_flag = 0;
     g.deadline += kFrameClocks;
     return g.deadline;
 }

@@ -106,8 +106,8 @@ TEST_F(GenericHookTest, AStoppedCpuTakesNoInterruptWhileAWaitingOneWakesOnEach) 
     runtime_shutdown();
     generic_hooks_reset();
 
-    // Stopped with NMI and the V-IRQ on: the vertical blank still sets the
-    // NMI flag and the clock goes on a frame a frame, but nothing is pushed
+    // Stopped with NMI and the V-IRQ on: the clock goes on a frame a frame
+    // and the NMI flag ends with each vertical blank, but nothing is pushed
     // and neither handler runs.
     boot(stop_or_wait(kNmiAndVIrq, kStp), 0, 0x8100, 0x8110);
     const uint64_t start = g_cpu.master_clock;
@@ -116,7 +116,7 @@ TEST_F(GenericHookTest, AStoppedCpuTakesNoInterruptWhileAWaitingOneWakesOnEach) 
         if (frame != 1 && frame != 60) continue;
         SCOPED_TRACE(testing::Message() << "after frame " << frame);
         EXPECT_TRUE(g_generic_hooks.stopped);
-        EXPECT_TRUE(runtime_console()->nmi_flag) << "the vertical blank did not set the NMI flag";
+        EXPECT_FALSE(runtime_console()->nmi_flag) << "the NMI flag outlived the vertical blank";
         EXPECT_EQ(g_generic_hooks.nmi_count, 0u);
         EXPECT_EQ(g_generic_hooks.irq_count, 0u);
         EXPECT_EQ(g_cpu.s, 0x1FFF) << "an interrupt frame was pushed";
@@ -324,4 +324,47 @@ TEST_F(GenericHookTest, AStateSavedWhileWaitingLoadsWaiting) {
             generic_hooks_reset();
         }
     }
+}
+
+namespace {
+
+// A coprocessor whose IRQ line rises at a master clock and stays up until
+// the CPU's handler writes WRAM $70.
+struct FakeCoprocessor {
+    uint64_t raise_at;
+    uint64_t clock; // the clock it was last run up to
+};
+FakeCoprocessor g_fake_coprocessor;
+void fake_run_coprocessor(uint64_t clock) { g_fake_coprocessor.clock = clock; }
+bool fake_coprocessor_irq() {
+    return g_fake_coprocessor.clock >= g_fake_coprocessor.raise_at && runtime_wram()[0x70] == 0;
+}
+
+} // namespace
+
+TEST_F(GenericHookTest, AWaitingCpuSeesACoprocessorsLineWithinALine) {
+    // NMI and the timer off, CLI; loop: WAI, INC $60, BRA loop. The IRQ
+    // handler lowers the line (STA $70), latches the counters and keeps the
+    // line it runs on in $72.
+    auto code = with_handler(prologue({0x9C, 0x00, 0x42, 0x58, 0xCB, 0xE6, 0x60, 0x80, 0xFB}), 0x8100, {0x40});
+    code = with_handler(code, 0x8110,
+                        {0xA9, 0x01, 0x85, 0x70, 0xAD, 0x37, 0x21, 0xAD, 0x3D, 0x21, 0x85, 0x72, 0xAD, 0x3D, 0x21,
+                         0xE6, 0x30, 0x40});
+    boot(code, 0, 0x8100, 0x8110);
+    BusLinks links = g_bus_links;
+    links.run_coprocessor = fake_run_coprocessor;
+    links.coprocessor_irq = fake_coprocessor_irq;
+    bus_set_links(&links);
+    g_bus.coprocessor = 1;
+    // The line rises 500 clocks into line 100 of the first frame: the wait,
+    // with no timer IRQ to idle to, looks at it at least once a line.
+    g_fake_coprocessor = FakeCoprocessor{g_cpu.master_clock + 100 * kClocksPerLine + 500, 0};
+    runtime_run_frame(0);
+    const uint8_t* w = runtime_wram();
+    EXPECT_EQ(w[0x30], 1) << "the coprocessor's IRQ was not taken once";
+    const int line = w[0x72];
+    EXPECT_GE(line, 100) << "the coprocessor's IRQ was taken before its line rose";
+    EXPECT_LE(line, 101) << "the coprocessor's IRQ was seen more than a line late";
+    EXPECT_EQ(w[0x60], 1);
+    g_bus.coprocessor = 0;
 }

@@ -478,6 +478,13 @@ uint64_t console_beam_horizon(const ConsoleState* c) {
     return ahead == UINT64_MAX ? UINT64_MAX : c->clock_anchor + ahead;
 }
 
+uint64_t console_irq_clock(const ConsoleState* c) {
+    const uint32_t h = c->hpos, v = c->vpos;
+    if (h >= kClocksPerLine || v >= kLinesPerFrame) return 0;
+    const uint64_t ahead = irq_distance(c, h, v);
+    return ahead == UINT64_MAX ? UINT64_MAX : c->clock_anchor + ahead;
+}
+
 uint64_t console_hvbjoy_steady(const ConsoleState* c) {
     const uint32_t h = c->hpos, v = c->vpos;
     if (h >= kClocksPerLine || v >= kLinesPerFrame || c->auto_joypad_busy != 0 ||

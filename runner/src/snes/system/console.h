@@ -109,6 +109,11 @@ void console_advance_clock(ConsoleState* console, uint64_t target);
 // is not), or the beam's own clock while an IRQ or the auto-joypad read is
 // watched.
 uint64_t console_beam_horizon(const ConsoleState* console);
+// The clock of the timer IRQ's position: an advance past it raises the IRQ
+// flag, one up to it does not. UINT64_MAX when no timer IRQ is enabled or its
+// position does not exist; 0 when the beam's place is out of range (nothing
+// is known ahead of it).
+uint64_t console_irq_clock(const ConsoleState* console);
 // The clock before which $4212 reads the byte it reads at the beam's clock
 // (the beam only moving): the next H-blank start or line start, where the
 // H- or V-blank bit may change. The beam's own clock while the auto-joypad

@@ -83,7 +83,11 @@ void io_write8(uint16_t addr, uint8_t value) {
         // (or start a joypad read) for a position the beam passed before this
         // write changed the enables or the position.
         if (con && (addr == 0x4200 || in(addr, 0x4207, 0x420A))) console_advance_clock(con, g_cpu.master_clock);
-        if (con) console_write_status(con, addr, value);
+        if (con) {
+            const bool nmi_rise = addr == 0x4200 && (value & 0x80) && !con->nmi_enable && con->nmi_flag;
+            console_write_status(con, addr, value);
+            if (nmi_rise && g_io_nmi_enable_rise) g_io_nmi_enable_rise();
+        }
         return;
     case 0x43:
         if (low <= 0x7F && con) dma_write(con->dma, addr, value);
@@ -95,6 +99,7 @@ void io_write8(uint16_t addr, uint8_t value) {
 }
 
 uint8_t (*g_io_clock_read)(uint32_t addr24, bool dma, uint8_t value) = nullptr;
+void (*g_io_nmi_enable_rise)() = nullptr;
 
 namespace {
 uint8_t io_read8_routed(uint16_t addr, uint8_t open_bus);

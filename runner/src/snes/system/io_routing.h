@@ -48,6 +48,11 @@ inline bool io_clock_follows_dma_a(uint8_t bank, uint16_t addr) {
     return !(bank & 0x40) && addr >= 0x4210 && addr <= 0x4212;
 }
 
+// Called after a write of $4200 that set the NMI enable while the NMI flag
+// was up (the NMI the console raises then). Null unless the owner of a run
+// watches for it: the generic frame hook does, around its interpreted runs.
+extern void (*g_io_nmi_enable_rise)();
+
 // Touch-based APU pacing outside frame runs.
 void apu_pace();
 
