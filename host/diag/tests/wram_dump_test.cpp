@@ -80,7 +80,7 @@ TEST(WramDumpParse, FramesAndRanges) {
 }
 
 TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
-    char error[512] = "";  // room for the path of any temporary folder
+    char error[kProgramsErrorBytes] = "";
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), 0);
     set_env("5-3", nullptr);
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
@@ -122,7 +122,7 @@ TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
         SCOPED_TRACE(name);
         set_env("1-2", "10-17");
         env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
-        char error[512] = "";
+        char error[kProgramsErrorBytes] = "";
         EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
         EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot make the index " + name +
                                           ".jsonl: the payload path " + name +

@@ -252,16 +252,28 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
         std::memcpy(out + h + m, tail, t + 1);
         return true;
     }
-    if (h + kMarkLength + t < capacity) {
-        size_t room = capacity - 1 - h - kMarkLength - t;
-        if (room > whole) room = whole;
+    // The part of the middle kept whole after the mark: where the middle
+    // names a file, the file's own name (from its last '/'), so that its
+    // folder's name is what is cut; otherwise nothing, and the middle's end
+    // is cut.
+    size_t cut_from = whole, kept = 0;
+    for (size_t i = whole; whole == m && i-- > 0;)
+        if (middle[i] == '/') {
+            if (h + kMarkLength + (whole - i) + t < capacity) cut_from = i, kept = whole - i;
+            break;
+        }
+    if (h + kMarkLength + kept + t < capacity) {
+        size_t room = capacity - 1 - h - kMarkLength - kept - t;
+        if (room > cut_from) room = cut_from;
         std::memcpy(out, head, h);
         std::memcpy(out + h, middle, room);
         out[h + room] = '\0';
         text_cut_to_whole_characters(out);
-        const size_t n = std::strlen(out);
+        size_t n = std::strlen(out);
         std::memcpy(out + n, kMark, kMarkLength);
-        std::memcpy(out + n + kMarkLength, tail, t + 1);
+        n += kMarkLength;
+        std::memcpy(out + n, middle + cut_from, kept);
+        std::memcpy(out + n + kept, tail, t + 1);
         return false;
     }
     std::snprintf(out, capacity, "%s%s", head, tail);

@@ -58,7 +58,9 @@ void text_cut_to_whole_characters(char* text);
 // Writes head, middle and tail one after another into out (capacity bytes).
 // When the whole does not fit, the middle (a path, another writer's words) is
 // cut at a whole character and marked "...", so head and tail (the reason,
-// what happens next) stay whole; when even they do not fit, the whole is cut
+// what happens next) stay whole. A middle that names a file keeps the file's
+// own name (from its last '/') after the mark where it fits, so that its
+// folder's name is what is cut. When even head and tail do not fit, the whole is cut
 // at a whole character. A middle that already ends inside a character (cut
 // short before) loses that part and is marked as cut. True when nothing was
 // cut.
