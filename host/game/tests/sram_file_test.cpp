@@ -307,8 +307,9 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
                                 " (cannot follow the link saves/save.srm: what it names (" +
                                 target + ") does not exist" + next);
         } else {
-            EXPECT_EQ(text.rfind("Cannot write saves/save.srm" + where(), 0), 0u) << text;
-            EXPECT_TRUE(ends_with(text, "..." + next)) << text;
+            // The path's folder is cut: the file's own name and the reason stay.
+            EXPECT_EQ(text.rfind("Cannot write saves/save.srm (", 0), 0u) << text;
+            EXPECT_TRUE(ends_with(text, ".../gone.srm) does not exist" + next)) << text;
         }
     }
     EXPECT_EQ(temp_files(), 0);

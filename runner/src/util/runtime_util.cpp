@@ -227,7 +227,11 @@ void text_cut_to_whole_characters(char* text) {
     if (n - lead < need) text[lead] = '\0';
 }
 
-bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
+namespace {
+
+// text_join_cut; keep_name false cuts the middle at its end, a file's name
+// or not (text_cut_naming's middle is the folder itself).
+bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool keep_name) {
     if (!out || capacity == 0) return false;
     head = head ? head : "";
     middle = middle ? middle : "";
@@ -257,7 +261,7 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
     // folder's name is what is cut; otherwise nothing, and the middle's end
     // is cut.
     size_t cut_from = whole, kept = 0;
-    for (size_t i = whole; whole == m && i-- > 0;)
+    for (size_t i = whole; keep_name && whole == m && i-- > 0;)
         if (middle[i] == '/') {
             if (h + kMarkLength + (whole - i) + t < capacity) cut_from = i, kept = whole - i;
             break;
@@ -281,6 +285,12 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
     return false;
 }
 
+} // namespace
+
+bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
+    return join_cut(out, capacity, head, middle, tail, true);
+}
+
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
     if (!out || capacity == 0) return false;
     text = text ? text : "";
@@ -295,7 +305,7 @@ bool text_cut_naming(char* out, size_t capacity, const char* text, const char* n
     for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
     const std::string head(text, static_cast<size_t>(first - text));
     const std::string middle(first, static_cast<size_t>(last + length - first));
-    return text_join_cut(out, capacity, head.c_str(), middle.c_str(), last + length);
+    return join_cut(out, capacity, head.c_str(), middle.c_str(), last + length, false);
 }
 
 int parse_bool(const char* text, bool* out) {

@@ -68,8 +68,8 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
 // Writes text into out (capacity bytes) as text_join_cut does, with the
 // stretch from the first to the end of the last mention of name (a folder
 // the text names its files by) as the middle: where text does not fit, that
-// stretch is cut, so the words around it, the reason among them, stay
-// whole. Without a mention of name the end of text is cut. True when
+// stretch is cut at its end (the files' own names follow it), so the words
+// around it, the reason among them, stay whole. Without a mention of name the end of text is cut. True when
 // nothing was cut.
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name);
 

@@ -299,7 +299,7 @@ TEST(TextCompare, NamingCutKeepsTheWordsAroundTheFolder) {
         bool whole;
     } cases[] = {
         {80, "/home/f", text, true},
-        {50, "/home/f", "cannot write /home/f/a.../f/a.ini: File too large", false},
+        {50, "/home/f", "cannot write /home/f/a.i.../a.ini: File too large", false},
         {40, "/home/f", "cannot write /.../a.ini: File too large", false},
         {20, "/elsewhere", "cannot write /home/", false},
         {20, "", "cannot write /home/", false},
