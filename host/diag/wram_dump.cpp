@@ -56,7 +56,10 @@ std::string hex5(uint32_t value) {
 } // namespace
 
 void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path) {
-    if (error && capacity) text_cut_naming(error, capacity, message, path);
+    if (!error || !capacity) return;
+    const char* slash = path ? std::strrchr(path, '/') : nullptr;
+    const std::string folder = slash ? std::string(path, static_cast<size_t>(slash - path)) : "";
+    text_cut_naming(error, capacity, message, folder.empty() ? nullptr : folder.c_str());
 }
 
 namespace {
