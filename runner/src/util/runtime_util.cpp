@@ -258,12 +258,14 @@ bool join_cut(char* out, size_t capacity, const char* head, const char* middle, 
     }
     // The part of the middle kept whole after the mark: where the middle
     // names a file, the file's own name (from its last '/'), so that its
-    // folder's name is what is cut; otherwise nothing, and the middle's end
-    // is cut.
+    // folder's name is what is cut, as long as no less of what comes before
+    // it stays (the words that lead to the path); otherwise nothing, and the
+    // middle's end is cut.
     size_t cut_from = whole, kept = 0;
     for (size_t i = whole; keep_name && whole == m && i-- > 0;)
         if (middle[i] == '/') {
-            if (h + kMarkLength + (whole - i) + t < capacity) cut_from = i, kept = whole - i;
+            const size_t name = whole - i, fixed = h + kMarkLength + name + t;
+            if (fixed < capacity && capacity - 1 - fixed >= name) cut_from = i, kept = name;
             break;
         }
     if (h + kMarkLength + kept + t < capacity) {

@@ -59,8 +59,9 @@ void text_cut_to_whole_characters(char* text);
 // When the whole does not fit, the middle (a path, another writer's words) is
 // cut at a whole character and marked "...", so head and tail (the reason,
 // what happens next) stay whole. A middle that names a file keeps the file's
-// own name (from its last '/') after the mark where it fits, so that its
-// folder's name is what is cut. When even head and tail do not fit, the whole is cut
+// own name (from its last '/') after the mark, so that its folder's name is
+// what is cut, where it fits and no less of the middle before it stays. When
+// even head and tail do not fit, the whole is cut
 // at a whole character. A middle that already ends inside a character (cut
 // short before) loses that part and is marked as cut. True when nothing was
 // cut.

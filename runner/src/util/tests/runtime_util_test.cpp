@@ -253,11 +253,11 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         bool whole;
     } cases[] = {
         {64, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC\xC3\xBC/x). Next.", true},
-        // The folder is cut, not the file's own name; the first ü does not fit whole.
-        {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/.../x). Next.", false},
-        {22, "/\xC3\xBC\xC3\xBC/x", "Cannot (.../x). Next.", false},
-        {21, "/\xC3\xBC\xC3\xBC/x", "Cannot (/...). Next.", false},   // nor does the file's own name
+        {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
+        {22, "/\xC3\xBC\xC3\xBC/x", "Cannot (/...). Next.", false},   // the first ü does not fit whole
         {20, "/\xC3\xBC\xC3\xBC/x", "Cannot (...). Next.", false},
+        {25, "/aaaaaa/x", "Cannot (/aa.../x). Next.", false},   // the folder is cut, not the file's name
+        {23, "/aaaaaa/x", "Cannot (/aa...). Next.", false},     // the name would keep more than the folder
         {64, "cut \xE2\x80", "Cannot (cut ...). Next.", false},
         {64, "/a/cut \xE2\x80", "Cannot (/a/cut ...). Next.", false},
         {10, "/x", "Cannot ()", false},   // head and tail alone do not fit
