@@ -59,7 +59,8 @@ configured without the option, a records folder it may not use (or, with
 Exits 0 when every site has both edges taken or named by its rule and no
 rule names an edge that a test takes; 1 when a site has an edge that is
 neither, a rule names an edge a test takes (its reason no longer holds), or
-a test failed; 2 on a usage or build error.
+a test failed (each failed test is named, as ctest names it, with why); 2 on
+a usage or build error.
 """
 import argparse
 import collections
@@ -463,6 +464,28 @@ def run_tests(build_dir, records_dir, numbers, jobs, seeds):
     return p.returncode
 
 
+def failed_tests(log_path):
+    """The tests ctest's log at log_path names as failed, each as "NAME
+    (WHY)" (WHY: Failed, Timeout, ...), from its closing list; empty where
+    the log names none or cannot be read."""
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return []
+    names = []
+    listing = False
+    for line in lines:
+        if line.startswith("The following tests FAILED:"):
+            listing = True
+        elif listing:
+            m = re.match(r"\s+\d+ - (.+)$", line)
+            if not m:
+                break
+            names.append(m.group(1))
+    return names
+
+
 def rules_check(build_dir):
     return os.path.join(build_dir, "game", "game_tests_common")
 
@@ -514,8 +537,18 @@ def run(args, build_dir, records_dir):
         numbers, total = routine_tests(build_dir)
         print(f"[branch coverage] running {len(numbers)} of the {total} tests (those that load the routines), "
               f"QVR1_SWEEP_SEEDS={args.seeds or 'default'}", flush=True)
-        if run_tests(build_dir, records_dir, [n for n, _ in numbers], args.jobs, args.seeds) != 0:
-            print("[branch coverage] some tests failed (their records count all the same)", file=sys.stderr)
+        code = run_tests(build_dir, records_dir, [n for n, _ in numbers], args.jobs, args.seeds)
+        if code != 0:
+            log = os.path.join(records_dir, "ctest.log")
+            failed = failed_tests(log)
+            if failed:
+                print(f"[branch coverage] {len(failed)} of the tests failed (their records count all the same; "
+                      f"their output is in {log}):", file=sys.stderr)
+                for name in failed:
+                    print(f"[branch coverage]   {name}", file=sys.stderr)
+            else:
+                print(f"[branch coverage] ctest ended with status {code} and named no failed test "
+                      f"(its log: {log})", file=sys.stderr)
             status = 1
     ran = time.monotonic()
     sites = enumerate_sites(ROOT)

@@ -38,7 +38,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server ends with this script however it ends (setpriv --pdeathsig).
+setpriv --pdeathsig TERM -- Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 50); do
   [ -e "/tmp/.X11-unix/X$display_number" ] && break

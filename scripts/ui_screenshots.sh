@@ -129,7 +129,8 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-Xvfb ":${display_number}" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# The server ends with this script however it ends (setpriv --pdeathsig).
+setpriv --pdeathsig TERM -- Xvfb ":${display_number}" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":${display_number}"
 # xdotool bounded in time: a request that never returns (a window that went

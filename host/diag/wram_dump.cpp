@@ -14,6 +14,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/runtime_util.h"
 
 namespace {
 
@@ -54,8 +55,11 @@ std::string hex5(uint32_t value) {
 
 } // namespace
 
-void wram_dump_error_text(char* error, size_t capacity, const char* message) {
-    if (error && capacity) std::snprintf(error, capacity, "%s", message);
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path) {
+    if (!error || !capacity) return;
+    const char* slash = path ? std::strrchr(path, '/') : nullptr;
+    const std::string folder = slash ? std::string(path, static_cast<size_t>(slash - path)) : "";
+    text_cut_naming(error, capacity, message, folder.empty() ? nullptr : folder.c_str());
 }
 
 namespace {
@@ -63,8 +67,8 @@ namespace {
 // "<what>: cannot write <path>: <reason>", in the writer's words.
 void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number) {
     if (error && capacity)
-        std::snprintf(error, capacity, "%s: cannot write %s: %s", what, path,
-                      file_write_error_words(error_number ? error_number : EIO));
+        text_join_cut(error, capacity, (std::string(what) + ": cannot write ").c_str(), path,
+                      (std::string(": ") + file_write_error_words(error_number ? error_number : EIO)).c_str());
 }
 
 } // namespace
@@ -119,22 +123,23 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
     const char* frames = env_value("QVR1_WRAM_DUMP");
     if (!frames || !frames[0]) return 0;
     if (!wram_dump_parse_frames(frames, &state->first_frame, &state->last_frame)) {
-        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP must be inclusive relative frames first-last");
+        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP must be inclusive relative frames first-last", nullptr);
         return -1;
     }
     const char* path = env_value("QVR1_WRAM_DUMP_PATH");
     if (!path || !path[0] || std::strlen(path) >= sizeof state->payload_path) {
-        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP_PATH is required and is too long or empty");
+        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP_PATH is required and is too long or empty", nullptr);
         return -1;
     }
     if (!wram_dump_parse_ranges(state, env_value("QVR1_WRAM_DUMP_RANGES"))) {
-        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP_RANGES must be sorted non-overlapping hex ranges");
+        wram_dump_error_text(error, capacity, "QVR1_WRAM_DUMP_RANGES must be sorted non-overlapping hex ranges",
+                             nullptr);
         return -1;
     }
     std::snprintf(state->payload_path, sizeof state->payload_path, "%s", path);
     int n = std::snprintf(state->index_path, sizeof state->index_path, "%s.jsonl", path);
     if (n < 0 || static_cast<size_t>(n) >= sizeof state->index_path) {
-        wram_dump_error_text(error, capacity, "WRAM dump index path is too long");
+        wram_dump_error_text(error, capacity, "WRAM dump index path is too long", nullptr);
         return -1;
     }
     // The index is a file beside the payload: where the payload is written
@@ -148,7 +153,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
                       "unable to allocate/open WRAM dump outputs: cannot make the index %s: the payload path %s %s, "
                       "written in place, and nothing is made beside it",
                       state->index_path, path, in_place);
-        wram_dump_error_text(error, capacity, text);
+        wram_dump_error_text(error, capacity, text, path);
         return -1;
     }
     // Both outputs open as the writer treats a path (a device or a pipe in
@@ -172,7 +177,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
             std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: %s", out.message);
         else
             std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: out of memory");
-        wram_dump_error_text(error, capacity, text);
+        wram_dump_error_text(error, capacity, text, state->payload_path);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }
@@ -256,6 +261,6 @@ bool wram_dump_close(WramDumpState* state, char* error, size_t capacity) {
     state->index_file = nullptr;
     std::free(state->payload_buffer);
     state->payload_buffer = nullptr;
-    if (!good) wram_dump_error_text(error, capacity, "unable to close WRAM dump outputs");
+    if (!good) wram_dump_error_text(error, capacity, "unable to close WRAM dump outputs", nullptr);
     return good;
 }

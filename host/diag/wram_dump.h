@@ -55,4 +55,8 @@ bool wram_dump_parse_ranges(WramDumpState* state, const char* text);
 bool parse_bounded_uint(const char* text, int base, uint64_t maximum, const char** end, uint64_t* value);
 
 void write_hex_digest(FILE* stream, const uint8_t digest[32]);
-void wram_dump_error_text(char* error, size_t capacity, const char* message);
+// The message into error (capacity bytes); where it does not fit, the
+// stretch naming path's folder (the dump's outputs are in it) is cut first,
+// so the files' own names and the reason stay whole (text_cut_naming). Path
+// may be null.
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path);

@@ -5,7 +5,8 @@ with the branch's own address), the records of several processes merged by
 OR whatever the path they were compiled from, the named edges as the rules'
 check and the sweep tests print them, the sites a rule names apart from
 those left missing, the run's verdict (a named edge that a test takes fails
-it), and the arguments checked before anything is built, run or removed (a
+it; the tests that failed named by the names ctest gives them), and the
+arguments checked before anything is built, run or removed (a
 records folder it did not fill is left as it is).
 
   scripts/tests/branch_coverage_test.py
@@ -174,6 +175,55 @@ class Verdict(unittest.TestCase):
                 self.assertIn(line, out)
                 if code:
                     self.assertIn("edges a rule names that a test takes (the reason no longer holds)", out)
+
+
+class FailedTests(unittest.TestCase):
+    LOG = """Start testing: Jan 02 16:00 UTC
+  1/3 Test #12: b6/LightSwitchTest.SwitchedModeParameters ...***Failed    0.02 sec
+the routine made no call
+  3/3 Test #14: app_key_focus_name_field_xvfb ...***Timeout 240.01 sec
+
+67% tests passed, 2 tests failed out of 3
+
+The following tests FAILED:
+	 12 - b6/LightSwitchTest.SwitchedModeParameters (Failed)
+	 14 - app_key_focus_name_field_xvfb (Timeout)
+Errors while running CTest
+"""
+
+    def test_a_run_whose_tests_fail_names_them(self):
+        # The tests run by a stand-in of ctest that writes its log and the
+        # records, and ends with ctest's status for failed tests.
+        def tests_that_fail(build_dir, records_dir, numbers, jobs, seeds):
+            with open(os.path.join(records_dir, "ctest.log"), "w", encoding="utf-8") as f:
+                f.write(self.LOG)
+            with open(os.path.join(records_dir, "branches-41.tsv"), "w", encoding="utf-8") as f:
+                f.write(Verdict.ALL.replace("\t10\t1\t1", "\t10\t1\t0"))
+            return 8
+
+        with tree({"game/b8/CODE_B8B918.cpp": ROUTINE}) as root:
+            build = fake_build(root, [Verdict.NAMED])
+            saved = (bc.run_tests, bc.routine_tests, bc.ROOT, sys.argv)
+            bc.run_tests, bc.routine_tests, bc.ROOT = tests_that_fail, lambda _: ([(12, "a"), (14, "b")], 3), root
+            out, err = io.StringIO(), io.StringIO()
+            try:
+                sys.argv = ["branch_coverage.py", "--no-build", "--build", build]
+                with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                    code = bc.main()
+            finally:
+                bc.run_tests, bc.routine_tests, bc.ROOT, sys.argv = saved
+        self.assertEqual(code, 1, out.getvalue() + err.getvalue())
+        self.assertIn("2 of the tests failed", err.getvalue())
+        self.assertIn("[branch coverage]   b6/LightSwitchTest.SwitchedModeParameters (Failed)\n", err.getvalue())
+        self.assertIn("[branch coverage]   app_key_focus_name_field_xvfb (Timeout)\n", err.getvalue())
+
+    def test_a_log_without_the_list_names_none(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "ctest.log")
+            self.assertEqual(bc.failed_tests(path), [])
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("100% tests passed, 0 tests failed out of 3\n")
+            self.assertEqual(bc.failed_tests(path), [])
 
 
 class Arguments(unittest.TestCase):

@@ -10,7 +10,9 @@
 # client that connects during a reset, as the next program run of a case
 # can, may be refused ("no display available"). When the
 # command ends the server is stopped and waited for, so that nothing of it is
-# left for the next case, and its folder goes. Ends with the command's exit
+# left for the next case, and its folder goes; a server whose script ends
+# any other way (killed by ctest's timeout, say) ends with it, as the kernel
+# sends it SIGTERM (setpriv --pdeathsig). Ends with the command's exit
 # code; with 3 and the reason on standard error when no server could be
 # started.
 set -uo pipefail
@@ -51,7 +53,8 @@ start_server() {
   local i answered=0
   number=""
   : >"$folder/display"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" "${server_args[@]}" 3>"$folder/display" >"$folder/server.log" 2>&1 &
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -auth "$XAUTHORITY" "${server_args[@]}" 3>"$folder/display" \
+    >"$folder/server.log" 2>&1 &
   server=$!
   for ((i = 0; i < 300; i++)); do
     # The number and its newline come in one write.

@@ -2,14 +2,18 @@
 // layer presents to X11 windows): starts Xvfb on a display number it
 // chooses itself and moves SDL's video onto it once the server accepts
 // connections; the test is skipped where Xvfb is missing.
-// The test process's DISPLAY is restored afterwards, and the server ends.
+// The test process's DISPLAY is restored afterwards, and the server ends:
+// at stop(), or with the test process however that ends (an abort, a
+// sanitizer's report, a signal), as the kernel then ends it. start() is
+// called from the thread that outlives the session (the test's main
+// thread): the kernel ends the server with the thread that started it.
 #pragma once
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,14 +48,24 @@ public:
                         const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
                         const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), const_cast<char*>("-noreset"),
                         nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, names[1], 3);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // The child asks for SIGTERM when its parent ends (posix_spawn cannot
+        // ask for it) and, should the parent have ended already, ends; it
+        // calls only what is safe between fork and exec.
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
+            if (names[1] == 3) fcntl(3, F_SETFD, 0); else dup2(names[1], 3);
+            // The server holds none of the test's other descriptors (a pipe
+            // a reader waits on to end, as a death test's parent does).
+            close_range(4, ~0U, 0);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execve(path, argv, environ);
+            _exit(127);
+        }
+        const int rc = pid > 0 ? 0 : -1;
         close(names[1]);
         std::string number;
         if (rc == 0) {
@@ -108,6 +122,8 @@ public:
 
     ~XvfbSession() { stop(); }
     const std::string& display() const { return display_; }
+    // The server's process while it runs, 0 otherwise.
+    pid_t server() const { return pid_; }
 
 private:
     pid_t pid_ = 0;

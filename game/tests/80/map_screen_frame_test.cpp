@@ -250,7 +250,7 @@ TEST_F(MapScreenFrameTest, LeavingChoosesTheNextScreen) {
         for (uint16_t a = 0x0559; a <= 0x0561; a += 2) wram_word(a, 0x1111);
         Outcome o = run_differential(lbl::CODE_80E6B1, entry);
         const Names calls = call_names(o);
-        ASSERT_FALSE(calls.empty());
+        ASSERT_GE(calls.size(), 2u) << "the routine made fewer than two calls";
         EXPECT_EQ(calls.back(), c.next);
         EXPECT_EQ(calls[calls.size() - 2], "CODE_809B8C");
         EXPECT_FALSE(called(o, "CODE_80CF2D")) << "no frame tail";

@@ -321,6 +321,7 @@ TEST_F(BossPatrolTest, HitCheckKnocksBackAndCountsTheHits) {
         EXPECT_EQ(word(o, kAccel + kBoss), c.accel);
         EXPECT_EQ(word(o, kVulnerable + kBoss), c.vulnerable);
         Names calls = call_names(o);
+        ASSERT_FALSE(calls.empty()) << "the routine made no call";
         calls.erase(calls.begin()); // the hit test
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(o.calls[1].a, 0x000F);
@@ -500,6 +501,7 @@ TEST_F(BossPatrolTest, RoamingContactAtFrameZeroShowsTheSavedFrame) {
         EXPECT_EQ(word(o, kFrame + kBoss), frame ? frame : 0x0123);
         EXPECT_EQ(word(o, kFlash + kBoss), frame ? 0x000F : 0x0010); // no flash on the contact path
         const Names calls = call_names(o);
+        ASSERT_FALSE(calls.empty()) << "the routine made no call";
         EXPECT_EQ(calls.back(), frame ? "CODE_B6D1FA" : "Anim_Advance");
     }
     expect_every_yield_resumes(lbl::CODE_B6DE5A, from_boss_dispatcher());

@@ -493,6 +493,7 @@ TEST_F(StepScriptBossTest, DelaysAndAnimationRequests) {
         o = run_differential(*req, next(o)); // taken once
         const Names tail{"Anim_Advance"};
         Names names = call_names(o);
+        ASSERT_FALSE(names.empty()) << "the routine made no call";
         EXPECT_EQ(names.back(), "Anim_Advance");
         EXPECT_EQ(names.size(), req == &lbl::CODE_B6EA7B ? 2u : 1u);
         EXPECT_EQ(word(o, kSub + kBoss), 14);

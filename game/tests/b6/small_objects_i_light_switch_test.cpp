@@ -176,6 +176,7 @@ TEST_F(LightSwitchTest, SwitchedModeParameters) {
         EXPECT_EQ(slot(o, kDuration), 0xBFB6); // list $BFB5 taken: its first byte read
         EXPECT_EQ(slot(o, kHold), 4);
         const Names names = call_names(o);
+        ASSERT_FALSE(names.empty()) << "the routine made no call";
         EXPECT_EQ(names.back(), "CODE_BDF23A");
         o = run_differential(lbl::CODE_B6BE28, next_frame(o, 0x64)); // state 2 waits
         EXPECT_EQ(slot(o, SpriteState), 2);

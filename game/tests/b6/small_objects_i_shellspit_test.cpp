@@ -130,6 +130,7 @@ TEST_F(ShellspitTest, ScriptRuns) {
                 }
             }
         }
+        ASSERT_FALSE(names.empty()) << "the routine made no call";
         EXPECT_EQ(names.back(), "CODE_BDF4DF");
         expect_every_yield_resumes(lbl::CODE_B6BD26, main_entry(0x61));
     }

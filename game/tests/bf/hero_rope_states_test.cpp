@@ -137,7 +137,7 @@ TEST_F(HeroRopeStatesTest, VerticalRopeLetsGoMoreThan18PixelsBelow) {
         const bool off = below == 0x19;
         EXPECT_EQ(word(o, kState), off ? 0 : 0x25);
         const Names names = call_names(o);
-        EXPECT_EQ(names.size(), off ? 6u : 5u);
+        ASSERT_EQ(names.size(), off ? 6u : 5u) << "the calls the routine made";
         if (off) {
             EXPECT_EQ(names[1], "Player_SetAnimation");
             EXPECT_EQ(o.calls[1].a, 8);

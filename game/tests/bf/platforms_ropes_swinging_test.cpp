@@ -210,6 +210,7 @@ TEST_F(SwingingRopeTest, WaitingRopeStartsOnlyForTheActiveHeroInReachInState26) 
         // No pose lookup in state 3; the placement and the off-screen check run.
         const Names calls = call_names(o);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "CODE_BE8000"), 0);
+        ASSERT_FALSE(calls.empty()) << "the routine made no call";
         EXPECT_EQ(calls.front(), "CODE_B68000");
         EXPECT_EQ(calls.back(), "CODE_BDF4EE");
         EXPECT_EQ(rd(o, wram::SpriteXPos + kRope), 0x0800);

@@ -224,6 +224,7 @@ TEST_F(ItemCacheTest, AFailedItemSpawnCopiesNothing) {
         rom_word(kItems + 2 * 22, 0x1234);
         slot_word(TypeParam1375, 22);
         Outcome o = frame(0);
+        ASSERT_FALSE(spawned(o).empty()) << "no spawn call";
         EXPECT_EQ(spawned(o)[0], 0x1234);
         EXPECT_EQ(word(o, TypeParam1375 + kItemSlot), 22);
     }
@@ -249,6 +250,7 @@ TEST_F(ItemCacheTest, EightDefaultCachesInARowGiveContent21OnTheEighth) {
         EXPECT_EQ(word(frames[k], TypeParam1375 + kItemSlot), k == 7 ? 21 : 0);
         EXPECT_EQ(word(frames[k], ItemCacheSpawnCount), k == 7 ? 0 : k + 1);
     }
+    ASSERT_FALSE(spawned(frames[7]).empty()) << "no spawn call on the eighth frame";
     EXPECT_EQ(spawned(frames[7])[0], item_template(21));
 }
 

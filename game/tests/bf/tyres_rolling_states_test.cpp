@@ -167,6 +167,7 @@ TEST_F(RollingStatesTest, MotionStepRollRatesAndApproach) {
         const Names names = call_names(o);
         EXPECT_EQ(called(names, "CODE_BE8414"), !c.ends_early);
         EXPECT_EQ(called(names, "CODE_BCBCA2"), !c.ends_early);
+        ASSERT_FALSE(names.empty()) << "the routine made no call";
         EXPECT_EQ(names[0], "CODE_BFB12B");
         expect_every_yield_resumes(lbl::CODE_BFDF35, e);
     }

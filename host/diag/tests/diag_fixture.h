@@ -2,8 +2,14 @@
 // small file helpers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The message buffer the program hands these diagnostics (the front end's
+// message box text, kHostBoxTextBytes): a message naming a path in a long
+// temporary folder fits as it does in the program.
+inline constexpr size_t kProgramsErrorBytes = 2 * 4096 + 1024;
 
 // Creates a fresh temporary directory and returns its path; it is removed,
 // with everything in it, when the test process ends.

@@ -52,7 +52,7 @@ struct FlightRecorderTest : ::testing::Test {
         for (int32_t f = from; f <= to; ++f) flight_recorder_note_input(f, static_cast<uint32_t>(f) | 0xF000000u);
     }
     std::string export_at(int32_t frame, std::string* error = nullptr) {
-        char path[1024] = "", message[256] = "";
+        char path[4096] = "", message[kProgramsErrorBytes] = "";  // the sizes the program passes
         bool ok = flight_recorder_export(frame, path, sizeof path, message, sizeof message);
         if (error) *error = message;
         return ok ? path : "";

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -80,7 +81,7 @@ TEST(WramDumpParse, FramesAndRanges) {
 }
 
 TEST_F(WramDumpTest, OffWhenUnsetAndSetupErrors) {
-    char error[512] = "";  // room for the path of any temporary folder
+    char error[kProgramsErrorBytes] = "";
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), 0);
     set_env("5-3", nullptr);
     EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
@@ -122,7 +123,7 @@ TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
         SCOPED_TRACE(name);
         set_env("1-2", "10-17");
         env_set("QVR1_WRAM_DUMP_PATH", name.c_str());
-        char error[512] = "";
+        char error[kProgramsErrorBytes] = "";
         EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
         EXPECT_EQ(std::string(error), "unable to allocate/open WRAM dump outputs: cannot make the index " + name +
                                           ".jsonl: the payload path " + name +
@@ -131,6 +132,14 @@ TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
         EXPECT_EQ(state.payload_file, nullptr);
         EXPECT_EQ(state.index_file, nullptr);
         wram_dump_close(&state, nullptr, 0);
+        state = WramDumpState{};
+        // Cut to a small buffer, the folder's name goes: the reason stays.
+        char cut[200] = "";
+        EXPECT_EQ(wram_dump_open(&state, cut, sizeof cut), -1);
+        const std::string reason = " is a standard stream's name, written in place, and nothing is made beside it";
+        const std::string said = cut;
+        EXPECT_EQ(said.rfind("unable to allocate/open WRAM dump outputs: cannot make the index ", 0), 0u) << said;
+        EXPECT_EQ(said.substr(said.size() - std::min(said.size(), reason.size())), reason) << said;
         state = WramDumpState{};
         EXPECT_NE(::access((name + ".jsonl").c_str(), F_OK), 0);
     }

@@ -294,8 +294,10 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
     struct Case {
         size_t capacity;
         bool whole;
+        const char* end;  // a cut text's end before the next words
     };
-    for (const Case c : {Case{kSramErrorTextBytes, true}, Case{256, false}, Case{120, false}}) {
+    for (const Case c : {Case{kSramErrorTextBytes, true, ""}, Case{256, false, ".../gone.srm) does not exist"},
+                         Case{120, false, "..."}}) {
         std::vector<char> box(c.capacity, '\x7f');
         EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, box.data(), box.size()));
         const std::string text = box.data();
@@ -307,8 +309,10 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
                                 " (cannot follow the link saves/save.srm: what it names (" +
                                 target + ") does not exist" + next);
         } else {
-            EXPECT_EQ(text.rfind("Cannot write saves/save.srm" + where(), 0), 0u) << text;
-            EXPECT_TRUE(ends_with(text, "..." + next)) << text;
+            // The path's folder is cut, the file's own name and the reason
+            // kept where no less of the words before them stays.
+            EXPECT_EQ(text.rfind("Cannot write saves/save.srm (", 0), 0u) << text;
+            EXPECT_TRUE(ends_with(text, c.end + next)) << text;
         }
     }
     EXPECT_EQ(temp_files(), 0);

@@ -227,7 +227,11 @@ void text_cut_to_whole_characters(char* text) {
     if (n - lead < need) text[lead] = '\0';
 }
 
-bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
+namespace {
+
+// text_join_cut; keep_name false cuts the middle at its end, a file's name
+// or not (text_cut_naming's middle is the folder itself).
+bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool keep_name) {
     if (!out || capacity == 0) return false;
     head = head ? head : "";
     middle = middle ? middle : "";
@@ -252,21 +256,41 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
         std::memcpy(out + h + m, tail, t + 1);
         return true;
     }
-    if (h + kMarkLength + t < capacity) {
-        size_t room = capacity - 1 - h - kMarkLength - t;
-        if (room > whole) room = whole;
+    // The part of the middle kept whole after the mark: where the middle
+    // names a file, the file's own name (from its last '/'), so that its
+    // folder's name is what is cut, as long as no less of what comes before
+    // it stays (the words that lead to the path); otherwise nothing, and the
+    // middle's end is cut.
+    size_t cut_from = whole, kept = 0;
+    for (size_t i = whole; keep_name && whole == m && i-- > 0;)
+        if (middle[i] == '/') {
+            const size_t name = whole - i, fixed = h + kMarkLength + name + t;
+            if (fixed < capacity && capacity - 1 - fixed >= name) cut_from = i, kept = name;
+            break;
+        }
+    if (h + kMarkLength + kept + t < capacity) {
+        size_t room = capacity - 1 - h - kMarkLength - kept - t;
+        if (room > cut_from) room = cut_from;
         std::memcpy(out, head, h);
         std::memcpy(out + h, middle, room);
         out[h + room] = '\0';
         text_cut_to_whole_characters(out);
-        const size_t n = std::strlen(out);
+        size_t n = std::strlen(out);
         std::memcpy(out + n, kMark, kMarkLength);
-        std::memcpy(out + n + kMarkLength, tail, t + 1);
+        n += kMarkLength;
+        std::memcpy(out + n, middle + cut_from, kept);
+        std::memcpy(out + n + kept, tail, t + 1);
         return false;
     }
     std::snprintf(out, capacity, "%s%s", head, tail);
     text_cut_to_whole_characters(out);
     return false;
+}
+
+} // namespace
+
+bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
+    return join_cut(out, capacity, head, middle, tail, true);
 }
 
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
@@ -283,7 +307,7 @@ bool text_cut_naming(char* out, size_t capacity, const char* text, const char* n
     for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
     const std::string head(text, static_cast<size_t>(first - text));
     const std::string middle(first, static_cast<size_t>(last + length - first));
-    return text_join_cut(out, capacity, head.c_str(), middle.c_str(), last + length);
+    return join_cut(out, capacity, head.c_str(), middle.c_str(), last + length, false);
 }
 
 int parse_bool(const char* text, bool* out) {

@@ -58,7 +58,10 @@ void text_cut_to_whole_characters(char* text);
 // Writes head, middle and tail one after another into out (capacity bytes).
 // When the whole does not fit, the middle (a path, another writer's words) is
 // cut at a whole character and marked "...", so head and tail (the reason,
-// what happens next) stay whole; when even they do not fit, the whole is cut
+// what happens next) stay whole. A middle that names a file keeps the file's
+// own name (from its last '/') after the mark, so that its folder's name is
+// what is cut, where it fits and no less of the middle before it stays. When
+// even head and tail do not fit, the whole is cut
 // at a whole character. A middle that already ends inside a character (cut
 // short before) loses that part and is marked as cut. True when nothing was
 // cut.
@@ -66,8 +69,8 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
 // Writes text into out (capacity bytes) as text_join_cut does, with the
 // stretch from the first to the end of the last mention of name (a folder
 // the text names its files by) as the middle: where text does not fit, that
-// stretch is cut, so the words around it, the reason among them, stay
-// whole. Without a mention of name the end of text is cut. True when
+// stretch is cut at its end (the files' own names follow it), so the words
+// around it, the reason among them, stay whole. Without a mention of name the end of text is cut. True when
 // nothing was cut.
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name);
 

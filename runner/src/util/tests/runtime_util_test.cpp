@@ -242,8 +242,9 @@ TEST(TextCompare, CutToWholeCharacters) {
 }
 
 // A joined text keeps its head and tail whole; only the middle is cut, at a
-// whole character, and marked; a middle that was cut short before loses its
-// partial character.
+// whole character, and marked, and a middle naming a file keeps the file's
+// own name; a middle that was cut short before loses its partial character
+// and is marked at its end.
 TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
     const struct {
         size_t capacity;
@@ -255,7 +256,10 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
         {22, "/\xC3\xBC\xC3\xBC/x", "Cannot (/...). Next.", false},   // the first ü does not fit whole
         {20, "/\xC3\xBC\xC3\xBC/x", "Cannot (...). Next.", false},
+        {25, "/aaaaaa/x", "Cannot (/aa.../x). Next.", false},   // the folder is cut, not the file's name
+        {23, "/aaaaaa/x", "Cannot (/aa...). Next.", false},     // the name would keep more than the folder
         {64, "cut \xE2\x80", "Cannot (cut ...). Next.", false},
+        {64, "/a/cut \xE2\x80", "Cannot (/a/cut ...). Next.", false},
         {10, "/x", "Cannot ()", false},   // head and tail alone do not fit
     };
     for (const auto& c : cases) {
@@ -265,6 +269,22 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         EXPECT_STREQ(out, c.out) << c.capacity;
         EXPECT_LT(std::strlen(out), c.capacity);
     }
+}
+
+// A message naming a file in a long folder (a temporary folder of 150
+// characters) keeps the words before it, the file's own name and the reason
+// when it is cut: the folder's name is what goes.
+TEST(TextCompare, JoinCutsALongFolderAndKeepsTheFilesName) {
+    const std::string folder = "/tmp/" + std::string(145, 'd') + "/capture-f00000020-20260101-000000-p1.partial";
+    const std::string path = folder + "/final.wram.bin";
+    const char* head = "unable to write repro bundle file ";
+    const char* tail = ": File too large";
+    char out[1024];
+    EXPECT_TRUE(text_join_cut(out, sizeof out, head, path.c_str(), tail));
+    EXPECT_EQ(std::string(out), head + path + tail);
+    EXPECT_FALSE(text_join_cut(out, 128, head, path.c_str(), tail));
+    EXPECT_EQ(std::string(out), head + folder.substr(0, 127 - 34 - 3 - 15 - 16) + ".../final.wram.bin: File too large");
+    EXPECT_EQ(std::strlen(out), 127u);
 }
 
 // A text that names a folder is cut inside the stretch from the first to

@@ -73,8 +73,11 @@ TEST_F(WsCacheStateTest, PopulatedCacheRoundTripsWithItsBitsAndStamps) {
     EXPECT_TRUE(wscache::bit_get(c.decoded, slot));
     ASSERT_TRUE(wscache::ws_tile_slot(&c, 4995, 32, &slot));
     EXPECT_EQ(c.stamps[slot], 77);
-    // Not in the blob: the view and the insets.
+    // Not in the blob: the view (the world position the layer was loaded
+    // at, row 100 here, not the reset's 0) and the insets.
     EXPECT_EQ(c.view_x, (int32_t)c.world_x);
+    EXPECT_EQ(c.world_y, 100u);
+    EXPECT_EQ(c.view_y, c.world_y);
     EXPECT_EQ(ws_layer_left_inset(0), 0);
     EXPECT_EQ(wscache::g_wsc.layer[1].deck_valid, 1);
 }
