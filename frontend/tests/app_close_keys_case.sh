@@ -99,22 +99,30 @@ settings_open() {
   sleep 0.3
 }
 settings_closed() { wait_for 5 "the settings window to close (the title to lose '(paused)')" title_lacks "(paused)"; }
-width() { xdo getwindowgeometry "$window" 2>/dev/null | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p'; }
+# bar_shown: the menu bar is drawn at the window's top left (fullscreen
+# shows no bar: the screen is black there).
+bar_shown() {
+  local x y
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^[XY]=')"
+  x=$((X + 20)) y=$((Y + 10))
+  [ "$(import -window root -crop "1x1+$x+$y" txt:- 2>/dev/null | grep -c 'black')" = 0 ]
+}
+bar_hidden() { ! bar_shown; }
 
 if [ "$mode" = alt_return ]; then
-  windowed=$(width)
-  [ -n "$windowed" ] || fail "xdotool gave no geometry of the window"
+  command -v import >/dev/null || { echo "SKIPPED: import (ImageMagick) not installed"; exit 0; }
+  wait_for 5 "the menu bar to be drawn" bar_shown
   for press in 1 2 3; do
     xdo key alt+Return
     if [ $((press % 2)) = 1 ]; then
-      wait_for 5 "Alt+Return $press to switch to fullscreen (the window 1280 wide)" [ "$(width)" = 1280 ]
+      wait_for 5 "Alt+Return $press to switch to fullscreen (no bar drawn)" bar_hidden
     else
-      wait_for 5 "Alt+Return $press to leave fullscreen (the window $windowed wide)" [ "$(width)" = "$windowed" ]
+      wait_for 5 "Alt+Return $press to leave fullscreen (the bar drawn)" bar_shown
     fi
     sleep 1
   done
   xdo key Escape   # leaves fullscreen
-  wait_for 5 "Escape to leave fullscreen" [ "$(width)" = "$windowed" ]
+  wait_for 5 "Escape to leave fullscreen" bar_shown
   sleep 0.5
   hold Return 0.4
   quit_and_wait
@@ -134,13 +142,11 @@ xdo key --delay 10 Tab Escape keydown x sleep 0.1 keyup x
 settings_closed
 sleep 0.5
 
-# Resume Game: the settings window's bottom-left button.
+# Resume Game: the settings window's button below "Quit to desktop" (the
+# Game page with the status of two lines this cartridge gives).
 settings_open
-read -r wx wy ww wh < <(xdo getwindowgeometry --shell "$window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
-[ -n "${wh:-}" ] || fail "xdotool gave no geometry of the window"
-xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
-resume=$(awk -v h="$wh" 'BEGIN { print int(h - 60) }')
-xdo mousemove --window "$window" --sync 120 "$resume" click 1 sleep 0.01 keydown a sleep 0.1 keyup a ||
+xdo mousemove --window "$window" --sync 400 500 || fail "xdotool could not move the pointer"
+xdo mousemove --window "$window" --sync 120 259 click 1 sleep 0.01 keydown a sleep 0.1 keyup a ||
   fail "xdotool could not click on Resume Game"
 settings_closed
 sleep 0.5
