@@ -5,14 +5,15 @@
 # - alt_return: Alt+Return three times switches fullscreen (the window
 #   takes the screen's size and gives it back) and gives the game no frame
 #   with Start; Return held alone afterwards does (QVR1_INPUT_RECORD).
-# - next_key: a key pressed 10 ms after the key or click that closed a
+# - next_key: a key pressed right after the key or click that closed a
 #   window reaches the game, a key of its own for each way of closing:
-#   x after the Escape that closes the settings window (Tab first, as a
-#   user moves in it), a after its Resume Game button, z after the Return
-#   that closes the rumble box (Game > Test controller rumble with no
-#   controller), w after the Escape that closes the cartridge picker
-#   (Game > Change ROM...), q after Quick Save run by its letter (Alt+G,
-#   s). Right held across the settings window's close (pressed while it is
+#   x 10 ms after the Escape that closes the settings window (Tab first,
+#   as a user moves in it) and Left right after it, a at once after the click on its Resume Game
+#   button, and, each pressed as soon as the closing key is let go (rolled
+#   on, in the frame in which it went up), z after the Return that closes
+#   the rumble box (Game > Test controller rumble with no controller), w
+#   after the Escape that closes the cartridge picker (Game > Change
+#   ROM...), q after Quick Save run by its letter (Alt+G, s). Right held across the settings window's close (pressed while it is
 #   open, let go 0.5 s after) reaches the game in no frame; no Return gives
 #   it Start.
 # Invoked as app_close_keys_case.sh PROGRAM CARTRIDGE WORK CASE; prints
@@ -141,12 +142,16 @@ settings_open
 xdo key --delay 10 Tab Escape keydown x sleep 0.1 keyup x
 settings_closed
 sleep 0.5
+settings_open
+xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown Left sleep 0.1 keyup Left
+settings_closed
+sleep 0.5
 
 # Resume Game: the settings window's button below "Quit to desktop" (the
 # Game page with the status of two lines this cartridge gives).
 settings_open
 xdo mousemove --window "$window" --sync 400 500 || fail "xdotool could not move the pointer"
-xdo mousemove --window "$window" --sync 120 259 click 1 sleep 0.01 keydown a sleep 0.1 keyup a ||
+xdo mousemove --window "$window" --sync 120 259 click 1 keydown a sleep 0.1 keyup a ||
   fail "xdotool could not click on Resume Game"
 settings_closed
 sleep 0.5
@@ -156,7 +161,7 @@ click_game
 xdo key t
 wait_for 5 "the rumble box" grep -qF "Connect a game controller" "$log"
 sleep 0.5
-xdo key --delay 10 Return keydown z sleep 0.1 keyup z
+xdo keydown --delay 0 Return keyup --delay 0 Return keydown z sleep 0.1 keyup z
 sleep 0.5
 
 # The cartridge picker: Game > Change ROM..., closed by Escape.
@@ -165,14 +170,14 @@ xdo key r
 sleep 0.2
 xdo key Return
 sleep 0.8
-xdo key --delay 10 Escape keydown w sleep 0.1 keyup w
+xdo keydown --delay 0 Escape keyup --delay 0 Escape keydown w sleep 0.1 keyup w
 sleep 0.5
 [ -e "/proc/$pid" ] || fail "the program ended after the cartridge picker"
 
 # Quick Save by its letter.
 xdo key alt+g
 sleep 0.3
-xdo key --delay 10 s keydown q sleep 0.1 keyup q
+xdo keydown --delay 0 s keyup --delay 0 s keydown q sleep 0.1 keyup q
 wait_for 5 "the quick save of Alt+G and s" [ -f "$dir/user/quicksave.state" ]
 sleep 0.5
 
@@ -188,14 +193,15 @@ sleep 0.5
 quit_and_wait
 
 missed=""
-for pair in "x:0x002:the settings window's Escape" "a:0x200:Resume Game" "z:0x001:the rumble box's Return" \
-            "w:0x800:the cartridge picker's Escape" "q:0x400:Quick Save by its letter"; do
+for pair in "x:0x002:10 ms after the settings window's Escape" "Left:0x040:right after the settings window's Escape" "a:0x200:at once after the click on Resume Game" \
+            "z:0x001:right after the rumble box's Return" "w:0x800:right after the cartridge picker's Escape" \
+            "q:0x400:right after Quick Save by its letter"; do
   IFS=: read -r key bit what <<<"$pair"
-  [ "$(frames "$bit")" -gt 0 ] || missed="$missed; $key 10 ms after $what"
+  [ "$(frames "$bit")" -gt 0 ] || missed="$missed; $key $what"
 done
 [ -z "$missed" ] || fail "reached the game in no frame:${missed#;}"
 right=$(frames 0x080)
 [ "$right" = 0 ] || fail "Right held across the settings window's close reached the game in $right frames"
 start=$(frames 0x008)
 [ "$start" = 0 ] || fail "a Return that closed a box or ran an item gave the game Start in $start frames"
-echo "close keys: x, a, z, w and q pressed 10 ms after the settings window's Escape, Resume Game, the rumble box's Return, the picker's Escape and Quick Save by s reached the game; Right held across a close and the Returns did not"
+echo "close keys: x, Left, a, z, w and q pressed right after the settings window's Escape, Resume Game, the rumble box's Return, the picker's Escape and Quick Save by s reached the game; Right held across a close and the Returns did not"
