@@ -23,6 +23,7 @@
 #include "input/controls_config.h"
 #include "input/haptics.h"
 #include "input/input.h"
+#include "input/input_latch.h"
 #include "input/stomp.h"
 #include "util/le_bytes.h"
 #include "mod_edition.h"
@@ -237,6 +238,9 @@ void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
         host_menu_command(kMenuQuit);
         return;
     } else if (alt && key == SDLK_RETURN) {
+        // The Return of Alt+Return is the switch's alone: the game gets it
+        // again once it has been let go.
+        input_withhold_key(SDL_GetScancodeFromKey(key));
         fullscreen_set(!g_host.fullscreen);
     } else if (key == SDLK_ESCAPE) {
         if (g_host.fullscreen)
@@ -271,6 +275,9 @@ void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
 
 void host_poll_events() {
     menu_run_pending_command();
+    // The input latch lifts at any point of the events' order at which
+    // nothing is held: before the first event, and after each.
+    input_latch_settle_now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const int consumed = menu_handle_event(&event);
@@ -322,6 +329,7 @@ void host_poll_events() {
         // An item the event chose runs before the next event is taken: the
         // window it opens gets every key typed after the one that chose it.
         menu_run_pending_command();
+        input_note_event(&event);
     }
 }
 
@@ -450,8 +458,9 @@ void settings_window_open(int page) {
     clear_hotkeys();
     // The window set the input latch as it closed (as every box does).
     g_host.resync_request = 1;
-    // The key that closed the window must not act again.
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+    // The key that closed the window must not act again; the keys pressed
+    // once it was let go are fresh presses and stay queued.
+    input_drop_closing_keys();
     host_show_frame();
     host_ui_refresh();
 }

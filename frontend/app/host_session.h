@@ -30,6 +30,8 @@ struct HostSession {
     int resync_request;
     int input_latch;
     int input_latch_quiet_frames;   // frames with nothing held the latch still waits (keys forgotten)
+    // Keys a hotkey took (Alt+Return's Return): no game key until released.
+    uint8_t input_keys_withheld[SDL_NUM_SCANCODES];
     int paced_submit;
     int sram_error_shown;
     int wram_dump_failed;  // a hidden run ended on a WRAM dump it could not write

@@ -153,27 +153,29 @@ uint32_t pads_combine(const uint32_t keyboard_masks[2], const ControllerSample* 
     return value;
 }
 
-uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
-                          int sample_count) {
-    g_host.hotkeys = 0;
-    if (!focused || key_down_in(keyboard, SDL_SCANCODE_LGUI) ||
-        key_down_in(keyboard, SDL_SCANCODE_RGUI))
-        return 0;
-    if (input_latch_for_menu()) return 0;
+namespace {
 
+// What the game would get from a keyboard state and the controller samples:
+// the pad value, the assist hotkeys and whether the settings window's
+// controller combination (Guide, or Start with Back) is held.
+struct InputMapped {
+    uint32_t value;
+    int hotkeys;
+    int settings_combo;
+};
+
+InputMapped input_map(const uint8_t* keyboard, const ControllerSample* samples, int sample_count) {
+    InputMapped m = {0, 0, 0};
     uint32_t buttons = 0;
     for (int s = 0; s < sample_count; ++s) buttons |= samples[s].buttons;
-    if ((buttons & kCtlGuide) || (buttons & (kCtlStart | kCtlBack)) == (kCtlStart | kCtlBack)) {
-        if (!g_host.input_latch) s_settings_open(0);
-        return 0;
-    }
+    m.settings_combo =
+        (buttons & kCtlGuide) || (buttons & (kCtlStart | kCtlBack)) == (kCtlStart | kCtlBack);
+    if (m.settings_combo) return m;
 
     const ControlsConfig& c = g_controls;
-    g_host.hotkeys = int(assist_gate(assist_mask(c.assist_keys, c.assist_pads, key_down_in,
-                                                 keyboard, samples, sample_count,
-                                                 kTriggerThreshold),
-                                     c.assist_enabled));
-
+    m.hotkeys = int(assist_gate(assist_mask(c.assist_keys, c.assist_pads, key_down_in, keyboard,
+                                            samples, sample_count, kTriggerThreshold),
+                                c.assist_enabled));
     uint32_t keyboard_masks[2];
     int32_t bindings[24];
     for (int j = 0; j < 2; ++j) {
@@ -187,11 +189,32 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
             bindings[kPadSlotCount * j + i] = code;
         }
     }
-    const uint32_t value =
-        pads_combine(keyboard_masks, samples, sample_count, c.source, c.deadzone, bindings);
+    m.value = pads_combine(keyboard_masks, samples, sample_count, c.source, c.deadzone, bindings);
+    return m;
+}
 
-    if (!g_host.input_latch) return value;
-    if (value != 0 || g_host.hotkeys != 0)
+int gui_held(const uint8_t* keyboard) {
+    return key_down_in(keyboard, SDL_SCANCODE_LGUI) || key_down_in(keyboard, SDL_SCANCODE_RGUI);
+}
+
+}  // namespace
+
+uint32_t input_read_frame(int focused, const uint8_t* keyboard_state, const ControllerSample* samples,
+                          int sample_count) {
+    g_host.hotkeys = 0;
+    if (!focused || gui_held(keyboard_state)) return 0;
+    if (input_latch_for_menu()) return 0;
+
+    uint8_t game_keys[SDL_NUM_SCANCODES];
+    const uint8_t* keyboard = input_game_keyboard(keyboard_state, game_keys);
+    const InputMapped m = input_map(keyboard, samples, sample_count);
+    if (m.settings_combo) {
+        if (!g_host.input_latch) s_settings_open(0);
+        return 0;
+    }
+    g_host.hotkeys = m.hotkeys;
+    if (!g_host.input_latch) return m.value;
+    if (m.value != 0 || m.hotkeys != 0)
         g_host.input_latch_quiet_frames = 0;   // held keys are known again: their release lifts it
     else if (g_host.input_latch_quiet_frames > 0)
         --g_host.input_latch_quiet_frames;
@@ -199,6 +222,16 @@ uint32_t input_read_frame(int focused, const uint8_t* keyboard, const Controller
         g_host.input_latch = 0;
     g_host.hotkeys = 0;
     return 0;
+}
+
+int input_latch_settle(const uint8_t* keyboard_state, const ControllerSample* samples, int sample_count) {
+    if (!g_host.input_latch || g_host.input_latch_quiet_frames > 0 || menu_holds_keyboard())
+        return g_host.input_latch;
+    if (gui_held(keyboard_state)) return 1;
+    uint8_t game_keys[SDL_NUM_SCANCODES];
+    const InputMapped m = input_map(input_game_keyboard(keyboard_state, game_keys), samples, sample_count);
+    if (!m.settings_combo && m.value == 0 && m.hotkeys == 0) g_host.input_latch = 0;
+    return g_host.input_latch;
 }
 
 int input_latch_for_menu() {
@@ -240,19 +273,59 @@ void controller_sample_read(SDL_GameController* controller, ControllerSample* sa
     sample->right_trigger = uint8_t(clamp_int(rt, 0, 32767) / 129);
 }
 
+namespace {
+
+int controller_samples_now(ControllerSample samples[kSlotCount]) {
+    int count = 0;
+    for (int s = 0; s < kSlotCount; ++s)
+        if (s_slots.slot[s]) controller_sample_read(s_slots.slot[s], &samples[count++]);
+    return count;
+}
+
+}  // namespace
+
 uint32_t host_read_input() {
     g_host.hotkeys = 0;
     const int focused =
         g_host.window && (SDL_GetWindowFlags(g_host.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     const uint8_t* keyboard = SDL_GetKeyboardState(nullptr);
-    if (!focused || key_down_in(keyboard, SDL_SCANCODE_LGUI) ||
-        key_down_in(keyboard, SDL_SCANCODE_RGUI))
-        return 0;
+    if (!focused || gui_held(keyboard)) return 0;
     ControllerSample samples[kSlotCount];
-    int count = 0;
-    for (int s = 0; s < kSlotCount; ++s)
-        if (s_slots.slot[s]) controller_sample_read(s_slots.slot[s], &samples[count++]);
+    const int count = controller_samples_now(samples);
     return input_read_frame(focused, keyboard, samples, count);
+}
+
+void input_latch_settle_now() {
+    if (!g_host.input_latch) return;
+    uint8_t keyboard[SDL_NUM_SCANCODES];
+    keyboard_as_of_taken(keyboard);
+    ControllerSample samples[kSlotCount];
+    const int count = controller_samples_now(samples);
+    input_latch_settle(keyboard, samples, count);
+}
+
+void input_note_event(const SDL_Event* event) {
+    input_withheld_note_event(event);
+    input_latch_settle_now();
+}
+
+void input_drop_closing_keys() {
+    SDL_Event queued[kKeyEventsPeeked];
+    const int count = SDL_PeepEvents(queued, kKeyEventsPeeked, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP);
+    uint8_t keyboard[SDL_NUM_SCANCODES];
+    keyboard_before_events(SDL_GetKeyboardState(nullptr), queued, count > 0 ? count : 0, keyboard);
+    ControllerSample samples[kSlotCount];
+    const int sample_count = controller_samples_now(samples);
+    input_latch_settle(keyboard, samples, sample_count);
+    const int drop = count > 0 ? closing_key_events(keyboard, queued, count) : 0;
+    // The dropped events pass in their order as the taken ones do: the latch
+    // lifts at the release at which nothing is held any more.
+    for (int i = 0; i < drop; ++i) {
+        keyboard_apply_event(keyboard, &queued[i]);
+        input_withheld_note_event(&queued[i]);
+        input_latch_settle(keyboard, samples, sample_count);
+    }
+    if (drop > 0) SDL_PeepEvents(queued, drop, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYUP);
 }
 
 // --- Controller slots ------------------------------------------------------

@@ -123,9 +123,30 @@ void input_set_settings_opener(SettingsOpenFn fn);
 // controller samples, with g_controls and g_host (hotkeys, input_latch).
 // While a menu of the bar is open (menu_holds_keyboard) nothing reaches the
 // game or the assist hotkeys, and input_latch is set: what is held then
-// stays away after the menu closes until everything is released.
+// stays away after the menu closes until everything is released. A key a
+// hotkey took (input_withhold_key) is up for the game until released.
 uint32_t input_read_frame(int focused, const uint8_t* keyboard, const ControllerSample* samples,
                           int sample_count);
+// The latch's one rule (input_latch, input/input_latch.h): it lifts at a
+// point at which nothing is held that would reach the game (no pad bit, no
+// assist hotkey, no Guide or Start with Back, no GUI key), unless a menu of
+// the bar holds the keyboard or a box in a window of its own still waits
+// its quiet frames. The input read applies it to SDL's state at each frame
+// (input_read_frame); the event poll at every point of the key events'
+// order, so a key pressed after the last held one went up, in the same
+// frame, is a fresh press. The latch as it is after: 1 set, 0 lifted.
+int input_latch_settle(const uint8_t* keyboard, const ControllerSample* samples, int sample_count);
+// input_latch_settle on the keyboard as of the last event taken from SDL's
+// queue and the controllers' state.
+void input_latch_settle_now();
+// The event poll, after it handled an event (and before the first): a
+// key's release gives back a key a hotkey took; then input_latch_settle_now.
+void input_note_event(const SDL_Event* event);
+// After the settings window closed: drops the queued key events of the
+// keys held as it closed, up to the release of the last of them, so the
+// key that closed it does not act again; the key events after that stay
+// queued. The dropped events settle the latch in their order.
+void input_drop_closing_keys();
 // Sets input_latch while a menu of the bar holds the keyboard; 1 then. The
 // event poll asks it as well as the input read: a paused game reads no
 // input, and a menu item that resumes or steps it must not hand it the key

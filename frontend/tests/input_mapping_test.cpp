@@ -441,4 +441,175 @@ TEST_F(InputMapping, AnOpenMenuKeepsEveryInputFromTheGame) {
     EXPECT_EQ(g_host.hotkeys, 2);
 }
 
+
+SDL_Event key_event(SDL_Scancode key, Uint32 type, int repeat = 0) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = static_cast<Uint8>(repeat);
+    event.key.keysym.scancode = key;
+    return event;
+}
+SDL_Event down(SDL_Scancode key) { return key_event(key, SDL_KEYDOWN); }
+SDL_Event repeat(SDL_Scancode key) { return key_event(key, SDL_KEYDOWN, 1); }
+SDL_Event up(SDL_Scancode key) { return key_event(key, SDL_KEYUP); }
+
+// SDL's keyboard state holds the key events it queued: the state as of the
+// last event taken is that state with the queued ones undone. After a
+// window closed, the events of the keys held as it closed drop up to the
+// release of the last of them; what follows is pressed once they were up.
+TEST(InputLatchEvents, TheKeyboardAsOfEachEventAndTheClosingKeysEvents) {
+    KeyboardState now;
+    now.press(SDL_SCANCODE_X).press(SDL_SCANCODE_RIGHT);
+    const SDL_Event queued[] = {up(SDL_SCANCODE_ESCAPE), down(SDL_SCANCODE_X), repeat(SDL_SCANCODE_RIGHT)};
+    uint8_t before[SDL_NUM_SCANCODES];
+    keyboard_before_events(now.keys, queued, 3, before);
+    EXPECT_EQ(before[SDL_SCANCODE_ESCAPE], 1) << "a queued release: the key was down before it";
+    EXPECT_EQ(before[SDL_SCANCODE_X], 0) << "a queued press: the key was up before it";
+    EXPECT_EQ(before[SDL_SCANCODE_RIGHT], 1) << "a queued repeat: the key was already down";
+    for (const SDL_Event& e : queued) keyboard_apply_event(before, &e);
+    EXPECT_EQ(std::memcmp(before, now.keys, sizeof before), 0) << "the events applied again give SDL's state";
+
+    struct Case {
+        const char* what;
+        std::vector<SDL_Scancode> held;
+        std::vector<SDL_Event> queue;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"Escape let go, then x", {SDL_SCANCODE_ESCAPE}, {up(SDL_SCANCODE_ESCAPE), down(SDL_SCANCODE_X)}, 1},
+        {"Escape's repeats and release", {SDL_SCANCODE_ESCAPE},
+         {repeat(SDL_SCANCODE_ESCAPE), repeat(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE), down(SDL_SCANCODE_X),
+          up(SDL_SCANCODE_X)}, 3},
+        {"x pressed before Escape was let go", {SDL_SCANCODE_ESCAPE},
+         {down(SDL_SCANCODE_X), up(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_X)}, 2},
+        {"x held across, let go after Escape", {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_X},
+         {up(SDL_SCANCODE_ESCAPE), repeat(SDL_SCANCODE_X), up(SDL_SCANCODE_X), down(SDL_SCANCODE_Z)}, 3},
+        {"Escape still held: all of them", {SDL_SCANCODE_ESCAPE},
+         {repeat(SDL_SCANCODE_ESCAPE), down(SDL_SCANCODE_Z), up(SDL_SCANCODE_Z)}, 3},
+        {"closed by a click: none", {}, {down(SDL_SCANCODE_X), up(SDL_SCANCODE_X)}, 0},
+    };
+    for (const Case& c : cases) {
+        KeyboardState at_close;
+        for (SDL_Scancode k : c.held) at_close.press(k);
+        EXPECT_EQ(closing_key_events(at_close.keys, c.queue.data(), int(c.queue.size())), c.dropped) << c.what;
+    }
+}
+
+// The latch lifts at the first point of the key events' order at which
+// nothing is held that reaches the game: a key pressed in the frame in
+// which the closing key went up is a fresh press; one held across the close
+// stays away until it is let go.
+TEST_F(InputMapping, TheLatchLiftsInTheOrderOfTheKeyEvents) {
+    const KeyboardState none;
+    KeyboardState start, y, start_y, escape;
+    start.press(SDL_SCANCODE_RETURN);
+    y.press(SDL_SCANCODE_X);
+    start_y.press(SDL_SCANCODE_RETURN).press(SDL_SCANCODE_X);
+    escape.press(SDL_SCANCODE_ESCAPE);
+
+    // A box closed by Return; Return let go, x pressed 10 ms later, before
+    // the next frame's read.
+    input_hold_until_released(0);
+    EXPECT_EQ(input_latch_settle(start.keys, nullptr, 0), 1) << "the closing Return is held";
+    EXPECT_EQ(input_latch_settle(none.keys, nullptr, 0), 0) << "Return's release did not lift the latch";
+    EXPECT_EQ(input_read_frame(1, y.keys, nullptr, 0), 0x002u) << "x pressed after every key was up";
+
+    // x held across the close.
+    input_hold_until_released(0);
+    EXPECT_EQ(input_latch_settle(start_y.keys, nullptr, 0), 1);
+    EXPECT_EQ(input_latch_settle(y.keys, nullptr, 0), 1) << "x held across the close lifted the latch";
+    EXPECT_EQ(input_read_frame(1, y.keys, nullptr, 0), 0u);
+    EXPECT_EQ(input_latch_settle(none.keys, nullptr, 0), 0);
+    EXPECT_EQ(input_read_frame(1, y.keys, nullptr, 0), 0x002u);
+
+    // A key no game input has (the settings window's Escape) holds nothing.
+    input_hold_until_released(0);
+    EXPECT_EQ(input_latch_settle(escape.keys, nullptr, 0), 0);
+
+    // What still holds it: a controller's button, Guide (which would open
+    // the settings window again), a GUI key, an open menu, the quiet frames
+    // of a box in a window of its own.
+    const ControllerSample button = sample_with(kCtlA);
+    const ControllerSample guide = sample_with(kCtlGuide);
+    KeyboardState gui;
+    gui.press(SDL_SCANCODE_LGUI);
+    struct Case {
+        const char* what;
+        const uint8_t* keys;
+        const ControllerSample* sample;
+        int menu_open;
+        int forgotten;
+    };
+    const Case cases[] = {
+        {"a controller's button", none.keys, &button, 0, 0},
+        {"Guide", none.keys, &guide, 0, 0},
+        {"a GUI key", gui.keys, nullptr, 0, 0},
+        {"an open menu", none.keys, nullptr, 1, 0},
+        {"a box in a window of its own", none.keys, nullptr, 0, 1},
+    };
+    for (const Case& c : cases) {
+        host_session_reset();
+        g_input_fake_menu_open = c.menu_open;
+        input_hold_until_released(c.forgotten);
+        EXPECT_EQ(input_latch_settle(c.keys, c.sample, c.sample ? 1 : 0), 1) << c.what;
+        EXPECT_EQ(g_opened, 0) << c.what;
+    }
+    g_input_fake_menu_open = 0;
+}
+
+// Alt+Return's Return is the fullscreen switch's: it reaches the game
+// neither as it goes down nor while held, and again once let go (by its
+// release's event, or seen up at a read when that event was dropped).
+TEST_F(InputMapping, AKeyAHotkeyTookIsTheGamesAgainOnceLetGo) {
+    const KeyboardState none;
+    KeyboardState start, alt_start;
+    start.press(SDL_SCANCODE_RETURN);
+    alt_start.press(SDL_SCANCODE_RETURN).press(SDL_SCANCODE_LALT);
+    g_controls.keys[5] = SDL_SCANCODE_LALT;   // Alt bound to B stays the game's
+
+    input_withhold_key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(input_read_frame(1, alt_start.keys, nullptr, 0), 0x001u) << "Start with Alt+Return";
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0u) << "Start while Alt+Return's Return is held";
+    const SDL_Event release = up(SDL_SCANCODE_RETURN);
+    input_withheld_note_event(&release);
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u) << "Return pressed again";
+
+    input_withhold_key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(input_read_frame(1, none.keys, nullptr, 0), 0u);
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u) << "Return seen up did not give it back";
+
+    // A taken key holds no latch: it cannot reach the game.
+    input_withhold_key(SDL_SCANCODE_RETURN);
+    input_hold_until_released(0);
+    EXPECT_EQ(input_latch_settle(start.keys, nullptr, 0), 0);
+    EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0u);
+}
+
+// After the settings window closed by Escape: the Escape's events drop, the
+// x pressed once it was let go stays queued, and the latch is lifted by
+// Escape's release.
+TEST_F(InputMapping, TheClosingKeysEventsDropAndTheNextPressStays) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // SDL's state knows nothing of pushed events: the state as of the close
+    // comes out as Escape held, x up.
+    for (const SDL_Event& e : {repeat(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE), down(SDL_SCANCODE_X),
+                               up(SDL_SCANCODE_X)}) {
+        SDL_Event copy = e;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+    }
+    input_hold_until_released(0);
+    input_drop_closing_keys();
+    EXPECT_EQ(g_host.input_latch, 0) << "Escape's release did not lift the latch";
+    SDL_Event left[4];
+    const int count = SDL_PeepEvents(left, 4, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYUP);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(left[0].type, Uint32(SDL_KEYDOWN));
+    EXPECT_EQ(left[0].key.keysym.scancode, SDL_SCANCODE_X);
+    EXPECT_EQ(left[1].type, Uint32(SDL_KEYUP));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace

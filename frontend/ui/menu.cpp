@@ -791,7 +791,12 @@ int menu_handle_event(const SDL_Event* event) {
     }
 }
 
-int menu_holds_keyboard() { return s_menu.open_depth > 0 || s_menu.bar_keys >= 0 ? 1 : 0; }
+// A menu closing at the next drawing (an item ran, Escape closed it) holds
+// the game's keys no more: the input latch keeps the key that closed it
+// away until released, and a key pressed after that reaches the game.
+int menu_holds_keyboard() {
+    return (s_menu.open_depth > 0 && !s_menu.close_menus) || s_menu.bar_keys >= 0 ? 1 : 0;
+}
 
 int menu_bar_keys_index() { return s_menu.bar_keys >= 0 ? bar_index_of(s_menu.bar_keys) : -1; }
 

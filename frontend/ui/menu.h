@@ -78,9 +78,9 @@ void menu_queue_command(int command);
 // An Alt key bound to a button of the game or an assist (g_controls) opens
 // nothing of the bar.
 int menu_handle_event(const SDL_Event* event);
-// 1 while a menu of the bar is open (as last drawn, until the drawing that
-// closes it) or the bar alone has the keys: the keyboard is the menu's, no
-// key reaches the game.
+// 1 while a menu of the bar is open (as last drawn, unless it closes at the
+// next drawing: an item ran, or Escape closed it) or the bar alone has the
+// keys: the keyboard is the menu's, no key reaches the game.
 int menu_holds_keyboard();
 // The bar's item (0 Game .. 3 Music) that has the keys while no menu is
 // open, -1 when the bar does not have them.
