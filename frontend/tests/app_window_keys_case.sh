@@ -2,23 +2,27 @@
 # The game window's own keys and the Alt key of the menu bar, by real (XTEST)
 # input under an X server of its own (xvfb_server.sh) with no window manager:
 #   close_key  Alt+F4 ends the run with 0 within 10 s, after the final
-#              in-game save (saves/save.srm, removed just before, is written
-#              again), wherever the keys are: the Game menu opened by a
+#              in-game save, wherever the keys are: the Game menu opened by a
 #              click and by Alt+G, the bar under the keys (Alt alone), the
 #              settings window (Escape), the cartridge picker (Game > Change
 #              ROM), the music question box (Music's first item) and the
 #              rumble box (Game > Test controller rumble without a
-#              controller); one run of the program each.
+#              controller); one run of the program each. The save is the
+#              final one: the run's only other save failed ("saves" was a
+#              file, its box closed by Return, the game paused under it),
+#              and the folder is made while the game stays paused.
 #   bar_alt    Alt+G and s typed with no delay between them make the quick
 #              save and leave no menu open (the bar is drawn as before, z
 #              then reaches the game); Alt held while the keys go to another
-#              window and back, let go in the game window, leaves the bar as
-#              it was and z reaches the game, and Alt pressed and let go
+#              window (xlogo's) and back, let go in the game window, leaves
+#              the bar as it was and z reaches the game, and Alt pressed and let go
 #              there afterwards still puts the bar under the keys; with the
 #              bar under the keys Alt+Return switches fullscreen (the bar
 #              goes, windows.ini says fullscreen=1) and back; on a German
 #              layout (setxkbmap de) a tap of AltGr, the right Alt there,
 #              leaves the bar as it was, and the left Alt still does not.
+#              z reaches the game in two runs of frames (QVR1_INPUT_RECORD,
+#              read after Alt+F4 ends the run with 0): the two times it is held.
 # Invoked as app_window_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the pictures need
 # is missing. The case works in a folder of its own made under WORK and
@@ -65,17 +69,28 @@ export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/carts"
 cp "$cart" "$dir/carts/cart.sfc" || exit 2
 
-# start: a run of the program on a fresh user folder, its window focused,
-# the cartridge's battery RAM written once (the game writes it after 30
-# frames).
+# start [unsaved]: a run of the program on a fresh user folder, its window
+# focused, the cartridge's battery RAM written once (the game writes it
+# after 30 frames). With unsaved, "saves" is a file: the write fails, its
+# box is closed by Return with the game paused under it, and the folder is
+# made, so that only the final save can write the file.
 start() {
   rm -rf "$dir/user" "$dir/input.txt"
   mkdir "$dir/user"
+  [ "${1:-}" = unsaved ] && : >"$dir/user/saves"
   "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
   pid=$!
   wait_for 20 "the program's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
-  wait_for 10 "the game's first in-game save" [ -s "$dir/user/saves/save.srm" ]
+  if [ "${1:-}" = unsaved ]; then
+    wait_for 15 "the failed save's box" grep -qF "Unable to write in-game saves: " "$log"
+    sleep 1
+    xdo key Return
+    sleep 0.5
+    rm "$dir/user/saves" && mkdir "$dir/user/saves" || exit 2
+  else
+    wait_for 10 "the game's first in-game save" [ -s "$dir/user/saves/save.srm" ]
+  fi
   sleep 0.5
 }
 # The bar and what opens under it as drawn (the window's top left) in
@@ -96,39 +111,41 @@ click_music() {
   xdo mousemove --window "$window" --sync 195 12 click 1 || fail "xdotool could not click on Music"
   sleep 0.5
 }
-# z_frames: the frames of QVR1_INPUT_RECORD with player 1's B (z).
-z_frames() {
-  local n=0 value
+# z_runs: the frames of QVR1_INPUT_RECORD with player 1's B (z), and the
+# runs of frames they come in, as "frames runs".
+z_runs() {
+  local frames=0 runs=0 in=0 value
   while read -r value; do
     [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD holds '$value', not a pad value"
-    (( 0x$value & 0x01 )) && n=$((n + 1))
+    if (( 0x$value & 0x01 )); then
+      frames=$((frames + 1))
+      [ "$in" = 0 ] && runs=$((runs + 1))
+      in=1
+    else
+      in=0
+    fi
   done <"$dir/input.txt"
-  echo "$n"
+  echo "$frames $runs"
 }
-# alt_f4_ends WHERE: Alt+F4 ends the run with 0 within 10 s, after the final
-# in-game save.
+# alt_f4_ends WHERE: Alt+F4 ends the run with 0 within 10 s.
 alt_f4_ends() {
-  rm -f "$dir/user/saves/save.srm"
   xdo key alt+F4
   wait_exit "Alt+F4 with $1"
   [ "$code" = 0 ] || fail "exit code $code after Alt+F4 with $1, expected 0"
-  [ -s "$dir/user/saves/save.srm" ] || fail "Alt+F4 with $1 ended the run without the final in-game save"
 }
 
 if [ "$mode" = close_key ]; then
   done_with=()
   for where in "the Game menu opened by a click" "the Game menu opened by Alt+G" "the bar under the keys" \
                "the settings window" "the cartridge picker" "the music question box" "the rumble box"; do
-    start
+    start unsaved
     pointer_away
     shot before
     case "$where" in
       *"by a click") click_game ;;
       *"by Alt+G") xdo key alt+g ;;
       "the bar"*) xdo key alt ;;
-      "the settings window")
-        xdo key Escape
-        wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)" ;;
+      "the settings window") xdo key Escape ;;
       "the cartridge picker")
         click_game
         xdo key r        # Change ROM, the first of Game's two r items
@@ -148,7 +165,9 @@ if [ "$mode" = close_key ]; then
     sleep 0.3
     shot open
     same_shot before open && fail "nothing was drawn open for $where"
+    [ -e "$dir/user/saves/save.srm" ] && fail "the paused game wrote its save before Alt+F4 with $where"
     alt_f4_ends "$where"
+    [ -s "$dir/user/saves/save.srm" ] || fail "Alt+F4 with $where ended the run without the final in-game save"
     if [ "$where" = "the music question box" ]; then
       grep -q "Choose MSU-1 music pack: answered Cancel" "$log" || fail "the music question box was not closed by Alt+F4"
     fi
@@ -168,14 +187,12 @@ wait_for 5 "the quick save of Alt+G and s typed at once" [ -f "$dir/user/quicksa
 shot alt_g_s
 same_shot base alt_g_s || fail "Alt+G and s typed at once left the bar or a menu drawn otherwise than before"
 hold z 0.4
-z_after_s=$(z_frames)
-[ "$z_after_s" -gt 0 ] || fail "z after Alt+G and s typed at once reached the game in no frame: a menu kept the keys"
 
 # Alt held while the keys go to another window and come back.
 xlogo -geometry 200x200+700+0 &
 other=$!
-wait_for 10 "the other window" xdo search --onlyvisible --pid "$other"
-other_window=$(xdo search --onlyvisible --pid "$other" | head -n 1)
+wait_for 10 "the other window (xlogo)" xdo search --onlyvisible --class xlogo
+other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
 xdo keydown alt
 sleep 0.3
 xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"
@@ -185,9 +202,7 @@ sleep 0.5
 xdo keyup alt
 shot alt_across
 same_shot base alt_across || fail "Alt held as the keys came back, let go in the game window, changed the bar"
-before=$(z_frames)
 hold z 0.4
-[ "$(z_frames)" -gt "$before" ] || fail "z after the Alt held across reached the game in no frame"
 xdo key alt
 shot alt_tap
 same_shot base alt_tap && fail "Alt pressed and let go in the game window did not put the bar under the keys"
@@ -215,4 +230,7 @@ xdo key Escape
 shot de_escape
 same_shot base de_escape || fail "Escape did not take the keys from the bar"
 alt_f4_ends "the game playing"
-echo "window keys: Alt+G and s at once saved and left no menu (z reached the game in $z_after_s frames); Alt held across a change of window opened no bar, and z reached the game; Alt alone opened the bar, where Alt+Return switched fullscreen and back; AltGr on the German layout opened no bar, the left Alt did"
+[ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+read -r z z_count < <(z_runs)
+[ "$z_count" = 2 ] || fail "z reached the game in $z_count runs of frames, expected 2 (held after Alt+G and s, and after the Alt held across): a menu or the bar kept the keys"
+echo "window keys: Alt+G and s at once saved and left no menu; Alt held across a change of window opened no bar; z reached the game both times ($z frames); Alt alone opened the bar, where Alt+Return switched fullscreen and back; AltGr on the German layout opened no bar, the left Alt did"
