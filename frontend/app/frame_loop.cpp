@@ -233,8 +233,10 @@ void pause_toggle() {
 void host_handle_hotkey(SDL_Keycode key, uint16_t modifiers) {
     const bool gui = (modifiers & KMOD_GUI) != 0;
     const bool alt = (modifiers & KMOD_ALT) != 0;
-    if ((gui && key == SDLK_q) || (alt && key == SDLK_F4)) {
-        // The Quit item's own keys end the run as the item does.
+    if (gui && key == SDLK_q) {
+        // Alt+F4, the Quit item's own keys, never come here: the UI sends
+        // the window's close request for them wherever the keys are
+        // (menu_handle_event, ui_host_close_key).
         host_menu_command(kMenuQuit);
         return;
     } else if (alt && key == SDLK_RETURN) {

@@ -1015,3 +1015,88 @@ TEST_F(UiDialogMouse, AKeyWhoseReleaseWasLostActsWhenPressedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alt+F4 as SDL hands it over: Alt's press, F4's press and release with Alt
+// held, Alt's release.
+void add_alt_f4() {
+    g_driver.steps.push_back([] {
+        for (SDL_Keycode key : {SDLK_LALT, SDLK_F4}) {
+            SDL_Event down = ui_test_key_event(key, SDL_KEYDOWN);
+            down.key.keysym.mod = KMOD_LALT;
+            push(down);
+        }
+        SDL_Event up = ui_test_key_event(SDLK_F4, SDL_KEYUP);
+        up.key.keysym.mod = KMOD_LALT;
+        push(up);
+        push(ui_test_key_event(SDLK_LALT, SDL_KEYUP));
+        return true;
+    });
+}
+
+// Alt+F4 in a window drawn in the game window is that window's close
+// request, as its close button gives it: the settings window, a picker, the
+// boxes, a box over the settings window all close, and one quit request is
+// left for the frame loop, handed on by each loop that closed.
+TEST_F(UiDialogMouse, AltF4InAnyWindowOfTheGameWindowAsksTheProgramToQuit) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"the settings window", [this] {
+             add_wait(2);
+             add_alt_f4();
+             EXPECT_EQ(settings_window_run(nullptr, &settings_, &controls_, 0), 0);
+         }},
+        {"the cartridge picker", [] {
+             add_wait(2);
+             add_alt_f4();
+             chosen_set(picker_open_file(kRomTitle, kRomFilter));
+             EXPECT_EQ(g_driver.chosen, "(nothing)");
+         }},
+        {"a question box", [] {
+             add_wait(2);
+             add_alt_f4();
+             EXPECT_EQ(ui_question_box(kMusicTitle, kMusicText), kQuestionCancel);
+         }},
+        {"an information box", [] {
+             add_wait(2);
+             add_alt_f4();
+             ui_info_box("Controller rumble", "Connect a game controller with rumble support.");
+         }},
+        {"the music question over the settings window", [this] {
+             add_wait(2);
+             g_driver.steps.push_back([] {
+                 settings_window_focus_set(3402);   // "Choose MSU-1 music folder or archive"
+                 return true;
+             });
+             add_key(SDLK_RETURN);
+             add_wait(2);
+             add_alt_f4();
+             settings_window_run(nullptr, &settings_, &controls_, 6);
+             EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuMusicPackChoose});
+             EXPECT_EQ(g_driver.question_answer, kQuestionCancel);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        ui_test_drain_events();
+        c.run();
+        EXPECT_EQ(settings_window_is_open(), 0);
+        EXPECT_EQ(pickers_active(), 0);
+        EXPECT_TRUE(g_driver.steps.empty()) << "the window closed before Alt+F4";
+        EXPECT_EQ(g_driver.quit_pushed, 0) << "Alt+F4 did not close the window";
+        SDL_PumpEvents();
+        SDL_Event quits[4];
+        EXPECT_EQ(SDL_PeepEvents(quits, 4, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1)
+            << "not one quit request left for the frame loop";
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        settings_window_end();
+        ui_test_drain_events();
+    }
+}
+
+}  // namespace

@@ -606,3 +606,183 @@ TEST_F(UiMenuBarKeys, TheLettersAreUnderlinedWhileTheKeysAreOnTheBarOrAMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// SDL_QUIT events waiting in SDL's queue, taken out.
+int quit_requests_taken() {
+    SDL_PumpEvents();
+    SDL_Event events[8];
+    return SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_QUIT, SDL_QUIT);
+}
+
+SDL_Event window_event(Uint8 which) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = which;
+    return event;
+}
+
+// An Alt the system reports held as the window gets the keys back (SDL's
+// press of it comes after the focus event, its modifier already set) was
+// pressed in another window: let go here, it is no Alt alone. An Alt
+// pressed afresh afterwards still is, and one let go and pressed again too.
+TEST_F(UiMenuBarKeys, AnAltPressedInAnotherWindowIsNoAltAloneHere) {
+    struct Case {
+        const char* what;
+        SDL_Keycode alt;
+        int taps_after;   // Alt pressed and let go alone after the one held across
+        int bar;          // the bar's item with the keys at the end, -1 none
+    };
+    const Case cases[] = {
+        {"Left Alt held as the keys come back, let go here", SDLK_LALT, 0, -1},
+        {"Right Alt the same", SDLK_RALT, 0, -1},
+        {"a fresh Alt alone afterwards gives the bar the keys", SDLK_LALT, 1, 0},
+        {"and a second takes them away", SDLK_LALT, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Event lost = window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+        menu_handle_event(&lost);
+        SDL_SetModState(static_cast<SDL_Keymod>(mod_of(c.alt)));
+        SDL_Event gained = window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+        menu_handle_event(&gained);
+        draw();
+        send(c.alt, SDL_KEYDOWN, mod_of(c.alt));
+        SDL_SetModState(KMOD_NONE);
+        send(c.alt, SDL_KEYUP, 0);
+        EXPECT_EQ(menu_bar_keys_index(), -1) << "the Alt pressed elsewhere gave the bar the keys";
+        EXPECT_EQ(menu_holds_keyboard(), 0);
+        EXPECT_EQ(press(SDLK_z), 0) << "z did not reach the game after the Alt held across";
+        for (int i = 0; i < c.taps_after; ++i) alt(c.alt);
+        EXPECT_EQ(menu_bar_keys_index(), c.bar);
+        while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
+    }
+    // Without a report at the focus event, the Alt pressed after it is alone.
+    SDL_Event gained = window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    menu_handle_event(&gained);
+    alt();
+    EXPECT_EQ(menu_bar_keys_index(), 0) << "Alt pressed and let go after the window got the keys";
+}
+
+// The right Alt of a layout that types characters with it (AltGr), as SDL
+// reports it on such layouts: the right Alt's key with the mode key's code
+// and modifier. Tapped it opens nothing, and with a letter it types the
+// letter's third character and opens no menu.
+TEST_F(UiMenuBarKeys, AltGrIsNoAltOfTheBars) {
+    auto altgr = [](Uint32 type) {
+        SDL_Event event = ui_test_key_event(SDLK_MODE, type);
+        event.key.keysym.scancode = SDL_SCANCODE_RALT;
+        event.key.keysym.mod = type == SDL_KEYDOWN ? KMOD_MODE : KMOD_NONE;
+        const int taken = menu_handle_event(&event);
+        draw();
+        return taken;
+    };
+    EXPECT_EQ(altgr(SDL_KEYDOWN), 0);
+    EXPECT_EQ(altgr(SDL_KEYUP), 0);
+    EXPECT_EQ(menu_bar_keys_index(), -1) << "an AltGr tap gave the bar the keys";
+    altgr(SDL_KEYDOWN);
+    EXPECT_EQ(send(SDLK_m, SDL_KEYDOWN, KMOD_MODE), 0) << "AltGr+M was taken from the game";
+    send(SDLK_m, SDL_KEYUP, KMOD_MODE);
+    altgr(SDL_KEYUP);
+    EXPECT_EQ(menu_bar_keys_index(), -1);
+    EXPECT_EQ(menu_open_menu_text(), nullptr);
+    EXPECT_EQ(menu_holds_keyboard(), 0);
+}
+
+// Alt+G and the item's letter typed at once (all their events handled
+// before the next frame is drawn, as xdotool's burst comes): the letter
+// runs its item and the menu does not open after it.
+TEST_F(UiMenuBarKeys, AnItemsLetterTypedWithAltGRunsItAndLeavesNoMenuOpen) {
+    struct Case {
+        const char* what;
+        SDL_Keycode letter;
+        int command;
+    };
+    const Case cases[] = {
+        {"Quick Save by s", SDLK_s, kMenuQuickSave},
+        {"Quit by q", SDLK_q, kMenuQuit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const struct {
+            SDL_Keycode key;
+            Uint32 type;
+            Uint16 mod;
+        } burst[] = {
+            {SDLK_LALT, SDL_KEYDOWN, KMOD_LALT}, {SDLK_g, SDL_KEYDOWN, KMOD_LALT}, {SDLK_g, SDL_KEYUP, KMOD_LALT},
+            {SDLK_LALT, SDL_KEYUP, 0},           {c.letter, SDL_KEYDOWN, 0},       {c.letter, SDL_KEYUP, 0},
+        };
+        for (const auto& k : burst) {
+            SDL_Event event = ui_test_key_event(k.key, k.type);
+            event.key.keysym.mod = k.mod;
+            menu_handle_event(&event);
+        }
+        EXPECT_EQ(menu_pending_command(), c.command);
+        menu_run_pending_command();
+        for (int i = 0; i < 3; ++i) draw();
+        EXPECT_EQ(menu_open_menu_text(), nullptr) << "the Game menu opened after its item ran";
+        EXPECT_EQ(menu_holds_keyboard(), 0);
+        EXPECT_EQ(press(SDLK_z), 0) << "the game's key was taken after the item ran";
+        while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
+        g_ui_fake_commands.clear();
+    }
+}
+
+// The window's own keys wherever the bar's keys are. Alt+Return is the
+// fullscreen key: not taken (the frame loop's hotkey switches), and the bar
+// and its menus give the keys back. Alt+F4 is taken and sends the window's
+// close request, SDL's quit event, as the close button does.
+TEST_F(UiMenuBarKeys, AltReturnAndAltF4AreTheWindowsWhereverTheBarsKeysAre) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"the game has the keys", [] {}},
+        {"the bar has the keys", [] { alt(); }},
+        {"a menu opened by Alt+G", [] { alt_with(SDLK_g); }},
+        {"a menu opened by a click", [this] { click_game(); }},
+        {"a submenu opened by the keys", [this] {
+             alt_with(SDLK_v);
+             press(SDLK_u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        quit_requests_taken();
+        c.open();
+        send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT);
+        EXPECT_EQ(send(SDLK_RETURN, SDL_KEYDOWN, KMOD_LALT), 0) << "Alt+Return was taken from the window";
+        send(SDLK_RETURN, SDL_KEYUP, KMOD_LALT);
+        send(SDLK_LALT, SDL_KEYUP, 0);
+        draw();
+        EXPECT_EQ(menu_holds_keyboard(), 0) << "the bar kept the keys after Alt+Return";
+        EXPECT_EQ(menu_pending_command(), 0) << "Alt+Return ran an item";
+        EXPECT_EQ(quit_requests_taken(), 0);
+
+        c.open();
+        const int held = menu_holds_keyboard();
+        send(SDLK_LALT, SDL_KEYDOWN, KMOD_LALT);
+        EXPECT_EQ(send(SDLK_F4, SDL_KEYDOWN, KMOD_LALT), 1) << "Alt+F4 went on to the game's hotkeys";
+        EXPECT_EQ(quit_requests_taken(), 1) << "Alt+F4 sent no close request";
+        SDL_Event repeat = ui_test_key_event(SDLK_F4, SDL_KEYDOWN, 1);
+        repeat.key.keysym.mod = KMOD_LALT;
+        menu_handle_event(&repeat);
+        EXPECT_EQ(quit_requests_taken(), 0) << "an auto-repeat of F4 sent another";
+        send(SDLK_F4, SDL_KEYUP, KMOD_LALT);
+        send(SDLK_LALT, SDL_KEYUP, 0);
+        EXPECT_EQ(menu_holds_keyboard(), held) << "the Alt of Alt+F4 counted as Alt alone";
+        EXPECT_EQ(menu_pending_command(), 0);
+        for (int i = 0; i < 4 && menu_holds_keyboard(); ++i) press(SDLK_ESCAPE);
+        ASSERT_EQ(menu_holds_keyboard(), 0);
+        g_ui_fake_commands.clear();
+    }
+    // F4 alone is no close key.
+    EXPECT_EQ(send(SDLK_F4, SDL_KEYDOWN, 0), 0);
+    send(SDLK_F4, SDL_KEYUP, 0);
+    EXPECT_EQ(quit_requests_taken(), 0);
+}
+
+}  // namespace

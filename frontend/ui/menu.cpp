@@ -15,7 +15,9 @@
 // under the keys (its own keys then: Left and Right, Down or Return, Escape
 // or Alt), and the letters are drawn underlined while the bar or a menu has
 // the keys. An Alt key bound to a button of the game or an assist stays the
-// game's.
+// game's, and a right Alt that the layout makes AltGr (it types characters)
+// is no Alt of the bar's. Alt+Return, the fullscreen key, is the window's
+// wherever the bar's keys are.
 #include "ui/menu.h"
 
 #include <imgui.h>
@@ -26,6 +28,7 @@
 #include <cstring>
 
 #include "input/controls_config.h"
+#include "input/keyboard_layout.h"
 #include "present/presenter.h"
 #include "settings/settings_file.h"
 #include "ui/pickers.h"
@@ -81,8 +84,12 @@ struct MenuState {
     int alt_alone;
     // The bar's menu was opened by the keys: Escape there gives the bar the keys.
     int keys_opened;
+    // The Alt keys the system reported held as the window got the keys back
+    // (1 left, 2 right), until they are let go: pressed in another window,
+    // their press here is only SDL's report of them.
+    int alt_elsewhere;
 };
-MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1, {}, 0, -1, -1, 0, -1, -1, 0, 0};
+MenuState s_menu = {nullptr, 0, 0, 0, 0, {}, 1, -1, 0, 0, -1, -1, {}, 0, -1, -1, 0, -1, -1, 0, 0, 0};
 
 int append_record(int parent, int command, const char* text, int popup) {
     if (s_menu.record_count >= kMaxRecords) return -1;
@@ -390,6 +397,7 @@ void open_submenu(int record) {
 // drawing, its first item highlighted by the keys.
 void open_bar_menu(int record) {
     open_path_set(1, record);
+    s_menu.close_menus = 0;
     s_menu.close_to = 0;
     s_menu.preview_open = record;
     s_menu.preview_sub = -1;
@@ -433,6 +441,10 @@ void choose_item(int record) {
     }
     menu_queue_command(s_menu.records[record].command);
     s_menu.close_menus = 1;
+    // A menu the keys opened just before (Alt+G and the letter typed at
+    // once) may not be drawn yet: it is not to open at all.
+    s_menu.preview_open = -1;
+    s_menu.preview_sub = -1;
     s_menu.keys_lead = 0;
 }
 
@@ -471,15 +483,30 @@ int alt_is_games(int scancode) {
     return 0;
 }
 
+// Whether the right Alt key types characters in the keyboard's layout
+// (AltGr), asked as it is used: the layout may change while the program runs.
+int right_alt_is_altgr() { return keyboard_right_alt_is_altgr(s_menu.window); }
+
 // Whether the modifiers hold an Alt key that is the bar's (and no Ctrl or
 // GUI key, whose combinations with Alt are no menu keys).
 int alt_for_bar(Uint16 mod) {
     if (mod & (KMOD_CTRL | KMOD_GUI)) return 0;
     return ((mod & KMOD_LALT) && !alt_is_games(SDL_SCANCODE_LALT)) ||
-           ((mod & KMOD_RALT) && !alt_is_games(SDL_SCANCODE_RALT));
+           ((mod & KMOD_RALT) && !alt_is_games(SDL_SCANCODE_RALT) && !right_alt_is_altgr());
 }
 
-int is_alt(SDL_Scancode key) { return key == SDL_SCANCODE_LALT || key == SDL_SCANCODE_RALT; }
+// Whether a pressed key is an Alt key: the left or the right Alt, but not a
+// right Alt the layout makes AltGr, which SDL reports as the right Alt key
+// with the mode key's code (SDLK_MODE) or, under X, with the right Alt's own.
+int is_alt(const SDL_Keysym& key) {
+    if (key.sym == SDLK_MODE) return 0;
+    if (key.scancode == SDL_SCANCODE_LALT) return 1;
+    return key.scancode == SDL_SCANCODE_RALT && !right_alt_is_altgr();
+}
+
+// The Alt keys among the modifiers (1 left, 2 right).
+int alt_bits(Uint16 mod) { return ((mod & KMOD_LALT) ? 1 : 0) | ((mod & KMOD_RALT) ? 2 : 0); }
+int alt_bit(SDL_Scancode key) { return key == SDL_SCANCODE_LALT ? 1 : key == SDL_SCANCODE_RALT ? 2 : 0; }
 
 // Whether the loss of the keyboard waits in SDL's queue.
 int focus_loss_queued() {
@@ -572,6 +599,17 @@ void bar_key(SDL_Keycode key, int repeat) {
 // while the bar alone has the keys. 1 when the event is the bar's, 0 when
 // it goes on to the open menu or the game.
 int bar_event(const SDL_Event* event) {
+    // An Alt the system reports held as the window gets the keys back was
+    // pressed in another window (Alt+F4 closed a window over this one, or
+    // the keys came back while it was held): SDL reports it by a press here,
+    // and its release is no Alt let go alone. Only a press and a release
+    // that both reach the window while it has the keys count.
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        s_menu.alt_elsewhere = alt_bits(static_cast<Uint16>(SDL_GetModState()));
+    else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        s_menu.alt_elsewhere = 0;
+    else if (event->type == SDL_KEYUP)
+        s_menu.alt_elsewhere &= ~alt_bit(event->key.keysym.scancode);
     if (!bar_usable()) {
         s_menu.alt_alone = 0;
         s_menu.bar_keys = -1;
@@ -582,10 +620,16 @@ int bar_event(const SDL_Event* event) {
     case SDL_KEYDOWN: {
         const SDL_Scancode code = event->key.keysym.scancode;
         const Uint16 mod = event->key.keysym.mod;
-        if (is_alt(code)) {
+        if (is_alt(event->key.keysym)) {
+            if (event->key.repeat) return bar_has_keys;
+            if (s_menu.alt_elsewhere & alt_bit(code)) {
+                // SDL's report of the Alt held as the keys came back.
+                s_menu.alt_elsewhere &= ~alt_bit(code);
+                s_menu.alt_alone = 0;
+                return bar_has_keys;
+            }
             // Alone so far when no other modifier is held with it.
-            if (!event->key.repeat)
-                s_menu.alt_alone = !alt_is_games(code) && !(mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) ? code : 0;
+            s_menu.alt_alone = !alt_is_games(code) && !(mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) ? code : 0;
             return bar_has_keys;
         }
         s_menu.alt_alone = 0;
@@ -600,7 +644,7 @@ int bar_event(const SDL_Event* event) {
         return 0;
     }
     case SDL_KEYUP:
-        if (is_alt(event->key.keysym.scancode) && s_menu.alt_alone == event->key.keysym.scancode) {
+        if (s_menu.alt_alone && s_menu.alt_alone == event->key.keysym.scancode) {
             s_menu.alt_alone = 0;
             // The release SDL makes up as the window loses the keys (Alt+Tab)
             // comes just before the loss.
@@ -625,6 +669,13 @@ int bar_event(const SDL_Event* event) {
     default:
         return 0;
     }
+}
+
+// Alt+Return pressed (not a repeat): the window's fullscreen key, as the
+// View menu's Fullscreen item shows it.
+int fullscreen_key(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN || event->key.repeat || !(event->key.keysym.mod & KMOD_ALT)) return 0;
+    return event->key.keysym.sym == SDLK_RETURN || event->key.keysym.sym == SDLK_KP_ENTER;
 }
 
 // One key pressed while a menu is open (repeat: an auto-repeat of it).
@@ -699,6 +750,7 @@ void menu_platform_shutdown() {
     s_menu.bar_keys = -1;
     s_menu.alt_alone = 0;
     s_menu.keys_opened = 0;
+    s_menu.alt_elsewhere = 0;
 }
 
 void menu_bar_create() {
@@ -761,9 +813,23 @@ void menu_run_pending_command() {
 }
 
 int menu_handle_event(const SDL_Event* event) {
-    if (!event || !ui_host_active()) return 0;
+    if (!event) return 0;
+    // Alt+F4 closes the window, whatever has the keys in it; the Alt is no
+    // Alt alone.
+    if (ui_host_close_key(event)) {
+        s_menu.alt_alone = 0;
+        return 1;
+    }
+    if (!ui_host_active()) return 0;
     // A key held since a window opened acts nowhere until it is released.
     if (!ui_host_feed_event(event)) return 1;
+    if (fullscreen_key(event) && menu_holds_keyboard()) {
+        // The bar and its menus give the keys back, and the frame loop's
+        // hotkey switches fullscreen (which hides the bar, or shows it).
+        s_menu.alt_alone = 0;
+        bar_leave();
+        return 0;
+    }
     if (bar_event(event)) return 1;
     const ImGuiIO& io = ImGui::GetIO();
     switch (event->type) {
@@ -923,6 +989,7 @@ void menu_reset_for_test() {
     s_menu.bar_keys = -1;
     s_menu.alt_alone = 0;
     s_menu.keys_opened = 0;
+    s_menu.alt_elsewhere = 0;
 }
 
 void menu_bar_draw(int blocked) {

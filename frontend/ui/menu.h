@@ -76,7 +76,12 @@ void menu_queue_command(int command);
 // Return open the highlighted menu, Escape leaves it, a letter as with Alt.
 // Escape in a bar's menu the keys opened gives the keys back to the bar.
 // An Alt key bound to a button of the game or an assist (g_controls) opens
-// nothing of the bar.
+// nothing of the bar, nor does a right Alt the layout makes AltGr; an Alt
+// pressed in another window (reported held as the window gets the keys
+// back) is not pressed alone here. Alt+Return, the fullscreen key, is not
+// taken: the bar and its menus give the keys back and the frame loop's
+// hotkey acts. Alt+F4 sends the window's close request (ui_host_close_key)
+// and is taken.
 int menu_handle_event(const SDL_Event* event);
 // 1 while a menu of the bar is open (as last drawn, unless it closes at the
 // next drawing: an item ran, or Escape closed it) or the bar alone has the

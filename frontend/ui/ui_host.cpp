@@ -416,6 +416,18 @@ int ui_host_feed_event(const SDL_Event* event) {
     return 1;
 }
 
+int ui_host_close_key(const SDL_Event* event) {
+    if (!event || event->type != SDL_KEYDOWN || event->key.repeat) return 0;
+    if (event->key.keysym.sym != SDLK_F4 || !(event->key.keysym.mod & KMOD_ALT)) return 0;
+    if (s_host.dialog_window) return 0;
+    SDL_Event quit;
+    std::memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    quit.quit.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&quit);
+    return 1;
+}
+
 void ui_host_withhold_held_keys() {
     const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
     for (int key = SDL_SCANCODE_UNKNOWN + 1; key < SDL_NUM_SCANCODES; ++key)
@@ -535,6 +547,7 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
     // The window gets what reaches the UI, and no repeat of a key that
     // presses its controls; 1 once the window is done with that event.
     auto deliver = [&] {
+        if (ui_host_close_key(&event)) return 0;   // the quit request it sent comes next
         if (!ui_host_feed_event(&event) || !handler || repeats_a_press(&event)) return 0;
         return handler(&event, user);
     };
