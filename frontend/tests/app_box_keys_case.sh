@@ -53,7 +53,6 @@ fail() {
   exit 1
 }
 log_has() { grep -qF -- "$1" "$log"; }
-count_in_log() { grep -cF -- "$1" "$log"; }
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
   KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
@@ -155,7 +154,7 @@ if [ "$mode" = save_box ]; then
   hold Up 0.5
   hold Right 0.5
   xdo key alt+F4
-  wait_for 10 "the save's box at the end" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 2 ]
+  wait_for 10 "the save's box at the end" log_count "Unable to write in-game saves: " -ge 2
   sleep 0.5
   xdo key Return
   wait_exit "Return on the save's box at the end"

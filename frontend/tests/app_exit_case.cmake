@@ -1138,7 +1138,10 @@ elseif(CASE STREQUAL "hangup_ends_run")
   # exits with 0. A run started with SIGHUP ignored (nohup) goes on, and
   # ends on SIGTERM as before.
   set(ENV{QVR1_SMOKE_TEST_FRAMES} 100000000)
-  set(send "$4 \"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q '^listing check' \"$0/err.txt\" 2>/dev/null; do sleep 0.05; i=$((i+1)); done; kill -$3 $pid; ")
+  # The last run's err.txt goes first: the signal waits for this run's own
+  # listing check (the background run's redirection truncates the file only
+  # once it has started).
+  set(send "rm -f \"$0/err.txt\"; $4 \"$1\" \"$2\" 2>\"$0/err.txt\" & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q '^listing check' \"$0/err.txt\" 2>/dev/null; do sleep 0.05; i=$((i+1)); done; kill -$3 $pid; ")
   set(tails "")
   foreach(signal_name HUP TERM)
     execute_process(COMMAND sh -c "${send} wait $pid" "${dir}" "${EXE}" "${CART}" ${signal_name} ""

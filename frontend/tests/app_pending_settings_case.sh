@@ -59,7 +59,6 @@ fail() {
   [ -n "${user:-}" ] && [ -f "$user/windows.ini" ] && { echo "--- windows.ini" >&2; cat "$user/windows.ini" >&2; }
   exit 1
 }
-count_in_log() { grep -cF -- "$1" "$log"; }
 keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
 
@@ -125,7 +124,7 @@ ini_has() { grep -qx -- "$1" "$user/windows.ini"; }
 said_once() {
   wait_for 5 "the title to say '$1'" title_has "$1"
   sleep 0.5
-  [ "$(count_in_log "$1")" = 1 ] || fail "standard error says '$1' $(count_in_log "$1") times, not once"
+  log_count "$1" = 1 || fail "standard error says '$1' $(count_in_log "$1") times, not once"
 }
 # The settings window's places, in window coordinates: the Assist tab, the
 # Assist Tools list and its "Enabled", Close panel; on the Controls page the
@@ -144,7 +143,7 @@ click_at "${assist_tab[@]}"
 click_at "${assist_tools[@]}"
 click_at "${enabled[@]}"
 said_once "settings not saved: cannot write $user/windows.ini: Permission denied"
-[ "$(count_in_log "settings not saved")" = 1 ] || fail "more than one refusal for one control"
+log_count "settings not saved" = 1 || fail "more than one refusal for one control"
 chmod 644 "$user/windows.ini"
 click_at "${close_panel[@]}"
 click_game
@@ -163,7 +162,7 @@ start full_disk prlimit --fsize=64 --
 click_game
 keys Right e Down Return
 said_once "settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
-[ "$(count_in_log "settings not saved")" = 1 ] || fail "more than one refusal for one command"
+log_count "settings not saved" = 1 || fail "more than one refusal for one command"
 [ "$(ls -A "$user" | grep -c '\.tmp$')" = 0 ] || fail "a temporary file is left: $(ls -A "$user")"
 quit
 report+=" full_disk"
@@ -179,19 +178,19 @@ refused="settings not saved: $user/windows.ini is a directory; kept for this run
 start every_kind --
 click_game
 keys Right e Down Return
-wait_for 5 "the level edge's refusal" [ "$(count_in_log "$refused")" = 1 ]
+wait_for 5 "the level edge's refusal" log_count "$refused" = 1
 click_game
 keys Down Down Down Down Return
-wait_for 5 "the rumble's refusal" [ "$(count_in_log "$refused")" = 2 ]
+wait_for 5 "the rumble's refusal" log_count "$refused" = 2
 click_game
 keys Right Right Right d
-wait_for 5 "the music's refusal" [ "$(count_in_log "$refused")" = 3 ]
+wait_for 5 "the music's refusal" log_count "$refused" = 3
 click_game
 keys Down Down Return
 sleep 0.5
 click_at "${key_of_a[@]}"
 click_at "${next_entry[@]}"
-wait_for 5 "the binding's refusal" [ "$(count_in_log "$refused")" = 4 ]
+wait_for 5 "the binding's refusal" log_count "$refused" = 4
 title_has "$refused" || fail "the title does not say the binding's refusal: $(title)"
 click_at "${close_controls[@]}"
 rmdir "$user/windows.ini"
@@ -199,7 +198,7 @@ mv "$user/windows.ini.aside" "$user/windows.ini"
 click_game
 keys Right p Down Return
 wait_for 5 "the title to say 'square pixels'" title_has "square pixels"
-[ "$(count_in_log "settings not saved")" = 4 ] || fail "a change that could be saved said a refusal"
+log_count "settings not saved" = 4 || fail "a change that could be saved said a refusal"
 ini_has "edge=1" || fail "windows.ini does not hold the level edge"
 ini_has "Haptics=0" || fail "windows.ini does not hold the rumble switch"
 grep -q "^MSU1=" "$user/windows.ini" && fail "windows.ini still holds the music pack"
@@ -209,9 +208,9 @@ mv "$user/windows.ini" "$user/windows.ini.aside"
 mkdir "$user/windows.ini"
 click_game
 keys Down Down Down Down Return
-wait_for 5 "the rumble's refusal" [ "$(count_in_log "$refused")" = 5 ]
+wait_for 5 "the rumble's refusal" log_count "$refused" = 5
 quit
-[ "$(count_in_log "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost")" = 1 ] ||
+log_count "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost" = 1 ||
   fail "Quit does not say once that the refused change is lost"
 report+=" every_kind"
 
@@ -222,7 +221,7 @@ unwritable_user long_folder "$long"
 start long_folder "${as_user[@]}" --
 click_game
 keys Down Down Down Down Return
-wait_for 5 "the refusal on standard error" [ "$(count_in_log "cannot write $user/windows.ini: Permission denied")" = 1 ]
+wait_for 5 "the refusal on standard error" log_count "cannot write $user/windows.ini: Permission denied" = 1
 wait_for 5 "the title to keep the reason" title_has "/windows.ini: Permission denied"
 title_has "settings not saved: cannot write ${dir:0:20}" || fail "the title lost the words before the folder: $(title)"
 title_has "kept for this run and saved with the next change that can be" || fail "the title lost the rule: $(title)"

@@ -63,7 +63,6 @@ fail() {
   [ -n "$user" ] && [ -f "$user/windows.ini" ] && { echo "--- windows.ini" >&2; cat "$user/windows.ini" >&2; }
   exit 1
 }
-count_in_log() { grep -cF -- "$1" "$log"; }
 keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
 width() { xdo getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
@@ -171,7 +170,7 @@ for variant in "controls_wide aspect=0 QVR1_ASPECT=16:9 QVR1_WIDESCREEN_EDGE=bar
   click_at "${close_settings[@]}"
   sleep 0.5
   [ "$(width)" = "$before" ] || fail "the window went from $before to $(width) px wide"
-  [ "$(count_in_log "aspect changed")" = 0 ] || fail "the aspect was changed"
+  log_count "aspect changed" = 0 || fail "the aspect was changed"
   title_lacks "level edge" || fail "the level edge was changed: $(title)"
   quit
   ini_holds "${words[1]}" edge=3 audio_enabled=0
@@ -202,7 +201,7 @@ if wanted aspect_chosen; then
   click_game
   keys Right a a Right Down Down Return
   wait_for 5 "windows.ini to hold aspect=2" ini_has aspect=2
-  [ "$(count_in_log "aspect changed")" = 0 ] || fail "the aspect it had was said changed"
+  log_count "aspect changed" = 0 || fail "the aspect it had was said changed"
   click_game
   keys Right a a Right Down Return
   wait_for 5 "the title to say 'aspect changed to 16:10'" title_has "aspect changed to 16:10"
@@ -220,9 +219,9 @@ if wanted edge_once; then
   kept="settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
   wait_for 5 "the title to say '$kept'" title_has "$kept"
   sleep 0.5
-  [ "$(count_in_log "settings not saved")" = 1 ] || fail "$(count_in_log "settings not saved") refusals, not one"
+  log_count "settings not saved" = 1 || fail "$(count_in_log "settings not saved") refusals, not one"
   quit
-  [ "$(count_in_log "the changes kept for this run are lost")" = 1 ] || fail "Quit did not say once that it is lost"
+  log_count "the changes kept for this run are lost" = 1 || fail "Quit did not say once that it is lost"
   [ "$(cat "$user/windows.ini")" = "$(printf '[GraphicsV1]\nvolume=77')" ] ||
     fail "windows.ini changed though the change was said lost"
   report+=" edge_once"
@@ -248,11 +247,11 @@ if wanted hangup_saved; then
   start --
   click_game
   keys Right e Down Return
-  wait_for 5 "the level edge's refusal" [ "$(count_in_log "kept for this run")" = 1 ]
+  wait_for 5 "the level edge's refusal" log_count "kept for this run" = 1
   rmdir "$user/windows.ini"
   mv "$user/windows.ini.aside" "$user/windows.ini"
   hangup "after a refused change"
-  [ "$(count_in_log "settings saved: $user/windows.ini holds the changes kept for this run")" = 1 ] ||
+  log_count "settings saved: $user/windows.ini holds the changes kept for this run" = 1 ||
     fail "the end did not say that windows.ini holds the change"
   ini_holds edge=1 Haptics=1
   report+=" hangup_saved"

@@ -66,7 +66,6 @@ fail() {
   exit 1
 }
 log_has() { grep -qF -- "$1" "$log"; }
-count_in_log() { grep -cF -- "$1" "$log"; }
 keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 
 unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
@@ -218,7 +217,7 @@ sleep 0.5
 keys Return
 click_game
 keys Right Right w
-wait_for 5 "the save's box again" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 2 ]
+wait_for 5 "the save's box again" log_count "Unable to write in-game saves: " -ge 2
 keys Return
 wait_for 5 "the title to say why the other edition did not start" \
   title_has "the other edition was not started: the in-game save could not be written"
@@ -228,7 +227,7 @@ log_has "wren mod: the other edition was not started: the in-game save could not
 [ -e "/proc/$pid" ] || fail "the running copy ended"
 click_game
 keys Up Return
-wait_for 5 "the save's box at Quit" [ "$(count_in_log "Unable to write in-game saves: ")" -ge 3 ]
+wait_for 5 "the save's box at Quit" log_count "Unable to write in-game saves: " -ge 3
 keys Return
 wait_exit "Quit with the save failing"
 [ "$code" = 13 ] || fail "exit code $code after Quit with the save failing, expected 13"
@@ -267,7 +266,7 @@ wait_exit "the other edition's start"
 grep -q "^$cart QVR1_WREN=" "$dir/sibling-args" 2>/dev/null || fail "the other edition was not started on the cartridge"
 rm -f "$dir/sibling-args"
 log_has "$(not_remembered)" || fail "standard error does not say the cartridge is not yet remembered"
-[ "$(count_in_log "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost")" = 1 ] ||
+log_count "settings not saved: $user/windows.ini is a directory; the changes kept for this run are lost" = 1 ||
   fail "the end of the run does not say once that the kept change is lost"
 report+=" picker_edition"
 
@@ -290,7 +289,7 @@ pid=$!
 wait_for 20 "the program's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
-[ "$(count_in_log "wren mod: ")" = 1 ] || fail "the start-up check did not say its line once"
+log_count "wren mod: " = 1 || fail "the start-up check did not say its line once"
 log_has "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and the switch could not be kept off (settings not saved: " ||
   fail "the start-up check does not say the switch could not be kept"
 click_game
@@ -336,7 +335,7 @@ log_has "are lost" && fail "the start-up check dropped the kept change of a run 
 rmdir "$user/windows.ini"
 quit
 [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
-[ "$(count_in_log "settings saved: $user/windows.ini holds the changes kept for this run")" = 1 ] ||
+log_count "settings saved: $user/windows.ini holds the changes kept for this run" = 1 ||
   fail "Quit does not say once that windows.ini holds the kept change"
 grep -qxF "QVR1=$cart" "$user/windows.ini" || fail "windows.ini does not remember the cartridge"
 report+=" picker_goes_on"

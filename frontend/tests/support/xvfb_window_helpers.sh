@@ -34,6 +34,14 @@ wait_for() {
   done
   fail "gave up after $((limit / 10)) s waiting for $what"
 }
+# count_in_log TEXT: the number of the program log's ($log) lines that
+# hold TEXT.
+count_in_log() { grep -cF -- "$1" "$log"; }
+# log_count TEXT OP N: whether the number of the program log's lines that
+# hold TEXT compares to N by test's OP (-ge, =), counted at each call: a
+# condition wait_for asks again and again (a count expanded in wait_for's
+# own words would be the count at the time of the call).
+log_count() { [ "$(count_in_log "$1")" "$2" "$3" ]; }
 title() { xdo getwindowname "$window" 2>/dev/null; }
 title_has() { case "$(title)" in *"$1"*) return 0;; esac; return 1; }
 title_lacks() { ! title_has "$1"; }
