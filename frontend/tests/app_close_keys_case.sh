@@ -28,31 +28,14 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, wait_exit.
+# title_lacks, found_window, click_game, wait_exit, case_environment,
+# menu_quit, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun CLOSE_KEYS_INNER "$@"
 
-dir=$(mktemp -d "$work/app_close_keys.XXXXXX") || exit 2
-pid=""
-finish() {
-  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  rm -rf "$dir"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-log="$dir/program.log"
-fail() {
-  echo "close keys ($mode): $1" >&2
-  [ -f "$log" ] && { echo "--- program log (last lines)" >&2; tail -n 8 "$log" >&2; }
-  exit 1
-}
-
-unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
-  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_START_PAUSED SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
-export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+case_folder "$work" app_close_keys "close keys ($mode)"
+case_environment
+export QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user" "$dir/carts"
@@ -83,14 +66,9 @@ runs() {
   done <"$dir/input.txt"
   echo "$n"
 }
-# quit_and_wait: Game > Quit by Up and Return; the run ends with 0.
+# quit_and_wait: Game > Quit (menu_quit); the record is then complete.
 quit_and_wait() {
-  click_game
-  xdo key Up
-  sleep 0.2
-  xdo key Return
-  wait_exit "Up and Return on Game > Quit"
-  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+  menu_quit
   [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
 }
 # The settings window pauses the game: open while the title says so.

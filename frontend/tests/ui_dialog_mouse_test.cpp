@@ -1100,3 +1100,37 @@ TEST_F(UiDialogMouse, AltF4InAnyWindowOfTheGameWindowAsksTheProgramToQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys that come together, before a frame is drawn (as on a busy machine),
+// in a picker whose name field got the keyboard back after Return on a name
+// that is not there: BackSpace and a letter both reach the field.
+TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    std::ofstream(root / "abc") << "x";
+    picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+    add_wait(3);
+    g_driver.steps.push_back([] {
+        push_typed(SDLK_a, "a");
+        push_typed(SDLK_b, "b");
+        push_typed(SDLK_x, "x");
+        push_typed(SDLK_RETURN, nullptr);   // "abx" is not there: the field keeps the keys
+        return true;
+    });
+    add_wait(6);
+    g_driver.steps.push_back([] {
+        push_typed(SDLK_BACKSPACE, nullptr);
+        push_typed(SDLK_c, "c");
+        return true;
+    });
+    add_wait(2);
+    add_key(SDLK_RETURN);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    EXPECT_EQ(g_driver.chosen, (root / "abc").string()) << "BackSpace and c did not both reach the name field";
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    ui_test_drain_events();
+}
+
+}  // namespace

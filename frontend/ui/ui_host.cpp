@@ -107,6 +107,55 @@ int repeats_a_press(const SDL_Event* event) {
     return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
 }
 
+// The keys one frame of a window takes. ImGui reads a frame's keys as the
+// state they leave and its typed text before its key presses, whatever
+// their order: BackSpace and a letter typed after it in one frame would
+// type the letter and delete it, and a key pressed twice would act once.
+// So a frame takes a key that acts by its state (one that types no text:
+// BackSpace, Return, the arrows, Tab) only as its last key: the next key or
+// text waits for the next frame, as does a second press of a key. Text
+// and the releases of keys come as they are.
+struct FrameKeys {
+    int pending;   // scancode of the key press just handed on, its text not seen yet (0 none)
+    int acted;     // a key that types no text was pressed in this frame
+};
+
+int is_modifier_key(int scancode) {
+    return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) || scancode == SDL_SCANCODE_MODE;
+}
+
+// The press noted before `event` typed no text: it acts by its state
+// (modifier keys are read with the key they come with).
+void frame_keys_settle(FrameKeys* frame) {
+    if (frame->pending && !is_modifier_key(frame->pending)) frame->acted = 1;
+    frame->pending = 0;
+}
+
+// Notes an event handed on to the window in this frame.
+void frame_keys_note(FrameKeys* frame, const SDL_Event* event) {
+    if (event->type == SDL_TEXTINPUT || event->type == SDL_TEXTEDITING) {
+        frame->pending = 0;   // the text of the press before it
+        return;
+    }
+    frame_keys_settle(frame);
+    if (event->type == SDL_KEYDOWN) frame->pending = event->key.keysym.scancode;
+}
+
+// Whether the next key or text event in SDL's queue may still come in this
+// frame (everything else may).
+int frame_keys_take_next(const FrameKeys* frame) {
+    SDL_Event next;
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) <= 0) return 1;
+    if (next.type == SDL_KEYUP) return 1;
+    if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
+    const int key = next.key.keysym.scancode;
+    if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
+    if (!next.key.repeat && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && s_host.pressed_since_frame[key])
+        return 0;
+    return 1;
+}
+
 // Takes the next event that is no key or text event from SDL's queue (1
 // when there is one); key and text events stay queued in their order.
 int take_event_but_keys(SDL_Event* event) {
@@ -560,14 +609,25 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
             }
         --s_host.keys_wait_frames;
     } else if (SDL_WaitEventTimeout(&event, 16)) {
-        bool done = false;
-        do done = deliver() != 0;
-        while (!done && SDL_PollEvent(&event));
-        // Done before the poll came to its end: what is left stays queued,
-        // and the next poll starts a cycle of its own (SDL marks a cycle's
-        // end with an event at which a poll stops).
+        // The events up to the window's end, or up to a key that waits for
+        // the next frame (FrameKeys), in their order.
+        FrameKeys frame = {0, 0};
+        bool stopped = false;
+        for (;;) {
+            frame_keys_note(&frame, &event);
+            if (deliver() != 0 || !frame_keys_take_next(&frame)) {
+                stopped = true;
+                break;
+            }
+            if (!SDL_PollEvent(&event)) break;
+        }
+        // Stopped before the poll came to its end: what is left stays
+        // queued, and the next poll starts a cycle of its own (SDL marks a
+        // cycle's end with an event at which a poll stops).
 #if SDL_VERSION_ATLEAST(2, 0, 18)
-        if (done) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
+        if (stopped) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
+#else
+        (void)stopped;
 #endif
     }
     draw_step();

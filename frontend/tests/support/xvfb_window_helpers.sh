@@ -1,8 +1,8 @@
 # Helpers of the cases that drive the program's window by real (XTEST)
 # input under an X server of their own, sourced by those scripts. They use
-# the script's own fail function and its variables pid (the program's
-# process) and window (its window, set by found_window); wait_exit sets
-# code.
+# the script's own fail function (or case_folder's, below) and its
+# variables pid (the program's process) and window (its window, set by
+# found_window); wait_exit sets code.
 
 # xvfb_rerun INNER ARGS...: runs the calling script again under an X server
 # of its own (xvfb_server.sh: one no other server can take from it, started
@@ -62,4 +62,46 @@ wait_exit() {
   wait "$pid"
   code=$?
   pid=""
+}
+# case_environment: a program run of a case takes none of the start-up
+# overrides the caller's environment may hold (a cartridge, states, scripts,
+# input playback, a music pack, the edition, a smoke test, a start paused,
+# a video driver), sound goes nowhere and the music pack is off.
+case_environment() {
+  unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
+    KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
+    QVR1_START_PAUSED SDL_VIDEODRIVER
+  export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+}
+# menu_quit: Game > Quit by a click on Game, Up and Return; the run ends
+# with 0 within 10 s.
+menu_quit() {
+  click_game
+  xdo key Up
+  sleep 0.2
+  xdo key Return
+  wait_exit "Up and Return on Game > Quit"
+  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+# case_folder WORK NAME LABEL: the case's folder, dir (made under WORK,
+# removed at the end, a program run still going, pid, ended first), its
+# program log, log, and fail TEXT for a script that has none of its own:
+# "LABEL: TEXT" and the log's last lines on standard error, and the end
+# with 1.
+case_folder() {
+  dir=$(mktemp -d "$1/$2.XXXXXX") || exit 2
+  pid=""
+  log="$dir/program.log"
+  case_label=$3
+  trap case_finish EXIT
+  trap 'exit 1' INT TERM
+}
+case_finish() {
+  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  rm -rf "$dir"
+}
+fail() {
+  echo "$case_label: $1" >&2
+  [ -f "${log:-}" ] && { echo "--- program log (last lines)" >&2; tail -n 8 "$log" >&2; }
+  exit 1
 }
