@@ -43,7 +43,7 @@ shift 3
 rows_asked=("$@")
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# found_window, click_game, wait_exit.
+# found_window, click_game, wait_exit, menu_quit, count_in_log, log_count.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun RUN_RECORD_INNER "$exe" "$cart" "$work" "${rows_asked[@]}"
 
@@ -107,12 +107,6 @@ start() {
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
 }
-quit() {
-  click_game
-  keys Up Return
-  wait_exit "Game > Quit"
-  [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
-}
 hangup() {
   kill -HUP "$pid"
   wait_exit "SIGHUP $1"
@@ -149,7 +143,7 @@ for variant in controls_colors controls_plain; do
   choose "${tab_graphics[*]}" 1 1
   wait_for 5 "windows.ini to hold the upscaler" ini_has upscaler=1
   click_at "${close_graphics[@]}"
-  quit
+  menu_quit
   ini_holds screen=0 upscaler=1
   report+=" $variant"
 done
@@ -172,7 +166,7 @@ for variant in "controls_wide aspect=0 QVR1_ASPECT=16:9 QVR1_WIDESCREEN_EDGE=bar
   [ "$(width)" = "$before" ] || fail "the window went from $before to $(width) px wide"
   log_count "aspect changed" = 0 || fail "the aspect was changed"
   title_lacks "level edge" || fail "the level edge was changed: $(title)"
-  quit
+  menu_quit
   ini_holds "${words[1]}" edge=3 audio_enabled=0
   report+=" ${words[0]}"
 done
@@ -189,7 +183,7 @@ if wanted controls_crt; then
   choose "${tab_settings[*]}" 4 0
   wait_for 5 "windows.ini to hold the muted audio" ini_has audio_enabled=0
   click_at "${close_settings[@]}"
-  quit
+  menu_quit
   ini_holds crt.mask=3 crt.preset=3 audio_enabled=0
   report+=" controls_crt"
 fi
@@ -206,7 +200,7 @@ if wanted aspect_chosen; then
   keys Right a a Right Down Return
   wait_for 5 "the title to say 'aspect changed to 16:10'" title_has "aspect changed to 16:10"
   wait_for 5 "windows.ini to hold aspect=1" ini_has aspect=1
-  quit
+  menu_quit
   report+=" aspect_chosen"
 fi
 
@@ -220,7 +214,7 @@ if wanted edge_once; then
   wait_for 5 "the title to say '$kept'" title_has "$kept"
   sleep 0.5
   log_count "settings not saved" = 1 || fail "$(count_in_log "settings not saved") refusals, not one"
-  quit
+  menu_quit
   log_count "the changes kept for this run are lost" = 1 || fail "Quit did not say once that it is lost"
   [ "$(cat "$user/windows.ini")" = "$(printf '[GraphicsV1]\nvolume=77')" ] ||
     fail "windows.ini changed though the change was said lost"
@@ -235,7 +229,7 @@ if wanted music_disable; then
   wait_for 5 "the title to name the pack of QVR1_MSU1_PACK" \
     title_has "replacement music disabled after restart; while QVR1_MSU1_PACK is set, the next start plays its pack instead"
   grep -q '^MSU1=' "$user/windows.ini" && fail "windows.ini still holds the chosen pack"
-  quit
+  menu_quit
   report+=" music_disable"
 fi
 
@@ -276,7 +270,7 @@ if wanted hangup_nohup; then
   kill -HUP "$pid"
   sleep 2
   [ -e "/proc/$pid" ] || fail "a run under nohup ended on SIGHUP"
-  quit
+  menu_quit
   report+=" hangup_nohup"
 fi
 

@@ -84,7 +84,8 @@ menu_quit() {
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
 }
 # case_folder WORK NAME LABEL: the case's folder, dir (made under WORK,
-# removed at the end, a program run still going, pid, ended first), its
+# removed at the end, a program run still going, pid, ended first, then
+# the script's case_cleanup where it defines one), its
 # program log, log, and fail TEXT for a script that has none of its own:
 # "LABEL: TEXT" and the log's last lines on standard error, and the end
 # with 1.
@@ -98,6 +99,8 @@ case_folder() {
 }
 case_finish() {
   [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  # What else the script started (its case_cleanup, where it has one).
+  declare -F case_cleanup >/dev/null && case_cleanup
   rm -rf "$dir"
 }
 fail() {
