@@ -19,7 +19,8 @@ script
    ctest on build/ runs whose program loads the routines' library
    (libgame_routines.so: every game test binary, the sweep at its seed
    count, the program's and tools' tests that run the game), with the
-   environment scripts/test.sh gives them;
+   environment scripts/test.sh gives them, but the window cases (the tests
+   that take turns at an X server of their own: WINDOW_CASE_LOCK);
 3. enumerates every kit_branch call site of the generated bodies (below the
    marker of each game/<bank>/*.cpp), merges the records, reads the edges
    the sweep rules name (Rule::edges, from the listing the rules' check in
@@ -419,10 +420,31 @@ def loads_routines(path, cache):
     return result
 
 
+# The resource lock of the window cases: they drive the program's window by
+# real input under an X server of their own, one at a time, on the front
+# end's tone cartridge, not the game; in turn they take about seven minutes.
+# They are left out here: leaving a test out can only report more edges
+# that no test takes, never hide one.
+WINDOW_CASE_LOCK = "xvfb_run"
+
+
+def window_case(test):
+    """Whether a test of ctest's json-v1 listing is a window case (it holds
+    WINDOW_CASE_LOCK)."""
+    for prop in test.get("properties", []):
+        if prop.get("name") == "RESOURCE_LOCK":
+            value = prop.get("value")
+            locks = value if isinstance(value, list) else [value]
+            if WINDOW_CASE_LOCK in locks:
+                return True
+    return False
+
+
 def routine_tests(build_dir, with_words=False):
     """The ctest numbers and names of the tests whose command runs a program
     that loads the routines (its own executable, or one it names among its
-    arguments, -DNAME=PATH included); with_words, each test's words too."""
+    arguments, -DNAME=PATH included), the window cases left out; with_words,
+    each test's words too."""
     p = subprocess.run(["ctest", "--test-dir", build_dir, "--show-only=json-v1"], capture_output=True, text=True,
                        check=True)
     tests = json.loads(p.stdout)["tests"]
@@ -434,6 +456,8 @@ def routine_tests(build_dir, with_words=False):
             words.append(w)
             if "=" in w:
                 words.append(w.split("=", 1)[1])
+        if window_case(t):
+            continue
         if any(loads_routines(w, cache) for w in words):
             chosen.append((number, t["name"], words) if with_words else (number, t["name"]))
     if with_words:
@@ -535,7 +559,8 @@ def run(args, build_dir, records_dir):
     if not args.reuse_records:
         prepare_records(records_dir)
         numbers, total = routine_tests(build_dir)
-        print(f"[branch coverage] running {len(numbers)} of the {total} tests (those that load the routines), "
+        print(f"[branch coverage] running {len(numbers)} of the {total} tests (those that load the routines, "
+              f"the window cases left out), "
               f"QVR1_SWEEP_SEEDS={args.seeds or 'default'}", flush=True)
         code = run_tests(build_dir, records_dir, [n for n, _ in numbers], args.jobs, args.seeds)
         if code != 0:

@@ -2,9 +2,9 @@
 # Installs what is needed, builds, and runs every test: the whole suite in
 # build/; then the branch-edge coverage check of the routines
 # (scripts/branch_coverage.py: it builds build-cov/ with QVR1_BRANCH_COVERAGE
-# and runs there every test that loads the routines; an edge of a generated
-# body that no test takes and no sweep rule names, or a named edge a test
-# takes, fails); then the suite again under AddressSanitizer and
+# and runs there every test that loads the routines but the window cases; an
+# edge of a generated body that no test takes and no sweep rule names, or a
+# named edge a test takes, fails); then the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ (without the translated game, the
 # program and the presenter's OpenGL tests), then every fuzz target for 30
 # seconds (QVR1_FUZZ_SECONDS; 0 skips them). A test run that leaves a file
@@ -17,8 +17,8 @@ usage: scripts/test.sh
 Installs what is needed (scripts/setup.sh), builds build/ and build-asan/ and
 runs every test: the whole suite; the branch-edge coverage check of the
 routines (scripts/branch_coverage.py, which builds build-cov/ and runs there
-every test that loads the routines); the suite under AddressSanitizer and
-UndefinedBehaviorSanitizer; then every fuzz target. Exits 0 when all pass.
+every test that loads the routines but the window cases); the suite under
+AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target. Exits 0 when all pass.
   QVR1_BUILD_JOBS     parallel build and test jobs (default: one per processor)
   QVR1_FUZZ_SECONDS   seconds per fuzz target (default 30; 0 skips them)
   QVR1_FUZZ_JOBS      fuzz targets run at once (default: one per processor)

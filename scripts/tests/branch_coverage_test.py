@@ -5,7 +5,8 @@ with the branch's own address), the records of several processes merged by
 OR whatever the path they were compiled from, the named edges as the rules'
 check and the sweep tests print them, the sites a rule names apart from
 those left missing, the run's verdict (a named edge that a test takes fails
-it; the tests that failed named by the names ctest gives them), and the
+it; the tests that failed named by the names ctest gives them), the
+window cases told apart by their lock, and the
 arguments checked before anything is built, run or removed (a
 records folder it did not fill is left as it is).
 
@@ -224,6 +225,24 @@ Errors while running CTest
             with open(path, "w", encoding="utf-8") as f:
                 f.write("100% tests passed, 0 tests failed out of 3\n")
             self.assertEqual(bc.failed_tests(path), [])
+
+
+class WindowCases(unittest.TestCase):
+    # Tests as ctest's json-v1 listing gives them.
+    def test_only_a_test_holding_the_x_servers_lock_is_a_window_case(self):
+        def test(*properties):
+            return {"name": "t", "command": ["/bin/true"], "properties": list(properties)}
+        lock = {"name": "RESOURCE_LOCK", "value": ["other", bc.WINDOW_CASE_LOCK]}
+        cases = [
+            (test(lock, {"name": "TIMEOUT", "value": 120.0}), True),
+            (test({"name": "RESOURCE_LOCK", "value": [bc.WINDOW_CASE_LOCK]}), True),
+            (test({"name": "RESOURCE_LOCK", "value": ["other"]}), False),
+            (test({"name": "LABELS", "value": [bc.WINDOW_CASE_LOCK]}), False),
+            ({"name": "t", "command": ["/bin/true"]}, False),
+        ]
+        for entry, expected in cases:
+            with self.subTest(entry=entry):
+                self.assertEqual(bc.window_case(entry), expected)
 
 
 class Arguments(unittest.TestCase):
