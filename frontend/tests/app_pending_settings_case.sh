@@ -38,19 +38,13 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# found_window, click_game, wait_exit.
+# found_window, click_game, wait_exit, keys, click_at,
+# settings_case_environment, case_folder (dir, pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PENDING_INNER "$@"
 
-dir=$(mktemp -d "$work/app_pending_settings.XXXXXX") || exit 2
+case_folder "$work" app_pending_settings "pending settings"
 chmod 755 "$dir"
-pid=""
-finish() {
-  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  rm -rf "$dir"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
 
 row=""
 fail() {
@@ -59,16 +53,8 @@ fail() {
   [ -n "${user:-}" ] && [ -f "$user/windows.ini" ] && { echo "--- windows.ini" >&2; cat "$user/windows.ini" >&2; }
   exit 1
 }
-keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
-click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
 
-unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
-  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER \
-  QVR1_WIDESCREEN QVR1_WIDESCREEN_EDGE QVR1_START_FULLSCREEN QVR1_DISPLAY QVR1_SCREEN QVR1_UPSCALER QVR1_CRT_PRESET \
-  QVR1_RECONSTRUCT_MODE QVR1_RECONSTRUCT_STRENGTH QVR1_RECONSTRUCT_SOFTNESS QVR1_RECONSTRUCT_SHADING
-export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
-export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+settings_case_environment
 # The cartridge without battery RAM: no in-game save to fail beside.
 cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2

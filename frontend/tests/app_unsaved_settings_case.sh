@@ -45,19 +45,14 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, wait_exit.
+# title_lacks, found_window, click_game, wait_exit, keys,
+# settings_case_environment, case_folder (dir, pid, case_cleanup).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
 
-dir=$(mktemp -d "$work/app_unsaved_settings.XXXXXX") || exit 2
-pid="" restarted=""
-finish() {
-  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  [ -n "$restarted" ] && kill -9 "$restarted" 2>/dev/null
-  rm -rf "$dir"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
+case_folder "$work" app_unsaved_settings "unsaved settings"
+restarted=""
+case_cleanup() { [ -n "$restarted" ] && kill -9 "$restarted" 2>/dev/null; }
 
 row=""
 fail() {
@@ -66,13 +61,8 @@ fail() {
   exit 1
 }
 log_has() { grep -qF -- "$1" "$log"; }
-keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 
-unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
-  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1
-export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+settings_case_environment
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 

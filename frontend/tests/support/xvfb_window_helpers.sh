@@ -73,6 +73,20 @@ case_environment() {
     QVR1_START_PAUSED SDL_VIDEODRIVER
   export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
 }
+# settings_case_environment: case_environment, and none of the picture
+# and window values a start may be given either, so a case of windows.ini
+# sees only the variables each of its rows sets.
+settings_case_environment() {
+  case_environment
+  unset QVR1_FRAMEGEN QVR1_ASPECT QVR1_FLIGHT_RECORDER QVR1_FLIGHT_RECORDER_DIR QVR1_WIDESCREEN \
+    QVR1_WIDESCREEN_EDGE QVR1_START_FULLSCREEN QVR1_DISPLAY QVR1_SCREEN QVR1_UPSCALER QVR1_CRT_PRESET \
+    QVR1_RECONSTRUCT_MODE QVR1_RECONSTRUCT_STRENGTH QVR1_RECONSTRUCT_SOFTNESS QVR1_RECONSTRUCT_SHADING
+}
+# keys KEY...: each key typed, a quarter second after the one before.
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
+# click_at X Y: a click at that point of the window, then 0.6 s for the
+# program to answer it.
+click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
 # menu_quit: Game > Quit by a click on Game, Up and Return; the run ends
 # with 0 within 10 s.
 menu_quit() {
