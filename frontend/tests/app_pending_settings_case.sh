@@ -39,7 +39,7 @@ exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
 # found_window, click_game, wait_exit, keys, click_at,
-# settings_case_environment, case_folder (dir, pid).
+# settings_case_environment, user_run, case_folder (dir, pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PENDING_INNER "$@"
 
@@ -84,20 +84,12 @@ unwritable_user() {
   [ "${#as_user[@]}" -gt 0 ] && chown -R 65534:65534 "$user"
   chmod 444 "$user/windows.ini"
 }
-# start ROW [PREFIX...] --: a run on the row's user folder ($user), its
-# standard error through a pipe (which a file-size limit does not stop).
+# start ROW [PREFIX...] --: the row's run on its user folder ($user,
+# user_run).
 start() {
   row=$1
   shift
-  local prefix=()
-  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
-  shift
-  log="$dir/$row.log"
-  QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
-  pid=$!
-  wait_for 20 "the program's window" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 1
+  user_run "$@"
 }
 quit() {
   click_game

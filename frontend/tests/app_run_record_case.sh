@@ -44,7 +44,8 @@ rows_asked=("$@")
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
 # found_window, click_game, wait_exit, menu_quit, count_in_log, log_count,
-# keys, click_at, settings_case_environment, case_folder (dir, pid).
+# keys, click_at, settings_case_environment, user_run, case_folder (dir,
+# pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun RUN_RECORD_INNER "$exe" "$cart" "$work" "${rows_asked[@]}"
 
@@ -80,19 +81,8 @@ new_user() {
   mkdir -p "$user"
   printf "$2" >"$user/windows.ini"
 }
-# start [PREFIX...] --: a run on the row's user folder, its standard error
-# through a pipe (which a file-size limit does not stop).
-start() {
-  local prefix=()
-  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
-  shift
-  log="$dir/$row.log"
-  QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
-  pid=$!
-  wait_for 20 "the program's window" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 1
-}
+# start [PREFIX...] --: a run on the row's user folder (user_run).
+start() { user_run "$@"; }
 hangup() {
   kill -HUP "$pid"
   wait_exit "SIGHUP $1"

@@ -87,6 +87,22 @@ keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.25; done; }
 # click_at X Y: a click at that point of the window, then 0.6 s for the
 # program to answer it.
 click_at() { xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; sleep 0.6; }
+# user_run [PREFIX...] --: a run of the program ($exe on $cart, after the
+# PREFIX words) on the row's user folder ($user), its standard error
+# through a pipe (which a file-size limit does not stop) into
+# $dir/$row.log (log); it returns once the run's window is found and has
+# been given the keys.
+user_run() {
+  local prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  shift
+  log="$dir/$row.log"
+  QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
+  pid=$!
+  wait_for 20 "the program's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
 # menu_quit: Game > Quit by a click on Game, Up and Return; the run ends
 # with 0 within 10 s.
 menu_quit() {
