@@ -50,19 +50,17 @@ void keyboard_as_of_taken(uint8_t out[SDL_NUM_SCANCODES]) {
 
 int closing_key_events(const uint8_t* at_close, const SDL_Event* queued, int count) {
     uint8_t held[SDL_NUM_SCANCODES];
-    int any = 0;
+    int still = 0;   // keys of the close not released yet
     for (int k = 0; k < SDL_NUM_SCANCODES; ++k) {
         held[k] = at_close[k] ? 1 : 0;
-        any |= held[k];
+        still += held[k];
     }
-    if (!any) return 0;
+    if (!still) return 0;
     for (int i = 0; i < count; ++i) {
         const int key = scancode_of(&queued[i]);
-        if (!key || !held[key]) continue;
-        if (queued[i].type == SDL_KEYUP) held[key] = 0;
-        int still = 0;
-        for (int k = 0; k < SDL_NUM_SCANCODES && !still; ++k) still = held[k];
-        if (!still) return i + 1;
+        if (!key || !held[key] || queued[i].type != SDL_KEYUP) continue;
+        held[key] = 0;
+        if (--still == 0) return i + 1;
     }
     return count;
 }

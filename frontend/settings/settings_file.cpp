@@ -1011,7 +1011,6 @@ int graphics_pref_edge() {
     const int v = ini_read_int(kGraphicsSection, "edge", 3);
     return v < 0 ? 0 : (v > 3 ? 3 : v);
 }
-void graphics_pref_edge_set(int mode) { ini_write_int(kGraphicsSection, "edge", mode); }
 
 char* music_pack_path_get() { return ini_read_path("MSU1"); }
 bool music_pack_path_clear() { return ini_write_path("MSU1", nullptr) == IniWrite::kSaved; }

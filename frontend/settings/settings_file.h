@@ -104,7 +104,6 @@ void host_pref_square_pixels_set(int on);
 int host_pref_scaling();
 void host_pref_scaling_set(int mode);
 int graphics_pref_edge();
-void graphics_pref_edge_set(int mode);
 char* music_pack_path_get();   // caller frees
 // False when windows.ini does not hold the change now (said as any refused
 // save is).

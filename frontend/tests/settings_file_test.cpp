@@ -591,7 +591,7 @@ TEST_F(SettingsFileTest, WritesEditTheFileInPlace) {
     host_pref_haptics_set(5);
     host_pref_scaling_set(2);
     ini_write_path("QVR1", "/roms/game.sfc");
-    graphics_pref_edge_set(1);
+    ini_write_int("GraphicsV1", "edge", 1);
     EXPECT_EQ(read(ini),
               "; my settings\r\n[Host]\r\nHaptics=1\r\nOther=keep me\r\nScaling=2\r\n\r\n"
               "[Paths]\r\nMSU1=/music\r\nQVR1=/roms/game.sfc\r\n\r\n[GraphicsV1]\r\nedge=1\r\n");
@@ -735,7 +735,7 @@ TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheS
     settings_change_begin();
     host_pref_haptics_set(0);
     settings_change_begin();  // a change inside a change (the settings window applying an aspect)
-    graphics_pref_edge_set(1);
+    ini_write_int("GraphicsV1", "edge", 1);
     EXPECT_TRUE(settings_change_end()) << "the inner change saw the refusal";
     HostSettings record;
     settings_defaults(&record);

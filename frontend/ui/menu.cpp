@@ -672,10 +672,11 @@ int bar_event(const SDL_Event* event) {
 }
 
 // Alt+Return pressed (not a repeat): the window's fullscreen key, as the
-// View menu's Fullscreen item shows it.
+// View menu's Fullscreen item shows it and the frame loop's hotkey takes it
+// (Return alone: keypad Enter is no fullscreen key there).
 int fullscreen_key(const SDL_Event* event) {
     if (event->type != SDL_KEYDOWN || event->key.repeat || !(event->key.keysym.mod & KMOD_ALT)) return 0;
-    return event->key.keysym.sym == SDLK_RETURN || event->key.keysym.sym == SDLK_KP_ENTER;
+    return event->key.keysym.sym == SDLK_RETURN;
 }
 
 // One key pressed while a menu is open (repeat: an auto-repeat of it).
