@@ -33,32 +33,16 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, wait_exit.
+# title_lacks, found_window, wait_exit, case_environment, case_folder (dir,
+# pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun BOX_KEYS_INNER "$@"
 
-dir=$(mktemp -d "$work/app_box_keys.XXXXXX") || exit 2
-pid=""
-finish() {
-  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  rm -rf "$dir"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-log="$dir/program.log"
-fail() {
-  echo "box keys ($mode): $1" >&2
-  [ -f "$log" ] && { echo "--- program log (last lines)" >&2; tail -n 8 "$log" >&2; }
-  exit 1
-}
+case_folder "$work" app_box_keys "box keys ($mode)"
 log_has() { grep -qF -- "$1" "$log"; }
 
-unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
-  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_START_PAUSED SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 QVR1_INPUT_RECORD="$dir/input.txt"
-export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+case_environment
+export QVR1_INPUT_RECORD="$dir/input.txt"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 user="$dir/user"

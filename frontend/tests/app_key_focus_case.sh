@@ -55,37 +55,22 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game.
+# title_lacks, found_window, click_game, case_environment, case_folder (dir,
+# pid, log, fail; case_cleanup below).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun KEY_FOCUS_INNER "$@"
 
-dir=$(mktemp -d "$work/app_key_focus.XXXXXX") || exit 2
-pid=""
+case_folder "$work" app_key_focus "key focus ($mode)"
 busy=()
 busy_end() {
   local p
   for p in "${busy[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   busy=()
 }
-finish() {
-  busy_end
-  [ -n "$pid" ] && { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  rm -rf "$dir"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
+case_cleanup() { busy_end; }
 
-fail() {
-  echo "key focus ($mode): $1" >&2
-  [ -f "$dir/program.log" ] && { echo "--- program.log (last lines)" >&2; tail -n 5 "$dir/program.log" >&2; }
-  exit 1
-}
-
-unset QVR1_ROM QVR1_SAVESTATE_INPUT QVR1_SAVESTATE_OUTPUT QVR1_GLASSVAULT_STATE QVR1_STARTUP_SCRIPT \
-  KESTRUN_INPUT_PLAY QVR1_ASSIST_TEST_INPUT QVR1_MSU1_PACK QVR1_WREN QVR1_SMOKE_TEST_FRAMES QVR1_SMOKE_TEST_HIDDEN \
-  QVR1_START_PAUSED SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy QVR1_MSU1_DISABLE=1 QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
-export MESA_SHADER_CACHE_DISABLE=true MESA_GLSL_CACHE_DISABLE=true
+case_environment
+export QVR1_USER_DIR="$dir/user" QVR1_INPUT_RECORD="$dir/input.txt"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
 mkdir "$dir/user" "$dir/carts"
@@ -109,12 +94,11 @@ wait_for 20 "the program's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 
-count_in_log() { grep -c -F -- "$1" "$dir/program.log"; }
 # more_in_log TEXT N: the log holds more than N lines with TEXT (counted at
 # each call, so wait_for waits for it).
-more_in_log() { [ "$(count_in_log "$1")" -gt "$2" ]; }
-# click_at X Y: a click at that point of the window (the pointer goes
-# elsewhere first, as click_game does).
+more_in_log() { log_count "$1" -gt "$2"; }
+# click_at X Y: a click at that point of the window, the pointer gone
+# elsewhere first, as click_game does (the helpers' click_at clicks at once).
 click_at() {
   xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
   xdo mousemove --window "$window" --sync "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
