@@ -225,6 +225,16 @@ static inline int32_t bridge_wram_offset(uint32_t addr24) {
 // bridge_read8 for the addresses that are neither WRAM nor plain ROM.
 uint8_t bridge_read8_slow(RecompCpu* cpu, uint32_t addr24);
 
+// The byte bridge_read8_inline reads at a WRAM or plain ROM address, read
+// without the access (no clocks, bus address or open bus); -1 at any other
+// address, whose read would reach the bus.
+static inline __attribute__((always_inline)) int bridge_peek8(const RecompCpu* cpu, uint32_t addr24) {
+    const int32_t off = bridge_wram_offset(addr24);
+    if (off >= 0) return cpu->wram[off];
+    const uint8_t* page = addr24 >> 24 ? nullptr : g_bus_rom_pages[addr24 >> 13];
+    return page ? page[addr24 & 0x1FFF] : -1;
+}
+
 // bridge_read8 itself, for callers that inline it (the bridge's opcode fetch).
 // WRAM and plain ROM pages are read here as bus_read8 would read them (bus
 // address, open bus) with their access counted; a plain ROM page lies outside

@@ -826,10 +826,8 @@ SpinReplay g_spin_replay;
 // The replay's bus: the bytes bridge_read8_inline reads without its slow
 // path, no accounting; a write or any other read fails the replay.
 inline uint8_t replay_read(const RecompCpu* cpu, uint32_t addr24) {
-    const int32_t off = bridge_wram_offset(addr24);
-    if (off >= 0) return cpu->wram[off];
-    const uint8_t* page = addr24 >> 24 ? nullptr : g_bus_rom_pages[addr24 >> 13];
-    if (page) return page[addr24 & 0x1FFF];
+    const int v = bridge_peek8(cpu, addr24);
+    if (v >= 0) return static_cast<uint8_t>(v);
     g_spin_replay.failed = true;
     return 0;
 }

@@ -111,21 +111,12 @@ void idle_wait(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     advance_to(cpu, con, next);
 }
 
-// The opcode byte at a 24-bit address on a plain ROM page or in WRAM, read
-// without touching the bus; -1 elsewhere.
-int code_byte(const RecompCpu* cpu, uint32_t addr24) {
-    addr24 &= 0xFFFFFF;
-    if (const uint8_t* page = g_bus_rom_pages[addr24 >> 13]) return page[addr24 & 0x1FFF];
-    const int32_t off = bridge_wram_offset(addr24);
-    return off >= 0 && cpu->wram ? cpu->wram[off] : -1;
-}
-
 // The NMI entry. After a write that raised it (raised_by_write), a WAI at
 // the resume address, the instruction right after the write, ends at once:
 // the request is there before it waits, so the handler returns past it.
 void take_nmi(RecompCpu* cpu, bool raised_by_write) {
     GenericHookState& g = g_generic_hooks;
-    if (raised_by_write && code_byte(cpu, g.resume_pc) == 0xCB)
+    if (raised_by_write && bridge_peek8(cpu, g.resume_pc & 0xFFFFFF) == 0xCB)
         g.resume_pc = (g.resume_pc & 0xFF0000) | ((g.resume_pc + 1) & 0xFFFF);
     g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
     g.nmi_count++;
