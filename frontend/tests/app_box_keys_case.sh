@@ -33,8 +33,8 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, wait_exit, case_environment, case_folder (dir,
-# pid, log, fail).
+# title_lacks, found_window, window_shown, wait_exit, case_environment,
+# case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun BOX_KEYS_INNER "$@"
 
@@ -92,8 +92,7 @@ wait_save_box() {
 }
 
 if [ "$mode" = quit_key ]; then
-  wait_for 20 "the program's window" found_window
-  focus
+  window_shown
   wait_save_box
   xdo key Return
   sleep 0.5
@@ -119,8 +118,7 @@ if [ "$mode" = quit_key ]; then
 fi
 
 if [ "$mode" = save_box ]; then
-  wait_for 20 "the program's window" found_window
-  focus
+  window_shown
   xdo keydown Left
   xdo keydown Right
   wait_save_box

@@ -28,8 +28,8 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, wait_exit, case_environment,
-# menu_quit, case_folder (dir, pid, log, fail).
+# title_lacks, found_window, window_shown, click_game, wait_exit,
+# case_environment, menu_quit, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun CLOSE_KEYS_INNER "$@"
 
@@ -43,8 +43,7 @@ cp "$cart" "$dir/carts/cart.sfc" || exit 2
 
 "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 
 # frames BIT: the frames of QVR1_INPUT_RECORD (player 1's pad value in

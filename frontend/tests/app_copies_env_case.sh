@@ -21,7 +21,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, found_window,
-# click_game.
+# window_shown, click_game.
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun COPIES_ENV_INNER "$@"
 
@@ -126,8 +126,7 @@ env QVR1_USER_DIR="$user" QVR1_WS_LIVE_SCROLL=0 QVR1_WREN_ROM=wren.sfc XDG_DATA_
   "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
 pid=$! child=$!
 cd "$dir" || exit 2
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 
 step="fixes on, Change ROM"

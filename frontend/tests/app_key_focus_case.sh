@@ -55,8 +55,8 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, case_environment, case_folder (dir,
-# pid, log, fail; case_cleanup below).
+# title_lacks, found_window, window_shown, click_game, case_environment,
+# case_folder (dir, pid, log, fail; case_cleanup below).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun KEY_FOCUS_INNER "$@"
 
@@ -90,8 +90,7 @@ printf 'not an archive\n' >"$dir/bad.zip"
 
 "$exe" "$dir/carts/cart.sfc" >"$dir/program.log" 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 
 # more_in_log TEXT N: the log holds more than N lines with TEXT (counted at

@@ -23,8 +23,8 @@ esac
 exe=$1 cart=$2 work=$3 mode=${4:-running}
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, case_environment, case_folder (dir,
-# pid, log, fail).
+# title_lacks, found_window, window_shown, click_game, case_environment,
+# case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun MENU_KEYS_INNER "$@"
 
@@ -39,8 +39,7 @@ mkdir "$dir/user"
 
 "$exe" "$cart" >"$dir/program.log" 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 
 # down_to N: Down pressed N times in the open menu.

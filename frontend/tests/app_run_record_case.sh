@@ -44,8 +44,7 @@ rows_asked=("$@")
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
 # found_window, click_game, wait_exit, menu_quit, count_in_log, log_count,
-# keys, click_at, settings_case_environment, user_run, case_folder (dir,
-# pid).
+# keys, click_at, settings_case_environment, user_run, case_folder (dir, pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun RUN_RECORD_INNER "$exe" "$cart" "$work" "${rows_asked[@]}"
 

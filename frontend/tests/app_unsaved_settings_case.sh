@@ -45,7 +45,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, wait_exit, keys,
+# title_lacks, found_window, window_shown, click_game, wait_exit, keys,
 # settings_case_environment, case_folder (dir, pid, case_cleanup).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
@@ -76,8 +76,7 @@ start() {
   log="$dir/$row.log"
   env QVR1_USER_DIR="$user" "$@" "$program" "$cart" >"$log" 2>&1 &
   pid=$!
-  wait_for 20 "the program's window" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
+  window_shown
   sleep 1
 }
 # Game > Quit (the last item).
@@ -158,8 +157,7 @@ row=repro_full
 log="$dir/$row.log"
 QVR1_FLIGHT_RECORDER=1 QVR1_USER_DIR="$user" prlimit --fsize=100000 "$exe" "$cart" > >(cat >"$log") 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 keys F9
 wait_for 5 "the repro failure on standard error" log_has "repro failed: unable to write repro bundle file "
@@ -200,8 +198,7 @@ row=edition_failed_save
 log="$dir/$row.log"
 QVR1_USER_DIR="$user" prlimit --fsize=1024 "$dir/bin/qvr1recomp" "$cart" > >(cat >"$log") 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 wait_for 10 "the failed save's box" log_has "Unable to write in-game saves: "
 sleep 0.5
 keys Return
@@ -276,8 +273,7 @@ no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" \
   prlimit --fsize=4 "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 log_count "wren mod: " = 1 || fail "the start-up check did not say its line once"
 log_has "wren mod: Wren Wildwood Run off for this run only: qvr1_wren_desktop not found next to this executable, and the switch could not be kept off (settings not saved: " ||
@@ -344,8 +340,7 @@ log="$dir/$row.log"
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) QVR1_USER_DIR="$user" QVR1_WREN=0 \
   prlimit --fsize=4 "$dir/bin/qvr1recomp" "$no_ram_cart" > >(cat >"$log") 2>&1 &
 pid=$!
-wait_for 20 "the program's window" found_window
-xdo windowfocus --sync "$window" 2>/dev/null || true
+window_shown
 sleep 1
 click_game
 keys Right Right w

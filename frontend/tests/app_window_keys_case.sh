@@ -35,8 +35,8 @@ esac
 exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, click_game, wait_exit, case_environment,
-# case_folder (dir, pid, log, fail).
+# title_lacks, found_window, window_shown, click_game, wait_exit,
+# case_environment, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun WINDOW_KEYS_INNER "$@"
 for tool in import compare convert xlogo setxkbmap; do
@@ -64,8 +64,7 @@ start() {
   [ "${1:-}" = unsaved ] && : >"$dir/user/saves"
   "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
   pid=$!
-  wait_for 20 "the program's window" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
+  window_shown
   if [ "${1:-}" = unsaved ]; then
     wait_for 15 "the failed save's box" grep -qF "Unable to write in-game saves: " "$log"
     sleep 1

@@ -47,6 +47,12 @@ title_has() { case "$(title)" in *"$1"*) return 0;; esac; return 1; }
 title_lacks() { ! title_has "$1"; }
 window=""
 found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
+# window_shown: waits up to 20 s for the run's window (window) and gives
+# it the keys.
+window_shown() {
+  wait_for 20 "the program's window" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+}
 # A click on "Game" at the bar's left. The pointer goes elsewhere first: a
 # move with --sync to where it already is waits for a motion that never comes.
 click_game() {
@@ -99,8 +105,7 @@ user_run() {
   log="$dir/$row.log"
   QVR1_USER_DIR="$user" "${prefix[@]}" "$exe" "$cart" > >(cat >"$log") 2>&1 &
   pid=$!
-  wait_for 20 "the program's window" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
+  window_shown
   sleep 1
 }
 # menu_quit: Game > Quit by a click on Game, Up and Return; the run ends
