@@ -76,7 +76,7 @@ void no_folder_message(char* out, size_t capacity, const char* packs, bool fits,
     }
     // "./music-packs" reads as the folder the user knows.
     const char* shown = strncmp(packs, "./", 2) == 0 && packs[2] ? packs + 2 : packs;
-    text_join_cut(out, capacity, (std::string(kNoFolder) + " ").c_str(), shown, (": " + why).c_str());
+    text_join_name(out, capacity, (std::string(kNoFolder) + " ").c_str(), shown, (": " + why).c_str());
 }
 
 // A random (version 4) GUID in its usual text form.

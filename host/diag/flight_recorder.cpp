@@ -245,7 +245,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         const std::string why = std::strerror(errno);
         const std::string tail = relative_path_note(g_rec.root) + ": " + why;
         if (error && capacity)
-            text_join_cut(error, capacity, "unable to create the flight recorder folder ", g_rec.root, tail.c_str());
+            text_join_name(error, capacity, "unable to create the flight recorder folder ", g_rec.root, tail.c_str());
         return false;
     }
     char bundle[1024];
@@ -256,8 +256,8 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     // the folder's name is long.
     auto no_folder = [&](const char* reason) {
         const std::string tail = relative_path_note(bundle) + ": " + reason;
-        if (error && capacity) text_join_cut(error, capacity, "unable to create repro bundle directory ", bundle,
-                                             tail.c_str());
+        if (error && capacity) text_join_name(error, capacity, "unable to create repro bundle directory ", bundle,
+                                              tail.c_str());
         return false;
     };
     if (::lstat(bundle, &existing) == 0) return no_folder("it already exists");
@@ -276,7 +276,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         remove_tree(partial);
         const std::string tail = relative_path_note(path.c_str()) + ": " + reason;
         if (error && capacity)
-            text_join_cut(error, capacity, "unable to write repro bundle file ", path.c_str(), tail.c_str());
+            text_join_name(error, capacity, "unable to write repro bundle file ", path.c_str(), tail.c_str());
         return false;
     };
 
@@ -393,7 +393,7 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
         remove_tree(partial);
         const std::string tail = relative_path_note(folder) + " to its final name: " + reason;
         if (error && capacity)
-            text_join_cut(error, capacity, "unable to rename repro bundle folder ", folder, tail.c_str());
+            text_join_name(error, capacity, "unable to rename repro bundle folder ", folder, tail.c_str());
         return false;
     }
     if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", bundle);

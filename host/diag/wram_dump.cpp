@@ -67,8 +67,8 @@ namespace {
 // "<what>: cannot write <path>: <reason>", in the writer's words.
 void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number) {
     if (error && capacity)
-        text_join_cut(error, capacity, (std::string(what) + ": cannot write ").c_str(), path,
-                      (std::string(": ") + file_write_error_words(error_number ? error_number : EIO)).c_str());
+        text_join_name(error, capacity, (std::string(what) + ": cannot write ").c_str(), path,
+                       (std::string(": ") + file_write_error_words(error_number ? error_number : EIO)).c_str());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool b
         std::snprintf(head, sizeof head, "Cannot keep %s as %s", kSavePath, kSramBackupPath);
         std::snprintf(tail, sizeof tail, "), so the game was not saved: %s still holds your previous save.",
                       kSavePath);
-        text_join_cut(error, capacity, head, (where + why).c_str(), tail);
+        text_join_name(error, capacity, head, (where + why).c_str(), tail);
         return;
     }
     std::snprintf(head, sizeof head, "Cannot write %s", kSavePath);

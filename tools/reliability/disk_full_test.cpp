@@ -59,9 +59,8 @@ void capture_notice(const char* text) { g_notices.push_back(text); }
 } // namespace
 
 TEST(DiskFull, EveryWriterKeepsTheOldFileAndSaysSo) {
-    char dir_template[] = "/tmp/qvr1_disk_full_XXXXXX";
-    ASSERT_NE(::mkdtemp(dir_template), nullptr);
-    const std::string dir = dir_template;
+    const std::string dir = synthetic_temp_dir("qvr1_disk_full_");
+    ASSERT_FALSE(dir.empty()) << "no temporary folder could be made";
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(::chdir(dir.c_str()), 0);

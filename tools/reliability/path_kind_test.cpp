@@ -82,9 +82,8 @@ struct PathKinds : ::testing::Test {
         char cwd[4096];
         ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
         old_cwd = cwd;
-        char tmpl[] = "/tmp/qvr1_path_kinds_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = synthetic_temp_dir("qvr1_path_kinds_");
+        ASSERT_FALSE(dir.empty()) << "no temporary folder could be made";
         ASSERT_EQ(::chdir(dir.c_str()), 0);
     }
     void TearDown() override {

@@ -245,9 +245,8 @@ int64_t generation_of(const std::string& dir, const Written& w) {
 } // namespace
 
 TEST(SaveKill, EveryFileIsAWholeOldOrNewGenerationAfter200Kills) {
-    char dir_template[] = "/tmp/qvr1_save_kill_XXXXXX";
-    ASSERT_NE(::mkdtemp(dir_template), nullptr);
-    const std::string dir = dir_template;
+    const std::string dir = synthetic_temp_dir("qvr1_save_kill_");
+    ASSERT_FALSE(dir.empty()) << "no temporary folder could be made";
     ASSERT_TRUE(synthetic_machine_up(QVR1_BINARY_DIR "/tier2", 1));
 
     const unsigned seed = std::random_device{}();
@@ -313,9 +312,8 @@ TEST(SaveKill, EveryFileIsAWholeOldOrNewGenerationAfter200Kills) {
 // missing. The kill window is six generations long, so that under load
 // too both writers complete saves in most rounds.
 TEST(SaveKill, TwoWritersOnOneFolderNeverLeaveATornFile) {
-    char dir_template[] = "/tmp/qvr1_save_kill2_XXXXXX";
-    ASSERT_NE(::mkdtemp(dir_template), nullptr);
-    const std::string dir = dir_template;
+    const std::string dir = synthetic_temp_dir("qvr1_save_kill2_");
+    ASSERT_FALSE(dir.empty()) << "no temporary folder could be made";
     ASSERT_TRUE(synthetic_machine_up(QVR1_BINARY_DIR "/tier2", 1));
 
     const unsigned seed = std::random_device{}();

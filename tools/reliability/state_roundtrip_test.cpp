@@ -963,9 +963,7 @@ TEST(StateRoundTrip, EveryCoprocessorFieldLoadsOverAnotherValueAndSavesBack) {
 struct TempFolder {
     std::string path;
     TempFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/qvr1-roundtrip-XXXXXX";
-        if (mkdtemp(t.data())) path = t;
+        path = synthetic_temp_dir("qvr1-roundtrip-");
     }
     // Its files and itself are removed however the test ends.
     ~TempFolder() {

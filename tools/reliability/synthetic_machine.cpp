@@ -9,7 +9,14 @@
 #include "snes/cart/cart.h"
 #include "snes/system/console.h"
 
+#include <cstdlib>
 #include <cstring>
+
+std::string synthetic_temp_dir(const char* prefix) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+    return ::mkdtemp(path.data()) ? path : std::string();
+}
 
 namespace {
 

@@ -6,7 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+// A new folder for a test's files, named prefix and six random characters,
+// in the tests' temporary folder (TMPDIR, or /tmp without it), so that a run
+// cut off in it leaves it where the suite's leftover check looks. Empty when
+// it cannot be made.
+std::string synthetic_temp_dir(const char* prefix);
 
 // The 32 KiB cartridge image.
 std::vector<uint8_t> synthetic_cart_image();

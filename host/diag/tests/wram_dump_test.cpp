@@ -224,6 +224,28 @@ TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     EXPECT_EQ(bytes[32], 3);
 }
 
+// A payload whose name ends in a byte that starts a character, or in one
+// UTF-8 never uses, is named as it is when its write fails: nothing of the
+// name was cut, so nothing is marked.
+TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
+    for (const char* end : {"\xFF", "\xE2\x80", "\xF0"}) {
+        payload = dir + "/full-" + end;
+        set_env("1-2", "10-1f");
+        char error[512] = "";
+        ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
+        FILE* real_payload = state.payload_file;
+        const std::string ro = diag_write_file(dir + "/ro.txt", "");
+        state.payload_file = std::fopen(ro.c_str(), "rb");
+        ASSERT_NE(state.payload_file, nullptr);
+        EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
+        EXPECT_EQ(std::string(error), "unable to write WRAM dump payload: cannot write " + payload + ": Bad file descriptor");
+        std::fclose(state.payload_file);
+        state.payload_file = real_payload;
+        ASSERT_TRUE(wram_dump_close(&state, error, sizeof error)) << error;
+        state = WramDumpState{};
+    }
+}
+
 // Standard error into a file ("2> file") with both outputs on it, the
 // payload through a link to the file and the index through a link to
 // /dev/stderr: each writes through the stream's descriptor as into a pipe,

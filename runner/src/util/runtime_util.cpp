@@ -223,6 +223,9 @@ void text_cut_to_whole_characters(char* text) {
     }
     if (lead == n) return;
     const unsigned char c = static_cast<unsigned char>(text[lead]);
+    // $C0, $C1 and $F5-$FF start no character: such a byte is one of its
+    // own, never a character cut short.
+    if (c == 0xC0 || c == 0xC1 || c >= 0xF5) return;
     const size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
     if (n - lead < need) text[lead] = '\0';
 }
@@ -230,8 +233,12 @@ void text_cut_to_whole_characters(char* text) {
 namespace {
 
 // text_join_cut; keep_name false cuts the middle at its end, a file's name
-// or not (text_cut_naming's middle is the folder itself).
-bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool keep_name) {
+// or not (text_cut_naming's middle is the folder itself). middle_whole: the
+// middle is a name given whole (a path as the caller has it), so its end is
+// its own, whatever bytes it ends in; otherwise an end inside a character is
+// taken for an earlier cut.
+bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool keep_name,
+              bool middle_whole) {
     if (!out || capacity == 0) return false;
     head = head ? head : "";
     middle = middle ? middle : "";
@@ -240,7 +247,7 @@ bool join_cut(char* out, size_t capacity, const char* head, const char* middle, 
     size_t m = std::strlen(middle);
     // The middle as whole characters: an end inside one was cut before.
     size_t whole = m;
-    {
+    if (!middle_whole) {
         char probe[8] = "";
         const size_t keep = m < 4 ? m : 4;
         std::memcpy(probe, middle + m - keep, keep);
@@ -290,7 +297,11 @@ bool join_cut(char* out, size_t capacity, const char* head, const char* middle, 
 } // namespace
 
 bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
-    return join_cut(out, capacity, head, middle, tail, true);
+    return join_cut(out, capacity, head, middle, tail, true, false);
+}
+
+bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail) {
+    return join_cut(out, capacity, head, name, tail, true, true);
 }
 
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
@@ -307,7 +318,7 @@ bool text_cut_naming(char* out, size_t capacity, const char* text, const char* n
     for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
     const std::string head(text, static_cast<size_t>(first - text));
     const std::string middle(first, static_cast<size_t>(last + length - first));
-    return join_cut(out, capacity, head.c_str(), middle.c_str(), last + length, false);
+    return join_cut(out, capacity, head.c_str(), middle.c_str(), last + length, false, true);
 }
 
 int parse_bool(const char* text, bool* out) {

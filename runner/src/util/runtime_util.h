@@ -66,6 +66,11 @@ void text_cut_to_whole_characters(char* text);
 // short before) loses that part and is marked as cut. True when nothing was
 // cut.
 bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail);
+// text_join_cut for a middle that is a name given whole (a path as it came
+// to the caller): it is shown as it is when it fits, whatever bytes it ends
+// in (a name may end in a byte that starts a character, or in one UTF-8
+// never uses), and marked only where it is cut to fit.
+bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail);
 // Writes text into out (capacity bytes) as text_join_cut does, with the
 // stretch from the first to the end of the last mention of name (a folder
 // the text names its files by) as the middle: where text does not fit, that

@@ -232,6 +232,11 @@ TEST(TextCompare, CutToWholeCharacters) {
         {"e \xC3\xA9", "e \xC3\xA9"},
         {"four \xF0\x9F\x98", "four "},
         {"four \xF0\x9F\x98\x80", "four \xF0\x9F\x98\x80"},
+        // Bytes that start no character are characters of their own.
+        {"byte \xFF", "byte \xFF"},
+        {"byte \xF5", "byte \xF5"},
+        {"byte \xC0", "byte \xC0"},
+        {"byte \xF4", "byte "},
     };
     for (const auto& c : cases) {
         char buffer[32];
@@ -269,6 +274,40 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         EXPECT_STREQ(out, c.out) << c.capacity;
         EXPECT_LT(std::strlen(out), c.capacity);
     }
+}
+
+// A name given whole is shown as it is when it fits, whatever bytes it ends
+// in; where it is cut to fit, the cut is at a whole character and marked,
+// and a file's own name after the mark stays as it is.
+TEST(TextCompare, JoinNameShowsAWholeNameAsItIs) {
+    const struct {
+        size_t capacity;
+        const char* name;
+        const char* out;
+        bool whole;
+    } cases[] = {
+        {64, "/d/full-\xFF", "Cannot (/d/full-\xFF). Next.", true},
+        {64, "/d/full-\xE2\x80", "Cannot (/d/full-\xE2\x80). Next.", true},
+        {64, "/d/full-\xF0", "Cannot (/d/full-\xF0). Next.", true},
+        {64, "/d/\xC3\xBC", "Cannot (/d/\xC3\xBC). Next.", true},
+        {28, "/dddddddd/f\xE2\x80", "Cannot (/ddd.../f\xE2\x80). Next.", false},
+        {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
+        {10, "/x", "Cannot ()", false},
+    };
+    for (const auto& c : cases) {
+        char out[64];
+        std::memset(out, 0x7f, sizeof out);
+        EXPECT_EQ(text_join_name(out, c.capacity, "Cannot (", c.name, "). Next."), c.whole) << c.capacity;
+        EXPECT_STREQ(out, c.out) << c.capacity;
+        EXPECT_LT(std::strlen(out), c.capacity);
+    }
+    // A middle that may have been cut before keeps its mark; a byte UTF-8
+    // never uses is no character cut short there either.
+    char out[64];
+    EXPECT_FALSE(text_join_cut(out, sizeof out, "Cannot (", "cut \xE2\x80", "). Next."));
+    EXPECT_STREQ(out, "Cannot (cut ...). Next.");
+    EXPECT_TRUE(text_join_cut(out, sizeof out, "Cannot (", "full-\xFF", "). Next."));
+    EXPECT_STREQ(out, "Cannot (full-\xFF). Next.");
 }
 
 // A message naming a file in a long folder (a temporary folder of 150
