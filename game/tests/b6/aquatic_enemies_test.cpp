@@ -123,6 +123,7 @@ TEST_F(SharkTest, DeathAnimationByType) {
         Outcome o = run_differential(lbl::CODE_B6A93B, main_entry(c.type));
         // In the frame of the hit nothing but the death set-up runs.
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, c.animation);
         expect_death_set_up(o, 1);
     }
@@ -139,6 +140,7 @@ TEST_F(SharkTest, SwimsAndIgnoresOtherEvents) {
         Outcome o = run_differential(lbl::CODE_B6A93B, main_entry(0x55));
         EXPECT_EQ(call_names(o),
                   (Names{"CODE_BFC6C9", "Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BFC6EE", "CODE_BDF4EE"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0011);
         EXPECT_EQ(word(o, SpriteEvent + kSlot), 0);
         EXPECT_EQ(word(o, SpriteState + kSlot), 0);
@@ -154,6 +156,7 @@ TEST_F(SharkTest, DyingNeitherReactsNorHurts) {
     slot(1, 0x0001);
     Outcome o = run_differential(lbl::CODE_B6A93B, main_entry(0x54));
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x0064);
     EXPECT_EQ(word(o, SpriteEvent + kSlot), 0x0001); // not looked at
     EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -236,6 +239,7 @@ TEST_F(JellyfishTest, EasesTowardItsTargets) {
         EXPECT_EQ(word(o, SpriteYSpeed + kSlot), c.y_after);
         if (c.state >= 2) {
             EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+            ASSERT_GE(o.calls.size(), 2u);
             EXPECT_EQ(o.calls[1].a, 0x0064);
         }
         EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -249,6 +253,7 @@ TEST_F(JellyfishTest, HitSetsUpTheDeath) {
         speeds(0x0000, 0x0100, 0x0040, 0x0000);
         Outcome o = run_differential(lbl::CODE_B6A9AB, main_entry(0x56));
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x016E);
         EXPECT_EQ(word(o, SpriteXSpeed + kSlot), 0); // no approach in the hit's frame
         expect_death_set_up(o, 2);
@@ -364,6 +369,7 @@ TEST_F(OctopusTest, WaitsUntilTheTriggerFires) {
     Outcome f = run_translated(lbl::CODE_B6AA1E, octopus_entry());
     EXPECT_EQ(call_names(f), (Names{"CODE_BFC6EE", "Anim_Advance", "Player_GetIndexOffset_Far", "Anim_Start",
                                     "CODE_BDF4EE"}));
+    ASSERT_GE(f.calls.size(), 4u);
     EXPECT_EQ(f.calls[3].a, 0x0177);
     EXPECT_EQ(word(f, SpriteState + kSlot), 1);
     EXPECT_EQ(word(f, TypeParam13E9 + kSlot), 0);
@@ -383,6 +389,7 @@ TEST_F(OctopusTest, PathSpeedSetsTheAnimationRate) {
         Outcome o = run_translated(lbl::CODE_B6AA1E, octopus_entry());
         // The velocities move it first, then the tick and the path step.
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "Sprite_ApplyVelocity_Map", "Anim_Advance", "CODE_B6AAB7"}));
+        ASSERT_GE(o.calls.size(), 4u);
         EXPECT_EQ(o.calls[3].x, kSlot);
         EXPECT_EQ(word(o, AnimRate + kSlot), c.rate);
         EXPECT_EQ(word(o, SpriteState + kSlot), 1);
@@ -401,6 +408,7 @@ TEST_F(OctopusTest, PathEndStopsIt) {
         Outcome o = run_translated(lbl::CODE_B6AA1E, octopus_entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "Sprite_ApplyVelocity_Map", "Anim_Advance", "CODE_B6AAB7",
                                         "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 5u);
         EXPECT_EQ(o.calls[4].a, 0x0179);
         EXPECT_EQ(word(o, SpriteState + kSlot), 2);
         EXPECT_EQ(word(o, AnimRate + kSlot), 0x0100); // the start's rate over the written one
@@ -440,6 +448,7 @@ TEST_F(SeaCreatureTest, FishPictureMovesAnimatesAndIsReleased) {
     e.dead_stack = true;
     Outcome o = run_translated(lbl::CODE_B6A929, e);
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF445"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x0009);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     const auto points = yield_points(lbl::CODE_B6A929, e);

@@ -99,6 +99,7 @@ TEST_F(BarrelApeTest, WaitingCountdown) {
         EXPECT_EQ(word(o, TypeParam14C5 + kApe), static_cast<uint16_t>(c.countdown - 1));
         if (c.throws) {
             EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Anim_Start"})); // no tick, no contact test
+            ASSERT_GE(o.calls.size(), 2u);
             EXPECT_EQ(o.calls[1].a, 0x0167);
             EXPECT_EQ(word(o, SpriteState + kApe), 2);
         } else {
@@ -127,6 +128,7 @@ TEST_F(BarrelApeTest, HitComesFirstAndReleasesAHeldBarrel) {
         wram_word(SpriteEvent + kBarrel, 0);
         Outcome o = run_translated(lbl::CODE_B69B3E, main_entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0168);
         EXPECT_EQ(word(o, TypeParam14C5 + kApe), 0); // not decremented
         EXPECT_EQ(word(o, SpriteState + kApe), 1);
@@ -150,6 +152,7 @@ TEST_F(BarrelApeTest, ThrowingAndKnockedOutStates) {
     ape(1, 0x0005, 0, 0x0020);
     Outcome k = run_translated(lbl::CODE_B69B3E, main_entry());
     EXPECT_EQ(call_names(k), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(k.calls.size(), 1u);
     EXPECT_EQ(k.calls[0].a, 0x006B);
     EXPECT_EQ(word(k, SpriteEvent + kApe), 0x0020); // not looked at
 }

@@ -125,6 +125,7 @@ TEST_F(BossHitTest, EventCodesByTheirLowThreeBits) {
         EXPECT_EQ(word(o, kTarget + kSend), c.pushed ? 0xFC00 : 0);
         EXPECT_EQ(word(o, kAttr + kSend), c.pushed ? 0x0321 : 0x4321);
         if (c.hit) {
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[1].a, 0x0047);
             EXPECT_EQ(o.calls[2].a, 0x0195);
         }
@@ -174,6 +175,7 @@ TEST_F(BossHitTest, TouchClearsAtTheOffsetTheContactTestLeaves) {
     wram_word(kTarget + 0x0006, 0x0222);
     Outcome o = call(0);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFC703", "Anim_Start"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].a, 0x0197);
     EXPECT_EQ(word(o, kClasses + 0x0006), 0);
     EXPECT_EQ(word(o, kXSpeed + 0x0006), 0);
@@ -293,6 +295,7 @@ TEST_F(BossThrowTest, ThrowsForwardAndUpAndStops) {
         wram_word(kAttr + kBoss, attr);
         Outcome o = run_differential(lbl::bank_B6_DA8D, callback_entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "CODE_B6D466"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[0].y, 0xF483);
         EXPECT_EQ(o.calls[1].a, 15);
         EXPECT_EQ(o.calls[1].x, kThrown);
@@ -352,6 +355,7 @@ TEST_F(BossITest, MoveStartMagnitudeAndTarget) {
         anim_ = nullptr;
         Outcome o = run_differential(lbl::bank_B6_DAC8, callback_entry());
         EXPECT_EQ(call_names(o), (Names{"Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x0109);
         EXPECT_EQ(word(o, kState + kBoss), 1);
         EXPECT_EQ(word(o, kMagnitude + kBoss), c.m);

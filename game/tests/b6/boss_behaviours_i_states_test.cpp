@@ -113,6 +113,7 @@ TEST_F(BossITest, AirborneStateStepsBackOnTheGround) {
         };
         Outcome o = run_differential(lbl::CODE_B6DB14, state_entry(6));
         EXPECT_EQ(call_names(o), (Names{"CODE_B6FB74", "CODE_BFC703", "Player_CallStateRoutine_Far", "Anim_Advance"}));
+        ASSERT_GE(o.calls.size(), 3u);
         EXPECT_EQ(o.calls[2].a, 0x0012);
         EXPECT_EQ(word(o, kState + kBoss), (ground & 1) ? 5 : 6);
         EXPECT_EQ(word(o, kAttr + kBoss), 0x0000); // faced the way the move went
@@ -138,6 +139,7 @@ TEST_F(BossITest, EntryFrameTakesTheLinkAndRunsTheLinkedSpritesMove) {
     // The next frame the dispatcher gives the boss slot.
     Outcome n = run_translated(lbl::CODE_B6D922, next(o, frame_entry()));
     ASSERT_FALSE(n.calls.empty());
+    ASSERT_GE(n.calls.size(), 1u);
     EXPECT_EQ(n.calls[0].a, 0x0011);
 }
 
@@ -156,6 +158,7 @@ TEST_F(BossITest, HittableStateHit) {
         wram_word(kEvent + kBoss, 0x0020);
         Outcome o = run_differential(lbl::CODE_B6D95B, state_entry(1));
         EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BFC6C9", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 4u);
         EXPECT_EQ(o.calls[3].a, 0x018F);
         EXPECT_EQ(word(o, kTimer + kBoss), 120);
         EXPECT_EQ(word(o, kSaved + kBoss), 0);
@@ -200,6 +203,7 @@ TEST_F(BossITest, HittableStateTouchBlinkAndSpeedReload) {
         want.insert(want.end(), c.calls.begin(), c.calls.end());
         EXPECT_EQ(call_names(o), want);
         if (c.touch && !c.calls.empty()) {
+            ASSERT_FALSE(o.calls.empty());
             EXPECT_EQ(o.calls.back().a, 0x0109);
         }
         EXPECT_EQ(word(o, kAttr + kBoss), c.attr_after);
@@ -213,6 +217,7 @@ TEST_F(BossITest, ExitStateAlwaysMovesByRoutine100) {
     wram_word(kMove + kBoss, 0x0005);
     Outcome o = run_differential(lbl::CODE_B6D9F0, state_entry(2));
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 100);
 }
 
@@ -231,6 +236,7 @@ TEST_F(BossITest, BlinkingMoveKeepsOnlyANegativeVerticalSpeed) {
         move_ = [moved](RecompCpu* cpu) { wr(cpu, kYSpeed + kBoss, moved); };
         Outcome o = run_differential(lbl::CODE_B6D9FF, state_entry(3));
         EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x0009);
         EXPECT_EQ(word(o, kYSpeed + kBoss), c.after);
         EXPECT_EQ(word(o, kClasses + kBoss), 1); // the blink ended
@@ -258,6 +264,7 @@ TEST_F(BossITest, EnteringBossIsHitBlinksToTheEndAndTouchesAHero) {
     Outcome hit = run_translated(lbl::CODE_B6D922, next(o, frame_entry()));
     EXPECT_EQ(word(hit, kState + kBoss), 3);
     EXPECT_EQ(word(hit, kTimer + kBoss), 120);
+    ASSERT_FALSE(hit.calls.empty());
     EXPECT_EQ(call_names(hit).back(), "Anim_Start");
 
     Outcome cur = hit;
@@ -276,6 +283,7 @@ TEST_F(BossITest, EnteringBossIsHitBlinksToTheEndAndTouchesAHero) {
     set_word(cur, kX + kHero, 0x0410);
     touch_ = true;
     Outcome t = run_translated(lbl::CODE_B6D922, next(cur, frame_entry()));
+    ASSERT_FALSE(t.calls.empty());
     EXPECT_EQ(call_names(t).back(), "Anim_Start");
     EXPECT_EQ(t.calls.back().a, 0x0109);
     EXPECT_EQ(word(t, kAttr + kBoss) & 0x4000, 0x4000); // the hero is to its left

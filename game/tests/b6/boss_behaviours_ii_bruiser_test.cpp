@@ -123,6 +123,7 @@ TEST_F(BruiserTest, HitReactionsByEventAndAttacker) {
         EXPECT_EQ(word(o, kAttr + kSlot), c.attr_after);
         EXPECT_EQ(call_names(o), (Names{"Anim_Start", "Sound_QueueSFX_Far"}));
         const bool out = c.state_after == 1;
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[0].a, out ? 0x0150 : 0x0151);
         EXPECT_EQ(o.calls[1].a, out ? 0x0053 : 0x0063);
         const bool set_up = !out && c.state != 2;
@@ -165,6 +166,7 @@ TEST_F(BruiserTest, StatesRunTheirStepsInOrder) {
         Outcome o = run_differential(lbl::CODE_B685C0, from_type_main());
         EXPECT_EQ(call_names(o), c.calls);
         if (c.shared) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, c.shared);
         }
         EXPECT_EQ(word(o, kEvent + kSlot), c.state == 1 ? c.event : 0); // knocked out: hits not examined
@@ -211,6 +213,7 @@ TEST_F(BruiserTest, ThrownObjectMakesItRecoilThenKnocksItOut) {
     EXPECT_EQ(word(hit, kSavedTarget + kSlot), 0x0200);
     Outcome recoil = run_translated(lbl::CODE_B685C0, next(hit));
     EXPECT_EQ(call_names(recoil)[0], "Player_CallStateRoutine_Far");
+    ASSERT_GE(recoil.calls.size(), 1u);
     EXPECT_EQ(recoil.calls[0].a, 0x0065);
     // A second throw: event $20 knocks it out.
     recoil.wram[kEvent + kSlot] = 0x20;

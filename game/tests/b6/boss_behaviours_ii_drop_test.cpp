@@ -258,11 +258,13 @@ TEST_F(BossDropTest, FallFramesCountTheGroundAndClimbBack) {
         EXPECT_EQ(word(o, kSub + kBoss), c.sub_after);
         EXPECT_EQ(call_names(o), c.calls);
         if (c.calls == landed) {
+            ASSERT_GE(o.calls.size(), 4u);
             EXPECT_EQ(o.calls[0].a, 0x0400);
             EXPECT_EQ(o.calls[1].y, 0x8985);
             EXPECT_EQ(o.calls[2].a, 0x0002);
             EXPECT_EQ(o.calls[3].a, 0x0034);
         }
+        ASSERT_GE(o.calls.size(), 2u);
         const size_t state = o.calls.size() - 2;
         EXPECT_EQ(o.calls[state].a, 0x0070);
     }
@@ -316,9 +318,11 @@ TEST_F(BossDropTest, WaveStepsHoldSoundAndSpawn) {
         EXPECT_EQ(word(o, kTimer + kBoss), c.timer_after);
         EXPECT_EQ(word(o, kSub + kBoss), 5);
         EXPECT_EQ(call_names(o), c.calls);
+        ASSERT_GE(o.calls.size(), 1u);
         if (c.calls[0] == "Player_CallStateRoutine_Far") { EXPECT_EQ(o.calls[0].a, 0x006D); }
         if (c.calls[0] == "Sound_QueueSFX_Alt_Far") { EXPECT_EQ(o.calls[0].a, 0x0019); }
         if (c.calls[0] == "CODE_B5804C") {
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[0].y, 0x8B83);
             EXPECT_EQ(o.calls[1].y, kEnemyScript);
             EXPECT_EQ(o.calls[2].a, 0x0026);
@@ -413,6 +417,7 @@ TEST_F(BossDropTest, LandingWaitsForTheGroundThenSpawnsThree) {
     wram_word(kColl + kBoss, 0x0100);
     Outcome air = run_differential(lbl::CODE_B6DBFC, from_boss_dispatcher());
     EXPECT_EQ(call_names(air), (Names{"Player_CallStateRoutine_Far"}));
+    ASSERT_GE(air.calls.size(), 1u);
     EXPECT_EQ(air.calls[0].a, 0x0070);
     EXPECT_EQ(word(air, kSub + kBoss), 6);
 
@@ -420,6 +425,7 @@ TEST_F(BossDropTest, LandingWaitsForTheGroundThenSpawnsThree) {
     spawn_fails_ = true;
     Outcome o = run_differential(lbl::CODE_B6DBFC, from_boss_dispatcher());
     EXPECT_EQ(call_names(o), (Names{"CODE_BE96FA", "CODE_B5804C", "CODE_B58000", "CODE_B58000"}));
+    ASSERT_GE(o.calls.size(), 4u);
     EXPECT_EQ(o.calls[0].a, 0x0400);
     EXPECT_EQ(o.calls[1].y, 0x8985);
     EXPECT_EQ(o.calls[2].y, 0xF993);

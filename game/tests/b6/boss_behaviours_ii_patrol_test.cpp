@@ -324,6 +324,7 @@ TEST_F(BossPatrolTest, HitCheckKnocksBackAndCountsTheHits) {
         ASSERT_FALSE(calls.empty()) << "the routine made no call";
         calls.erase(calls.begin()); // the hit test
         EXPECT_EQ(calls, c.calls);
+        ASSERT_GE(o.calls.size(), 3u);
         EXPECT_EQ(o.calls[1].a, 0x000F);
         EXPECT_EQ(o.calls[2].a, c.vulnerable ? 0x019A : 0x019B);
         if (!c.vulnerable) {
@@ -401,6 +402,7 @@ TEST_F(BossPatrolTest, FlashHoverEndsByLaunchingTheRoamingLegs) {
     EXPECT_EQ(word(go, kSub + kBoss), 6);
     EXPECT_EQ(word(go, kHitFlag + kBoss), 0);
     EXPECT_EQ(call_names(go), (Names{"Player_GetIndexOffset_Far", "CODE_B6D1FA"}));
+    ASSERT_GE(go.calls.size(), 2u);
     EXPECT_EQ(go.calls[1].a, 0x838C);
     EXPECT_EQ(go.calls[1].x, kBoss);
     expect_every_yield_resumes(lbl::CODE_B6DE5A, from_boss_dispatcher());
@@ -414,6 +416,7 @@ TEST_F(BossPatrolTest, FlashHoverEndsByLaunchingTheRoamingLegs) {
     EXPECT_EQ(call_names(hover), (Names{"Player_GetIndexOffset_Far", "CODE_BFFA4D", "Sound_QueueSFX_Alt_Far",
                                         "Sprite_ApplyVelocity_Map", "Anim_Advance", "CODE_B6D1FA"}));
     EXPECT_EQ(word(hover, kSound + kBoss), 0x0014); // base 20, random 0
+    ASSERT_GE(hover.calls.size(), 6u);
     EXPECT_EQ(hover.calls[2].a, 0x000E);
     EXPECT_EQ(hover.calls[5].a, 0x838C);
     EXPECT_EQ(hover.calls[5].x, kBoss); // X as the animation step returns it
@@ -433,6 +436,7 @@ TEST_F(BossPatrolTest, RoamingPhaseEndRaisesTheAnchorTuning) {
     EXPECT_EQ(word(o, kSub + kBoss), 0);
     EXPECT_EQ(word(o, kHitFlag + kBoss), 0);
     EXPECT_EQ(call_names(o), (Names{"Player_GetIndexOffset_Far", "CODE_B6D1FA"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].a, 0x836E);
     expect_every_yield_resumes(lbl::CODE_B6DE5A, from_boss_dispatcher());
 }

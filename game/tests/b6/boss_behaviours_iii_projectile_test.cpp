@@ -81,6 +81,7 @@ TEST_F(ProjectileTest, WatchedSlotInSubState9EndsTheProjectile) {
         wram_word(kYSpeed + kShot, 0x0100);
         Outcome o = run_differential(lbl::CODE_B6E6B6, state_entry(0));
         EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "Sprite_Despawn"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].y, 0xF6BD);
         EXPECT_EQ(word(o, wram::CurrentSpriteSlot), kShot); // the effect is made while it is current
         EXPECT_EQ(word(o, kType + kShot), 0);
@@ -135,6 +136,7 @@ TEST_F(ProjectileTest, BounceAndItsThreeScatters) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(word(o, 0x0102 + 2 * i), 0x3123); // flips clear meanwhile
         EXPECT_EQ(call_names(o), (Names{"Sprite_ApplyVelocity_Map", "CODE_B5801C", "CODE_B5801C", "CODE_B5801C",
                                         "Sound_QueueSFX_Far", "CODE_BFC6EE", "Anim_Advance", "CODE_BDF421"}));
+        ASSERT_GE(o.calls.size(), 5u);
         EXPECT_EQ(o.calls[1].y, 0xFB0D);
         EXPECT_EQ(o.calls[2].y, 0xFB21);
         EXPECT_EQ(o.calls[3].y, 0xFB3D);

@@ -140,6 +140,7 @@ TEST_F(StepScriptBossTest, DispatcherLeansTheCameraWhileTheControllerAllows) {
         wram_word(kSub + kBoss, 17); // animation only
         Outcome o = run_differential(lbl::CODE_B6E7D9, state_entry(0));
         EXPECT_EQ(word(o, kLean), c.lean);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), "Anim_Advance");
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(o.cpu.y, kBoss);
@@ -265,6 +266,7 @@ TEST_F(StepScriptBossTest, LeadInAndHitPhase) {
             EXPECT_EQ(call_names(o), (Names{"CODE_BFC703", "CODE_BFC6C9", "Anim_Start", "Sound_QueueSFX_Alt_Far",
                                             "CODE_B5804C", "Sprite_Despawn"}));
             EXPECT_EQ(word(o, kAnim + kBoss), c.anim); // 0 starts animation 0
+            ASSERT_GE(o.calls.size(), 5u);
             EXPECT_EQ(o.calls[3].a, 0);
             EXPECT_EQ(o.calls[4].y, 0xF6BD);
             EXPECT_EQ(word(o, 0x0D45 + kLinked), 0); // spawned first, then freed
@@ -278,6 +280,7 @@ TEST_F(StepScriptBossTest, LeadInAndHitPhase) {
 TEST_F(StepScriptBossTest, HoldsRunStartAndRunToTheTarget) {
     Outcome o = run_differential(lbl::CODE_B6E8C8, state_entry(5));
     EXPECT_EQ(call_names(o), (Names{"Anim_Advance", "CODE_B6DA26"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].x, kBoss);
     o = run_differential(lbl::CODE_B6E92A, state_entry(8));
     EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "Anim_Advance"}));
@@ -403,6 +406,7 @@ TEST_F(MoveRecordTest, FallAndSpawnRunSetUp) {
     EXPECT_EQ(word(o, kW1375 + kBoss), 0);
     EXPECT_EQ(word(o, kSub + kBoss), 12);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "Anim_Start", "Anim_Advance"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].a, 0x01AA);
 }
 
@@ -423,6 +427,7 @@ TEST_F(MoveRecordTest, SpawnRunIntervalsAndCounts) {
     EXPECT_EQ(word(o, kW14F9 + kCtrl), 1);
     EXPECT_EQ(word(o, kSub + kBoss), 12);
     EXPECT_EQ(call_names(o), (Names{"CODE_BFC6EE", "CODE_B5804C", "Anim_Advance"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].y, 0xFCE3);
     o = run_differential(lbl::CODE_B6EA0A, next(o));
     EXPECT_EQ(word(o, kX + kNew), 0x00F0); // the entry $FFF0: 16 to the left
@@ -481,6 +486,7 @@ TEST_F(StepScriptBossTest, DelaysAndAnimationRequests) {
         o = run_differential(*delay, state_entry(13));
         EXPECT_EQ(word(o, kW11D5 + kCtrl), 0x7FFF);
         EXPECT_EQ(word(o, kSub + kBoss), 13);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).front(), delay == &lbl::CODE_B6EA63 ? "CODE_BFC6EE" : "Anim_Advance");
     }
     for (const KitLabel* req : {&lbl::CODE_B6EA7B, &lbl::CODE_B6EA7F}) {

@@ -153,6 +153,7 @@ TEST_F(HitCheckTest, RepelledHits) {
         EXPECT_EQ(word(o, kXSpeed + kBoss), 0x0100);
         if (c.sub_after == 8) {
             EXPECT_EQ(call_names(o), (Names{"Anim_Start", "CODE_BFFA85"}));
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 0x01A1);
         } else {
             EXPECT_EQ(call_names(o), Names{});
@@ -178,6 +179,7 @@ TEST_F(HitCheckTest, DamagingAndLastHits) {
     EXPECT_EQ(word(o, kXFrac + kCtrl), 0x0440);
     EXPECT_EQ(word(o, kRate + kCtrl), 0x04FF); // $0500 + $FFFF wraps
     EXPECT_EQ(call_names(o), (Names{"Anim_Start", "Sound_QueueSFX_Far"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[0].a, 0x01A2);
     EXPECT_EQ(o.calls[1].a, 0x0066);
 
@@ -198,6 +200,7 @@ TEST_F(HitCheckTest, DamagingAndLastHits) {
         EXPECT_EQ(word(o, kCount + kBoss), 2);
         EXPECT_EQ(word(o, kXSpeed + kCtrl), 0x0100); // parameters unchanged
         EXPECT_EQ(call_names(o), (Names{"Anim_Start", "Sound_QueueSFX_Far"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x01A3);
     }
 }
@@ -244,6 +247,7 @@ TEST_F(MovementTest, HopBelowTheFloor) {
                             "CODE_BFFA4D"};
         EXPECT_EQ(call_names(o), hop ? with : without);
         if (hop) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 0x0059);
         }
         EXPECT_EQ(o.cpu.x, kBoss);
@@ -287,12 +291,14 @@ TEST_F(MovementTest, RandomStepSkippedOnEveryFourthFrame) {
     wram_word(kX + kBoss, 0x0102); // + FrameCounter 2: a multiple of 4
     Outcome o = run_differential(lbl::CODE_B6E592, call());
     EXPECT_EQ(o.cpu.a, 0);
+    ASSERT_FALSE(o.calls.empty());
     EXPECT_EQ(call_names(o).back(), "Player_GetIndexOffset_Far");
 }
 
 TEST_F(MovementTest, PacingEasesTheXSpeedFirst) {
     Outcome o = run_differential(lbl::CODE_B6E58B, call());
     EXPECT_EQ(call_names(o)[0], "CODE_BFB21B");
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0);
     EXPECT_EQ(o.cpu.x, kBoss);
     EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -327,6 +333,7 @@ TEST_F(BossSpawnTest, RequestsAndCounts) {
         if (c.spawns) {
             EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "CODE_B6E775", "Sound_QueueSFX_Far",
                                             "Player_GetIndexOffset_Far"}));
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[0].y, 0xC000);
             EXPECT_EQ(o.calls[2].a, 0x0067);
             EXPECT_EQ(word(o, kCtrlSlot + kChild), kCtrl);

@@ -173,6 +173,7 @@ TEST_F(BossIvTest, FullDashOutAndBack) {
     EXPECT_EQ(word(d.last, kTurn + kBoss), 0xFFFF);
     EXPECT_EQ(word(d.last, kSub + kBoss), 3);
     EXPECT_EQ(call_names(d.last), (Names{"Sprite_ApplyVelocity_Map", "Anim_Start"}));
+    ASSERT_FALSE(d.last.calls.empty());
     EXPECT_EQ(d.last.calls.back().a, 0x01C0); // the animation playing, restarted
     // The rest changes nothing, frame after frame.
     Outcome r = run_differential(lbl::CODE_B6EF25, next(d.last));
@@ -283,6 +284,7 @@ TEST_F(BossIvTest, RiseAndExitCountdowns) {
         EXPECT_EQ(moved ? f : 0, c.frames);
         if (c.state == &lbl::CODE_B6F054 && moved) {
             EXPECT_EQ(call_names(o), (Names{"Sound_QueueSFX_Far", "CODE_BFC6EE", "Anim_Advance"}));
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 4);
         }
         if (c.count == 0 && c.state == &lbl::CODE_B6F044) {
@@ -315,6 +317,7 @@ TEST_F(BossIvTest, RiseToThePartnerAndExit) {
             EXPECT_EQ(word(o, kYSpeed + kBoss), 0x0600);
             EXPECT_EQ(call_names(o), (Names{"Sprite_ApplyVelocity_Map", "CODE_BE96FA", "Sound_QueueSFX_Far",
                                             "CODE_BFC6EE"}));
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[1].a, 0x0800);
             EXPECT_EQ(o.calls[2].a, 0x001E);
         } else {
@@ -335,6 +338,7 @@ TEST_F(BossIvTest, RiseToThePartnerAndExit) {
         wram_word(kYSpeed + kBoss, 0x0000);
         Outcome o = run_differential(lbl::CODE_B6F0A3, state_entry());
         EXPECT_EQ(word(o, kType + kBoss), c.removed ? 0 : 0x0070);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), c.removed ? "Sprite_Despawn" : "CODE_BFC6EE");
         EXPECT_EQ(word(o, kSub + kBoss), 3);
     }
@@ -368,6 +372,7 @@ TEST_F(BossIvTest, RiseAndExitFromCountdownToExit) {
 TEST_F(BossIvTest, AnimationOnlyStateAndYieldPolicy) {
     Outcome o = run_differential(lbl::CODE_B6F02C, state_entry());
     EXPECT_EQ(call_names(o), (Names{"Anim_Advance", "CODE_B6DA26"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].x, kBoss);
     // Every block is a stop, the translated callee's too.
     dash(0x0200, 0x0000, 0, 0x0111);
@@ -433,6 +438,7 @@ TEST_F(VultureTest, AnyEventIsTheDefeat) {
         EXPECT_EQ(word(o, kAnim + kBird), 0x00FD);
         EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "Anim_Start",
                                         "Sound_QueueSFX_Far"}));
+        ASSERT_GE(o.calls.size(), 4u);
         EXPECT_EQ(o.calls[0].a, 7);
         EXPECT_EQ(o.calls[3].a, 0x0067);
     }
@@ -459,6 +465,7 @@ TEST_F(VultureTest, FliesIsHitFallsAndIsRemoved) {
         ++f;
         if (word(o, kType + kBird) != 0) {
             EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 100);
             EXPECT_EQ(word(o, kEvent + kBird), 4);
         }

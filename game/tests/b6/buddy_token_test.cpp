@@ -161,6 +161,7 @@ TEST_F(BuddyTokenTest, CollectionCountsPerKindAndSetsTheFlightWords) {
             EXPECT_EQ(o.wram[wram::TokenKindCounters + c.kind], count);
             EXPECT_EQ(t(o, kKind), c.kind);
             EXPECT_EQ(t(o, kCount), count);
+            ASSERT_FALSE(o.calls.empty());
             EXPECT_EQ(o.calls.back().a, 0x5F + count);
             EXPECT_EQ(word(o, wram::SpritePassFlags), count == 3 ? 0x0011 : 0);
             EXPECT_EQ(word(o, kState + 2), count == 3 ? 0x0051 : 0x0001);
@@ -187,6 +188,7 @@ TEST_F(BuddyTokenTest, CollectionCountsPerKindAndSetsTheFlightWords) {
     Outcome o = run_translated(lbl::CODE_B6856D, state_entry(4));
     EXPECT_EQ(o.wram[wram::TokenKindCounters], 0);
     EXPECT_EQ(t(o, kCount), 0);
+    ASSERT_FALSE(o.calls.empty());
     EXPECT_EQ(o.calls.back().a, 0x5F);
     EXPECT_EQ(t(o, kTimer), 0x1111);
     EXPECT_EQ(t(o, kFlight2), 0x2222);
@@ -344,6 +346,7 @@ TEST_F(BuddyTokenTest, ThirdTokenSendsTheHeroToItsEntrance) {
     }
     EXPECT_EQ(shown, (std::vector<uint16_t>{0, 1, 0, 2, 0, 3, 0, 4, 0, 3}));
     EXPECT_EQ(sounds, (std::vector<uint16_t>{0x60, 0x61, 0x62, 0x62, 0x62}));
+    ASSERT_FALSE(o.calls.empty());
     EXPECT_EQ(call_names(o).back(), "Sound_QueueSFX_Far");
     EXPECT_EQ(t(o, kState), 5);
     EXPECT_EQ(t(o, kTimer), 45);

@@ -100,6 +100,7 @@ TEST_F(GiantBananaTest, FirstFrameAndTheWaitForTheHero) {
         EXPECT_EQ(b(o, kX), c.x);
         EXPECT_EQ(word(o, wram::SpritePassFlags), 0);
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BCB912"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0);
         EXPECT_EQ(o.calls[0].x, kBanana);
         expect_every_yield_resumes(lbl::CODE_B6FBA6, from_sprite_pass());
@@ -132,6 +133,7 @@ TEST_F(GiantBananaTest, BouncesWithShakesUntilTheSpeedTableEnds) {
     EXPECT_EQ(b(o, kYSpeed), 0x0400);
     EXPECT_EQ(b(o, kIndex), 2);
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BFFB78", "CODE_BE96FA"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].a, 0xFFF0);
     EXPECT_NE(o.calls[1].p & 0x80, 0); // N from the load
     EXPECT_EQ(o.cpu.db, 0xB6);

@@ -48,6 +48,7 @@ TEST_F(ItemDisplayRingTest, TouchClaimsAndAnswersByItemCode) {
         Names want{"Player_CallStateRoutine_Far", "Sprite_ComputeHitbox", "CODE_BBA574", "CODE_B5802F"};
         want.insert(want.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(call_names(o), want);
+        ASSERT_GE(o.calls.size(), 4u);
         EXPECT_EQ(o.calls[0].a, 0x0011);
         EXPECT_EQ(o.calls[2].a, 0x0041);
         EXPECT_EQ(o.calls[3].y, 0x884B);
@@ -55,6 +56,7 @@ TEST_F(ItemDisplayRingTest, TouchClaimsAndAnswersByItemCode) {
         EXPECT_EQ(field(o, DisplaySparkles), 60);
         EXPECT_EQ(field(o, wram::AnimRate), c.rate);
         if (c.tail.empty()) continue;
+        ASSERT_GE(o.calls.size(), 5u);
         EXPECT_EQ(o.calls[4].a, c.rate ? 0x0191 : 0x8E72);
         EXPECT_EQ(o.calls[4].x, kD);
         EXPECT_EQ(sounds(o), (std::vector<uint16_t>(2, c.rate ? 0x49 : 0x21)));
@@ -150,6 +152,7 @@ TEST_F(ItemDisplayRingTest, CollapseShrinksAtDoubleStepAndReopens) {
         want.push_back("Player_CallStateRoutine_Far");
         EXPECT_EQ(call_names(o), want);
         if (c.palette) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 0x86F2);
         }
     }
@@ -175,6 +178,7 @@ TEST_F(ItemDisplayRingTest, LeaveAtOnceReversesTheTurn) {
         EXPECT_EQ(field(o, wram::SpriteState), 7);
         EXPECT_EQ(field(o, DisplayCommandArg, kC), 8);
         EXPECT_EQ(sounds(o), (std::vector<uint16_t>{0x58}));
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), "Player_CallStateRoutine_Far");
     }
 }
@@ -188,6 +192,7 @@ TEST_F(ItemDisplayRingTest, RadiusZeroIsRemovedInEveryLeavingState) {
         field(DisplayCommandArg, 7, kC);
         Outcome o = run_differential(lbl::CODE_B6D4A3, pass_entry());
         EXPECT_EQ(sounds(o), state == 6 ? (std::vector<uint16_t>{0x58, 0x22}) : (std::vector<uint16_t>{0x22}));
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), "Sprite_Despawn");
         EXPECT_EQ(field(o, wram::SpriteType), 0);
         EXPECT_EQ(field(o, DisplayCommandArg, kC), 7);
@@ -402,6 +407,7 @@ TEST_F(ItemDisplayRingTest, SparkleBurstSteps) {
         EXPECT_EQ(count(o, lbl::CODE_BFFA4D), c.randoms);
         EXPECT_EQ(count(o, lbl::CODE_B5801C), c.countdown && !(c.frame_counter & 1) ? 1 : 0);
         if (c.spawned) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].y, 0x8C5F);
             EXPECT_EQ(field(o, wram::AnimRate, 30), 0x0300);
             EXPECT_EQ(field(o, wram::SpriteXPos, 30), 0x0104);

@@ -124,6 +124,7 @@ TEST_F(ItemDisplayTest, ResolutionByCode) {
         EXPECT_EQ(field(o, wram::SpriteType), c.type);
         EXPECT_EQ(field(o, BunchBananas), c.bananas);
         EXPECT_EQ(call_names(o), (Names{"Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, c.anim);
         EXPECT_EQ(o.calls[0].db, 0xB6);
     }
@@ -148,6 +149,7 @@ TEST_F(ItemDisplayTest, SingleBananaIsCollectedOnTouch) {
         EXPECT_EQ(call_names(o), want);
         EXPECT_EQ(field(o, wram::SpriteType), touch ? 0 : 0x006E);
         if (touch) {
+            ASSERT_GE(o.calls.size(), 6u);
             EXPECT_EQ(o.calls[5].x, kD);
         }
         // The banana waits in state 4 until touched.
@@ -274,6 +276,7 @@ TEST_F(ItemDisplayTest, HomingCollectsInsideItsWindow) {
                                                "CODE_BDF4EE"};
         EXPECT_EQ(call_names(o), want);
         if (c.collected) {
+            ASSERT_GE(o.calls.size(), 5u);
             EXPECT_EQ(o.calls[3].x, kD);
             EXPECT_EQ(o.calls[4].a, 0x21);
         }

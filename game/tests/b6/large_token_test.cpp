@@ -92,6 +92,7 @@ TEST_F(LargeTokenTest, ContactOnlyWhenThePassAllowsIt) {
     Outcome c = run_differential(lbl::CODE_B6FA24, from_sprite_pass());
     EXPECT_EQ(call_names(c), (std::vector<std::string>{"Sprite_ComputeHitbox", "CODE_BBA574", "Sound_QueueSFX_Alt_Far",
                                                        "Sound_QueueSFX_Far"}));
+    ASSERT_GE(c.calls.size(), 4u);
     EXPECT_EQ(c.calls[2].a, 0x0A);
     EXPECT_EQ(c.calls[3].a, 0x0B);
     EXPECT_EQ(t(c, kState), 1);
@@ -155,6 +156,7 @@ TEST_F(LargeTokenTest, BlinkCountdownAndReward) {
         EXPECT_EQ(word(o, wram::HudCounterDigits), c.reward);
         EXPECT_EQ(word(o, kFlag), 0x0301);
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"Sound_QueueSFX_Alt_Far", "Sprite_Despawn"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x61);
         EXPECT_EQ(o.cpu.s, 0x01FF);
     }

@@ -124,6 +124,7 @@ TEST_F(LifeBalloonTest, FloatAddsTheAcceleration) {
     EXPECT_EQ(word(o, SpriteYSpeed + kBalloon), 0xFFF8);
     EXPECT_EQ(call_names(o), (Names{"Sprite_ApplyVelocity_Map", "Sprite_ComputeHitbox", "CODE_BBA574", "Anim_Advance",
                                     "CODE_BDF41B"}));
+    ASSERT_GE(o.calls.size(), 3u);
     EXPECT_EQ(o.calls[2].a, 0x0041);
     // The velocity step's return lands on $B6:A727.
     EXPECT_EQ(move_return_, 0xA726);
@@ -153,6 +154,7 @@ TEST_F(LifeBalloonTest, TouchCollectsTheBalloon) {
                                      : Names{"Sprite_ComputeHitbox", "CODE_BBA574", "CODE_BF8148", "CODE_B5804C",
                                              "CODE_BCBC37", "CODE_BFFB3A", "CODE_B6C0F8"};
         EXPECT_EQ(call_names(o), expected);
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[o.calls.size() - 2].a, 0x0073);
         EXPECT_EQ(o.calls.back().x, kBalloon);
         EXPECT_EQ(word(o, LivesCounter), 7);

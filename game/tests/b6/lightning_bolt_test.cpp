@@ -100,6 +100,7 @@ TEST_F(LightningBoltTest, StrikePlacesAndCountsTheBolt) {
         randoms_[1] = c.r2;
         Outcome o = run_differential(lbl::CODE_B69905, entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_BFFA4D", "CODE_BFFA4D", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 3u);
         EXPECT_EQ(o.calls[2].a, 0x015F);
         EXPECT_EQ(word(o, FadeRequestedLevel), 0x8805);
         EXPECT_EQ(word(o, SpriteState + kBolt), static_cast<uint16_t>(c.state + 1));

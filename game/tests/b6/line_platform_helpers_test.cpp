@@ -208,6 +208,7 @@ TEST_F(GaugeTest, FallsOneLevelPerCallWithItsSound) {
         EXPECT_TRUE(o.cpu.flag_c);
         // The fall's sound, and at level 0 the alarm of the blink as well.
         EXPECT_EQ(count(o, "CODE_BFFB3A"), level == 0 ? 2 : 1);
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x002C);
     }
     // The blink to its end: 21 alarms in all at level 0, carry clear at the end.

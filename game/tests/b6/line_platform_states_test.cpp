@@ -71,6 +71,7 @@ TEST_F(PlatformStatesTest, DespawnsTheFirstOtherPlatformOnly) {
         Outcome o = frame();
         EXPECT_EQ(count(o, "Sprite_Despawn"), c.gone ? 1 : 0);
         if (c.gone) {
+            ASSERT_GE(o.calls.size(), 2u);
             EXPECT_EQ(o.calls[1].x, kSlot);  // pushed X survives; $82 held the other slot
             EXPECT_EQ(word(o, SpriteType + c.gone), 0);
         }

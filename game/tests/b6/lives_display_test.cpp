@@ -41,6 +41,7 @@ TEST_F(LivesCounterTest, ShowCreatesTheDisplayWithClearedControlWords) {
     wram_word(LivesShown, 3);
     Outcome o = run_translated(lbl::CODE_B6A804, far_entry());
     EXPECT_EQ(call_names(o), (Names{"CODE_BF8148", "CODE_B5804C"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].y, 0xE62B);
     EXPECT_EQ(word(o, LivesDisplaySlot), kDisplay);
     EXPECT_EQ(word(o, LivesShown), 7);
@@ -179,6 +180,7 @@ TEST_F(LivesCounterTest, LossAnimationPutsTheCallersSlotBack) {
     e.x = 0x0004;
     Outcome o = run_translated(lbl::CODE_B6A868, e);
     EXPECT_EQ(call_names(o), (Names{"Anim_Start", "Sound_QueueSFX_Alt2_Far"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[0].a, 0x018A);
     EXPECT_EQ(o.calls[0].x, 0x0020);
     EXPECT_EQ(anim_slot_, 0x0020);
@@ -310,6 +312,7 @@ TEST_F(LivesDisplayTest, WhatHoldsTheCount) {
         if (c.state == 2) EXPECT_EQ(word(o, TypeParam145D + kDisplay), 120 - (30 - 12));
         else EXPECT_EQ(word(o, TypeParam145D + kDisplay), c.timer);
         EXPECT_EQ(word(o, SpriteState + kDisplay), c.state);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), "Anim_Advance");
     }
 }

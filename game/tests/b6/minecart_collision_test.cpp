@@ -80,6 +80,7 @@ TEST_F(MinecartCollisionTest, FirstRiderMomentumFlipAndAttributes) {
         Outcome o = run_differential(lbl::CODE_B6A660, near());
         EXPECT_FALSE(o.cpu.flag_c);
         EXPECT_EQ(call_names(o), (Names{"CODE_B5804C", "CODE_B6A0CB", "CODE_B6A01F"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].y, 0xC623);
         EXPECT_EQ(word(o, FirstLink + c.cart), kRider);
         EXPECT_EQ(word(o, FirstLink + kRider), c.cart);
@@ -111,10 +112,12 @@ TEST_F(MinecartCollisionTest, RunningIntoASprite) {
         wram_word(CollisionClass + 0x0014, 0x0009);
         Outcome o = run_differential(lbl::CODE_B6A695, near());
         EXPECT_EQ(o.cpu.flag_c != 0, found != 0);
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0008);  // the class mask
         if (found) {
             EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA58D", "CODE_B5802F",
                                             "Sound_QueueSFX_Alt_Far"}));
+            ASSERT_GE(o.calls.size(), 4u);
             EXPECT_EQ(o.calls[2].y, 0x884B);
             EXPECT_EQ(o.calls[3].a, 0x0011);
             EXPECT_EQ(word(o, SpriteEvent + found), 8);

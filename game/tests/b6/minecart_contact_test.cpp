@@ -115,6 +115,7 @@ TEST_F(MinecartContactTest, ContactTestGates) {
         EXPECT_EQ(word(o, hitbox::OtherSpriteSlot), c.box ? c.found : 0x00EE);
         EXPECT_EQ(count(o, "Sprite_ComputeHitbox"), c.box ? 1 : 0);
         if (c.box) {
+            ASSERT_FALSE(o.calls.empty());
             EXPECT_EQ(o.calls.back().a, 0x0041);
         }
         expect_every_yield_resumes(lbl::CODE_B6A1AD, near());
@@ -186,6 +187,7 @@ TEST_F(JumpButtonTest, CartJumpStartAndTheSlopeClamp) {
         EXPECT_EQ(word(o, 0x1341 + kCart), c.jumps ? 2 : 0);
         EXPECT_EQ(call_names(o), c.jumps ? Names{"Sound_QueueSFX_Alt2_Far"} : Names{});
         if (c.jumps) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 0x005F);
         }
     }

@@ -107,6 +107,7 @@ TEST_F(MinecartSparksTest, Trigger) {
         }
         if (c.sound) {
             EXPECT_EQ(count(o, c.sound), 1);
+            ASSERT_GE(o.calls.size(), c.input == 0 ? 2u : 1u);
             EXPECT_EQ(o.calls[c.input == 0 ? 1 : 0].a, c.input == 0 ? 0x0059 : 0x0002);
         } else {
             EXPECT_EQ(count(o, "Sound_QueueSFX_Far") + count(o, "Sound_QueueSFX_Alt2_Far"), 0);
@@ -134,6 +135,7 @@ TEST_F(MinecartSparksTest, SecondSparkCountdown) {
         EXPECT_EQ(word(o, 0x1341 + kCart), c.spawns ? 0 : 2);
         EXPECT_EQ(count(o, "CODE_B5802F"), c.spawns ? 1 : 0);
         if (c.spawns) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].y, 0xC619);
             EXPECT_EQ(word(o, SecondRider + kSpark), 0x0011);
             EXPECT_EQ(o.cpu.db, 0xB5);

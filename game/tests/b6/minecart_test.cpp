@@ -33,6 +33,7 @@ TEST_F(CartTest, OnlyEventEightDiverts) {
         Outcome o = frame();
         if (ev == 8) {
             EXPECT_EQ(call_names(o), Names{"CODE_B6A6C3"});
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].x, kCart);
             EXPECT_EQ(o.calls[0].y, kCart);
             EXPECT_EQ(slot(o, SpriteState), 15);
@@ -122,6 +123,7 @@ TEST_F(CartTest, BoardingFromTheRiderlessStates) {
                                         "CODE_B6A1AD"};
         expected.insert(expected.end(), boarding.begin(), boarding.end());
         EXPECT_EQ(call_names(o), expected);
+        ASSERT_GE(o.calls.size(), s == 1 ? 7u : 8u);
         EXPECT_EQ(o.calls[s == 1 ? 5 : 6].y, 0x884B);  // the template
         EXPECT_EQ(o.calls[s == 1 ? 6 : 7].y, kHero);   // the hero found, linked
         EXPECT_EQ(o.cpu.s, 0x01FF);
@@ -181,6 +183,7 @@ TEST_F(CartTest, CompanionStatesAndTheFailedSpawn) {
     EXPECT_EQ(slot(failed, GraceReload), 60);
     EXPECT_EQ(slot(failed, GraceCounter), 60);
     EXPECT_EQ(count(failed, "Sound_QueueSFX_Alt_Far") + count(failed, "Sound_QueueSFX_Far"), 2);
+    ASSERT_GE(failed.calls.size(), 3u);
     EXPECT_EQ(failed.calls[1].a, 0x0023);
     EXPECT_EQ(failed.calls[2].a, 0x0023);
     spawn_ = true;

@@ -193,6 +193,7 @@ TEST_F(MinigameBarrelTest, StartTakesTheControllersWords) {
         }
         // The display is spawned and the timer, 0, takes list 3's first entry at once.
         EXPECT_EQ(call_names(o), (Names{"CODE_B6D24E", "Sound_QueueSFX_Far"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].y, 0xF463);
         EXPECT_EQ(field(o, ItemDisplayLink), 2);
         EXPECT_EQ(field(o, ItemCode, 2), 3);
@@ -259,6 +260,7 @@ TEST_F(MinigameBarrelTest, TouchKeepsTheItemAndPlaysItsSound) {
         field(BarrelItemTimer, 0);
         Outcome o = barrel(1);
         EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA574", "CODE_B5802F", "Sound_QueueSFX_Alt_Far"}));
+        ASSERT_GE(o.calls.size(), 4u);
         EXPECT_EQ(o.calls[1].a, 1);  // collision mask 1
         EXPECT_EQ(o.calls[2].y, 0x884B);
         EXPECT_EQ(o.calls[3].a, c.sound);
@@ -497,6 +499,7 @@ TEST_F(MinigameBarrelTest, FrameSetterChangesAPaletteThatDiffers) {
         EXPECT_EQ(call_names(o), want);
         EXPECT_EQ(field(o, wram::SpriteAttributes, kD), c.changed ? 0x3445 : 0x3A45);
         if (c.changed) {
+            ASSERT_GE(o.calls.size(), 2u);
             EXPECT_EQ(o.calls[1].a, 0x9000);
         }
     }

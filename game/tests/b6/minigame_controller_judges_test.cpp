@@ -156,6 +156,7 @@ TEST_F(MinigameJudgesTest, ReportWaitsAndFailureDelay) {
             ++run;
         }
         EXPECT_EQ(run, start + 1);
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].x, kC);
         EXPECT_EQ(field(o, MinigameTimer), 0xFFFF);
     }
@@ -237,6 +238,7 @@ TEST_F(MinigameHopTest, ADrawEqualToThePickIsDrawnAgain) {
     draws_ = {0x0FF2, 0x1234};  // offset 2 (the pick), then offset 4
     Outcome o = diff(lbl::CODE_B6CBAA, state_entry(0));
     EXPECT_EQ(call_names(o), (Names{"CODE_BFFA4D", "CODE_BFFA4D", "Sound_QueueSFX_Far"}));
+    ASSERT_GE(o.calls.size(), 3u);
     EXPECT_EQ(o.calls[2].a, 0x0021);
     EXPECT_EQ(field(o, MinigamePick), kChild[2]);
     EXPECT_EQ(field(o, ItemDisplayLink, kChild[1]), 0);
@@ -378,6 +380,7 @@ TEST_F(MinigameHopTest, MissBlinksFor64FramesThenFails) {
             if (c.target == lbl::Sound_QueueSFX_Far.addr) sounds.push_back(t);
         if (frame == 65) {
             EXPECT_EQ(call_names(o), (Names{"CODE_B6CD85"}));
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].x, kC);
             break;
         }

@@ -145,6 +145,7 @@ TEST_F(MinigameOutcomeTest, SuccessSettlesTheFirstChildByItsCode) {
             EXPECT_EQ(d.a, c.new_code);
             EXPECT_EQ(field(o, ItemCode, kDisplay[0]), c.new_code);
             ASSERT_FALSE(display_refs_.empty());
+            ASSERT_GE(display_refs_.size(), 1u);
             EXPECT_EQ(display_refs_[0], kChild[1]);  // the last child removed is the reference
         } else {
             EXPECT_EQ(field(o, ItemCode, kDisplay[0]), 2);
@@ -157,6 +158,7 @@ TEST_F(MinigameOutcomeTest, SuccessSettlesTheFirstChildByItsCode) {
         EXPECT_EQ(word(o, wram::CurrentSpriteSlot), kChild[0]);
         if (replaced) {
             const uint16_t spawned = word(o, wram::SpawnedSpriteSlot);
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[o.calls.size() - 3].y, kReplacement[c.new_code - 5]);
             EXPECT_EQ(field(o, ChildLink1), spawned);
             EXPECT_EQ(field(o, wram::SpriteType, kDisplay[0]), 0);

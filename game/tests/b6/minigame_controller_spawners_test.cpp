@@ -210,6 +210,7 @@ TEST_F(MinigameSpawnersTest, KindEightSetUpSpansLinksAndReleasesPalettes) {
     wram_word(wram::SpriteYPos + 2, 0x0080);
     Outcome o = diff(lbl::CODE_B6C9E6, state_entry(11));
     EXPECT_EQ(call_names(o), (Names{"CODE_B58041", "CODE_B5804C", "Player_GetIndexOffset_Far"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].y, 0xF640);
     EXPECT_EQ(field(o, wram::SpriteXFraction), 0xFFF8);
     EXPECT_EQ(field(o, MinigamePick), 0x0018);

@@ -111,6 +111,7 @@ TEST_F(MinigameClearingTest, ClearingPhaseRemovesTheLinkedSpritesInOrder) {
                 EXPECT_EQ(field(o, wram::SpriteType, c.link[i]), 0);
             }
         }
+        ASSERT_EQ(o.calls.size() % 2, 0u); // each removal's call and its effect's
         for (size_t k = 0; k < o.calls.size(); k += 2) {
             EXPECT_EQ(o.calls[k + 1].y, 0xF63F);  // the effect's script
         }

@@ -168,6 +168,7 @@ TEST_F(MinigameItemOrderTest, ClosingStatesWaitOneRunForTheArgument) {
     field(ChildLink2, 0x4321);
     Outcome o = diff(lbl::CODE_B6CF5B, state_entry(1));
     EXPECT_EQ(call_names(o), (Names{"CODE_B5802F"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].y, 0xF6C9);
     EXPECT_EQ(field(o, MinigameState), 1);
     EXPECT_EQ(field(o, ChildLink1), 0);
@@ -269,6 +270,7 @@ TEST_F(MinigameItemOrderTest, RewardReleaseWaitsForTheLinkedSlot) {
     free_only({4});
     o = diff(lbl::CODE_B6CFC1, state_entry(3));
     EXPECT_EQ(call_names(o), (Names{"CODE_BDF488", "CODE_B58000"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].y, 0xF777);
     EXPECT_EQ(field(o, wram::SpriteType), 0);
     EXPECT_EQ(word(o, wram::SpawnedSpriteSlot), 4);

@@ -132,9 +132,11 @@ TEST_F(MinigameLanesTest, LaneStepsByTheirChildAndCountdown) {
         EXPECT_EQ(field(o, MinigameItemList), 9);  // lane B untouched
         EXPECT_EQ(o.cpu.x, kC);
         if (!c.calls.empty()) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].y, 0xF4A0);
         }
         if (c.calls.size() == 3) {
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[1].y, 0xFB59);
             EXPECT_EQ(o.calls[2].a, 0x0026);
             EXPECT_EQ(word(o, wram::CurrentSpriteSlot), kC);
@@ -336,6 +338,7 @@ TEST_F(MinigameRampTest, RampUpEdges) {
         EXPECT_EQ(o.wram[0x136B5], top ? 1 : 0);  // $7F:36B5: the sequencer's effect requested
         EXPECT_EQ(call_names(o), top ? Names{"CODE_BDF1F0"} : Names{});
         if (top) {
+            ASSERT_GE(o.calls.size(), 1u);
             EXPECT_EQ(o.calls[0].a, 0x9034);
             EXPECT_EQ(field(o, wram::SpriteYPos, kLinked), 0x0120 ^ kHide);
             EXPECT_EQ(word(o, wram::SpriteYPos + 2), 0x0130 ^ kHide);

@@ -87,6 +87,7 @@ TEST_F(SpawnLinkTest, FiveMembersLinkFiveChildrenInCallOrder) {
         EXPECT_EQ(word(o, words[i] + kParent), child);
         EXPECT_EQ(word(o, ParentLink + child), kParent);
         EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_B5804C"}));
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].y, 0xF100 + i);
         prev = o;
     }
@@ -230,6 +231,7 @@ TEST_F(PaletteChangeTest, MovesTheSpriteAndKeepsItsOtherAttributeBits) {
     wram_word(wram::SpriteAttributes + kSprite, 0x7A45);
     Outcome o = run_differential(lbl::CODE_B6D1FA, change(0x838C));
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"CODE_BDF2D6", "CODE_BDF1F0"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[0].a, 0x7A45);
     EXPECT_EQ(o.calls[1].a, 0x838C);
     EXPECT_EQ(word(o, wram::SpriteAttributes + kSprite), 0x7445);  // entry 2, the first free one

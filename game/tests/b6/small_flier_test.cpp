@@ -221,6 +221,7 @@ TEST_F(SmallFlierTest, AHitEndsEveryFlightState) {
             EXPECT_EQ(field(o, wram::SpriteState), hurt ? 5 : (state == 0 || state == 4 ? 2 : state));
             if (!hurt) continue;
             EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Anim_Start", "Sound_QueueSFX_Far"}));
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[1].a, 0x0100);
             EXPECT_EQ(o.calls[2].a, 0x0066);
             EXPECT_EQ(field(o, wram::SpriteYSpeed), 0x0500);
@@ -233,6 +234,7 @@ TEST_F(SmallFlierTest, AHitEndsEveryFlightState) {
     field(kHit, 1);
     Outcome o = run_differential(lbl::CODE_B693EC, pass());
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x0064);
     EXPECT_EQ(field(o, kHit), 1);
     // An unknown table word runs in the interpreter.
@@ -269,6 +271,7 @@ TEST_F(SmallFlierTest, VerticalMoveArrivesBySideOfItsSpeed) {
         EXPECT_EQ(field(o, wram::AnimRate), c.arrived ? 0x0100 : 0x0200);
         EXPECT_EQ(field(o, kTargetYSpeed), c.arrived ? 0 : c.target_speed);
         EXPECT_EQ(field(o, wram::SpriteAttributes) & 0x4000, c.arrived ? 0x4000 : 0);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o).back(), "CODE_BDF4EE");  // the movement step ran
     }
 }

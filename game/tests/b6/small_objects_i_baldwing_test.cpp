@@ -101,6 +101,7 @@ TEST_F(BaldwingTest, HitKnocksOutFromWaitingAndThrowing) {
         EXPECT_EQ(slot(o, hitbox::CollisionClass), 0);
         EXPECT_EQ(slot(o, kDelay), 0); // the delay is not counted on a hit
         EXPECT_EQ(call_names(o), (Names{"CODE_BFC6C9", "Sound_QueueSFX_Far", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0067);
         EXPECT_EQ(anim_started(o), 0x00FD);
         expect_every_yield_resumes(lbl::CODE_B6BA97, main_entry(0x0E));
@@ -114,6 +115,7 @@ TEST_F(BaldwingTest, ThrowingAndKnockedOutStates) {
     hit_ = true; // ignored in state 2
     o = frame(2);
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x0064);
     EXPECT_EQ(slot(o, SpriteState), 2);
     expect_every_yield_resumes(lbl::CODE_B6BA97, main_entry(0x0E));

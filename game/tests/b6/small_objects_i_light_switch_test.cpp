@@ -97,6 +97,7 @@ TEST_F(LightSwitchTest, BarrelTouchSequence) {
     EXPECT_EQ(word(o, kSwitchTimer), 0x0123);
     EXPECT_EQ(slot(o, SpriteFrame), 0x1864);
     EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA574", "CODE_BDF23A", "CODE_BDF4DF"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].a, 0x0041);
     expect_every_yield_resumes(lbl::CODE_B6BFC2, main_entry(0x63));
 

@@ -226,6 +226,7 @@ TEST_F(StarSpawnerTest, RandomOffsets) {
         EXPECT_EQ(slot(o, kCountdown), 3);
         EXPECT_EQ(slot(o, kStars), 1);
         EXPECT_EQ(call_names(o), (Names{"CODE_BDF43B", "CODE_B5802F", "CODE_BFFA4D", "CODE_B6A0BE", "CODE_B6A0BE"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].y, 0x8FDF);
         expect_every_yield_resumes(lbl::CODE_B6C0A6, e);
     }

@@ -149,6 +149,7 @@ TEST_F(ExitDoorTest, ExitBegunRecordsProgressAndFreesTheSlot) {
         Outcome o = frame();
         EXPECT_EQ(seen_names(), c.calls);
         if (c.calls.size() == 2) {
+            ASSERT_EQ(seen_.size(), 2u);
             EXPECT_EQ(seen_[0].a, 0);
         }
         EXPECT_EQ(slot(o, SpriteState), 1);
@@ -230,6 +231,7 @@ TEST_F(UnderwaterDoorTest, ExitBegun) {
         hero_word(SpriteState, hero_state);
         Outcome o = frame();
         EXPECT_EQ(seen_names(), (Names{"CODE_BCB912", "CODE_BDF488"}));
+        ASSERT_EQ(seen_.size(), 2u);
         EXPECT_EQ(seen_[0].a, 0);
     }
     for (uint16_t state : {0x0001, 0xFFFF}) {

@@ -122,6 +122,7 @@ TEST_F(ButterflyTest, ArrivalWindowFromMinusFourToPlusThree) {
         Outcome o = frame();
         if (c.arrived) {
             EXPECT_EQ(seen_names(), (Names{"Sprite_ApplyVelocity_Map", "Anim_Start", "Anim_Advance", "CODE_BDF4DF"}));
+            ASSERT_GE(seen_.size(), 2u);
             EXPECT_EQ(seen_[1].a, 0x0149);
             EXPECT_EQ(slot(o, TypeParam1375), static_cast<uint16_t>(tx - 0x40));
             EXPECT_EQ(slot(o, TypeParam13E9), 0x0210);
@@ -240,6 +241,7 @@ TEST_F(BoulderbackTest, NormalFrameWithTheLightsOff) {
     wram_word(GameStateFlags, 0xFDFF);
     Outcome o = frame(0);
     EXPECT_EQ(seen_names(), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BFC703", "CODE_BDF4EE"}));
+    ASSERT_GE(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].a, 0x0013);
     EXPECT_EQ(slot(o, SpriteState), 0);
     EXPECT_EQ(slot(o, hitbox::CollisionClass), 0x0041);
@@ -256,6 +258,7 @@ TEST_F(BoulderbackTest, LightsOnSwitchesToState1) {
         slot_word(hitbox::CollisionClass, c.class_before);
         Outcome o = frame(0);
         EXPECT_EQ(seen_names(), (Names{"Player_CallStateRoutine_Far", "Anim_Start", "CODE_BDF4EE"}));
+        ASSERT_GE(seen_.size(), 2u);
         EXPECT_EQ(seen_[1].a, 0x0186);
         EXPECT_EQ(slot(o, SpriteState), 1);
         EXPECT_EQ(slot(o, SpriteFlagWord), 0);
@@ -271,6 +274,7 @@ TEST_F(BoulderbackTest, LightsOnFramesForceTheSpeedsFirst) {
     callee(lbl::CODE_BDF4EE, StubReturn::kRtl, [](RecompCpu* cpu) { kit_wr16(cpu, SpriteType + kSlot, 0); });
     Outcome o = frame(1);
     EXPECT_EQ(seen_names(), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF4EE"}));
+    ASSERT_GE(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].a, 0x0070);
     EXPECT_EQ(speeds_seen_, (std::vector<uint16_t>{0x0000, 0xFE00}));
     EXPECT_EQ(slot(o, SpriteState), 1);

@@ -67,6 +67,7 @@ TEST_F(OilDrumTest, StaysWhilePairedElseLeavesByTheWindowCheck) {
 TEST_F(OilDrumTest, KnockedStateAndTheTable) {
     Outcome o = frame(1);
     EXPECT_EQ(seen_names(), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].a, 0x0064);
     EXPECT_EQ(o.cpu.s, 0x01FF);
     unknown_target(kDrumTable + 2);
@@ -139,6 +140,7 @@ TEST_F(OilFireTest, CreationIsRetriedWhileNoSlotIsFree) {
     spawn_succeeds(false);
     Outcome o = frame();
     EXPECT_EQ(seen_names(), (Names{"CODE_B5804C", "CODE_BDF4DF"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].y, 0x8933);
     EXPECT_EQ(slot(o, SpriteState), 0);
     EXPECT_EQ(slot(o, TypeParam145D), 0);
@@ -148,6 +150,7 @@ TEST_F(OilFireTest, CreationIsRetriedWhileNoSlotIsFree) {
 TEST_F(OilFireTest, CreationLinksBothSlotsAndStartsTheSchedule) {
     Outcome o = frame();
     EXPECT_EQ(seen_names(), (Names{"CODE_B5804C", "Anim_Start"}));
+    ASSERT_GE(seen_.size(), 2u);
     EXPECT_EQ(seen_[1].a, 0x018B);
     EXPECT_EQ(seen_[1].dp82, kSlot);
     EXPECT_EQ(slot(o, SpriteState), 1);
@@ -201,6 +204,7 @@ TEST_F(OilFireTest, KnockCheckComesBeforeTheContact) {
     wram_word(SpriteYSpeed + kPartner, 0x0000);
     Outcome o = frame();
     EXPECT_EQ(seen_names(), Names{"Sprite_Despawn"});
+    ASSERT_GE(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].dp82, kSlot); // the fire frees itself
     EXPECT_EQ(word(o, SpriteEvent + kPartner), 0);
     EXPECT_EQ(word(o, hitbox::CollisionClass + kPartner), 0);
@@ -217,6 +221,7 @@ TEST_F(OilFireTest, OtherDrumEventsAreLeftAlone) {
     wram_word(SpriteEvent + kPartner, 0x0001);
     Outcome o = frame();
     EXPECT_EQ(seen_names(), (Names{"Sprite_ComputeHitbox", "CODE_BBA574", "Anim_Advance", "CODE_BDF4DF"}));
+    ASSERT_GE(seen_.size(), 2u);
     EXPECT_EQ(seen_[1].a, 0x0001);
     EXPECT_EQ(word(o, SpriteEvent + kPartner), 0x0001);
     EXPECT_EQ(word(o, SpriteState + kPartner), 0);
@@ -268,6 +273,7 @@ TEST_F(OilFireTest, TheLinkedSlotIsFreedWithTheFire) {
         Outcome o = frame();
         EXPECT_EQ(seen_names(), (Names{"Sprite_ComputeHitbox", "CODE_BBA574", "Anim_Advance", "CODE_BDF4DF",
                                        "Sprite_Despawn"}));
+        ASSERT_FALSE(seen_.empty());
         EXPECT_EQ(seen_.back().dp82, kPartner);
         EXPECT_EQ(word(o, CurrentSpriteSlot), kSlot); // restored
         EXPECT_EQ(o.cpu.x, kSlot);
@@ -320,6 +326,7 @@ TEST_F(OilFireTest, FromRetriesToTheKnockedDrum) {
     set_word(knocked, CurrentSpriteSlot, kPartner);
     Outcome drum = run(lbl::CODE_B6C299, next_frame(knocked, 0x25));
     EXPECT_EQ(seen_names(), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(seen_.size(), 1u);
     EXPECT_EQ(seen_[0].a, 0x0064);
     EXPECT_EQ(drum.cpu.s, 0x01FF);
 }

@@ -137,6 +137,7 @@ TEST_F(BreakableWallTest, StandingWallVanishesOnAnyHit) {
         Names expected = {"CODE_BDF388", "CODE_BDF2D6"};
         for (const std::string& n : effects()) expected.push_back(n);
         EXPECT_EQ(seen_names(), expected); // no off-screen check
+        ASSERT_GE(seen_.size(), 2u);
         EXPECT_EQ(seen_[1].a, 0x0A40);
         EXPECT_EQ(slot(o, SpriteState), 7);
         EXPECT_EQ(slot(o, SpriteEvent), 0);
@@ -157,7 +158,9 @@ TEST_F(BreakableWallTest, BreakEffectsGoOnWhenSpawnsFail) {
         Outcome o = frame(6);
         EXPECT_EQ(seen_names().size(), 9u); // Anim_Start and the eight effects
         const uint16_t scripts[] = {0x8985, 0x8B01, 0x8B17, 0x8B2D, 0x8B43};
+        ASSERT_GE(o.calls.size(), 6u);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(o.calls[1 + i].y, scripts[i]);
+        ASSERT_GE(seen_.size(), 7u);
         EXPECT_EQ(seen_[6].a, 0x0500);
         EXPECT_EQ(spawned_, 5);
     }
@@ -180,6 +183,7 @@ TEST_F(BreakableWallTest, HiddenSectionHidesThenWaitsForItsHit) {
         Names expected = {"Anim_Start"};
         for (const std::string& n : effects()) expected.push_back(n);
         EXPECT_EQ(seen_names(), expected);
+        ASSERT_GE(seen_.size(), 1u);
         EXPECT_EQ(seen_[0].a, 0x0157);
         EXPECT_EQ(slot(o, SpriteState), 4);
         EXPECT_EQ(slot(o, SpriteEvent), 0);
@@ -282,6 +286,7 @@ TEST_F(BreakableWallTest, OpeningStatesTestTheActiveHero) {
             expected.push_back(first ? "CODE_BDF4DF" : "CODE_BDF7D0");
             EXPECT_EQ(seen_names(), expected);
             if (c.tested) {
+                ASSERT_GE(seen_.size(), 2u);
                 EXPECT_EQ(seen_[0].a, 7);
                 EXPECT_EQ(seen_[1].a, first ? 0x0003 : 0x0043); // $43 accepts class bit 6
             }
@@ -306,7 +311,9 @@ TEST_F(BreakableWallTest, EntryStartAndPlacementMarking) {
         if (wall_state == 8) expected.push_back("CODE_BCBC37");
         expected.push_back("CODE_BCB912"); // no off-screen check on the entry frame
         EXPECT_EQ(seen_names(), expected);
+        ASSERT_FALSE(seen_.empty());
         EXPECT_EQ(seen_.back().a, 5);
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(o.calls.back().p & 0x01, 0); // the carry of the doubled entrance number
         EXPECT_EQ(hero(o, SpriteState), 0x1F);
         EXPECT_EQ(slot(o, SpriteState), 2);
@@ -334,6 +341,7 @@ TEST_F(BreakableWallTest, EntryHeightAndProgressRecord) {
         rom_word(kDestinationFlags, c.flags);
         Outcome o = frame(7);
         EXPECT_EQ(hero(o, SpriteYPos), c.y);
+        ASSERT_FALSE(seen_.empty());
         EXPECT_EQ(seen_names().back() == "CODE_BCB912", c.recorded);
         EXPECT_EQ(hero(o, SpriteState), 0x1F); // the entry happens either way
     }
@@ -374,6 +382,7 @@ TEST_F(BreakableWallScenarioTest, FromTheHitToTheLevelExit) {
     EXPECT_EQ(word(hit, ScreenShakeAmplitude + 2), 0);
     EXPECT_EQ(seen_names(), (Names{"CODE_B5802F", "CODE_B5802F", "CODE_B5802F", "CODE_B5802F", "CODE_B5802F",
                                    "CODE_BCBC37", "Sound_QueueSFX_Far", "Sound_QueueSFX_Alt2_Far"}));
+    ASSERT_GE(seen_.size(), 8u);
     EXPECT_EQ(seen_[6].a, 10);
     EXPECT_EQ(seen_[7].a, 11);
 

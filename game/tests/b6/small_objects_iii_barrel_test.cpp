@@ -214,6 +214,7 @@ TEST_F(CheckpointBarrelTest, IntactBarrelBreaksOnContact) {
         const Entry e = from_sprite_pass();
         Outcome o = run_differential(lbl::CODE_B6F696, e);
         EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA574", "Anim_Advance", "CODE_BDF4EE"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0001);
         EXPECT_EQ(o.cpu.s, 0x01FF);
         EXPECT_EQ(o.wram[kProgress], 0);

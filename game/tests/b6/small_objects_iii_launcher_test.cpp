@@ -242,6 +242,7 @@ TEST_F(LauncherTest, BurstEffects) {
         Outcome o = run_translated(lbl::CODE_B6F340, main_entry());
         EXPECT_EQ(call_names(o), (Names{"Sound_QueueSFX_Far", "CODE_B5802F", "CODE_B5802F", "CODE_B5802F",
                                         "CODE_B5802F", "CODE_B5802F", "CODE_BE96FA"}));
+        ASSERT_GE(o.calls.size(), 7u);
         EXPECT_EQ(o.calls[0].a, 0x0014);
         const uint16_t scripts[] = {0x8985, 0x8B01, 0x8B17, 0x8B2D, 0x8B43};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(o.calls[1 + i].y, scripts[i]);

@@ -117,11 +117,13 @@ TEST_F(ToothratTest, WalksAndIsDefeatedAfterItsStep) {
             // The walking step ran first; no contact or off-screen test after it.
             EXPECT_EQ(call_names(o),
                       (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "Anim_Start", "CODE_BFFA85"}));
+            ASSERT_GE(o.calls.size(), 3u);
             EXPECT_EQ(o.calls[2].a, 0x015C);
         } else {
             EXPECT_EQ(call_names(o),
                       (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BFC703", "CODE_BDF4EE"}));
         }
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x000C);
         EXPECT_EQ(word(o, SpriteEvent + kSlot), 0);
         EXPECT_EQ(word(o, SpriteState + kSlot), c.defeated ? 1 : 0);
@@ -135,6 +137,7 @@ TEST_F(ToothratTest, DefeatedIgnoresHitsAndUnknownStatesGoToTheInterpreter) {
     wram_word(SpriteEvent + kSlot, 0x0001);
     Outcome d = run_translated(lbl::CODE_B68738, main_entry(0x4D));
     EXPECT_EQ(call_names(d), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(d.calls.size(), 1u);
     EXPECT_EQ(d.calls[0].a, 0x0064);
     EXPECT_EQ(word(d, SpriteEvent + kSlot), 0x0001);
     rom_word(0xB68744, 0xFD00);
@@ -243,6 +246,7 @@ TEST_F(MillstoneTest, FrameEndsAndTheirWindowChecks) {
         // The contact test on record $11 and the position come first, whatever follows.
         ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(call_names(o)[0], "CODE_BFC707");
+        ASSERT_GE(o.calls.size(), 1u);
         EXPECT_EQ(o.calls[0].a, 0x0011);
         EXPECT_EQ(word(o, SpriteType + kSlot), c.freed ? 0 : 0x0071);
         EXPECT_EQ(word(o, RasterAnchorX), c.freed ? 0xFE00 : c.x);

@@ -94,6 +94,7 @@ TEST_F(SnowSpawnerTest, DelayAndTickFrames) {
     EXPECT_EQ(call_names(off), Names{});
     Outcome tick = frame(0, 5, 0x0080);
     EXPECT_EQ(call_names(tick), (Names{"CODE_B5801C", "CODE_BFFA4D", "CODE_BFFA4D"}));
+    ASSERT_GE(tick.calls.size(), 1u);
     EXPECT_EQ(tick.calls[0].y, 0x8CAB);
     EXPECT_EQ(word(tick, TypeParam1375 + kSpawner), 4);
 }
@@ -250,6 +251,7 @@ TEST_F(SnowflakeTest, WindowEdgesAndWraps) {
         wram_word(FadeRequestedLevel, c.fade);
         place(c.x, c.y);
         Outcome o = frame();
+        ASSERT_FALSE(o.calls.empty());
         EXPECT_EQ(o.calls.back().target == lbl::CODE_BDF44B.addr, c.removed);
         EXPECT_EQ(word(o, SpriteXPos + kFlake), c.x_after);
         EXPECT_EQ(word(o, SpriteYPos + kFlake), c.y_after);

@@ -235,6 +235,7 @@ TEST_F(SolidContactTest, OnlyTheActiveHeroIsMoved) {
     EXPECT_EQ(h(o, wram::SpriteXPos), 96);
     EXPECT_EQ(h(o, wram::SpriteXPos, 4), 400);
     EXPECT_EQ(call_names(o), (Names{"Sprite_ComputeHitbox", "CODE_BBA64A"}));
+    ASSERT_GE(o.calls.size(), 2u);
     EXPECT_EQ(o.calls[1].y, 0xA534);
     const auto points = yield_points(lbl::CODE_B696D2, call());
     ASSERT_GT(points.size(), 1u); // every block is a stop

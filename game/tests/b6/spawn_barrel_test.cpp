@@ -151,6 +151,7 @@ TEST_F(SpawnBarrelTest, AttemptNeedsTheActiveHeroAtLeast48PixelsAway) {
             EXPECT_EQ(word(o, TypeParam1491 + kBarrel), 0x0002); // skip flag cleared
             EXPECT_EQ(call_names(o), (Names{"CODE_B696D2", "Player_GetIndexOffset_Far", "CODE_B5802F",
                                             "Sound_QueueSFX_Far"}));
+            ASSERT_GE(o.calls.size(), 4u);
             EXPECT_EQ(o.calls[3].a, 0x0026);
             EXPECT_EQ(o.calls[2].y, 0x89ED);
             EXPECT_EQ(o.cpu.db, 0xB5);
@@ -228,6 +229,7 @@ TEST_F(SpawnBarrelTest, HitOnTheFiringFrameKnocksOutWithoutAnAttemptOrRelease) {
         wram_word(hitbox::CollisionClass + kBarrel, 0x0005);
         Outcome o = run_differential(lbl::CODE_B696E6, main_entry());
         EXPECT_EQ(call_names(o), (Names{"CODE_B696D2", "Anim_Start"}));
+        ASSERT_GE(o.calls.size(), 2u);
         EXPECT_EQ(o.calls[1].a, 0x0156);
         EXPECT_EQ(word(o, SpriteState + kBarrel), 2);
         EXPECT_EQ(word(o, TypeParam13E9 + kBarrel), 0); // not decremented
@@ -266,6 +268,7 @@ TEST_F(SpawnBarrelTest, KnockedOutStateMovesAnimatesAndIgnoresEvents) {
     wram_word(SpriteEvent + kBarrel, 0x0020);
     Outcome o = run_differential(lbl::CODE_B696E6, main_entry());
     EXPECT_EQ(call_names(o), (Names{"Player_CallStateRoutine_Far", "Anim_Advance", "CODE_BDF421"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x0064);
     EXPECT_EQ(word(o, SpriteEvent + kBarrel), 0x0020);
 }

@@ -278,6 +278,7 @@ TEST_F(TimerTest, TimeOut) {
     EXPECT_EQ(word(o, wram::SpritePassFlags), 9);
     EXPECT_EQ(t(o, kDigits), 0x0042);
     EXPECT_EQ(call_names(o), (std::vector<std::string>{"Sound_QueueSFX_Far", "CODE_B6A804"}));
+    ASSERT_GE(o.calls.size(), 1u);
     EXPECT_EQ(o.calls[0].a, 0x31);
     expect_every_yield_resumes(lbl::CODE_B6F93E, e);
 }
@@ -301,6 +302,7 @@ TEST_F(TimerTest, CountOutBlinksThenPaysLives) {
         std::vector<int> shown_at;
         for (int f = 1; f <= 90; ++f) {
             if (word(o, wram::HudCounterTimer) == 60) shown_at.push_back(90 - f + 1);
+            ASSERT_FALSE(o.calls.empty());
             EXPECT_EQ(call_names(o).back(), "CODE_B6A804");
             Entry n = next(o);
             n.y = kTimer;

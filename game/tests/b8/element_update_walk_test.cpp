@@ -173,9 +173,11 @@ TEST_F(ElementWalkTest, Window) {
 
 // A record wholly left of the view goes down its column to the next record
 // only while that one lies below it and the record starts above the view's
-// bottom; else the walk takes its right link. The records the walk reaches
-// each way differ, so the drawn records tell which way it went.
-TEST_F(ElementWalkTest, LeftOfTheViewAndTopZero) {
+// bottom; else the walk takes its right link. A record above the view steps
+// down its column past every record above the view, whatever their x, to the
+// first one that is not. The records the walk reaches each way differ, so
+// the drawn records tell which way it went.
+TEST_F(ElementWalkTest, LeftOfOrAboveTheViewAndTopZero) {
     for (bool ws : {false, true}) {
         SCOPED_TRACE(ws);
         widescreen(ws);
@@ -218,6 +220,13 @@ TEST_F(ElementWalkTest, LeftOfTheViewAndTopZero) {
               {static_cast<uint16_t>(in + 8), 0x0250, 1, 1, kWords, 0xFFFF, 0x30},
               {0xFFFF, 0, 0, 0, 0, 0x20, 0}},
              {0x10}},
+            {"above the view: down the column past a record at or right of R to the visible one",
+             0x0200, // T = $0179
+             {{in, 0x0100, 1, 1, kWords, 0xFFFF, 0x30},
+              {0x0600, 0x0150, 1, 1, kWords, 0xFFFF, 0x30},
+              {in, 0x0250, 1, 1, kWords, 0xFFFF, 0x30},
+              {0xFFFF, 0, 0, 0, 0, 0x20, 0}},
+             {0x20}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);

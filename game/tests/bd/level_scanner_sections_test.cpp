@@ -217,14 +217,32 @@ TEST_F(SectionTest, PendingBoundaryTakesOverOrIsDropped) {
 // Inside, nothing changes but the row word; camera x below the margin: the
 // search takes 0 as its left bound, the watch 1.
 TEST_F(SectionTest, WatchInsideAndTheLeftBoundBelowTheMargin) {
-    in_section(1, 6);
-    wram_word(ss::SectionPointer, boundary(1));
-    wram_word(ss::PendingCursor, 11);
-    camera(600, 600);
-    Outcome o = run_differential(lbl::CODE_BDFEE6, near_entry());
-    EXPECT_EQ(word(o, ss::SectionPointer), boundary(1));
-    EXPECT_EQ(word(o, ss::PendingCursor), 11);
-    EXPECT_EQ(word(o, 0x76), 700);
+    struct Case {
+        const char* name;
+        uint16_t x; // boundary 1's x
+        uint16_t cx;
+    };
+    const Case cases[] = {
+        {"inside", 800, 600},
+        // Camera x - 32 would wrap to $FFEA, right of the boundary: out through
+        // the left edge, and the section above would take over.
+        {"camera x below the margin: the left bound 1 keeps x 100 inside", 100, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rom_word(0xBD0000u | (boundary(1) + 2), c.x);
+        in_section(1, 6);
+        wram_word(ss::SectionPointer, boundary(1));
+        wram_word(ss::PendingCursor, 11);
+        camera(c.cx, 600);
+        Outcome o = run_differential(lbl::CODE_BDFEE6, near_entry());
+        EXPECT_EQ(word(o, ss::SectionPointer), boundary(1));
+        EXPECT_EQ(word(o, ss::PendingCursor), 11);
+        EXPECT_EQ(word(o, ss::SectionStateWord), 0x0201);
+        EXPECT_EQ(word(o, ss::SectionCurrent), 5);
+        EXPECT_EQ(word(o, ss::CurrentCursor), 6);
+        EXPECT_EQ(word(o, 0x76), 700);
+    }
 
     // A boundary at x 1, camera x 10.
     rom_word(0xBD0000u | (boundary(1) + 2), 1);
