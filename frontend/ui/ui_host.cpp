@@ -39,11 +39,13 @@ struct UiHostState {
     float pointer_x, pointer_y;
     int pointer_down;
     int dialogs_forced;          // tests: dialogs shown on any video driver
-    // Keys pressed since the last frame began, and the releases of such keys
-    // held back until that frame has been built: ImGui reads a key as the
-    // state it is in when a frame begins, so a key pressed and released
-    // between two frames would never be seen down.
-    unsigned char pressed_since_frame[SDL_NUM_SCANCODES];
+    // What ImGui was told of each key since the last frame was built
+    // (kKeyPressedSinceFrame, kKeyReleasedSinceFrame, 0 nothing), and the
+    // releases of keys pressed since then, held back until the next frame
+    // has been built: ImGui reads a key as the state it is in when a frame
+    // begins, so a key pressed and released between two frames would never
+    // be seen down, and one released and pressed again never seen up.
+    unsigned char key_since_frame[SDL_NUM_SCANCODES];
     SDL_Event held_releases[32];
     int held_count;
     // The keys down as their events reached the UI, and those withheld from
@@ -61,6 +63,9 @@ struct UiHostState {
     int keys_wait_frames;
 };
 UiHostState s_host;
+
+constexpr unsigned char kKeyPressedSinceFrame = 1;
+constexpr unsigned char kKeyReleasedSinceFrame = 2;
 
 void withheld_keys_clear() {
     std::memset(s_host.down, 0, sizeof s_host.down);
@@ -113,8 +118,11 @@ int repeats_a_press(const SDL_Event* event) {
 // type the letter and delete it, and a key pressed twice would act once.
 // So a frame takes a key that acts by its state (one that types no text:
 // BackSpace, Return, the arrows, Tab) only as its last key: the next key or
-// text waits for the next frame, as does a second press of a key. Text
-// and the releases of keys come as they are.
+// text waits for the next frame. A press of a key that ImGui was told of
+// since the last frame was built (pressed, or released: a release held
+// back to after that frame counts) waits too, so that ImGui reads the key
+// up in a frame of its own before it is down again. Text and the releases
+// of keys come as they are.
 struct FrameKeys {
     int pending;   // scancode of the key press just handed on, its text not seen yet (0 none)
     int acted;     // a key that types no text was pressed in this frame
@@ -151,7 +159,7 @@ int frame_keys_take_next(const FrameKeys* frame) {
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
-    if (!next.key.repeat && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && s_host.pressed_since_frame[key])
+    if (!next.key.repeat && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && s_host.key_since_frame[key])
         return 0;
     return 1;
 }
@@ -165,17 +173,21 @@ int take_event_but_keys(SDL_Event* event) {
 }
 
 void held_keys_clear() {
-    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
     s_host.held_count = 0;
 }
 
 // After a frame: the releases held back reach ImGui, so the next frame sees
-// those keys up again.
+// those keys up again (and a new press of one of them waits for it).
 void held_keys_release() {
-    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
     const int count = s_host.held_count;
     s_host.held_count = 0;
-    for (int i = 0; i < count; ++i) ImGui_ImplSDL2_ProcessEvent(&s_host.held_releases[i]);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Event* release = &s_host.held_releases[i];
+        s_host.key_since_frame[release->key.keysym.scancode] = kKeyReleasedSinceFrame;
+        ImGui_ImplSDL2_ProcessEvent(release);
+    }
 }
 
 constexpr float kFontPixels = 16.0f;
@@ -452,12 +464,14 @@ int ui_host_feed_event(const SDL_Event* event) {
         const int key = event->key.keysym.scancode;
         if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
             if (event->type == SDL_KEYDOWN) {
-                s_host.pressed_since_frame[key] = 1;
-            } else if (s_host.pressed_since_frame[key] &&
+                s_host.key_since_frame[key] = kKeyPressedSinceFrame;
+            } else if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
                        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
                 // Released before any frame saw it down: let go after the next one.
                 s_host.held_releases[s_host.held_count++] = *event;
                 return 1;
+            } else {
+                s_host.key_since_frame[key] = kKeyReleasedSinceFrame;
             }
         }
     }
@@ -608,27 +622,35 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
             while (!deliver() && take_event_but_keys(&event)) {
             }
         --s_host.keys_wait_frames;
-    } else if (SDL_WaitEventTimeout(&event, 16)) {
-        // The events up to the window's end, or up to a key that waits for
-        // the next frame (FrameKeys), in their order.
+    } else if (SDL_WaitEventTimeout(nullptr, 16)) {
         FrameKeys frame = {0, 0};
-        bool stopped = false;
-        for (;;) {
-            frame_keys_note(&frame, &event);
-            if (deliver() != 0 || !frame_keys_take_next(&frame)) {
-                stopped = true;
-                break;
+        if (!frame_keys_take_next(&frame)) {
+            // The next key is a press of one that ImGui was told of since
+            // the last frame was built: a frame first, which reads it up
+            // (with the events that are no keys).
+            while (take_event_but_keys(&event) && !deliver()) {
             }
-            if (!SDL_PollEvent(&event)) break;
-        }
-        // Stopped before the poll came to its end: what is left stays
-        // queued, and the next poll starts a cycle of its own (SDL marks a
-        // cycle's end with an event at which a poll stops).
+        } else if (SDL_PollEvent(&event)) {
+            // The events up to the window's end, or up to a key that waits
+            // for the next frame (FrameKeys), in their order.
+            bool stopped = false;
+            for (;;) {
+                frame_keys_note(&frame, &event);
+                if (deliver() != 0 || !frame_keys_take_next(&frame)) {
+                    stopped = true;
+                    break;
+                }
+                if (!SDL_PollEvent(&event)) break;
+            }
+            // Stopped before the poll came to its end: what is left stays
+            // queued, and the next poll starts a cycle of its own (SDL marks
+            // a cycle's end with an event at which a poll stops).
 #if SDL_VERSION_ATLEAST(2, 0, 18)
-        if (stopped) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
+            if (stopped) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
 #else
-        (void)stopped;
+            (void)stopped;
 #endif
+        }
     }
     draw_step();
 }
