@@ -188,7 +188,8 @@ void add_hold(SDL_Keycode key, const char* text, bool press) {
             push(ui_test_key_event(key, SDL_KEYUP));
             return true;
         }
-        if (now - *repeated >= kRepeatEveryMs) {
+        // (Signed: the first repeat's time is still ahead until kRepeatAfterMs.)
+        if (static_cast<Sint32>(now - *repeated) >= static_cast<Sint32>(kRepeatEveryMs)) {
             *repeated = now;
             push(ui_test_key_event(key, SDL_KEYDOWN, 1));
             if (text) push(ui_test_text_event(text));
@@ -1136,13 +1137,15 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
 // Keys that come in one burst, all queued before the name field's next
 // frame (xdotool key --delay 0, a remote desktop's keys, an input method's
 // text), reach the field in their order: a key pressed again after its
-// release, BackSpace or an arrow among letters, text that comes without a
+// release (also when SDL reports the press as a repeat),
+// BackSpace or an arrow among letters, text that comes without a
 // press of its own after BackSpace, two arrows or BackSpace rolled over
 // (the second pressed before the first is let go).
 TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     // A burst as events: a letter is typed (press, text, release), "^x"
-    // pressed alone, "_x" let go, "~text" text without a press; "<" Left,
-    // "#" BackSpace.
+    // pressed alone, "_x" let go, "*x" pressed again as SDL reports a press
+    // that follows its release at once under X (an auto-repeat, the release
+    // dropped), "~text" text without a press; "<" Left, "#" BackSpace.
     struct Burst {
         std::vector<std::string> events;
         const char* opens;
@@ -1154,6 +1157,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         {{"a", "b", "c", "d", "e", "f", "Q", "Q", "Q", "#", "#", "#"}, "abcdef"},
         {{"a", "b", "x", "^#", "_#", "~c"}, "abc"},
         {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac"},
+        {{"a", "b", "c", "^#", "*#", "_#"}, "a"},
     };
     const fs::path root = new_folder();
     ASSERT_FALSE(root.empty());
@@ -1176,6 +1180,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
                 const char c = e.size() > 1 ? e[1] : e[0];
                 if (e[0] == '^') push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
                 else if (e[0] == '_') push(ui_test_key_event(key_of(c), SDL_KEYUP));
+                else if (e[0] == '*') push(ui_test_key_event(key_of(c), SDL_KEYDOWN, 1));
                 else if (e[0] == '~') push(ui_test_text_event(e.c_str() + 1));
                 else {
                     push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
