@@ -136,6 +136,17 @@ quit_and_wait() {
   pid=""
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
 }
+# refusal_closed WHAT: waits for one refusal of a 3-byte file more than
+# $refused (WHAT: what it waits for), counts it, and closes the box that
+# says so and the cartridge picker beneath it by Escape.
+refusal_closed() {
+  wait_for 10 "$1" more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
+  refused=$((refused + 1))
+  xdo key Escape   # the box; the picker shows again
+  sleep 0.4
+  xdo key Escape   # the picker
+  sleep 0.4
+}
 
 # The bar as drawn (the window's top rows) in $dir/NAME.png; same_bar A B:
 # the two drawn alike, pixel for pixel.
@@ -256,13 +267,7 @@ typed_burst)
     xdo type --delay 40 $'r\rabc' || fail "xdotool could not type"
     sleep 0.4
     xdo key Return
-    wait_for 10 "the refusal of \"abc\" (try $try): the picker's field did not hold \"abc\"" \
-      more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
-    refused=$((refused + 1))
-    xdo key Escape   # the box; the picker shows again
-    sleep 0.4
-    xdo key Escape   # the picker
-    sleep 0.4
+    refusal_closed "the refusal of \"abc\" (try $try): the picker's field did not hold \"abc\""
   done
   busy_end
   title_lacks "(paused)" || fail "an Escape reached the game after the picker closed"
@@ -376,13 +381,7 @@ name_burst | name_german)
     xdo "$@" || fail "xdotool could not type $*"
     sleep 0.4
     xdo key Return
-    wait_for 10 "the refusal of \"$name\" after $* (try $try): the name field did not hold \"$name\"" \
-      more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
-    refused=$((refused + 1))
-    xdo key Escape   # the box; the picker shows again
-    sleep 0.4
-    xdo key Escape   # the picker
-    sleep 0.4
+    refusal_closed "the refusal of \"$name\" after $* (try $try): the name field did not hold \"$name\""
   }
   for ((try = 1; try <= 3; try++)); do
     if [ "$mode" = name_german ]; then
