@@ -29,6 +29,13 @@
 #                Return (no such file), BackSpace, "c" and Return open "abc"
 #                (refused on standard error); the archive picker the same
 #                with the bad archive's name.
+#   name_burst   Keys at no delay in the cartridge picker's name field (all
+#                queued before its next frame), each burst 3 times: x y
+#                BackSpace BackSpace a b c, and a b x BackSpace c, open "abc";
+#                "abcd" typed at once opens "abcd" (refused on standard
+#                error, as 3-byte files).
+#   name_german  On a German key map (setxkbmap on this case's own server)
+#                "abäcd" typed at 60 ms a key opens that file, 3 times.
 #   menu_bar     The keyboard on the bar: Alt+G and s make a quick save,
 #                Alt+V, l, Down, Down and Return show BG2 alone, Alt alone,
 #                Right, Down and Return open the settings window; Alt+M
@@ -47,9 +54,10 @@
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters | 4:name_field | 4:menu_bar | 4:alt_bound) ;;
+  4:box_escape | 4:held_keys | 4:typed_burst | 4:letters | 4:name_field | 4:name_burst | 4:name_german | \
+    4:menu_bar | 4:alt_bound) ;;
   *) echo "usage: app_key_focus_case.sh PROGRAM CARTRIDGE WORK" \
-       "box_escape|held_keys|typed_burst|letters|name_field|menu_bar|alt_bound" >&2
+       "box_escape|held_keys|typed_burst|letters|name_field|name_burst|name_german|menu_bar|alt_bound" >&2
      exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
@@ -86,6 +94,8 @@ case "$mode" in
     done ;;
 esac
 printf 'abc' >"$dir/carts/abc"
+for name in abcd abäcd; do printf 'abc' >"$dir/carts/$name"; done
+[ "$mode" = name_german ] && { command -v setxkbmap >/dev/null || { echo "SKIPPED: setxkbmap not installed"; exit 0; }; }
 printf 'not an archive\n' >"$dir/bad.zip"
 
 "$exe" "$dir/carts/cart.sfc" >"$dir/program.log" 2>&1 &
@@ -125,6 +135,17 @@ quit_and_wait() {
   local code=$?
   pid=""
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
+}
+# refusal_closed WHAT: waits for one refusal of a 3-byte file more than
+# $refused (WHAT: what it waits for), counts it, and closes the box that
+# says so and the cartridge picker beneath it by Escape.
+refusal_closed() {
+  wait_for 10 "$1" more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
+  refused=$((refused + 1))
+  xdo key Escape   # the box; the picker shows again
+  sleep 0.4
+  xdo key Escape   # the picker
+  sleep 0.4
 }
 
 # The bar as drawn (the window's top rows) in $dir/NAME.png; same_bar A B:
@@ -246,13 +267,7 @@ typed_burst)
     xdo type --delay 40 $'r\rabc' || fail "xdotool could not type"
     sleep 0.4
     xdo key Return
-    wait_for 10 "the refusal of \"abc\" (try $try): the picker's field did not hold \"abc\"" \
-      more_in_log "Unsupported ROM: unsupported ROM (size=3 " "$refused"
-    refused=$((refused + 1))
-    xdo key Escape   # the box; the picker shows again
-    sleep 0.4
-    xdo key Escape   # the picker
-    sleep 0.4
+    refusal_closed "the refusal of \"abc\" (try $try): the picker's field did not hold \"abc\""
   done
   busy_end
   title_lacks "(paused)" || fail "an Escape reached the game after the picker closed"
@@ -346,6 +361,43 @@ name_field)
   sleep 0.5
   quit_and_wait
   echo "key focus: after Return on an empty name and on a name that is not there, typed text and BackSpace reached the name field of the cartridge picker and of the archive picker"
+  ;;
+name_burst | name_german)
+  # opens NAME HOW...: the cartridge picker by Game > r and Return, the
+  # name typed by HOW (xdotool's words), Return; the 3-byte file NAME is
+  # refused on standard error (its size and SHA-256 the same for all).
+  if [ "$mode" = name_german ]; then
+    setxkbmap -display "$DISPLAY" de || fail "setxkbmap could not set the German key map"
+  fi
+  refused=$(count_in_log "Unsupported ROM: unsupported ROM (size=3 ")
+  opens() {
+    local name=$1
+    shift
+    click_game
+    xdo key r
+    sleep 0.2
+    xdo key Return   # Change ROM...: the cartridge picker
+    sleep 0.6
+    xdo "$@" || fail "xdotool could not type $*"
+    sleep 0.4
+    xdo key Return
+    refusal_closed "the refusal of \"$name\" after $* (try $try): the name field did not hold \"$name\""
+  }
+  for ((try = 1; try <= 3; try++)); do
+    if [ "$mode" = name_german ]; then
+      opens abäcd type --delay 60 abäcd
+    else
+      opens abc key --delay 0 x y BackSpace BackSpace a b c
+      opens abc key --delay 0 a b x BackSpace c
+      opens abcd type --delay 0 abcd
+    fi
+  done
+  quit_and_wait
+  if [ "$mode" = name_german ]; then
+    echo "key focus: on a German key map \"abäcd\" typed at 60 ms a key opened that file 3 of 3 times"
+  else
+    echo "key focus: x y BackSpace BackSpace a b c and a b x BackSpace c at no delay opened \"abc\", \"abcd\" typed at once opened \"abcd\", 3 of 3 times each"
+  fi
   ;;
 menu_bar)
   pointer_away

@@ -406,6 +406,46 @@ TEST_F(InputMapping, ABoxInAWindowOfItsOwnWaitsForTheKeysItForgot) {
     EXPECT_EQ(input_read_frame(1, start.keys, nullptr, 0), 0x008u);
 }
 
+// The event poll settles the latch at each event it handles, on the
+// keyboard as of the events taken so far: the release of the last key held
+// lifts it at that event, though the press of a game key typed right after
+// is queued already (SDL's own state has it down by then: settled at the
+// next frame, the latch would hold it), and a key whose release is still
+// queued holds it.
+TEST_F(InputMapping, TheEventPollSettlesTheLatchAtEachEvent) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto key_event = [](SDL_Scancode key, Uint32 type) {
+        SDL_Event event;
+        std::memset(&event, 0, sizeof event);
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = key;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+        return event;
+    };
+    struct Row {
+        const char* what;
+        Uint32 queued;     // the event of S (a key of player 1's pad) still queued
+        int latch_after;   // the latch after the release of Return was handled
+    };
+    const Row rows[] = {
+        {"the press of S queued after the release of Return", SDL_KEYDOWN, 0},
+        {"the release of S still queued", SDL_KEYUP, 1},
+    };
+    for (const Row& r : rows) {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        g_host.input_latch = 1;
+        SDL_Event queued = key_event(SDL_SCANCODE_S, r.queued);
+        ASSERT_EQ(SDL_PushEvent(&queued), 1) << SDL_GetError();
+        const SDL_Event released = key_event(SDL_SCANCODE_RETURN, SDL_KEYUP);
+        input_note_event(&released);
+        EXPECT_EQ(g_host.input_latch, r.latch_after) << r.what << ": the latch after the release was handled";
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    g_host.input_latch = 0;
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 // An open menu of the bar holds the keyboard: the pad stays empty and the
 // assist hotkeys see nothing, whatever is held (keys, an assist key, a
 // controller, Guide); after it closes, what was held stays away until

@@ -188,7 +188,8 @@ void add_hold(SDL_Keycode key, const char* text, bool press) {
             push(ui_test_key_event(key, SDL_KEYUP));
             return true;
         }
-        if (now - *repeated >= kRepeatEveryMs) {
+        // (Signed: the first repeat's time is still ahead until kRepeatAfterMs.)
+        if (static_cast<Sint32>(now - *repeated) >= static_cast<Sint32>(kRepeatEveryMs)) {
             *repeated = now;
             push(ui_test_key_event(key, SDL_KEYDOWN, 1));
             if (text) push(ui_test_text_event(text));
@@ -1131,6 +1132,72 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
     EXPECT_EQ(g_driver.chosen, (root / "abc").string()) << "BackSpace and c did not both reach the name field";
     for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
     ui_test_drain_events();
+}
+
+// Keys that come in one burst, all queued before the name field's next
+// frame (xdotool key --delay 0, a remote desktop's keys, an input method's
+// text), reach the field in their order: a key pressed again after its
+// release (also when SDL reports the press as a repeat),
+// BackSpace or an arrow among letters, text that comes without a
+// press of its own after BackSpace, two arrows or BackSpace rolled over
+// (the second pressed before the first is let go).
+TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
+    // A burst as events: a letter is typed (press, text, release), "^x"
+    // pressed alone, "_x" let go, "*x" pressed again as SDL reports a press
+    // that follows its release at once under X (an auto-repeat, the release
+    // dropped), "~text" text without a press; "<" Left, "#" BackSpace.
+    struct Burst {
+        std::vector<std::string> events;
+        const char* opens;
+    };
+    const Burst bursts[] = {
+        {{"x", "y", "#", "#", "a", "b", "c"}, "abc"},
+        {{"a", "b", "c", "<", "<", "x"}, "axbc"},
+        {{"x", "y", "z", "#", "#", "#", "a", "b", "c"}, "abc"},
+        {{"a", "b", "c", "d", "e", "f", "Q", "Q", "Q", "#", "#", "#"}, "abcdef"},
+        {{"a", "b", "x", "^#", "_#", "~c"}, "abc"},
+        {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac"},
+        {{"a", "b", "c", "^#", "*#", "_#"}, "a"},
+    };
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (const Burst& burst : bursts) std::ofstream(root / burst.opens) << "x";
+    auto key_of = [](char c) -> SDL_Keycode {
+        if (c == '<') return SDLK_LEFT;
+        if (c == '#') return SDLK_BACKSPACE;
+        return c >= 'A' && c <= 'Z' ? SDLK_q : static_cast<SDL_Keycode>(c);
+    };
+    for (const Burst& burst : bursts) {
+        std::string shown;
+        for (const std::string& e : burst.events) shown += e + " ";
+        SCOPED_TRACE("burst " + shown);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+        add_wait(3);
+        const std::vector<std::string> events = burst.events;
+        g_driver.steps.push_back([=] {
+            for (const std::string& e : events) {
+                const char c = e.size() > 1 ? e[1] : e[0];
+                if (e[0] == '^') push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
+                else if (e[0] == '_') push(ui_test_key_event(key_of(c), SDL_KEYUP));
+                else if (e[0] == '*') push(ui_test_key_event(key_of(c), SDL_KEYDOWN, 1));
+                else if (e[0] == '~') push(ui_test_text_event(e.c_str() + 1));
+                else {
+                    push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
+                    if (c != '<' && c != '#') push(ui_test_text_event(e.c_str()));
+                    push(ui_test_key_event(key_of(c), SDL_KEYUP));
+                }
+            }
+            return true;
+        });
+        add_wait(12);
+        add_key(SDLK_RETURN);
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        EXPECT_EQ(g_driver.chosen, (root / burst.opens).string())
+            << "the name field did not hold \"" << burst.opens << "\" after the burst";
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+    }
 }
 
 }  // namespace

@@ -627,19 +627,23 @@ SDL_Event window_event(Uint8 which) {
 // An Alt the system reports held as the window gets the keys back (SDL's
 // press of it comes after the focus event, its modifier already set) was
 // pressed in another window: let go here, it is no Alt alone. An Alt
-// pressed afresh afterwards still is, and one let go and pressed again too.
+// pressed afresh afterwards still is, and one let go and pressed again too,
+// also when SDL reported no press of the Alt held across, only its release.
 TEST_F(UiMenuBarKeys, AnAltPressedInAnotherWindowIsNoAltAloneHere) {
     struct Case {
         const char* what;
         SDL_Keycode alt;
         int taps_after;   // Alt pressed and let go alone after the one held across
         int bar;          // the bar's item with the keys at the end, -1 none
+        int reported = 1;   // SDL reports a press of the Alt held across
     };
     const Case cases[] = {
         {"Left Alt held as the keys come back, let go here", SDLK_LALT, 0, -1},
         {"Right Alt the same", SDLK_RALT, 0, -1},
         {"a fresh Alt alone afterwards gives the bar the keys", SDLK_LALT, 1, 0},
         {"and a second takes them away", SDLK_LALT, 2, -1},
+        {"Alt held across let go with no press reported, then a fresh Alt alone", SDLK_LALT, 1, 0, 0},
+        {"Right Alt the same", SDLK_RALT, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -649,14 +653,14 @@ TEST_F(UiMenuBarKeys, AnAltPressedInAnotherWindowIsNoAltAloneHere) {
         SDL_Event gained = window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
         menu_handle_event(&gained);
         draw();
-        send(c.alt, SDL_KEYDOWN, mod_of(c.alt));
+        if (c.reported) send(c.alt, SDL_KEYDOWN, mod_of(c.alt));
         SDL_SetModState(KMOD_NONE);
         send(c.alt, SDL_KEYUP, 0);
         EXPECT_EQ(menu_bar_keys_index(), -1) << "the Alt pressed elsewhere gave the bar the keys";
         EXPECT_EQ(menu_holds_keyboard(), 0);
         EXPECT_EQ(press(SDLK_z), 0) << "z did not reach the game after the Alt held across";
         for (int i = 0; i < c.taps_after; ++i) alt(c.alt);
-        EXPECT_EQ(menu_bar_keys_index(), c.bar);
+        EXPECT_EQ(menu_bar_keys_index(), c.bar) << "the bar after " << c.taps_after << " fresh Alt taps";
         while (menu_holds_keyboard()) ASSERT_EQ(press(SDLK_ESCAPE), 1);
     }
     // Without a report at the focus event, the Alt pressed after it is alone.

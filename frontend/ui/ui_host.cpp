@@ -39,11 +39,13 @@ struct UiHostState {
     float pointer_x, pointer_y;
     int pointer_down;
     int dialogs_forced;          // tests: dialogs shown on any video driver
-    // Keys pressed since the last frame began, and the releases of such keys
-    // held back until that frame has been built: ImGui reads a key as the
-    // state it is in when a frame begins, so a key pressed and released
-    // between two frames would never be seen down.
-    unsigned char pressed_since_frame[SDL_NUM_SCANCODES];
+    // What ImGui was told of each key since the last frame was built
+    // (kKeyPressedSinceFrame, kKeyReleasedSinceFrame, 0 nothing), and the
+    // releases of keys pressed since then, held back until the next frame
+    // has been built: ImGui reads a key as the state it is in when a frame
+    // begins, so a key pressed and released between two frames would never
+    // be seen down, and one released and pressed again never seen up.
+    unsigned char key_since_frame[SDL_NUM_SCANCODES];
     SDL_Event held_releases[32];
     int held_count;
     // The keys down as their events reached the UI, and those withheld from
@@ -59,8 +61,16 @@ struct UiHostState {
     // Frames for which key and text events stay in SDL's queue, in their
     // order, until the field that is to take the keyboard has it (0: none).
     int keys_wait_frames;
+    // The time of each key's last press that reached the UI (SDL's event
+    // time, 0 none), and the keys whose release ImGui was given for a press
+    // SDL reports as an auto-repeat (retyped below), until that press comes.
+    Uint32 pressed_at[SDL_NUM_SCANCODES];
+    unsigned char retype_released[SDL_NUM_SCANCODES];
 };
 UiHostState s_host;
+
+constexpr unsigned char kKeyPressedSinceFrame = 1;
+constexpr unsigned char kKeyReleasedSinceFrame = 2;
 
 void withheld_keys_clear() {
     std::memset(s_host.down, 0, sizeof s_host.down);
@@ -113,8 +123,11 @@ int repeats_a_press(const SDL_Event* event) {
 // type the letter and delete it, and a key pressed twice would act once.
 // So a frame takes a key that acts by its state (one that types no text:
 // BackSpace, Return, the arrows, Tab) only as its last key: the next key or
-// text waits for the next frame, as does a second press of a key. Text
-// and the releases of keys come as they are.
+// text waits for the next frame. A press of a key that ImGui was told of
+// since the last frame was built (pressed, or released: a release held
+// back to after that frame counts) waits too, so that ImGui reads the key
+// up in a frame of its own before it is down again. Text and the releases
+// of keys come as they are.
 struct FrameKeys {
     int pending;   // scancode of the key press just handed on, its text not seen yet (0 none)
     int acted;     // a key that types no text was pressed in this frame
@@ -141,8 +154,45 @@ void frame_keys_note(FrameKeys* frame, const SDL_Event* event) {
     if (event->type == SDL_KEYDOWN) frame->pending = event->key.keysym.scancode;
 }
 
+// A press that SDL reports as an auto-repeat, though the key was let go
+// just before: under X, SDL takes a release followed within 2 ms by a press
+// of the same key for the server's auto-repeat (of a server that sends a
+// release with each repeat) and drops the release; this server sends none
+// (SDL asks for its detectable auto-repeat), so such a pair was a key let
+// go and pressed again (keys typed at no delay by an input tool or a remote
+// desktop; no finger is that fast). A held key's first repeat comes only
+// after the repeat delay, hundreds of milliseconds after its press.
+constexpr Uint32 kRetypedWithinMs = 100;
+
+int retyped(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN || !event->key.repeat) return 0;
+    const int key = event->key.keysym.scancode;
+    if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES || !s_host.pressed_at[key]) return 0;
+    return event->key.timestamp - s_host.pressed_at[key] < kRetypedWithinMs;
+}
+
+// Gives ImGui the release SDL dropped before a retyped press (once): after
+// the frame being built when the key was pressed in it, else at once.
+void retype_release(int key) {
+    if (s_host.retype_released[key]) return;
+    s_host.retype_released[key] = 1;
+    SDL_Event release;
+    std::memset(&release, 0, sizeof release);
+    release.type = SDL_KEYUP;
+    release.key.state = SDL_RELEASED;
+    release.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
+        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
+        s_host.held_releases[s_host.held_count++] = release;
+        return;
+    }
+    s_host.key_since_frame[key] = kKeyReleasedSinceFrame;
+    ImGui_ImplSDL2_ProcessEvent(&release);
+}
+
 // Whether the next key or text event in SDL's queue may still come in this
-// frame (everything else may).
+// frame (everything else may). A retyped press counts as a press, its
+// release given to ImGui first.
 int frame_keys_take_next(const FrameKeys* frame) {
     SDL_Event next;
     SDL_PumpEvents();
@@ -150,8 +200,11 @@ int frame_keys_take_next(const FrameKeys* frame) {
     if (next.type == SDL_KEYUP) return 1;
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
+    const int again = retyped(&next);
+    if (again) retype_release(key);
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
-    if (!next.key.repeat && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && s_host.pressed_since_frame[key])
+    if ((!next.key.repeat || again) && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES &&
+        s_host.key_since_frame[key])
         return 0;
     return 1;
 }
@@ -165,17 +218,23 @@ int take_event_but_keys(SDL_Event* event) {
 }
 
 void held_keys_clear() {
-    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
+    std::memset(s_host.pressed_at, 0, sizeof s_host.pressed_at);
+    std::memset(s_host.retype_released, 0, sizeof s_host.retype_released);
     s_host.held_count = 0;
 }
 
 // After a frame: the releases held back reach ImGui, so the next frame sees
-// those keys up again.
+// those keys up again (and a new press of one of them waits for it).
 void held_keys_release() {
-    std::memset(s_host.pressed_since_frame, 0, sizeof s_host.pressed_since_frame);
+    std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
     const int count = s_host.held_count;
     s_host.held_count = 0;
-    for (int i = 0; i < count; ++i) ImGui_ImplSDL2_ProcessEvent(&s_host.held_releases[i]);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Event* release = &s_host.held_releases[i];
+        s_host.key_since_frame[release->key.keysym.scancode] = kKeyReleasedSinceFrame;
+        ImGui_ImplSDL2_ProcessEvent(release);
+    }
 }
 
 constexpr float kFontPixels = 16.0f;
@@ -452,12 +511,15 @@ int ui_host_feed_event(const SDL_Event* event) {
         const int key = event->key.keysym.scancode;
         if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
             if (event->type == SDL_KEYDOWN) {
-                s_host.pressed_since_frame[key] = 1;
-            } else if (s_host.pressed_since_frame[key] &&
+                s_host.key_since_frame[key] = kKeyPressedSinceFrame;
+                if (!event->key.repeat) s_host.pressed_at[key] = event->key.timestamp ? event->key.timestamp : 1;
+            } else if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
                        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
                 // Released before any frame saw it down: let go after the next one.
                 s_host.held_releases[s_host.held_count++] = *event;
                 return 1;
+            } else {
+                s_host.key_since_frame[key] = kKeyReleasedSinceFrame;
             }
         }
     }
@@ -596,6 +658,11 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
     // The window gets what reaches the UI, and no repeat of a key that
     // presses its controls; 1 once the window is done with that event.
     auto deliver = [&] {
+        if (retyped(&event)) {
+            // A press, its release given to ImGui in the frame before.
+            event.key.repeat = 0;
+            s_host.retype_released[event.key.keysym.scancode] = 0;
+        }
         if (ui_host_close_key(&event)) return 0;   // the quit request it sent comes next
         if (!ui_host_feed_event(&event) || !handler || repeats_a_press(&event)) return 0;
         return handler(&event, user);
@@ -608,27 +675,35 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
             while (!deliver() && take_event_but_keys(&event)) {
             }
         --s_host.keys_wait_frames;
-    } else if (SDL_WaitEventTimeout(&event, 16)) {
-        // The events up to the window's end, or up to a key that waits for
-        // the next frame (FrameKeys), in their order.
+    } else if (SDL_WaitEventTimeout(nullptr, 16)) {
         FrameKeys frame = {0, 0};
-        bool stopped = false;
-        for (;;) {
-            frame_keys_note(&frame, &event);
-            if (deliver() != 0 || !frame_keys_take_next(&frame)) {
-                stopped = true;
-                break;
+        if (!frame_keys_take_next(&frame)) {
+            // The next key is a press of one that ImGui was told of since
+            // the last frame was built: a frame first, which reads it up
+            // (with the events that are no keys).
+            while (take_event_but_keys(&event) && !deliver()) {
             }
-            if (!SDL_PollEvent(&event)) break;
-        }
-        // Stopped before the poll came to its end: what is left stays
-        // queued, and the next poll starts a cycle of its own (SDL marks a
-        // cycle's end with an event at which a poll stops).
+        } else if (SDL_PollEvent(&event)) {
+            // The events up to the window's end, or up to a key that waits
+            // for the next frame (FrameKeys), in their order.
+            bool stopped = false;
+            for (;;) {
+                frame_keys_note(&frame, &event);
+                if (deliver() != 0 || !frame_keys_take_next(&frame)) {
+                    stopped = true;
+                    break;
+                }
+                if (!SDL_PollEvent(&event)) break;
+            }
+            // Stopped before the poll came to its end: what is left stays
+            // queued, and the next poll starts a cycle of its own (SDL marks
+            // a cycle's end with an event at which a poll stops).
 #if SDL_VERSION_ATLEAST(2, 0, 18)
-        if (stopped) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
+            if (stopped) SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL, SDL_POLLSENTINEL);
 #else
-        (void)stopped;
+            (void)stopped;
 #endif
+        }
     }
     draw_step();
 }

@@ -62,10 +62,14 @@ void ui_host_withhold_held_keys();
 // next, so keys typed after the one that closed a box reach the window
 // beneath or the next one.
 // A frame takes a key that acts by its state (BackSpace, Return, an arrow:
-// one that types no text) only as its last key, and no key twice: the keys
-// after it wait for the next frame, so keys that come together reach the
-// window in their order (ImGui reads a frame's text before its keys). The auto-repeats of Return, keypad Enter and
-// Space go to ImGui only: a held key presses a window's control once.
+// one that types no text) only as its last key, and no press of a key
+// pressed or released since the last frame was built: the keys after it
+// wait for the next frame (a frame of its own shows ImGui a released key up
+// before its next press), so keys that come together reach the window in
+// their order (ImGui reads a frame's text before its keys, and a key as
+// the state it is in as a frame begins). The auto-repeats of Return,
+// keypad Enter and Space go to ImGui only: a held key presses a window's
+// control once.
 // Redrawing goes through host_show_frame while the game window exists, else
 // through the dialog window of ui_host_dialog_begin.
 using UiEventFn = int (*)(const SDL_Event* event, void* user);

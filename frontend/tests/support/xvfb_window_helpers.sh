@@ -20,7 +20,10 @@ xvfb_rerun() {
   exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh" bash "$0" "$@"
 }
 
-xdo() { timeout 10 xdotool "$@"; }
+# xdotool reads the text it types in its locale's encoding: in a locale
+# that is not UTF-8 (C, POSIX) it stops at the first letter outside ASCII
+# ("Invalid multi-byte sequence encountered"), so it runs in C.UTF-8.
+xdo() { LC_ALL=C.UTF-8 timeout 10 xdotool "$@"; }
 # hold KEY SECONDS: the key down, held, and up again.
 hold() { xdo keydown "$1"; sleep "$2"; xdo keyup "$1"; sleep 0.3; }
 # wait_for SECONDS WHAT COMMAND...: COMMAND every 0.1 s until it succeeds.
