@@ -30,6 +30,9 @@
 ;           24-bit count of the wake-ups in $60-$62
 ;   MODE 13 NMI on; loop: WAI; NMI: the line latched into $78 (word), INC
 ;           $20, $80 written to $4200 again (no rise), LDA $4210
+;   MODE 14 V-IRQ at line 230 masked, code in cartridge SRAM; loop: WAI,
+;           LDA $4211, NMI on, WAI (right after the write), NMI off, INC
+;           $60; NMI: INC $20
 
 .p816
 .smart +
@@ -85,7 +88,7 @@ reset:
 .elseif MODE = 13
     lda #$80            ; NMI on
     sta $4200
-.elseif MODE = 2 || MODE = 3
+.elseif MODE = 2 || MODE = 3 || MODE = 14
     lda #230            ; VTIME: line 230
     sta $4209
     stz $420A
@@ -166,6 +169,27 @@ loop:
 loop:
     wai
     bra loop
+.elseif MODE = 14
+    ldx #0
+copy:
+    lda sram_code,x     ; the loop into SRAM, and on there
+    sta $700000,x
+    inx
+    cpx #sram_end - sram_code
+    bne copy
+    jml $700000
+; Branches and bank-$00 registers only, so it runs wherever it lies.
+sram_code:
+    wai
+    lda $4211
+    lda #$A0            ; NMI on: the flag is up
+    sta $4200
+    wai                 ; the NMI comes after it, so it does not wait
+    lda #$20            ; NMI off
+    sta $4200
+    inc $60
+    bra sram_code
+sram_end:
 .else
     lda #$01
     sta $2229           ; the console may write I-RAM block 0
@@ -316,6 +340,9 @@ COUNT = $62
     inc $20
     stz $4200
     rti
+.elseif MODE = 14
+    inc $20
+    rti
 .elseif MODE = 13
     jsr line
     rep #$20
@@ -342,6 +369,13 @@ unexpected:
     .byte $35               ; SA-1 with RAM and battery
     .byte $05               ; 32 KiB
     .byte $03               ; 8 KiB BW-RAM
+.elseif MODE = 14
+.segment "HEADER"
+    .byte "IRQ ENTRY CART       "   ; 21-character title
+    .byte $20               ; LoROM, slow ROM
+    .byte $02               ; ROM, RAM and battery
+    .byte $05               ; 32 KiB
+    .byte $03               ; 8 KiB SRAM
 .else
 .segment "HEADER"
     .byte "IRQ ENTRY CART       "   ; 21-character title
