@@ -253,7 +253,7 @@ TEST_F(GameHostTest, TheBusyCartridgeComposesToTheRunnersPinnedHashes) {
         ws_compose_frame();
     }
     EXPECT_EQ(crc32(frame.data(), frame.size() * 4), 0x067b9b4au);
-    EXPECT_EQ(crc32(runtime_wram(), kRuntimeWramSize), 0xe889cec9u);
+    EXPECT_EQ(crc32(runtime_wram(), kRuntimeWramSize), 0xbbcf552fu);
 }
 
 } // namespace

@@ -94,14 +94,12 @@ static INTERP_NOINLINE int step_with_requests(Interp65816* cpu) {
     }
     if (cpu->nmi_pending) {
         cpu->nmi_pending = 0;
-        cpu->last_cycles = 7;
-        Cpu::take_interrupt(cpu, kVectorNmi);
+        Cpu::interrupt_step(cpu, kVectorNmi);
         return cpu->last_cycles;
     }
     if (cpu->flag_i || !cpu->irq_line) return step_instruction(cpu);
     cpu->irq_line = 0;
-    cpu->last_cycles = 7;
-    Cpu::take_interrupt(cpu, kVectorIrq);
+    Cpu::interrupt_step(cpu, kVectorIrq);
     return cpu->last_cycles;
 }
 

@@ -513,6 +513,14 @@ struct Core {
         }
     }
 
+    // An interrupt taken as a step (the NMI, or the IRQ with I clear): the
+    // step's 7 cycles and the entry's own one, the four pushes and the
+    // vector's two reads made through the bus, which times each of them.
+    static INTERP_ALWAYS_INLINE void interrupt_step(Interp65816* c, uint32_t vector) {
+        c->last_cycles = 7;
+        take_interrupt(c, vector);
+    }
+
     static INTERP_ALWAYS_INLINE void take_interrupt(Interp65816* c, uint32_t vector) {
         push8(c, c->pb);
         push16(c, c->pc);

@@ -1882,6 +1882,30 @@ int interp_run_from_host(RecompCpu* cpu, uint32_t pc24) {
     return interp_bridge_enter(cpu, pc24, cpu->s, nullptr, nullptr, kBridgeModeScheduler, 0, 0, 0, nullptr, 0, 0);
 }
 
+uint32_t interp_interrupt_from_host(RecompCpu* cpu, uint32_t pc24, uint16_t vector) {
+    Interp65816 c;
+    std::memset(&c, 0, sizeof c);
+    c.user = cpu;
+    c.read_cb = bridge_read8;
+    c.write_cb = bridge_write8;
+    c.read16_cb = bridge_read16;
+    c.write16_cb = bridge_write16;
+    c.brk_ignored = 1;
+    recomp_to_interp_state(cpu, &c);
+    c.pb = static_cast<uint8_t>(pc24 >> 16);
+    c.pc = static_cast<uint16_t>(pc24);
+    bridge_accounting_start();
+    BridgeCpu::interrupt_step(&c, vector);
+    interp_to_recomp_state(&c, cpu);
+    const uint64_t clocks = bridge_step_clocks(g_bridge_bus.access_acc, c.last_cycles);
+    cpu->master_clock += clocks;
+    cpu->prev_master_clock = cpu->master_clock;
+    cpu->cycles += c.last_cycles;
+    // The sound CPU is owed the entry's clocks as it is a step's.
+    if (!speculation_active() && !sa1_frame()) g_bridge_bus.apu_pending_clocks += clocks;
+    return static_cast<uint32_t>(c.pb) << 16 | c.pc;
+}
+
 int interp_run_until_value_entry(RecompCpu* cpu, uint32_t start, uint32_t target, uint16_t watch_addr,
                                  uint8_t wanted) {
     return interp_bridge_enter(cpu, start, cpu->s, nullptr, nullptr, static_cast<int>(target & 0xFFFFFF), watch_addr,

@@ -48,6 +48,12 @@ int interp_run_to_rti(RecompCpu* cpu, uint32_t pc24);
 int interp_run_until_stops(RecompCpu* cpu, uint32_t pc24, uint16_t exit_s, const uint32_t* stops, int count);
 // The frame hook's scheduler run (mode -2).
 int interp_run_from_host(RecompCpu* cpu, uint32_t pc24);
+// The frame hook's interrupt entry, between its runs: the interpreter's own
+// interrupt step (four bytes pushed, the vector's word read from bank $00)
+// made for the CPU at pc24 through the bridge's bus, its 8 cycles and the
+// clocks of its accesses added to the master clock as a step's are. Returns
+// the handler's address (bank 0).
+uint32_t interp_interrupt_from_host(RecompCpu* cpu, uint32_t pc24, uint16_t vector);
 // Asks the scheduler run in progress to stop before its next step, as it
 // stops for the IRQ line (the request stays up until its owner clears
 // g_sched.stop_request); called from a bus access made by the run's step.

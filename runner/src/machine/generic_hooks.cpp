@@ -45,33 +45,6 @@ uint16_t vector(uint16_t addr) {
     return static_cast<uint16_t>(p[0] | q[0] << 8);
 }
 
-void pack_p(RecompCpu* cpu) {
-    cpu->p = static_cast<uint8_t>((cpu->flag_c ? 0x01 : 0) | (cpu->flag_z ? 0x02 : 0) | (cpu->flag_i ? 0x04 : 0) |
-                                  (cpu->flag_d ? 0x08 : 0) | (cpu->flag_x ? 0x10 : 0) | (cpu->flag_m ? 0x20 : 0) |
-                                  (cpu->flag_v ? 0x40 : 0) | (cpu->flag_n ? 0x80 : 0));
-}
-
-inline __attribute__((always_inline)) void push8(RecompCpu* cpu, uint8_t v) {
-    bus_write8(cpu, 0x00, cpu->s, v);
-    cpu->s = cpu->flag_e ? static_cast<uint16_t>(0x0100 | ((cpu->s - 1) & 0xFF)) : static_cast<uint16_t>(cpu->s - 1);
-}
-
-// Native four-byte interrupt frame in either mode (the interpreter's RTI
-// pulls four), then the hardware's entry: I set, D clear, program bank 0.
-uint32_t enter_interrupt(RecompCpu* cpu, uint32_t resume, uint16_t native_vec, uint16_t emu_vec) {
-    pack_p(cpu);
-    push8(cpu, static_cast<uint8_t>(resume >> 16));
-    push8(cpu, static_cast<uint8_t>(resume >> 8));
-    push8(cpu, static_cast<uint8_t>(resume));
-    push8(cpu, cpu->p);
-    cpu->flag_i = 1;
-    cpu->flag_d = 0;
-    // P packed again: I set, D clear, the rest as pushed.
-    cpu->p = static_cast<uint8_t>((cpu->p | 0x04) & ~0x08);
-    cpu->pb = 0;
-    return vector(cpu->flag_e ? emu_vec : native_vec);
-}
-
 // The CPU's IRQ line: the console's own flag or a cartridge coprocessor's.
 bool irq_line(const ConsoleState* con) {
     return con && (con->irq_flag || (g_bus.coprocessor && g_bus_links.coprocessor_irq()));
@@ -88,16 +61,24 @@ void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
     if (g_bus.coprocessor) g_bus_links.run_coprocessor(clock);
 }
 
-// One line of idling (less where the limit comes first).
-void idle_line(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
-    const uint64_t next = cpu->master_clock + kClocksPerLine;
-    advance_to(cpu, con, next < limit ? next : limit);
+// The interrupt entry: the interpreter's own (a native four-byte frame in
+// either mode, which the interpreter's RTI pulls; I set, D clear, program
+// bank 0; 8 cycles, the pushes and the vector's reads each at its memory's
+// speed), with the emulation-mode vector in emulation mode. The console and
+// a coprocessor are then brought up to the clock, as after a run.
+uint32_t enter_interrupt(RecompCpu* cpu, ConsoleState* con, uint32_t resume, uint16_t native_vec,
+                         uint16_t emu_vec) {
+    const uint32_t handler = interp_interrupt_from_host(cpu, resume, cpu->flag_e ? emu_vec : native_vec);
+    if (con) console_advance_clock(con, cpu->master_clock);
+    if (g_bus.coprocessor) g_bus_links.run_coprocessor(cpu->master_clock);
+    return handler;
 }
 
-// Idling in a wait: on to the next clock at which the IRQ line can rise,
-// just past the timer IRQ's position (the advance there raises the flag),
-// or the limit. A coprocessor's line is looked at only between advances, so
-// with one on the board no advance is longer than a line.
+// Idling in a wait or after a spin: on to the next clock at which the IRQ
+// line can rise (whether or not I is set), just past the timer IRQ's
+// position (the advance there raises the flag), or the limit. A
+// coprocessor's line is looked at only between advances, so with one on the
+// board no advance is longer than a line.
 void idle_wait(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     uint64_t next = limit;
     if (!con || g_bus.coprocessor) next = std::min(next, cpu->master_clock + kClocksPerLine);
@@ -111,35 +92,59 @@ void idle_wait(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     advance_to(cpu, con, next);
 }
 
-// The NMI entry. After a write that raised it (raised_by_write), a WAI at
-// the resume address, the instruction right after the write, ends at once:
-// the request is there before it waits, so the handler returns past it.
-void take_nmi(RecompCpu* cpu, bool raised_by_write) {
+// The NMI entry.
+void take_nmi(RecompCpu* cpu, ConsoleState* con) {
     GenericHookState& g = g_generic_hooks;
-    if (raised_by_write && bridge_peek8(cpu, g.resume_pc & 0xFFFFFF) == 0xCB)
-        g.resume_pc = (g.resume_pc & 0xFF0000) | ((g.resume_pc + 1) & 0xFFFF);
-    g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEA, 0xFFFA);
+    g.resume_pc = enter_interrupt(cpu, con, g.resume_pc, 0xFFEA, 0xFFFA);
     g.nmi_count++;
     g.waiting = 0;
 }
 
 // A write of $4200 set the NMI enable while the NMI flag was up: the console
-// raises the NMI then, so the run stops after the write and the NMI is
-// entered before the next instruction.
+// raises the NMI then, and the CPU takes it once the instruction after the
+// write has run. The run stops after the write; run_until runs that one
+// instruction and enters the NMI.
 bool g_nmi_raised = false;
 void nmi_enable_rise() {
     g_nmi_raised = true;
     interp_request_stop();
 }
 
+// What one run of the interpreter ended with.
+struct RunEnd {
+    bool wai, stp, nmi;
+};
+
+// One run of the cartridge's code from the resume address; with `one`, of
+// its next instruction only, even at or past the limit (the run's deadline
+// is then one clock after the instruction's start: the instruction runs, and
+// the run stops at its look after it).
+RunEnd run_code(RecompCpu* cpu, uint64_t limit, bool one) {
+    GenericHookState& g = g_generic_hooks;
+    g_nmi_raised = false;
+    g_sched.stop_request = 0;
+    if (one) lle_set_deadline(cpu->master_clock + 1);
+    g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
+    if (one) lle_set_deadline(limit);
+    g.resume_pc = lle_resume_pc() & 0xFFFFFF;
+    RunEnd end;
+    end.wai = interp_take_wai_stop() != 0;
+    end.stp = interp_take_stp_stop() != 0;
+    end.nmi = g_nmi_raised;
+    g_nmi_raised = false;
+    g_sched.stop_request = 0;
+    return end;
+}
+
 // Runs the cartridge's code up to the master clock `limit`, servicing IRQs
-// and the NMI a write of $4200 raises. A CPU that ran WAI waits, the clock
-// idling to the next clock the IRQ line can rise at, until the line is
-// raised (with I set the code behind the WAI then runs, no handler) or an
-// NMI is entered; the wait is kept across calls and frames. A run that stops
-// early otherwise (a loop that only spins) idles at least one line, then
-// until an IRQ is due or the limit. Only an STP the interpreter executed
-// stops the CPU.
+// and the NMI a write of $4200 raises (entered after the instruction that
+// follows the write; a WAI there ends at once). A CPU that ran WAI waits,
+// the clock idling to the next clock the IRQ line can rise at, until the
+// line is raised (with I set the code behind the WAI then runs, no handler)
+// or an NMI is entered; the wait is kept across calls and frames. A run that
+// stops early otherwise (a loop that only spins) idles once in the same way,
+// whether or not I is set (what the loop polls may change there), and runs
+// on. Only an STP the interpreter executed stops the CPU.
 void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
     GenericHookState& g = g_generic_hooks;
     lle_set_deadline(limit);
@@ -153,38 +158,34 @@ void run_until(RecompCpu* cpu, ConsoleState* con, uint64_t limit) {
             g.waiting = 0;
         }
         if (irq_due(cpu, con)) {
-            g.resume_pc = enter_interrupt(cpu, g.resume_pc, 0xFFEE, 0xFFFE);
+            g.resume_pc = enter_interrupt(cpu, con, g.resume_pc, 0xFFEE, 0xFFFE);
             g.irq_count++;
         }
-        g_nmi_raised = false;
-        g_sched.stop_request = 0;
-        g.last_result = static_cast<uint32_t>(interp_run_from_host(cpu, g.resume_pc));
-        g.resume_pc = lle_resume_pc() & 0xFFFFFF;
-        const bool wai = interp_take_wai_stop() != 0;
-        const bool stp = interp_take_stp_stop() != 0;
-        const bool nmi = g_nmi_raised;
-        g_nmi_raised = false;
-        g_sched.stop_request = 0;
+        RunEnd end = run_code(cpu, limit, false);
+        if (end.nmi && g.last_result != 0 && !g_bus.off_rails && !end.stp) {
+            // The instruction after the enabling write. A WAI there sees the
+            // request at once: the handler returns past it.
+            end = run_code(cpu, limit, true);
+            end.nmi = true;
+        }
         if (g.last_result == 0 || g_bus.off_rails) {
             g.last_result = 0;
             break;
         }
-        if (stp) {
+        if (end.stp) {
             g.stopped = 1;
             break;
         }
-        if (nmi) {
-            take_nmi(cpu, true);
+        if (end.nmi) {
+            take_nmi(cpu, con);
             continue;
         }
-        if (wai) {
+        if (end.wai) {
             g.waiting = 1;
             continue;
         }
         if (cpu->master_clock >= limit || irq_due(cpu, con)) continue;
-        do {
-            idle_line(cpu, con, limit);
-        } while (cpu->master_clock < limit && !irq_due(cpu, con));
+        idle_wait(cpu, con, limit);
     }
     g_io_nmi_enable_rise = nullptr;
     lle_set_deadline(0);
@@ -223,7 +224,7 @@ uint64_t generic_frame_hook() {
                 // runs; a CPU stopped by STP takes no interrupt (run_until
                 // takes no IRQ either), so it pushes nothing and stays put.
                 con->nmi_flag = 1;
-                if (con->nmi_enable && !g.stopped) take_nmi(cpu, false);
+                if (con->nmi_enable && !g.stopped) take_nmi(cpu, con);
             }
             run_until(cpu, con, g.deadline);
         }

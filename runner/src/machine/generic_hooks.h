@@ -4,14 +4,14 @@
 // (line 225) and enters the cartridge's own NMI vector when NMI is enabled,
 // clears the flag when the vertical blank ends with the frame, and services
 // IRQs through the IRQ vector. A write of $4200 that turns the NMI on while
-// the flag is up enters the NMI before the next instruction (a WAI right
-// after the write ends at once). Interrupt frames take the native four-byte
-// form. A CPU that ran WAI waits, across frames and saved states, until the
-// IRQ line is raised (at the clock it rises) or an NMI is entered. A CPU
-// stopped by STP
-// stays stopped across frames and takes no interrupt (the frames, the clock
-// and the NMI flag go on). The snapshot hooks save the host block of the
-// image.
+// the flag is up enters the NMI once the instruction after the write has run
+// (a WAI there ends at once). Interrupts are entered as the interpreter
+// enters them (8 cycles) in the native four-byte form. A CPU that ran WAI
+// waits, across frames and saved states, until the IRQ line is raised (at
+// the clock it rises) or an NMI is entered; a loop that only spins idles as
+// far once and runs on. A CPU stopped by STP stays stopped across frames and
+// takes no interrupt (the frames, the clock and the NMI flag go on). The
+// snapshot hooks save the host block of the image.
 #pragma once
 
 #include "host_block.h"

@@ -16,8 +16,9 @@
 ;           vertical blank ($4212 bit 7)
 ;   MODE 7  V-IRQ at line 230 masked; loop: WAI, LDA $4211, NMI on, WAI,
 ;           INC $62, NMI off, INC $60 (the WAI right after the write); $64
-;           counts the wake-ups still on line 228 or later (the NMI taken at
-;           the write, not at the next vertical blank's start)
+;           counts the wake-ups still on line 228 or later (the NMI taken
+;           after the WAI, which then does not wait, not at the next
+;           vertical blank's start)
 ;   MODE 8  MODE 2 with an IRQ handler that reads $4210 before the write
 
 .p816
