@@ -470,6 +470,8 @@ void settings_window_open(int page) {
 void assist_set_enabled(int flag) {
     settings_change_begin();
     g_controls.assist_enabled = flag;
+    // The switch set is the user's, also to the value this start was given.
+    controls_field_chosen(offsetof(ControlsConfig, assist_enabled));
     controls_save(&g_controls);
     if (!flag) rewind_ring_free();
     clear_hotkeys();
