@@ -184,20 +184,6 @@ void settings_record_live() {
     g_host_settings.fullscreen = g_host.fullscreen;
 }
 
-void controls_command() {
-    rumble_stop();
-    host_audio_pause(1);
-    // The run's own record, as the other two ways into the window: the file
-    // holds neither the values given for this start nor the changes it
-    // refused.
-    settings_record_live();
-    settings_window_run(g_host.window, &g_host_settings, &g_controls, kSettingsPageControls);
-    if (!g_controls.assist_enabled) rewind_ring_free();
-    host_audio_reset();
-    clear_hotkeys();
-    g_host.resync_request = 1;
-}
-
 void picture_command(int command) {
     HostSettings edit = g_host_settings;
     // The item chosen is the user's setting, also where it names the value
@@ -338,7 +324,7 @@ void host_poll_events() {
 void host_menu_command(int command) {
     switch (command) {
     case kMenuQuit: g_host.running = 0; break;
-    case kMenuControls: controls_command(); break;
+    case kMenuControls: settings_window_open(kSettingsPageControls); return;
     case kMenuPauseToggle: pause_toggle(); break;
     case kMenuStepFrame:
         if (g_host.paused) g_host.step_request = 1;
@@ -444,6 +430,11 @@ void settings_apply(HostSettings* edited) {
     settings_change_end();
 }
 
+// Every way into the window (Escape, Pause / Settings, Graphics Settings...,
+// Controls and Assist...) opens and closes it by these steps: on the run's
+// own record (the file holds neither the values given for this start nor
+// the changes it refused), and Resume Game resumes the game, where the
+// other ways out leave the pause as it was.
 void settings_window_open(int page) {
     if (settings_window_is_open() || !g_host.window) return;
     const int was_paused = g_host.paused;
@@ -456,6 +447,7 @@ void settings_window_open(int page) {
     host_ui_refresh();
     const int result = settings_window_run(g_host.window, &g_host_settings, &g_controls, page);
     g_host.paused = result ? 0 : was_paused;
+    if (!g_controls.assist_enabled) rewind_ring_free();
     host_audio_reset();
     clear_hotkeys();
     // The window set the input latch as it closed (as every box does).
@@ -470,6 +462,8 @@ void settings_window_open(int page) {
 void assist_set_enabled(int flag) {
     settings_change_begin();
     g_controls.assist_enabled = flag;
+    // The switch set is the user's, also to the value this start was given.
+    controls_field_chosen(offsetof(ControlsConfig, assist_enabled));
     controls_save(&g_controls);
     if (!flag) rewind_ring_free();
     clear_hotkeys();

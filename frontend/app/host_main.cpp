@@ -903,6 +903,9 @@ int host_main(int argc, char** argv) {
             const HostBoxText box = host_box_named_input(error, "QVR1_ASSIST_TEST_INPUT", assist_play);
             return fail_after_window("Assist test input failed", &box, 20);
         }
+        // The assists are on for this run alone: windows.ini keeps the
+        // user's switch until the run sets it.
+        controls_override_hold(offsetof(ControlsConfig, assist_enabled), g_controls.assist_enabled, 1);
         g_controls.assist_enabled = 1;
         const char* log = env_value("QVR1_ASSIST_TEST_LOG");
         g_host.assist_log = output_log_open("assist", "QVR1_ASSIST_TEST_LOG", log, OutputFileMode::kTruncate);

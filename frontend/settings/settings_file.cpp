@@ -45,6 +45,15 @@ struct PendingEdit {
     std::string value;
 };
 
+constexpr int kControlCount = 61;      // ControlsV1 values, in the record's order
+
+// A field of a run's record that holds a value given for this start alone.
+struct OneStartHold {
+    bool on;
+    int32_t file_value;   // what a save writes for it while it holds
+    int32_t run_value;    // what the start gave
+};
+
 struct SettingsFileState {
     bool path_ready;
     char path[kPathBytes];
@@ -61,14 +70,37 @@ struct SettingsFileState {
     std::vector<PendingEdit> pending;
     // The run's record (settings_load_run) and its fields that hold a value
     // given for this start alone: saves of that record write the file's.
+    // One slot per GraphicsV1 row, then one per ControlsV1 value of the
+    // run's controls (g_controls).
     const HostSettings* run_record;
-    struct {
-        bool on;
-        int32_t file_value;
-        int32_t run_value;
-    } holds[kGraphicsFieldCount];
+    OneStartHold holds[kGraphicsFieldCount + kControlCount];
 };
 SettingsFileState g_file;
+
+// The one-start holds: set, let go by a command that chooses the field
+// (true when it held), and applied to the value a save writes.
+void hold_set(int slot, int32_t file_value, int32_t run_value) {
+    if (slot >= 0) g_file.holds[slot] = {true, file_value, run_value};
+}
+
+bool hold_let_go(int slot) {
+    if (slot < 0 || !g_file.holds[slot].on) return false;
+    g_file.holds[slot].on = false;
+    return true;
+}
+
+// What a save of the run's record writes for the slot's field, whose value
+// the run has now: the file's while it holds the start's value. Another
+// value set in the run is the run's own choice from now on.
+int32_t hold_written(int slot, int32_t value) {
+    OneStartHold& hold = g_file.holds[slot];
+    if (!hold.on) return value;
+    if (value != hold.run_value) {
+        hold.on = false;
+        return value;
+    }
+    return hold.file_value;
+}
 
 // Reports a refused save: at once, or at the end of the open change, which
 // says one refusal whatever its saves said.
@@ -683,7 +715,7 @@ constexpr ControlGroup kControlGroups[] = {
     {"assist_pads", offsetof(ControlsConfig, assist_pads), 4, ControlRange::kPad},
     {"assist_enabled", offsetof(ControlsConfig, assist_enabled), 1, ControlRange::kSwitch},
 };
-constexpr int kControlCount = 61;
+static_assert(kControlCount * sizeof(int32_t) == sizeof(ControlsConfig));
 
 bool control_accepts(ControlRange range, int32_t v) {
     switch (range) {
@@ -698,6 +730,19 @@ bool control_accepts(ControlRange range, int32_t v) {
 
 int32_t* control_element(ControlsConfig* config, const ControlGroup& group, int index) {
     return reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(config) + group.offset) + index;
+}
+
+// The hold slot of a ControlsV1 value (its byte offset in ControlsConfig):
+// one per value, after the GraphicsV1 rows; -1 for none.
+int control_slot(size_t field) {
+    int n = kGraphicsFieldCount;
+    for (const ControlGroup& g : kControlGroups) {
+        if (field >= g.offset && field < g.offset + g.count * sizeof(int32_t) &&
+            (field - g.offset) % sizeof(int32_t) == 0)
+            return n + static_cast<int>((field - g.offset) / sizeof(int32_t));
+        n += g.count;
+    }
+    return -1;
 }
 
 constexpr ControlsConfig kControlsDefaults = {
@@ -896,23 +941,23 @@ void settings_load_run(HostSettings* record) {
     uint32_t rows = 0;
     settings_apply_env_overrides(record, &rows);
     g_file.run_record = record;
-    for (auto& hold : g_file.holds) hold.on = false;
+    for (int row = 0; row < kGraphicsFieldCount; ++row) g_file.holds[row].on = false;
     for (int row = 0; row < kGraphicsFieldCount; ++row)
-        if (rows & (1u << row))
-            g_file.holds[row] = {true, settings_field_get(&file, row), settings_field_get(record, row)};
+        if (rows & (1u << row)) hold_set(row, settings_field_get(&file, row), settings_field_get(record, row));
 }
+
 
 void settings_override_hold(size_t field, int32_t file_value, int32_t run_value) {
-    const int row = settings_field_row(field);
-    if (row >= 0) g_file.holds[row] = {true, file_value, run_value};
+    hold_set(settings_field_row(field), file_value, run_value);
 }
 
-bool settings_field_chosen(size_t field) {
-    const int row = settings_field_row(field);
-    if (row < 0 || !g_file.holds[row].on) return false;
-    g_file.holds[row].on = false;
-    return true;
+bool settings_field_chosen(size_t field) { return hold_let_go(settings_field_row(field)); }
+
+void controls_override_hold(size_t field, int32_t file_value, int32_t run_value) {
+    hold_set(control_slot(field), file_value, run_value);
 }
+
+bool controls_field_chosen(size_t field) { return hold_let_go(control_slot(field)); }
 
 namespace {
 
@@ -922,12 +967,7 @@ void graphics_edits(const HostSettings* record, char (&values)[kGraphicsFieldCou
     const bool run_record = record == g_file.run_record;
     for (int row = 0; row < kGraphicsFieldCount; ++row) {
         int32_t value = settings_field_get(record, row);
-        if (run_record && g_file.holds[row].on) {
-            // Another value than the start's was set in the run: the run's
-            // own choice from now on.
-            if (value != g_file.holds[row].run_value) g_file.holds[row].on = false;
-            else value = g_file.holds[row].file_value;
-        }
+        if (run_record) value = hold_written(row, value);
         format_int(values[row], value);
         edits[row] = IniEdit{kGraphicsSection, kGraphicsFieldTable[row].key, values[row]};
     }
@@ -995,6 +1035,16 @@ void controls_load(ControlsConfig* config) {
 void controls_save(const ControlsConfig* config) {
     if (!config) return;
     ControlsConfig copy = *config;
+    // The run's controls: a value given for this start alone is written as
+    // the file holds it (controls_override_hold).
+    if (config == &g_controls) {
+        int slot = kGraphicsFieldCount;
+        for (const ControlGroup& g : kControlGroups)
+            for (int i = 0; i < g.count; ++i, ++slot) {
+                int32_t* element = control_element(&copy, g, i);
+                *element = hold_written(slot, *element);
+            }
+    }
     controls_transfer(&copy, 1);
 }
 

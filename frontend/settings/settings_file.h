@@ -91,6 +91,14 @@ void settings_override_hold(size_t field, int32_t file_value, int32_t run_value)
 // now on it is saved as any field. True when the field held a value given
 // for this start until now (a save then stores what the run has).
 bool settings_field_chosen(size_t field);
+// The same for a value of the run's controls (g_controls; the field is its
+// byte offset in ControlsConfig): QVR1_ASSIST_TEST_INPUT's assists are this
+// start's, and every controls_save of g_controls writes file_value for
+// assist_enabled until the run sets it (another value, or the switch
+// chosen: controls_field_chosen). Saves of any other record are written as
+// they are.
+void controls_override_hold(size_t field, int32_t file_value, int32_t run_value);
+bool controls_field_chosen(size_t field);
 void controls_defaults(ControlsConfig* config);
 void controls_transfer(ControlsConfig* config, int save);
 void controls_load(ControlsConfig* config);

@@ -17,6 +17,16 @@
 #   Graphics Settings... > CRT > Phosphor mask > Slot mask, then Audio >
 #   Muted in Controls and Assist: windows.ini keeps crt.mask=3 (Slot mask)
 #   and crt.preset=3 (Custom);
+# - window_start_value: windows.ini upscaler=0 with QVR1_UPSCALER=bilinear,
+#   View > Graphics Settings... > Upscaler > Bilinear (the entry shown),
+#   Close panel: windows.ini holds upscaler=1; window_other_first: Sharp
+#   Bilinear first, then Bilinear, stores the same;
+# - assist_held: windows.ini assist_enabled0=0 with QVR1_ASSIST_TEST_INPUT
+#   set, Controls and Assist > Input source (Player 1) > Keyboard: windows.ini
+#   holds source0=1 and keeps assist_enabled0=0; assist_plain: the same
+#   without the variable;
+# - controls_resume: F7, then Resume Game in Controls and Assist... resumes
+#   the game; F7 again, Close panel there leaves it paused;
 # - aspect_chosen: windows.ini aspect=1 with QVR1_ASPECT=16:9, View > Aspect
 #   ratio > 16:9 (ticked) stores aspect=2, 16:10 then aspect=1;
 # - edge_once: windows.ini volume=77 under a file-size limit that the edge
@@ -93,7 +103,11 @@ graphics_settings() { click_game; keys Right g; sleep 0.5; }
 # list of row N of a page (value_list N), entry K of that list open
 # (list_entry N K), and Close panel below the page's rows.
 tab_graphics=(177 75) tab_crt=(270 75) tab_settings=(363 75)
-close_graphics=(280 396) close_crt=(280 435) close_settings=(280 464)
+close_graphics=(280 396) close_crt=(280 435) close_settings=(280 464) close_controls=(279 627)
+resume_controls=(102 627)
+# The Controls page's Input source (Player 1) list and its entry K open.
+source_list=(302 116)
+source_entry() { echo 250 $((116 + 27 + 20 * $1)); }
 value_list() { echo 462 $((116 + 39 * $1)); }
 list_entry() { echo 306 $((116 + 39 * $1 + 27 + 20 * $2)); }
 # choose PAGE_TAB ROW ENTRY: the entry (from 0) of a row's list on a page.
@@ -161,6 +175,64 @@ if wanted controls_crt; then
   menu_quit
   ini_holds crt.mask=3 crt.preset=3 audio_enabled=0
   report+=" controls_crt"
+fi
+
+# A list's entry of the upscaler the start was given, chosen in the
+# settings window, is stored: at once, or after another entry.
+for variant in "window_start_value 1" "window_other_first 3 1"; do
+  read -r -a words <<<"$variant"
+  wanted "${words[0]}" || continue
+  new_user "${words[0]}" '[GraphicsV1]\nupscaler=0\n'
+  start env QVR1_UPSCALER=bilinear --
+  graphics_settings
+  # Graphics page: Upscaler is row 1 (Nearest, Bilinear, Reconstruct, Sharp Bilinear).
+  for entry in "${words[@]:1}"; do choose "${tab_graphics[*]}" 1 "$entry"; done
+  wait_for 5 "windows.ini to hold upscaler=1" ini_has upscaler=1
+  click_at "${close_graphics[@]}"
+  menu_quit
+  ini_holds upscaler=1
+  report+=" ${words[0]}"
+done
+
+# The assists QVR1_ASSIST_TEST_INPUT switches on stay out of windows.ini
+# through a change on the Controls page.
+for variant in assist_held assist_plain; do
+  wanted "$variant" || continue
+  new_user "$variant" '[ControlsV1]\nsource0=3\nassist_enabled0=0\n'
+  if [ "$variant" = assist_held ]; then
+    printf '0*100000\n' >"$dir/assist.txt"
+    start env QVR1_ASSIST_TEST_INPUT="$dir/assist.txt" --
+  else
+    start --
+  fi
+  controls_and_assist
+  click_at "${source_list[@]}"
+  click_at $(source_entry 1)
+  wait_for 5 "windows.ini to hold the keyboard as player 1's source" ini_has source0=1
+  click_at "${close_controls[@]}"
+  menu_quit
+  ini_holds source0=1 assist_enabled0=0
+  report+=" $variant"
+done
+
+# Resume Game in Controls and Assist... resumes a paused game; Close panel
+# leaves the pause as it was.
+if wanted controls_resume; then
+  new_user controls_resume '[Host]\nHaptics=1\n'
+  start --
+  keys F7
+  wait_for 5 "F7 to pause the game" title_has "(paused)"
+  controls_and_assist
+  click_at "${resume_controls[@]}"
+  wait_for 5 "Resume Game to resume the game" title_lacks "(paused)"
+  keys F7
+  wait_for 5 "F7 to pause the game again" title_has "(paused)"
+  controls_and_assist
+  click_at "${close_controls[@]}"
+  sleep 1
+  title_has "(paused)" || fail "Close panel resumed the game: $(title)"
+  menu_quit
+  report+=" controls_resume"
 fi
 
 # Choosing the aspect the start was given stores it.

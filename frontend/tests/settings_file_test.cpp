@@ -530,6 +530,68 @@ TEST_F(SettingsFileTest, ValuesGivenForOneStartAreTheRunsAndTheFileKeepsTheUsers
     EXPECT_EQ(file.reconstruct_mode, 4);
 }
 
+// The assists switched on for one start (QVR1_ASSIST_TEST_INPUT) are held
+// as the picture's values are: saves of the run's controls keep the file's
+// switch until the run sets it, also to the value it has; any other
+// controls record is written as it is.
+TEST_F(SettingsFileTest, AssistsGivenForOneStartStayOutOfTheFileUntilSet) {
+    const ControlsConfig before = g_controls;
+    const size_t assist = offsetof(ControlsConfig, assist_enabled);
+    auto stored = [&] {
+        ControlsConfig file;
+        controls_load(&file);
+        return file;
+    };
+    struct Case {
+        const char* name;
+        int file_value;
+        bool chosen;      // the switch set to the value it has (Enabled)
+        int sets[2];      // then these values saved in turn (-1: none)
+        int stored_after;
+    };
+    const Case cases[] = {
+        {"kept while only other fields change", 0, false, {-1, -1}, 0},
+        {"the shown value chosen is stored", 0, true, {-1, -1}, 1},
+        {"another value set is stored", 1, false, {0, -1}, 0},
+        {"set off and on again: the run's own", 0, false, {0, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_file_reset_for_test();
+        write_ini(std::string("[ControlsV1]\nsource0=3\nassist_enabled0=") + (c.file_value ? "1" : "0") + "\n");
+        controls_load(&g_controls);
+        controls_override_hold(assist, g_controls.assist_enabled, 1);
+        g_controls.assist_enabled = 1;
+        g_controls.source[0] = 1;   // Input source (Player 1) > Keyboard
+        controls_save(&g_controls);
+        const ControlsConfig file = stored();
+        EXPECT_EQ(file.source[0], 1);
+        EXPECT_EQ(file.assist_enabled, c.file_value) << "the start's assists were written as the user's";
+        EXPECT_EQ(g_controls.assist_enabled, 1) << "the run keeps what it was given";
+        if (c.chosen) {
+            EXPECT_TRUE(controls_field_chosen(assist));
+            EXPECT_FALSE(controls_field_chosen(assist)) << "chosen already";
+        }
+        for (int value : c.sets) {
+            if (value < 0) continue;
+            g_controls.assist_enabled = value;
+            controls_save(&g_controls);
+        }
+        controls_save(&g_controls);
+        EXPECT_EQ(stored().assist_enabled, c.stored_after);
+    }
+    EXPECT_FALSE(controls_field_chosen(offsetof(ControlsConfig, keys))) << "never given for this start";
+    EXPECT_FALSE(controls_field_chosen(sizeof(ControlsConfig))) << "no field";
+    // Another record, with the hold on, is written whole.
+    settings_file_reset_for_test();
+    controls_override_hold(assist, 0, 1);
+    ControlsConfig other = g_controls;
+    other.assist_enabled = 1;
+    controls_save(&other);
+    EXPECT_EQ(stored().assist_enabled, 1);
+    g_controls = before;
+}
+
 TEST_F(SettingsFileTest, OutOfRangeControlsAreIgnoredElementByElement) {
     struct Case {
         const char* line;

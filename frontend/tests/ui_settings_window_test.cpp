@@ -2,8 +2,14 @@
 // navigation and the modal loop's ways out.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,8 @@
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "ui/settings_window.h"
+#include "ui/ui_app.h"
+#include "util/env.h"
 
 #include <algorithm>
 #include "ui_test_support.h"
@@ -280,6 +288,130 @@ TEST_F(UiSettingsWindow, BottomButtonsSetTheResult) {
     ASSERT_EQ(settings_window_begin(&settings_, &controls_, 6), 1);
     settings_window_click(1101);
     EXPECT_EQ(settings_window_end(), 0);
+}
+
+// The window on the run's record, as the app opens it: every choice is
+// applied to the run's record and saved as the frame loop does.
+class UiSettingsWindowRun : public UiSettingsWindow {
+protected:
+    static constexpr const char* kHeld[] = {"QVR1_DISPLAY", "QVR1_CRT_PRESET", "QVR1_UPSCALER", "QVR1_SCREEN",
+                                            "QVR1_RECONSTRUCT_MODE"};
+    void SetUp() override {
+        UiSettingsWindow::SetUp();
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/ui_settings_run_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        ini_ = dir_ + "/windows.ini";
+        settings_file_reset_for_test();
+        settings_file_set_path(ini_.c_str());
+        for (const char* name : kHeld) env_set(name, nullptr);
+        s_run = &run_;
+        const UiAppLink link = {nullptr, nullptr, apply, nullptr, nullptr, nullptr};
+        ui_app_set(&link);
+    }
+    void TearDown() override {
+        UiSettingsWindow::TearDown();
+        ui_fake_app_install();
+        for (const char* name : kHeld) env_set(name, nullptr);
+        settings_file_reset_for_test();
+        s_run = nullptr;
+        std::remove(ini_.c_str());
+        ::rmdir(dir_.c_str());
+    }
+    static void apply(void*, HostSettings* edited) {
+        *s_run = *edited;
+        settings_save(s_run);
+    }
+    // The start: windows.ini holding file_text, the variable set.
+    void start(const std::string& file_text, const char* variable, const char* value) {
+        std::ofstream(ini_, std::ios::binary) << file_text;
+        if (variable) env_set(variable, value);
+        settings_load_run(&run_);
+        for (const char* name : kHeld) env_set(name, nullptr);   // reads from here on see the file
+    }
+    std::string ini_text() const {
+        std::ifstream in(ini_, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return "\n" + text.str();
+    }
+    bool ini_has(const std::string& line) const { return ini_text().find("\n" + line + "\n") != std::string::npos; }
+    static int row_of(size_t field) { return settings_field_row(field); }
+    static inline HostSettings* s_run = nullptr;
+    HostSettings run_{};
+    std::string dir_, ini_;
+};
+
+// An entry chosen in a list, the one shown among them, is the user's
+// setting, stored as the same choice in a menu is; a CRT preset stores its
+// values with it, also those it shares with the preset the start was given.
+TEST_F(UiSettingsWindowRun, ChoiceOfAFieldHeldForThisStartIsStored) {
+    const size_t crt = offsetof(HostSettings, crt);
+    struct Case {
+        const char* file;
+        const char* variable;
+        const char* value;
+        size_t field;
+        int chosen;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"[GraphicsV1]\nscreen=0\n", "QVR1_SCREEN", "crt", offsetof(HostSettings, screen), 1, {"screen=1"}},
+        {"[GraphicsV1]\ndisplay=0\n", "QVR1_DISPLAY", "crt", offsetof(HostSettings, display), 1, {"display=1"}},
+        {"[GraphicsV1]\nupscaler=0\n", "QVR1_UPSCALER", "bilinear", offsetof(HostSettings, upscaler), 1,
+         {"upscaler=1"}},
+        {"[GraphicsV1]\nreconstruct_mode=1\n", "QVR1_RECONSTRUCT_MODE", "4",
+         offsetof(HostSettings, reconstruct_mode), 4, {"reconstruct_mode=4"}},
+        {"[GraphicsV1]\ncrt.preset=0\n", "QVR1_CRT_PRESET", "soft", crt + offsetof(CrtSettings, preset), 2,
+         {"crt.preset=2", "crt.scanlines=35", "crt.mask=2", "crt.curvature=67"}},
+        // Studio monitor and Living room share the fine grille (mask 1).
+        {"[GraphicsV1]\ncrt.preset=3\ncrt.mask=3\n", "QVR1_CRT_PRESET", "studio", crt + offsetof(CrtSettings, preset),
+         0, {"crt.preset=0", "crt.mask=1", "crt.scanlines=55", "crt.curvature=50"}},
+        // Without a variable the entry shown writes what the file holds.
+        {"[GraphicsV1]\nupscaler=0\n", nullptr, nullptr, offsetof(HostSettings, upscaler), 0, {"upscaler=0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable ? c.variable : "no variable") + " " + c.stored.front());
+        settings_window_reset_for_test();
+        settings_file_reset_for_test();
+        settings_file_set_path(ini_.c_str());
+        start(c.file, c.variable, c.value);
+        const int row = row_of(c.field);
+        ASSERT_GE(row, 0);
+        ASSERT_EQ(settings_window_begin(&run_, &controls_, kGraphicsFieldTable[row].page), 1);
+        settings_window_select(2000 + row, c.chosen);
+        for (const std::string& line : c.stored) EXPECT_TRUE(ini_has(line)) << line << " in" << ini_text();
+        settings_window_end();
+    }
+}
+
+// The aspect, the level edge and fullscreen the start was given (held by
+// the start-up) are stored when chosen in the window too; Left and Right
+// move to another entry and back, a change as any.
+TEST_F(UiSettingsWindowRun, ShownEntryOfTheStartsAspectAndKeysBackToItAreStored) {
+    start("[GraphicsV1]\naspect=1\nedge=3\nfullscreen=0\n", nullptr, nullptr);
+    settings_override_hold(offsetof(HostSettings, aspect), 1, 2);
+    settings_override_hold(offsetof(HostSettings, edge), 3, 1);
+    settings_override_hold(offsetof(HostSettings, fullscreen), 0, 1);
+    run_.aspect = 2;
+    run_.edge = 1;
+    run_.fullscreen = 1;
+    ASSERT_EQ(settings_window_begin(&run_, &controls_, 3), 1);
+    settings_window_select(2000 + row_of(offsetof(HostSettings, aspect)), 2);
+    EXPECT_TRUE(ini_has("aspect=2")) << ini_text();
+    EXPECT_TRUE(ini_has("edge=3")) << "a held field not chosen stays the file's" << ini_text();
+    EXPECT_TRUE(ini_has("fullscreen=0")) << ini_text();
+    settings_window_focus_set(2000 + row_of(offsetof(HostSettings, edge)));
+    settings_window_key(SDLK_RIGHT, 0);
+    EXPECT_TRUE(ini_has("edge=2")) << ini_text();
+    settings_window_key(SDLK_LEFT, 0);
+    EXPECT_TRUE(ini_has("edge=1")) << ini_text();
+    settings_window_focus_set(2000 + row_of(offsetof(HostSettings, fullscreen)));
+    settings_window_key(SDLK_RIGHT, 0);   // no entry past Fullscreen: nothing chosen
+    EXPECT_TRUE(ini_has("fullscreen=0")) << ini_text();
+    settings_window_select(2000 + row_of(offsetof(HostSettings, fullscreen)), 1);
+    EXPECT_TRUE(ini_has("fullscreen=1")) << ini_text();
 }
 
 class UiSettingsWindowLoop : public UiSettingsWindow {

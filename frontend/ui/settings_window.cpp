@@ -218,10 +218,19 @@ void selection_changed(SettingsControl& c, int index) {
     const int id = c.id;
     if (id >= 2000 && id < 2000 + kGraphicsFieldCount) {
         const int row = id - 2000;
+        const size_t field = kGraphicsFieldTable[row].offset;
         settings_field_set(&s_win.edited, row, v);
-        const bool preset_row = kGraphicsFieldTable[row].offset == offsetof(HostSettings, crt) + offsetof(CrtSettings, preset);
+        const bool preset_row = field == offsetof(HostSettings, crt) + offsetof(CrtSettings, preset);
+        // The entry chosen is the user's setting, as the same choice in a
+        // menu is, also where it is the value this start was given (the one
+        // shown). A preset sets every value of the CRT block: each of them
+        // is chosen with it.
+        settings_field_chosen(field);
         if (preset_row) {
             crt_preset_apply(&s_win.edited.crt, v);
+            for (const GraphicsField& f : kGraphicsFieldTable)
+                if (f.offset >= offsetof(HostSettings, crt) && f.offset < offsetof(HostSettings, crt) + sizeof(CrtSettings))
+                    settings_field_chosen(f.offset);
         } else if (kGraphicsFieldTable[row].page == 2) {
             s_win.edited.crt.preset = 3;   // any other CRT change makes the preset "Custom"
         }
