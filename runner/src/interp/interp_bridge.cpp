@@ -1511,12 +1511,27 @@ int run_loops(Run& r) {
     return res == kSwitchLoop ? step_loop<Sched, false>(r) : res;
 }
 
+// An interpreter core on the bridge's bus, with the CPU record's registers
+// and its program counter at pc24.
+void bridge_core_init(Interp65816* c, RecompCpu* cpu, uint32_t pc24) {
+    std::memset(c, 0, sizeof *c);
+    c->user = cpu;
+    c->read_cb = bridge_read8;
+    c->write_cb = bridge_write8;
+    c->read16_cb = bridge_read16;
+    c->write16_cb = bridge_write16;
+    c->brk_ignored = 1;
+    recomp_to_interp_state(cpu, c);
+    c->pb = static_cast<uint8_t>(pc24 >> 16);
+    c->pc = static_cast<uint16_t>(pc24);
+}
+
 int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_target, uint32_t* return_target,
                int mode, uint16_t watch_addr, uint8_t wanted, int reset_cap, const uint32_t* stops, int stop_count,
                int stop_at_rti, int* stopped) {
     Run r;
     Interp65816 c;
-    std::memset(&c, 0, sizeof c);
+    bridge_core_init(&c, cpu, start);
     r.ic = &c;
     r.cpu = cpu;
     r.start = start & 0xFFFFFF;
@@ -1536,15 +1551,6 @@ int bridge_run(RecompCpu* cpu, uint32_t start, uint16_t exit_s, uint32_t* first_
     r.stopped = stopped;
     r.stop_at_rti = stop_at_rti;
     r.mode0_returns = mode == 0 && !stop_at_rti;
-    c.user = cpu;
-    c.read_cb = bridge_read8;
-    c.write_cb = bridge_write8;
-    c.read16_cb = bridge_read16;
-    c.write16_cb = bridge_write16;
-    c.brk_ignored = 1;
-    recomp_to_interp_state(cpu, &c);
-    c.pb = static_cast<uint8_t>(r.start >> 16);
-    c.pc = static_cast<uint16_t>(r.start);
 
     static HistEntry trace_ring[256];
     r.ring = r.opt->trace ? trace_ring : nullptr;
@@ -1884,16 +1890,7 @@ int interp_run_from_host(RecompCpu* cpu, uint32_t pc24) {
 
 uint32_t interp_interrupt_from_host(RecompCpu* cpu, uint32_t pc24, uint16_t vector) {
     Interp65816 c;
-    std::memset(&c, 0, sizeof c);
-    c.user = cpu;
-    c.read_cb = bridge_read8;
-    c.write_cb = bridge_write8;
-    c.read16_cb = bridge_read16;
-    c.write16_cb = bridge_write16;
-    c.brk_ignored = 1;
-    recomp_to_interp_state(cpu, &c);
-    c.pb = static_cast<uint8_t>(pc24 >> 16);
-    c.pc = static_cast<uint16_t>(pc24);
+    bridge_core_init(&c, cpu, pc24);
     bridge_accounting_start();
     BridgeCpu::interrupt_step(&c, vector);
     interp_to_recomp_state(&c, cpu);

@@ -250,13 +250,32 @@ TEST(TextCompare, CutToWholeCharacters) {
 // whole character, and marked, and a middle naming a file keeps the file's
 // own name; a middle that was cut short before loses its partial character
 // and is marked at its end.
+namespace {
+
+struct JoinCase {
+    size_t capacity;
+    const char* middle;
+    const char* out;
+    bool whole;
+};
+
+// Each case joined between "Cannot (" and "). Next." by join into a buffer
+// of the case's capacity.
+template <size_t N>
+void expect_joins(bool (*join)(char*, size_t, const char*, const char*, const char*), const JoinCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        char out[64];
+        std::memset(out, 0x7f, sizeof out);
+        EXPECT_EQ(join(out, c.capacity, "Cannot (", c.middle, "). Next."), c.whole) << c.capacity << " " << c.middle;
+        EXPECT_STREQ(out, c.out) << c.capacity;
+        EXPECT_LT(std::strlen(out), c.capacity);
+    }
+}
+
+} // namespace
+
 TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
-    const struct {
-        size_t capacity;
-        const char* middle;
-        const char* out;
-        bool whole;
-    } cases[] = {
+    const JoinCase cases[] = {
         {64, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC\xC3\xBC/x). Next.", true},
         {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
         {22, "/\xC3\xBC\xC3\xBC/x", "Cannot (/...). Next.", false},   // the first ü does not fit whole
@@ -266,26 +285,16 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         {64, "cut \xE2\x80", "Cannot (cut ...). Next.", false},
         {64, "/a/cut \xE2\x80", "Cannot (/a/cut ...). Next.", false},
         {10, "/x", "Cannot ()", false},   // head and tail alone do not fit
+        {64, "full-\xFF", "Cannot (full-\xFF). Next.", true},   // a byte that starts no character
     };
-    for (const auto& c : cases) {
-        char out[64];
-        std::memset(out, 0x7f, sizeof out);
-        EXPECT_EQ(text_join_cut(out, c.capacity, "Cannot (", c.middle, "). Next."), c.whole) << c.capacity;
-        EXPECT_STREQ(out, c.out) << c.capacity;
-        EXPECT_LT(std::strlen(out), c.capacity);
-    }
+    expect_joins(text_join_cut, cases);
 }
 
 // A name given whole is shown as it is when it fits, whatever bytes it ends
 // in; where it is cut to fit, the cut is at a whole character and marked,
 // and a file's own name after the mark stays as it is.
 TEST(TextCompare, JoinNameShowsAWholeNameAsItIs) {
-    const struct {
-        size_t capacity;
-        const char* name;
-        const char* out;
-        bool whole;
-    } cases[] = {
+    const JoinCase cases[] = {
         {64, "/d/full-\xFF", "Cannot (/d/full-\xFF). Next.", true},
         {64, "/d/full-\xE2\x80", "Cannot (/d/full-\xE2\x80). Next.", true},
         {64, "/d/full-\xF0", "Cannot (/d/full-\xF0). Next.", true},
@@ -294,20 +303,7 @@ TEST(TextCompare, JoinNameShowsAWholeNameAsItIs) {
         {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
         {10, "/x", "Cannot ()", false},
     };
-    for (const auto& c : cases) {
-        char out[64];
-        std::memset(out, 0x7f, sizeof out);
-        EXPECT_EQ(text_join_name(out, c.capacity, "Cannot (", c.name, "). Next."), c.whole) << c.capacity;
-        EXPECT_STREQ(out, c.out) << c.capacity;
-        EXPECT_LT(std::strlen(out), c.capacity);
-    }
-    // A middle that may have been cut before keeps its mark; a byte UTF-8
-    // never uses is no character cut short there either.
-    char out[64];
-    EXPECT_FALSE(text_join_cut(out, sizeof out, "Cannot (", "cut \xE2\x80", "). Next."));
-    EXPECT_STREQ(out, "Cannot (cut ...). Next.");
-    EXPECT_TRUE(text_join_cut(out, sizeof out, "Cannot (", "full-\xFF", "). Next."));
-    EXPECT_STREQ(out, "Cannot (full-\xFF). Next.");
+    expect_joins(text_join_name, cases);
 }
 
 // A message naming a file in a long folder (a temporary folder of 150
