@@ -44,6 +44,28 @@ MODE = 0
 SA1_BOARD = (MODE = 4) || (MODE = 9) || (MODE = 10)
 SA1_DELAY = 40          ; the SA-1's delay: outer passes of 256
 
+; The timer's position (HTIME at $4207 or VTIME at $4209, its high byte
+; cleared), then NMITIMEN.
+.macro timer_at position, value, nmitimen
+    lda #value
+    sta position
+    stz position+1
+    lda #nmitimen
+    sta $4200
+.endmacro
+
+; The bytes from start to end copied to dest (16-bit X, 8-bit A).
+.macro copy_code start, end, dest
+    .local next
+    ldx #0
+next:
+    lda start,x
+    sta dest,x
+    inx
+    cpx #end - start
+    bne next
+.endmacro
+
 .segment "CODE"
 reset:
     sei
@@ -56,44 +78,18 @@ reset:
     ldx #$1FFF
     txs
 .if MODE <= 1 || MODE = 6
-    lda #100            ; HTIME: dot 100 of every line
-    sta $4207
-    stz $4208
-    lda #$90            ; H timer IRQ, NMI on
-    sta $4200
+    timer_at $4207, 100, $90    ; dot 100 of every line; H timer IRQ, NMI on
 .elseif MODE = 7
-    lda #100            ; VTIME: line 100
-    sta $4209
-    stz $420A
-    lda #$A0            ; V timer IRQ, NMI on
-    sta $4200
-.elseif MODE = 8
-    lda #100            ; VTIME: line 100
-    sta $4209
-    stz $420A
-    lda #$20            ; V timer IRQ, NMI off
-    sta $4200
+    timer_at $4209, 100, $A0    ; line 100; V timer IRQ, NMI on
+.elseif MODE = 8 || MODE = 12
+    timer_at $4209, 100, $20    ; line 100; V timer IRQ, NMI off
 .elseif MODE = 11
-    lda #100            ; HTIME: dot 100 of every line
-    sta $4207
-    stz $4208
-    lda #$10            ; H timer IRQ, NMI off
-    sta $4200
-.elseif MODE = 12
-    lda #100            ; VTIME: line 100
-    sta $4209
-    stz $420A
-    lda #$20            ; V timer IRQ, NMI off
-    sta $4200
+    timer_at $4207, 100, $10    ; dot 100 of every line; H timer IRQ, NMI off
 .elseif MODE = 13
     lda #$80            ; NMI on
     sta $4200
 .elseif MODE = 2 || MODE = 3 || MODE = 14
-    lda #230            ; VTIME: line 230
-    sta $4209
-    stz $420A
-    lda #$20            ; V timer IRQ, NMI off
-    sta $4200
+    timer_at $4209, 230, $20    ; line 230; V timer IRQ, NMI off
 .endif
 
 .if MODE <= 1
@@ -170,13 +166,7 @@ loop:
     wai
     bra loop
 .elseif MODE = 14
-    ldx #0
-copy:
-    lda sram_code,x     ; the loop into SRAM, and on there
-    sta $700000,x
-    inx
-    cpx #sram_end - sram_code
-    bne copy
+    copy_code sram_code, sram_end, $700000  ; the loop into SRAM, and on there
     jml $700000
 ; Branches and bank-$00 registers only, so it runs wherever it lies.
 sram_code:
@@ -193,13 +183,9 @@ sram_end:
 .else
     lda #$01
     sta $2229           ; the console may write I-RAM block 0
-    ldx #0
-copy:
-    lda sa1_main,x      ; the SA-1 program into I-RAM, where the SA-1
-    sta $3000,x         ; never waits for the console's ROM accesses
-    inx
-    cpx #sa1_end - sa1_main
-    bne copy
+    ; The SA-1 program into I-RAM, where the SA-1 never waits for the
+    ; console's ROM accesses.
+    copy_code sa1_main, sa1_end, $3000
     stz $2203
     lda #$30
     sta $2204           ; the SA-1 starts at $3000
@@ -362,27 +348,23 @@ COUNT = $62
 unexpected:
     rti
 
-.if SA1_BOARD
 .segment "HEADER"
     .byte "IRQ ENTRY CART       "   ; 21-character title
+.if SA1_BOARD
     .byte $23               ; SA-1 map
     .byte $35               ; SA-1 with RAM and battery
-    .byte $05               ; 32 KiB
-    .byte $03               ; 8 KiB BW-RAM
 .elseif MODE = 14
-.segment "HEADER"
-    .byte "IRQ ENTRY CART       "   ; 21-character title
     .byte $20               ; LoROM, slow ROM
     .byte $02               ; ROM, RAM and battery
-    .byte $05               ; 32 KiB
-    .byte $03               ; 8 KiB SRAM
 .else
-.segment "HEADER"
-    .byte "IRQ ENTRY CART       "   ; 21-character title
     .byte $20               ; LoROM, slow ROM
     .byte $00               ; ROM only
+.endif
     .byte $05               ; 32 KiB
-    .byte $00               ; no SRAM
+.if SA1_BOARD || MODE = 14
+    .byte $03               ; 8 KiB of cartridge RAM
+.else
+    .byte $00               ; no cartridge RAM
 .endif
     .byte $01               ; region
     .byte $00               ; maker
