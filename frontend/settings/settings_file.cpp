@@ -941,11 +941,11 @@ void settings_load_run(HostSettings* record) {
     uint32_t rows = 0;
     settings_apply_env_overrides(record, &rows);
     g_file.run_record = record;
-    for (int row = 0; row < kGraphicsFieldCount; ++row) g_file.holds[row].on = false;
-    for (int row = 0; row < kGraphicsFieldCount; ++row)
+    for (int row = 0; row < kGraphicsFieldCount; ++row) {
+        g_file.holds[row].on = false;
         if (rows & (1u << row)) hold_set(row, settings_field_get(&file, row), settings_field_get(record, row));
+    }
 }
-
 
 void settings_override_hold(size_t field, int32_t file_value, int32_t run_value) {
     hold_set(settings_field_row(field), file_value, run_value);

@@ -98,6 +98,10 @@ inline bool sa1_frame() {
     return frame_running() && g_bus.sa1;
 }
 
+// Whether a step's clocks are owed to the sound CPU: not in a speculative
+// run, nor in a frame of an SA-1 board.
+inline bool steps_feed_apu() { return !speculation_active() && !sa1_frame(); }
+
 uint8_t peek(RecompCpu* cpu, uint32_t addr24) {
     return bus_read8(cpu, static_cast<uint8_t>(addr24 >> 16), static_cast<uint16_t>(addr24));
 }
@@ -927,8 +931,8 @@ void loop_refresh(Loop& L, bool fresh) {
     if (!speculation_active()) {
         if (g_bus.console) L.catchup |= kCatchConsole;
         if (g_bus.coprocessor) L.catchup |= kCatchCoprocessor;
-        if (!sa1_frame()) L.catchup |= kCatchApu;
     }
+    if (steps_feed_apu()) L.catchup |= kCatchApu;
     // The beam is brought up after the next step and its horizon asked anew:
     // a call-out may have changed what it depends on.
     g_bridge_bus.beam_lazy = (L.catchup & kCatchConsole) != 0 && g_bus_links.beam_horizon != nullptr;
@@ -1899,7 +1903,7 @@ uint32_t interp_interrupt_from_host(RecompCpu* cpu, uint32_t pc24, uint16_t vect
     cpu->prev_master_clock = cpu->master_clock;
     cpu->cycles += c.last_cycles;
     // The sound CPU is owed the entry's clocks as it is a step's.
-    if (!speculation_active() && !sa1_frame()) g_bridge_bus.apu_pending_clocks += clocks;
+    if (steps_feed_apu()) g_bridge_bus.apu_pending_clocks += clocks;
     return static_cast<uint32_t>(c.pb) << 16 | c.pc;
 }
 

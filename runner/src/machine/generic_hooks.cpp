@@ -52,13 +52,18 @@ bool irq_line(const ConsoleState* con) {
 
 bool irq_due(const RecompCpu* cpu, const ConsoleState* con) { return irq_line(con) && !cpu->flag_i; }
 
+// The console and a coprocessor brought up to the CPU's clock (a
+// coprocessor runs on while the CPU idles, and may raise the line).
+void catch_up(const RecompCpu* cpu, ConsoleState* con) {
+    if (con) console_advance_clock(con, cpu->master_clock);
+    if (g_bus.coprocessor) g_bus_links.run_coprocessor(cpu->master_clock);
+}
+
 void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
     if (cpu->master_clock >= clock) return;
     cpu->master_clock = clock;
     cpu->prev_master_clock = clock;
-    if (con) console_advance_clock(con, clock);
-    // A coprocessor runs on while the CPU idles, and may raise the line.
-    if (g_bus.coprocessor) g_bus_links.run_coprocessor(clock);
+    catch_up(cpu, con);
 }
 
 // The interrupt entry: the interpreter's own (a native four-byte frame in
@@ -69,8 +74,7 @@ void advance_to(RecompCpu* cpu, ConsoleState* con, uint64_t clock) {
 uint32_t enter_interrupt(RecompCpu* cpu, ConsoleState* con, uint32_t resume, uint16_t native_vec,
                          uint16_t emu_vec) {
     const uint32_t handler = interp_interrupt_from_host(cpu, resume, cpu->flag_e ? emu_vec : native_vec);
-    if (con) console_advance_clock(con, cpu->master_clock);
-    if (g_bus.coprocessor) g_bus_links.run_coprocessor(cpu->master_clock);
+    catch_up(cpu, con);
     return handler;
 }
 
