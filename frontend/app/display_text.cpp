@@ -12,6 +12,7 @@
 #include "app/host_internal.h"
 #include "app/host_session.h"
 #include "ui/shown_text.h"
+#include "util/runtime_util.h"
 
 const char* aspect_name(int index) {
     if (index == 1) return "16:10";
@@ -142,10 +143,11 @@ bool title_locale_set_utf8() {
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return false;
     auto present = [](const char* text) { return text && text[0]; };
+    const char* names[] = {in->folder, in->cartridge};
     if (present(in->settings_problem)) {
-        std::snprintf(out, capacity, "%.250s", in->settings_problem);
+        text_cut_names(out, capacity, in->settings_problem, names, 2);
     } else if (present(in->not_remembered)) {
-        std::snprintf(out, capacity, "%s", in->not_remembered);
+        text_cut_names(out, capacity, in->not_remembered, names, 2);
     } else if (present(in->music_closed)) {
         std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
     } else if (present(in->other_image)) {

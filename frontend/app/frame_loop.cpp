@@ -96,7 +96,7 @@ bool game_stopped() {
 // before the other edition starts, and why a switch did not happen on the
 // status line and standard error.
 void edition_switch(bool on) {
-    static const ModLaunchSteps kSteps = {host_final_sram_save, settings_notice_all};
+    static const ModLaunchSteps kSteps = {host_final_sram_save, [](const char* text) { settings_notice_all(text); }};
     char message[sizeof g_host.status_text] = "";
     if (wren_mod_toggle(on, kSiblingExe, host_self_exe_name(), &kSteps, message, sizeof message))
         end_for_other_edition();
@@ -573,12 +573,15 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     error[0] = '\0';
     // A dump that cannot be written pauses a game with a window. A hidden
     // run has no window to go on from there: it says why and ends, with
-    // its own exit code.
-    if (!wram_dump_frame(&g_host_services.wram_dump, g_host.host_frame, runtime_frame_counter(), wram, error,
+    // its own exit code. Standard error keeps the whole message; the status
+    // line cuts the dump's path to fit, never the reason.
+    WramDumpState* dump = &g_host_services.wram_dump;
+    if (!wram_dump_frame(dump, g_host.host_frame, runtime_frame_counter(), wram, error,
                          sizeof error)) {
-        host_status("WRAM dump failed: %.180s", error);
+        const std::string line = std::string("WRAM dump failed: ") + error;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        host_status_names(line.c_str(), {dump->index_path, dump->payload_path});
         if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
-            std::fprintf(stderr, "WRAM dump failed: %s\n", error);
             g_host.wram_dump_failed = 1;
             g_host.running = 0;
         } else {

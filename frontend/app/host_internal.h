@@ -127,8 +127,11 @@ inline constexpr char kOtherImageNotice[] =
 // check's summary, the notice of another image, why a configured music pack
 // was closed ("MSU-1 music disabled: ..."), that the cartridge chosen in the
 // picker is not remembered, a settings file problem. Null or empty texts are
-// absent. True when the line is news (shown in the normal title for a
-// while), false for the hint alone.
+// absent. The last two name the run's folder (folder, where the settings
+// file is), the cartridge's path too (cartridge): where they do not fit,
+// those names are cut and marked, the run's folder first, never the reason
+// (text_cut_names). True when the line is news (shown in the normal title
+// for a while), false for the hint alone.
 struct StartStatusInputs {
     const char* hint;
     const char* listing_summary;
@@ -136,6 +139,8 @@ struct StartStatusInputs {
     const char* music_closed;
     const char* settings_problem;
     const char* not_remembered = nullptr;
+    const char* folder = nullptr;
+    const char* cartridge = nullptr;
 };
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity);
 // The largest window scale up to wanted (clamped to 1..4) whose window, of

@@ -208,10 +208,10 @@ void user_dir_unlock() {
 
 // Refused saves of the settings file (on standard error already) show on the
 // status line and in the title at once, also while the settings window is
-// open. Where the line is too short, the run's folder is cut, not the
-// reason.
-void settings_notice_status(const char* text) {
-    host_status_naming(text, run_folder().dir.c_str());
+// open. Where the line is too short, the run's folder is cut, then the
+// other name the notice mentions (a cartridge's path), not the reason.
+void settings_notice_status(const char* text, const char* name) {
+    host_status_names(text, {run_folder().dir.c_str(), name});
     window_title_update();
 }
 
@@ -924,7 +924,8 @@ int host_main(int argc, char** argv) {
         const std::string listing = interpreted_routines ? listing_check_summary(interpreted_routines) : "";
         if (other_image) std::fprintf(stderr, "%s\n", kOtherImageNotice);
         const StartStatusInputs start = {hint, listing.c_str(), other_image ? kOtherImageNotice : nullptr,
-                                         music_closed, settings_problem, settings_start_notice()};
+                                         music_closed, settings_problem, settings_start_notice(),
+                                         run_folder().dir.c_str(), settings_start_notice_name()};
         char text[sizeof g_host.status_text];
         const bool news = start_status_format(&start, text, sizeof text);
         host_status("%s", text);

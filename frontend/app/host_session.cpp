@@ -34,7 +34,9 @@ void host_status(const char* format, ...) {
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }
 
-void host_status_naming(const char* text, const char* name) {
-    text_cut_naming(g_host.status_text, sizeof g_host.status_text, text, name);
+void host_status_naming(const char* text, const char* name) { host_status_names(text, {name}); }
+
+void host_status_names(const char* text, std::initializer_list<const char*> names) {
+    text_cut_names(g_host.status_text, sizeof g_host.status_text, text, names.begin(), names.size());
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "app/box_text.h"
@@ -150,5 +151,8 @@ void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Sets status_text to text as host_status does; where text does not fit, the
 // stretch from the first to the end of the last mention of name (a folder
 // the text names its files by) is cut and marked "...", so that the words
-// around it, the reason among them, stay whole.
+// around it, the reason among them, stay whole. host_status_names takes
+// further names the text mentions (null ones skipped), cut in their order
+// where the first cut to its mark is not enough (text_cut_names).
 void host_status_naming(const char* text, const char* name);
+void host_status_names(const char* text, std::initializer_list<const char*> names);

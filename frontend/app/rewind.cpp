@@ -225,20 +225,25 @@ void repro_export() {
     char path[4096] = {0};
     char error[kHostBoxTextBytes] = {0};
     if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error)) {
-        host_status("repro: %.180s", path);
+        // The bundle by its whole path on standard error; on the status line
+        // the recorder's folder is cut to fit, the bundle's own name stays.
+        const std::string line = std::string("repro: ") + path;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        host_status_naming(line.c_str(), flight_recorder_folder());
     } else {
         // Standard error keeps the whole message; the status line its reason
-        // (what follows its last ": "), the part before it cut to fit.
+        // (what follows its last ": "), the part before it cut to fit. The
+        // message comes whole, whatever bytes a name in it ends in.
         std::fprintf(stderr, "repro failed: %s\n", error);
         char line[sizeof g_host.status_text];
         const char* reason = std::strrchr(error, ':');
         if (reason && reason[1] == ' ') {
             const std::string head(error, static_cast<size_t>(reason - error));
-            text_join_cut(line, sizeof line, "repro failed: ", head.c_str(), reason);
+            text_join_name(line, sizeof line, "repro failed: ", head.c_str(), reason);
         } else {
-            text_join_cut(line, sizeof line, "repro failed: ", error, "");
+            text_join_name(line, sizeof line, "repro failed: ", error, "");
         }
-        host_status("%s", line);
+        host_status_naming(line, nullptr);
     }
     g_host.resync_request = 1;
     host_ui_refresh();

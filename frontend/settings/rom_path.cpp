@@ -62,7 +62,7 @@ char* rom_path_choose_dialog() {
                                          (kept == IniWrite::kPending ? " is not yet remembered: "
                                                                      : " is not remembered for the next start: ") +
                                          why;
-                settings_notice_all(text.c_str());
+                settings_notice_all(text.c_str(), path);
             }
             return path;
         }

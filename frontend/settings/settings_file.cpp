@@ -60,6 +60,7 @@ struct SettingsFileState {
     FileDialogFn dialog;
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
+    std::string start_notice_name;   // the further name it mentions ("" none)
     int change_depth;                    // open settings_change_begin calls
     std::string held;                    // the first refusal of the open change ("" when none)
     bool change_refused;                 // a save of the open change was refused
@@ -900,15 +901,23 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
     return result == StoreResult::kPending ? IniWrite::kPending : IniWrite::kRefused;
 }
 
-void settings_notice_all(const char* text) {
+void settings_notice_all(const char* text, const char* name) {
     if (!text) return;
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
-    if (g_file.notice) g_file.notice(text);
-    else g_file.start_notice = text;
+    if (g_file.notice) {
+        g_file.notice(text, name);
+    } else {
+        g_file.start_notice = text;
+        g_file.start_notice_name = name ? name : "";
+    }
 }
 
 const char* settings_start_notice() { return g_file.start_notice.c_str(); }
+
+const char* settings_start_notice_name() {
+    return g_file.start_notice_name.empty() ? nullptr : g_file.start_notice_name.c_str();
+}
 
 namespace {
 

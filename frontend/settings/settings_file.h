@@ -24,7 +24,10 @@ void settings_file_reset_for_test();
 // stores every pending change with its own. A change refused for itself (a
 // file that would grow past the read cap, a path with a line break) is not
 // kept, and the file stays as it is.
-using SettingsNoticeFn = void (*)(const char* text);
+// name: a further name the text mentions besides the run's folder (the
+// cartridge a notice is about), null when none, for a line that cuts names
+// to fit.
+using SettingsNoticeFn = void (*)(const char* text, const char* name);
 void settings_set_notice(SettingsNoticeFn fn);
 // One change of remembered settings as a command makes it (a menu item, a
 // hotkey, an edit in the settings window), which may save several times:
@@ -64,9 +67,11 @@ enum class IniWrite { kSaved, kPending, kRefused };
 IniWrite ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0);
 // A notice the user must see whatever shows it: on standard error and on
 // the status line (the installed sink); said before a sink is installed, it
-// is kept for the status line at start (settings_start_notice, "" when none).
-void settings_notice_all(const char* text);
+// is kept for the status line at start (settings_start_notice, "" when none,
+// with its name, settings_start_notice_name, null when none).
+void settings_notice_all(const char* text, const char* name = nullptr);
 const char* settings_start_notice();
+const char* settings_start_notice_name();
 void settings_load(HostSettings* record);
 void settings_save(const HostSettings* record);
 // A save of the record that the program makes for its own reasons, no

@@ -232,7 +232,8 @@ TEST(AppWindowTitle, LiveFormAndCut) {
 // A refusal naming a long folder on the status line: where it does not fit,
 // the folder is cut and marked, the reason and what follows it stay whole
 // (the folder named twice: from its first to its last mention); a text that
-// fits, or that does not name the folder, is as host_status sets it.
+// fits is as host_status sets it, one that does not name the folder is cut
+// at its end and marked.
 TEST(AppStatusLine, TheFolderIsCutNotTheReason) {
     const std::string folder = "/home/user/" + std::string(200, 'f');
     const std::string tail = "/windows.ini: Permission denied (the file is not writable by this user); kept for this "
@@ -255,7 +256,7 @@ TEST(AppStatusLine, TheFolderIsCutNotTheReason) {
         if (!c.shown.empty()) {
             EXPECT_EQ(shown, c.shown);
         } else if (c.text.find(c.folder) == std::string::npos) {
-            EXPECT_EQ(shown, c.text.substr(0, sizeof g_host.status_text - 1)) << "as host_status cuts it";
+            EXPECT_EQ(shown, c.text.substr(0, sizeof g_host.status_text - 4) + "...") << "its end cut and marked";
         } else {
             const size_t at = c.text.find(c.folder);
             EXPECT_EQ(shown.rfind(c.text.substr(0, at) + "/home/user/fff", 0), 0u) << shown;
@@ -314,12 +315,35 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         EXPECT_EQ(start_status_format(&c.in, out, sizeof out), c.news) << c.line;
         EXPECT_EQ(std::string(out), c.line);
     }
-    // A settings problem is cut at 250 characters, as the status shows it.
-    const std::string long_problem(400, 'p');
-    const StartStatusInputs in = {hint, nullptr, nullptr, nullptr, long_problem.c_str()};
-    char out[256];
-    EXPECT_TRUE(start_status_format(&in, out, sizeof out));
-    EXPECT_EQ(std::strlen(out), 250u);
+    // A settings problem or a cartridge not remembered that does not fit:
+    // the run's folder is cut and marked, then the cartridge's path; the
+    // words around them, the reason among them, stay whole.
+    const std::string folder = "/home/user/" + std::string(217, 'u');
+    const std::string cartridge = "/media/" + std::string(150, 'c') + "/game.sfc";
+    const std::string problem =
+        "settings file " + folder + "/windows.ini is a directory: defaults are in use and settings are not saved";
+    const std::string words = " is not yet remembered: settings not saved: cannot write ";
+    const std::string tail = "/windows.ini: Permission denied";
+    const std::string not_kept = "the cartridge " + cartridge + words + folder + tail;
+    const struct {
+        StartStatusInputs in;
+        std::string head, end;
+    } long_cases[] = {
+        {{hint, nullptr, nullptr, nullptr, problem.c_str(), nullptr, folder.c_str(), cartridge.c_str()},
+         "settings file /home/user/uuu",
+         "u.../windows.ini is a directory: defaults are in use and settings are not saved"},
+        {{hint, nullptr, nullptr, nullptr, nullptr, not_kept.c_str(), folder.c_str(), cartridge.c_str()},
+         "the cartridge /media/ccc", "c..." + words + "..." + tail},
+    };
+    for (const auto& c : long_cases) {
+        char out[256];
+        EXPECT_TRUE(start_status_format(&c.in, out, sizeof out));
+        const std::string shown = out;
+        EXPECT_EQ(shown.size(), sizeof out - 1) << "the names keep what room there is: " << shown;
+        EXPECT_EQ(shown.rfind(c.head, 0), 0u) << shown;
+        ASSERT_GE(shown.size(), c.end.size());
+        EXPECT_EQ(shown.substr(shown.size() - c.end.size()), c.end) << shown;
+    }
 }
 
 TEST(AppWindowScale, LargestScaleThatFitsTheUsableArea) {

@@ -433,14 +433,16 @@ elseif(CASE STREQUAL "diagnostic_output_full")
     message(FATAL_ERROR "${CASE} (WRAM dump at a pipe whose reader goes away): exit code ${code} (expected 23 and the reason)\n${text}")
   endif()
   # A run with a window pauses the game instead, as before: it neither ends
-  # nor reaches its frame count (still running 6 s after its reader went).
+  # nor reaches its frame count (still running 6 s after its reader went),
+  # and says why on standard error whole as on the status line.
   unset(ENV{QVR1_SMOKE_TEST_HIDDEN})
   execute_process(
     COMMAND sh -c "${reader_goes} sleep 6; if kill -0 $pid 2>/dev/null; then echo paused; kill -9 $pid; fi; wait $pid"
             "${dir}" "${EXE}" "${CART}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(text "${out}${err}")
-  if(NOT out MATCHES "paused\n" OR text MATCHES "\\[smoke\\] complete" OR text MATCHES "WRAM dump failed")
+  if(NOT out MATCHES "paused\n" OR text MATCHES "\\[smoke\\] complete" OR
+     NOT text MATCHES "WRAM dump failed: unable to write WRAM dump payload: cannot write [^\n]*/dump.fifo: the program reading the named pipe went away\n")
     message(FATAL_ERROR "${CASE} (WRAM dump with a window): expected it paused\n${text}")
   endif()
   set(ENV{QVR1_SMOKE_TEST_HIDDEN} 1)

@@ -103,6 +103,7 @@ void flight_recorder_set_build(const char* text) {
 }
 
 bool flight_recorder_enabled() { return g_rec.enabled; }
+const char* flight_recorder_folder() { return g_rec.root; }
 
 namespace {
 

@@ -37,6 +37,8 @@ bool flight_recorder_reanchor(int32_t frame, char* error, size_t capacity);
 bool flight_recorder_export(int32_t frame, char* path_out, size_t path_capacity, char* error, size_t capacity);
 bool flight_recorder_export_tail(const char* folder, int32_t from, int32_t to, char* error, size_t capacity);
 bool flight_recorder_enabled();
+// The folder the bundles go into, as it was given ("flight-recorder" by default).
+const char* flight_recorder_folder();
 void flight_recorder_free();
 bool flight_recorder_capture_anchor(int32_t frame, char* error, size_t capacity);
 const FlightAnchor* flight_recorder_find_anchor(int32_t frame);

@@ -59,7 +59,8 @@ void wram_dump_error_text(char* error, size_t capacity, const char* message, con
     if (!error || !capacity) return;
     const char* slash = path ? std::strrchr(path, '/') : nullptr;
     const std::string folder = slash ? std::string(path, static_cast<size_t>(slash - path)) : "";
-    text_cut_naming(error, capacity, message, folder.empty() ? nullptr : folder.c_str());
+    const char* names[] = {folder.c_str(), slash ? slash + 1 : path};
+    text_cut_names(error, capacity, message, names, 2);
 }
 
 namespace {

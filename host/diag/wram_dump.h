@@ -57,6 +57,7 @@ bool parse_bounded_uint(const char* text, int base, uint64_t maximum, const char
 void write_hex_digest(FILE* stream, const uint8_t digest[32]);
 // The message into error (capacity bytes); where it does not fit, the
 // stretch naming path's folder (the dump's outputs are in it) is cut first,
-// so the files' own names and the reason stay whole (text_cut_naming). Path
+// so the files' own names and the reason stay whole, and where that is not
+// enough the file's own name too, never the reason (text_cut_names). Path
 // may be null.
 void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path);

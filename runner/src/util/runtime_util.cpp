@@ -1,9 +1,11 @@
 #include "runtime_util.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "digest.h"
 #include "file_sync.h"
@@ -232,93 +234,187 @@ void text_cut_to_whole_characters(char* text) {
 
 namespace {
 
-// text_join_cut; keep_name false cuts the middle at its end, a file's name
-// or not (text_cut_naming's middle is the folder itself). middle_whole: the
-// middle is a name given whole (a path as the caller has it), so its end is
-// its own, whatever bytes it ends in; otherwise an end inside a character is
-// taken for an earlier cut.
-bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool keep_name,
-              bool middle_whole) {
+constexpr char kCutMark[] = "...";
+constexpr size_t kCutMarkLength = sizeof kCutMark - 1;
+
+// A stretch of a text that may be cut to make the text fit: a name (a path,
+// a folder the text names its files by, another writer's words). Cut, it
+// shows its head, the mark and, for a path that keeps its file's own name,
+// that name.
+struct CutSpan {
+    size_t start;
+    size_t length;
+    bool keep_name;   // a path: its file's own name (from its last '/') stays after the mark where it can
+    size_t whole;     // bytes of whole characters (length, unless it ends inside one: cut before)
+    bool marked;      // laid out cut: head bytes, the mark, end bytes
+    size_t head;
+    size_t end;
+};
+
+size_t shown_length(const CutSpan& span) {
+    return span.marked ? span.head + kCutMarkLength + span.end : span.length;
+}
+
+size_t laid_out_length(size_t text_length, const std::vector<CutSpan>& spans) {
+    size_t n = text_length;
+    for (const CutSpan& span : spans) n = n - span.length + shown_length(span);
+    return n;
+}
+
+// Bytes of the first `n` of text that are whole characters.
+size_t whole_prefix(const char* text, size_t n) {
+    char probe[8] = "";
+    const size_t keep = n < 4 ? n : 4;
+    std::memcpy(probe, text + n - keep, keep);
+    probe[keep] = '\0';
+    text_cut_to_whole_characters(probe);
+    return n - keep + std::strlen(probe);
+}
+
+// Cuts the span so that the text fits `limit` bytes, as far as the span
+// alone can make it: the room left to it by the rest of the text goes to
+// its head, or, for a path whose file's own name fits in no more than
+// half of it, to the folder's head and that name. With no room it is the
+// mark alone.
+void cut_span(const char* text, size_t text_length, size_t limit, std::vector<CutSpan>& spans, size_t index) {
+    CutSpan& span = spans[index];
+    const size_t others = laid_out_length(text_length, spans) - shown_length(span);
+    if (!span.marked && span.length <= kCutMarkLength) return;   // the mark would be longer
+    span.marked = true;
+    span.head = span.end = 0;
+    if (others + kCutMarkLength >= limit) return;
+    const size_t room = limit - others - kCutMarkLength;
+    const char* bytes = text + span.start;
+    size_t head_limit = span.whole;
+    if (span.keep_name && span.whole == span.length) {
+        for (size_t i = span.length; i-- > 0;)
+            if (bytes[i] == '/') {
+                const size_t name = span.length - i;
+                if (room >= 2 * name) {
+                    span.end = name;
+                    head_limit = i;
+                }
+                break;
+            }
+    }
+    size_t head = room - span.end;
+    if (head > head_limit) head = head_limit;
+    span.head = whole_prefix(bytes, head);
+}
+
+// Writes text into out (capacity bytes) with the spans (in the order they
+// are cut, disjoint) laid out: the text whole where it fits; otherwise the
+// spans cut one after another until it does, the words outside them kept
+// whole; where even those do not fit, the end is cut and marked too.
+bool cut_text(char* out, size_t capacity, const char* text, std::vector<CutSpan> spans) {
+    if (!out || capacity == 0) return false;
+    const size_t length = std::strlen(text);
+    const size_t limit = capacity - 1;
+    bool cut = false;
+    for (CutSpan& span : spans) {
+        span.marked = span.whole < span.length;   // cut before: said so
+        span.head = span.whole;
+        span.end = 0;
+        cut = cut || span.marked;
+    }
+    for (size_t i = 0; i < spans.size() && laid_out_length(length, spans) > limit; ++i) {
+        cut_span(text, length, limit, spans, i);
+        cut = true;
+    }
+    std::vector<const CutSpan*> in_order;
+    for (const CutSpan& span : spans) in_order.push_back(&span);
+    std::sort(in_order.begin(), in_order.end(), [](const CutSpan* a, const CutSpan* b) { return a->start < b->start; });
+    std::string shown;
+    shown.reserve(laid_out_length(length, spans));
+    size_t at = 0;
+    for (const CutSpan* span : in_order) {
+        shown.append(text + at, span->start - at);
+        if (span->marked) {
+            shown.append(text + span->start, span->head);
+            shown.append(kCutMark);
+            shown.append(text + span->start + span->length - span->end, span->end);
+        } else {
+            shown.append(text + span->start, span->length);
+        }
+        at = span->start + span->length;
+    }
+    shown.append(text + at, length - at);
+    if (shown.size() > limit) {
+        // The words outside the spans do not fit either.
+        const bool room_for_mark = limit > kCutMarkLength;
+        size_t keep = whole_prefix(shown.data(), room_for_mark ? limit - kCutMarkLength : limit);
+        shown.resize(keep);
+        if (room_for_mark) shown.append(kCutMark);
+        cut = true;
+    }
+    std::memcpy(out, shown.data(), shown.size());
+    out[shown.size()] = '\0';
+    return !cut;
+}
+
+// text_join_cut and text_join_name: the middle is the one span. middle_whole:
+// the middle is a name given whole (a path as the caller has it), so its end
+// is its own, whatever bytes it ends in; otherwise an end inside a
+// character is taken for an earlier cut.
+bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool middle_whole) {
     if (!out || capacity == 0) return false;
     head = head ? head : "";
     middle = middle ? middle : "";
     tail = tail ? tail : "";
-    const size_t h = std::strlen(head), t = std::strlen(tail);
-    size_t m = std::strlen(middle);
-    // The middle as whole characters: an end inside one was cut before.
-    size_t whole = m;
-    if (!middle_whole) {
-        char probe[8] = "";
-        const size_t keep = m < 4 ? m : 4;
-        std::memcpy(probe, middle + m - keep, keep);
-        probe[keep] = '\0';
-        text_cut_to_whole_characters(probe);
-        whole = m - keep + std::strlen(probe);
-    }
-    static constexpr char kMark[] = "...";
-    constexpr size_t kMarkLength = sizeof kMark - 1;
-    if (whole == m && h + m + t < capacity) {
-        std::memcpy(out, head, h);
-        std::memcpy(out + h, middle, m);
-        std::memcpy(out + h + m, tail, t + 1);
-        return true;
-    }
-    // The part of the middle kept whole after the mark: where the middle
-    // names a file, the file's own name (from its last '/'), so that its
-    // folder's name is what is cut, as long as no less of what comes before
-    // it stays (the words that lead to the path); otherwise nothing, and the
-    // middle's end is cut.
-    size_t cut_from = whole, kept = 0;
-    for (size_t i = whole; keep_name && whole == m && i-- > 0;)
-        if (middle[i] == '/') {
-            const size_t name = whole - i, fixed = h + kMarkLength + name + t;
-            if (fixed < capacity && capacity - 1 - fixed >= name) cut_from = i, kept = name;
-            break;
-        }
-    if (h + kMarkLength + kept + t < capacity) {
-        size_t room = capacity - 1 - h - kMarkLength - kept - t;
-        if (room > cut_from) room = cut_from;
-        std::memcpy(out, head, h);
-        std::memcpy(out + h, middle, room);
-        out[h + room] = '\0';
-        text_cut_to_whole_characters(out);
-        size_t n = std::strlen(out);
-        std::memcpy(out + n, kMark, kMarkLength);
-        n += kMarkLength;
-        std::memcpy(out + n, middle + cut_from, kept);
-        std::memcpy(out + n + kept, tail, t + 1);
-        return false;
-    }
-    std::snprintf(out, capacity, "%s%s", head, tail);
-    text_cut_to_whole_characters(out);
+    const std::string text = std::string(head) + middle + tail;
+    const size_t m = std::strlen(middle);
+    const CutSpan span = {std::strlen(head), m, true, middle_whole || m == 0 ? m : whole_prefix(middle, m),
+                          false, 0, 0};
+    return cut_text(out, capacity, text.c_str(), {span});
+}
+
+bool overlaps(const std::vector<CutSpan>& spans, size_t start, size_t length) {
+    for (const CutSpan& span : spans)
+        if (start < span.start + span.length && span.start < start + length) return true;
     return false;
 }
 
 } // namespace
 
 bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail) {
-    return join_cut(out, capacity, head, middle, tail, true, false);
+    return join_cut(out, capacity, head, middle, tail, false);
 }
 
 bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail) {
-    return join_cut(out, capacity, head, name, tail, true, true);
+    return join_cut(out, capacity, head, name, tail, true);
+}
+
+bool text_cut_names(char* out, size_t capacity, const char* text, const char* const* names, size_t count) {
+    if (!out || capacity == 0) return false;
+    text = text ? text : "";
+    std::vector<CutSpan> spans;
+    for (size_t k = 0; names && k < count; ++k) {
+        const size_t length = names[k] ? std::strlen(names[k]) : 0;
+        if (length == 0) continue;
+        // From the name's first mention outside the stretches found before
+        // to the end of its last one with none of them between.
+        size_t first = 0, end = 0;
+        bool found = false;
+        for (const char* at = std::strstr(text, names[k]); at; at = std::strstr(at + 1, names[k])) {
+            const size_t pos = static_cast<size_t>(at - text);
+            if (!found) {
+                if (overlaps(spans, pos, length)) continue;
+                first = pos;
+                end = pos + length;
+                found = true;
+            } else if (!overlaps(spans, first, pos + length - first)) {
+                end = pos + length;
+            } else {
+                break;
+            }
+        }
+        if (found) spans.push_back({first, end - first, false, end - first, false, 0, 0});
+    }
+    return cut_text(out, capacity, text, spans);
 }
 
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
-    if (!out || capacity == 0) return false;
-    text = text ? text : "";
-    const size_t length = name ? std::strlen(name) : 0;
-    const char* first = length ? std::strstr(text, name) : nullptr;
-    if (!first) {
-        const bool whole = std::snprintf(out, capacity, "%s", text) < static_cast<int>(capacity);
-        text_cut_to_whole_characters(out);
-        return whole;
-    }
-    const char* last = first;
-    for (const char* at = first; (at = std::strstr(at + 1, name)) != nullptr;) last = at;
-    const std::string head(text, static_cast<size_t>(first - text));
-    const std::string middle(first, static_cast<size_t>(last + length - first));
-    return join_cut(out, capacity, head.c_str(), middle.c_str(), last + length, false, true);
+    return text_cut_names(out, capacity, text, &name, 1);
 }
 
 int parse_bool(const char* text, bool* out) {

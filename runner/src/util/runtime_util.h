@@ -61,22 +61,28 @@ void text_cut_to_whole_characters(char* text);
 // what happens next) stay whole. A middle that names a file keeps the file's
 // own name (from its last '/') after the mark, so that its folder's name is
 // what is cut, where it fits and no less of the middle before it stays. When
-// even head and tail do not fit, the whole is cut
-// at a whole character. A middle that already ends inside a character (cut
-// short before) loses that part and is marked as cut. True when nothing was
-// cut.
+// even head and tail do not fit, the middle is the mark alone and the end
+// of the whole is cut at a whole character and marked too. A middle that
+// already ends inside a character (cut short before) loses that part and is
+// marked as cut. True when nothing was cut.
 bool text_join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail);
 // text_join_cut for a middle that is a name given whole (a path as it came
 // to the caller): it is shown as it is when it fits, whatever bytes it ends
 // in (a name may end in a byte that starts a character, or in one UTF-8
 // never uses), and marked only where it is cut to fit.
 bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail);
-// Writes text into out (capacity bytes) as text_join_cut does, with the
-// stretch from the first to the end of the last mention of name (a folder
-// the text names its files by) as the middle: where text does not fit, that
-// stretch is cut at its end (the files' own names follow it), so the words
-// around it, the reason among them, stay whole. Without a mention of name the end of text is cut. True when
-// nothing was cut.
+// Writes text into out (capacity bytes): whole where it fits; otherwise the
+// names it mentions (given whole: a folder the text names its files by, a
+// path) are cut, in their order, until it does, each at its end at a whole
+// character and marked "...", so the words around them, the reason among
+// them, stay whole. A name's stretch runs from its first mention outside the
+// stretches of the names before it to the end of its last mention with none
+// of those between. A later name is cut only where the earlier ones cut to
+// the mark alone leave the text too long; where even the words outside the
+// names do not fit, the end is cut at a whole character and marked. True
+// when nothing was cut.
+bool text_cut_names(char* out, size_t capacity, const char* text, const char* const* names, size_t count);
+// text_cut_names with one name.
 bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name);
 
 // Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With

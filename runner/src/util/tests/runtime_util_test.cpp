@@ -284,7 +284,7 @@ TEST(TextCompare, JoinCutsTheMiddleAtAWholeCharacter) {
         {23, "/aaaaaa/x", "Cannot (/aa...). Next.", false},     // the name would keep more than the folder
         {64, "cut \xE2\x80", "Cannot (cut ...). Next.", false},
         {64, "/a/cut \xE2\x80", "Cannot (/a/cut ...). Next.", false},
-        {10, "/x", "Cannot ()", false},   // head and tail alone do not fit
+        {10, "/x", "Cannot...", false},   // head and tail alone do not fit: the end is cut too
         {64, "full-\xFF", "Cannot (full-\xFF). Next.", true},   // a byte that starts no character
     };
     expect_joins(text_join_cut, cases);
@@ -301,7 +301,7 @@ TEST(TextCompare, JoinNameShowsAWholeNameAsItIs) {
         {64, "/d/\xC3\xBC", "Cannot (/d/\xC3\xBC). Next.", true},
         {28, "/dddddddd/f\xE2\x80", "Cannot (/ddd.../f\xE2\x80). Next.", false},
         {23, "/\xC3\xBC\xC3\xBC/x", "Cannot (/\xC3\xBC...). Next.", false},
-        {10, "/x", "Cannot ()", false},
+        {10, "/x", "Cannot...", false},
     };
     expect_joins(text_join_name, cases);
 }
@@ -324,7 +324,7 @@ TEST(TextCompare, JoinCutsALongFolderAndKeepsTheFilesName) {
 
 // A text that names a folder is cut inside the stretch from the first to
 // the last mention of the folder, so the reason after it stays; without a
-// mention, at its end.
+// mention, at its end, marked.
 TEST(TextCompare, NamingCutKeepsTheWordsAroundTheFolder) {
     const char* text = "cannot write /home/f/a.ini.tmp onto /home/f/a.ini: File too large";
     const struct {
@@ -336,14 +336,56 @@ TEST(TextCompare, NamingCutKeepsTheWordsAroundTheFolder) {
         {80, "/home/f", text, true},
         {50, "/home/f", "cannot write /home/f/a.i.../a.ini: File too large", false},
         {40, "/home/f", "cannot write /.../a.ini: File too large", false},
-        {20, "/elsewhere", "cannot write /home/", false},
-        {20, "", "cannot write /home/", false},
+        {20, "/elsewhere", "cannot write /ho...", false},
+        {20, "", "cannot write /ho...", false},
     };
     for (const auto& c : cases) {
         char out[96];
         EXPECT_EQ(text_cut_naming(out, c.capacity, text, c.name), c.whole) << c.capacity;
         EXPECT_STREQ(out, c.out) << c.capacity;
     }
+}
+
+// Several names: the first is cut until only the mark is left of it, then
+// the next; the words outside the names, the reason among them, stay whole
+// until even they do not fit, when the end is cut and marked. A name the
+// text does not mention, or mentions only inside an earlier name's
+// stretch, is no name of it; a name that fits is shown as it came.
+TEST(TextCompare, NamesAreCutInTheirOrderAndTheWordsStay) {
+    const std::string user = "/home/uuuuuuuuuu", cartridge = "/media/cccccccccc/game.sfc";
+    const std::string head = "the cartridge ", middle = " is not yet remembered: cannot write ";
+    const std::string tail = "/windows.ini: Permission denied";
+    const std::string text = head + cartridge + middle + user + tail;
+    ASSERT_EQ(text.size(), 124u);
+    const struct {
+        size_t capacity;
+        std::string out;
+    } cases[] = {
+        {125, text},
+        {120, head + cartridge + middle + "/home/uu..." + tail},
+        {112, head + cartridge + middle + "..." + tail},
+        {100, head + "/media/cccc..." + middle + "..." + tail},
+        {90, head + "/..." + middle + "..." + tail},
+        {89, head + "..." + middle + "..." + tail},
+        {80, (head + "..." + middle + "..." + tail).substr(0, 76) + "..."},
+        {3, "th"},
+    };
+    const char* names[] = {user.c_str(), "/not/mentioned", cartridge.c_str(), "/home/u"};
+    for (const auto& c : cases) {
+        char out[128];
+        std::memset(out, 0x7f, sizeof out);
+        EXPECT_EQ(text_cut_names(out, c.capacity, text.c_str(), names, 4), c.out == text) << c.capacity;
+        EXPECT_EQ(std::string(out), c.out) << c.capacity;
+        EXPECT_LT(std::strlen(out), c.capacity);
+    }
+    // A name that ends in a byte that starts a character: shown as it is
+    // where it fits, cut and marked where it does not.
+    const std::string odd = "repro failed: cannot make /p/rec-\xE2\x80: Permission denied";
+    char out[64];
+    EXPECT_TRUE(text_cut_naming(out, sizeof out, odd.c_str(), "/p/rec-\xE2\x80"));
+    EXPECT_EQ(std::string(out), odd);
+    EXPECT_FALSE(text_cut_naming(out, odd.size(), odd.c_str(), "/p/rec-\xE2\x80"));
+    EXPECT_EQ(std::string(out), "repro failed: cannot make /p/re...: Permission denied");
 }
 
 TEST(PathsAndStrings, SiblingAndReplace) {
