@@ -24,6 +24,7 @@
 #include "input/haptics.h"
 #include "input/input.h"
 #include "input/input_latch.h"
+#include "input/key_retype.h"
 #include "input/stomp.h"
 #include "util/le_bytes.h"
 #include "mod_edition.h"
@@ -268,6 +269,8 @@ void host_poll_events() {
     input_latch_settle_now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // A key typed again at once is a press here too (a hotkey, the bar).
+        key_retype_take(&event);
         const int consumed = menu_handle_event(&event);
         // What an open menu takes stays away from the game once it closes,
         // paused or not: a paused game reads no input that would note it.

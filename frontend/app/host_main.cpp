@@ -37,6 +37,7 @@
 #include "input/controls_config.h"
 #include "input/haptics.h"
 #include "input/input.h"
+#include "input/key_retype.h"
 #include "input_script.h"
 #include "level_map.h"
 #include "mod_edition.h"
@@ -576,6 +577,8 @@ int host_main(int argc, char** argv) {
     // SDL turns SIGTERM and SIGINT into a quit request; SIGHUP (the
     // terminal closed) ends the run the same way.
     host_hangup_take();
+    // The window system's events tell a key typed again from a held one.
+    key_retype_start();
     // SDL falls back to its window-less drivers when no display server can
     // be reached; only a run that asked for one of them by name may use it.
     if (!host_display_available()) {

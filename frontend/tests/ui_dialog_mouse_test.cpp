@@ -51,10 +51,11 @@ constexpr char kMusicFolderTitle[] = "Choose extracted MSU-1 folder containing t
 constexpr char kMusicArchiveTitle[] = "Choose MSU-1 archive";
 const char kMusicArchiveFilter[] = "MSU-1 pack\0*.msu1;*.zip\0";
 constexpr int kFrameLimit = 400;   // a dialog not answered by then is quit
-// A held key as the tests hold it: its auto-repeats come from
-// kRepeatAfterMs on (ImGui repeats a key it sees down from 275 ms on), one
-// every kRepeatEveryMs, and it is let go after kHoldMs.
-constexpr Uint32 kRepeatAfterMs = 250;
+// A held key as the tests hold it: two auto-repeats queued with its press
+// (as they are after the program stalled, each with the press's SDL time),
+// then from kRepeatAfterMs on (a short repeat delay) one every
+// kRepeatEveryMs, and it is let go after kHoldMs.
+constexpr Uint32 kRepeatAfterMs = 40;
 constexpr Uint32 kRepeatEveryMs = 30;
 constexpr Uint32 kHoldMs = 700;
 
@@ -159,7 +160,8 @@ void add_wait(int frames) {
     g_driver.steps.push_back([=] { return --*left <= 0; });
 }
 
-void push(SDL_Event event) { SDL_PushEvent(&event); }
+// A key event as X gives it: the window system's event first.
+void push(SDL_Event event) { ui_test_push_as_x(event); }
 
 void add_key(SDL_Keycode key) {
     g_driver.steps.push_back([=] {
@@ -182,6 +184,10 @@ void add_hold(SDL_Keycode key, const char* text, bool press) {
             *repeated = *start + kRepeatAfterMs - kRepeatEveryMs;
             if (press) push(ui_test_key_event(key, SDL_KEYDOWN));
             if (press && text) push(ui_test_text_event(text));
+            for (int stalled = 0; press && stalled < 2; ++stalled) {
+                push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+                if (text) push(ui_test_text_event(text));
+            }
             return false;
         }
         if (now - *start >= kHoldMs) {
@@ -721,7 +727,7 @@ struct HeldItemKey {
 
 void run_item_by_held_key(const HeldItemKey& k, void (*draw_frame)()) {
     SDL_Event down = ui_test_key_event(k.key, SDL_KEYDOWN);
-    EXPECT_EQ(menu_handle_event(&down), 1) << "the menu did not take " << SDL_GetKeyName(k.key);
+    EXPECT_EQ(menu_handle_event(ui_test_take_as_x(&down)), 1) << "the menu did not take " << SDL_GetKeyName(k.key);
     if (k.frame_between) draw_frame();
     menu_run_pending_command();
 }
@@ -844,7 +850,7 @@ TEST_F(UiDialogMouse, TheSettingsWindowActsOnceOnAHeldKey) {
     g_driver.settings = &settings_;
     g_driver.controls = &controls_;
     SDL_Event escape = ui_test_key_event(SDLK_ESCAPE, SDL_KEYDOWN);
-    menu_handle_event(&escape);   // the event poll, before the window opens
+    menu_handle_event(ui_test_take_as_x(&escape));   // the event poll, before the window opens
     auto open = std::make_shared<int>(0);
     add_hold(SDLK_ESCAPE, nullptr, false);
     add_wait(2);
@@ -935,6 +941,7 @@ TEST_F(UiDialogMouse, AnEscapeOnABoxOverTheSettingsWindowClosesOnlyTheBox) {
 void poll_events_as_the_frame_loop() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        key_retype_take(&event);
         menu_handle_event(&event);
         menu_run_pending_command();
     }
@@ -949,8 +956,9 @@ void push_typed(SDL_Keycode key, const char* text) {
 
 // Keys typed right after the one that opens a window, all queued before the
 // window draws its first frame (as on a busy machine), reach it in order:
-// Game > r, Return (let go after a) then "abc" fill the cartridge picker's
-// name field, which Return opens; Music's first item by a held Return, a
+// Game > r, Return (let go after a) then "bcxy" and BackSpace typed twice at
+// no delay fill the cartridge picker's name field with "abc", which Return
+// opens; Music's first item by a held Return, a
 // Tab rolled in before Return is let go, and Space answer its question No,
 // and the archive picker that opens takes the name typed right after
 // (the Space types nothing there) and Return.
@@ -972,6 +980,14 @@ TEST_F(UiDialogMouse, KeysTypedAsAWindowOpensReachItInOrder) {
         push(ui_test_key_event(SDLK_a, SDL_KEYUP));
         push_typed(SDLK_b, "b");
         push_typed(SDLK_c, "c");
+        push_typed(SDLK_x, "x");
+        push_typed(SDLK_y, "y");
+        // BackSpace typed twice at no delay: SDL reports the second press
+        // as an auto-repeat, X's release of the key before it.
+        push(ui_test_key_event(SDLK_BACKSPACE, SDL_KEYDOWN));
+        ui_test_push_x_key(SDLK_BACKSPACE, false);
+        push(ui_test_key_event(SDLK_BACKSPACE, SDL_KEYDOWN, 1));
+        push(ui_test_key_event(SDLK_BACKSPACE, SDL_KEYUP));
         push_typed(SDLK_RETURN, nullptr);
         poll_events_as_the_frame_loop();
         EXPECT_EQ(g_driver.commands, std::vector<int>{kMenuChangeRom});
@@ -1005,7 +1021,7 @@ TEST_F(UiDialogMouse, KeysTypedAsAWindowOpensReachItInOrder) {
 // let go at its next press: Escape pressed anew cancels the picker.
 TEST_F(UiDialogMouse, AKeyWhoseReleaseWasLostActsWhenPressedAgain) {
     SDL_Event escape = ui_test_key_event(SDLK_ESCAPE, SDL_KEYDOWN);
-    menu_handle_event(&escape);
+    menu_handle_event(ui_test_take_as_x(&escape));
     add_wait(2);
     add_key(SDLK_ESCAPE);
     chosen_set(picker_open_file(kRomTitle, kRomFilter));
@@ -1143,9 +1159,10 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
 // (the second pressed before the first is let go).
 TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     // A burst as events: a letter is typed (press, text, release), "^x"
-    // pressed alone, "_x" let go, "*x" pressed again as SDL reports a press
-    // that follows its release at once under X (an auto-repeat, the release
-    // dropped), "~text" text without a press; "<" Left, "#" BackSpace.
+    // pressed alone, "_x" let go, "*x" let go and pressed again as SDL
+    // reports a press that follows its release at once under X (an
+    // auto-repeat, the release dropped: X's own release comes before it),
+    // "~text" text without a press; "<" Left, "#" BackSpace.
     struct Burst {
         std::vector<std::string> events;
         const char* opens;
@@ -1180,7 +1197,10 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
                 const char c = e.size() > 1 ? e[1] : e[0];
                 if (e[0] == '^') push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
                 else if (e[0] == '_') push(ui_test_key_event(key_of(c), SDL_KEYUP));
-                else if (e[0] == '*') push(ui_test_key_event(key_of(c), SDL_KEYDOWN, 1));
+                else if (e[0] == '*') {
+                    ui_test_push_x_key(key_of(c), false);
+                    push(ui_test_key_event(key_of(c), SDL_KEYDOWN, 1));
+                }
                 else if (e[0] == '~') push(ui_test_text_event(e.c_str() + 1));
                 else {
                     push(ui_test_key_event(key_of(c), SDL_KEYDOWN));

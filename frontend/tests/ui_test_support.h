@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "input/key_retype.h"
 #include "ui/menu.h"
 #include "ui/ui_host.h"
 
@@ -74,6 +75,8 @@ inline void ui_test_menu_window(const char* title, int width, int height, SDL_Wi
     ASSERT_NE(made, kUiTestGlNoWindow) << SDL_GetError();
     if (made == kUiTestGlNoContext) GTEST_SKIP() << "no OpenGL 3.3 core context: " << SDL_GetError();
     ui_test_drain_events();
+    key_retype_start();
+    key_retype_reset_for_test();
     menu_reset_for_test();
     menu_platform_init(*window);
     menu_bar_create();
@@ -104,6 +107,32 @@ inline SDL_Event ui_test_key_event(SDL_Keycode key, Uint32 type, int repeat = 0)
     return event;
 }
 
+// What X makes of a key's press or release, as SDL passes it on before the
+// key events it makes of it (input/key_retype.h), the key's scancode
+// standing in for its X code. The fixtures ask SDL for these events.
+inline void ui_test_push_x_key(SDL_Keycode key, bool press) {
+    ASSERT_TRUE(key_retype_push_x_key_for_test(SDL_GetScancodeFromKey(key) & 0xFF, press ? 1 : 0))
+        << "SDL did not queue the window system's event: " << SDL_GetError();
+}
+
+// A key event as SDL queues it under X: the window system's event first.
+inline void ui_test_push_as_x(SDL_Event event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
+        ui_test_push_x_key(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+    SDL_PushEvent(&event);
+}
+
+// A key event as the event poll takes it under X, for a test that hands it
+// to the UI itself: the window system's event before it noted, then the
+// event (the queue holds no other window-system event).
+inline SDL_Event* ui_test_take_as_x(SDL_Event* event) {
+    ui_test_push_x_key(event->key.keysym.sym, event->type == SDL_KEYDOWN);
+    SDL_Event x;
+    if (SDL_PeepEvents(&x, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0) key_retype_take(&x);
+    key_retype_take(event);
+    return event;
+}
+
 // The text a key press types, as SDL hands it over after the press.
 inline SDL_Event ui_test_text_event(const char* text) {
     SDL_Event event;
@@ -131,10 +160,10 @@ inline void ui_test_click_game(const std::function<void()>& draw) {
 // up of a key that closed a menu comes after it closed).
 inline int ui_test_menu_press(SDL_Keycode key, const std::function<void()>& draw) {
     SDL_Event event = ui_test_key_event(key, SDL_KEYDOWN);
-    const int down = menu_handle_event(&event);
+    const int down = menu_handle_event(ui_test_take_as_x(&event));
     draw();
     event = ui_test_key_event(key, SDL_KEYUP);
-    menu_handle_event(&event);
+    menu_handle_event(ui_test_take_as_x(&event));
     draw();
     return down;
 }

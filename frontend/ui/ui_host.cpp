@@ -14,6 +14,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "input/key_retype.h"
 #include "ui/ui_app.h"
 #include "present/d3d11_overlay.h"
 #include "present/presenter.h"
@@ -61,10 +62,8 @@ struct UiHostState {
     // Frames for which key and text events stay in SDL's queue, in their
     // order, until the field that is to take the keyboard has it (0: none).
     int keys_wait_frames;
-    // The time of each key's last press that reached the UI (SDL's event
-    // time, 0 none), and the keys whose release ImGui was given for a press
-    // SDL reports as an auto-repeat (retyped below), until that press comes.
-    Uint32 pressed_at[SDL_NUM_SCANCODES];
+    // The keys whose release ImGui was given for a key typed again that SDL
+    // reports as an auto-repeat (input/key_retype.h), until that press comes.
     unsigned char retype_released[SDL_NUM_SCANCODES];
 };
 UiHostState s_host;
@@ -154,24 +153,8 @@ void frame_keys_note(FrameKeys* frame, const SDL_Event* event) {
     if (event->type == SDL_KEYDOWN) frame->pending = event->key.keysym.scancode;
 }
 
-// A press that SDL reports as an auto-repeat, though the key was let go
-// just before: under X, SDL takes a release followed within 2 ms by a press
-// of the same key for the server's auto-repeat (of a server that sends a
-// release with each repeat) and drops the release; this server sends none
-// (SDL asks for its detectable auto-repeat), so such a pair was a key let
-// go and pressed again (keys typed at no delay by an input tool or a remote
-// desktop; no finger is that fast). A held key's first repeat comes only
-// after the repeat delay, hundreds of milliseconds after its press.
-constexpr Uint32 kRetypedWithinMs = 100;
-
-int retyped(const SDL_Event* event) {
-    if (event->type != SDL_KEYDOWN || !event->key.repeat) return 0;
-    const int key = event->key.keysym.scancode;
-    if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES || !s_host.pressed_at[key]) return 0;
-    return event->key.timestamp - s_host.pressed_at[key] < kRetypedWithinMs;
-}
-
-// Gives ImGui the release SDL dropped before a retyped press (once): after
+// Gives ImGui the release SDL dropped before a key typed again that SDL
+// reports as an auto-repeat (input/key_retype.h), once: after
 // the frame being built when the key was pressed in it, else at once.
 void retype_release(int key) {
     if (s_host.retype_released[key]) return;
@@ -191,8 +174,10 @@ void retype_release(int key) {
 }
 
 // Whether the next key or text event in SDL's queue may still come in this
-// frame (everything else may). A retyped press counts as a press, its
-// release given to ImGui first.
+// frame (everything else may). A key typed again counts as a press, its
+// release given to ImGui first; it is known once the window system's events
+// before it are taken (the events come one at a time, each after this
+// look at the next key).
 int frame_keys_take_next(const FrameKeys* frame) {
     SDL_Event next;
     SDL_PumpEvents();
@@ -200,8 +185,8 @@ int frame_keys_take_next(const FrameKeys* frame) {
     if (next.type == SDL_KEYUP) return 1;
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
-    const int again = retyped(&next);
-    if (again) retype_release(key);
+    const int again = key_retype_next_is_retyped(&next);
+    if (again && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) retype_release(key);
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
     if ((!next.key.repeat || again) && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES &&
         s_host.key_since_frame[key])
@@ -210,16 +195,18 @@ int frame_keys_take_next(const FrameKeys* frame) {
 }
 
 // Takes the next event that is no key or text event from SDL's queue (1
-// when there is one); key and text events stay queued in their order.
+// when there is one); key and text events stay queued in their order, and
+// so do the window system's, which tell what a key event is
+// (input/key_retype.h).
 int take_event_but_keys(SDL_Event* event) {
     SDL_PumpEvents();
-    if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_KEYDOWN - 1) > 0) return 1;
+    if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_SYSWMEVENT - 1) > 0) return 1;
+    if (SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_SYSWMEVENT + 1, SDL_KEYDOWN - 1) > 0) return 1;
     return SDL_PeepEvents(event, 1, SDL_GETEVENT, SDL_TEXTINPUT + 1, SDL_LASTEVENT) > 0;
 }
 
 void held_keys_clear() {
     std::memset(s_host.key_since_frame, 0, sizeof s_host.key_since_frame);
-    std::memset(s_host.pressed_at, 0, sizeof s_host.pressed_at);
     std::memset(s_host.retype_released, 0, sizeof s_host.retype_released);
     s_host.held_count = 0;
 }
@@ -512,7 +499,6 @@ int ui_host_feed_event(const SDL_Event* event) {
         if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) {
             if (event->type == SDL_KEYDOWN) {
                 s_host.key_since_frame[key] = kKeyPressedSinceFrame;
-                if (!event->key.repeat) s_host.pressed_at[key] = event->key.timestamp ? event->key.timestamp : 1;
             } else if (s_host.key_since_frame[key] == kKeyPressedSinceFrame &&
                        s_host.held_count < static_cast<int>(sizeof s_host.held_releases / sizeof s_host.held_releases[0])) {
                 // Released before any frame saw it down: let go after the next one.
@@ -658,11 +644,11 @@ void ui_host_modal_step(UiEventFn handler, void* user) {
     // The window gets what reaches the UI, and no repeat of a key that
     // presses its controls; 1 once the window is done with that event.
     auto deliver = [&] {
-        if (retyped(&event)) {
-            // A press, its release given to ImGui in the frame before.
-            event.key.repeat = 0;
+        // A key typed again is a press, its release given to ImGui in the
+        // frame before (frame_keys_take_next).
+        if (key_retype_take(&event) && event.key.keysym.scancode > SDL_SCANCODE_UNKNOWN &&
+            event.key.keysym.scancode < SDL_NUM_SCANCODES)
             s_host.retype_released[event.key.keysym.scancode] = 0;
-        }
         if (ui_host_close_key(&event)) return 0;   // the quit request it sent comes next
         if (!ui_host_feed_event(&event) || !handler || repeats_a_press(&event)) return 0;
         return handler(&event, user);
