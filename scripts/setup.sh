@@ -21,7 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libimgui-dev libzip-dev zlib1g-dev nlohmann-json3-dev
   libvulkan-dev mesa-vulkan-drivers glslang-dev glslang-tools xauth x11-utils
-  cc65 xvfb x11-xkb-utils imagemagick xdotool x11-apps libstb-dev fonts-dejavu-core
+  cc65 xvfb x11-xkb-utils x11-xserver-utils inotify-tools imagemagick xdotool x11-apps libstb-dev fonts-dejavu-core
   clang python3
 )
 lock_wait=${QVR1_APT_LOCK_WAIT:-600}

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# A held key acts once whatever the keyboard's repeat delay, and keys typed
+# at no delay act each time, by real (XTEST) input under an X server of its
+# own (xvfb_server.sh) whose repeat delay and rate the case sets (xset).
+# One run of the program per row, each at a delay and rate (ms and repeats a
+# second): 80 and 40, 100 and 30, and the server's 660 and 25 with the
+# program stopped (SIGSTOP) from just before the press to 0.8 s after it,
+# so that the repeats queued meanwhile reach it at once:
+# - quick_save: Return held 1 s on the settings window's "Quick Save
+#   (selected slot)" (Escape, Tab 10 times) makes one save: at most three
+#   close-write and moved-to events on quicksave.state (one save makes two
+#   or three, inotifywait);
+# - rumble: Game > Test controller rumble (a click on Game, Down 5 times)
+#   run by Return held 1 s leaves its box open once the key is let go (the
+#   box's face at the window's middle);
+# - hotkey: F7 typed twice at no delay (SDL reports the second press as an
+#   auto-repeat, X's release of the key before it) pauses and resumes, three
+#   times pauses (the title's " (paused)"), at 80 and 40.
+# Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
+# "SKIPPED: ..." when a program the X server, the keys or the checks need is
+# missing. The case works in a folder of its own made under WORK and
+# removed at the end.
+set -uo pipefail
+case "$#:${4:-}" in
+  4:quick_save | 4:rumble | 4:hotkey) ;;
+  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=$4
+
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# title_lacks, found_window, window_shown, click_game, wait_exit,
+# case_environment, menu_quit, case_folder (dir, pid, log, fail).
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+for tool in xset inotifywait import; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+done
+xvfb_rerun KEY_REPEAT_INNER "$@"
+
+case_folder "$work" app_key_repeat "key repeat ($mode)"
+case_environment
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+watcher=""
+case_cleanup() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }; }
+
+row=""
+# start ROW DELAY RATE: the server's repeat delay and rate, then a run of
+# the program on a user folder of the row's own.
+start() {
+  row=$1
+  xset r rate "$2" "$3" || fail "xset could not set the repeat delay $2 and rate $3"
+  user="$dir/user-$row"
+  mkdir "$user"
+  log="$dir/$row.log"
+  QVR1_USER_DIR="$user" "$exe" "$cart" >"$log" 2>&1 &
+  pid=$!
+  window_shown
+  sleep 1
+}
+# hold_return STALL: Return held 1 s; with STALL "stop" the program is
+# stopped from just before the press to 0.8 s after it.
+hold_return() {
+  if [ "$1" = stop ]; then
+    kill -STOP "$pid"
+    sleep 0.05
+    xdo keydown Return
+    sleep 0.8
+    kill -CONT "$pid"
+    sleep 0.2
+  else
+    xdo keydown Return
+    sleep 1
+  fi
+  xdo keyup Return
+  sleep 1
+}
+# The rows: name, delay, rate, stall.
+rows=("fast 80 40 go" "desktop 100 30 go" "stalled 660 25 stop")
+report=""
+
+case "$mode" in
+quick_save)
+  for r in "${rows[@]}"; do
+    read -r name delay rate stall <<<"$r"
+    start "$name" "$delay" "$rate"
+    xdo key Escape
+    wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
+    sleep 0.3
+    for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
+    sleep 0.3
+    inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$name.events" 2>&1 &
+    watcher=$!
+    sleep 0.5
+    hold_return "$stall"
+    case_cleanup
+    watcher=""
+    saves=$(grep -c 'quicksave\.state' "$dir/$name.events")
+    [ "$saves" -ge 1 ] || fail "Return held on Quick Save made no save"
+    [ "$saves" -le 3 ] || fail "Return held on Quick Save made more than one save: $saves events on quicksave.state"
+    xdo key Escape
+    wait_for 5 "the settings window to close" title_lacks "(paused)"
+    menu_quit
+    report+=" $name ($delay ms, $saves events)"
+  done
+  echo "key repeat: Return held on Quick Save made one save at each repeat delay:$report"
+  ;;
+rumble)
+  # The box's face: the settings window's dark background at the middle
+  # of the game window, where the picture is bright.
+  box_shown() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
+      grep -qi '#1C1D21'
+  }
+  for r in "${rows[@]}"; do
+    read -r name delay rate stall <<<"$r"
+    start "$name" "$delay" "$rate"
+    click_game
+    for _ in 1 2 3 4 5; do xdo key Down; sleep 0.15; done
+    hold_return "$stall"
+    grep -qF "Connect a game controller" "$log" || fail "Return held on Test controller rumble opened no box"
+    box_shown || fail "the rumble box closed on the held Return's repeats"
+    xdo key Return
+    wait_for 5 "the box to close" eval '! box_shown'
+    menu_quit
+    report+=" $name ($delay ms)"
+  done
+  echo "key repeat: the rumble box run by a held Return stayed open at each repeat delay:$report"
+  ;;
+hotkey)
+  start fast 80 40
+  xdo key --delay 0 F7 F7
+  sleep 1
+  title_lacks "(paused)" || fail "F7 typed twice at no delay left the game paused: one press acted"
+  xdo key --delay 0 F7 F7 F7
+  wait_for 5 "F7 typed three times to pause the game" title_has "(paused)"
+  menu_quit
+  echo "key repeat: F7 typed twice and thrice at no delay acted each time"
+  ;;
+esac
