@@ -74,6 +74,17 @@ next:
     bne next
 .endmacro
 
+; The line (line) or dot (dot) the beam is at, latched and stored as the
+; word at dest (8-bit A before and after).
+.macro store_latched routine, dest
+    jsr routine
+    rep #$20
+    .a16
+    sta dest
+    sep #$20
+    .a8
+.endmacro
+
 ; The SA-1 program from start to end into I-RAM, where the SA-1 never waits
 ; for the console's ROM accesses, and the SA-1 started there.
 .macro sa1_start start, end
@@ -164,12 +175,7 @@ loop:
 .elseif MODE = 11
 loop:
     wai
-    jsr dot
-    rep #$20
-    .a16
-    sta $76
-    sep #$20
-    .a8
+    store_latched dot, $76
     lda $4211
     bra loop
 .elseif MODE = 12
@@ -226,12 +232,7 @@ poll:
     lda $2300
     and #$0F
     beq poll
-    jsr line
-    rep #$20
-    .a16
-    sta $74
-    sep #$20
-    .a8
+    store_latched line, $74
 done:
     bra done
 .endif
@@ -385,24 +386,14 @@ COUNT = $62
     stz $4200
     rti
 .elseif MODE = 14 || MODE = 15
-    jsr dot
-    rep #$20
-    .a16
-    sta $76
-    sep #$20
-    .a8
+    store_latched dot, $76
     inc $20
     rti
 .elseif MODE = 16
     inc $40
     rti
 .elseif MODE = 13
-    jsr line
-    rep #$20
-    .a16
-    sta $78
-    sep #$20
-    .a8
+    store_latched line, $78
     inc $20
     lda #$80            ; the enable set again before the flag is read
     sta $4200
