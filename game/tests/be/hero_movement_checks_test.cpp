@@ -103,6 +103,7 @@ TEST_F(HeroMovementCheckTest, RestAndTurnCheckOfAPlayerDrivenHero) {
         {"target left, facing right", 0x0300, 0xFF00, false, 0x0000, 6},
         {"target along the facing", 0x0000, 0x0100, false, 0x0000, -1},
         {"almost stopped", 0xFF81, 0x0000, false, 0x0000, 1},
+        {"almost stopped, facing left", 0x007F, 0x0000, true, 0x0000, 1},
         {"speed $0080", 0x0080, 0x0000, false, 0x0000, -1},
         {"speed $FF80", 0xFF80, 0x0000, false, 0x0000, -1},
         {"speed $8000", 0x8000, 0x0000, false, 0x0000, -1},

@@ -8,9 +8,10 @@
 ;           IRQs in $34
 ;   MODE 1  the same without the $213C reads
 ;   MODE 2  V-IRQ at line 230, NMI off, CLI; loop: WAI, BRA loop; IRQ:
-;           LDA $4211, STZ $26, NMI on, INC $26; NMI: $2A counts the NMIs
-;           that find $26 set, NMI off
-;   MODE 3  the same with INC $26 before the write
+;           LDA $4211, STZ $26, NMI on, INC $26, STZ $26; NMI: $2A counts
+;           the NMIs that find $26 set (after one instruction behind the
+;           write, not none nor two), NMI off
+;   MODE 3  the same with INC $26 before the write and none after it
 ;   MODE 4  JSR w (w: NMI on, WAI, RTS), INC $60 (word), BRA; NMI: INC $20,
 ;           NMI off (the flag never read); an SA-1 board's header, the SA-1
 ;           never started
@@ -32,7 +33,14 @@
 ;           $20, $80 written to $4200 again (no rise), LDA $4210
 ;   MODE 14 V-IRQ at line 230 masked, code in cartridge SRAM; loop: WAI,
 ;           LDA $4211, NMI on, WAI (right after the write), NMI off, INC
-;           $60; NMI: INC $20
+;           $60; NMI: the dot latched into $76 (word), INC $20
+;   MODE 15 the same loop run from ROM
+;   MODE 16 an SA-1 board: the SA-1 points the console CPU's NMI and IRQ
+;           vectors at its registers ($220C-$220F, $2209 bits 4 and 6);
+;           once $2300 shows both bits, V-IRQ at line 100, NMI on, CLI;
+;           loop: WAI, BRA loop; the handlers those registers name count
+;           in $44 (NMI) and $46 (IRQ), the cartridge's vectors' in $40
+;           and $42
 
 .p816
 .smart +
@@ -41,7 +49,7 @@
 MODE = 0
 .endif
 
-SA1_BOARD = (MODE = 4) || (MODE = 9) || (MODE = 10)
+SA1_BOARD = (MODE = 4) || (MODE = 9) || (MODE = 10) || (MODE = 16)
 SA1_DELAY = 40          ; the SA-1's delay: outer passes of 256
 
 ; The timer's position (HTIME at $4207 or VTIME at $4209, its high byte
@@ -66,6 +74,31 @@ next:
     bne next
 .endmacro
 
+; The line (line) or dot (dot) the beam is at, latched and stored as the
+; word at dest (8-bit A before and after).
+.macro store_latched routine, dest
+    jsr routine
+    rep #$20
+    .a16
+    sta dest
+    sep #$20
+    .a8
+.endmacro
+
+; The SA-1 program from start to end into I-RAM, where the SA-1 never waits
+; for the console's ROM accesses, and the SA-1 started there.
+.macro sa1_start start, end
+    lda #$01
+    sta $2229           ; the console may write I-RAM block 0
+    copy_code start, end, $3000
+    stz $2203
+    lda #$30
+    sta $2204           ; the SA-1 starts at $3000
+    lda #$20
+    sta $2200
+    stz $2200           ; release: the SA-1 starts at start
+.endmacro
+
 .segment "CODE"
 reset:
     sei
@@ -88,7 +121,7 @@ reset:
 .elseif MODE = 13
     lda #$80            ; NMI on
     sta $4200
-.elseif MODE = 2 || MODE = 3 || MODE = 14
+.elseif MODE = 2 || MODE = 3 || MODE = 14 || MODE = 15
     timer_at $4209, 230, $20    ; line 230; V timer IRQ, NMI off
 .endif
 
@@ -142,12 +175,7 @@ loop:
 .elseif MODE = 11
 loop:
     wai
-    jsr dot
-    rep #$20
-    .a16
-    sta $76
-    sep #$20
-    .a8
+    store_latched dot, $76
     lda $4211
     bra loop
 .elseif MODE = 12
@@ -165,10 +193,13 @@ loop:
 loop:
     wai
     bra loop
-.elseif MODE = 14
+.elseif MODE = 14 || MODE = 15
+  .if MODE = 14
     copy_code sram_code, sram_end, $700000  ; the loop into SRAM, and on there
     jml $700000
-; Branches and bank-$00 registers only, so it runs wherever it lies.
+  .endif
+; Branches and bank-$00 registers only, so it runs wherever it lies (in
+; MODE 15 here, in ROM).
 sram_code:
     wai
     lda $4211
@@ -180,18 +211,20 @@ sram_code:
     inc $60
     bra sram_code
 sram_end:
+.elseif MODE = 16
+    sa1_start sa1_vectors, sa1_vectors_end
+vectors_set:
+    lda $2300
+    and #$50
+    cmp #$50
+    bne vectors_set
+    timer_at $4209, 100, $A0    ; line 100; V timer IRQ, NMI on
+    cli
+loop:
+    wai
+    bra loop
 .else
-    lda #$01
-    sta $2229           ; the console may write I-RAM block 0
-    ; The SA-1 program into I-RAM, where the SA-1 never waits for the
-    ; console's ROM accesses.
-    copy_code sa1_main, sa1_end, $3000
-    stz $2203
-    lda #$30
-    sta $2204           ; the SA-1 starts at $3000
-    lda #$20
-    sta $2200
-    stz $2200           ; release: the SA-1 starts at sa1_main
+    sa1_start sa1_main, sa1_end
 poll:
   .if MODE = 10
     lda $4212
@@ -199,12 +232,7 @@ poll:
     lda $2300
     and #$0F
     beq poll
-    jsr line
-    rep #$20
-    .a16
-    sta $74
-    sep #$20
-    .a8
+    store_latched line, $74
 done:
     bra done
 .endif
@@ -230,7 +258,7 @@ high:
     rts
 .endif
 
-.if MODE >= 9
+.if MODE = 9 || MODE = 10
 ; The SA-1 program, in emulation mode with 8-bit registers; it runs at
 ; I-RAM $3000 (branches only, so it runs wherever it lies).
     .a8
@@ -250,6 +278,32 @@ sa1_idle:
     bra sa1_idle
 sa1_end:
     .i16
+.elseif MODE = 16
+; The SA-1 program (as MODE 9's): the console CPU's NMI and IRQ handlers
+; named, then taken from these registers.
+    .a8
+sa1_vectors:
+    lda #<scpu_nmi
+    sta $220C
+    lda #>scpu_nmi
+    sta $220D
+    lda #<scpu_irq
+    sta $220E
+    lda #>scpu_irq
+    sta $220F
+    lda #$50            ; the NMI (bit 4) and IRQ (bit 6) vectors switched
+    sta $2209
+sa1_vectors_idle:
+    bra sa1_vectors_idle
+sa1_vectors_end:
+; The handlers the SA-1's registers name.
+scpu_nmi:
+    inc $44
+    rti
+scpu_irq:
+    lda $4211
+    inc $46
+    rti
 .endif
 
     .a8
@@ -279,6 +333,7 @@ irq:
     sta $4200
   .if MODE = 2
     inc $26             ; runs before the NMI
+    stz $26             ; runs after it
   .endif
     rti
 .elseif MODE <= 7
@@ -289,6 +344,10 @@ irq:
     inc $30
     sep #$20
     .a8
+    rti
+.elseif MODE = 16
+    lda $4211
+    inc $42
     rti
 .else
     rti
@@ -326,16 +385,15 @@ COUNT = $62
     inc $20
     stz $4200
     rti
-.elseif MODE = 14
+.elseif MODE = 14 || MODE = 15
+    store_latched dot, $76
     inc $20
     rti
+.elseif MODE = 16
+    inc $40
+    rti
 .elseif MODE = 13
-    jsr line
-    rep #$20
-    .a16
-    sta $78
-    sep #$20
-    .a8
+    store_latched line, $78
     inc $20
     lda #$80            ; the enable set again before the flag is read
     sta $4200
