@@ -13,9 +13,11 @@
 # - rumble: Game > Test controller rumble (a click on Game, Down 5 times)
 #   run by Return held 1 s leaves its box open once the key is let go (the
 #   box's face at the window's middle);
-# - hotkey: F7 typed twice at no delay (SDL reports the second press as an
-#   auto-repeat, X's release of the key before it) pauses and resumes, three
-#   times pauses (the title's " (paused)"), at 80 and 40.
+# - hotkey: at 80 and 40, Escape held 1 s on the running game opens the
+#   settings window, and its repeats leave it open (the title keeps
+#   " (paused)" after the release); F7 typed twice at no delay (SDL reports
+#   the second press as an auto-repeat, X's release of the key before it)
+#   pauses and resumes, three times pauses.
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
@@ -130,12 +132,19 @@ rumble)
   ;;
 hotkey)
   start fast 80 40
+  xdo keydown Escape
+  sleep 1
+  xdo keyup Escape
+  sleep 1
+  title_has "(paused)" || fail "the settings window Escape opened closed on its repeats: $(title)"
+  xdo key Escape
+  wait_for 5 "Escape pressed again to close the settings window" title_lacks "(paused)"
   xdo key --delay 0 F7 F7
   sleep 1
   title_lacks "(paused)" || fail "F7 typed twice at no delay left the game paused: one press acted"
   xdo key --delay 0 F7 F7 F7
   wait_for 5 "F7 typed three times to pause the game" title_has "(paused)"
   menu_quit
-  echo "key repeat: F7 typed twice and thrice at no delay acted each time"
+  echo "key repeat: the settings window Escape held opened stayed open; F7 typed twice and thrice at no delay acted each time"
   ;;
 esac
