@@ -38,7 +38,7 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# found_window, click_game, wait_exit, keys, click_at,
+# title_names, found_window, click_game, wait_exit, keys, click_at,
 # settings_case_environment, user_run, case_folder (dir, pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun PENDING_INNER "$@"
@@ -98,11 +98,12 @@ quit() {
   [ "$code" = 0 ] || fail "exit code $code after Quit, expected 0"
 }
 ini_has() { grep -qx -- "$1" "$user/windows.ini"; }
-# said_once TEXT: standard error and the title say TEXT, standard error once.
+# said_once HEAD NAME TAIL: standard error says HEAD NAME TAIL whole, once,
+# and the title says it with NAME whole or cut (title_names).
 said_once() {
-  wait_for 5 "the title to say '$1'" title_has "$1"
+  wait_for 5 "the title to say '$1$2$3' (its folder whole or cut)" title_names "$@"
   sleep 0.5
-  log_count "$1" = 1 || fail "standard error says '$1' $(count_in_log "$1") times, not once"
+  log_count "$1$2$3" = 1 || fail "standard error says '$1$2$3' $(count_in_log "$1$2$3") times, not once"
 }
 # The settings window's places, in window coordinates: the Assist tab, the
 # Assist Tools list and its "Enabled", Close panel; on the Controls page the
@@ -120,7 +121,7 @@ sleep 0.5
 click_at "${assist_tab[@]}"
 click_at "${assist_tools[@]}"
 click_at "${enabled[@]}"
-said_once "settings not saved: cannot write $user/windows.ini: Permission denied"
+said_once "settings not saved: cannot write " "$user" "/windows.ini: Permission denied"
 log_count "settings not saved" = 1 || fail "more than one refusal for one control"
 chmod 644 "$user/windows.ini"
 click_at "${close_panel[@]}"
@@ -139,7 +140,7 @@ printf '[Host]\nHaptics=1\n' >"$user/windows.ini"
 start full_disk prlimit --fsize=64 --
 click_game
 keys Right e Down Return
-said_once "settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
+said_once "settings not saved: cannot write " "$user" "/windows.ini: File too large; kept for this run"
 log_count "settings not saved" = 1 || fail "more than one refusal for one command"
 [ "$(ls -A "$user" | grep -c '\.tmp$')" = 0 ] || fail "a temporary file is left: $(ls -A "$user")"
 quit
@@ -152,7 +153,8 @@ mkdir -p "$user"
 printf '[Host]\nHaptics=1\n[Paths]\nMSU1=/music/pack\n' >"$user/windows.ini"
 mv "$user/windows.ini" "$user/windows.ini.aside"
 mkdir "$user/windows.ini"
-refused="settings not saved: $user/windows.ini is a directory; kept for this run"
+refused_tail="/windows.ini is a directory; kept for this run"
+refused="settings not saved: $user$refused_tail"
 start every_kind --
 click_game
 keys Right e Down Return
@@ -169,7 +171,7 @@ sleep 0.5
 click_at "${key_of_a[@]}"
 click_at "${next_entry[@]}"
 wait_for 5 "the binding's refusal" log_count "$refused" = 4
-title_has "$refused" || fail "the title does not say the binding's refusal: $(title)"
+title_names "settings not saved: " "$user" "$refused_tail" || fail "the title does not say the binding's refusal: $(title)"
 click_at "${close_controls[@]}"
 rmdir "$user/windows.ini"
 mv "$user/windows.ini.aside" "$user/windows.ini"
@@ -200,9 +202,10 @@ start long_folder "${as_user[@]}" --
 click_game
 keys Down Down Down Down Return
 wait_for 5 "the refusal on standard error" log_count "cannot write $user/windows.ini: Permission denied" = 1
-wait_for 5 "the title to keep the reason" title_has "/windows.ini: Permission denied"
-title_has "settings not saved: cannot write ${dir:0:20}" || fail "the title lost the words before the folder: $(title)"
-title_has "kept for this run and saved with the next change that can be" || fail "the title lost the rule: $(title)"
+rule="; kept for this run and saved with the next change that can be"
+wait_for 5 "the title to keep the words, the reason and the rule, the folder cut" title_names \
+  "settings not saved: cannot write " "$user" "/windows.ini: Permission denied (the file is not writable by this user)$rule"
+title_has "$user/" && fail "the title names the folder of 200 bytes whole: $(title)"
 quit
 report+=" long_folder"
 

@@ -53,8 +53,9 @@ shift 3
 rows_asked=("$@")
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# found_window, click_game, wait_exit, menu_quit, count_in_log, log_count,
-# keys, click_at, settings_case_environment, user_run, case_folder (dir, pid).
+# title_names, found_window, click_game, wait_exit, menu_quit, count_in_log,
+# log_count, keys, click_at, settings_case_environment, user_run,
+# case_folder (dir, pid).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun RUN_RECORD_INNER "$exe" "$cart" "$work" "${rows_asked[@]}"
 
@@ -257,8 +258,9 @@ if wanted edge_once; then
   start prlimit --fsize=200 --
   click_game
   keys Right e Down Return
-  kept="settings not saved: cannot write $user/windows.ini: File too large; kept for this run"
-  wait_for 5 "the title to say '$kept'" title_has "$kept"
+  kept_tail="/windows.ini: File too large; kept for this run"
+  wait_for 5 "the title to say 'settings not saved: cannot write $user$kept_tail' (its folder whole or cut)" \
+    title_names "settings not saved: cannot write " "$user" "$kept_tail"
   sleep 0.5
   log_count "settings not saved" = 1 || fail "$(count_in_log "settings not saved") refusals, not one"
   menu_quit
@@ -273,8 +275,9 @@ if wanted music_disable; then
   start env -u QVR1_MSU1_DISABLE QVR1_MSU1_PACK="$dir/named-pack" --
   click_game
   keys Right Right Right d
-  wait_for 5 "the title to name the pack of QVR1_MSU1_PACK" \
-    title_has "replacement music disabled after restart; while QVR1_MSU1_PACK is set, the next start plays its pack instead"
+  wait_for 5 "the title to name the pack of QVR1_MSU1_PACK (whole or cut)" title_names \
+    "replacement music disabled after restart; while QVR1_MSU1_PACK is set, the next start plays its pack instead: " \
+    "$dir/named-pack" ""
   grep -q '^MSU1=' "$user/windows.ini" && fail "windows.ini still holds the chosen pack"
   menu_quit
   report+=" music_disable"

@@ -45,8 +45,9 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, click_game, wait_exit, keys,
-# settings_case_environment, case_folder (dir, pid, case_cleanup).
+# title_lacks, title_names, found_window, window_shown, click_game,
+# wait_exit, keys, settings_case_environment, case_folder (dir, pid,
+# case_cleanup).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
 
@@ -105,7 +106,8 @@ for entry in "${rows[@]}"; do
   IFS='|' read -r name vars key_list words <<<"$entry"
   new_user "$name"
   mkdir "$user/windows.ini"
-  refused="settings not saved: $user/windows.ini is a directory; kept for this run"
+  refused_tail="/windows.ini is a directory; kept for this run"
+  refused="settings not saved: $user$refused_tail"
   IFS=',' read -r -a env_vars <<<"$vars"
   start "$name" "${env_vars[@]}"
   before=$(count_in_log "$refused")
@@ -116,7 +118,8 @@ for entry in "${rows[@]}"; do
     # shellcheck disable=SC2086
     keys $key_list
   fi
-  wait_for 5 "the title to say '$refused'" title_has "$refused"
+  wait_for 5 "the title to say '$refused' (its folder whole or cut)" \
+    title_names "settings not saved: " "$user" "$refused_tail"
   sleep 0.5
   title_has "$words" && fail "the title keeps the command's words '$words': $(title)"
   after=$(count_in_log "$refused")
@@ -347,7 +350,8 @@ keys Right Right w
 wait_for 5 "the refusal on standard error" log_has "; Wren Wildwood Run stays on"
 log_has "settings not saved: cannot write $user/mod_registry.ini: File too large; Wren Wildwood Run stays on" ||
   fail "standard error does not say the whole name and the reason"
-wait_for 5 "the title to keep the reason" title_has ".../mod_registry.ini: File too large; Wren Wildwood Run stays on"
+wait_for 5 "the title to keep the words and the reason, the folder cut" title_names \
+  "settings not saved: cannot write " "$user" "/mod_registry.ini: File too large; Wren Wildwood Run stays on"
 [ "$(cat "$user/mod_registry.ini")" = "Wren=1" ] || fail "the key file changed"
 quit
 report+=" edition_stays_on"

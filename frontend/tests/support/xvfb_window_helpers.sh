@@ -35,7 +35,7 @@ wait_for() {
     [ -e "/proc/$pid" ] || fail "the program ended while waiting for $what"
     sleep 0.1
   done
-  fail "gave up after $((limit / 10)) s waiting for $what"
+  fail "gave up after $((limit / 10)) s waiting for $what${window:+ (the title: '$(title)')}"
 }
 # count_in_log TEXT: the number of the program log's ($log) lines that
 # hold TEXT.
@@ -48,6 +48,24 @@ log_count() { [ "$(count_in_log "$1")" "$2" "$3" ]; }
 title() { xdo getwindowname "$window" 2>/dev/null; }
 title_has() { case "$(title)" in *"$1"*) return 0;; esac; return 1; }
 title_lacks() { ! title_has "$1"; }
+# title_names HEAD NAME TAIL: whether the title says what the status line
+# gives for the text HEAD NAME TAIL, where NAME (a path) is the part that
+# may be cut: HEAD whole, then NAME whole or a head of NAME and the mark
+# "...", then TAIL whole. A condition for wait_for, as title_has is; how
+# much of NAME a cut keeps is the line's room, not asked.
+title_names() {
+  local rest head=$1 name=$2 tail=$3 kept
+  rest=$(title)
+  while [[ "$rest" == *"$head"* ]]; do
+    rest=${rest#*"$head"}
+    [[ "$rest" == "$name$tail"* ]] && return 0
+    for ((kept = ${#name} - 1; kept >= 0; kept--)); do
+      [[ "$rest" == "${name:0:kept}...$tail"* ]] && return 0
+    done
+    [ -n "$head" ] || return 1
+  done
+  return 1
+}
 window=""
 found_window() { window=$(xdo search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
 # window_shown: waits up to 20 s for the run's window (window) and gives

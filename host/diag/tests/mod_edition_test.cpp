@@ -284,12 +284,29 @@ TEST_F(ModEditionTest, ARefusalInALongFolderKeepsItsReason) {
     const std::string head = "Wren Wildwood Run off for this run only: sibling not found next to this executable, "
                              "and the switch could not be kept off (settings not saved: cannot write ";
     const std::string end = "/mods.cfg: File too large)";
-    EXPECT_EQ(std::string(whole), head + folder + end) << "the folder whole where it fits";
-    const std::string cut_said = cut;
-    EXPECT_LT(cut_said.size(), sizeof cut);
-    EXPECT_EQ(cut_said.rfind(head + dir, 0), 0u) << cut_said;
-    ASSERT_GT(cut_said.size(), end.size());
-    EXPECT_EQ(cut_said.substr(cut_said.size() - end.size() - 4), "n..." + end) << "the folder cut where it does not";
+    // What a message of `capacity` bytes says: the whole where it fits (in
+    // 1,536 bytes unless the temporary folder passes about 1,100
+    // characters); otherwise the words before the folder whole, a head of
+    // the folder and the mark, then the end whole, the folder kept as far as
+    // the room goes.
+    auto expect_said = [&](const std::string& said, size_t capacity) {
+        SCOPED_TRACE("a message of " + std::to_string(capacity) + " bytes: " + said);
+        EXPECT_LT(said.size(), capacity);
+        if (head.size() + folder.size() + end.size() < capacity) {
+            EXPECT_EQ(said, head + folder + end) << "the folder whole where it fits";
+            return;
+        }
+        const std::string mark = "...";
+        ASSERT_GE(said.size(), head.size() + mark.size() + end.size());
+        EXPECT_EQ(said.substr(0, head.size()), head) << "the words before the folder";
+        EXPECT_EQ(said.substr(said.size() - mark.size() - end.size()), mark + end) << "the mark and the reason";
+        const std::string kept = said.substr(head.size(), said.size() - head.size() - mark.size() - end.size());
+        EXPECT_FALSE(kept.empty());
+        EXPECT_EQ(folder.substr(0, kept.size()), kept) << "not a head of the folder";
+        EXPECT_GT(said.size() + 4, capacity - 1) << "cut by more than a character beyond the room";
+    };
+    expect_said(whole, sizeof whole);
+    expect_said(cut, sizeof cut);
     ASSERT_EQ(g_not_kept.size(), 1u);
     EXPECT_EQ(g_not_kept[0], "settings not saved: cannot write " + long_keys +
                                  ": File too large; the key file still names Wren Wildwood Run");
