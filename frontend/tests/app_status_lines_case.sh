@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# What the status line (shown in the title) says of a long name, by real
+# (XTEST) input under an X server of its own (xvfb_server.sh). One run of
+# the program per row, each on a user folder of its own; standard error
+# holds each line whole, the title the reason whole and every cut marked:
+# - wram_dump: QVR1_WRAM_DUMP=100-101 at a path of 223 bytes, files limited
+#   to 64 KiB (a full disk to the writer): "WRAM dump failed: ... cannot
+#   write <the path's head>...: File too large";
+# - repro_long: F9 with a recorder folder of 200 characters names the
+#   bundle it made, "repro: <the folder's head>.../capture-...", its own
+#   name whole;
+# - repro_cut_char: F9 with a recorder folder whose name ends in the first
+#   two bytes of a three-byte character (E2 80), under a regular file: the
+#   title shows the name as it came, "rec-" and one U+FFFD, then ": Not a
+#   directory", and marks no cut;
+# - settings_long: a user folder of 228 bytes whose windows.ini is a folder
+#   gives the start's line the reason a short one gives, "... is a
+#   directory: defaults are in use and settings are not saved", the folder
+#   cut and marked.
+# Invoked as app_status_lines_case.sh PROGRAM CARTRIDGE WORK; prints
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case
+# works in a folder of its own made under WORK and removed at the end.
+set -uo pipefail
+[ "$#" -eq 3 ] || { echo "usage: app_status_lines_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
+exe=$1 cart=$2 work=$3
+
+# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# title_lacks, found_window, window_shown, click_game, wait_exit, keys,
+# settings_case_environment, menu_quit, case_folder (dir, pid, log, fail).
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun STATUS_LINES_INNER "$@"
+
+case_folder "$work" app_status_lines "status lines"
+settings_case_environment
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+
+row=""
+fail() {
+  echo "status lines ($row): $1" >&2
+  [ -f "$log" ] && { echo "--- program log" >&2; grep -av '^listing check\|^mend \|^host call\|^call by index' "$log" >&2; }
+  exit 1
+}
+log_has() { grep -aqF -- "$1" "$log"; }
+# start ROW [PREFIX...] --: a run of the program on the row's user folder
+# ($user, made by the caller), after the PREFIX words.
+start() {
+  row=$1
+  shift
+  user_run "$@"
+}
+# padded HEAD LENGTH: HEAD followed by as many x as make LENGTH bytes.
+padded() { local text=$1; while [ "${#text}" -lt "$2" ]; do text+=x; done; printf '%s' "$text"; }
+report=""
+
+# A dump that cannot be written at a long path.
+row=wram_dump
+user="$dir/user-wram"
+mkdir "$user"
+path=$(padded "$dir/full-" 223)
+start wram_dump env QVR1_WRAM_DUMP=100-101 "QVR1_WRAM_DUMP_PATH=$path" prlimit --fsize=65536 --
+words="WRAM dump failed: unable to write WRAM dump payload: cannot write "
+wait_for 10 "the dump's failure on standard error" log_has "$words$path: File too large"
+wait_for 5 "the title to say why the dump failed" title_names "$words" "$path" ": File too large"
+title_has "$path" && fail "the title holds the whole path, which does not fit the status line: $(title)"
+menu_quit
+report+=" wram_dump"
+
+# F9's bundle in a recorder folder of 200 characters.
+user="$dir/user-repro_long"
+mkdir "$user"
+folder=$(padded "$user/R" $((${#user} + 200)))
+start repro_long env QVR1_FLIGHT_RECORDER=1 "QVR1_FLIGHT_RECORDER_DIR=$folder" --
+keys F9
+wait_for 10 "the bundle on standard error" log_has "repro: $folder/capture-f"
+bundle=$(grep -a "^repro: " "$log" | head -n 1)
+bundle=${bundle##*/}
+[ -d "$folder/$bundle" ] || fail "standard error names no bundle that was made: $bundle"
+wait_for 5 "the title to name the bundle" title_names "repro: " "$folder" "/$bundle"
+menu_quit
+report+=" repro_long"
+
+# F9 failing on a name that ends inside a character.
+user="$dir/user-repro_cut_char"
+mkdir "$user"
+: >"$user/p"
+start repro_cut_char env QVR1_FLIGHT_RECORDER=1 "QVR1_FLIGHT_RECORDER_DIR=$user/p/rec-"$'\xe2\x80' --
+keys F9
+wait_for 10 "the failure on standard error" \
+  log_has "repro failed: unable to create the flight recorder folder $user/p/rec-"$'\xe2\x80'": Not a directory"
+wait_for 5 "the title to say why" title_has "/p/rec-"$'\xef\xbf\xbd'": Not a directory"
+title_has "rec-..." && fail "the title marks a cut where none was made: $(title)"
+menu_quit
+report+=" repro_cut_char"
+
+# The settings file a folder, in a short and in a long user folder: one
+# reason.
+for length in short long; do
+  if [ "$length" = short ]; then user="$dir/user-short"; else user=$(padded "$dir/user-long-" 228); fi
+  mkdir -p "$user/windows.ini"
+  start "settings_$length" --
+  words="settings file "
+  tail="/windows.ini is a directory: defaults are in use and settings are not saved"
+  wait_for 5 "the title to say why windows.ini is not used" title_names "$words" "$user" "$tail"
+  [ "$length" = long ] && title_has "$user" && fail "the title holds the whole folder, which does not fit: $(title)"
+  menu_quit
+  report+=" settings_$length"
+done
+
+echo "status lines: each line kept its reason and marked its cuts:$report"
