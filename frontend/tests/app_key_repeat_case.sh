@@ -31,7 +31,7 @@ exe=$1 cart=$2 work=$3 mode=$4
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
 # title_lacks, found_window, window_shown, click_game, wait_exit,
-# case_environment, menu_quit, case_folder (dir, pid, log, fail).
+# case_environment, user_run, menu_quit, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 for tool in xset inotifywait import; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
@@ -47,17 +47,13 @@ case_cleanup() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watc
 
 row=""
 # start ROW DELAY RATE: the server's repeat delay and rate, then a run of
-# the program on a user folder of the row's own.
+# the program on a user folder of the row's own (user_run).
 start() {
   row=$1
   xset r rate "$2" "$3" || fail "xset could not set the repeat delay $2 and rate $3"
   user="$dir/user-$row"
   mkdir "$user"
-  log="$dir/$row.log"
-  QVR1_USER_DIR="$user" "$exe" "$cart" >"$log" 2>&1 &
-  pid=$!
-  window_shown
-  sleep 1
+  user_run --
 }
 # hold_return STALL: Return held 1 s; with STALL "stop" the program is
 # stopped from just before the press to 0.8 s after it.

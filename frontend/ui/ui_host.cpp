@@ -185,12 +185,11 @@ int frame_keys_take_next(const FrameKeys* frame) {
     if (next.type == SDL_KEYUP) return 1;
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
+    const bool known = key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES;
     const int again = key_retype_next_is_retyped(&next);
-    if (again && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) retype_release(key);
+    if (again && known) retype_release(key);
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
-    if ((!next.key.repeat || again) && key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES &&
-        s_host.key_since_frame[key])
-        return 0;
+    if ((!next.key.repeat || again) && known && s_host.key_since_frame[key]) return 0;
     return 1;
 }
 

@@ -357,7 +357,6 @@ bool cut_text(char* out, size_t capacity, const char* text, std::vector<CutSpan>
 // is its own, whatever bytes it ends in; otherwise an end inside a
 // character is taken for an earlier cut.
 bool join_cut(char* out, size_t capacity, const char* head, const char* middle, const char* tail, bool middle_whole) {
-    if (!out || capacity == 0) return false;
     head = head ? head : "";
     middle = middle ? middle : "";
     tail = tail ? tail : "";
@@ -385,7 +384,6 @@ bool text_join_name(char* out, size_t capacity, const char* head, const char* na
 }
 
 bool text_cut_names(char* out, size_t capacity, const char* text, const char* const* names, size_t count) {
-    if (!out || capacity == 0) return false;
     text = text ? text : "";
     std::vector<CutSpan> spans;
     for (size_t k = 0; names && k < count; ++k) {
