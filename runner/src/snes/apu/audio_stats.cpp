@@ -42,6 +42,10 @@ struct StatsState {
 };
 
 StatsState g_stats;
+// Set by tests whose runs must not depend on the host's clock: the clock the
+// per-second records read stands still at 0, so none is made. Kept apart
+// from g_stats, which the tests' reset clears.
+bool g_clock_held;
 AudioStatsEvent g_events[kAudioEventRing];
 int16_t g_capture[kAudioCaptureRing][2];
 AudioStatsSecond g_seconds[kAudioSecondRing];
@@ -78,7 +82,7 @@ void open_log() {
 }
 
 void second_tick(uint32_t occupancy) {
-    uint64_t now = tick_count_ms();
+    const uint64_t now = g_clock_held ? 0 : tick_count_ms();
     if (now - g_stats.last_second_ms < 1000) return;
     g_stats.last_second_ms = now;
     const AudioStatsBlock& b = g_stats.b;
@@ -94,7 +98,7 @@ void second_tick(uint32_t occupancy) {
     if (g_stats.log_state == kLogUnread) open_log();
     if (g_stats.log_state != kLogOn) return;
     std::fprintf(g_stats.log, "%llu %llu %llu %llu %llu %llu %llu %llu %u %u %llu %llu\n",
-                 (unsigned long long)tick_count_ms(), (unsigned long long)b.produced,
+                 (unsigned long long)now, (unsigned long long)b.produced,
                  (unsigned long long)b.consumed, (unsigned long long)b.dropped,
                  (unsigned long long)b.dropped_audible, (unsigned long long)b.drop_runs,
                  (unsigned long long)b.underflows, (unsigned long long)b.consume_calls,
@@ -549,6 +553,8 @@ int audio_stats_write_wav(const char* path, int64_t first, uint64_t count, uint6
 }
 
 void stats_frame_hook(uint32_t frame) { g_stats.frame = frame + 1; }
+
+void audio_stats_hold_clock_for_tests(bool held) { g_clock_held = held; }
 
 void audio_stats_reset_for_tests() {
     release_held();

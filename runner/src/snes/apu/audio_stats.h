@@ -240,3 +240,7 @@ void stats_frame_hook(uint32_t frame);
 // Returns every record, ring position and cached decision to the program's
 // start-up state (tests; the running program never resets the statistics).
 void audio_stats_reset_for_tests();
+// While held, the clock of the once-a-second records stands still (no record
+// is made), so that two runs of the same samples count the same whatever the
+// host's clock does between them (tests).
+void audio_stats_hold_clock_for_tests(bool held);

@@ -75,6 +75,9 @@ std::vector<uint8_t> make_ram(Rng& rng) {
 IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool plain, bool armed,
             bool weights = false, int batched = 0) {
     audio_stats_reset_for_tests();
+    // No once-a-second record of the host's clock: the two runs cross a
+    // second at different samples.
+    audio_stats_hold_clock_for_tests(true);
     dsp_use_plain_idle_for_tests(plain);
     uint64_t idle0, quiet0;
     dsp_idle_counts_for_tests(&idle0, &quiet0);
@@ -223,9 +226,6 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         view.ram = hash_bytes(ram.data(), ram.size());
         AudioStatsBlock stats;
         audio_stats_snapshot(&stats);
-        // The once-a-second record follows the host's wall clock, not the
-        // sound chip: the two runs cross a second at different samples.
-        stats.seconds_logged = 0;
         view.stats = hash_bytes(&stats, sizeof stats);
         view.followers = dsp->shadow ? hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower) : 0;
         out.frames.push_back(view);
@@ -235,6 +235,7 @@ IdleRun run(const std::vector<uint8_t>& ram0, uint32_t seed, int frames, bool pl
         out.shadow.assign(b, b + offsetof(ShadowMixer, one_by_one));
     }
     dsp_free(dsp);
+    audio_stats_hold_clock_for_tests(false);
     dsp_idle_counts_for_tests(&out.idle_samples, &out.quiet_echoes);
     out.idle_samples -= idle0;
     out.quiet_echoes -= quiet0;
@@ -349,6 +350,7 @@ TEST(DspIdlePath, RunsThatFillTheRingNoteDropsAsSingleSteps) {
     };
     auto play = [&](bool runs) {
         audio_stats_reset_for_tests();
+        audio_stats_hold_clock_for_tests(true);
         std::vector<uint8_t> ram = ram0;
         DspState* dsp = dsp_create(ram.data());
         dsp_reset(dsp);
@@ -379,13 +381,13 @@ TEST(DspIdlePath, RunsThatFillTheRingNoteDropsAsSingleSteps) {
             if (part == 1) dsp_output_consume(dsp, 5000);
             View v;
             audio_stats_snapshot(&v.stats);
-            v.stats.seconds_logged = 0;
             v.events.resize(64);
             v.events.resize(audio_stats_read_events(0, 64, v.events.data(), nullptr));
             v.state = hash_bytes(&dsp->st, sizeof dsp->st);
             views.push_back(v);
         }
         dsp_free(dsp);
+        audio_stats_hold_clock_for_tests(false);
         return views;
     };
     const std::vector<View> a = play(true), b = play(false);

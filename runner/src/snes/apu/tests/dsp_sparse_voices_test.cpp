@@ -83,6 +83,9 @@ void start_note(DspState* dsp, int srcn) {
 ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool with_shadow, bool armed,
                bool one_by_one = false, bool sparse_views = false) {
     audio_stats_reset_for_tests();
+    // The whole statistics block is compared: the runs count what they
+    // compute, with no once-a-second record of the host's clock among it.
+    audio_stats_hold_clock_for_tests(true);
     dsp_use_full_lanes_for_tests(full);
     ProgramRun out;
     out.ram = ram0;
@@ -190,6 +193,7 @@ ProgramRun run(const std::vector<uint8_t>& ram0, uint32_t seed, bool full, bool 
     out.shadow = mixer_record(dsp);
     dsp_free(dsp);
     dsp_use_full_lanes_for_tests(false);
+    audio_stats_hold_clock_for_tests(false);
     return out;
 }
 
@@ -307,6 +311,7 @@ struct FewVoiceRuns {
 
 FewVoiceRuns few_voice_runs(const std::vector<uint8_t>& ram0, uint32_t seed, bool runs, int mixer) {
     audio_stats_reset_for_tests();
+    audio_stats_hold_clock_for_tests(true);
     dsp_use_full_lanes_for_tests(!runs);
     std::vector<uint8_t> ram = ram0;
     DspState* dsp = dsp_create(ram.data());
@@ -391,7 +396,6 @@ FewVoiceRuns few_voice_runs(const std::vector<uint8_t>& ram0, uint32_t seed, boo
         h = hash_bytes(ram.data(), ram.size(), h);
         AudioStatsBlock stats;
         audio_stats_snapshot(&stats);
-        stats.seconds_logged = 0; // follows the host's clock
         h = hash_bytes(&stats, sizeof stats, h);
         if (dsp->shadow) h = hash_bytes(dsp->shadow->follower, sizeof dsp->shadow->follower, h);
         out.views.push_back(h);
@@ -399,6 +403,7 @@ FewVoiceRuns few_voice_runs(const std::vector<uint8_t>& ram0, uint32_t seed, boo
     out.shadow = mixer_record(dsp);
     dsp_free(dsp);
     dsp_use_full_lanes_for_tests(false);
+    audio_stats_hold_clock_for_tests(false);
     return out;
 }
 
