@@ -271,7 +271,9 @@ TEST_F(BuddyTokenTest, FlightStayAndRemoval) {
     int n = 1;
     for (; t(o, kState) == 1 && n < 20; ++n) {
         if (n == 11) {
+            // Both slides one step short of their end, each by its own step.
             EXPECT_EQ(t(o, kY2), 0x0AC0);
+            EXPECT_EQ(t(o, kY3), 0x0AC0);
         }
         o = run_translated(lbl::CODE_B6836E, next(o));
     }

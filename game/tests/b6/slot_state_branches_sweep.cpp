@@ -29,18 +29,25 @@ uint16_t active_hero(RoutineSweep& t) {
 
 // The collected token's flight (CODE_B6846C, state 2 after the collection CODE_B683D2): the count
 // ($14F9) 1-3 as the collection stores it; the first image on its target ($1375, $14C5) and the
-// two slides ($0EBD, $0F59) at their end in one seed of two, else the images away from them.
+// two slides ($0EBD, $0F59) within a step ($40) of their end, which they snap to, in one seed of
+// two, else the first image off its target and each slide more than a step below its end, which
+// it moves a step toward.
 void token_flight(RoutineSweep& t, Entry& e) {
     const uint16_t slot = sprite_turn(t, e);
     word(t, 0x14F9, slot, static_cast<uint16_t>(1 + t.seed_index % 3));
-    if ((t.seed_index / 3) % 2 == 0) {
-        const uint16_t x = t.rand16(), y = static_cast<uint16_t>(0x0800 + r(t, 0x300));
+    const uint16_t x = t.rand16(), y = static_cast<uint16_t>(0x0800 + r(t, 0x300));
+    word(t, 0x1375, slot, x);
+    word(t, 0x14C5, slot, y);
+    if (t.seed_index % 2 == 0) {
         word(t, 0x0B19, slot, x);
-        word(t, 0x1375, slot, x);
         word(t, 0x0B8D, slot, y);
-        word(t, 0x14C5, slot, y);
         word(t, 0x0EBD, slot, static_cast<uint16_t>(y - r(t, 0x40)));
         word(t, 0x0F59, slot, static_cast<uint16_t>(y - r(t, 0x40)));
+    } else {
+        word(t, 0x0B19, slot, static_cast<uint16_t>(x - 1 - r(t, 0x200)));
+        word(t, 0x0B8D, slot, static_cast<uint16_t>(y - 1 - r(t, 0x200)));
+        word(t, 0x0EBD, slot, static_cast<uint16_t>(y - 0x41 - r(t, 0x300)));
+        word(t, 0x0F59, slot, static_cast<uint16_t>(y - 0x41 - r(t, 0x300)));
     }
 }
 
