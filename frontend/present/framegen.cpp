@@ -253,10 +253,10 @@ void display_thread_cancel() {
 
 void display_thread_stop() {
     display_thread_cancel();
-    if (s_dt.exists) {
+    const bool existed = s_dt.exists;
+    if (existed) {
         set_event(s_dt.quit);
         s_dt.thread.join();
-        presenter_set_inbetween_frames(0);
     }
     s_dt.exists = false;
     s_dt.work = false;
@@ -265,6 +265,8 @@ void display_thread_stop() {
     s_dt.quit = false;
     s_dt.pending = 0;
     s_dt.results = DisplayResults{};
+    // The thread is gone: the back end stops keeping the UI for it.
+    if (existed) presenter_set_inbetween_frames(0);
 }
 
 // ---------------------------------------------------------------------------

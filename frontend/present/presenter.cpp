@@ -67,6 +67,16 @@ void store_native_handle(SDL_Window* window) {
     }
 }
 
+// What a present reads (the back end, the UI's renderer and its copy of the
+// last UI, the overlays, the rows the menu bar covers) changes or goes only
+// once no present of the display thread is under way: its job is cancelled
+// and the thread waits, idle, until the main thread hands it the next one.
+// The main thread calls this outside its own presents: inside one it holds
+// present_lock, which the display thread may be waiting for.
+void display_thread_settle() {
+    if (g_clients.display_thread_cancel) g_clients.display_thread_cancel();
+}
+
 bool opengl_forced() {
     const char* v = env_value("QVR1_PRESENTER");
     return v && (strcasecmp(v, "opengl") == 0 || strcasecmp(v, "gl") == 0);
@@ -166,7 +176,7 @@ const char* presenter_error_text() { return g_presenter.error; }
 // the run. While that fails, frames are dropped and the next submit comes
 // here again.
 void presenter_handle_device_loss() {
-    if (g_clients.display_thread_cancel) g_clients.display_thread_cancel();
+    display_thread_settle();
     if (g_presenter.opengl_active || g_presenter.d3d11_active) return;
     char reason[sizeof g_presenter.error];
     std::snprintf(reason, sizeof reason, "%s", g_presenter.error);
@@ -184,7 +194,11 @@ void presenter_set_clients(const PresenterClients* clients) {
     g_clients = clients ? *clients : PresenterClients{};
 }
 
-void presenter_set_inbetween_frames(int on) { d3d_overlay_keep_last(on); }
+void presenter_set_inbetween_frames(int on) {
+    // Switching off drops the copy the display thread draws.
+    if (!on) display_thread_settle();
+    d3d_overlay_keep_last(on);
+}
 
 int presenter_wait_frame_latency(int milliseconds) { return d3d_wait_frame_latency(milliseconds); }
 
@@ -193,18 +207,24 @@ void presenter_frame_statistics(PresentStatsSample* sample) { d3d_frame_statisti
 unsigned presenter_max_frame_latency() { return d3d11_presenter_max_frame_latency(); }
 
 void presenter_set_overlay(PresenterOverlayFn fn, void* user) {
+    display_thread_settle();
     g_present.overlay = fn;
     g_present.overlay_user = fn ? user : nullptr;
 }
 
 void presenter_set_vulkan_overlay(PresenterOverlayFn fn, void* user) {
-    // The renderer belongs to the UI's context: it goes when the UI goes.
+    // The renderer belongs to the UI's context: it goes when the UI goes,
+    // once the display thread no longer draws the UI's copy through it.
+    display_thread_settle();
     if (!fn) d3d_overlay_shutdown();
     g_present.vulkan_overlay = fn;
     g_present.vulkan_overlay_user = fn ? user : nullptr;
 }
 
-void presenter_set_top_reserve(PresenterTopReserveFn fn) { g_present.top_reserve = fn; }
+void presenter_set_top_reserve(PresenterTopReserveFn fn) {
+    display_thread_settle();
+    g_present.top_reserve = fn;
+}
 
 void presenter_reset_for_test() {
     d3d11_presenter_destroy();

@@ -40,6 +40,10 @@ void presenter_set_top_reserve(PresenterTopReserveFn fn);
 // pacing down; the device-loss handling cancels the display thread's job,
 // tells the pacing (pairs gone, waitable mode replaced), resynchronises it
 // and names its mode. Null, or a null entry: that step does nothing.
+// Setting or removing an overlay or the top reserve, and switching
+// in-between frames off, cancel the display thread's job first as well and
+// wait for its present under way, so nothing it draws goes while it draws:
+// the main thread calls them outside its own presents.
 struct PresenterClients {
     void (*display_thread_stop)();
     void (*display_thread_cancel)();

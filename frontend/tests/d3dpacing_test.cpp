@@ -5,12 +5,17 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "util/env.h"
+#include "present/d3d11_overlay.h"
 #include "present/d3d11_presenter.h"
 #include "present/framegen.h"
 #include "present/gl_presenter.h"
@@ -94,6 +99,60 @@ protected:
 };
 XvfbSession* D3dPacing::xvfb_ = nullptr;
 std::string D3dPacing::skip_;
+
+// The display thread's present held inside the back end, before it draws:
+// until the test lets it go or the main thread cancels the thread's job
+// (which waits for the present under way).
+struct HeldPresent {
+    SDL_threadID main_thread = 0;
+    bool armed = false;
+    bool entered = false;
+    bool cancel_asked = false;
+    bool released = false;
+    bool finished = false;
+};
+HeldPresent g_held;
+std::mutex g_held_mutex;
+std::condition_variable g_held_cond;
+
+void held_present(const void* pixels, int width, int height, int display_width, const HostSettings* settings,
+                  int sync_interval) {
+    bool held = false;
+    if (SDL_ThreadID() != g_held.main_thread) {
+        std::unique_lock<std::mutex> lock(g_held_mutex);
+        held = g_held.armed;
+        g_held.armed = false;
+        if (held) {
+            g_held.entered = true;
+            g_held_cond.notify_all();
+            g_held_cond.wait(lock, [] { return g_held.cancel_asked || g_held.released; });
+        }
+    }
+    present_frame(pixels, width, height, display_width, settings, sync_interval);
+    if (held) {
+        std::lock_guard<std::mutex> lock(g_held_mutex);
+        g_held.finished = true;
+    }
+}
+
+void cancel_noted() {
+    {
+        std::lock_guard<std::mutex> lock(g_held_mutex);
+        g_held.cancel_asked = true;
+        g_held_cond.notify_all();
+    }
+    display_thread_cancel();
+}
+
+// A UI of one rectangle, built and drawn on the main thread's presents.
+void rect_ui(void*, int w, int h) {
+    if (!d3d_overlay_ready()) return;
+    ImGui::GetIO().DisplaySize = ImVec2(float(w), float(h));
+    ImGui::NewFrame();
+    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(w / 2.0f, h / 2.0f), IM_COL32(255, 0, 0, 255));
+    ImGui::Render();
+    d3d_overlay_render(ImGui::GetDrawData());
+}
 
 #define START(hz)                                          \
     do {                                                   \
@@ -224,6 +283,72 @@ TEST_F(D3dPacing, ForcedGenerationPresentsInBetweenFramesInTimerModeAndLogsThem)
     EXPECT_GT(logged, 0);
     std::remove(log.c_str());
     std::remove((log + ".status.json").c_str());
+}
+
+int no_rows(int, int) { return 0; }
+
+// The end of a run: the UI goes (its renderer and its copy of the last UI
+// freed, the menu bar's rows with it) while the display thread presents an
+// in-between frame with that copy. Each change of what a present reads
+// waits for that present.
+TEST_F(D3dPacing, WhatAPresentReadsGoesOnlyAfterTheDisplayThreadsPresentUnderWay) {
+    START(120.0);
+    framegen_set_enabled(1);
+    pacing_init();
+    ASSERT_EQ(framegen_pairs_active(), 1);
+    PacingPresentHooks hooks = *pacing_present_hooks();
+    hooks.present = held_present;
+    pacing_set_present_hooks(&hooks);
+    const PresenterClients clients = {display_thread_stop, cancel_noted, pacing_shutdown,
+                                      pacing_note_device_loss, pacing_resync, pacing_mode_name_current};
+    presenter_set_clients(&clients);
+    ImGuiContext* ui = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    unsigned char* atlas = nullptr;
+    int aw = 0, ah = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
+
+    const struct {
+        const char* name;
+        void (*change)();
+    } changes[] = {
+        {"the UI's renderer goes", [] { presenter_set_vulkan_overlay(nullptr, nullptr); }},
+        {"the menu bar's rows go", [] { presenter_set_top_reserve(nullptr); }},
+        {"the OpenGL overlay goes", [] { presenter_set_overlay(nullptr, nullptr); }},
+        {"in-between frames switch off", [] { presenter_set_inbetween_frames(0); }},
+    };
+    unsigned long frame = 0;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        presenter_set_vulkan_overlay(rect_ui, nullptr);
+        presenter_set_top_reserve(no_rows);
+        presenter_set_inbetween_frames(1);
+        submit(++frame, true);  // starts the display thread on the first turn
+        display_thread_collect();
+        ASSERT_EQ(display_thread_running(), 1);
+        {
+            std::lock_guard<std::mutex> lock(g_held_mutex);
+            g_held = {};
+            g_held.main_thread = SDL_ThreadID();
+            g_held.armed = true;
+        }
+        submit(++frame, true);  // the UI is drawn and kept; the in-between frame is held
+        {
+            std::unique_lock<std::mutex> lock(g_held_mutex);
+            g_held_cond.wait(lock, [] { return g_held.entered; });
+        }
+        c.change();
+        {
+            std::lock_guard<std::mutex> lock(g_held_mutex);
+            EXPECT_TRUE(g_held.cancel_asked) << "changed without cancelling the display thread's job";
+            EXPECT_TRUE(g_held.finished) << "changed while the display thread's present was under way";
+            g_held.released = true;
+            g_held_cond.notify_all();
+        }
+        display_thread_collect();
+    }
+    presenter_shutdown();
+    ImGui::DestroyContext(ui);
 }
 
 }  // namespace
