@@ -251,6 +251,7 @@ protected:
     void TearDown() override {
         ui_fake_app_install();
         ui_host_force_dialogs_for_test(0);
+        ui_host_set_frame_seconds_for_test(0);
         ui_host_set_pointer(0, 0, 0, 0);
         settings_window_end();
         settings_window_reset_for_test();
@@ -1029,6 +1030,92 @@ TEST_F(UiDialogMouse, AKeyWhoseReleaseWasLostActsWhenPressedAgain) {
     EXPECT_TRUE(g_driver.steps.empty());
     EXPECT_EQ(g_driver.quit_pushed, 0) << "Escape pressed again did not cancel the picker";
     ui_test_drain_events();
+}
+
+// A key held in the picker for one frame per character of `frames`: pressed
+// first (unless it is down since before the picker opened), then in each
+// frame as many auto-repeats as a digit says (each as X gives it, an X
+// press before it; two at once as after a stall), or the letter typed, and
+// let go after the last frame.
+void add_counted_hold(SDL_Keycode key, bool press, const std::string& frames) {
+    if (press) g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYDOWN));
+        return true;
+    });
+    for (const char c : frames) {
+        g_driver.steps.push_back([=] {
+            if (c >= 'a' && c <= 'z') push_typed(static_cast<SDL_Keycode>(c), std::string(1, c).c_str());
+            for (int i = 0; c >= '1' && c <= '9' && i < c - '0'; ++i) push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+            return true;
+        });
+    }
+    g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYUP));
+        return true;
+    });
+}
+
+// The editing keys held in the name field repeat as the keyboard repeats
+// them, however long they are held and however ImGui's clock runs (a frame
+// is 1/30 s of it): BackSpace held with no auto-repeat deletes one
+// character, and each auto-repeat SDL reports deletes one more (two queued
+// at once after a stall too); Left moves the cursor as far; a held Return
+// accepts once, its repeats not again (a name typed meanwhile is opened by
+// the next press); the repeats of a key held since before the picker
+// opened delete nothing.
+TEST_F(UiDialogMouse, EditingKeysHeldInTheNameFieldRepeatAsTheKeyboardDoes) {
+    struct Case {
+        const char* what;
+        const char* typed;    // before the key is held
+        SDL_Keycode key;
+        bool held_before;     // down since before the picker opened
+        const char* frames;   // of the hold (add_counted_hold)
+        const char* after;    // typed once it is let go, then Return
+        const char* opens;
+    };
+    const std::string still(40, '0');
+    const Case cases[] = {
+        {"BackSpace, no repeat", "abcdefgh", SDLK_BACKSPACE, false, still.c_str(), "", "abcdefg"},
+        {"BackSpace, 4 repeats", "abcdefgh", SDLK_BACKSPACE, false, "0000010000200000100000000000", "", "abc"},
+        {"Left, 3 repeats", "abcdefgh", SDLK_LEFT, false, "0000010000200000000000000", "x", "abcdxefgh"},
+        {"Return, 3 repeats", "ab", SDLK_RETURN, false, "00c000001110000000000", "d", "abcd"},
+        {"BackSpace held before", "abcdefgh", SDLK_BACKSPACE, true, "0001000200000100000", "", "abcdefgh"},
+    };
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (const char* name : {"abcdefg", "abc", "abcdxefgh", "abcd", "abcdefgh"}) std::ofstream(root / name) << "x";
+    ui_host_set_frame_seconds_for_test(1.0f / 30.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+        if (c.held_before) {
+            SDL_Event down = ui_test_key_event(c.key, SDL_KEYDOWN);
+            menu_handle_event(ui_test_take_as_x(&down));
+        }
+        add_wait(3);
+        const std::string typed = c.typed;
+        g_driver.steps.push_back([=] {
+            push_typed(static_cast<SDL_Keycode>(typed[0]), typed.c_str());
+            return true;
+        });
+        add_wait(2);
+        add_counted_hold(c.key, !c.held_before, c.frames);
+        add_wait(2);
+        const std::string after = c.after;
+        if (!after.empty()) g_driver.steps.push_back([=] {
+            push_typed(static_cast<SDL_Keycode>(after[0]), after.c_str());
+            return true;
+        });
+        add_wait(2);
+        add_key(SDLK_RETURN);
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        EXPECT_EQ(g_driver.chosen, (root / c.opens).string())
+            << "the name field did not hold \"" << c.opens << "\" after the hold";
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+        draw();   // ImGui lets go of a field a case left active (a picker quit): the next case starts anew
+    }
 }
 
 }  // namespace
