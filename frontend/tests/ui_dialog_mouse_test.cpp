@@ -1093,21 +1093,19 @@ TEST_F(UiDialogMouse, EditingKeysHeldInTheNameFieldRepeatAsTheKeyboardDoes) {
             SDL_Event down = ui_test_key_event(c.key, SDL_KEYDOWN);
             menu_handle_event(ui_test_take_as_x(&down));
         }
+        // Text typed by one press of its first letter.
+        auto add_typed = [](const std::string& text) {
+            if (!text.empty()) g_driver.steps.push_back([=] {
+                push_typed(static_cast<SDL_Keycode>(text[0]), text.c_str());
+                return true;
+            });
+            add_wait(2);
+        };
         add_wait(3);
-        const std::string typed = c.typed;
-        g_driver.steps.push_back([=] {
-            push_typed(static_cast<SDL_Keycode>(typed[0]), typed.c_str());
-            return true;
-        });
-        add_wait(2);
+        add_typed(c.typed);
         add_counted_hold(c.key, !c.held_before, c.frames);
         add_wait(2);
-        const std::string after = c.after;
-        if (!after.empty()) g_driver.steps.push_back([=] {
-            push_typed(static_cast<SDL_Keycode>(after[0]), after.c_str());
-            return true;
-        });
-        add_wait(2);
+        add_typed(c.after);
         add_key(SDLK_RETURN);
         chosen_set(picker_open_file(kRomTitle, kRomFilter));
         EXPECT_EQ(g_driver.chosen, (root / c.opens).string())
