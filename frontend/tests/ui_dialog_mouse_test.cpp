@@ -1116,6 +1116,45 @@ TEST_F(UiDialogMouse, EditingKeysHeldInTheNameFieldRepeatAsTheKeyboardDoes) {
     }
 }
 
+// Each auto-repeat of an editing key that reaches the UI is a press of it
+// in a frame of its own, however many come before a frame: the frame that
+// sees the key's first press, and one a frame after it (a repeat before
+// the key's release too); Return's repeats are no presses. The rows: the
+// events handed to the UI ("d" the press, "r" a repeat, "u" the release,
+// "|" a frame), and whether each frame read the key as just pressed.
+TEST_F(UiDialogMouse, EachRepeatOfAnEditingKeyIsAPressInAFrameOfItsOwn) {
+    struct Row {
+        SDL_Keycode key;
+        const char* events;
+        const char* pressed;   // a frame each: '1' pressed in it, '0' not
+    };
+    const Row rows[] = {
+        {SDLK_BACKSPACE, "drr||||", "1110"},
+        {SDLK_LEFT, "d|r|rr|||", "11110"},
+        {SDLK_BACKSPACE, "d|ru||", "110"},
+        {SDLK_RETURN, "drr|||", "100"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(row.key) << " " << row.events);
+        const int scancode = SDL_GetScancodeFromKey(row.key);
+        std::string pressed;
+        for (const char* e = row.events; *e; ++e) {
+            if (*e == '|') {
+                draw();
+                pressed += ImGui::GetIO().KeysDownDuration[scancode] == 0.0f ? '1' : '0';
+                continue;
+            }
+            SDL_Event event = ui_test_key_event(row.key, *e == 'u' ? SDL_KEYUP : SDL_KEYDOWN, *e == 'r');
+            EXPECT_EQ(ui_host_feed_event(ui_test_take_as_x(&event)), 1);
+        }
+        EXPECT_EQ(pressed, row.pressed);
+        SDL_Event up = ui_test_key_event(row.key, SDL_KEYUP);
+        ui_host_feed_event(ui_test_take_as_x(&up));
+        draw();
+        draw();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -284,20 +284,17 @@ void edit_repeat_note(const SDL_Event* event) {
     else if (*pending < 0xFF && edit_key(ImGui::GetIO(), key)) ++*pending;
 }
 
-// Before ImGui's NewFrame: one noted repeat of each editing key still down
-// reads as a fresh press in the frame (NewFrame takes a key that is down
-// and was not as just pressed), once a frame has seen the key's own press;
-// the repeats of a key that is up are gone.
+// Before ImGui's NewFrame: one noted repeat of each editing key reads as a
+// fresh press in the frame (NewFrame takes a key that is down and was not
+// as just pressed), once a frame has seen the key down: not while it is up
+// (its next press starts the count anew), nor in the frame that takes its
+// press.
 void edit_repeat_give() {
     ImGuiIO& io = ImGui::GetIO();
     for (int i = 0; i < ImGuiKey_COUNT; ++i) {
         const int key = io.KeyMap[i];
         if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES || !s_edit_repeat.pending[key]) continue;
-        if (!io.KeysDown[key]) {
-            s_edit_repeat.pending[key] = 0;
-            continue;
-        }
-        if (io.KeysDownDuration[key] < 0.0f) continue;   // this frame takes the press itself
+        if (io.KeysDownDuration[key] < 0.0f) continue;
         io.KeysDownDuration[key] = -1.0f;
         --s_edit_repeat.pending[key];
     }
