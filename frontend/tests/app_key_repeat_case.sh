@@ -17,15 +17,21 @@
 #   settings window, and its repeats leave it open (the title keeps
 #   " (paused)" after the release); F7 typed twice at no delay (SDL reports
 #   the second press as an auto-repeat, X's release of the key before it)
-#   pauses and resumes, three times pauses.
+#   pauses and resumes, three times pauses;
+# - name_field: in Game > Change ROM...'s name field BackSpace held 1 s on
+#   a long name deletes as many characters as q held 1 s types (within a
+#   quarter): at 80 and 40, and at 660 and 25 with the stall; with the
+#   server's repeat off (xset r off) one each. The names opened tell the
+#   counts: each file beside the cartridge has a size of its own, which
+#   the refusal of a file that is no cartridge names.
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:quick_save | 4:rumble | 4:hotkey) ;;
-  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey" >&2; exit 2 ;;
+  4:quick_save | 4:rumble | 4:hotkey | 4:name_field) ;;
+  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey|name_field" >&2; exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
@@ -55,23 +61,24 @@ start() {
   mkdir "$user"
   user_run --
 }
-# hold_return STALL: Return held 1 s; with STALL "stop" the program is
+# hold_key KEY STALL: KEY held 1 s; with STALL "stop" the program is
 # stopped from just before the press to 0.8 s after it.
-hold_return() {
-  if [ "$1" = stop ]; then
+hold_key() {
+  if [ "$2" = stop ]; then
     kill -STOP "$pid"
     sleep 0.05
-    xdo keydown Return
+    xdo keydown "$1"
     sleep 0.8
     kill -CONT "$pid"
     sleep 0.2
   else
-    xdo keydown Return
+    xdo keydown "$1"
     sleep 1
   fi
-  xdo keyup Return
+  xdo keyup "$1"
   sleep 1
 }
+hold_return() { hold_key Return "$1"; }
 # The rows: name, delay, rate, stall.
 rows=("fast 80 40 go" "desktop 100 30 go" "stalled 660 25 stop")
 report=""
@@ -142,5 +149,71 @@ hotkey)
   wait_for 5 "F7 typed three times to pause the game" title_has "(paused)"
   menu_quit
   echo "key repeat: the settings window Escape held opened stayed open; F7 typed twice and thrice at no delay acted each time"
+  ;;
+name_field)
+  # Beside the cartridge: each head of a 100-character name with a size
+  # of 1000 and its length, and q, qq, ... with 2000 and theirs.
+  mkdir "$dir/carts"
+  cp "$cart" "$dir/carts/cart.sfc" || exit 2
+  cart="$dir/carts/cart.sfc"
+  name="n"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do name+="0123456789"; done
+  name=${name:0:100}
+  q=""
+  for ((k = 1; k <= 100; k++)); do
+    head -c $((1000 + k)) /dev/zero >"$dir/carts/${name:0:k}"
+    q+="q"
+    head -c $((2000 + k)) /dev/zero >"$dir/carts/$q"
+  done
+  # opened_length BASE: Return in the name field; once the refusal of the
+  # file it opened is logged, its name's length (its size less BASE) in
+  # length, and the box and the picker closed.
+  opened_length() {
+    local before size
+    before=$(count_in_log "Unsupported ROM")
+    xdo key Return
+    wait_for 5 "the refusal of the name in the field" log_count "Unsupported ROM" -gt "$before"
+    size=$(grep -o 'size=[0-9]*' "$log" | tail -n 1)
+    length=$((${size#size=} - $1))
+    sleep 0.3
+    xdo key Escape   # the box
+    sleep 0.4
+    xdo key Escape   # the picker
+    sleep 0.4
+  }
+  change_rom() {
+    click_game
+    xdo key r
+    sleep 0.2
+    xdo key Return
+    sleep 0.8
+  }
+  for r in "fast 80 40 go" "stalled 660 25 stop" "off 660 25 go"; do
+    read -r row delay rate stall <<<"$r"
+    start "$row" "$delay" "$rate"
+    [ "$row" = off ] && { xset r off || fail "xset could not switch the repeat off"; }
+    change_rom
+    xdo type --delay 12 "$name"
+    sleep 0.4
+    hold_key BackSpace "$stall"
+    opened_length 1000
+    deleted=$((${#name} - length))
+    change_rom
+    hold_key q "$stall"
+    opened_length 2000
+    typed=$length
+    if [ "$row" = off ]; then
+      [ "$deleted" = 1 ] && [ "$typed" = 1 ] ||
+        fail "with the repeat off BackSpace held deleted $deleted characters and q held typed $typed, expected 1 and 1"
+    else
+      diff=$((deleted > typed ? deleted - typed : typed - deleted))
+      [ "$typed" -gt 1 ] && [ $((diff * 4)) -le "$typed" ] ||
+        fail "BackSpace held deleted $deleted characters where q held typed $typed ($row: $delay ms, $rate a second)"
+    fi
+    menu_quit
+    report+=" $row ($deleted and $typed)"
+  done
+  xset r on
+  echo "key repeat: BackSpace held in the name field deleted as many characters as q held typed:$report"
   ;;
 esac

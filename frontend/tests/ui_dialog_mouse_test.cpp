@@ -251,6 +251,7 @@ protected:
     void TearDown() override {
         ui_fake_app_install();
         ui_host_force_dialogs_for_test(0);
+        ui_host_set_frame_seconds_for_test(0);
         ui_host_set_pointer(0, 0, 0, 0);
         settings_window_end();
         settings_window_reset_for_test();
@@ -1029,6 +1030,129 @@ TEST_F(UiDialogMouse, AKeyWhoseReleaseWasLostActsWhenPressedAgain) {
     EXPECT_TRUE(g_driver.steps.empty());
     EXPECT_EQ(g_driver.quit_pushed, 0) << "Escape pressed again did not cancel the picker";
     ui_test_drain_events();
+}
+
+// A key held in the picker for one frame per character of `frames`: pressed
+// first (unless it is down since before the picker opened), then in each
+// frame as many auto-repeats as a digit says (each as X gives it, an X
+// press before it; two at once as after a stall), or the letter typed, and
+// let go after the last frame.
+void add_counted_hold(SDL_Keycode key, bool press, const std::string& frames) {
+    if (press) g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYDOWN));
+        return true;
+    });
+    for (const char c : frames) {
+        g_driver.steps.push_back([=] {
+            if (c >= 'a' && c <= 'z') push_typed(static_cast<SDL_Keycode>(c), std::string(1, c).c_str());
+            for (int i = 0; c >= '1' && c <= '9' && i < c - '0'; ++i) push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+            return true;
+        });
+    }
+    g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYUP));
+        return true;
+    });
+}
+
+// The editing keys held in the name field repeat as the keyboard repeats
+// them, however long they are held and however ImGui's clock runs (a frame
+// is 1/30 s of it): BackSpace held with no auto-repeat deletes one
+// character, and each auto-repeat SDL reports deletes one more (two queued
+// at once after a stall too); Left moves the cursor as far; a held Return
+// accepts once, its repeats not again (a name typed meanwhile is opened by
+// the next press); the repeats of a key held since before the picker
+// opened delete nothing.
+TEST_F(UiDialogMouse, EditingKeysHeldInTheNameFieldRepeatAsTheKeyboardDoes) {
+    struct Case {
+        const char* what;
+        const char* typed;    // before the key is held
+        SDL_Keycode key;
+        bool held_before;     // down since before the picker opened
+        const char* frames;   // of the hold (add_counted_hold)
+        const char* after;    // typed once it is let go, then Return
+        const char* opens;
+    };
+    const std::string still(40, '0');
+    const Case cases[] = {
+        {"BackSpace, no repeat", "abcdefgh", SDLK_BACKSPACE, false, still.c_str(), "", "abcdefg"},
+        {"BackSpace, 4 repeats", "abcdefgh", SDLK_BACKSPACE, false, "0000010000200000100000000000", "", "abc"},
+        {"Left, 3 repeats", "abcdefgh", SDLK_LEFT, false, "0000010000200000000000000", "x", "abcdxefgh"},
+        {"Return, 3 repeats", "ab", SDLK_RETURN, false, "00c000001110000000000", "d", "abcd"},
+        {"BackSpace held before", "abcdefgh", SDLK_BACKSPACE, true, "0001000200000100000", "", "abcdefgh"},
+    };
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    for (const char* name : {"abcdefg", "abc", "abcdxefgh", "abcd", "abcdefgh"}) std::ofstream(root / name) << "x";
+    ui_host_set_frame_seconds_for_test(1.0f / 30.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
+        if (c.held_before) {
+            SDL_Event down = ui_test_key_event(c.key, SDL_KEYDOWN);
+            menu_handle_event(ui_test_take_as_x(&down));
+        }
+        // Text typed by one press of its first letter.
+        auto add_typed = [](const std::string& text) {
+            if (!text.empty()) g_driver.steps.push_back([=] {
+                push_typed(static_cast<SDL_Keycode>(text[0]), text.c_str());
+                return true;
+            });
+            add_wait(2);
+        };
+        add_wait(3);
+        add_typed(c.typed);
+        add_counted_hold(c.key, !c.held_before, c.frames);
+        add_wait(2);
+        add_typed(c.after);
+        add_key(SDLK_RETURN);
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        EXPECT_EQ(g_driver.chosen, (root / c.opens).string())
+            << "the name field did not hold \"" << c.opens << "\" after the hold";
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        ui_test_drain_events();
+        draw();   // ImGui lets go of a field a case left active (a picker quit): the next case starts anew
+    }
+}
+
+// Each auto-repeat of an editing key that reaches the UI is a press of it
+// in a frame of its own, however many come before a frame: the frame that
+// sees the key's first press, and one a frame after it (a repeat before
+// the key's release too); Return's repeats are no presses. The rows: the
+// events handed to the UI ("d" the press, "r" a repeat, "u" the release,
+// "|" a frame), and whether each frame read the key as just pressed.
+TEST_F(UiDialogMouse, EachRepeatOfAnEditingKeyIsAPressInAFrameOfItsOwn) {
+    struct Row {
+        SDL_Keycode key;
+        const char* events;
+        const char* pressed;   // a frame each: '1' pressed in it, '0' not
+    };
+    const Row rows[] = {
+        {SDLK_BACKSPACE, "drr||||", "1110"},
+        {SDLK_LEFT, "d|r|rr|||", "11110"},
+        {SDLK_BACKSPACE, "d|ru||", "110"},
+        {SDLK_RETURN, "drr|||", "100"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(row.key) << " " << row.events);
+        const int scancode = SDL_GetScancodeFromKey(row.key);
+        std::string pressed;
+        for (const char* e = row.events; *e; ++e) {
+            if (*e == '|') {
+                draw();
+                pressed += ImGui::GetIO().KeysDownDuration[scancode] == 0.0f ? '1' : '0';
+                continue;
+            }
+            SDL_Event event = ui_test_key_event(row.key, *e == 'u' ? SDL_KEYUP : SDL_KEYDOWN, *e == 'r');
+            EXPECT_EQ(ui_host_feed_event(ui_test_take_as_x(&event)), 1);
+        }
+        EXPECT_EQ(pressed, row.pressed);
+        SDL_Event up = ui_test_key_event(row.key, SDL_KEYUP);
+        ui_host_feed_event(ui_test_take_as_x(&up));
+        draw();
+        draw();
+    }
 }
 
 }  // namespace

@@ -250,6 +250,56 @@ void load_font() {
     s_host.font_size = font ? font->FontSize : 13.0f;
 }
 
+// A held key repeats in the UI as the keyboard repeats it (its delay and
+// rate, or not at all when repeat is off), as a letter's text does: ImGui's
+// own repeat timer never fires (the context's repeat delay is endless), and
+// each auto-repeat SDL reports of a key ImGui edits text with is one more
+// press of it, given to ImGui one a frame. The repeats noted of each key
+// and not given yet:
+struct EditRepeatState {
+    unsigned char pending[SDL_NUM_SCANCODES];
+    float frame_seconds;   // tests: each frame's time step (0: the back end's clock)
+};
+EditRepeatState s_edit_repeat;
+
+// The keys ImGui edits a text field with: every key its SDL back end maps
+// but those that press a button or close a window (Return, keypad Enter,
+// Space and Escape, which act once however long they are held).
+bool edit_key(const ImGuiIO& io, int scancode) {
+    for (int i = 0; i < ImGuiKey_COUNT; ++i) {
+        if (io.KeyMap[i] != scancode) continue;
+        return i != ImGuiKey_Enter && i != ImGuiKey_KeyPadEnter && i != ImGuiKey_Space && i != ImGuiKey_Escape;
+    }
+    return false;
+}
+
+// Notes a key event on its way to ImGui: an auto-repeat of an editing key
+// counts one more press of it; a fresh press starts the count anew.
+void edit_repeat_note(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN) return;
+    const int key = event->key.keysym.scancode;
+    if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return;
+    unsigned char* pending = &s_edit_repeat.pending[key];
+    if (!event->key.repeat) *pending = 0;
+    else if (*pending < 0xFF && edit_key(ImGui::GetIO(), key)) ++*pending;
+}
+
+// Before ImGui's NewFrame: one noted repeat of each editing key reads as a
+// fresh press in the frame (NewFrame takes a key that is down and was not
+// as just pressed), once a frame has seen the key down: not while it is up
+// (its next press starts the count anew), nor in the frame that takes its
+// press.
+void edit_repeat_give() {
+    ImGuiIO& io = ImGui::GetIO();
+    for (int i = 0; i < ImGuiKey_COUNT; ++i) {
+        const int key = io.KeyMap[i];
+        if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES || !s_edit_repeat.pending[key]) continue;
+        if (io.KeysDownDuration[key] < 0.0f) continue;
+        io.KeysDownDuration[key] = -1.0f;
+        --s_edit_repeat.pending[key];
+    }
+}
+
 ImGuiContext* context_create(SDL_Window* window) {
     IMGUI_CHECKVERSION();
     ImGuiContext* context = ImGui::CreateContext();
@@ -257,6 +307,8 @@ ImGuiContext* context_create(SDL_Window* window) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of the UI's layout is kept on disk
     io.LogFilename = nullptr;
+    io.KeyRepeatDelay = FLT_MAX;   // keys repeat as the keyboard does (edit_repeat_note)
+    std::memset(s_edit_repeat.pending, 0, sizeof s_edit_repeat.pending);
     load_font();
     ui_host_apply_theme();
     ImGui_ImplSDL2_InitForOpenGL(window, nullptr);
@@ -299,6 +351,8 @@ void build_frame() {
     if (menu_keys_lead()) io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     s_host.scale = ui_host_scale_for(io.DisplaySize.x, io.DisplaySize.y);
     io.FontGlobalScale = s_host.scale;
+    if (s_edit_repeat.frame_seconds > 0.0f) io.DeltaTime = s_edit_repeat.frame_seconds;
+    edit_repeat_give();
     ImGui::NewFrame();
     s_host.drawing = 1;
     menu_bar_draw(settings_window_is_open() || pickers_active());
@@ -508,9 +562,12 @@ int ui_host_feed_event(const SDL_Event* event) {
             }
         }
     }
+    edit_repeat_note(event);
     ImGui_ImplSDL2_ProcessEvent(event);
     return 1;
 }
+
+void ui_host_set_frame_seconds_for_test(float seconds) { s_edit_repeat.frame_seconds = seconds > 0.0f ? seconds : 0.0f; }
 
 int ui_host_close_key(const SDL_Event* event) {
     if (!event || event->type != SDL_KEYDOWN || event->key.repeat) return 0;

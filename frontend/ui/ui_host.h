@@ -27,6 +27,9 @@ int ui_host_can_show_dialog();
 // Tests on a headless driver: dialogs over the game window are shown and
 // run their modal loops (driven by the pointer above), as on a display.
 void ui_host_force_dialogs_for_test(int on);
+// Tests: each UI frame advances ImGui's clock by `seconds` instead of the
+// time that passed (0 gives the clock back).
+void ui_host_set_frame_seconds_for_test(float seconds);
 
 // What the presenter's overlay runs: one ImGui frame of the menu bar, the
 // settings window and any dialog, with the GL context current.
