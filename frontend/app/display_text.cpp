@@ -143,11 +143,10 @@ bool title_locale_set_utf8() {
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return false;
     auto present = [](const char* text) { return text && text[0]; };
-    const char* names[] = {in->folder, in->cartridge};
     if (present(in->settings_problem)) {
-        text_cut_names(out, capacity, in->settings_problem, names, 2);
+        text_cut_places(out, capacity, in->settings_problem, in->settings_problem_names);
     } else if (present(in->not_remembered)) {
-        text_cut_names(out, capacity, in->not_remembered, names, 2);
+        text_cut_places(out, capacity, in->not_remembered, in->not_remembered_names);
     } else if (present(in->music_closed)) {
         std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
     } else if (present(in->other_image)) {

@@ -230,37 +230,46 @@ TEST(AppWindowTitle, LiveFormAndCut) {
 }
 
 // A refusal naming a long folder on the status line: where it does not fit,
-// the folder is cut and marked, the reason and what follows it stay whole
-// (the folder named twice: from its first to its last mention); a text that
-// fits is as host_status sets it, one that does not name the folder is cut
-// at its end and marked.
+// the folder is cut and marked at the places the parts put it, the reason
+// and what follows it stay whole, the words between two places too; a text
+// that fits is as host_status sets it, one with no name is cut at its end
+// and marked.
 TEST(AppStatusLine, TheFolderIsCutNotTheReason) {
     const std::string folder = "/home/user/" + std::string(200, 'f');
     const std::string tail = "/windows.ini: Permission denied (the file is not writable by this user); kept for this "
                              "run and saved with the next change that can be";
     const std::string head = "settings not saved: cannot write ";
+    const std::string between = "/a.sfc is not yet remembered: " + head;
     const struct {
-        std::string text;
-        std::string folder;
-        std::string shown;  // "" the text itself
+        std::vector<TextPart> parts;
+        std::string shown;  // "" the text cut
     } cases[] = {
-        {head + folder + tail, folder, ""},
-        {head + "/short" + tail, "/short", head + "/short" + tail},
-        {"the cartridge " + folder + "/a.sfc is not yet remembered: " + head + folder + tail, folder, ""},
-        {head + folder + tail, "/elsewhere", ""},
+        {{{head.c_str(), kTextWords, false}, {folder.c_str(), 0, false}, {tail.c_str(), kTextWords, false}}, ""},
+        {{{head.c_str(), kTextWords, false}, {"/short", 0, false}, {tail.c_str(), kTextWords, false}},
+         head + "/short" + tail},
+        {{{"the cartridge ", kTextWords, false}, {folder.c_str(), 1, false}, {between.c_str(), kTextWords, false},
+          {folder.c_str(), 0, false}, {tail.c_str(), kTextWords, false}},
+         ""},
+        {{{head.c_str(), kTextWords, false}, {folder.c_str(), kTextWords, false}, {tail.c_str(), kTextWords, false}},
+         ""},
     };
     for (const auto& c : cases) {
-        host_status_naming(c.text.c_str(), c.folder.c_str());
+        host_status_parts(c.parts.data(), c.parts.size());
         const std::string shown = g_host.status_text;
+        std::string text;
+        for (const TextPart& part : c.parts) text += part.text;
         EXPECT_LT(shown.size(), sizeof g_host.status_text);
         if (!c.shown.empty()) {
             EXPECT_EQ(shown, c.shown);
-        } else if (c.text.find(c.folder) == std::string::npos) {
-            EXPECT_EQ(shown, c.text.substr(0, sizeof g_host.status_text - 4) + "...") << "its end cut and marked";
+        } else if (c.parts[1].name < 0) {
+            EXPECT_EQ(shown, text.substr(0, sizeof g_host.status_text - 4) + "...") << "its end cut and marked";
         } else {
-            const size_t at = c.text.find(c.folder);
-            EXPECT_EQ(shown.rfind(c.text.substr(0, at) + "/home/user/fff", 0), 0u) << shown;
-            EXPECT_NE(shown.find("f..." + tail), std::string::npos) << shown;
+            const std::string before = c.parts[0].text;
+            EXPECT_EQ(shown.rfind(before + "/home/user/", 0), 0u) << shown;
+            EXPECT_NE(shown.find("..." + tail), std::string::npos) << shown;
+            if (c.parts.size() == 5) {
+                EXPECT_NE(shown.find("..." + between + "..." + tail), std::string::npos) << shown;
+            }
             EXPECT_EQ(shown.size(), sizeof g_host.status_text - 1) << "the folder keeps what room there is";
         }
     }
@@ -307,8 +316,8 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         {{hint, listing, other, pack, settings}, settings, true},
         // The cartridge chosen in the picker at start that cannot be
         // remembered: over the music, under a settings file problem.
-        {{hint, listing, other, pack, nullptr, remembered}, remembered, true},
-        {{hint, nullptr, nullptr, nullptr, settings, remembered}, settings, true},
+        {{hint, listing, other, pack, nullptr, nullptr, remembered}, remembered, true},
+        {{hint, nullptr, nullptr, nullptr, settings, nullptr, remembered}, settings, true},
     };
     for (const auto& c : cases) {
         char out[256];
@@ -316,24 +325,30 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         EXPECT_EQ(std::string(out), c.line);
     }
     // A settings problem or a cartridge not remembered that does not fit:
-    // the run's folder is cut and marked, then the cartridge's path; the
-    // words around them, the reason among them, stay whole.
+    // the settings file's name is cut and marked, then the cartridge's path;
+    // the words around them, the reason among them, stay whole.
     const std::string folder = "/home/user/" + std::string(217, 'u');
     const std::string cartridge = "/media/" + std::string(150, 'c') + "/game.sfc";
     const std::string problem =
         "settings file " + folder + "/windows.ini is a directory: defaults are in use and settings are not saved";
+    TextNames problem_names = {};
+    text_names_add(&problem_names, 14, folder.size() + 12, 0, true);
     const std::string words = " is not yet remembered: settings not saved: cannot write ";
-    const std::string tail = "/windows.ini: Permission denied";
-    const std::string not_kept = "the cartridge " + cartridge + words + folder + tail;
+    const std::string ini = folder + "/windows.ini";
+    const TextPart parts[] = {{"the cartridge ", kTextWords, false}, {cartridge.c_str(), 1, true},
+                              {words.c_str(), kTextWords, false}, {ini.c_str(), 0, true},
+                              {": Permission denied", kTextWords, false}};
+    std::string not_kept;
+    TextNames not_kept_names = {};
+    text_parts_join(parts, 5, &not_kept, &not_kept_names);
     const struct {
         StartStatusInputs in;
         std::string head, end;
     } long_cases[] = {
-        {{hint, nullptr, nullptr, nullptr, problem.c_str(), nullptr, folder.c_str(), cartridge.c_str()},
-         "settings file /home/user/uuu",
+        {{hint, nullptr, nullptr, nullptr, problem.c_str(), &problem_names}, "settings file /home/user/uuu",
          "u.../windows.ini is a directory: defaults are in use and settings are not saved"},
-        {{hint, nullptr, nullptr, nullptr, nullptr, not_kept.c_str(), folder.c_str(), cartridge.c_str()},
-         "the cartridge /media/ccc", "c..." + words + "..." + tail},
+        {{hint, nullptr, nullptr, nullptr, nullptr, nullptr, not_kept.c_str(), &not_kept_names},
+         "the cartridge /media/ccc", "c.../game.sfc" + words + "...: Permission denied"},
     };
     for (const auto& c : long_cases) {
         char out[256];

@@ -712,7 +712,7 @@ TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
 }
 
 std::vector<std::string> g_notices;
-void capture_notice(const char* text, const char*) { g_notices.push_back(text); }
+void capture_notice(const char* text, const TextNames*) { g_notices.push_back(text); }
 const std::string kKept = "; kept for this run and saved with the next change that can be";
 
 TEST_F(SettingsFileTest, SaveThatWouldOutgrowTheCapIsRefusedAndEverySettingKept) {
@@ -786,7 +786,7 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
 // said once each when the outermost change ends, after what the command
 // said itself; outside a change at once.
 std::vector<std::string> g_said;
-void capture_said(const char* text, const char*) { g_said.push_back(text); }
+void capture_said(const char* text, const TextNames*) { g_said.push_back(text); }
 
 TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheSink) {
     ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "runtime_util.h"
+
 // Writes all n bytes to the descriptor, retrying interrupted and short
 // writes; false when a write fails or makes no progress.
 bool fd_write_all(int fd, const void* bytes, size_t n);
@@ -123,6 +125,8 @@ struct FileWriter {
     char target[4096] = "";                     // the file written (a link's final target)
     char temp[4200] = "";                       // the temporary file, when one was made
     char message[2 * 4096 + 512] = "";          // the failure, naming step and paths (two whole ones fit)
+    uint32_t message_name_at = 0;               // where message puts the first path it names
+    uint32_t message_name_length = 0;           // and its length (0: it names none)
 };
 
 // Begins a write of path by the rules above. False (and nothing made) when
@@ -145,7 +149,10 @@ void file_writer_discard(FileWriter* w);
 // renaming it into place) as "cannot write <path>: <reason>", so the user
 // reads the name of the file meant, not of the temporary one; any other
 // step as w->message says it. Into out (capacity bytes, cut at its end).
-void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity);
+// With names, the place of the path the words name (path, or the message's
+// first) is added as a name of that rank that keeps its file's own name.
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
+                               TextNames* names = nullptr, int rank = 0);
 
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.
