@@ -96,9 +96,12 @@ bool host_final_sram_save(char* message, size_t capacity);
 // Re-centres a picture of old_width columns into new_width columns (224 rows,
 // rows packed at the width): the middle columns stay, new margins are black.
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width);
-// The window title in the normal or the live form (at most 511 characters),
-// as valid UTF-8: each byte of the texts that is not part of a valid
-// sequence becomes U+FFFD.
+// The window title in the normal or the live form (at most 511 characters,
+// kWindowTitleCharacters), as valid UTF-8: each byte of the texts that is
+// not part of a valid sequence becomes U+FFFD, a control character a sign.
+// A buffer of kWindowTitleBytes holds the status line's longest drawn form
+// whole; a title longer than its characters or the buffer is cut at a whole
+// character and marked "...".
 // The normal form ends with " | status" when a status is given.
 struct TitleInputs {
     int live;

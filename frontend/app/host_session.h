@@ -19,6 +19,12 @@ struct Msu1Pack;  // an open MSU-1 music pack (music/msu1_pack.h)
 constexpr int kFrameMaxWidth = 342;
 constexpr int kFrameHeight = 224;
 
+// The window title holds at most kWindowTitleCharacters characters, each of
+// up to 4 bytes: room for the status line's longest drawn form (255 bytes,
+// each drawn as up to 3) with the live form's words.
+constexpr size_t kWindowTitleCharacters = 511;
+constexpr size_t kWindowTitleBytes = kWindowTitleCharacters * 4 + 1;
+
 struct HostSession {
     int running;
     int paused;
@@ -51,7 +57,7 @@ struct HostSession {
     size_t rom_size;
     FILE* assist_log;
     uint64_t status_news_until_ms; // SDL ticks until which the status is news (shown in the title)
-    char title_shown[512];         // the window title as last set
+    char title_shown[kWindowTitleBytes];   // the window title as last set
 };
 
 // How long a new status stays in the normal window title.

@@ -16,10 +16,18 @@
 
 namespace {
 
+// The title as the window gets it, in a buffer of the size it is set from.
 std::string title(const TitleInputs& in) {
-    char out[512];
+    char out[kWindowTitleBytes];
     window_title_format(&in, out, sizeof out);
     return out;
+}
+
+// Characters of UTF-8 text.
+size_t characters_of(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
 }
 
 TitleInputs normal_title() {
@@ -179,13 +187,17 @@ TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         EXPECT_EQ(live.substr(live.rfind(" | ") + 3), c.shown) << c.status;
     }
     // A replacement that does not fit whole is left out: the title stays
-    // whole characters.
+    // whole characters, and the cut is marked.
     TitleInputs in = normal_title();
     in.status = "ab\xFF";
-    for (size_t capacity : {16u, 17u, 18u}) {
+    const struct {
+        size_t capacity;
+        const char* cut;
+    } cuts[] = {{16, "QVR1Recomp |..."}, {17, "QVR1Recomp | ..."}, {18, "QVR1Recomp | a..."}};
+    for (const auto& c : cuts) {
         char cut[20];
-        window_title_format(&in, cut, capacity);
-        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+        window_title_format(&in, cut, c.capacity);
+        EXPECT_STREQ(cut, c.cut) << c.capacity;
     }
     char whole[20];
     window_title_format(&in, whole, 19);
@@ -206,27 +218,62 @@ TEST(AppWindowTitle, LiveFormAndCut) {
     in.paused = 1;
     EXPECT_EQ(title(in).rfind("Wren Wildwood Run HD Experiment abc1234 | frame 120 | PAUSED", 0), 0u);
 
-    // A long status line is cut at 511 characters.
+    // A status longer than any the status line holds is cut at 511
+    // characters, marked.
     const std::string status(600, 's');
     in.status = status.c_str();
-    EXPECT_EQ(title(in).size(), 511u);
+    const std::string long_title = title(in);
+    EXPECT_EQ(long_title.size(), 511u);
+    EXPECT_EQ(long_title.substr(505), "sss...");
+    const std::string wide(600, '\xFF');   // 600 characters of three bytes each, drawn
+    in.status = wide.c_str();
+    const std::string wide_title = title(in);
+    EXPECT_EQ(characters_of(wide_title), 511u);
+    EXPECT_EQ(wide_title.substr(wide_title.size() - 6), "\xEF\xBF\xBD...");
     char small[12];
     TitleInputs plain = normal_title();
     plain.provenance = 1;
     window_title_format(&plain, small, sizeof small);
-    EXPECT_STREQ(small, "QVR1Recomp ");  // cut at the buffer, overlay text included
+    EXPECT_STREQ(small, "QVR1Reco...");  // cut at the buffer, overlay text included, marked
     // A cut inside a character drops that character's start: the title stays
     // whole UTF-8 characters (the window system refuses a broken one).
     plain.provenance = 0;
-    plain.status = "ab\u2014";
-    for (size_t capacity : {17u, 18u}) {
-        char cut[18];
+    plain.status = "ab\u2014cd";
+    for (size_t capacity : {19u, 20u}) {
+        char cut[21];
         window_title_format(&plain, cut, capacity);
-        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+        EXPECT_STREQ(cut, "QVR1Recomp | ab...") << capacity;
     }
     // The status line is cut the same way at its own length.
     host_status("%s\u2014", std::string(sizeof g_host.status_text - 2, 'x').c_str());
     EXPECT_EQ(std::strlen(g_host.status_text), sizeof g_host.status_text - 2);
+}
+
+// The status line's longest drawn forms reach the title whole, the reason
+// at their end kept: a name of 255 stray bytes' worth (each drawn as three
+// bytes), 200 control characters, in the normal and the live form; the
+// title stays within its 511 characters.
+TEST(AppWindowTitle, TheStatusLinesLongestDrawnFormKeepsItsReason) {
+    const std::string reason = ": No space left on device";
+    const std::string head = "WRAM dump failed: unable to write WRAM dump payload: cannot write /m/";
+    const std::string stray = head + std::string(255 - head.size() - reason.size(), '\xFF') + reason;
+    const std::string tabs = "repro: /u/" + std::string(200, '\t') + reason;
+    const std::string bad = "\xEF\xBF\xBD";
+    for (const std::string& status : {stray, tabs}) {
+        ASSERT_LE(status.size(), 255u);
+        host_status("%s", status.c_str());
+        ASSERT_EQ(std::string(g_host.status_text), status);
+        for (int live : {0, 1}) {
+            TitleInputs in = normal_title();
+            in.live = live;
+            in.host_frame = 123456789;
+            in.status = g_host.status_text;
+            const std::string shown = title(in);
+            EXPECT_LE(characters_of(shown), kWindowTitleCharacters) << live;
+            ASSERT_GE(shown.size(), reason.size() + bad.size());
+            EXPECT_EQ(shown.substr(shown.size() - reason.size() - bad.size()), bad + reason) << live;
+        }
+    }
 }
 
 // A refusal naming a long folder on the status line: where it does not fit,
