@@ -636,6 +636,8 @@ NamedWords refusal_words(StoreResult result, const NamedWords& reason) {
     NamedWords words;
     words.text = head + reason.text + what;
     text_names_take(&words.names, &reason.names, head.size(), reason.text.size());
+    // The file keeps its own name ("windows.ini") whatever is cut of its folder.
+    text_names_to_folders(&words.names, words.text.c_str());
     return words;
 }
 
@@ -867,6 +869,7 @@ bool settings_file_check(char* message, size_t capacity, TextNames* names) {
                           "settings file %s %s: defaults are in use and settings are not saved", path,
                           file_open_status_text(why));
         text_names_add(names, std::strlen("settings file "), std::strlen(path), kFileNameRank, true);
+        text_names_to_folders(names, message);
     }
     return false;
 }

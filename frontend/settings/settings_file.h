@@ -26,9 +26,10 @@ void settings_file_reset_for_test();
 // file that would grow past the read cap, a path with a line break) is not
 // kept, and the file stays as it is.
 // names: the places of the names the text gives (null or none: no name),
-// for a line that cuts names to fit: the files the settings file's words
-// name have rank kFileNameRank; a caller's further name (the cartridge a
-// notice is about) a higher one.
+// for a line that cuts names to fit: the folders of the files the settings
+// file's words name (each file's own name stays whole) have rank
+// kFileNameRank; a caller's further name (the cartridge a notice is about)
+// a higher one.
 constexpr int kFileNameRank = 0;
 using SettingsNoticeFn = void (*)(const char* text, const TextNames* names);
 void settings_set_notice(SettingsNoticeFn fn);

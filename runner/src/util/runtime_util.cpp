@@ -419,6 +419,23 @@ void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t 
     }
 }
 
+void text_names_to_folders(TextNames* names, const char* text) {
+    if (!names || !text) return;
+    const size_t length = std::strlen(text);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < names->count && i < kTextNamesMax; ++i) {
+        TextName name = names->at[i];
+        if (name.keep_file && name.start < length) {
+            size_t n = name.length < length - name.start ? name.length : length - name.start;
+            while (n > 0 && text[name.start + n - 1] != '/') --n;
+            name.length = static_cast<uint32_t>(n > 0 ? n - 1 : 0);
+            name.keep_file = 0;
+        }
+        if (name.length > 0) names->at[kept++] = name;
+    }
+    names->count = kept;
+}
+
 void text_parts_join(const TextPart* parts, size_t count, std::string* text, TextNames* names) {
     text->clear();
     if (names) names->count = 0;

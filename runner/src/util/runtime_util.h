@@ -97,6 +97,11 @@ void text_names_add(TextNames* names, size_t start, size_t length, int rank, boo
 // offset `at` of the text names belongs to (words before it, or a text
 // appended), added to names; a place past those bytes is clipped to them.
 void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t length = SIZE_MAX);
+// Each place of a path that keeps its file's own name becomes the place of
+// the path's folder alone (its bytes before their last '/'; none when that
+// is empty), the file's own name then words of text: for a line whose file
+// is known by its name wherever its folder lies.
+void text_names_to_folders(TextNames* names, const char* text);
 // A part of a text built from its words and names: words (name < 0) or a
 // place of the name of that rank.
 constexpr int kTextWords = -1;

@@ -492,6 +492,17 @@ TEST(TextCompare, NamesAreCutByRankAndAlike) {
     EXPECT_EQ(std::string(out), said);
     EXPECT_FALSE(text_cut_places(out, 30, said.c_str(), &names));
     EXPECT_STREQ(out, "cannot write d: No space l...");
+    // A path's place made its folder's: the file's own name stays whole
+    // (a folder of "/" is no name at all).
+    for (const char* folder : {"/home/uuuuuuuuuuuuuuuuuuuuuuuu", ""}) {
+        const std::string line = std::string("cannot write ") + folder + "/windows.ini: Permission denied";
+        TextNames at = {};
+        text_names_add(&at, 13, std::strlen(folder) + 12, 0, true);
+        text_names_to_folders(&at, line.c_str());
+        ASSERT_EQ(at.count, folder[0] ? 1u : 0u) << folder;
+        EXPECT_EQ(text_cut_places(out, 52, line.c_str(), &at), !folder[0]);
+        EXPECT_STREQ(out, folder[0] ? "cannot write /hom.../windows.ini: Permission denied" : line.c_str());
+    }
     // A name ending in a byte that starts a character: shown as it is where
     // it fits, cut and marked where it does not.
     const TextPart odd[] = {{"repro failed: cannot make ", kTextWords, false}, {"/p/rec-\xE2\x80", 0, false},
