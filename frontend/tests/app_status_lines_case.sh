@@ -34,8 +34,9 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, click_game, wait_exit, keys,
-# settings_case_environment, menu_quit, case_folder (dir, pid, log, fail).
+# title_lacks, title_names, found_window, window_shown, click_game,
+# wait_exit, keys, pick_in_picker, game_window, settings_case_environment,
+# menu_quit, user_run, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun STATUS_LINES_INNER "$@"
 
@@ -122,7 +123,6 @@ no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
 no_ram_sha=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) || exit 2
 remembered_words=" is not yet remembered: settings not saved: cannot write "
 kept_tail="/windows.ini: File too large; kept for this run and saved with the next change that can be"
-game_window() { window=$(xdo search --onlyvisible --pid "$pid" --name '^QVR1Recomp' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 for length in 100 150 200; do
   row="not_remembered_$length"
   user=$(padded "$dir/user-remembered-" "$length")
@@ -132,13 +132,7 @@ for length in 100 150 200; do
   log="$dir/$row.log"
   QVR1_ALLOW_ROM_SHA256=$no_ram_sha QVR1_USER_DIR="$user" prlimit --fsize=4 "$exe" > >(cat >"$log") 2>&1 &
   pid=$!
-  wait_for 20 "the start-up picker" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
-  keys ctrl+a
-  xdo type --delay 20 "$picked"
-  sleep 0.3
-  keys Return
+  pick_in_picker "$picked"
   wait_for 20 "the game's window" game_window
   wait_for 10 "the refusal on standard error" log_has "the cartridge $picked$remembered_words$user$kept_tail"
   # The cartridge's path cut in its folder, its own name kept; the words up

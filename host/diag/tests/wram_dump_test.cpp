@@ -30,6 +30,14 @@ struct WramDumpTest : ::testing::Test {
         env_set("QVR1_WRAM_DUMP_PATH", payload.c_str());
         env_set("QVR1_WRAM_DUMP_RANGES", ranges);
     }
+    // The stream at slot swapped for a read-only one, so that its next
+    // write fails; the real one returned, for the caller to put back.
+    FILE* fail_writes(FILE** slot) {
+        FILE* real = *slot;
+        *slot = std::fopen(diag_write_file(dir + "/ro.txt", "").c_str(), "rb");
+        EXPECT_NE(*slot, nullptr);
+        return real;
+    }
     void TearDown() override {
         wram_dump_close(&state, nullptr, 0);
         env_set("QVR1_WRAM_DUMP", nullptr);
@@ -206,9 +214,7 @@ TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     wram[0x10] = 1;
     ASSERT_TRUE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
     // The index stream fails for frame 2: a read-only stream in its place.
-    FILE* real_index = state.index_file;
-    std::string ro = diag_write_file(dir + "/ro.txt", "");
-    state.index_file = std::fopen(ro.c_str(), "rb");
+    FILE* real_index = fail_writes(&state.index_file);
     wram[0x10] = 2;
     EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
     EXPECT_EQ(std::string(error), "unable to write WRAM dump index: cannot write " + payload + ".jsonl: Bad file descriptor");
@@ -237,10 +243,7 @@ TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
         set_env("1-2", "10-1f");
         char error[512] = "";
         ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
-        FILE* real_payload = state.payload_file;
-        const std::string ro = diag_write_file(dir + "/ro.txt", "");
-        state.payload_file = std::fopen(ro.c_str(), "rb");
-        ASSERT_NE(state.payload_file, nullptr);
+        FILE* real_payload = fail_writes(&state.payload_file);
         EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
         EXPECT_EQ(std::string(error), "unable to write WRAM dump payload: cannot write " + payload + ": Bad file descriptor");
         std::fclose(state.payload_file);
@@ -264,10 +267,7 @@ TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
     set_env("1-2", "10-1f");
     char error[512] = "";
     ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
-    FILE* real_payload = state.payload_file;
-    const std::string ro = diag_write_file(dir + "/ro.txt", "");
-    state.payload_file = std::fopen(ro.c_str(), "rb");
-    ASSERT_NE(state.payload_file, nullptr);
+    FILE* real_payload = fail_writes(&state.payload_file);
     TextNames names = {};
     EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error, &names));
     const std::string said = error;
@@ -279,9 +279,7 @@ TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
     std::fclose(state.payload_file);
     state.payload_file = real_payload;
     // The index's later failure names its folder too.
-    FILE* real_index = state.index_file;
-    state.index_file = std::fopen(ro.c_str(), "rb");
-    ASSERT_NE(state.index_file, nullptr);
+    FILE* real_index = fail_writes(&state.index_file);
     EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
     EXPECT_EQ(std::string(error), std::string("unable to write WRAM dump index: cannot write d.jsonl (relative to ") +
                                       here + "): Bad file descriptor");
