@@ -66,8 +66,9 @@ const char* file_write_error_words(int error_number) {
     return error_number == EPIPE ? "the program reading the named pipe went away" : std::strerror(error_number);
 }
 
-void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity, TextNames* names,
-                               int rank) {
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
+                               FileWriterName* name) {
+    if (name) *name = {};
     if (!out || capacity == 0) return;
     switch (w->step) {
     case FileWriteStep::kWrite:
@@ -75,11 +76,11 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
     case FileWriteStep::kClose:
     case FileWriteStep::kRename:
         std::snprintf(out, capacity, "cannot write %s: %s", path, file_write_error_words(w->error_number));
-        text_names_add(names, std::strlen("cannot write "), std::strlen(path), rank, true);
+        if (name) *name = {std::strlen("cannot write "), std::strlen(path)};
         break;
     default:
         std::snprintf(out, capacity, "%s", w->message);
-        text_names_add(names, w->message_name_at, w->message_name_length, rank, true);
+        if (name) *name = {w->message_name_at, w->message_name_length};
         break;
     }
 }

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "runtime_util.h"
-
 // Writes all n bytes to the descriptor, retrying interrupted and short
 // writes; false when a write fails or makes no progress.
 bool fd_write_all(int fd, const void* bytes, size_t n);
@@ -149,10 +147,14 @@ void file_writer_discard(FileWriter* w);
 // renaming it into place) as "cannot write <path>: <reason>", so the user
 // reads the name of the file meant, not of the temporary one; any other
 // step as w->message says it. Into out (capacity bytes, cut at its end).
-// With names, the place of the path the words name (path, or the message's
-// first) is added as a name of that rank that keeps its file's own name.
+// With name, where the words name a path (path, or the message's first):
+// for a line that cuts names to fit.
+struct FileWriterName {
+    size_t at;
+    size_t length;   // 0: the words name none
+};
 void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
-                               TextNames* names = nullptr, int rank = 0);
+                               FileWriterName* name = nullptr);
 
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.
