@@ -326,9 +326,10 @@ void cut_group(const char* text, size_t text_length, size_t limit, std::vector<C
 }
 
 // Writes text into out (capacity bytes) with the spans (in the order they
-// are cut, a group's together, disjoint) laid out: the text whole where it fits; otherwise the
-// spans cut one after another until it does, the words outside them kept
-// whole; where even those do not fit, the end is cut and marked too.
+// are cut, a group's together, disjoint) laid out: the text whole where it
+// fits; otherwise the spans cut one group after another until it does, the
+// words outside them kept whole; where even those do not fit, the end is
+// cut and marked too.
 bool cut_text(char* out, size_t capacity, const char* text, std::vector<CutSpan> spans) {
     if (!out || capacity == 0) return false;
     const size_t length = std::strlen(text);
@@ -455,7 +456,8 @@ bool text_cut_places(char* out, size_t capacity, const char* text, const TextNam
         const TextName& name = names->at[i];
         if (name.start >= length || name.length == 0) continue;
         const size_t n = name.length < length - name.start ? name.length : length - name.start;
-        // Clipped by the text's end: the name was cut before, said so.
+        // Clipped by the text's end inside a character: the name was cut
+        // before, so that part goes and the cut is marked.
         const size_t whole = n < name.length ? whole_prefix(text + name.start, n) : n;
         places.push_back({name.start, n, name.keep_file != 0, whole, false, 0, 0, name.rank});
     }
