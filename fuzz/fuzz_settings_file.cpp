@@ -49,7 +49,7 @@ const char* write_scratch(const uint8_t* data, size_t size) {
 }
 
 bool g_refused = false;
-void note_refusal(const char*, const char*) { g_refused = true; }
+void note_refusal(const char*, const TextNames*) { g_refused = true; }
 
 // Whether the file at path holds exactly the bytes.
 bool holds(const char* path, const uint8_t* data, size_t size) {

@@ -77,7 +77,7 @@ void window_title_update() {
     in.revision = host_source_revision();
     // The normal form carries the status only while it is news.
     in.status = in.live || SDL_GetTicks64() < g_host.status_news_until_ms ? g_host.status_text : nullptr;
-    char title[512];
+    char title[kWindowTitleBytes];
     window_title_format(&in, title, sizeof title);
     if (std::strcmp(title, g_host.title_shown) == 0) return;
     std::snprintf(g_host.title_shown, sizeof g_host.title_shown, "%s", title);

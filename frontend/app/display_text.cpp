@@ -116,13 +116,33 @@ void window_title_format(const TitleInputs* in, char* out, size_t capacity) {
     // Handed on as valid UTF-8 (the window system keeps the old title for
     // one that is not, and the status can carry a path's bytes), by the rule
     // the interface draws the status line with (one U+FFFD per maximal
-    // subpart of bytes that are not UTF-8, a control character as a sign),
-    // cut at the capacity at a whole character.
+    // subpart of bytes that are not UTF-8, a control character as a sign).
+    // A title of kWindowTitleBytes holds the status line's longest drawn
+    // form whole; one longer than the title's characters or the capacity is
+    // cut at a whole character and marked, so the cut is never taken for
+    // the end.
     const std::string shown = shown_text(title.c_str(), 0);
-    size_t n = shown.size() < capacity ? shown.size() : capacity - 1;
-    while (n > 0 && n < shown.size() && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80) --n;
+    auto starts_character = [&](size_t i) { return (static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80; };
+    size_t characters = 0;
+    for (size_t i = 0; i < shown.size(); ++i) characters += starts_character(i) ? 1 : 0;
+    if (characters <= kWindowTitleCharacters && shown.size() < capacity) {
+        std::memcpy(out, shown.data(), shown.size() + 1);
+        return;
+    }
+    constexpr char kMark[] = "...";
+    constexpr size_t kMarkLength = sizeof kMark - 1;
+    const size_t limit = capacity - 1;
+    const bool marked = limit >= kMarkLength;
+    // The first characters that leave room for the mark, in characters and bytes.
+    size_t n = 0;
+    for (size_t kept = 0; n < shown.size(); ++n)
+        if (starts_character(n) && ++kept > kWindowTitleCharacters - kMarkLength) break;
+    const size_t room = marked ? limit - kMarkLength : limit;
+    if (n > room) n = room;
+    while (n > 0 && n < shown.size() && !starts_character(n)) --n;
     std::memcpy(out, shown.data(), n);
-    out[n] = '\0';
+    if (marked) std::memcpy(out + n, kMark, kMarkLength);
+    out[n + (marked ? kMarkLength : 0)] = '\0';
 }
 
 
@@ -143,11 +163,10 @@ bool title_locale_set_utf8() {
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity) {
     if (!out || capacity == 0) return false;
     auto present = [](const char* text) { return text && text[0]; };
-    const char* names[] = {in->folder, in->cartridge};
     if (present(in->settings_problem)) {
-        text_cut_names(out, capacity, in->settings_problem, names, 2);
+        text_cut_places(out, capacity, in->settings_problem, in->settings_problem_names);
     } else if (present(in->not_remembered)) {
-        text_cut_names(out, capacity, in->not_remembered, names, 2);
+        text_cut_places(out, capacity, in->not_remembered, in->not_remembered_names);
     } else if (present(in->music_closed)) {
         std::snprintf(out, capacity, "MSU-1 music disabled: %s", in->music_closed);
     } else if (present(in->other_image)) {

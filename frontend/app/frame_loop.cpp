@@ -97,7 +97,10 @@ bool game_stopped() {
 // before the other edition starts, and why a switch did not happen on the
 // status line and standard error.
 void edition_switch(bool on) {
-    static const ModLaunchSteps kSteps = {host_final_sram_save, [](const char* text) { settings_notice_all(text); }};
+    static const ModLaunchSteps kSteps = {host_final_sram_save,
+                                          [](const char* text, const TextNames* names) {
+                                              settings_notice_all(text, names);
+                                          }};
     char message[sizeof g_host.status_text] = "";
     if (wren_mod_toggle(on, kSiblingExe, host_self_exe_name(), &kSteps, message, sizeof message))
         end_for_other_edition();
@@ -112,12 +115,16 @@ void modified_edition_command() {
     } else if (mod_enabled_in_registry()) {
         // Only a switch that reached the key file stays off.
         char why[kModRefusalBytes] = "";
-        if (mod_set_registry(false, why, sizeof why)) {
+        TextNames why_names = {};
+        if (mod_set_registry(false, why, sizeof why, &why_names)) {
             host_status("Wren Wildwood Run will stay off from now on");
         } else {
-            // Whole on standard error; the status line cuts the folder.
-            const std::string text = std::string("settings not saved: ") + why + "; Wren Wildwood Run stays on";
-            settings_notice_all(text.c_str());
+            // Whole on standard error; the status line cuts the key file's name.
+            const std::string head = "settings not saved: ";
+            const std::string text = head + why + "; Wren Wildwood Run stays on";
+            TextNames names = {};
+            text_names_take(&names, &why_names, head.size(), std::strlen(why));
+            settings_notice_all(text.c_str(), &names);
         }
     } else {
         edition_switch(true);
@@ -343,8 +350,9 @@ void host_menu_command(int command) {
         if (char* folder = music_pack_choose()) {
             // The next start takes QVR1_MSU1_PACK first, as this one did.
             const char* pack_named = env_value("QVR1_MSU1_PACK");
-            host_status_naming(music_pack_installed_text(env_flag("QVR1_MSU1_DISABLE"), pack_named).c_str(),
-                               pack_named);
+            TextNames names = {};
+            const std::string text = music_pack_installed_text(env_flag("QVR1_MSU1_DISABLE"), pack_named, &names);
+            host_status_places(text.c_str(), &names);
             std::free(folder);
         }
         settings_change_end();
@@ -355,8 +363,9 @@ void host_menu_command(int command) {
         {
             // The next start takes QVR1_MSU1_PACK first, as for Choose.
             const char* pack_named = env_value("QVR1_MSU1_PACK");
-            host_status_naming(music_pack_disabled_text(env_flag("QVR1_MSU1_DISABLE"), pack_named).c_str(),
-                               pack_named);
+            TextNames names = {};
+            const std::string text = music_pack_disabled_text(env_flag("QVR1_MSU1_DISABLE"), pack_named, &names);
+            host_status_places(text.c_str(), &names);
         }
         settings_change_end();
         break;
@@ -579,11 +588,15 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     // its own exit code. Standard error keeps the whole message; the status
     // line cuts the dump's path to fit, never the reason.
     WramDumpState* dump = &g_host_services.wram_dump;
-    if (!wram_dump_frame(dump, g_host.host_frame, runtime_frame_counter(), wram, error,
-                         sizeof error)) {
-        const std::string line = std::string("WRAM dump failed: ") + error;
+    TextNames error_names = {};
+    if (!wram_dump_frame(dump, g_host.host_frame, runtime_frame_counter(), wram, error, sizeof error,
+                         &error_names)) {
+        const std::string head = "WRAM dump failed: ";
+        const std::string line = head + error;
         std::fprintf(stderr, "%s\n", line.c_str());
-        host_status_names(line.c_str(), {dump->index_path, dump->payload_path});
+        TextNames names = {};
+        text_names_take(&names, &error_names, head.size());
+        host_status_places(line.c_str(), &names);
         if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
             g_host.wram_dump_failed = 1;
             g_host.running = 0;

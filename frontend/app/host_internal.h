@@ -12,6 +12,7 @@
 #include "app/frame_timing.h"
 #include "input_playback.h"
 #include "sram_file.h"
+#include "util/runtime_util.h"
 #include "wram_dump.h"
 
 struct ScreenFilterBinding;
@@ -95,9 +96,12 @@ bool host_final_sram_save(char* message, size_t capacity);
 // Re-centres a picture of old_width columns into new_width columns (224 rows,
 // rows packed at the width): the middle columns stay, new margins are black.
 void frame_buffer_recentre(uint32_t* pixels, int old_width, int new_width);
-// The window title in the normal or the live form (at most 511 characters),
-// as valid UTF-8: each byte of the texts that is not part of a valid
-// sequence becomes U+FFFD.
+// The window title in the normal or the live form (at most 511 characters,
+// kWindowTitleCharacters), as valid UTF-8: each byte of the texts that is
+// not part of a valid sequence becomes U+FFFD, a control character a sign.
+// A buffer of kWindowTitleBytes holds the status line's longest drawn form
+// whole; a title longer than its characters or the buffer is cut at a whole
+// character and marked "...".
 // The normal form ends with " | status" when a status is given.
 struct TitleInputs {
     int live;
@@ -127,20 +131,20 @@ inline constexpr char kOtherImageNotice[] =
 // check's summary, the notice of another image, why a configured music pack
 // was closed ("MSU-1 music disabled: ..."), that the cartridge chosen in the
 // picker is not remembered, a settings file problem. Null or empty texts are
-// absent. The last two name the run's folder (folder, where the settings
-// file is), the cartridge's path too (cartridge): where they do not fit,
-// those names are cut and marked, the run's folder first, never the reason
-// (text_cut_names). True when the line is news (shown in the normal title
-// for a while), false for the hint alone.
+// absent. The last two come with the places of the names they give (the
+// settings file's, the cartridge's path; null: none): where they do not
+// fit, those names are cut and marked at their places, the settings file's
+// first, never the words (text_cut_places). True when the line is news
+// (shown in the normal title for a while), false for the hint alone.
 struct StartStatusInputs {
     const char* hint;
     const char* listing_summary;
     const char* other_image;
     const char* music_closed;
     const char* settings_problem;
+    const TextNames* settings_problem_names = nullptr;
     const char* not_remembered = nullptr;
-    const char* folder = nullptr;
-    const char* cartridge = nullptr;
+    const TextNames* not_remembered_names = nullptr;
 };
 bool start_status_format(const StartStatusInputs* in, char* out, size_t capacity);
 // The largest window scale up to wanted (clamped to 1..4) whose window, of

@@ -209,15 +209,15 @@ void user_dir_unlock() {
 
 // Refused saves of the settings file (on standard error already) show on the
 // status line and in the title at once, also while the settings window is
-// open. Where the line is too short, the run's folder is cut, then the
-// other name the notice mentions (a cartridge's path), not the reason.
-void settings_notice_status(const char* text, const char* name) {
-    host_status_names(text, {run_folder().dir.c_str(), name});
+// open. Where the line is too short, the file names the notice gives are
+// cut, then its further name (a cartridge's path), not the reason.
+void settings_notice_status(const char* text, const TextNames* names) {
+    host_status_places(text, names);
     window_title_update();
 }
 
 // Said at the end of a run, when there is no status line any more.
-void change_rom_not_kept(const char* text) { std::fprintf(stderr, "change rom: %s\n", text); }
+void change_rom_not_kept(const char* text, const TextNames*) { std::fprintf(stderr, "change rom: %s\n", text); }
 
 // Every end of a run before the window exists: SDL quit and the last
 // attempt at the changes windows.ini refused, said before the process ends
@@ -744,7 +744,8 @@ int host_main(int argc, char** argv) {
             std::fprintf(stderr, "QVR1_SAVESTATE_OUTPUT: removed %d temporary file(s) of %s left by unfinished saves\n",
                          stale, output);
     char settings_problem[4400] = "";
-    if (!settings_file_check(settings_problem, sizeof settings_problem))
+    TextNames settings_problem_names = {};
+    if (!settings_file_check(settings_problem, sizeof settings_problem, &settings_problem_names))
         std::fprintf(stderr, "warning: %s\n", settings_problem);
     // The picture overrides, the aspect and the level edge given in the
     // environment are this start's: saves keep the file's values for them.
@@ -926,9 +927,14 @@ int host_main(int argc, char** argv) {
             std::snprintf(hint, sizeof hint, "Z/X/S/A controls | %s", haptics_status_text());
         const std::string listing = interpreted_routines ? listing_check_summary(interpreted_routines) : "";
         if (other_image) std::fprintf(stderr, "%s\n", kOtherImageNotice);
-        const StartStatusInputs start = {hint, listing.c_str(), other_image ? kOtherImageNotice : nullptr,
-                                         music_closed, settings_problem, settings_start_notice(),
-                                         run_folder().dir.c_str(), settings_start_notice_name()};
+        const StartStatusInputs start = {hint,
+                                         listing.c_str(),
+                                         other_image ? kOtherImageNotice : nullptr,
+                                         music_closed,
+                                         settings_problem,
+                                         &settings_problem_names,
+                                         settings_start_notice(),
+                                         settings_start_notice_names()};
         char text[sizeof g_host.status_text];
         const bool news = start_status_format(&start, text, sizeof text);
         host_status("%s", text);

@@ -34,9 +34,14 @@ void host_status(const char* format, ...) {
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
 }
 
-void host_status_naming(const char* text, const char* name) { host_status_names(text, {name}); }
-
-void host_status_names(const char* text, std::initializer_list<const char*> names) {
-    text_cut_names(g_host.status_text, sizeof g_host.status_text, text, names.begin(), names.size());
+void host_status_places(const char* text, const TextNames* names) {
+    text_cut_places(g_host.status_text, sizeof g_host.status_text, text, names);
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
+}
+
+void host_status_parts(const TextPart* parts, size_t count) {
+    std::string text;
+    TextNames names = {};
+    text_parts_join(parts, count, &text, &names);
+    host_status_places(text.c_str(), &names);
 }

@@ -11,12 +11,19 @@
 #include <string>
 
 #include "app/box_text.h"
+#include "util/runtime_util.h"
 
 struct Msu1Pack;  // an open MSU-1 music pack (music/msu1_pack.h)
 
 // Widest picture: 342 x 224 pixels of 4 bytes; rows are packed at frame_width.
 constexpr int kFrameMaxWidth = 342;
 constexpr int kFrameHeight = 224;
+
+// The window title holds at most kWindowTitleCharacters characters, each of
+// up to 4 bytes: room for the status line's longest drawn form (255 bytes,
+// each drawn as up to 3) with the live form's words.
+constexpr size_t kWindowTitleCharacters = 511;
+constexpr size_t kWindowTitleBytes = kWindowTitleCharacters * 4 + 1;
 
 struct HostSession {
     int running;
@@ -50,7 +57,7 @@ struct HostSession {
     size_t rom_size;
     FILE* assist_log;
     uint64_t status_news_until_ms; // SDL ticks until which the status is news (shown in the title)
-    char title_shown[512];         // the window title as last set
+    char title_shown[kWindowTitleBytes];   // the window title as last set
 };
 
 // How long a new status stays in the normal window title.
@@ -149,10 +156,10 @@ const char* aspect_name(int index);
 // kStatusNewsMs from now.
 void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Sets status_text to text as host_status does; where text does not fit, the
-// stretch from the first to the end of the last mention of name (a folder
-// the text names its files by) is cut and marked "...", so that the words
-// around it, the reason among them, stay whole. host_status_names takes
-// further names the text mentions (null ones skipped), cut in their order
-// where the first cut to its mark is not enough (text_cut_names).
-void host_status_naming(const char* text, const char* name);
-void host_status_names(const char* text, std::initializer_list<const char*> names);
+// names at their places (a folder the text names its files by, a path) are
+// cut and marked "...", the lowest rank first, so that the words around
+// them, the reason among them, stay whole (text_cut_places; names may be
+// null). host_status_parts: the text its parts make, the names where the
+// parts put them.
+void host_status_places(const char* text, const TextNames* names);
+void host_status_parts(const TextPart* parts, size_t count);

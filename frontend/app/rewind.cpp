@@ -229,7 +229,14 @@ void repro_export() {
         // the recorder's folder is cut to fit, the bundle's own name stays.
         const std::string line = std::string("repro: ") + path;
         std::fprintf(stderr, "%s\n", line.c_str());
-        host_status_naming(line.c_str(), flight_recorder_folder());
+        // The bundle is made in the recorder's folder: its path begins with it.
+        const char* folder = flight_recorder_folder();
+        const size_t n = folder ? std::strlen(folder) : 0;
+        const bool inside = n > 0 && std::strncmp(path, folder, n) == 0;
+        const std::string head = inside ? std::string(path, n) : path;
+        const TextPart parts[] = {{"repro: ", kTextWords, false}, {head.c_str(), 0, !inside},
+                                  {inside ? path + n : "", kTextWords, false}};
+        host_status_parts(parts, 3);
     } else {
         // Standard error keeps the whole message; the status line its reason
         // (what follows its last ": "), the part before it cut to fit. The
@@ -243,7 +250,7 @@ void repro_export() {
         } else {
             text_join_name(line, sizeof line, "repro failed: ", error, "");
         }
-        host_status_naming(line, nullptr);
+        host_status_places(line, nullptr);
     }
     g_host.resync_request = 1;
     host_ui_refresh();

@@ -18,17 +18,36 @@ std::string next_start_instead(const char* pack_named) {
     return std::string("; while QVR1_MSU1_PACK is set, the next start plays its pack instead: ") + pack_named;
 }
 
-} // namespace
-
-std::string music_pack_installed_text(bool disabled, const char* pack_named) {
-    std::string text = "music pack installed; restart QVR1Recomp to apply";
-    if (disabled) return text + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack";
-    return text + next_start_instead(pack_named);
+// text followed by what the next start plays instead, the pack's place in
+// names (when it is named).
+std::string with_next_start(std::string text, const char* pack_named, TextNames* names) {
+    if (names) names->count = 0;
+    const std::string instead = next_start_instead(pack_named);
+    if (instead.empty()) return text;
+    text += instead;
+    const size_t n = std::strlen(pack_named);
+    text_names_add(names, text.size() - n, n, 0);
+    return text;
 }
 
-std::string music_pack_disabled_text(bool disabled, const char* pack_named) {
+} // namespace
+
+std::string music_pack_installed_text(bool disabled, const char* pack_named, TextNames* names) {
+    const std::string text = "music pack installed; restart QVR1Recomp to apply";
+    if (disabled) {
+        if (names) names->count = 0;
+        return text + "; while QVR1_MSU1_DISABLE is set, the next start plays no music pack";
+    }
+    return with_next_start(text, pack_named, names);
+}
+
+std::string music_pack_disabled_text(bool disabled, const char* pack_named, TextNames* names) {
     const std::string text = "replacement music disabled after restart";
-    return disabled ? text : text + next_start_instead(pack_named);
+    if (disabled) {
+        if (names) names->count = 0;
+        return text;
+    }
+    return with_next_start(text, pack_named, names);
 }
 
 char* music_pack_choose() {
@@ -53,8 +72,9 @@ char* music_pack_choose() {
         // cannot hold is not, its folder stays under music-packs, and the
         // box names it.
         char why[4400] = "";
-        const IniWrite kept = ini_write_path("MSU1", folder, why, sizeof why);
-        if (kept == IniWrite::kPending) settings_notice_refusal(why);
+        TextNames why_names = {};
+        const IniWrite kept = ini_write_path("MSU1", folder, why, sizeof why, &why_names);
+        if (kept == IniWrite::kPending) settings_notice_refusal(why, &why_names);
         if (kept == IniWrite::kRefused) {
             HostBoxText box = host_box_own("The archive was extracted to ");
             host_box_add_name(&box, folder);

@@ -102,10 +102,14 @@ bool make_guid_text(char* out, size_t capacity) {
     return n > 0 && (size_t)n < capacity;
 }
 
-// What stopped the writer of path, naming the track, not its temporary file.
-std::string writer_failure(const FileWriter& w, const char* path) {
+// What stopped the writer of path, naming the track, not its temporary file
+// (the place of the file it names in names).
+std::string writer_failure(const FileWriter& w, const char* path, TextNames* names) {
     char words[sizeof w.message];
-    file_writer_failure_words(&w, path, words, sizeof words);
+    FileWriterName named;
+    file_writer_failure_words(&w, path, words, sizeof words, &named);
+    if (names) names->count = 0;
+    text_names_add(names, named.at, named.length, 0, true);
     return words;
 }
 
@@ -113,8 +117,10 @@ std::string writer_failure(const FileWriter& w, const char* path) {
 // one file writer (the track is complete and on the disk before it takes its
 // name); the inflated data must be exactly the size the archive declared
 // (never more is read than one byte past it). False with why: the writer's
-// step, file and reason, or what was wrong with the member.
-bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path, std::string* why) {
+// step, file and reason (the file's place in why_names), or what was wrong
+// with the member.
+bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path, std::string* why,
+                    TextNames* why_names) {
     const char* named = zip_get_name(za, index, 0);
     const std::string member = std::string("the member ") + (named ? named : "?");
     zip_file_t* zf = zip_fopen_index(za, index, 0);
@@ -125,7 +131,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
     FileWriter w;
     if (!file_writer_open(&w, path)) {
         zip_fclose(zf);
-        *why = writer_failure(w, path);
+        *why = writer_failure(w, path, why_names);
         return false;
     }
     constexpr size_t kChunk = 64 * 1024;
@@ -147,7 +153,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
             ok = false;
         } else {
             ok = file_writer_write(&w, buffer, (size_t)r);
-            if (!ok) *why = writer_failure(w, path);
+            if (!ok) *why = writer_failure(w, path, why_names);
             total += (uint64_t)r;
         }
     }
@@ -167,7 +173,7 @@ bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char
     }
     if (ok) {
         if (file_writer_commit(&w)) return true;
-        *why = writer_failure(w, path);
+        *why = writer_failure(w, path, why_names);
         return false;
     }
     file_writer_discard(&w);
@@ -347,19 +353,36 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
     }
 
     bool ok = true;
+    // Why, and the places of the names in it: the packs folder where the
+    // words give the import's folders (made in it), a file's path where the
+    // writer names one.
     std::string why;
+    TextNames why_names = {};
+    const size_t packs_length = strlen(packs);
     char track_path[kMsu1PathMax];
     for (int n = 1; ok && n <= kMsu1Slots; ++n) {
         if (member_of[n] < 0) continue;
         const int len = snprintf(track_path, sizeof track_path, "%s/track-%d.pcm", temp_path, n);
         ok = len > 0 && len < (int)sizeof track_path;
-        if (!ok) why = std::string("the name of a track in ") + temp_path + " is too long";
-        ok = ok && extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path, &why);
+        if (!ok) {
+            const TextPart parts[] = {{"the name of a track in ", kTextWords, false}, {packs, 0, false},
+                                      {temp_path + packs_length, kTextWords, false},
+                                      {" is too long", kTextWords, false}};
+            text_parts_join(parts, 4, &why, &why_names);
+        }
+        ok = ok && extract_member(za, (zip_uint64_t)member_of[n], size_of[n], track_path, &why, &why_names);
     }
     if (ok) {
         fsync_directory(temp_path);
         ok = rename(temp_path, final_path) == 0;
-        if (!ok) why = std::string("cannot rename ") + temp_path + " onto " + final_path + ": " + strerror(errno);
+        if (!ok) {
+            const std::string reason = std::string(": ") + strerror(errno);
+            const TextPart parts[] = {{"cannot rename ", kTextWords, false}, {packs, 0, false},
+                                      {temp_path + packs_length, kTextWords, false}, {" onto ", kTextWords, false},
+                                      {packs, 0, false}, {final_path + packs_length, kTextWords, false},
+                                      {reason.c_str(), kTextWords, false}};
+            text_parts_join(parts, 7, &why, &why_names);
+        }
     }
     zip_discard(za);
     if (!ok) {
@@ -367,8 +390,10 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         drop_made_packs();
         // The words the player has always seen first, then the file and
         // why; a long folder name is cut, not the reason.
-        const std::string text = std::string(kExtractFailed) + ": " + why;
-        if (message && capacity) text_cut_naming(message, capacity, text.c_str(), packs);
+        const std::string head = std::string(kExtractFailed) + ": ";
+        TextNames names = {};
+        text_names_take(&names, &why_names, head.size());
+        if (message && capacity) text_cut_places(message, capacity, (head + why).c_str(), &names);
         return nullptr;
     }
     fsync_directory(packs);

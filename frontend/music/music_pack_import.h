@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "util/runtime_util.h"
+
 constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
 constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
 
@@ -22,12 +24,12 @@ char* music_pack_choose();   // caller frees; null when cancelled or failed
 // The status line once a pack was chosen: a restart applies it, unless the
 // start-up choice of the pack takes none (disabled: QVR1_MSU1_DISABLE is
 // set) or another (pack_named: QVR1_MSU1_PACK's value, null or empty when
-// unset), which the words then name.
-std::string music_pack_installed_text(bool disabled, const char* pack_named);
+// unset), which the words then name (its place in names, optional).
+std::string music_pack_installed_text(bool disabled, const char* pack_named, TextNames* names = nullptr);
 // The status line once the remembered pack was forgotten (Disable
 // replacement music), with the same words for QVR1_MSU1_PACK's pack, which
 // the next start still plays.
-std::string music_pack_disabled_text(bool disabled, const char* pack_named);
+std::string music_pack_disabled_text(bool disabled, const char* pack_named, TextNames* names = nullptr);
 // Extracts the archive's tracks into a new folder under user_dir; returns
 // the folder (caller frees) or null with the reason in message. When the
 // private folder cannot be made, the message names the folder and why

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -56,13 +57,23 @@ char* rom_path_choose_dialog() {
             // said, since the next start would not find it: not yet (the
             // file refused it; a later save stores it), or not at all.
             char why[4400] = "";
-            const IniWrite kept = ini_write_path(kRomKey, path, why, sizeof why);
+            TextNames why_names = {};
+            const IniWrite kept = ini_write_path(kRomKey, path, why, sizeof why, &why_names);
             if (kept != IniWrite::kSaved) {
-                const std::string text = std::string("the cartridge ") + path +
-                                         (kept == IniWrite::kPending ? " is not yet remembered: "
-                                                                     : " is not remembered for the next start: ") +
-                                         why;
-                settings_notice_all(text.c_str(), path);
+                // The cartridge's path and the settings file's names, each
+                // where it stands: a line too long for them cuts the file
+                // names first, then the cartridge's, never the words.
+                const TextPart parts[] = {{"the cartridge ", kTextWords, false},
+                                          {path, kFileNameRank + 1, true},
+                                          {kept == IniWrite::kPending ? " is not yet remembered: "
+                                                                      : " is not remembered for the next start: ",
+                                           kTextWords, false}};
+                std::string text;
+                TextNames names = {};
+                text_parts_join(parts, 3, &text, &names);
+                text_names_take(&names, &why_names, text.size(), std::strlen(why));
+                text += why;
+                settings_notice_all(text.c_str(), &names);
             }
             return path;
         }

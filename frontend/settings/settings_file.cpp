@@ -54,15 +54,23 @@ struct OneStartHold {
     int32_t run_value;    // what the start gave
 };
 
+// Words of a refusal and the places of the file names they give (the
+// settings file's own, a link's target, a temporary file beside it).
+struct NamedWords {
+    std::string text;
+    TextNames names = {};
+};
+
 struct SettingsFileState {
     bool path_ready;
     char path[kPathBytes];
     FileDialogFn dialog;
     SettingsNoticeFn notice;
     std::string start_notice;   // said before a sink was installed, for the first status line
-    std::string start_notice_name;   // the further name it mentions ("" none)
+    TextNames start_notice_names;        // the places of the names it gives
     int change_depth;                    // open settings_change_begin calls
     std::string held;                    // the first refusal of the open change ("" when none)
+    TextNames held_names;
     bool change_refused;                 // a save of the open change was refused
     // Changes refused because the file could not be read or written, which
     // the run holds and the next write that succeeds stores, in the order
@@ -105,13 +113,16 @@ int32_t hold_written(int slot, int32_t value) {
 
 // Reports a refused save: at once, or at the end of the open change, which
 // says one refusal whatever its saves said.
-void settings_notice(const char* text) {
+void settings_notice(const char* text, const TextNames* names) {
     if (g_file.change_depth == 0) {
-        settings_notice_all(text);
+        settings_notice_all(text, names);
         return;
     }
     g_file.change_refused = true;
-    if (g_file.held.empty()) g_file.held = text;
+    if (g_file.held.empty()) {
+        g_file.held = text;
+        g_file.held_names = names ? *names : TextNames{};
+    }
 }
 
 // Byte length of the longest prefix of whole characters of text that fits in
@@ -548,12 +559,14 @@ void pending_clear() { g_file.pending.clear(); }
 // failure's reason names the file by the name it is known by: a step on the
 // temporary file (writing it on a full disk, flushing, renaming it into
 // place) is a failure to write windows.ini.
-bool write_settings(const char* path, const std::string& text, std::string* reason) {
+bool write_settings(const char* path, const std::string& text, NamedWords* reason) {
     FileWriter w;
     if (file_writer_write_whole(&w, path, text.data(), text.size())) return true;
     std::vector<char> words(std::strlen(path) + sizeof w.message);
-    file_writer_failure_words(&w, path, words.data(), words.size());
-    *reason = words.data();
+    FileWriterName named;
+    file_writer_failure_words(&w, path, words.data(), words.size(), &named);
+    reason->text = words.data();
+    text_names_add(&reason->names, named.at, named.length, kFileNameRank, true);
     return false;
 }
 
@@ -568,7 +581,8 @@ enum class StoreResult { kSaved, kPending, kRefused, kRefusedHeldSaved, kInvalid
 // so). A file that cannot be read or written stays as it was, and the edits
 // stay pending (unless keep is false: a write of the program's own, which
 // nobody asked for, is not kept). reason gets what stopped the write.
-StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason, bool keep = true) {
+StoreResult ini_store(const IniEdit* edits, size_t count, NamedWords* reason, bool keep = true) {
+    reason->names = {};
     const char* path = settings_file_path();
     std::vector<IniEdit> all = pending_edits();
     const size_t held = all.size();
@@ -578,8 +592,9 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason, b
     if (read_text(path, &text, &why) == ReadResult::kUnusable) {
         std::string scratch;  // only well-formed edits are kept
         if (!ini_apply_text(&scratch, edits, count)) return StoreResult::kInvalid;
-        *reason = std::string(path) + " " +
-                  (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        reason->text = std::string(path) + " " +
+                       (why == FileOpenStatus::kTooLarge ? "is over the size cap" : file_open_status_text(why));
+        text_names_add(&reason->names, 0, std::strlen(path), kFileNameRank, true);
         if (keep) pending_add(edits, count);
         return StoreResult::kPending;
     }
@@ -588,9 +603,11 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason, b
     if (text.size() > kIniMaxBytes) {
         char words[64];
         std::snprintf(words, sizeof words, " would grow past %zu KiB", kIniMaxBytes / 1024);
-        *reason = path + std::string(words);
+        reason->text = path + std::string(words);
+        text_names_add(&reason->names, 0, std::strlen(path), kFileNameRank, true);
         if (held > 0) {
-            std::string earlier = before, ignored;
+            std::string earlier = before;
+            NamedWords ignored;
             ini_apply_text(&earlier, all.data(), held);
             // Pending changes that no longer fit are refused for themselves too.
             if (earlier.size() > kIniMaxBytes || earlier == before) {
@@ -612,26 +629,32 @@ StoreResult ini_store(const IniEdit* edits, size_t count, std::string* reason, b
 
 // The words of a refusal: for the file, what the run does with the change;
 // for itself, that the file is kept, or what was written instead.
-std::string refusal_words(StoreResult result, const std::string& reason) {
+NamedWords refusal_words(StoreResult result, const NamedWords& reason) {
     const char* what = result == StoreResult::kPending ? kKeptWords
                        : result == StoreResult::kRefusedHeldSaved
                            ? "; this change is dropped, and the changes kept for this run are saved"
                            : "; the file is kept as it is";
-    return "settings not saved: " + reason + what;
+    const std::string head = "settings not saved: ";
+    NamedWords words;
+    words.text = head + reason.text + what;
+    text_names_take(&words.names, &reason.names, head.size(), reason.text.size());
+    // The file keeps its own name ("windows.ini") whatever is cut of its folder.
+    text_names_to_folders(&words.names, words.text.c_str());
+    return words;
 }
 
 // ini_store, with a refusal said through the notice sink (the change would
 // be gone at the next start otherwise); with failure given, its words go
 // there instead, for the caller to say.
-StoreResult ini_apply(const IniEdit* edits, size_t count, std::string* failure = nullptr) {
-    std::string reason;
+StoreResult ini_apply(const IniEdit* edits, size_t count, NamedWords* failure = nullptr) {
+    NamedWords reason;
     const StoreResult result = ini_store(edits, count, &reason);
     if (result != StoreResult::kPending && result != StoreResult::kRefused &&
         result != StoreResult::kRefusedHeldSaved)
         return result;
-    const std::string words = refusal_words(result, reason);
+    const NamedWords words = refusal_words(result, reason);
     if (failure) *failure = words;
-    else settings_notice(words.c_str());
+    else settings_notice(words.text.c_str(), &words.names);
     return result;
 }
 
@@ -805,12 +828,14 @@ bool settings_change_end() {
     if (--g_file.change_depth > 0) return g_file.change_refused;
     std::string held;
     held.swap(g_file.held);
-    if (!held.empty()) settings_notice_all(held.c_str());
+    const TextNames held_names = g_file.held_names;
+    g_file.held_names = {};
+    if (!held.empty()) settings_notice_all(held.c_str(), &held_names);
     return g_file.change_refused;
 }
 
-void settings_notice_refusal(const char* text) {
-    if (text && text[0]) settings_notice(text);
+void settings_notice_refusal(const char* text, const TextNames* names) {
+    if (text && text[0]) settings_notice(text, names);
 }
 
 bool settings_changes_pending() { return !g_file.pending.empty(); }
@@ -818,18 +843,20 @@ bool settings_changes_pending() { return !g_file.pending.empty(); }
 bool settings_save_pending() {
     const char* path = settings_file_path();
     if (g_file.pending.empty()) return true;
-    std::string reason;
+    NamedWords reason;
     const StoreResult result = ini_store(nullptr, 0, &reason);
     if (result == StoreResult::kSaved)
         std::fprintf(stderr, "settings saved: %s holds the changes kept for this run\n", path);
     else
-        std::fprintf(stderr, "settings not saved: %s; the changes kept for this run are lost\n", reason.c_str());
+        std::fprintf(stderr, "settings not saved: %s; the changes kept for this run are lost\n",
+                     reason.text.c_str());
     std::fflush(stderr);
     pending_clear();
     return result == StoreResult::kSaved;
 }
 
-bool settings_file_check(char* message, size_t capacity) {
+bool settings_file_check(char* message, size_t capacity, TextNames* names) {
+    if (names) names->count = 0;
     std::string text;
     FileOpenStatus why = FileOpenStatus::kOk;
     const char* path = settings_file_path();
@@ -843,6 +870,8 @@ bool settings_file_check(char* message, size_t capacity) {
             std::snprintf(message, capacity,
                           "settings file %s %s: defaults are in use and settings are not saved", path,
                           file_open_status_text(why));
+        text_names_add(names, std::strlen("settings file "), std::strlen(path), kFileNameRank, true);
+        text_names_to_folders(names, message);
     }
     return false;
 }
@@ -876,8 +905,9 @@ char* ini_read_path(const char* key) {
     return out;
 }
 
-IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
-    std::string failure;
+IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames* why_names) {
+    if (why_names) why_names->count = 0;
+    NamedWords failure;
     StoreResult result = StoreResult::kRefused;
     if (!text) {
         const IniEdit edit{kPathsSection, key, nullptr};
@@ -888,36 +918,38 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
         if (value.find_first_of("\r\n") != std::string::npos) {
             // A line of the file holds one value: a name with a line break
             // (possible on this system) cannot be one.
-            failure = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
+            failure.text = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
         } else {
             const IniEdit edit{kPathsSection, key, value.c_str()};
             result = ini_apply(&edit, 1, &failure);
         }
     }
     if (result == StoreResult::kSaved) return IniWrite::kSaved;
-    if (failure.empty()) failure = "settings not saved: the key cannot be stored in windows.ini";
-    if (why && capacity) std::snprintf(why, capacity, "%s", failure.c_str());
-    else if (!why) settings_notice(failure.c_str());
+    if (failure.text.empty()) failure.text = "settings not saved: the key cannot be stored in windows.ini";
+    if (why && capacity) {
+        std::snprintf(why, capacity, "%s", failure.text.c_str());
+        text_names_take(why_names, &failure.names, 0, std::strlen(why));
+    } else if (!why) {
+        settings_notice(failure.text.c_str(), &failure.names);
+    }
     return result == StoreResult::kPending ? IniWrite::kPending : IniWrite::kRefused;
 }
 
-void settings_notice_all(const char* text, const char* name) {
+void settings_notice_all(const char* text, const TextNames* names) {
     if (!text) return;
     std::fprintf(stderr, "%s\n", text);
     std::fflush(stderr);
     if (g_file.notice) {
-        g_file.notice(text, name);
+        g_file.notice(text, names);
     } else {
         g_file.start_notice = text;
-        g_file.start_notice_name = name ? name : "";
+        g_file.start_notice_names = names ? *names : TextNames{};
     }
 }
 
 const char* settings_start_notice() { return g_file.start_notice.c_str(); }
 
-const char* settings_start_notice_name() {
-    return g_file.start_notice_name.empty() ? nullptr : g_file.start_notice_name.c_str();
-}
+const TextNames* settings_start_notice_names() { return &g_file.start_notice_names; }
 
 namespace {
 
@@ -997,7 +1029,7 @@ void settings_save_own(const HostSettings* record) {
     char values[kGraphicsFieldCount][16];
     IniEdit edits[kGraphicsFieldCount];
     graphics_edits(record, values, edits);
-    std::string ignored;
+    NamedWords ignored;
     ini_store(edits, kGraphicsFieldCount, &ignored, false);
 }
 

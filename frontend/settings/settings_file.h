@@ -7,6 +7,7 @@
 
 #include "input/controls_config.h"
 #include "settings/host_settings.h"
+#include "util/runtime_util.h"
 
 const char* settings_file_path();
 // Replaces the cached path (platform self-test); null goes back to the
@@ -24,10 +25,13 @@ void settings_file_reset_for_test();
 // stores every pending change with its own. A change refused for itself (a
 // file that would grow past the read cap, a path with a line break) is not
 // kept, and the file stays as it is.
-// name: a further name the text mentions besides the run's folder (the
-// cartridge a notice is about), null when none, for a line that cuts names
-// to fit.
-using SettingsNoticeFn = void (*)(const char* text, const char* name);
+// names: the places of the names the text gives (null or none: no name),
+// for a line that cuts names to fit: the folders of the files the settings
+// file's words name (each file's own name stays whole) have rank
+// kFileNameRank; a caller's further name (the cartridge a notice is about)
+// a higher one.
+constexpr int kFileNameRank = 0;
+using SettingsNoticeFn = void (*)(const char* text, const TextNames* names);
 void settings_set_notice(SettingsNoticeFn fn);
 // One change of remembered settings as a command makes it (a menu item, a
 // hotkey, an edit in the settings window), which may save several times:
@@ -41,7 +45,7 @@ void settings_change_begin();
 bool settings_change_end();
 // Says a refusal as the file's own are said: at once, or at the end of the
 // open change (a caller's words of a refusal it was handed, "" says nothing).
-void settings_notice_refusal(const char* text);
+void settings_notice_refusal(const char* text, const TextNames* names = nullptr);
 // Whether changes refused this run are pending (not yet in windows.ini).
 bool settings_changes_pending();
 // The last attempt at the end of a run: writes the pending changes, if any,
@@ -52,7 +56,8 @@ bool settings_save_pending();
 // Start-up check of the settings file: false with a message when a file is
 // there but cannot be used (larger than the read cap, a directory, FIFO or
 // device), so every setting reads as its default and saves are refused.
-bool settings_file_check(char* message, size_t capacity);
+// names (optional): the place of the file's name in the message.
+bool settings_file_check(char* message, size_t capacity, TextNames* names = nullptr);
 int ini_read_int(const char* section, const char* key, int fallback);
 void ini_write_int(const char* section, const char* key, int value);
 char* ini_read_path(const char* key);                 // caller frees; null when absent/empty
@@ -62,16 +67,18 @@ char* ini_read_path(const char* key);                 // caller frees; null when
 // of the file can hold; a file that would grow past its cap).
 enum class IniWrite { kSaved, kPending, kRefused };
 // Writes a Paths key (null text deletes it). When it is not saved, the
-// refusal's words go to why (capacity bytes) for the caller to say; without
-// why it is reported as any refused save is.
-IniWrite ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0);
+// refusal's words go to why (capacity bytes) for the caller to say (the
+// places of the names in them to why_names, optional); without why it is
+// reported as any refused save is.
+IniWrite ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0,
+                        TextNames* why_names = nullptr);
 // A notice the user must see whatever shows it: on standard error and on
 // the status line (the installed sink); said before a sink is installed, it
 // is kept for the status line at start (settings_start_notice, "" when none,
-// with its name, settings_start_notice_name, null when none).
-void settings_notice_all(const char* text, const char* name = nullptr);
+// with the places of its names, settings_start_notice_names).
+void settings_notice_all(const char* text, const TextNames* names = nullptr);
 const char* settings_start_notice();
-const char* settings_start_notice_name();
+const TextNames* settings_start_notice_names();
 void settings_load(HostSettings* record);
 void settings_save(const HostSettings* record);
 // A save of the record that the program makes for its own reasons, no

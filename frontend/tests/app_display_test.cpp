@@ -16,10 +16,18 @@
 
 namespace {
 
+// The title as the window gets it, in a buffer of the size it is set from.
 std::string title(const TitleInputs& in) {
-    char out[512];
+    char out[kWindowTitleBytes];
     window_title_format(&in, out, sizeof out);
     return out;
+}
+
+// Characters of UTF-8 text.
+size_t characters_of(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
 }
 
 TitleInputs normal_title() {
@@ -179,13 +187,17 @@ TEST(AppWindowTitle, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         EXPECT_EQ(live.substr(live.rfind(" | ") + 3), c.shown) << c.status;
     }
     // A replacement that does not fit whole is left out: the title stays
-    // whole characters.
+    // whole characters, and the cut is marked.
     TitleInputs in = normal_title();
     in.status = "ab\xFF";
-    for (size_t capacity : {16u, 17u, 18u}) {
+    const struct {
+        size_t capacity;
+        const char* cut;
+    } cuts[] = {{16, "QVR1Recomp |..."}, {17, "QVR1Recomp | ..."}, {18, "QVR1Recomp | a..."}};
+    for (const auto& c : cuts) {
         char cut[20];
-        window_title_format(&in, cut, capacity);
-        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+        window_title_format(&in, cut, c.capacity);
+        EXPECT_STREQ(cut, c.cut) << c.capacity;
     }
     char whole[20];
     window_title_format(&in, whole, 19);
@@ -206,61 +218,105 @@ TEST(AppWindowTitle, LiveFormAndCut) {
     in.paused = 1;
     EXPECT_EQ(title(in).rfind("Wren Wildwood Run HD Experiment abc1234 | frame 120 | PAUSED", 0), 0u);
 
-    // A long status line is cut at 511 characters.
+    // A status longer than any the status line holds is cut at 511
+    // characters, marked.
     const std::string status(600, 's');
     in.status = status.c_str();
-    EXPECT_EQ(title(in).size(), 511u);
+    const std::string long_title = title(in);
+    EXPECT_EQ(long_title.size(), 511u);
+    EXPECT_EQ(long_title.substr(505), "sss...");
+    const std::string wide(600, '\xFF');   // 600 characters of three bytes each, drawn
+    in.status = wide.c_str();
+    const std::string wide_title = title(in);
+    EXPECT_EQ(characters_of(wide_title), 511u);
+    EXPECT_EQ(wide_title.substr(wide_title.size() - 6), "\xEF\xBF\xBD...");
     char small[12];
     TitleInputs plain = normal_title();
     plain.provenance = 1;
     window_title_format(&plain, small, sizeof small);
-    EXPECT_STREQ(small, "QVR1Recomp ");  // cut at the buffer, overlay text included
+    EXPECT_STREQ(small, "QVR1Reco...");  // cut at the buffer, overlay text included, marked
     // A cut inside a character drops that character's start: the title stays
     // whole UTF-8 characters (the window system refuses a broken one).
     plain.provenance = 0;
-    plain.status = "ab\u2014";
-    for (size_t capacity : {17u, 18u}) {
-        char cut[18];
+    plain.status = "ab\u2014cd";
+    for (size_t capacity : {19u, 20u}) {
+        char cut[21];
         window_title_format(&plain, cut, capacity);
-        EXPECT_STREQ(cut, "QVR1Recomp | ab") << capacity;
+        EXPECT_STREQ(cut, "QVR1Recomp | ab...") << capacity;
     }
     // The status line is cut the same way at its own length.
     host_status("%s\u2014", std::string(sizeof g_host.status_text - 2, 'x').c_str());
     EXPECT_EQ(std::strlen(g_host.status_text), sizeof g_host.status_text - 2);
 }
 
+// The status line's longest drawn forms reach the title whole, the reason
+// at their end kept: a name of 255 stray bytes' worth (each drawn as three
+// bytes), 200 control characters, in the normal and the live form; the
+// title stays within its 511 characters.
+TEST(AppWindowTitle, TheStatusLinesLongestDrawnFormKeepsItsReason) {
+    const std::string reason = ": No space left on device";
+    const std::string head = "WRAM dump failed: unable to write WRAM dump payload: cannot write /m/";
+    const std::string stray = head + std::string(255 - head.size() - reason.size(), '\xFF') + reason;
+    const std::string tabs = "repro: /u/" + std::string(200, '\t') + reason;
+    const std::string bad = "\xEF\xBF\xBD";
+    for (const std::string& status : {stray, tabs}) {
+        ASSERT_LE(status.size(), 255u);
+        host_status("%s", status.c_str());
+        ASSERT_EQ(std::string(g_host.status_text), status);
+        for (int live : {0, 1}) {
+            TitleInputs in = normal_title();
+            in.live = live;
+            in.host_frame = 123456789;
+            in.status = g_host.status_text;
+            const std::string shown = title(in);
+            EXPECT_LE(characters_of(shown), kWindowTitleCharacters) << live;
+            ASSERT_GE(shown.size(), reason.size() + bad.size());
+            EXPECT_EQ(shown.substr(shown.size() - reason.size() - bad.size()), bad + reason) << live;
+        }
+    }
+}
+
 // A refusal naming a long folder on the status line: where it does not fit,
-// the folder is cut and marked, the reason and what follows it stay whole
-// (the folder named twice: from its first to its last mention); a text that
-// fits is as host_status sets it, one that does not name the folder is cut
-// at its end and marked.
+// the folder is cut and marked at the places the parts put it, the reason
+// and what follows it stay whole, the words between two places too; a text
+// that fits is as host_status sets it, one with no name is cut at its end
+// and marked.
 TEST(AppStatusLine, TheFolderIsCutNotTheReason) {
     const std::string folder = "/home/user/" + std::string(200, 'f');
     const std::string tail = "/windows.ini: Permission denied (the file is not writable by this user); kept for this "
                              "run and saved with the next change that can be";
     const std::string head = "settings not saved: cannot write ";
+    const std::string between = "/a.sfc is not yet remembered: " + head;
     const struct {
-        std::string text;
-        std::string folder;
-        std::string shown;  // "" the text itself
+        std::vector<TextPart> parts;
+        std::string shown;  // "" the text cut
     } cases[] = {
-        {head + folder + tail, folder, ""},
-        {head + "/short" + tail, "/short", head + "/short" + tail},
-        {"the cartridge " + folder + "/a.sfc is not yet remembered: " + head + folder + tail, folder, ""},
-        {head + folder + tail, "/elsewhere", ""},
+        {{{head.c_str(), kTextWords, false}, {folder.c_str(), 0, false}, {tail.c_str(), kTextWords, false}}, ""},
+        {{{head.c_str(), kTextWords, false}, {"/short", 0, false}, {tail.c_str(), kTextWords, false}},
+         head + "/short" + tail},
+        {{{"the cartridge ", kTextWords, false}, {folder.c_str(), 1, false}, {between.c_str(), kTextWords, false},
+          {folder.c_str(), 0, false}, {tail.c_str(), kTextWords, false}},
+         ""},
+        {{{head.c_str(), kTextWords, false}, {folder.c_str(), kTextWords, false}, {tail.c_str(), kTextWords, false}},
+         ""},
     };
     for (const auto& c : cases) {
-        host_status_naming(c.text.c_str(), c.folder.c_str());
+        host_status_parts(c.parts.data(), c.parts.size());
         const std::string shown = g_host.status_text;
+        std::string text;
+        for (const TextPart& part : c.parts) text += part.text;
         EXPECT_LT(shown.size(), sizeof g_host.status_text);
         if (!c.shown.empty()) {
             EXPECT_EQ(shown, c.shown);
-        } else if (c.text.find(c.folder) == std::string::npos) {
-            EXPECT_EQ(shown, c.text.substr(0, sizeof g_host.status_text - 4) + "...") << "its end cut and marked";
+        } else if (c.parts[1].name < 0) {
+            EXPECT_EQ(shown, text.substr(0, sizeof g_host.status_text - 4) + "...") << "its end cut and marked";
         } else {
-            const size_t at = c.text.find(c.folder);
-            EXPECT_EQ(shown.rfind(c.text.substr(0, at) + "/home/user/fff", 0), 0u) << shown;
-            EXPECT_NE(shown.find("f..." + tail), std::string::npos) << shown;
+            const std::string before = c.parts[0].text;
+            EXPECT_EQ(shown.rfind(before + "/home/user/", 0), 0u) << shown;
+            EXPECT_NE(shown.find("..." + tail), std::string::npos) << shown;
+            if (c.parts.size() == 5) {
+                EXPECT_NE(shown.find("..." + between + "..." + tail), std::string::npos) << shown;
+            }
             EXPECT_EQ(shown.size(), sizeof g_host.status_text - 1) << "the folder keeps what room there is";
         }
     }
@@ -307,8 +363,8 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         {{hint, listing, other, pack, settings}, settings, true},
         // The cartridge chosen in the picker at start that cannot be
         // remembered: over the music, under a settings file problem.
-        {{hint, listing, other, pack, nullptr, remembered}, remembered, true},
-        {{hint, nullptr, nullptr, nullptr, settings, remembered}, settings, true},
+        {{hint, listing, other, pack, nullptr, nullptr, remembered}, remembered, true},
+        {{hint, nullptr, nullptr, nullptr, settings, nullptr, remembered}, settings, true},
     };
     for (const auto& c : cases) {
         char out[256];
@@ -316,24 +372,30 @@ TEST(AppStartStatus, NewsOfTheStartUpTakesThePlaceOfTheHint) {
         EXPECT_EQ(std::string(out), c.line);
     }
     // A settings problem or a cartridge not remembered that does not fit:
-    // the run's folder is cut and marked, then the cartridge's path; the
-    // words around them, the reason among them, stay whole.
+    // the settings file's name is cut and marked, then the cartridge's path;
+    // the words around them, the reason among them, stay whole.
     const std::string folder = "/home/user/" + std::string(217, 'u');
     const std::string cartridge = "/media/" + std::string(150, 'c') + "/game.sfc";
     const std::string problem =
         "settings file " + folder + "/windows.ini is a directory: defaults are in use and settings are not saved";
+    TextNames problem_names = {};
+    text_names_add(&problem_names, 14, folder.size() + 12, 0, true);
     const std::string words = " is not yet remembered: settings not saved: cannot write ";
-    const std::string tail = "/windows.ini: Permission denied";
-    const std::string not_kept = "the cartridge " + cartridge + words + folder + tail;
+    const std::string ini = folder + "/windows.ini";
+    const TextPart parts[] = {{"the cartridge ", kTextWords, false}, {cartridge.c_str(), 1, true},
+                              {words.c_str(), kTextWords, false}, {ini.c_str(), 0, true},
+                              {": Permission denied", kTextWords, false}};
+    std::string not_kept;
+    TextNames not_kept_names = {};
+    text_parts_join(parts, 5, &not_kept, &not_kept_names);
     const struct {
         StartStatusInputs in;
         std::string head, end;
     } long_cases[] = {
-        {{hint, nullptr, nullptr, nullptr, problem.c_str(), nullptr, folder.c_str(), cartridge.c_str()},
-         "settings file /home/user/uuu",
+        {{hint, nullptr, nullptr, nullptr, problem.c_str(), &problem_names}, "settings file /home/user/uuu",
          "u.../windows.ini is a directory: defaults are in use and settings are not saved"},
-        {{hint, nullptr, nullptr, nullptr, nullptr, not_kept.c_str(), folder.c_str(), cartridge.c_str()},
-         "the cartridge /media/ccc", "c..." + words + "..." + tail},
+        {{hint, nullptr, nullptr, nullptr, nullptr, nullptr, not_kept.c_str(), &not_kept_names},
+         "the cartridge /media/ccc", "c.../game.sfc" + words + "...: Permission denied"},
     };
     for (const auto& c : long_cases) {
         char out[256];

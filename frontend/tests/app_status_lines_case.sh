@@ -16,7 +16,16 @@
 # - settings_long: a user folder of 228 bytes whose windows.ini is a folder
 #   gives the start's line the reason a short one gives, "... is a
 #   directory: defaults are in use and settings are not saved", the folder
-#   cut and marked.
+#   cut and marked;
+# - not_remembered_N: no cartridge named, the cartridge (one without
+#   battery RAM) kept in a user folder of N = 100, 150 and 200 bytes and
+#   chosen in the start-up picker (its full name typed, Return), windows.ini
+#   not writable (files limited to 4 bytes): the start's line says "the
+#   cartridge <the folder's head>.../tone_cart_no_ram.sfc is not yet
+#   remembered: settings not saved: cannot write <the folder's
+#   head>.../windows.ini: File too large; kept for this run ...", the
+#   folder named in the cartridge's path no place of the folder's own name:
+#   every word between the two names stays.
 # Invoked as app_status_lines_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case
 # works in a folder of its own made under WORK and removed at the end.
@@ -25,8 +34,9 @@ set -uo pipefail
 exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
-# title_lacks, found_window, window_shown, click_game, wait_exit, keys,
-# settings_case_environment, menu_quit, case_folder (dir, pid, log, fail).
+# title_lacks, title_names, found_window, window_shown, click_game,
+# wait_exit, keys, pick_in_picker, game_window, settings_case_environment,
+# menu_quit, user_run, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun STATUS_LINES_INNER "$@"
 
@@ -105,6 +115,35 @@ for length in short long; do
   [ "$length" = long ] && title_has "$user" && fail "the title holds the whole folder, which does not fit: $(title)"
   menu_quit
   report+=" settings_$length"
+done
+
+# The cartridge chosen in the start-up picker inside the user folder, with
+# windows.ini refused.
+no_ram_cart="$(dirname "$cart")/tone_cart_no_ram.sfc"
+no_ram_sha=$(sha256sum "$no_ram_cart" | cut -d' ' -f1) || exit 2
+remembered_words=" is not yet remembered: settings not saved: cannot write "
+kept_tail="/windows.ini: File too large; kept for this run and saved with the next change that can be"
+for length in 100 150 200; do
+  row="not_remembered_$length"
+  user=$(padded "$dir/user-remembered-" "$length")
+  mkdir "$user"
+  cp "$no_ram_cart" "$user/"
+  picked="$user/tone_cart_no_ram.sfc"
+  log="$dir/$row.log"
+  QVR1_ALLOW_ROM_SHA256=$no_ram_sha QVR1_USER_DIR="$user" prlimit --fsize=4 "$exe" > >(cat >"$log") 2>&1 &
+  pid=$!
+  pick_in_picker "$picked"
+  wait_for 20 "the game's window" game_window
+  wait_for 10 "the refusal on standard error" log_has "the cartridge $picked$remembered_words$user$kept_tail"
+  # The cartridge's path cut in its folder, its own name kept; the words up
+  # to the settings file whole; the settings file's folder cut, its name and
+  # the reason whole.
+  wait_for 5 "the title to say the cartridge is not yet remembered" \
+    title_names "the cartridge " "$user" "/tone_cart_no_ram.sfc$remembered_words"
+  title_names "$remembered_words" "$user" "$kept_tail" || fail "the title does not say why: $(title)"
+  title_has "$user/" && fail "the title holds the whole folder, which does not fit: $(title)"
+  menu_quit
+  report+=" $row"
 done
 
 echo "status lines: each line kept its reason and marked its cuts:$report"

@@ -46,8 +46,8 @@ exe=$1 cart=$2 work=$3
 
 # The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
 # title_lacks, title_names, found_window, window_shown, click_game,
-# wait_exit, keys, settings_case_environment, case_folder (dir, pid,
-# case_cleanup).
+# wait_exit, keys, pick_in_picker, game_window, settings_case_environment,
+# case_folder (dir, pid, case_cleanup).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
 xvfb_rerun UNSAVED_INNER "$@"
 
@@ -235,13 +235,7 @@ pick_at_start() {
   log="$dir/$row.log"
   QVR1_USER_DIR="$user" "$dir/bin/qvr1recomp" >"$log" 2>&1 &
   pid=$!
-  wait_for 20 "the start-up picker" found_window
-  xdo windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
-  keys ctrl+a
-  xdo type --delay 30 "$cart"
-  sleep 0.3
-  keys Return
+  pick_in_picker "$cart"
 }
 # not_remembered: what the picker's choice says on $user.
 not_remembered() {
@@ -314,7 +308,6 @@ new_user picker_goes_on
 mkdir "$user/windows.ini"
 printf 'Wren=1\n' >"$user/mod_registry.ini"
 pick_at_start picker_goes_on
-game_window() { window=$(xdo search --onlyvisible --pid "$pid" --name '^QVR1Recomp' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 wait_for 20 "the game's window" game_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1

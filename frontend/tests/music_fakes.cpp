@@ -32,7 +32,7 @@ char* open_file_dialog(const char* title, const char* filter) {
     return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
 }
 
-IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity) {
+IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames*) {
     g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
     if (g_music_fakes.ini_refusal.empty()) return IniWrite::kSaved;
     if (why && capacity) std::snprintf(why, capacity, "%s", g_music_fakes.ini_refusal.c_str());
@@ -40,7 +40,7 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
     return g_music_fakes.ini_pending ? IniWrite::kPending : IniWrite::kRefused;
 }
 
-void settings_notice_refusal(const char* text) { g_music_fakes.refusals_said.push_back(text); }
+void settings_notice_refusal(const char* text, const TextNames*) { g_music_fakes.refusals_said.push_back(text); }
 
 void host_error_box(const char* title, const char* text) {
     g_music_fakes.error_boxes.emplace_back(title, text);

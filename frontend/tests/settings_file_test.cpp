@@ -711,8 +711,19 @@ TEST_F(SettingsFileTest, OversizedFileReadsAsDefaultsAndIsNotReplaced) {
     EXPECT_EQ(read(ini).size(), big.size());
 }
 
+// The bytes at each place a notice gives a name.
+std::vector<std::string> named_in(const char* text, const TextNames* names) {
+    std::vector<std::string> named;
+    for (uint32_t i = 0; names && i < names->count; ++i)
+        named.push_back(std::string(text).substr(names->at[i].start, names->at[i].length));
+    return named;
+}
 std::vector<std::string> g_notices;
-void capture_notice(const char* text, const char*) { g_notices.push_back(text); }
+std::vector<std::vector<std::string>> g_notice_names;
+void capture_notice(const char* text, const TextNames* names) {
+    g_notices.push_back(text);
+    g_notice_names.push_back(named_in(text, names));
+}
 const std::string kKept = "; kept for this run and saved with the next change that can be";
 
 TEST_F(SettingsFileTest, SaveThatWouldOutgrowTheCapIsRefusedAndEverySettingKept) {
@@ -769,6 +780,7 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     g_notices.clear();
     settings_set_notice(capture_notice);
     settings_file_set_path((dir + "/gone/windows.ini").c_str());
+    g_notice_names.clear();
     host_pref_haptics_set(0);
     ASSERT_EQ(g_notices.size(), 1u);
     EXPECT_EQ(g_notices[0], "settings not saved: cannot create the temporary file beside " + dir +
@@ -778,6 +790,11 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
     host_pref_haptics_set(0);
     ASSERT_EQ(g_notices.size(), 2u);
     EXPECT_EQ(g_notices[1], "settings not saved: " + ini + " is a directory" + kKept);
+    // Each names the file's folder where its words put it, the file's own
+    // name left to the words.
+    ASSERT_EQ(g_notice_names.size(), 2u);
+    EXPECT_EQ(g_notice_names[0], std::vector<std::string>{dir + "/gone"});
+    EXPECT_EQ(g_notice_names[1], std::vector<std::string>{dir});
     EXPECT_EQ(entries(), std::vector<std::string>{"windows.ini"});
 }
 
@@ -786,13 +803,18 @@ TEST_F(SettingsFileTest, SaveThatCannotBeWrittenIsReported) {
 // said once each when the outermost change ends, after what the command
 // said itself; outside a change at once.
 std::vector<std::string> g_said;
-void capture_said(const char* text, const char*) { g_said.push_back(text); }
+std::vector<std::vector<std::string>> g_said_names;
+void capture_said(const char* text, const TextNames* names) {
+    g_said.push_back(text);
+    g_said_names.push_back(named_in(text, names));
+}
 
 TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheSink) {
     ASSERT_EQ(mkdir(ini.c_str(), 0777), 0);
     settings_set_notice(capture_said);
     const std::string refused = "settings not saved: " + ini + " is a directory" + kKept;
     g_said.clear();
+    g_said_names.clear();
     testing::internal::CaptureStderr();
     settings_change_begin();
     host_pref_haptics_set(0);
@@ -807,6 +829,9 @@ TEST_F(SettingsFileTest, RefusalsOfOneChangeAreSaidOnceAtItsEndOnStderrAndAtTheS
     EXPECT_TRUE(settings_change_end());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), refused + "\n");
     EXPECT_EQ(g_said, (std::vector<std::string>{"the command's own words", refused}));
+    // The held refusal keeps the place of its folder's name.
+    ASSERT_EQ(g_said_names.size(), 1u);
+    EXPECT_EQ(g_said_names[0], std::vector<std::string>{dir});
 
     // A change whose saves go through says nothing and is not refused.
     rmdir(ini.c_str());

@@ -97,7 +97,9 @@ std::vector<std::string> read_key_lines(bool* refused = nullptr, FileOpenStatus*
 // result says whether the file now holds the change, and why (capacity
 // bytes, optional) receives the reason when it does not. A key file that is
 // there but could not be read is left alone.
-bool write_key(const char* name, const std::string* value, char* why = nullptr, size_t capacity = 0) {
+bool write_key(const char* name, const std::string* value, char* why = nullptr, size_t capacity = 0,
+               TextNames* why_names = nullptr) {
+    if (why_names) why_names->count = 0;
     if (g_mod.key_file.empty()) {
         message_text(why, capacity, "no key file is named for the edition switch");
         return false;
@@ -109,6 +111,7 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
         if (why && capacity)
             std::snprintf(why, capacity, "%s %s", g_mod.key_file.c_str(),
                           status == FileOpenStatus::kTooLarge ? "is too large" : file_open_status_text(status));
+        text_names_add(why_names, 0, g_mod.key_file.size(), 0, true);
         return false;
     }
     std::string prefix = std::string(name) + "=";
@@ -122,19 +125,16 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
     if (text.size() > kModKeyFileMaxBytes) {
         if (why && capacity)
             std::snprintf(why, capacity, "%s would grow past %zu bytes", g_mod.key_file.c_str(), kModKeyFileMaxBytes);
+        text_names_add(why_names, 0, g_mod.key_file.size(), 0, true);
         return false;
     }
     // A failure names the key file, not the temporary file written first.
     FileWriter w;
     if (file_writer_write_whole(&w, g_mod.key_file.c_str(), text.data(), text.size())) return true;
-    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity);
+    FileWriterName named;
+    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity, &named);
+    text_names_add(why_names, named.at, named.length, 0, true);
     return false;
-}
-
-// The folder of the key file, by the name its messages give it.
-std::string key_file_folder() {
-    const size_t slash = g_mod.key_file.rfind('/');
-    return slash == std::string::npos ? std::string() : g_mod.key_file.substr(0, slash);
 }
 
 std::string self_path() {
@@ -188,10 +188,10 @@ bool mod_registry_set_text(const char* name, const char* text) {
 
 bool mod_enabled_in_registry() { return mod_registry_get_dword("Wren", 0) != 0; }
 
-bool mod_set_registry(bool on, char* why, size_t capacity) {
+bool mod_set_registry(bool on, char* why, size_t capacity, TextNames* why_names) {
     message_text(why, capacity, "");
     const std::string value = on ? "1" : "0";
-    const bool written = write_key("Wren", &value, why, capacity);
+    const bool written = write_key("Wren", &value, why, capacity, why_names);
     // The first reason is the one given.
     char later[8] = "";
     return write_key("WrenRom", nullptr, written ? why : later, written ? capacity : sizeof later) && written;
@@ -284,17 +284,20 @@ int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibli
     if (g_mod.check_said) return 0;
     g_mod.check_said = true;
     char why[kModRefusalBytes] = "";
-    if (mod_set_registry(false, why, sizeof why)) {
+    TextNames why_names = {};
+    if (mod_set_registry(false, why, sizeof why, &why_names)) {
         if (message && capacity)
             std::snprintf(message, capacity, "Wren Wildwood Run disabled: %s not found next to this executable",
                           sibling);
     } else if (message && capacity) {
-        // Where the message has no room for the whole, the key file's folder
+        // Where the message has no room for the whole, the key file's name
         // is cut, not the reason.
-        const std::string text = std::string("Wren Wildwood Run off for this run only: ") + sibling +
+        const std::string head = std::string("Wren Wildwood Run off for this run only: ") + sibling +
                                  " not found next to this executable, and the switch could not be kept off "
-                                 "(settings not saved: " + why + ")";
-        text_cut_naming(message, capacity, text.c_str(), key_file_folder().c_str());
+                                 "(settings not saved: ";
+        TextNames names = {};
+        text_names_take(&names, &why_names, head.size(), std::strlen(why));
+        text_cut_places(message, capacity, (head + why + ")").c_str(), &names);
     }
     return 0;
 }
@@ -311,15 +314,19 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
     if (steps && steps->before_launch && !steps->before_launch(message, capacity)) return false;
     bool was_on = mod_enabled_in_registry();
     char why[kModRefusalBytes] = "";
+    TextNames why_names = {};
     // Only a switch the file did not hold before can be lost. A run that
     // the start-up check put on this edition for itself alone (the key file
     // names the other one) makes no switch by staying on this edition: the
     // file just still names the other one.
-    if (!mod_set_registry(on, why, sizeof why) && was_on != on && steps && steps->not_kept) {
-        const std::string text = std::string("settings not saved: ") + why +
+    if (!mod_set_registry(on, why, sizeof why, &why_names) && was_on != on && steps && steps->not_kept) {
+        const std::string head = "settings not saved: ";
+        const std::string text = head + why +
                                  (!on && g_mod.off_this_run ? "; the key file still names Wren Wildwood Run"
                                                             : "; the edition switch holds for this start only");
-        steps->not_kept(text.c_str());
+        TextNames names = {};
+        text_names_take(&names, &why_names, head.size(), std::strlen(why));
+        steps->not_kept(text.c_str(), &names);
     }
     const char* exe = on ? sibling : self;
     const char* kept = env_value("QVR1_WREN");

@@ -25,6 +25,8 @@ constexpr size_t kModArgLineBytes = 8192;
 #include <string>
 #include <vector>
 
+#include "util/runtime_util.h"
+
 // The key file holds two short values; a larger file, or anything but a
 // regular file, reads as no values and is never rewritten.
 constexpr size_t kModKeyFileMaxBytes = 16384;
@@ -44,8 +46,9 @@ bool mod_enabled_in_registry();
 // writer's words name up to two whole paths.
 constexpr size_t kModRefusalBytes = 2 * 4096 + 512;
 // Writes the switch; false when the key file does not hold it now, with the
-// reason in why (capacity bytes, optional; kModRefusalBytes hold it whole).
-bool mod_set_registry(bool on, char* why = nullptr, size_t capacity = 0);
+// reason in why (capacity bytes, optional; kModRefusalBytes hold it whole)
+// and the place of the key file's name in it in why_names (optional).
+bool mod_set_registry(bool on, char* why = nullptr, size_t capacity = 0, TextNames* why_names = nullptr);
 // The switch as this run keeps it: the key file's, unless the start-up check
 // found no sibling to start and switched the edition off for this run (the
 // key file may have kept it on).
@@ -74,7 +77,7 @@ struct ModLaunchSteps {
     // The switch, which the key file did not hold, could not be written to
     // it: the text ("settings not saved: ...") is given before the other
     // executable starts, which then has the switch for its start alone.
-    void (*not_kept)(const char* text);
+    void (*not_kept)(const char* text, const TextNames* names);
 };
 
 // Switches edition by starting the other executable. True when it started:

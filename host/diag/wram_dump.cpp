@@ -14,6 +14,7 @@
 #include "util/env.h"
 #include "util/file_sync.h"
 #include "util/output_file.h"
+#include "util/path_text.h"
 #include "util/runtime_util.h"
 
 namespace {
@@ -55,21 +56,28 @@ std::string hex5(uint32_t value) {
 
 } // namespace
 
-void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path) {
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names) {
     if (!error || !capacity) return;
-    const char* slash = path ? std::strrchr(path, '/') : nullptr;
-    const std::string folder = slash ? std::string(path, static_cast<size_t>(slash - path)) : "";
-    const char* names[] = {folder.c_str(), slash ? slash + 1 : path};
-    text_cut_names(error, capacity, message, names, 2);
+    text_cut_places(error, capacity, message, names);
 }
 
 namespace {
 
-// "<what>: cannot write <path>: <reason>", in the writer's words.
-void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number) {
-    if (error && capacity)
-        text_join_name(error, capacity, (std::string(what) + ": cannot write ").c_str(), path,
-                       (std::string(": ") + file_write_error_words(error_number ? error_number : EIO)).c_str());
+// "<what>: cannot write <path>[ (relative to <folder>)]: <reason>", in the
+// writer's words. With names, the path's place where the text is whole
+// (none where it was cut to fit: its marks are in it already).
+void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number,
+                      TextNames* names = nullptr) {
+    if (names) names->count = 0;
+    if (!error || !capacity) return;
+    const std::string head = std::string(what) + ": cannot write ";
+    const std::string tail =
+        relative_path_note(path) + ": " + file_write_error_words(error_number ? error_number : EIO);
+    const TextPart parts[] = {{head.c_str(), kTextWords, false}, {path, 0, true}, {tail.c_str(), kTextWords, false}};
+    if (text_cut_parts(error, capacity, parts, 3) && names) {
+        std::string text;
+        text_parts_join(parts, 3, &text, names);
+    }
 }
 
 } // namespace
@@ -149,12 +157,22 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
     // is opened.
     const char* in_place = nullptr;
     if (output_path_in_place(path, &in_place)) {
-        char text[sizeof state->index_path + sizeof state->payload_path + 192];
-        std::snprintf(text, sizeof text,
-                      "unable to allocate/open WRAM dump outputs: cannot make the index %s: the payload path %s %s, "
-                      "written in place, and nothing is made beside it",
-                      state->index_path, path, in_place);
-        wram_dump_error_text(error, capacity, text, path);
+        // The folder and the file's own name, each said twice: the folder
+        // is cut first, then the name, never the words between.
+        const char* slash = std::strrchr(path, '/');
+        const std::string folder = slash ? std::string(path, static_cast<size_t>(slash - path)) : "";
+        const char* sep = slash ? "/" : "";
+        const char* file = slash ? slash + 1 : path;
+        const std::string tail = std::string(" ") + in_place + ", written in place, and nothing is made beside it";
+        const TextPart parts[] = {
+            {"unable to allocate/open WRAM dump outputs: cannot make the index ", kTextWords, false},
+            {folder.c_str(), 0, false}, {sep, kTextWords, false}, {file, 1, false},
+            {".jsonl: the payload path ", kTextWords, false}, {folder.c_str(), 0, false}, {sep, kTextWords, false},
+            {file, 1, false}, {tail.c_str(), kTextWords, false}};
+        std::string text;
+        TextNames names = {};
+        text_parts_join(parts, sizeof parts / sizeof parts[0], &text, &names);
+        wram_dump_error_text(error, capacity, text.c_str(), &names);
         return -1;
     }
     // Both outputs open as the writer treats a path (a device or a pipe in
@@ -173,12 +191,12 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         }
     }
     if (!state->index_file) {
-        char text[sizeof out.message + 64];
+        const std::string head = "unable to allocate/open WRAM dump outputs: ";
+        const std::string text = head + (state->payload_buffer ? out.message : "out of memory");
+        TextNames names = {};
         if (state->payload_buffer)
-            std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: %s", out.message);
-        else
-            std::snprintf(text, sizeof text, "unable to allocate/open WRAM dump outputs: out of memory");
-        wram_dump_error_text(error, capacity, text, state->payload_path);
+            text_names_add(&names, head.size() + out.message_name_at, out.message_name_length, 0, true);
+        wram_dump_error_text(error, capacity, text.c_str(), &names);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }
@@ -201,7 +219,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
 }
 
 bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emulator_frame, const uint8_t* wram,
-                     char* error, size_t capacity) {
+                     char* error, size_t capacity, TextNames* error_names) {
     if (!state->payload_file || relative_frame < state->first_frame || relative_frame > state->last_frame)
         return true;
     uint8_t* out = state->payload_buffer;
@@ -221,7 +239,7 @@ bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emul
         std::fflush(f) != 0) {
         const int e = errno;
         std::clearerr(f);
-        write_error_text(error, capacity, "unable to write WRAM dump payload", state->payload_path, e);
+        write_error_text(error, capacity, "unable to write WRAM dump payload", state->payload_path, e, error_names);
         return false;
     }
     char hex[65];
@@ -235,7 +253,7 @@ bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emul
     record["length"] = state->payload_size;
     record["sha256"] = hex;
     if (!write_line(state, record)) {
-        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno);
+        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno, error_names);
         return false;
     }
     state->next_payload_offset += state->payload_size;

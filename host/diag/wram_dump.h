@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "util/runtime_util.h"
+
 constexpr size_t kWramDumpMaxRanges = 32;
 
 struct WramDumpState {
@@ -39,9 +41,11 @@ struct WramDumpState {
 int wram_dump_open(WramDumpState* state, char* error, size_t capacity);
 
 // Writes the frame's record and index line when the frame lies in the
-// window; true also when nothing had to be written.
+// window; true also when nothing had to be written. A failure names the
+// file it could not write (a relative name with the folder it was looked
+// for in); error_names (optional) gets the file's place in error.
 bool wram_dump_frame(WramDumpState* state, uint32_t relative_frame, int64_t emulator_frame, const uint8_t* wram,
-                     char* error, size_t capacity);
+                     char* error, size_t capacity, TextNames* error_names = nullptr);
 
 // Closes both files (each close attempted), frees the buffer.
 bool wram_dump_close(WramDumpState* state, char* error, size_t capacity);
@@ -55,9 +59,8 @@ bool wram_dump_parse_ranges(WramDumpState* state, const char* text);
 bool parse_bounded_uint(const char* text, int base, uint64_t maximum, const char** end, uint64_t* value);
 
 void write_hex_digest(FILE* stream, const uint8_t digest[32]);
-// The message into error (capacity bytes); where it does not fit, the
-// stretch naming path's folder (the dump's outputs are in it) is cut first,
-// so the files' own names and the reason stay whole, and where that is not
-// enough the file's own name too, never the reason (text_cut_names). Path
-// may be null.
-void wram_dump_error_text(char* error, size_t capacity, const char* message, const char* path);
+// The message into error (capacity bytes); where it does not fit, the names
+// at their places (names, may be null: the folder of the dump's outputs
+// first, then the files' own names) are cut and marked, never the words
+// between them or the reason (text_cut_places).
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names);

@@ -54,7 +54,7 @@ std::vector<std::string> names_in(const std::string& dir) {
 }
 
 std::vector<std::string> g_notices;
-void capture_notice(const char* text, const char*) { g_notices.push_back(text); }
+void capture_notice(const char* text, const TextNames*) { g_notices.push_back(text); }
 
 } // namespace
 

@@ -363,7 +363,7 @@ struct PipeReader {
 };
 
 std::vector<std::string> g_notices;
-void capture_notice(const char* text, const char*) { g_notices.push_back(text); }
+void capture_notice(const char* text, const TextNames*) { g_notices.push_back(text); }
 
 // A writer of the program: writes its path, says what it said; its bytes
 // (written through) must pass good().

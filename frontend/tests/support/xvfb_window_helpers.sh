@@ -164,3 +164,18 @@ fail() {
   [ -f "${log:-}" ] && { echo "--- program log (last lines)" >&2; tail -n 8 "$log" >&2; }
   exit 1
 }
+# pick_in_picker PATH: once the run's ($pid) first window, the start-up
+# picker, is there, PATH typed in its name field (what it held selected
+# first) and Return.
+pick_in_picker() {
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  keys ctrl+a
+  xdo type --delay 30 "$1"
+  sleep 0.3
+  keys Return
+}
+# game_window: whether the run ($pid) shows the game's window (its title
+# begins "QVR1Recomp", the picker's does not); window names it.
+game_window() { window=$(xdo search --onlyvisible --pid "$pid" --name '^QVR1Recomp' 2>/dev/null | head -n 1); [ -n "$window" ]; }

@@ -201,7 +201,7 @@ bool final_save(char* message, size_t capacity) {
     std::snprintf(message, capacity, "the in-game save could not be written");
     return false;
 }
-void note_not_kept(const char* text) { g_not_kept.push_back(text); }
+void note_not_kept(const char* text, const TextNames*) { g_not_kept.push_back(text); }
 
 TEST_F(ModEditionTest, ToggleStopsAtAFailedFinalSaveAndSaysASwitchThatIsNotKept) {
     const ModLaunchSteps steps = {final_save, note_not_kept};

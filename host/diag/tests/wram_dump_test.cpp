@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,6 +29,14 @@ struct WramDumpTest : ::testing::Test {
         env_set("QVR1_WRAM_DUMP", frames);
         env_set("QVR1_WRAM_DUMP_PATH", payload.c_str());
         env_set("QVR1_WRAM_DUMP_RANGES", ranges);
+    }
+    // The stream at slot swapped for a read-only one, so that its next
+    // write fails; the real one returned, for the caller to put back.
+    FILE* fail_writes(FILE** slot) {
+        FILE* real = *slot;
+        *slot = std::fopen(diag_write_file(dir + "/ro.txt", "").c_str(), "rb");
+        EXPECT_NE(*slot, nullptr);
+        return real;
     }
     void TearDown() override {
         wram_dump_close(&state, nullptr, 0);
@@ -140,6 +149,9 @@ TEST_F(WramDumpTest, APayloadWrittenInPlaceIsRefusedForItsIndex) {
         const std::string said = cut;
         EXPECT_EQ(said.rfind("unable to allocate/open WRAM dump outputs: cannot make the index ", 0), 0u) << said;
         EXPECT_EQ(said.substr(said.size() - std::min(said.size(), reason.size())), reason) << said;
+        // The folder and the file's name are each said twice: the words
+        // between their places stay whole.
+        EXPECT_NE(said.find(".jsonl: the payload path "), std::string::npos) << said;
         state = WramDumpState{};
         EXPECT_NE(::access((name + ".jsonl").c_str(), F_OK), 0);
     }
@@ -202,9 +214,7 @@ TEST_F(WramDumpTest, FailedIndexWriteDoesNotShiftLaterRecords) {
     wram[0x10] = 1;
     ASSERT_TRUE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
     // The index stream fails for frame 2: a read-only stream in its place.
-    FILE* real_index = state.index_file;
-    std::string ro = diag_write_file(dir + "/ro.txt", "");
-    state.index_file = std::fopen(ro.c_str(), "rb");
+    FILE* real_index = fail_writes(&state.index_file);
     wram[0x10] = 2;
     EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
     EXPECT_EQ(std::string(error), "unable to write WRAM dump index: cannot write " + payload + ".jsonl: Bad file descriptor");
@@ -233,10 +243,7 @@ TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
         set_env("1-2", "10-1f");
         char error[512] = "";
         ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
-        FILE* real_payload = state.payload_file;
-        const std::string ro = diag_write_file(dir + "/ro.txt", "");
-        state.payload_file = std::fopen(ro.c_str(), "rb");
-        ASSERT_NE(state.payload_file, nullptr);
+        FILE* real_payload = fail_writes(&state.payload_file);
         EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error));
         EXPECT_EQ(std::string(error), "unable to write WRAM dump payload: cannot write " + payload + ": Bad file descriptor");
         std::fclose(state.payload_file);
@@ -244,6 +251,42 @@ TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
         ASSERT_TRUE(wram_dump_close(&state, error, sizeof error)) << error;
         state = WramDumpState{};
     }
+}
+
+// A write that fails later at a relative name says the folder it was
+// looked for in, as the set-up's failures do; the status line's places of
+// the name are where the words put it, so a one-letter name is not taken
+// for the "d" of "WRAM dump" when the line is cut.
+TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
+    char start[4096];
+    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    payload = "d";
+    set_env("1-2", "10-1f");
+    char error[512] = "";
+    ASSERT_EQ(wram_dump_open(&state, error, sizeof error), 1) << error;
+    FILE* real_payload = fail_writes(&state.payload_file);
+    TextNames names = {};
+    EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error, &names));
+    const std::string said = error;
+    EXPECT_EQ(said, std::string("unable to write WRAM dump payload: cannot write d (relative to ") + here +
+                        "): Bad file descriptor");
+    ASSERT_EQ(names.count, 1u);
+    EXPECT_EQ(said.substr(names.at[0].start, names.at[0].length), "d");
+    EXPECT_EQ(names.at[0].start, std::strlen("unable to write WRAM dump payload: cannot write "));
+    std::fclose(state.payload_file);
+    state.payload_file = real_payload;
+    // The index's later failure names its folder too.
+    FILE* real_index = fail_writes(&state.index_file);
+    EXPECT_FALSE(wram_dump_frame(&state, 2, 2, wram.data(), error, sizeof error));
+    EXPECT_EQ(std::string(error), std::string("unable to write WRAM dump index: cannot write d.jsonl (relative to ") +
+                                      here + "): Bad file descriptor");
+    std::fclose(state.index_file);
+    state.index_file = real_index;
+    ASSERT_TRUE(wram_dump_close(&state, error, sizeof error)) << error;
+    ASSERT_EQ(::chdir(start), 0);
 }
 
 // Standard error into a file ("2> file") with both outputs on it, the

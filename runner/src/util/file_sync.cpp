@@ -66,7 +66,9 @@ const char* file_write_error_words(int error_number) {
     return error_number == EPIPE ? "the program reading the named pipe went away" : std::strerror(error_number);
 }
 
-void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity) {
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
+                               FileWriterName* name) {
+    if (name) *name = {};
     if (!out || capacity == 0) return;
     switch (w->step) {
     case FileWriteStep::kWrite:
@@ -74,8 +76,12 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
     case FileWriteStep::kClose:
     case FileWriteStep::kRename:
         std::snprintf(out, capacity, "cannot write %s: %s", path, file_write_error_words(w->error_number));
+        if (name) *name = {std::strlen("cannot write "), std::strlen(path)};
         break;
-    default: std::snprintf(out, capacity, "%s", w->message); break;
+    default:
+        std::snprintf(out, capacity, "%s", w->message);
+        if (name) *name = {w->message_name_at, w->message_name_length};
+        break;
     }
 }
 
@@ -276,6 +282,18 @@ void writer_fail(FileWriter* w, FileWriteStep step, int error_number, const char
     w->error_number = error_number;
     va_list args;
     va_start(args, format);
+    // Where the message puts the first path it names: the words before the
+    // format's first conversion, where that is a whole "%s" (every path is
+    // given so), then that path.
+    w->message_name_at = w->message_name_length = 0;
+    if (const char* first = std::strchr(format, '%'); first && first[1] == 's') {
+        va_list peek;
+        va_copy(peek, args);
+        const char* path = va_arg(peek, const char*);
+        va_end(peek);
+        w->message_name_at = static_cast<uint32_t>(first - format);
+        w->message_name_length = path ? static_cast<uint32_t>(std::strlen(path)) : 0;
+    }
     std::vsnprintf(w->message, sizeof w->message, format, args);
     va_end(args);
 }

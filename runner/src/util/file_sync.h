@@ -123,6 +123,8 @@ struct FileWriter {
     char target[4096] = "";                     // the file written (a link's final target)
     char temp[4200] = "";                       // the temporary file, when one was made
     char message[2 * 4096 + 512] = "";          // the failure, naming step and paths (two whole ones fit)
+    uint32_t message_name_at = 0;               // where message puts the first path it names
+    uint32_t message_name_length = 0;           // and its length (0: it names none)
 };
 
 // Begins a write of path by the rules above. False (and nothing made) when
@@ -145,7 +147,14 @@ void file_writer_discard(FileWriter* w);
 // renaming it into place) as "cannot write <path>: <reason>", so the user
 // reads the name of the file meant, not of the temporary one; any other
 // step as w->message says it. Into out (capacity bytes, cut at its end).
-void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity);
+// With name, where the words name a path (path, or the message's first):
+// for a line that cuts names to fit.
+struct FileWriterName {
+    size_t at;
+    size_t length;   // 0: the words name none
+};
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
+                               FileWriterName* name = nullptr);
 
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.

@@ -35,11 +35,15 @@ bool fail(OutputFile* out, bool refused, int error_number, const char* step, con
     va_start(args, format);
     std::vsnprintf(out->reason, sizeof out->reason, format, args);
     va_end(args);
-    if (path)
+    out->message_name_at = out->message_name_length = 0;
+    if (path) {
         std::snprintf(out->message, sizeof out->message, "%s %s%s: %s", step, path, relative_path_note(path).c_str(),
                       out->reason);
-    else
+        out->message_name_at = static_cast<uint32_t>(std::strlen(step) + 1);
+        out->message_name_length = static_cast<uint32_t>(std::strlen(path));
+    } else {
         std::snprintf(out->message, sizeof out->message, "%s", step);
+    }
     return false;
 }
 

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 enum class OutputFileMode {
@@ -51,6 +52,8 @@ struct OutputFile {
                              // written through it (never seek or cut it)
     char reason[1024] = "";  // why, without the path: "no program is reading the named pipe"
     char message[2048] = ""; // the step, the path and the reason
+    uint32_t message_name_at = 0;      // where message puts the path
+    uint32_t message_name_length = 0;  // and its length (0: none)
 };
 
 // Opens path as above. True with out->stream (closed by fclose); false with

@@ -249,6 +249,7 @@ struct CutSpan {
     bool marked;      // laid out cut: head bytes, the mark, end bytes
     size_t head;
     size_t end;
+    int64_t group;    // spans of one group are the places of one name, cut alike
 };
 
 size_t shown_length(const CutSpan& span) {
@@ -271,41 +272,64 @@ size_t whole_prefix(const char* text, size_t n) {
     return n - keep + std::strlen(probe);
 }
 
-// Cuts the span so that the text fits `limit` bytes, as far as the span
-// alone can make it: the room left to it by the rest of the text goes to
-// its head, or, for a path whose file's own name fits in no more than
-// half of it, to the folder's head and that name. With no room it is the
-// mark alone.
-void cut_span(const char* text, size_t text_length, size_t limit, std::vector<CutSpan>& spans, size_t index) {
-    CutSpan& span = spans[index];
-    const size_t others = laid_out_length(text_length, spans) - shown_length(span);
-    if (!span.marked && span.length <= kCutMarkLength) return;   // the mark would be longer
-    span.marked = true;
-    span.head = span.end = 0;
-    if (others + kCutMarkLength >= limit) return;
-    const size_t room = limit - others - kCutMarkLength;
-    const char* bytes = text + span.start;
-    size_t head_limit = span.whole;
-    if (span.keep_name && span.whole == span.length) {
-        for (size_t i = span.length; i-- > 0;)
-            if (bytes[i] == '/') {
-                const size_t name = span.length - i;
-                if (room >= 2 * name) {
-                    span.end = name;
-                    head_limit = i;
-                }
-                break;
-            }
+// Cuts the spans [first, last) (the places of one name) so that the text
+// fits `limit` bytes, as far as they alone can make it: the room left to
+// them by the rest of the text is shared, each place showing the same head
+// of its name (no more than its own), or, for a path whose file's own name
+// fits in no more than half of its share, the folder's head and that name.
+// With no room each is the mark alone. A place no longer than the mark is
+// left whole.
+void cut_group(const char* text, size_t text_length, size_t limit, std::vector<CutSpan>& spans, size_t first,
+               size_t last) {
+    std::vector<size_t> cut;
+    for (size_t i = first; i < last; ++i)
+        if (spans[i].marked || spans[i].length > kCutMarkLength) cut.push_back(i);
+    if (cut.empty()) return;
+    for (size_t i : cut) {
+        spans[i].marked = true;
+        spans[i].head = spans[i].end = 0;
     }
-    size_t head = room - span.end;
-    if (head > head_limit) head = head_limit;
-    span.head = whole_prefix(bytes, head);
+    const size_t others = laid_out_length(text_length, spans) - cut.size() * kCutMarkLength;
+    if (others + cut.size() * kCutMarkLength >= limit) return;
+    size_t room = limit - others - cut.size() * kCutMarkLength;
+    const size_t share = room / cut.size();
+    std::vector<size_t> head_limit(cut.size());
+    size_t widest = 0;
+    for (size_t k = 0; k < cut.size(); ++k) {
+        CutSpan& span = spans[cut[k]];
+        const char* bytes = text + span.start;
+        head_limit[k] = span.whole;
+        if (span.keep_name && span.whole == span.length) {
+            for (size_t i = span.length; i-- > 0;)
+                if (bytes[i] == '/') {
+                    const size_t name = span.length - i;
+                    if (share >= 2 * name) {
+                        span.end = name;
+                        head_limit[k] = i;
+                        room -= name;
+                    }
+                    break;
+                }
+        }
+        if (head_limit[k] > widest) widest = head_limit[k];
+    }
+    // The longest head every place can show with the rest still fitting.
+    for (size_t h = widest < room ? widest : room;; --h) {
+        size_t shown = 0;
+        for (size_t k = 0; k < cut.size(); ++k) {
+            CutSpan& span = spans[cut[k]];
+            span.head = whole_prefix(text + span.start, h < head_limit[k] ? h : head_limit[k]);
+            shown += span.head;
+        }
+        if (shown <= room || h == 0) break;
+    }
 }
 
 // Writes text into out (capacity bytes) with the spans (in the order they
-// are cut, disjoint) laid out: the text whole where it fits; otherwise the
-// spans cut one after another until it does, the words outside them kept
-// whole; where even those do not fit, the end is cut and marked too.
+// are cut, a group's together, disjoint) laid out: the text whole where it
+// fits; otherwise the spans cut one group after another until it does, the
+// words outside them kept whole; where even those do not fit, the end is
+// cut and marked too.
 bool cut_text(char* out, size_t capacity, const char* text, std::vector<CutSpan> spans) {
     if (!out || capacity == 0) return false;
     const size_t length = std::strlen(text);
@@ -317,9 +341,12 @@ bool cut_text(char* out, size_t capacity, const char* text, std::vector<CutSpan>
         span.end = 0;
         cut = cut || span.marked;
     }
-    for (size_t i = 0; i < spans.size() && laid_out_length(length, spans) > limit; ++i) {
-        cut_span(text, length, limit, spans, i);
+    for (size_t i = 0; i < spans.size() && laid_out_length(length, spans) > limit;) {
+        size_t last = i + 1;
+        while (last < spans.size() && spans[last].group == spans[i].group) ++last;
+        cut_group(text, length, limit, spans, i, last);
         cut = true;
+        i = last;
     }
     std::vector<const CutSpan*> in_order;
     for (const CutSpan& span : spans) in_order.push_back(&span);
@@ -363,14 +390,8 @@ bool join_cut(char* out, size_t capacity, const char* head, const char* middle, 
     const std::string text = std::string(head) + middle + tail;
     const size_t m = std::strlen(middle);
     const CutSpan span = {std::strlen(head), m, true, middle_whole || m == 0 ? m : whole_prefix(middle, m),
-                          false, 0, 0};
+                          false, 0, 0, 0};
     return cut_text(out, capacity, text.c_str(), {span});
-}
-
-bool overlaps(const std::vector<CutSpan>& spans, size_t start, size_t length) {
-    for (const CutSpan& span : spans)
-        if (start < span.start + span.length && span.start < start + length) return true;
-    return false;
 }
 
 } // namespace
@@ -383,36 +404,84 @@ bool text_join_name(char* out, size_t capacity, const char* head, const char* na
     return join_cut(out, capacity, head, name, tail, true);
 }
 
-bool text_cut_names(char* out, size_t capacity, const char* text, const char* const* names, size_t count) {
-    text = text ? text : "";
-    std::vector<CutSpan> spans;
-    for (size_t k = 0; names && k < count; ++k) {
-        const size_t length = names[k] ? std::strlen(names[k]) : 0;
-        if (length == 0) continue;
-        // From the name's first mention outside the stretches found before
-        // to the end of its last one with none of them between.
-        size_t first = 0, end = 0;
-        bool found = false;
-        for (const char* at = std::strstr(text, names[k]); at; at = std::strstr(at + 1, names[k])) {
-            const size_t pos = static_cast<size_t>(at - text);
-            if (!found) {
-                if (overlaps(spans, pos, length)) continue;
-                first = pos;
-                end = pos + length;
-                found = true;
-            } else if (!overlaps(spans, first, pos + length - first)) {
-                end = pos + length;
-            } else {
-                break;
-            }
+void text_names_add(TextNames* names, size_t start, size_t length, int rank, bool keep_file) {
+    if (!names || length == 0 || names->count >= kTextNamesMax || start > UINT32_MAX || length > UINT32_MAX) return;
+    names->at[names->count++] = {static_cast<uint32_t>(start), static_cast<uint32_t>(length),
+                                 static_cast<int32_t>(rank), keep_file ? 1u : 0u};
+}
+
+void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t length) {
+    if (!more) return;
+    for (uint32_t i = 0; i < more->count && i < kTextNamesMax; ++i) {
+        const TextName& name = more->at[i];
+        if (name.start >= length) continue;
+        const size_t n = name.length < length - name.start ? name.length : length - name.start;
+        text_names_add(names, at + name.start, n, name.rank, name.keep_file != 0);
+    }
+}
+
+void text_names_to_folders(TextNames* names, const char* text) {
+    if (!names || !text) return;
+    const size_t length = std::strlen(text);
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < names->count && i < kTextNamesMax; ++i) {
+        TextName name = names->at[i];
+        if (name.keep_file && name.start < length) {
+            size_t n = name.length < length - name.start ? name.length : length - name.start;
+            while (n > 0 && text[name.start + n - 1] != '/') --n;
+            name.length = static_cast<uint32_t>(n > 0 ? n - 1 : 0);
+            name.keep_file = 0;
         }
-        if (found) spans.push_back({first, end - first, false, end - first, false, 0, 0});
+        if (name.length > 0) names->at[kept++] = name;
+    }
+    names->count = kept;
+}
+
+void text_parts_join(const TextPart* parts, size_t count, std::string* text, TextNames* names) {
+    text->clear();
+    if (names) names->count = 0;
+    for (size_t i = 0; parts && i < count; ++i) {
+        const char* bytes = parts[i].text ? parts[i].text : "";
+        const size_t length = std::strlen(bytes);
+        if (parts[i].name >= 0) text_names_add(names, text->size(), length, parts[i].name, parts[i].keep_file);
+        text->append(bytes, length);
+    }
+}
+
+bool text_cut_places(char* out, size_t capacity, const char* text, const TextNames* names) {
+    text = text ? text : "";
+    const size_t length = std::strlen(text);
+    std::vector<CutSpan> places;
+    for (uint32_t i = 0; names && i < names->count && i < kTextNamesMax; ++i) {
+        const TextName& name = names->at[i];
+        if (name.start >= length || name.length == 0) continue;
+        const size_t n = name.length < length - name.start ? name.length : length - name.start;
+        // Clipped by the text's end inside a character: the name was cut
+        // before, so that part goes and the cut is marked.
+        const size_t whole = n < name.length ? whole_prefix(text + name.start, n) : n;
+        places.push_back({name.start, n, name.keep_file != 0, whole, false, 0, 0, name.rank});
+    }
+    // Cut in the order of the ranks, the places of one name in the text's
+    // order, whatever order they were given in; a place overlapping one kept
+    // before is no place.
+    std::stable_sort(places.begin(), places.end(), [](const CutSpan& a, const CutSpan& b) {
+        return a.group != b.group ? a.group < b.group : a.start < b.start;
+    });
+    std::vector<CutSpan> spans;
+    for (const CutSpan& place : places) {
+        bool overlaps = false;
+        for (const CutSpan& kept : spans)
+            overlaps = overlaps || (place.start < kept.start + kept.length && kept.start < place.start + place.length);
+        if (!overlaps) spans.push_back(place);
     }
     return cut_text(out, capacity, text, spans);
 }
 
-bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name) {
-    return text_cut_names(out, capacity, text, &name, 1);
+bool text_cut_parts(char* out, size_t capacity, const TextPart* parts, size_t count) {
+    std::string text;
+    TextNames names = {};
+    text_parts_join(parts, count, &text, &names);
+    return text_cut_places(out, capacity, text.c_str(), &names);
 }
 
 int parse_bool(const char* text, bool* out) {

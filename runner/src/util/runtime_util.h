@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "launcher.h"
 
@@ -71,19 +72,63 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
 // in (a name may end in a byte that starts a character, or in one UTF-8
 // never uses), and marked only where it is cut to fit.
 bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail);
+// The places of names in a text, as the writer of the text put them there:
+// a name (a path, a folder the text names its files by) at bytes
+// [start, start + length). Places of one rank are the mentions of one name;
+// ranks say which name is cut first (the lowest). keep_file: a path whose
+// own file name (from its last '/') stays after the mark where it can, as
+// text_join_name keeps it. A text keeps at most kTextNamesMax places; bytes
+// of the words are no place, whatever they spell.
+constexpr size_t kTextNamesMax = 8;
+struct TextName {
+    uint32_t start;
+    uint32_t length;
+    int32_t rank;
+    uint32_t keep_file;
+};
+struct TextNames {
+    uint32_t count;
+    TextName at[kTextNamesMax];
+};
+// Adds a place (none when names is null, the name is empty or the record
+// is full).
+void text_names_add(TextNames* names, size_t start, size_t length, int rank, bool keep_file = false);
+// The places of more, whose text (its first `length` bytes) was put at
+// offset `at` of the text names belongs to (words before it, or a text
+// appended), added to names; a place past those bytes is clipped to them.
+void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t length = SIZE_MAX);
+// Each place of a path that keeps its file's own name becomes the place of
+// the path's folder alone (its bytes before their last '/'; none when that
+// is empty), the file's own name then words of text: for a line whose file
+// is known by its name wherever its folder lies.
+void text_names_to_folders(TextNames* names, const char* text);
+// A part of a text built from its words and names: words (name < 0) or a
+// place of the name of that rank.
+constexpr int kTextWords = -1;
+struct TextPart {
+    const char* text;
+    int name;
+    bool keep_file;
+};
+// Writes the parts one after another into text (its old content replaced)
+// and their places into names (cleared first; may be null).
+void text_parts_join(const TextPart* parts, size_t count, std::string* text, TextNames* names);
 // Writes text into out (capacity bytes): whole where it fits; otherwise the
-// names it mentions (given whole: a folder the text names its files by, a
-// path) are cut, in their order, until it does, each at its end at a whole
-// character and marked "...", so the words around them, the reason among
-// them, stay whole. A name's stretch runs from its first mention outside the
-// stretches of the names before it to the end of its last mention with none
-// of those between. A later name is cut only where the earlier ones cut to
-// the mark alone leave the text too long; where even the words outside the
-// names do not fit, the end is cut at a whole character and marked. True
-// when nothing was cut.
-bool text_cut_names(char* out, size_t capacity, const char* text, const char* const* names, size_t count);
-// text_cut_names with one name.
-bool text_cut_naming(char* out, size_t capacity, const char* text, const char* name);
+// names at their places are cut, the lowest rank first, every place of a
+// name alike, until it does, each at its end at a whole character and
+// marked "..." (a keep_file path keeping its file's own name after the
+// mark where it fits in no more than half the room), so the words around
+// them, the reason among them, and the words between two places of a name
+// stay whole. A later name is cut only where the earlier ones cut to the
+// mark alone leave the text too long; where even the words outside the
+// names do not fit, the end is cut at a whole character and marked. A
+// place past the text's end is clipped to it; one that overlaps a place
+// of a lower rank (or an earlier one of its rank) is no place. A name is
+// shown as it came where it fits, whatever bytes it ends in. True when
+// nothing was cut.
+bool text_cut_places(char* out, size_t capacity, const char* text, const TextNames* names);
+// text_cut_places of the text the parts make.
+bool text_cut_parts(char* out, size_t capacity, const TextPart* parts, size_t count);
 
 // Accepts exactly 0/false/no/off and 1/true/yes/on in any letter case. With
 // out: stores the value and returns 1, or returns 0 for other text. Without

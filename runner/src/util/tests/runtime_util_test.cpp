@@ -322,70 +322,195 @@ TEST(TextCompare, JoinCutsALongFolderAndKeepsTheFilesName) {
     EXPECT_EQ(std::strlen(out), 127u);
 }
 
-// A text that names a folder is cut inside the stretch from the first to
-// the last mention of the folder, so the reason after it stays; without a
-// mention, at its end, marked.
-TEST(TextCompare, NamingCutKeepsTheWordsAroundTheFolder) {
-    const char* text = "cannot write /home/f/a.ini.tmp onto /home/f/a.ini: File too large";
-    const struct {
-        size_t capacity;
-        const char* name;
-        const char* out;
-        bool whole;
-    } cases[] = {
-        {80, "/home/f", text, true},
-        {50, "/home/f", "cannot write /home/f/a.i.../a.ini: File too large", false},
-        {40, "/home/f", "cannot write /.../a.ini: File too large", false},
-        {20, "/elsewhere", "cannot write /ho...", false},
-        {20, "", "cannot write /ho...", false},
+// Whether out shows parts as the naming rule may where the words fit: every
+// words part whole and in its place, every name whole or as a head of it,
+// the mark and a tail of it. Tries every reading of the marks.
+bool shown_as_parts(const std::string& out, size_t at, const std::vector<TextPart>& parts, size_t k) {
+    if (k == parts.size()) return at == out.size();
+    const std::string part = parts[k].text;
+    const std::string rest = out.substr(at);
+    if (rest.compare(0, part.size(), part) == 0 && shown_as_parts(out, at + part.size(), parts, k + 1)) return true;
+    if (parts[k].name < 0) return false;
+    for (size_t head = 0; head < part.size(); ++head) {
+        if (rest.compare(0, head, part, 0, head) != 0) break;
+        if (rest.compare(head, 3, "...") != 0) continue;
+        for (size_t tail = 0; head + tail < part.size(); ++tail)
+            if (rest.compare(head + 3, tail, part, part.size() - tail, tail) == 0 &&
+                shown_as_parts(out, at + head + 3 + tail, parts, k + 1))
+                return true;
+    }
+    return false;
+}
+
+// The naming rule on texts the program writes: a name said twice with
+// words between (the music-pack import's rename, the WRAM dump's in-place
+// refusal), a name whose bytes hold another name (the cartridge inside the
+// run's folder, a folder of "/", the payload inside its index's name), a
+// short name whose bytes are in the words too. At every capacity and in
+// both orders of cutting, the words stay whole and in their places, every
+// cut is marked, and the result is the one the places give whatever order
+// they are listed in.
+TEST(TextCompare, NamesAreCutAtTheirPlacesOnlyAndTheWordsStay) {
+    struct Row {
+        std::string label;
+        std::vector<std::string> texts;   // words and names by turns, words first
+        std::vector<int> ranks;           // of the names, in the order they stand
+        std::vector<bool> keep_file;
     };
-    for (const auto& c : cases) {
-        char out[96];
-        EXPECT_EQ(text_cut_naming(out, c.capacity, text, c.name), c.whole) << c.capacity;
-        EXPECT_STREQ(out, c.out) << c.capacity;
+    const std::string packs = "/home/" + std::string(170, 'p') + "/music-packs";
+    const std::string dev = "/run/" + std::string(120, 'v');
+    const std::string tail = ": Permission denied (the file is not writable by this user); kept for this run and "
+                             "saved with the next change that can be";
+    std::vector<Row> rows = {
+        {"rename", {"Music extraction failed; partial folder was not selected: cannot rename ", packs,
+                    "/.import-0f3e onto ", packs, "/abc: Permission denied"}, {0, 0}, {false, false}},
+        {"in place", {"unable to allocate/open WRAM dump outputs: cannot make the index ", dev, "/", "tty9",
+                      ".jsonl: the payload path ", dev, "/", "tty9",
+                      " is a device, written in place, and nothing is made beside it"},
+         {0, 1, 0, 1}, {false, false, false, false}},
+        {"index", {"WRAM dump failed: unable to write WRAM dump index: cannot write ", dev + "/p.bin.jsonl",
+                   " (the payload ", dev + "/p.bin", " is whole): No space left on device"},
+         {0, 1}, {true, true}},
+        {"short", {"WRAM dump failed: unable to write WRAM dump payload: cannot write ", dev, "/", "d",
+                   ": No space left on device"}, {0, 1}, {false, false}},
+    };
+    for (size_t length : {60, 100, 150, 200, 1}) {
+        const std::string user = length == 1 ? "" : "/" + std::string(length - 1, 'u');
+        rows.push_back({"not yet remembered " + std::to_string(length),
+                        {"the cartridge ", user + "/tone_cart.sfc",
+                         " is not yet remembered: settings not saved: cannot write ", user + "/windows.ini", tail},
+                        {1, 0}, {true, true}});
+    }
+    for (const Row& row : rows) {
+        for (int order = 0; order < 2; ++order) {
+            std::vector<TextPart> parts;
+            std::string whole;
+            for (size_t i = 0, name = 0; i < row.texts.size(); ++i) {
+                const bool is_name = i % 2 == 1;
+                int rank = kTextWords;
+                if (is_name) {
+                    rank = order == 0 ? row.ranks[name] : 1 - row.ranks[name];
+                    ++name;
+                }
+                parts.push_back({row.texts[i].c_str(), rank, is_name && row.keep_file[(i - 1) / 2]});
+                whole += row.texts[i];
+            }
+            // Every name cut to its mark (one of no more bytes stays whole).
+            std::string marked;
+            for (const TextPart& part : parts)
+                marked += part.name < 0 || std::strlen(part.text) <= 3 ? part.text : "...";
+            for (size_t capacity = 8; capacity <= whole.size() + 1; ++capacity) {
+                std::vector<char> out(capacity + 8, '\x7f');
+                const bool fits = text_cut_parts(out.data(), capacity, parts.data(), parts.size());
+                const std::string shown = out.data();
+                const std::string where = row.label + " order " + std::to_string(order) + " capacity " +
+                                          std::to_string(capacity);
+                ASSERT_LT(shown.size(), capacity) << where;
+                EXPECT_EQ(fits, capacity > whole.size()) << where;
+                if (capacity > whole.size()) {
+                    EXPECT_EQ(shown, whole) << where;
+                }
+                if (marked.size() < capacity) {
+                    EXPECT_TRUE(shown_as_parts(shown, 0, parts, 0)) << where << ": " << shown;
+                } else {
+                    // Only where even the words and the marks do not fit is
+                    // the end cut, and marked.
+                    ASSERT_GE(shown.size(), 3u) << where;
+                    EXPECT_EQ(shown.substr(shown.size() - 3), "...") << where;
+                    EXPECT_EQ(marked.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0)
+                        << where << ": " << shown;
+                }
+                // The places listed backwards give the same text.
+                std::string text;
+                TextNames names = {};
+                text_parts_join(parts.data(), parts.size(), &text, &names);
+                TextNames backwards = {};
+                for (uint32_t i = names.count; i-- > 0;) backwards.at[backwards.count++] = names.at[i];
+                std::vector<char> again(capacity + 8, '\x7f');
+                text_cut_places(again.data(), capacity, text.c_str(), &backwards);
+                EXPECT_EQ(std::string(again.data()), shown) << where;
+            }
+        }
     }
 }
 
-// Several names: the first is cut until only the mark is left of it, then
-// the next; the words outside the names, the reason among them, stay whole
-// until even they do not fit, when the end is cut and marked. A name the
-// text does not mention, or mentions only inside an earlier name's
-// stretch, is no name of it; a name that fits is shown as it came.
-TEST(TextCompare, NamesAreCutInTheirOrderAndTheWordsStay) {
-    const std::string user = "/home/uuuuuuuuuu", cartridge = "/media/cccccccccc/game.sfc";
+// Exact results: the places of one name cut alike, the lower rank first;
+// a path keeping its file's own name; the words never searched for a name.
+TEST(TextCompare, NamesAreCutByRankAndAlike) {
+    const std::string user = "/home/uuuuuuuuuu", cartridge = user + "/game.sfc";
     const std::string head = "the cartridge ", middle = " is not yet remembered: cannot write ";
-    const std::string tail = "/windows.ini: Permission denied";
-    const std::string text = head + cartridge + middle + user + tail;
-    ASSERT_EQ(text.size(), 124u);
+    const std::string file = user + "/windows.ini", tail = ": Permission denied";
+    const TextPart parts[] = {{head.c_str(), kTextWords, false}, {cartridge.c_str(), 1, false},
+                              {middle.c_str(), kTextWords, false}, {file.c_str(), 0, true},
+                              {tail.c_str(), kTextWords, false}};
+    const std::string text = head + cartridge + middle + file + tail;
+    ASSERT_EQ(text.size(), 123u);
     const struct {
         size_t capacity;
         std::string out;
     } cases[] = {
-        {125, text},
-        {120, head + cartridge + middle + "/home/uu..." + tail},
-        {112, head + cartridge + middle + "..." + tail},
-        {100, head + "/media/cccc..." + middle + "..." + tail},
-        {90, head + "/..." + middle + "..." + tail},
-        {89, head + "..." + middle + "..." + tail},
-        {80, (head + "..." + middle + "..." + tail).substr(0, 76) + "..."},
+        {124, text},
+        {120, head + cartridge + middle + "/home/uuuuuuuuuu/wind..." + tail},   // the file's name needs half
+        {106, head + cartridge + middle + "/home/u..." + tail},
+        {100, head + cartridge + middle + "/..." + tail},
+        {90, head + "/home/uuuuuuu..." + middle + "..." + tail},
+        {80, head + "/ho..." + middle + "..." + tail},
+        {77, head + "..." + middle + "..." + tail},
+        {60, (head + "..." + middle + "..." + tail).substr(0, 56) + "..."},
         {3, "th"},
     };
-    const char* names[] = {user.c_str(), "/not/mentioned", cartridge.c_str(), "/home/u"};
     for (const auto& c : cases) {
         char out[128];
         std::memset(out, 0x7f, sizeof out);
-        EXPECT_EQ(text_cut_names(out, c.capacity, text.c_str(), names, 4), c.out == text) << c.capacity;
+        EXPECT_EQ(text_cut_parts(out, c.capacity, parts, 5), c.out == text) << c.capacity;
         EXPECT_EQ(std::string(out), c.out) << c.capacity;
-        EXPECT_LT(std::strlen(out), c.capacity);
     }
-    // A name that ends in a byte that starts a character: shown as it is
-    // where it fits, cut and marked where it does not.
-    const std::string odd = "repro failed: cannot make /p/rec-\xE2\x80: Permission denied";
-    char out[64];
-    EXPECT_TRUE(text_cut_naming(out, sizeof out, odd.c_str(), "/p/rec-\xE2\x80"));
-    EXPECT_EQ(std::string(out), odd);
-    EXPECT_FALSE(text_cut_naming(out, odd.size(), odd.c_str(), "/p/rec-\xE2\x80"));
-    EXPECT_EQ(std::string(out), "repro failed: cannot make /p/re...: Permission denied");
+    // A path keeping its file's own name after the mark.
+    const std::string folder = "/home/" + std::string(60, 'u');
+    const std::string ini = folder + "/windows.ini";
+    const TextPart path[] = {{"cannot write ", kTextWords, false}, {ini.c_str(), 0, true},
+                             {": Permission denied", kTextWords, false}};
+    char kept[64];
+    EXPECT_FALSE(text_cut_parts(kept, sizeof kept, path, 3));
+    EXPECT_EQ(std::string(kept), "cannot write " + folder.substr(0, 16) + ".../windows.ini: Permission denied");
+    // Two places of one name: cut alike, the words between them whole.
+    const std::string packs = "/m/pppppppppppppppppppp";
+    const TextPart rename[] = {{"cannot rename ", kTextWords, false}, {packs.c_str(), 0, false},
+                               {"/.import-g onto ", kTextWords, false}, {packs.c_str(), 0, false},
+                               {"/g: Permission denied", kTextWords, false}};
+    char out[128];
+    EXPECT_FALSE(text_cut_parts(out, 80, rename, 5));
+    EXPECT_STREQ(out, "cannot rename /m/pppppppp.../.import-g onto /m/pppppppp.../g: Permission denied");
+    // A place overlapping one kept before is no place; one past the end is
+    // clipped; the words are no place of a name they spell.
+    const std::string said = "cannot write d: No space left on device";
+    TextNames names = {};
+    text_names_add(&names, 13, 1, 0);
+    text_names_add(&names, 12, 3, 1);     // overlaps the first: no place
+    text_names_add(&names, 500, 4, 2);    // past the end
+    EXPECT_TRUE(text_cut_places(out, 64, said.c_str(), &names));
+    EXPECT_EQ(std::string(out), said);
+    EXPECT_FALSE(text_cut_places(out, 30, said.c_str(), &names));
+    EXPECT_STREQ(out, "cannot write d: No space l...");
+    // A path's place made its folder's: the file's own name stays whole
+    // (a folder of "/" is no name at all).
+    for (const char* folder : {"/home/uuuuuuuuuuuuuuuuuuuuuuuu", ""}) {
+        const std::string line = std::string("cannot write ") + folder + "/windows.ini: Permission denied";
+        TextNames at = {};
+        text_names_add(&at, 13, std::strlen(folder) + 12, 0, true);
+        text_names_to_folders(&at, line.c_str());
+        ASSERT_EQ(at.count, folder[0] ? 1u : 0u) << folder;
+        EXPECT_EQ(text_cut_places(out, 52, line.c_str(), &at), !folder[0]);
+        EXPECT_STREQ(out, folder[0] ? "cannot write /hom.../windows.ini: Permission denied" : line.c_str());
+    }
+    // A name ending in a byte that starts a character: shown as it is where
+    // it fits, cut and marked where it does not.
+    const TextPart odd[] = {{"repro failed: cannot make ", kTextWords, false}, {"/p/rec-\xE2\x80", 0, false},
+                            {": Permission denied", kTextWords, false}};
+    EXPECT_TRUE(text_cut_parts(out, 64, odd, 3));
+    EXPECT_STREQ(out, "repro failed: cannot make /p/rec-\xE2\x80: Permission denied");
+    EXPECT_FALSE(text_cut_parts(out, 54, odd, 3));
+    EXPECT_STREQ(out, "repro failed: cannot make /p/re...: Permission denied");
 }
 
 TEST(PathsAndStrings, SiblingAndReplace) {
