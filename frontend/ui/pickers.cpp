@@ -46,6 +46,55 @@ struct NameField {
 };
 NameField s_field;
 
+// The list by keys, as a file dialog's list takes them once it has the
+// keyboard (after a click on it, until a click elsewhere or the name field
+// takes it): Return opens the chosen file or enters the chosen folder, as a
+// double click does (with no row chosen, what Open takes); Up and Down move
+// the choice a row, Page Up and Page Down a page, Home and End to the first
+// and last row, and the list scrolls to keep the choice in view, the name
+// field following it as after a click. The keys come from their events
+// (a held arrow moves with each of the keyboard's repeats) and act in the
+// next frame, where the list is known to have the keyboard or not.
+struct ListKeys {
+    int has_keyboard;
+    SDL_Keycode queued[16];
+    int count;
+    int page_rows;          // rows the list shows at once
+    int scroll_to_choice;   // bring the chosen row into view as it is drawn
+    std::string dir_shown;  // the folder the list showed last: another starts at the top
+};
+ListKeys s_list;
+
+void list_keys_reset() {
+    s_list.has_keyboard = 0;
+    s_list.count = 0;
+    s_list.page_rows = 1;
+    s_list.scroll_to_choice = 0;
+    s_list.dir_shown.clear();
+}
+
+// Notes a key the list acts on (1), for the next frame.
+int list_key_note(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN) return 0;
+    if (event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
+    switch (event->key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_HOME:
+    case SDLK_END:
+        break;
+    default:
+        return 0;
+    }
+    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
+        s_list.queued[s_list.count++] = event->key.keysym.sym;
+    return 1;
+}
+
 void name_field_reset() {
     s_field.text[0] = 0;
     s_field.shown_for.clear();
@@ -161,7 +210,9 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
-    } else if (event->type == SDL_KEYDOWN && s_modal.kind != kModalPicker) {
+    } else if (s_modal.kind == kModalPicker) {
+        list_key_note(event);
+    } else if (event->type == SDL_KEYDOWN) {
         // The boxes take their keys from the events themselves, so a key
         // pressed and released between two frames still counts: Return or
         // Space presses the focused button (once, however long it is held:
@@ -254,6 +305,49 @@ bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
+// A row chosen, by a click or a key: a file's name (a folder's in a folder
+// picker) is what the name field shows and Open takes.
+void choose_row(PickerModel* m, int i) {
+    m->selected = i;
+    const PickerEntry& e = m->entries[static_cast<size_t>(i)];
+    if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
+}
+
+// Return in the list: the chosen row as a double click takes it, or, with
+// none chosen, what Open takes.
+void list_open(PickerModel* m) {
+    if (m->selected >= 0 && m->selected < static_cast<int>(m->entries.size()))
+        picker_model_activate(m, m->selected);
+    else
+        picker_model_accept(m);
+}
+
+// The keys noted for the list since the last frame, where it has the keyboard.
+void list_keys_apply(PickerModel* m) {
+    const int count = s_list.count;
+    s_list.count = 0;
+    for (int k = 0; k < count && s_list.has_keyboard && !m->done; ++k) {
+        const int last = static_cast<int>(m->entries.size()) - 1;
+        const int page = std::max(1, s_list.page_rows - 1);
+        const int at = m->selected;
+        int to = at;
+        switch (s_list.queued[k]) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: list_open(m); continue;
+        case SDLK_DOWN: to = at < 0 ? 0 : at + 1; break;
+        case SDLK_UP: to = at < 0 ? 0 : at - 1; break;
+        case SDLK_PAGEDOWN: to = at < 0 ? 0 : at + page; break;
+        case SDLK_PAGEUP: to = at < 0 ? 0 : at - page; break;
+        case SDLK_HOME: to = 0; break;
+        case SDLK_END: to = last; break;
+        default: continue;
+        }
+        if (last < 0) continue;
+        choose_row(m, std::clamp(to, 0, last));
+        s_list.scroll_to_choice = 1;
+    }
+}
+
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
     centre_next_window(760.0f * s, 560.0f * s);
@@ -269,15 +363,31 @@ void draw_picker(PickerModel* m) {
     ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
     int activate = -1;
+    const char* name_label = m->folder_mode ? "Folder" : "File name";
+    const ImGuiID name_id = ImGui::GetID(name_label);
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
-        for (size_t i = 0; i < m->entries.size(); ++i) {
+        // A click gives the list the keyboard or takes it away (the name
+        // field may still be active as the click comes); so does the name
+        // field, once it is active.
+        if (ImGui::IsMouseClicked(0))
+            s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        list_keys_apply(m);
+        if (m->dir != s_list.dir_shown) {
+            s_list.dir_shown = m->dir;
+            ImGui::SetScrollY(0.0f);
+        }
+        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / ImGui::GetTextLineHeightWithSpacing()));
+        for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
             if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
-                m->selected = static_cast<int>(i);
-                if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
+                choose_row(m, static_cast<int>(i));
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
+            }
+            if (s_list.scroll_to_choice && m->selected == static_cast<int>(i)) {
+                ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+                s_list.scroll_to_choice = 0;
             }
             ImGui::PopID();
         }
@@ -294,18 +404,21 @@ void draw_picker(PickerModel* m) {
     // bytes until the user changes the field's text, which then is the name.
     // (Typed text holds what ImGui's 16-bit characters can: a character above
     // U+FFFF becomes U+FFFD.)
-    const char* name_label = m->folder_mode ? "Folder" : "File name";
     if (s_field.shown_for != m->name) {
         // A name from the list, or none after a folder was entered. ImGui
         // keeps a copy of the text of an active field and writes it back:
         // the field lets go of the old text first.
         s_field.shown_for = m->name;
         std::snprintf(s_field.text, sizeof s_field.text, "%s", field_text(m->name).c_str());
-        if (ImGui::GetActiveID() == ImGui::GetID(name_label)) ImGui::ClearActiveID();
+        if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
     }
     bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
-    // The field has the keyboard: the keys typed as the picker opened come.
-    if (ImGui::IsItemActive()) ui_host_keys_wait(0);
+    // The field has the keyboard: the keys typed as the picker opened come,
+    // and the list's keys are the field's.
+    if (ImGui::IsItemActive()) {
+        ui_host_keys_wait(0);
+        s_list.has_keyboard = 0;
+    }
     if (ImGui::IsItemEdited()) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
         s_field.shown_for = m->name;
@@ -393,6 +506,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
     s_focus_name = 1;
+    list_keys_reset();
     // Keys typed before the name field has the keyboard wait for it.
     ui_host_keys_wait(kNameFieldFocusFrames);
     name_field_reset();
@@ -624,6 +738,7 @@ void picker_start_in_folder_of(const char* title, const char* path) {
 void picker_reset_for_test() {
     s_last_dirs.clear();
     name_field_reset();
+    list_keys_reset();
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 }
 
