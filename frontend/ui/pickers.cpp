@@ -22,6 +22,7 @@
 #include "ui/picker_model.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
+#include "util/runtime_util.h"
 
 namespace fs = std::filesystem;
 
@@ -111,8 +112,20 @@ struct ModalState {
     int done;
     int quit_seen;
     int focus;         // box: the button with the keyboard focus (0 the first)
+    const BoxName* names;   // box: where its text holds names (name_count of them)
+    size_t name_count;
 };
-ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
+
+// A box's text as it fits the room it has: laid out again only when the
+// width, the room or the scale changes.
+struct BoxFit {
+    float width, room, scale;   // what it was laid out for (width 0: not yet)
+    std::string drawn;          // the text as the font draws it, names cut to fit
+    float height;               // of drawn, wrapped at the width
+    int fits;                   // drawn fits the room (else it scrolls in it)
+};
+BoxFit s_box_fit;
 
 bool less_nocase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -459,26 +472,120 @@ void draw_picker(PickerModel* m) {
     ImGui::End();
 }
 
+// The height of text (a box's, before the font's form) wrapped at width.
+float box_text_height(const std::string& text, float width, std::string* drawn) {
+    *drawn = ui_font_text(text.c_str());
+    return ImGui::CalcTextSize(drawn->c_str(), nullptr, false, width).y;
+}
+
+// Lays the box's text out in `width` for a room `room` high: whole where it
+// fits; else its names are cut by the naming rule (text_join_name: each
+// at its end, marked "...", its file's own name kept where it can be), the
+// first as far as it must be before the next is touched, the words kept
+// whole. Where even the words do not fit, the text is as short as the
+// names make it, and scrolls.
+void box_fit(const char* text, const BoxName* names, size_t count, float width, float room) {
+    BoxFit& fit = s_box_fit;
+    const std::string whole = text ? text : "";
+    fit.height = box_text_height(whole, width, &fit.drawn);
+    fit.fits = fit.height <= room;
+    if (fit.fits) return;
+    // The text as its words and names, each name in its form so far.
+    std::vector<std::string> words, shown;
+    size_t at = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const BoxName& name = names[k];
+        if (name.start < at || name.length == 0 || name.start + name.length > whole.size()) continue;
+        words.push_back(whole.substr(at, name.start - at));
+        shown.push_back(whole.substr(name.start, name.length));
+        at = name.start + name.length;
+    }
+    words.push_back(whole.substr(at));
+    auto joined = [&](size_t from, size_t to) {
+        std::string out;
+        for (size_t k = from; k < to; ++k) out += words[k] + (k < shown.size() ? shown[k] : std::string());
+        return out;
+    };
+    std::vector<char> out(whole.size() + 1);
+    std::string drawn;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const std::string head = joined(0, k) + words[k];
+        const std::string tail = joined(k + 1, words.size());
+        const std::string name = shown[k];
+        // The fewest bytes the rule keeps of the text with this name cut
+        // (the mark alone) and the most: the largest that fits is taken.
+        size_t low = head.size() + tail.size() + 3, high = head.size() + name.size() + tail.size();
+        auto cut_to = [&](size_t bytes) {
+            text_join_name(out.data(), bytes + 1, head.c_str(), name.c_str(), tail.c_str());
+            return std::string(out.data());
+        };
+        std::string best = cut_to(low);
+        float best_height = box_text_height(best, width, &drawn);
+        if (best_height <= room) {
+            while (low < high) {
+                const size_t mid = low + (high - low + 1) / 2;
+                const std::string tried = cut_to(mid);
+                const float height = box_text_height(tried, width, &drawn);
+                if (height <= room) {
+                    low = mid;
+                    best = tried;
+                    best_height = height;
+                } else {
+                    high = mid - 1;
+                }
+            }
+        }
+        shown[k] = best.substr(head.size(), best.size() - head.size() - tail.size());
+        if (best_height <= room) break;
+    }
+    fit.height = box_text_height(joined(0, words.size()), width, &fit.drawn);
+    fit.fits = fit.height <= room;
+}
+
 void draw_box() {
     const float s = ui_host_scale();
-    // As high as its text needs (at least the usual box); a box shown alone
-    // sizes its window to itself, with a small margin.
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float width = 520.0f * s;
-    const std::string text = ui_font_text(s_modal.text);
-    const float text_height = ImGui::CalcTextSize(text.c_str(), nullptr, false, width - 2.0f * style.WindowPadding.x).y;
-    const float height = std::max(220.0f * s, ImGui::GetFrameHeight() * 2.0f + text_height +
-                                                  2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y);
-    if (ui_host_dialog_active())
-        ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(std::min(height, 900.0f) + 20.0f));
+    const ImGuiIO& io = ImGui::GetIO();
+    // The room the box has: the screen's usable area for a box shown alone
+    // (its window is sized to it), the game window for one over the game;
+    // 10 units of margin around it either way.
+    float room_w = io.DisplaySize.x, room_h = io.DisplaySize.y;
+    int area_w = 0, area_h = 0;
+    const bool alone = ui_host_dialog_active();
+    if (alone && ui_host_dialog_room(&area_w, &area_h)) {
+        room_w = static_cast<float>(area_w);
+        room_h = static_cast<float>(area_h);
+    }
+    room_w -= 20.0f;
+    room_h -= 20.0f;
+    const float width = std::max(std::min(520.0f * s, room_w), 200.0f);
+    // Around the text: the title bar, the padding, the rule and the row of
+    // buttons.
+    const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
+    const float wrap = width - 2.0f * style.WindowPadding.x;
+    const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
+    BoxFit& fit = s_box_fit;
+    if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
+        fit.width = wrap;
+        fit.room = text_room;
+        fit.scale = s;
+        box_fit(s_modal.text, s_modal.names, s_modal.name_count, wrap, text_room);
+    }
+    const float text_height = std::min(fit.height, text_room);
+    const float height = std::min(std::max(220.0f * s, frame + text_height), std::max(room_h, frame + text_height));
+    if (alone) ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(height + 20.0f));
     centre_next_window(width, height);
-    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags)) {
+    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags | ImGuiWindowFlags_NoScrollbar)) {
         ImGui::End();
         return;
     }
+    // A text that fits is drawn in the box; one whose words alone are too
+    // long for the screen scrolls in its room, the buttons kept below it.
+    if (!fit.fits) ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.c_str());
+    ImGui::TextUnformatted(fit.drawn.c_str());
     ImGui::PopTextWrapPos();
+    if (!fit.fits) ImGui::EndChild();
     ImGui::Separator();
     const ImVec2 size(110.0f * s, 0);
     static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
@@ -504,7 +611,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     if (s_modal.kind != kModalNone) return nullptr;   // one dialog at a time
     PickerModel model;
     picker_model_begin(&model, title, filter, folder_mode);
-    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     s_focus_name = 1;
     list_keys_reset();
     // Keys typed before the name field has the keyboard wait for it.
@@ -512,7 +619,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     name_field_reset();
     const int shown = run_modal(title);
     ui_host_keys_wait(0);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     if (!shown || model.done != 1) return nullptr;
     return copy_text(model.result);
 }
@@ -739,7 +846,7 @@ void picker_reset_for_test() {
     s_last_dirs.clear();
     name_field_reset();
     list_keys_reset();
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
 // ---- Dialogs ----
@@ -756,10 +863,11 @@ int ui_question_box(const char* title, const char* text) {
     int answer = kQuestionCancel;
     int shown = 0;
     if (ui_host_can_show_dialog() && s_modal.kind == kModalNone) {
-        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0};
+        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0, nullptr, 0};
+        s_box_fit = BoxFit{};
         shown = run_modal(title);
         if (shown) answer = s_modal.answer;
-        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     }
     const char* words = answer == kQuestionYes ? "Yes" : answer == kQuestionNo ? "No" : "Cancel";
     std::fprintf(stderr, "%s: answered %s%s\n", name, words, shown ? "" : " (the box could not be shown)");
@@ -772,17 +880,19 @@ void ui_info_box(const char* title, const char* text) {
     std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
     std::fflush(stderr);
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, nullptr, 0};
+    s_box_fit = BoxFit{};
     run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
-int ui_error_box(const char* title, const char* text) {
+int ui_error_box(const char* title, const char* text, const BoxName* names, size_t count) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, names, names ? count : 0};
+    s_box_fit = BoxFit{};
     const int shown = run_modal(title);
     ui_host_keys_wait(0);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     return shown;
 }
 
