@@ -97,8 +97,6 @@ void show_frame(void*) {
     }
 }
 
-const char* status_text(void*) { return ""; }
-
 // A path of `bytes` bytes: folders of ten characters down to "in.state".
 std::string long_path(size_t bytes) {
     std::string path;
@@ -114,24 +112,13 @@ std::string long_path(size_t bytes) {
 class UiBoxFit : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui_test_menu_window("box fit test", kWidth, kHeight, &window_, &context_);
-        if (HasFatalFailure() || IsSkipped()) return;
-        settings_window_reset_for_test();
-        picker_reset_for_test();
-        const UiAppLink link = {nullptr, nullptr, nullptr, nullptr, show_frame, status_text};
-        ui_app_set(&link);
-        ui_host_force_dialogs_for_test(1);
+        ui_test_dialog_window("box fit test", kWidth, kHeight, show_frame, &window_, &context_);
         host_error_box_set_drawer(ui_error_box);
-        ui_host_draw_overlay(kWidth, kHeight);
-        ASSERT_EQ(ui_host_can_show_dialog(), 1);
     }
     void TearDown() override {
         host_error_box_set_drawer(nullptr);
-        ui_fake_app_install();
-        ui_host_force_dialogs_for_test(0);
         ui_host_set_pointer(0, 0, 0, 0);
-        picker_reset_for_test();
-        ui_test_menu_window_close(window_, context_);
+        ui_test_dialog_window_close(window_, context_);
         host_session_reset();
     }
     SDL_Window* window_ = nullptr;

@@ -722,14 +722,6 @@ std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
     return out;
 }
 
-ImGuiWindow* list_of(const char* title) {
-    ImGuiWindow* picker = window_named(title);
-    if (!picker || !picker->Active) return nullptr;
-    for (ImGuiWindow* w : GImGui->Windows)
-        if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) return w;
-    return nullptr;
-}
-
 // Names holding "##" and "###", which ImGui reads in a widget's label as
 // the end of the text shown and the start of an ID, are listed whole, two
 // names alike before "##" stay apart, and a click on one opens that file.
@@ -746,7 +738,7 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     auto seen = std::make_shared<std::vector<std::string>>();
     add_wait(2);
     g_driver.steps.push_back([=] {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         *seen = drawn_rows(list, static_cast<int>(listed.size()));
         return true;
@@ -754,7 +746,7 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     // The fourth row, "x##2.sfc", then Open.
     add_click(
         [](float* x, float* y, ImGuiID* id) {
-            ImGuiWindow* list = list_of(kRomTitle);
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
             if (!list) return false;
             const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
             *x = list->DC.CursorStartPos.x + 30.0f;
@@ -798,7 +790,7 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
     auto folder_line = std::make_shared<int>(0);
     add_wait(2);
     g_driver.steps.push_back([=] {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         *seen = drawn_rows(list, static_cast<int>(listed.size()));
         *folder_line = draws_glyph(window_named(kRomTitle), 0xFFFD);
@@ -809,7 +801,7 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
         return true;
     });
     const auto sixth_row = [](float* x, float* y, ImGuiID* id) {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
         *x = list->DC.CursorStartPos.x + 30.0f;
