@@ -682,6 +682,52 @@ TEST_F(UiDialogMouse, PickerListScrollsToTheChoiceMovedByKeys) {
     }
 }
 
+// A folder entered by keys from the end of a long list is shown from its
+// top: Down then chooses its first row.
+TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    constexpr int kFolders = 60;
+    for (int i = 0; i < kFolders; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%02d", i);
+        fs::create_directory(root / name);
+    }
+    for (int i = 0; i < kFolders; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%02d.sfc", i);
+        std::ofstream(root / "d59" / name) << "x";
+    }
+    const NoDoubleClicks single;
+    picker_start_in_folder_of(kRomTitle, (root / "x.sfc").string().c_str());
+    auto scrolled = std::make_shared<float>(-1.0f);
+    auto entered = std::make_shared<float>(-1.0f);
+    add_wait(3);
+    add_click(list_row_at(0), "the first row");
+    add_wait(2);
+    add_key(SDLK_END);
+    add_wait(3);
+    g_driver.steps.push_back([=] {
+        if (ImGuiWindow* list = entries_of_picker(kRomTitle)) *scrolled = list->Scroll.y;
+        return true;
+    });
+    add_key(SDLK_RETURN);   // into d59
+    add_wait(3);
+    g_driver.steps.push_back([=] {
+        if (ImGuiWindow* list = entries_of_picker(kRomTitle)) *entered = list->Scroll.y;
+        return true;
+    });
+    add_key(SDLK_DOWN);
+    add_wait(2);
+    add_key(SDLK_RETURN);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_GT(*scrolled, 0.0f) << "End did not scroll the list";
+    EXPECT_EQ(*entered, 0.0f) << "the folder entered is not shown from its top";
+    EXPECT_EQ(g_driver.chosen, (root / "d59" / "f00.sfc").string());
+    ui_test_drain_events();
+}
+
 // Whether the window's draw list holds a quad of the character's glyph (its
 // top-left corner at the glyph's first texture coordinates).
 bool draws_glyph(ImGuiWindow* window, unsigned code_point) {

@@ -380,16 +380,19 @@ void draw_picker(PickerModel* m) {
     const ImGuiID name_id = ImGui::GetID(name_label);
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
         // A click gives the list the keyboard or takes it away (the name
-        // field may still be active as the click comes); so does the name
-        // field, once it is active.
+        // field may still be active as the click comes); the name field
+        // takes it too once it is active (below).
         if (ImGui::IsMouseClicked(0))
             s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
         list_keys_apply(m);
+        // A folder entered is shown from its top, whatever the one before
+        // was scrolled to.
         if (m->dir != s_list.dir_shown) {
             s_list.dir_shown = m->dir;
             ImGui::SetScrollY(0.0f);
         }
-        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / ImGui::GetTextLineHeightWithSpacing()));
+        const float row = ImGui::GetTextLineHeightWithSpacing();
+        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / row));
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
@@ -846,6 +849,7 @@ void picker_reset_for_test() {
     s_last_dirs.clear();
     name_field_reset();
     list_keys_reset();
+    s_box_fit = BoxFit{};
     s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
