@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/pickers.h"
+#include "ui/box_name.h"
 
 struct HostBoxText {
     std::string line;   // standard error's line: every byte as it is

@@ -515,6 +515,7 @@ void box_fit(const char* text, const BoxName* names, size_t count, float width, 
         const std::string head = joined(0, k) + words[k];
         const std::string tail = joined(k + 1, words.size());
         const std::string name = shown[k];
+        if (name.size() <= 3) continue;   // no shorter than the mark
         // The fewest bytes the rule keeps of the text with this name cut
         // (the mark alone) and the most: the largest that fits is taken.
         size_t low = head.size() + tail.size() + 3, high = head.size() + name.size() + tail.size();

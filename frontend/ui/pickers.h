@@ -13,16 +13,9 @@ char* picker_choose_folder(const char* title);                     // caller fre
 
 #include <cstddef>
 
+#include "ui/box_name.h"
+
 enum QuestionAnswer { kQuestionYes = 1, kQuestionNo = 2, kQuestionCancel = 0 };
-// Where a box's text holds a name (a path): bytes from the text's start. A
-// box too long for the screen shortens its names by the naming rule (each
-// cut at its end and marked "...", its file's own name kept where it can
-// be), the first first, so its words, the reason among them, and its
-// buttons stay on the screen.
-struct BoxName {
-    size_t start;
-    size_t length;
-};
 int ui_question_box(const char* title, const char* text);   // Yes / No / Cancel
 void ui_info_box(const char* title, const char* text);
 // The information box for an error: 1 when it was shown (and answered or
