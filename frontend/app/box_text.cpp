@@ -14,13 +14,20 @@ void host_box_add_text(HostBoxText* box, const char* own) {
 
 void host_box_add_name(HostBoxText* box, const char* name) {
     if (!name) return;
-    box->line += name;
-    box->shown += host_shown_name(name);
+    const size_t start = box->shown.size();
+    host_box_add_message(box, name);
+    if (box->shown.size() > start) box->names.push_back({start, box->shown.size() - start});
+}
+
+void host_box_add_message(HostBoxText* box, const char* message) {
+    if (!message) return;
+    box->line += message;
+    box->shown += host_shown_name(message);
 }
 
 HostBoxText host_box_message(const char* message) {
     HostBoxText box;
-    host_box_add_name(&box, message);
+    host_box_add_message(&box, message);
     return box;
 }
 
@@ -36,16 +43,16 @@ HostBoxText host_box_named_input(const char* message, const char* variable, cons
     host_box_add_text(&box, variable);
     host_box_add_text(&box, "=");
     host_box_add_name(&box, path ? path : "");
-    host_box_add_name(&box, relative_path_note(path).c_str());
+    host_box_add_message(&box, relative_path_note(path).c_str());
     return box;
 }
 
 HostBoxText host_box_state_input(const char* path, const char* reason) {
     HostBoxText box = host_box_own("Unable to load QVR1_SAVESTATE_INPUT. State file ");
     host_box_add_name(&box, path);
-    host_box_add_name(&box, relative_path_note(path).c_str());
+    host_box_add_message(&box, relative_path_note(path).c_str());
     host_box_add_text(&box, " ");
-    host_box_add_name(&box, reason);
+    host_box_add_message(&box, reason);
     host_box_add_text(&box, ".");
     return box;
 }

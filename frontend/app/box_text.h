@@ -9,10 +9,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "ui/box_name.h"
 
 struct HostBoxText {
     std::string line;   // standard error's line: every byte as it is
     std::string shown;  // the box: the names by the rule, the paragraphs as written
+    // Where shown holds the names added by host_box_add_name, in their
+    // order: what the box may shorten to fit the screen.
+    std::vector<BoxName> names;
 };
 
 // A name or a path as a box shows it inside the program's text: each control
@@ -22,10 +28,13 @@ struct HostBoxText {
 std::string host_shown_name(const char* name);
 // Appends the program's own words: the same in both forms.
 void host_box_add_text(HostBoxText* box, const char* own);
-// Appends a name, a path, or a message that may quote one (a reader's
-// "cannot open <path>: <reason>", the system's words): its bytes on
-// standard error, one run of characters in the box.
+// Appends a name or a path: its bytes on standard error, one run of
+// characters in the box, which may shorten it to fit the screen.
 void host_box_add_name(HostBoxText* box, const char* name);
+// Appends a message that may quote a name (a reader's "cannot open <path>:
+// <reason>", the system's words): as a name is shown, but never shortened,
+// since its words say why.
+void host_box_add_message(HostBoxText* box, const char* message);
 // A box whose whole text is such a message.
 HostBoxText host_box_message(const char* message);
 // A box of the program's own words alone.

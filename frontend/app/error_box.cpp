@@ -39,6 +39,31 @@ void hangup_as_terminate(int) {
     raise(SIGHUP);
 }
 
+// The box with the places of the names in its text (count of them).
+void error_box_show(const char* title, const char* line, const char* text, const BoxName* names, size_t count,
+                    int exit_code) {
+    // The message is on stderr before the box can block anything.
+    std::fprintf(stderr, "%s: %s\n", title, line);
+    std::fflush(stderr);
+    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) return;
+    if (s_drawer && s_drawer(title, text, names, count)) return;
+    s_box_exit_code = exit_code;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = box_signal_exit;
+    sigemptyset(&action.sa_mask);
+    struct sigaction old_term, old_int;
+    sigaction(SIGTERM, &action, &old_term);
+    sigaction(SIGINT, &action, &old_int);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
+    // As after a box of the UI: what is held as it closes stays away from
+    // the game until everything is up (the system's box is a window of its
+    // own: the keys held there are forgotten as it goes).
+    input_hold_until_released(1);
+    sigaction(SIGTERM, &old_term, nullptr);
+    sigaction(SIGINT, &old_int, nullptr);
+}
+
 } // namespace
 
 bool host_hangup_take() {
@@ -60,30 +85,11 @@ void host_error_box_code(const char* title, const char* text, int exit_code) {
 }
 
 void host_error_box_text(const char* title, const HostBoxText* box, int exit_code) {
-    host_error_box_shown(title, box->line.c_str(), box->shown.c_str(), exit_code);
+    error_box_show(title, box->line.c_str(), box->shown.c_str(), box->names.data(), box->names.size(), exit_code);
 }
 
 void host_error_box_shown(const char* title, const char* line, const char* text, int exit_code) {
-    // The message is on stderr before the box can block anything.
-    std::fprintf(stderr, "%s: %s\n", title, line);
-    std::fflush(stderr);
-    if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) return;
-    if (s_drawer && s_drawer(title, text)) return;
-    s_box_exit_code = exit_code;
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = box_signal_exit;
-    sigemptyset(&action.sa_mask);
-    struct sigaction old_term, old_int;
-    sigaction(SIGTERM, &action, &old_term);
-    sigaction(SIGINT, &action, &old_int);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_host.window);
-    // As after a box of the UI: what is held as it closes stays away from
-    // the game until everything is up (the system's box is a window of its
-    // own: the keys held there are forgotten as it goes).
-    input_hold_until_released(1);
-    sigaction(SIGTERM, &old_term, nullptr);
-    sigaction(SIGINT, &old_int, nullptr);
+    error_box_show(title, line, text, nullptr, 0, exit_code);
 }
 
 void host_error_box(const char* title, const char* text) { host_error_box_code(title, text, 0); }

@@ -171,7 +171,7 @@ void add_run_folder_name(HostBoxText* box) {
     host_box_add_text(box, " (the one QVR1Recomp was started in, used because the user folder ");
     host_box_add_name(box, run.user_full.c_str());
     host_box_add_text(box, " cannot be used: ");
-    host_box_add_name(box, run.refused.c_str());
+    host_box_add_message(box, run.refused.c_str());
     host_box_add_text(box, ")");
 }
 
@@ -638,7 +638,7 @@ int host_main(int argc, char** argv) {
             host_box_add_text(&box, " is in use by another running copy of QVR1Recomp. Close it and start again.");
         } else {
             host_box_add_text(&box, " cannot be locked against a second running copy of QVR1Recomp: ");
-            host_box_add_name(&box, lock_reason.c_str());
+            host_box_add_message(&box, lock_reason.c_str());
             host_box_add_text(&box, ". Start QVR1Recomp in a folder you may read, or name one in QVR1_USER_DIR.");
         }
         return fail_before_window("QVR1Recomp", &box, kExitUserDirInUse);

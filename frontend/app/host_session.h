@@ -103,7 +103,8 @@ void host_error_box_shown(const char* title, const char* line, const char* shown
 void host_error_box_text(const char* title, const HostBoxText* box, int exit_code);
 // What draws the box in the UI: 1 when it was shown, 0 when it cannot be
 // (the system's box is used then). Null: always the system's box.
-using HostBoxFn = int (*)(const char* title, const char* text);
+// names: where the text holds names the box may shorten (count of them).
+using HostBoxFn = int (*)(const char* title, const char* text, const BoxName* names, size_t count);
 void host_error_box_set_drawer(HostBoxFn fn);
 // The hang-up signal (the terminal the run was started from closed) ends a
 // run as SIGTERM does: SIGHUP sends SIGTERM, which SDL turns into a quit

@@ -52,7 +52,7 @@ void user_folder_notice(const RunFolder& folder, HostBoxText* notice) {
     host_box_add_text(notice, "The user folder ");
     host_box_add_name(notice, folder.user_full.c_str());
     host_box_add_text(notice, " cannot be used: ");
-    host_box_add_name(notice, folder.refused.c_str());
+    host_box_add_message(notice, folder.refused.c_str());
     host_box_add_text(notice, ". Saves, states, settings, the edition switch and music packs are read from and "
                               "written to ");
     host_box_add_name(notice, folder.start.c_str());

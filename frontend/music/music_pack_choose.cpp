@@ -79,7 +79,7 @@ char* music_pack_choose() {
             HostBoxText box = host_box_own("The archive was extracted to ");
             host_box_add_name(&box, folder);
             host_box_add_text(&box, ", which is kept, but it is not chosen as the music pack: ");
-            host_box_add_name(&box, why);
+            host_box_add_message(&box, why);
             host_error_box_text("Music pack", &box, 0);
             free(folder);
             return nullptr;

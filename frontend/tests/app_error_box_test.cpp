@@ -29,7 +29,7 @@ namespace {
 
 std::vector<std::string> g_drawn;
 
-int recording_drawer(const char* title, const char* text) {
+int recording_drawer(const char* title, const char* text, const BoxName*, size_t) {
     g_drawn.push_back(std::string(title) + "|" + text);
     return 1;  // shown: the system's box is not tried
 }
@@ -237,7 +237,7 @@ TEST_F(ErrorBoxTest, ABoxTextIsShownAndItsLineWritten) {
 // system's is tried (it cannot open without a display either).
 TEST_F(ErrorBoxTest, EveryBoxThatClosesHoldsTheGamesInput) {
     host_session_reset();
-    host_error_box_set_drawer([](const char*, const char*) { return 0; });
+    host_error_box_set_drawer([](const char*, const char*, const BoxName*, size_t) { return 0; });
     ::testing::internal::CaptureStderr();
     host_error_box("QVR1Recomp", "Something failed.");
     ::testing::internal::GetCapturedStderr();

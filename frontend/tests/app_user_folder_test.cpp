@@ -153,7 +153,7 @@ TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
 
     env_set("QVR1_USER_DIR", (dir + "/a-file").c_str());
     run_folder_reset_for_test();
-    HostBoxText notice = {"stale", "stale"};
+    HostBoxText notice = {"stale", "stale", {{0, 5}}};
     EXPECT_FALSE(user_folder_enter(&notice));
     char now[4096];
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);
@@ -166,7 +166,7 @@ TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
     env_set("QVR1_USER_DIR", (dir + "/new/user").c_str());
     run_folder_reset_for_test();
     EXPECT_TRUE(user_folder_enter(&notice));
-    EXPECT_TRUE(notice.line.empty() && notice.shown.empty());
+    EXPECT_TRUE(notice.line.empty() && notice.shown.empty() && notice.names.empty());
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), dir + "/new/user");
     ASSERT_EQ(::chdir(here.c_str()), 0);
     env_set("QVR1_USER_DIR", kept.empty() ? nullptr : kept.c_str());

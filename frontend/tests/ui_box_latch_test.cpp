@@ -42,28 +42,11 @@ void show_frame(void*) {
     }
 }
 
-const char* status_text(void*) { return ""; }
-
 class UiBoxLatch : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui_test_menu_window("box latch test", kWidth, kHeight, &window_, &context_);
-        if (HasFatalFailure() || IsSkipped()) return;
-        settings_window_reset_for_test();
-        picker_reset_for_test();
-        const UiAppLink link = {nullptr, nullptr, nullptr, nullptr, show_frame, status_text};
-        ui_app_set(&link);
-        ui_host_force_dialogs_for_test(1);
-        ui_host_draw_overlay(kWidth, kHeight);
-        ASSERT_EQ(ui_host_can_show_dialog(), 1);
-    }
+    void SetUp() override { ui_test_dialog_window("box latch test", kWidth, kHeight, show_frame, &window_, &context_); }
     void TearDown() override {
-        ui_fake_app_install();
-        ui_host_force_dialogs_for_test(0);
-        settings_window_end();
-        settings_window_reset_for_test();
-        picker_reset_for_test();
-        ui_test_menu_window_close(window_, context_);
+        ui_test_dialog_window_close(window_, context_);
         host_session_reset();
     }
     SDL_Window* window_ = nullptr;

@@ -204,6 +204,26 @@ void add_hold(SDL_Keycode key, const char* text, bool press) {
     });
 }
 
+// A key held with `count` auto-repeats, one after each frame (the first two
+// queued with the press, as after a stall), then let go.
+void add_repeats(SDL_Keycode key, int count) {
+    g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYDOWN));
+        for (int i = 0; i < 2 && i < count; ++i) push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+        return true;
+    });
+    auto left = std::make_shared<int>(count - 2);
+    g_driver.steps.push_back([=] {
+        if (*left > 0) {
+            --*left;
+            push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+            return false;
+        }
+        push(ui_test_key_event(key, SDL_KEYUP));
+        return true;
+    });
+}
+
 // A name typed (a press of a key that types it all) and Return pressed.
 void add_typed_name_and_return(const std::string& name) {
     add_wait(2);
@@ -486,6 +506,229 @@ TEST_F(UiDialogMouse, PickerOpensATypedNameByReturnBetweenTwoFrames) {
     fs::remove_all(root, ec);
 }
 
+// The picker's list, where its rows are (row 0 at the top of the list, as
+// scrolled now).
+ImGuiWindow* entries_of_picker(const char* title) {
+    ImGuiWindow* picker = window_named(title);
+    if (!picker || !picker->Active) return nullptr;
+    for (ImGuiWindow* w : GImGui->Windows)
+        if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) return w;
+    return nullptr;
+}
+
+float list_line() { return GImGui->FontSize + GImGui->Style.ItemSpacing.y; }
+
+// No click makes a double click with the one before (the cases follow each
+// other faster than ImGui's time for one), until the test ends.
+struct NoDoubleClicks {
+    NoDoubleClicks() { GImGui->IO.MouseDoubleClickTime = 0.0f; }
+    ~NoDoubleClicks() { GImGui->IO.MouseDoubleClickTime = 0.30f; }
+};
+
+std::function<bool(float*, float*, ImGuiID*)> list_row_at(int row) {
+    return [=](float* x, float* y, ImGuiID* id) {
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!list) return false;
+        *x = list->DC.CursorStartPos.x + 30.0f;
+        *y = list->DC.CursorStartPos.y + row * list_line() + GImGui->FontSize * 0.5f;
+        *id = 0;
+        return true;
+    };
+}
+
+// The picker's list by keys once a click on a row gave it the keyboard:
+// Return opens the chosen file or enters the chosen folder, the arrows,
+// Home and End move the choice (and the name field with it), and a click
+// into the name field gives the keys back to the field, whose Return takes
+// what it holds.
+TEST_F(UiDialogMouse, PickerListByKeysAfterAClick) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    fs::create_directory(root / "d1");
+    // Listed: [d1], a0.sfc, b0.sfc, c0.sfc; "a0.sfcx" is not (the filter),
+    // but opens when named.
+    for (const char* name : {"a0.sfc", "b0.sfc", "c0.sfc", "a0.sfcx", "d1/in.sfc", "d1/out.sfc"})
+        std::ofstream(root / name) << "x";
+    struct Case {
+        const char* what;
+        int row;                          // clicked
+        std::vector<SDL_Keycode> keys;    // then these, each pressed and let go
+        bool field_first;                 // the name field clicked before the keys
+        const char* opens;                // relative to the folder; null: nothing chosen
+    };
+    const Case cases[] = {
+        {"a file, Return", 1, {SDLK_RETURN}, false, "a0.sfc"},
+        {"a file, keypad Enter", 2, {SDLK_KP_ENTER}, false, "b0.sfc"},
+        {"a folder, Return, Down, Return", 0, {SDLK_RETURN, SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, false, "d1/out.sfc"},
+        {"Down, Down, Up, Return", 1, {SDLK_DOWN, SDLK_DOWN, SDLK_UP, SDLK_RETURN}, false, "b0.sfc"},
+        {"Up past the top, Down, Return", 1, {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_DOWN, SDLK_RETURN}, false, "a0.sfc"},
+        {"End, Down past the end, Return", 1, {SDLK_END, SDLK_DOWN, SDLK_RETURN}, false, "c0.sfc"},
+        {"Home (a folder: the field keeps its name), Open", 2, {SDLK_HOME}, false, "b0.sfc"},
+        {"the field clicked: End, x, Return", 1, {SDLK_END, SDLK_x, SDLK_RETURN}, true, "a0.sfcx"},
+        {"Tab to the field: End, x, Return", 1, {SDLK_TAB, SDLK_END, SDLK_x, SDLK_RETURN}, false, "a0.sfcx"},
+    };
+    const NoDoubleClicks single;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "a0.sfc").string().c_str());
+        add_wait(3);
+        add_click(list_row_at(c.row), "the row clicked");
+        add_wait(2);
+        if (c.field_first) {
+            add_click(
+                [](float* x, float* y, ImGuiID* id) {
+                    ImGuiWindow* list = entries_of_picker(kRomTitle);
+                    if (!list) return false;
+                    *x = list->Pos.x + 60.0f;
+                    *y = list->Pos.y + list->Size.y + GImGui->Style.ItemSpacing.y + ImGui::GetFrameHeight() * 0.5f;
+                    *id = ImHashStr("File name", 0, window_named(kRomTitle)->ID);
+                    return true;
+                },
+                "the name field");
+            add_wait(2);
+        }
+        for (SDL_Keycode key : c.keys) {
+            if (key == SDLK_x) {
+                g_driver.steps.push_back([] {
+                    push(ui_test_key_event(SDLK_x, SDL_KEYDOWN));
+                    push(ui_test_text_event("x"));
+                    push(ui_test_key_event(SDLK_x, SDL_KEYUP));
+                    return true;
+                });
+            } else {
+                add_key(key);
+            }
+            add_wait(2);
+        }
+        if (c.keys.back() != SDLK_RETURN && c.keys.back() != SDLK_KP_ENTER)
+            add_click(box_button(kRomTitle, "Open", 0, 140.0f), "Open");
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        EXPECT_EQ(g_driver.chosen, c.opens ? (root / c.opens).string() : std::string("(nothing)"));
+        ui_test_drain_events();
+    }
+}
+
+// In a folder of 60 files the choice moved by keys stays in view: End, Page
+// Up and a held Down (each of the keyboard's repeats a row) scroll the list
+// to the chosen row, and Return opens that row.
+TEST_F(UiDialogMouse, PickerListScrollsToTheChoiceMovedByKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    constexpr int kFiles = 60;
+    auto file_name = [](int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%02d.sfc", i);
+        return std::string(name);
+    };
+    for (int i = 0; i < kFiles; ++i) std::ofstream(root / file_name(i)) << "x";
+    struct Seen {
+        float scroll = 0, top = 0, bottom = 0, start = 0, line = 1;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> keys;
+        int opens;   // -1: any row between the first and the last two
+    };
+    constexpr int kRepeats = 42;
+    const NoDoubleClicks single;
+    const Case cases[] = {
+        {"End", [] { add_key(SDLK_END); }, kFiles - 1},
+        {"End, Page Up, Page Up",
+         [] {
+             add_key(SDLK_END);
+             add_wait(2);
+             add_key(SDLK_PAGEUP);
+             add_wait(2);
+             add_key(SDLK_PAGEUP);
+         },
+         -1},
+        {"Down held", [] { add_repeats(SDLK_DOWN, kRepeats); }, 1 + kRepeats},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / file_name(0)).string().c_str());
+        auto seen = std::make_shared<Seen>();
+        add_wait(3);
+        add_click(list_row_at(0), "the first row");
+        add_wait(2);
+        c.keys();
+        add_wait(3);
+        g_driver.steps.push_back([=] {
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
+            if (!list) return false;
+            *seen = {list->Scroll.y, list->InnerRect.Min.y, list->InnerRect.Max.y, list->DC.CursorStartPos.y,
+                     list_line()};
+            return true;
+        });
+        add_key(SDLK_RETURN);
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        const std::string prefix = root.string() + "/f";
+        ASSERT_EQ(g_driver.chosen.rfind(prefix, 0), 0u) << "opened: " << g_driver.chosen;
+        const int row = std::atoi(g_driver.chosen.c_str() + prefix.size());
+        if (c.opens >= 0) {
+            EXPECT_EQ(row, c.opens);
+        } else {
+            EXPECT_LT(row, kFiles - 3) << "Page Up moved the choice no more than a row";
+            EXPECT_GT(row, 0);
+        }
+        EXPECT_GT(seen->scroll, 0.0f) << "the list did not scroll";
+        const float top = seen->start + row * seen->line;
+        EXPECT_GE(top, seen->top - 0.5f) << "the chosen row " << row << " is above the list's view";
+        EXPECT_LE(top + GImGui->FontSize, seen->bottom + 0.5f) << "the chosen row " << row << " is below the list's view";
+        ui_test_drain_events();
+    }
+}
+
+// A folder entered by keys from the end of a long list is shown from its
+// top: Down then chooses its first row.
+TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    constexpr int kFolders = 60;
+    for (int i = 0; i < kFolders; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%02d", i);
+        fs::create_directory(root / name);
+    }
+    for (int i = 0; i < kFolders; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%02d.sfc", i);
+        std::ofstream(root / "d59" / name) << "x";
+    }
+    const NoDoubleClicks single;
+    picker_start_in_folder_of(kRomTitle, (root / "x.sfc").string().c_str());
+    auto scrolled = std::make_shared<float>(-1.0f);
+    auto entered = std::make_shared<float>(-1.0f);
+    add_wait(3);
+    add_click(list_row_at(0), "the first row");
+    add_wait(2);
+    add_key(SDLK_END);
+    add_wait(3);
+    g_driver.steps.push_back([=] {
+        if (ImGuiWindow* list = entries_of_picker(kRomTitle)) *scrolled = list->Scroll.y;
+        return true;
+    });
+    add_key(SDLK_RETURN);   // into d59
+    add_wait(3);
+    g_driver.steps.push_back([=] {
+        if (ImGuiWindow* list = entries_of_picker(kRomTitle)) *entered = list->Scroll.y;
+        return true;
+    });
+    add_key(SDLK_DOWN);
+    add_wait(2);
+    add_key(SDLK_RETURN);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    EXPECT_GT(*scrolled, 0.0f) << "End did not scroll the list";
+    EXPECT_EQ(*entered, 0.0f) << "the folder entered is not shown from its top";
+    EXPECT_EQ(g_driver.chosen, (root / "d59" / "f00.sfc").string());
+    ui_test_drain_events();
+}
+
 // Whether the window's draw list holds a quad of the character's glyph (its
 // top-left corner at the glyph's first texture coordinates).
 bool draws_glyph(ImGuiWindow* window, unsigned code_point) {
@@ -526,14 +769,6 @@ std::vector<std::string> drawn_rows(ImGuiWindow* list, int rows) {
     return out;
 }
 
-ImGuiWindow* list_of(const char* title) {
-    ImGuiWindow* picker = window_named(title);
-    if (!picker || !picker->Active) return nullptr;
-    for (ImGuiWindow* w : GImGui->Windows)
-        if (w->ParentWindow == picker && (w->Flags & ImGuiWindowFlags_ChildWindow)) return w;
-    return nullptr;
-}
-
 // Names holding "##" and "###", which ImGui reads in a widget's label as
 // the end of the text shown and the start of an ID, are listed whole, two
 // names alike before "##" stay apart, and a click on one opens that file.
@@ -550,7 +785,7 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     auto seen = std::make_shared<std::vector<std::string>>();
     add_wait(2);
     g_driver.steps.push_back([=] {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         *seen = drawn_rows(list, static_cast<int>(listed.size()));
         return true;
@@ -558,7 +793,7 @@ TEST_F(UiDialogMouse, NamesWithHashMarksAreListedWholeAndOpenByClick) {
     // The fourth row, "x##2.sfc", then Open.
     add_click(
         [](float* x, float* y, ImGuiID* id) {
-            ImGuiWindow* list = list_of(kRomTitle);
+            ImGuiWindow* list = entries_of_picker(kRomTitle);
             if (!list) return false;
             const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
             *x = list->DC.CursorStartPos.x + 30.0f;
@@ -602,7 +837,7 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
     auto folder_line = std::make_shared<int>(0);
     add_wait(2);
     g_driver.steps.push_back([=] {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         *seen = drawn_rows(list, static_cast<int>(listed.size()));
         *folder_line = draws_glyph(window_named(kRomTitle), 0xFFFD);
@@ -613,7 +848,7 @@ TEST_F(UiDialogMouse, NamesWithControlCharactersAreOneRowEachAndOpenByDoubleClic
         return true;
     });
     const auto sixth_row = [](float* x, float* y, ImGuiID* id) {
-        ImGuiWindow* list = list_of(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
         if (!list) return false;
         const float line = GImGui->FontSize + GImGui->Style.ItemSpacing.y;
         *x = list->DC.CursorStartPos.x + 30.0f;

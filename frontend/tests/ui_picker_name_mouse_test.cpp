@@ -355,9 +355,10 @@ std::string UiPickerNameMouse::skip_;
 // (nothing typed), then the picker is ended by Open, Return or a double
 // click on the name: the file opens, or the folder is chosen, by the name's
 // own bytes, and windows.ini holds them. An edit in the field makes its
-// text the name.
+// text the name. A click on the list's first row gives the list the keys:
+// Return opens the row chosen, Down first chooses the next.
 TEST_F(UiPickerNameMouse, AListedNameSurvivesAClickIntoTheNameField) {
-    enum End { kButton, kKeys, kDoubleClick };
+    enum End { kButton, kKeys, kDoubleClick, kListKeys };
     struct Case {
         const char* what;
         const char* listed;              // the entry clicked
@@ -384,6 +385,8 @@ TEST_F(UiPickerNameMouse, AListedNameSurvivesAClickIntoTheNameField) {
         {"an edit", "game\xF0\x9F\x8E\xAE.sfc", 0, kKeys,
          {"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "period", "s", "f", "c", "Return"},
          "game.sfc"},
+        {"a click on the list, Return", "game\xFF.sfc", 0, kListKeys, return_key, "game.sfc"},
+        {"a click on the list, Down, Return", "game\xFF.sfc", 0, kListKeys, {"Down", "Return"}, nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -404,10 +407,16 @@ TEST_F(UiPickerNameMouse, AListedNameSurvivesAClickIntoTheNameField) {
         g_driver = Driver();
         g_driver.window = window_;
         add_wait(3);
-        add_click(list_row(title, row), "the listed name");
-        add_wait(2);
-        add_click(name_field(title, c.folder ? "Folder" : "File name"), "the name field");
-        add_wait(2);
+        if (c.end == kListKeys) {
+            add_click(list_row(title, 0), "the list's first row");
+            add_wait(2);
+            add_keys(c.keys);
+        } else {
+            add_click(list_row(title, row), "the listed name");
+            add_wait(2);
+            add_click(name_field(title, c.folder ? "Folder" : "File name"), "the name field");
+            add_wait(2);
+        }
         if (c.end == kButton) add_click(first_button(title, c.folder ? "Choose folder" : "Open"), "the first button");
         if (c.end == kKeys) add_keys(c.keys);
         if (c.end == kDoubleClick) {

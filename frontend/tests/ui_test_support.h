@@ -12,6 +12,9 @@
 
 #include "input/key_retype.h"
 #include "ui/menu.h"
+#include "ui/picker_model.h"
+#include "ui/settings_window.h"
+#include "ui/ui_app.h"
 #include "ui/ui_host.h"
 
 // The commands the UI sent to the frame loop's stand-in, in order, each with
@@ -92,6 +95,38 @@ inline void ui_test_menu_window_close(SDL_Window* window, SDL_GLContext context)
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     ui_test_drain_events();
+}
+
+inline const char* ui_test_no_status(void*) { return ""; }
+
+// The set-up of a fixture whose boxes and pickers run their modal loops
+// over that window as the program runs them: ui_test_menu_window, the
+// settings window and the pickers anew, each frame of a modal loop drawn
+// by show_frame (the app's hook), dialogs shown on the headless driver, and
+// one frame drawn. As there, the fixture returns when HasFatalFailure() or
+// IsSkipped().
+inline void ui_test_dialog_window(const char* title, int width, int height, void (*show_frame)(void*),
+                                  SDL_Window** window, SDL_GLContext* context) {
+    ui_test_menu_window(title, width, height, window, context);
+    if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
+    settings_window_reset_for_test();
+    picker_reset_for_test();
+    const UiAppLink link = {nullptr, nullptr, nullptr, nullptr, show_frame, ui_test_no_status};
+    ui_app_set(&link);
+    ui_host_force_dialogs_for_test(1);
+    ui_host_draw_overlay(width, height);
+    ASSERT_EQ(ui_host_can_show_dialog(), 1);
+}
+
+// Its tear-down: the app's stand-in again, no dialogs on the headless
+// driver, the settings window and the pickers reset, then the window's.
+inline void ui_test_dialog_window_close(SDL_Window* window, SDL_GLContext context) {
+    ui_fake_app_install();
+    ui_host_force_dialogs_for_test(0);
+    settings_window_end();
+    settings_window_reset_for_test();
+    picker_reset_for_test();
+    ui_test_menu_window_close(window, context);
 }
 
 // A key's event as SDL hands it over: a press (an auto-repeat of a held key

@@ -22,6 +22,7 @@
 #include "ui/picker_model.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
+#include "util/runtime_util.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +47,55 @@ struct NameField {
 };
 NameField s_field;
 
+// The list by keys, as a file dialog's list takes them once it has the
+// keyboard (after a click on it, until a click elsewhere or the name field
+// takes it): Return opens the chosen file or enters the chosen folder, as a
+// double click does (with no row chosen, what Open takes); Up and Down move
+// the choice a row, Page Up and Page Down a page, Home and End to the first
+// and last row, and the list scrolls to keep the choice in view, the name
+// field following it as after a click. The keys come from their events
+// (a held arrow moves with each of the keyboard's repeats) and act in the
+// next frame, where the list is known to have the keyboard or not.
+struct ListKeys {
+    int has_keyboard;
+    SDL_Keycode queued[16];
+    int count;
+    int page_rows;          // rows the list shows at once
+    int scroll_to_choice;   // bring the chosen row into view as it is drawn
+    std::string dir_shown;  // the folder the list showed last: another starts at the top
+};
+ListKeys s_list;
+
+void list_keys_reset() {
+    s_list.has_keyboard = 0;
+    s_list.count = 0;
+    s_list.page_rows = 1;
+    s_list.scroll_to_choice = 0;
+    s_list.dir_shown.clear();
+}
+
+// Notes a key the list acts on (1), for the next frame.
+int list_key_note(const SDL_Event* event) {
+    if (event->type != SDL_KEYDOWN) return 0;
+    if (event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
+    switch (event->key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_HOME:
+    case SDLK_END:
+        break;
+    default:
+        return 0;
+    }
+    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
+        s_list.queued[s_list.count++] = event->key.keysym.sym;
+    return 1;
+}
+
 void name_field_reset() {
     s_field.text[0] = 0;
     s_field.shown_for.clear();
@@ -62,8 +112,20 @@ struct ModalState {
     int done;
     int quit_seen;
     int focus;         // box: the button with the keyboard focus (0 the first)
+    const BoxName* names;   // box: where its text holds names (name_count of them)
+    size_t name_count;
 };
-ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+ModalState s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
+
+// A box's text as it fits the room it has: laid out again only when the
+// width, the room or the scale changes.
+struct BoxFit {
+    float width, room, scale;   // what it was laid out for (width 0: not yet)
+    std::string drawn;          // the text as the font draws it, names cut to fit
+    float height;               // of drawn, wrapped at the width
+    int fits;                   // drawn fits the room (else it scrolls in it)
+};
+BoxFit s_box_fit;
 
 bool less_nocase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -161,7 +223,9 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
-    } else if (event->type == SDL_KEYDOWN && s_modal.kind != kModalPicker) {
+    } else if (s_modal.kind == kModalPicker) {
+        list_key_note(event);
+    } else if (event->type == SDL_KEYDOWN) {
         // The boxes take their keys from the events themselves, so a key
         // pressed and released between two frames still counts: Return or
         // Space presses the focused button (once, however long it is held:
@@ -254,6 +318,49 @@ bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
+// A row chosen, by a click or a key: a file's name (a folder's in a folder
+// picker) is what the name field shows and Open takes.
+void choose_row(PickerModel* m, int i) {
+    m->selected = i;
+    const PickerEntry& e = m->entries[static_cast<size_t>(i)];
+    if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
+}
+
+// Return in the list: the chosen row as a double click takes it, or, with
+// none chosen, what Open takes.
+void list_open(PickerModel* m) {
+    if (m->selected >= 0 && m->selected < static_cast<int>(m->entries.size()))
+        picker_model_activate(m, m->selected);
+    else
+        picker_model_accept(m);
+}
+
+// The keys noted for the list since the last frame, where it has the keyboard.
+void list_keys_apply(PickerModel* m) {
+    const int count = s_list.count;
+    s_list.count = 0;
+    for (int k = 0; k < count && s_list.has_keyboard && !m->done; ++k) {
+        const int last = static_cast<int>(m->entries.size()) - 1;
+        const int page = std::max(1, s_list.page_rows - 1);
+        const int at = m->selected;
+        int to = at;
+        switch (s_list.queued[k]) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: list_open(m); continue;
+        case SDLK_DOWN: to = at < 0 ? 0 : at + 1; break;
+        case SDLK_UP: to = at < 0 ? 0 : at - 1; break;
+        case SDLK_PAGEDOWN: to = at < 0 ? 0 : at + page; break;
+        case SDLK_PAGEUP: to = at < 0 ? 0 : at - page; break;
+        case SDLK_HOME: to = 0; break;
+        case SDLK_END: to = last; break;
+        default: continue;
+        }
+        if (last < 0) continue;
+        choose_row(m, std::clamp(to, 0, last));
+        s_list.scroll_to_choice = 1;
+    }
+}
+
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
     centre_next_window(760.0f * s, 560.0f * s);
@@ -269,15 +376,34 @@ void draw_picker(PickerModel* m) {
     ImGui::TextUnformatted(ui_font_name(m->dir.c_str()).c_str());
     const float footer = ImGui::GetFrameHeightWithSpacing() * 3.0f;
     int activate = -1;
+    const char* name_label = m->folder_mode ? "Folder" : "File name";
+    const ImGuiID name_id = ImGui::GetID(name_label);
     if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
-        for (size_t i = 0; i < m->entries.size(); ++i) {
+        // A click gives the list the keyboard or takes it away (the name
+        // field may still be active as the click comes); the name field
+        // takes it too once it is active (below).
+        if (ImGui::IsMouseClicked(0))
+            s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+        list_keys_apply(m);
+        // A folder entered is shown from its top, whatever the one before
+        // was scrolled to.
+        if (m->dir != s_list.dir_shown) {
+            s_list.dir_shown = m->dir;
+            ImGui::SetScrollY(0.0f);
+        }
+        const float row = ImGui::GetTextLineHeightWithSpacing();
+        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / row));
+        for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
             ImGui::PushID(static_cast<int>(i));
             if (name_row(label, m->selected == static_cast<int>(i), ImGuiSelectableFlags_AllowDoubleClick)) {
-                m->selected = static_cast<int>(i);
-                if (!e.is_dir || m->folder_mode) std::snprintf(m->name, sizeof m->name, "%s", e.name.c_str());
+                choose_row(m, static_cast<int>(i));
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
+            }
+            if (s_list.scroll_to_choice && m->selected == static_cast<int>(i)) {
+                ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+                s_list.scroll_to_choice = 0;
             }
             ImGui::PopID();
         }
@@ -294,18 +420,21 @@ void draw_picker(PickerModel* m) {
     // bytes until the user changes the field's text, which then is the name.
     // (Typed text holds what ImGui's 16-bit characters can: a character above
     // U+FFFF becomes U+FFFD.)
-    const char* name_label = m->folder_mode ? "Folder" : "File name";
     if (s_field.shown_for != m->name) {
         // A name from the list, or none after a folder was entered. ImGui
         // keeps a copy of the text of an active field and writes it back:
         // the field lets go of the old text first.
         s_field.shown_for = m->name;
         std::snprintf(s_field.text, sizeof s_field.text, "%s", field_text(m->name).c_str());
-        if (ImGui::GetActiveID() == ImGui::GetID(name_label)) ImGui::ClearActiveID();
+        if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
     }
     bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
-    // The field has the keyboard: the keys typed as the picker opened come.
-    if (ImGui::IsItemActive()) ui_host_keys_wait(0);
+    // The field has the keyboard: the keys typed as the picker opened come,
+    // and the list's keys are the field's.
+    if (ImGui::IsItemActive()) {
+        ui_host_keys_wait(0);
+        s_list.has_keyboard = 0;
+    }
     if (ImGui::IsItemEdited()) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
         s_field.shown_for = m->name;
@@ -346,26 +475,121 @@ void draw_picker(PickerModel* m) {
     ImGui::End();
 }
 
+// The height of text (a box's, before the font's form) wrapped at width.
+float box_text_height(const std::string& text, float width, std::string* drawn) {
+    *drawn = ui_font_text(text.c_str());
+    return ImGui::CalcTextSize(drawn->c_str(), nullptr, false, width).y;
+}
+
+// Lays the box's text out in `width` for a room `room` high: whole where it
+// fits; else its names are cut by the naming rule (text_join_name: each
+// at its end, marked "...", its file's own name kept where it can be), the
+// first as far as it must be before the next is touched, the words kept
+// whole. Where even the words do not fit, the text is as short as the
+// names make it, and scrolls.
+void box_fit(const char* text, const BoxName* names, size_t count, float width, float room) {
+    BoxFit& fit = s_box_fit;
+    const std::string whole = text ? text : "";
+    fit.height = box_text_height(whole, width, &fit.drawn);
+    fit.fits = fit.height <= room;
+    if (fit.fits) return;
+    // The text as its words and names, each name in its form so far.
+    std::vector<std::string> words, shown;
+    size_t at = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const BoxName& name = names[k];
+        if (name.start < at || name.length == 0 || name.start + name.length > whole.size()) continue;
+        words.push_back(whole.substr(at, name.start - at));
+        shown.push_back(whole.substr(name.start, name.length));
+        at = name.start + name.length;
+    }
+    words.push_back(whole.substr(at));
+    auto joined = [&](size_t from, size_t to) {
+        std::string out;
+        for (size_t k = from; k < to; ++k) out += words[k] + (k < shown.size() ? shown[k] : std::string());
+        return out;
+    };
+    std::vector<char> out(whole.size() + 1);
+    std::string drawn;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const std::string head = joined(0, k) + words[k];
+        const std::string tail = joined(k + 1, words.size());
+        const std::string name = shown[k];
+        if (name.size() <= 3) continue;   // no shorter than the mark
+        // The fewest bytes the rule keeps of the text with this name cut
+        // (the mark alone) and the most: the largest that fits is taken.
+        size_t low = head.size() + tail.size() + 3, high = head.size() + name.size() + tail.size();
+        auto cut_to = [&](size_t bytes) {
+            text_join_name(out.data(), bytes + 1, head.c_str(), name.c_str(), tail.c_str());
+            return std::string(out.data());
+        };
+        std::string best = cut_to(low);
+        float best_height = box_text_height(best, width, &drawn);
+        if (best_height <= room) {
+            while (low < high) {
+                const size_t mid = low + (high - low + 1) / 2;
+                const std::string tried = cut_to(mid);
+                const float height = box_text_height(tried, width, &drawn);
+                if (height <= room) {
+                    low = mid;
+                    best = tried;
+                    best_height = height;
+                } else {
+                    high = mid - 1;
+                }
+            }
+        }
+        shown[k] = best.substr(head.size(), best.size() - head.size() - tail.size());
+        if (best_height <= room) break;
+    }
+    fit.height = box_text_height(joined(0, words.size()), width, &fit.drawn);
+    fit.fits = fit.height <= room;
+}
+
 void draw_box() {
     const float s = ui_host_scale();
-    // As high as its text needs (at least the usual box); a box shown alone
-    // sizes its window to itself, with a small margin.
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float width = 520.0f * s;
-    const std::string text = ui_font_text(s_modal.text);
-    const float text_height = ImGui::CalcTextSize(text.c_str(), nullptr, false, width - 2.0f * style.WindowPadding.x).y;
-    const float height = std::max(220.0f * s, ImGui::GetFrameHeight() * 2.0f + text_height +
-                                                  2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y);
-    if (ui_host_dialog_active())
-        ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(std::min(height, 900.0f) + 20.0f));
+    const ImGuiIO& io = ImGui::GetIO();
+    // The room the box has: the screen's usable area for a box shown alone
+    // (its window is sized to it), the game window for one over the game;
+    // 10 units of margin around it either way.
+    float room_w = io.DisplaySize.x, room_h = io.DisplaySize.y;
+    int area_w = 0, area_h = 0;
+    const bool alone = ui_host_dialog_active();
+    if (alone && ui_host_dialog_room(&area_w, &area_h)) {
+        room_w = static_cast<float>(area_w);
+        room_h = static_cast<float>(area_h);
+    }
+    room_w -= 20.0f;
+    room_h -= 20.0f;
+    const float width = std::max(std::min(520.0f * s, room_w), 200.0f);
+    // Around the text: the title bar, the padding, the rule and the row of
+    // buttons.
+    const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
+    const float wrap = width - 2.0f * style.WindowPadding.x;
+    const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
+    BoxFit& fit = s_box_fit;
+    if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
+        fit.width = wrap;
+        fit.room = text_room;
+        fit.scale = s;
+        box_fit(s_modal.text, s_modal.names, s_modal.name_count, wrap, text_room);
+    }
+    const float text_height = std::min(fit.height, text_room);
+    const float height = std::min(std::max(220.0f * s, frame + text_height), std::max(room_h, frame + text_height));
+    if (alone) ui_host_dialog_fit(static_cast<int>(width + 20.0f), static_cast<int>(height + 20.0f));
     centre_next_window(width, height);
-    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags)) {
+    if (!ImGui::Begin(s_modal.title ? s_modal.title : "", nullptr, kDialogFlags | ImGuiWindowFlags_NoScrollbar)) {
         ImGui::End();
         return;
     }
+    // A text that fits is drawn in the box; one whose words alone are too
+    // long for the screen scrolls in its room, the buttons kept below it.
+    if (!fit.fits) ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.c_str());
+    ImGui::TextUnformatted(fit.drawn.c_str());
     ImGui::PopTextWrapPos();
+    if (!fit.fits) ImGui::EndChild();
     ImGui::Separator();
     const ImVec2 size(110.0f * s, 0);
     static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
@@ -391,14 +615,15 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     if (s_modal.kind != kModalNone) return nullptr;   // one dialog at a time
     PickerModel model;
     picker_model_begin(&model, title, filter, folder_mode);
-    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     s_focus_name = 1;
+    list_keys_reset();
     // Keys typed before the name field has the keyboard wait for it.
     ui_host_keys_wait(kNameFieldFocusFrames);
     name_field_reset();
     const int shown = run_modal(title);
     ui_host_keys_wait(0);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     if (!shown || model.done != 1) return nullptr;
     return copy_text(model.result);
 }
@@ -624,7 +849,9 @@ void picker_start_in_folder_of(const char* title, const char* path) {
 void picker_reset_for_test() {
     s_last_dirs.clear();
     name_field_reset();
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    list_keys_reset();
+    s_box_fit = BoxFit{};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
 // ---- Dialogs ----
@@ -641,10 +868,11 @@ int ui_question_box(const char* title, const char* text) {
     int answer = kQuestionCancel;
     int shown = 0;
     if (ui_host_can_show_dialog() && s_modal.kind == kModalNone) {
-        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0};
+        s_modal = {kModalQuestion, nullptr, title, text, kQuestionCancel, 0, 0, 0, nullptr, 0};
+        s_box_fit = BoxFit{};
         shown = run_modal(title);
         if (shown) answer = s_modal.answer;
-        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+        s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     }
     const char* words = answer == kQuestionYes ? "Yes" : answer == kQuestionNo ? "No" : "Cancel";
     std::fprintf(stderr, "%s: answered %s%s\n", name, words, shown ? "" : " (the box could not be shown)");
@@ -657,17 +885,19 @@ void ui_info_box(const char* title, const char* text) {
     std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
     std::fflush(stderr);
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, nullptr, 0};
+    s_box_fit = BoxFit{};
     run_modal(title);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
 }
 
-int ui_error_box(const char* title, const char* text) {
+int ui_error_box(const char* title, const char* text, const BoxName* names, size_t count) {
     if (!ui_host_can_show_dialog() || s_modal.kind != kModalNone) return 0;
-    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0};
+    s_modal = {kModalInfo, nullptr, title, text, 0, 0, 0, 0, names, names ? count : 0};
+    s_box_fit = BoxFit{};
     const int shown = run_modal(title);
     ui_host_keys_wait(0);
-    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    s_modal = {kModalNone, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     return shown;
 }
 

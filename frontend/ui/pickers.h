@@ -11,9 +11,14 @@ char* picker_open_file(const char* title, const char* filter);   // caller frees
 void picker_start_in_folder_of(const char* title, const char* path);
 char* picker_choose_folder(const char* title);                     // caller frees
 
+#include <cstddef>
+
+#include "ui/box_name.h"
+
 enum QuestionAnswer { kQuestionYes = 1, kQuestionNo = 2, kQuestionCancel = 0 };
 int ui_question_box(const char* title, const char* text);   // Yes / No / Cancel
 void ui_info_box(const char* title, const char* text);
 // The information box for an error: 1 when it was shown (and answered or
 // closed by a quit request, which stays queued), 0 when nothing can show it.
-int ui_error_box(const char* title, const char* text);
+// names: the places of the names in text (count of them), or none.
+int ui_error_box(const char* title, const char* text, const BoxName* names = nullptr, size_t count = 0);

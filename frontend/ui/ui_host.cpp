@@ -655,13 +655,53 @@ void ui_host_dialog_end() {
 
 int ui_host_dialog_active() { return s_host.dialog_window != nullptr; }
 
+namespace {
+
+// The usable area of the dialog window's display and the window's frame
+// (top, left, bottom, right); 0 when the area is not known.
+int dialog_area(SDL_Rect* usable, int borders[4]) {
+    if (!s_host.dialog_window) return 0;
+    const int display = SDL_GetWindowDisplayIndex(s_host.dialog_window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, usable) != 0 || usable->w <= 0 || usable->h <= 0) return 0;
+    if (SDL_GetWindowBordersSize(s_host.dialog_window, &borders[0], &borders[1], &borders[2], &borders[3]) != 0)
+        borders[0] = borders[1] = borders[2] = borders[3] = 0;
+    return 1;
+}
+
+}  // namespace
+
+int ui_host_dialog_room(int* width, int* height) {
+    SDL_Rect usable;
+    int borders[4] = {0, 0, 0, 0};
+    if (!dialog_area(&usable, borders)) return 0;
+    *width = std::max(1, usable.w - borders[1] - borders[3]);
+    *height = std::max(1, usable.h - borders[0] - borders[2]);
+    return 1;
+}
+
 void ui_host_dialog_fit(int width, int height) {
     if (!s_host.dialog_window || width <= 0 || height <= 0) return;
+    SDL_Rect usable;
+    int borders[4] = {0, 0, 0, 0};
+    const int known = dialog_area(&usable, borders);
+    if (known) {
+        width = std::min(width, std::max(1, usable.w - borders[1] - borders[3]));
+        height = std::min(height, std::max(1, usable.h - borders[0] - borders[2]));
+    }
     int w = 0, h = 0;
     SDL_GetWindowSize(s_host.dialog_window, &w, &h);
     if (std::abs(w - width) <= 1 && std::abs(h - height) <= 1) return;
     SDL_SetWindowSize(s_host.dialog_window, width, height);
-    SDL_SetWindowPosition(s_host.dialog_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // In the middle of the usable area, its frame included: the display's
+    // middle may put a tall box under a panel or past the screen's edge.
+    if (!known) {
+        SDL_SetWindowPosition(s_host.dialog_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    const int outer_w = width + borders[1] + borders[3];
+    const int outer_h = height + borders[0] + borders[2];
+    SDL_SetWindowPosition(s_host.dialog_window, usable.x + (usable.w - outer_w) / 2 + borders[1],
+                          usable.y + (usable.h - outer_h) / 2 + borders[0]);
 }
 
 namespace {

@@ -89,8 +89,13 @@ int ui_host_dialog_begin(const char* title);
 void ui_host_dialog_end();
 int ui_host_dialog_active();
 // Sizes the dialog window of its own to width x height window units (a box
-// shown alone gets a window of its size); nothing without one.
+// shown alone gets a window of its size), within the usable area of its
+// display and in its middle; nothing without one.
 void ui_host_dialog_fit(int width, int height);
+// The room the dialog window of its own has on its display: the display's
+// usable area (without the panels a desktop keeps), less the window's
+// frame, in window units. 0 without such a window or area.
+int ui_host_dialog_room(int* width, int* height);
 
 // The dark theme of the UI (window, text, highlight and button colours).
 void ui_host_apply_theme();
