@@ -1156,7 +1156,8 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
 // release (also when SDL reports the press as a repeat),
 // BackSpace or an arrow among letters, text that comes without a
 // press of its own after BackSpace, two arrows or BackSpace rolled over
-// (the second pressed before the first is let go).
+// (the second pressed before the first is let go), also from a video
+// driver that gives no window-system events.
 TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     // A burst as events: a letter is typed (press, text, release), "^x"
     // pressed alone, "_x" let go, "*x" let go and pressed again as SDL
@@ -1166,6 +1167,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     struct Burst {
         std::vector<std::string> events;
         const char* opens;
+        bool x_events = true;   // queued as SDL queues them under X (else as another driver does)
     };
     const Burst bursts[] = {
         {{"x", "y", "#", "#", "a", "b", "c"}, "abc"},
@@ -1174,6 +1176,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         {{"a", "b", "c", "d", "e", "f", "Q", "Q", "Q", "#", "#", "#"}, "abcdef"},
         {{"a", "b", "x", "^#", "_#", "~c"}, "abc"},
         {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac"},
+        {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac", false},
         {{"a", "b", "c", "^#", "*#", "_#"}, "a"},
     };
     const fs::path root = new_folder();
@@ -1187,12 +1190,18 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     for (const Burst& burst : bursts) {
         std::string shown;
         for (const std::string& e : burst.events) shown += e + " ";
-        SCOPED_TRACE("burst " + shown);
+        SCOPED_TRACE("burst " + shown + (burst.x_events ? "" : "(no window-system events)"));
         g_driver = Driver();
+        key_retype_reset_for_test();
         picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
         add_wait(3);
         const std::vector<std::string> events = burst.events;
+        const bool x_events = burst.x_events;
         g_driver.steps.push_back([=] {
+            auto push = [x_events](SDL_Event event) {
+                if (x_events) ui_test_push_as_x(event);
+                else SDL_PushEvent(&event);
+            };
             for (const std::string& e : events) {
                 const char c = e.size() > 1 ? e[1] : e[0];
                 if (e[0] == '^') push(ui_test_key_event(key_of(c), SDL_KEYDOWN));
