@@ -18,22 +18,27 @@
 #   " (paused)" after the release); F7 typed twice at no delay (SDL reports
 #   the second press as an auto-repeat, X's release of the key before it)
 #   pauses and resumes, three times pauses.
+# - focus: at 660 and 25, Return held on Quick Save while the keys go to
+#   another window (xlogo's) 0.3 s after the press and come back 0.8 s
+#   later, let go 0.8 s after that, makes one save; Return let go while the
+#   keys are away and pressed again once they are back makes one save more
+#   (each counted as quick_save counts it), 3 times each.
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:quick_save | 4:rumble | 4:hotkey) ;;
-  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey" >&2; exit 2 ;;
+  4:quick_save | 4:rumble | 4:hotkey | 4:focus) ;;
+  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey|focus" >&2; exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
-# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
 # title_lacks, found_window, window_shown, click_game, wait_exit,
 # case_environment, user_run, menu_quit, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
-for tool in xset inotifywait import; do
+for tool in xset inotifywait import $([ "$mode" = focus ] && echo xlogo); do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
 done
 xvfb_rerun KEY_REPEAT_INNER "$@"
@@ -42,8 +47,12 @@ case_folder "$work" app_key_repeat "key repeat ($mode)"
 case_environment
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
-watcher=""
-case_cleanup() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }; }
+watcher="" other=""
+watch_end() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }; watcher=""; }
+case_cleanup() {
+  watch_end
+  [ -n "$other" ] && { kill "$other" 2>/dev/null; wait "$other" 2>/dev/null; }
+}
 
 row=""
 # start ROW DELAY RATE: the server's repeat delay and rate, then a run of
@@ -72,6 +81,23 @@ hold_return() {
   xdo keyup Return
   sleep 1
 }
+# watch_begin NAME: the close-write and moved-to events on the row's user
+# folder from now on, in $dir/NAME.events (the watch before it ended).
+watch_begin() {
+  watch_end
+  inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$1.events" 2>&1 &
+  watcher=$!
+  sleep 0.5
+}
+# one_save NAME WHAT: the watch ends; WHAT made one save since it began
+# (one save makes two or three events on quicksave.state), their number
+# in saves.
+one_save() {
+  watch_end
+  saves=$(grep -c 'quicksave\.state' "$dir/$1.events")
+  [ "$saves" -ge 1 ] || fail "$2 made no save"
+  [ "$saves" -le 3 ] || fail "$2 made more than one save: $saves events on quicksave.state"
+}
 # The rows: name, delay, rate, stall.
 rows=("fast 80 40 go" "desktop 100 30 go" "stalled 660 25 stop")
 report=""
@@ -86,21 +112,62 @@ quick_save)
     sleep 0.3
     for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
     sleep 0.3
-    inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$name.events" 2>&1 &
-    watcher=$!
-    sleep 0.5
+    watch_begin "$name"
     hold_return "$stall"
-    case_cleanup
-    watcher=""
-    saves=$(grep -c 'quicksave\.state' "$dir/$name.events")
-    [ "$saves" -ge 1 ] || fail "Return held on Quick Save made no save"
-    [ "$saves" -le 3 ] || fail "Return held on Quick Save made more than one save: $saves events on quicksave.state"
+    one_save "$name" "Return held on Quick Save"
     xdo key Escape
     wait_for 5 "the settings window to close" title_lacks "(paused)"
     menu_quit
     report+=" $name ($delay ms, $saves events)"
   done
   echo "key repeat: Return held on Quick Save made one save at each repeat delay:$report"
+  ;;
+focus)
+  xlogo -geometry 200x200+700+0 &
+  other=$!
+  wait_for 10 "the other window (xlogo)" xdo search --onlyvisible --class xlogo
+  other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
+  away() { xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"; }
+  back() { xdo windowfocus --sync "$window" || fail "xdotool could not give the game window the keys back"; }
+  start focus 660 25
+  xdo key Escape
+  wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
+  sleep 0.3
+  for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
+  sleep 0.3
+  held="" again=""
+  for try in 1 2 3; do
+    watch_begin "held$try"
+    xdo keydown Return
+    sleep 0.3
+    away
+    sleep 0.8
+    back
+    sleep 0.8
+    xdo keyup Return
+    sleep 1
+    one_save "held$try" "Return held on Quick Save across a change of focus (try $try)"
+    held+=" $saves"
+    watch_begin "first$try"
+    xdo keydown Return
+    sleep 0.3
+    away
+    sleep 0.3
+    xdo keyup Return
+    sleep 0.5
+    back
+    sleep 0.8
+    one_save "first$try" "Return pressed on Quick Save before the keys went away (try $try)"
+    watch_begin "again$try"
+    hold Return 0.3
+    sleep 0.7
+    one_save "again$try" "Return let go while the keys were away and pressed again after (try $try)"
+    again+=" $saves"
+  done
+  xdo key Escape
+  wait_for 5 "the settings window to close" title_lacks "(paused)"
+  menu_quit
+  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each"
   ;;
 rumble)
   # The box's face: the settings window's dark background at the middle
