@@ -22,7 +22,10 @@
 #   another window (xlogo's) 0.3 s after the press and come back 0.8 s
 #   later, let go 0.8 s after that, makes one save; Return let go while the
 #   keys are away and pressed again once they are back makes one save more
-#   (each counted as quick_save counts it), 3 times each.
+#   (each counted as quick_save counts it), 3 times each; then on the
+#   running game z held across the same change and let go reaches the game
+#   only before it: z (player 1's B) comes in two runs of frames, that one
+#   and z held again after (QVR1_INPUT_RECORD, read after Quit).
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
@@ -55,14 +58,16 @@ case_cleanup() {
 }
 
 row=""
-# start ROW DELAY RATE: the server's repeat delay and rate, then a run of
-# the program on a user folder of the row's own (user_run).
+# start ROW DELAY RATE [PREFIX...]: the server's repeat delay and rate,
+# then a run of the program (after the PREFIX words) on a user folder of
+# the row's own (user_run).
 start() {
   row=$1
   xset r rate "$2" "$3" || fail "xset could not set the repeat delay $2 and rate $3"
+  shift 3
   user="$dir/user-$row"
   mkdir "$user"
-  user_run --
+  user_run "$@" --
 }
 # hold_return STALL: Return held 1 s; with STALL "stop" the program is
 # stopped from just before the press to 0.8 s after it.
@@ -129,7 +134,7 @@ focus)
   other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
   away() { xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"; }
   back() { xdo windowfocus --sync "$window" || fail "xdotool could not give the game window the keys back"; }
-  start focus 660 25
+  start focus 660 25 env "QVR1_INPUT_RECORD=$dir/input.txt"
   xdo key Escape
   wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
   sleep 0.3
@@ -166,8 +171,32 @@ focus)
   done
   xdo key Escape
   wait_for 5 "the settings window to close" title_lacks "(paused)"
+  sleep 0.5
+  xdo keydown z
+  sleep 0.3
+  away
+  sleep 0.8
+  back
+  sleep 0.8
+  xdo keyup z
+  sleep 0.5
+  hold z 0.4
   menu_quit
-  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each"
+  [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+  # Player 1's pad value in hexadecimal, one frame a line: 0x01 is B (z).
+  frames=0 b_runs=0 in_b=0
+  while read -r value; do
+    [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD line $((frames + 1)) is not a pad value: '$value'"
+    frames=$((frames + 1))
+    if (( 0x$value & 0x01 )); then
+      [ "$in_b" = 0 ] && b_runs=$((b_runs + 1))
+      in_b=1
+    else
+      in_b=0
+    fi
+  done <"$dir/input.txt"
+  [ "$b_runs" = 2 ] || fail "z reached the game in $b_runs runs of frames, expected 2 (held before the change of focus, and held again after it was let go)"
+  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each; z held across it reached the game only before it"
   ;;
 rumble)
   # The box's face: the settings window's dark background at the middle

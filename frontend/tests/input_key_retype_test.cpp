@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "input/key_retype.h"
+#include "ui_test_support.h"
 
 namespace {
 
 class KeyRetype : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        // SDL's video (offscreen) holds the key map the events are made with.
+        ASSERT_TRUE(ui_test_sdl_video()) << SDL_GetError();
         key_retype_start();
         key_retype_reset_for_test();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -27,7 +29,6 @@ class KeyRetype : public ::testing::Test {
     void TearDown() override {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         key_retype_reset_for_test();
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 };
 
@@ -52,13 +53,7 @@ const RowKey* row_key(char name) {
 }
 
 void push_key(SDL_Scancode scancode, Uint32 type, int repeat) {
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = static_cast<Uint8>(repeat);
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_Event event = ui_test_key_event(SDL_GetKeyFromScancode(scancode), type, repeat);
     SDL_PushEvent(&event);
 }
 
