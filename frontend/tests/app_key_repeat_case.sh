@@ -25,7 +25,8 @@
 #   (each counted as quick_save counts it), 3 times each; then on the
 #   running game z held across the same change and let go reaches the game
 #   only before it: z (player 1's B) comes in two runs of frames, that one
-#   and z held again after (QVR1_INPUT_RECORD, read after Quit).
+#   and z held again after (QVR1_INPUT_RECORD, read after Quit); Game >
+#   Test controller rumble run by Return held across it leaves its box open.
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
@@ -102,6 +103,14 @@ one_save() {
   saves=$(grep -c 'quicksave\.state' "$dir/$1.events")
   [ "$saves" -ge 1 ] || fail "$2 made no save"
   [ "$saves" -le 3 ] || fail "$2 made more than one save: $saves events on quicksave.state"
+}
+# box_shown: the rumble box's face, the settings window's dark background,
+# at the middle of the game window, where the picture is bright.
+box_shown() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
+    grep -qi '#1C1D21'
 }
 # The rows: name, delay, rate, stall.
 rows=("fast 80 40 go" "desktop 100 30 go" "stalled 660 25 stop")
@@ -181,6 +190,21 @@ focus)
   xdo keyup z
   sleep 0.5
   hold z 0.4
+  # Game > Test controller rumble by Return held across the change.
+  click_game
+  for _ in 1 2 3 4 5; do xdo key Down; sleep 0.15; done
+  xdo keydown Return
+  sleep 0.3
+  away
+  sleep 0.8
+  back
+  sleep 0.8
+  xdo keyup Return
+  sleep 1
+  grep -qF "Connect a game controller" "$log" || fail "Return held on Test controller rumble opened no box"
+  box_shown || fail "the rumble box closed on the Return that opened it, held across a change of focus"
+  xdo key Return
+  wait_for 5 "the box to close" eval '! box_shown'
   menu_quit
   [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
   # Player 1's pad value in hexadecimal, one frame a line: 0x01 is B (z).
@@ -196,17 +220,9 @@ focus)
     fi
   done <"$dir/input.txt"
   [ "$b_runs" = 2 ] || fail "z reached the game in $b_runs runs of frames, expected 2 (held before the change of focus, and held again after it was let go)"
-  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each; z held across it reached the game only before it"
+  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each; z held across it reached the game only before it; the rumble box a Return held across it opened stayed open"
   ;;
 rumble)
-  # The box's face: the settings window's dark background at the middle
-  # of the game window, where the picture is bright.
-  box_shown() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
-      grep -qi '#1C1D21'
-  }
   for r in "${rows[@]}"; do
     read -r name delay rate stall <<<"$r"
     start "$name" "$delay" "$rate"
