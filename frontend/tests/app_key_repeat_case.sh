@@ -18,9 +18,11 @@
 #   " (paused)" after the release); F7 typed twice at no delay (SDL reports
 #   the second press as an auto-repeat, X's release of the key before it)
 #   pauses and resumes, three times pauses.
-# - focus: at 660 and 25, Return held on Quick Save while the keys go to
-#   another window (xlogo's) 0.3 s after the press and come back 0.8 s
-#   later, let go 0.8 s after that, makes one save; Return let go while the
+# - focus: at 660 and 25, Escape held on the running game while the keys
+#   go to another window (xlogo's) and come back leaves the settings window
+#   it opened open; Return held on Quick Save while the keys go away 0.3 s
+#   after the press and come back 0.8 s later, let go 0.8 s after that,
+#   makes one save; Return let go while the
 #   keys are away and pressed again once they are back makes one save more
 #   (each counted as quick_save counts it), 3 times each; then on the
 #   running game z held across the same change and let go reaches the game
@@ -137,16 +139,26 @@ quick_save)
   echo "key repeat: Return held on Quick Save made one save at each repeat delay:$report"
   ;;
 focus)
-  xlogo -geometry 200x200+700+0 &
+  # xlogo quits on Escape of its own: here only on q, so that the Escape
+  # held as the keys go to it leaves it there.
+  xlogo -geometry 200x200+700+0 -xrm 'XLogo*baseTranslations: #override <Key>q: quit()' &
   other=$!
   wait_for 10 "the other window (xlogo)" xdo search --onlyvisible --class xlogo
   other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
   away() { xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"; }
   back() { xdo windowfocus --sync "$window" || fail "xdotool could not give the game window the keys back"; }
   start focus 660 25 env "QVR1_INPUT_RECORD=$dir/input.txt"
-  xdo key Escape
+  # Escape held on the game across the change opens the settings window,
+  # which its repeats leave open.
+  xdo keydown Escape
   wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
-  sleep 0.3
+  away
+  sleep 0.8
+  back
+  sleep 0.8
+  xdo keyup Escape
+  sleep 0.5
+  title_has "(paused)" || fail "the settings window Escape opened closed on its repeats after a change of focus: $(title)"
   for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
   sleep 0.3
   held="" again=""
