@@ -52,7 +52,8 @@ void note_window_system_event(const SDL_Event* event) {
     }
     if (x.type == KeymapNotify) {
         // X sends the key map after the focus and after the pointer coming
-        // in; only the focus's tells of keys the window did not see go.
+        // in; only the one after the focus tells of keys that went up or
+        // down while the window did not have the keys.
         if (!after_focus_in) return;
         for (unsigned code = kFirstXCode; code < 256; ++code) {
             const int down = (static_cast<unsigned char>(x.xkeymap.key_vector[code / 8]) >> (code % 8)) & 1;
