@@ -147,16 +147,21 @@ focus)
   other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
   away() { xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"; }
   back() { xdo windowfocus --sync "$window" || fail "xdotool could not give the game window the keys back"; }
+  # held_across KEY: KEY held, 0.3 s later the keys go to the other
+  # window, 0.8 s later they come back, and 0.8 s after that KEY is let go.
+  held_across() {
+    xdo keydown "$1"
+    sleep 0.3
+    away
+    sleep 0.8
+    back
+    sleep 0.8
+    xdo keyup "$1"
+  }
   start focus 660 25 env "QVR1_INPUT_RECORD=$dir/input.txt"
   # Escape held on the game across the change opens the settings window,
   # which its repeats leave open.
-  xdo keydown Escape
-  wait_for 5 "the settings window (the title to say '(paused)')" title_has "(paused)"
-  away
-  sleep 0.8
-  back
-  sleep 0.8
-  xdo keyup Escape
+  held_across Escape
   sleep 0.5
   title_has "(paused)" || fail "the settings window Escape opened closed on its repeats after a change of focus: $(title)"
   for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
@@ -164,13 +169,7 @@ focus)
   held="" again=""
   for try in 1 2 3; do
     watch_begin "held$try"
-    xdo keydown Return
-    sleep 0.3
-    away
-    sleep 0.8
-    back
-    sleep 0.8
-    xdo keyup Return
+    held_across Return
     sleep 1
     one_save "held$try" "Return held on Quick Save across a change of focus (try $try)"
     held+=" $saves"
@@ -193,25 +192,13 @@ focus)
   xdo key Escape
   wait_for 5 "the settings window to close" title_lacks "(paused)"
   sleep 0.5
-  xdo keydown z
-  sleep 0.3
-  away
-  sleep 0.8
-  back
-  sleep 0.8
-  xdo keyup z
+  held_across z
   sleep 0.5
   hold z 0.4
   # Game > Test controller rumble by Return held across the change.
   click_game
   for _ in 1 2 3 4 5; do xdo key Down; sleep 0.15; done
-  xdo keydown Return
-  sleep 0.3
-  away
-  sleep 0.8
-  back
-  sleep 0.8
-  xdo keyup Return
+  held_across Return
   sleep 1
   grep -qF "Connect a game controller" "$log" || fail "Return held on Test controller rumble opened no box"
   box_shown || fail "the rumble box closed on the Return that opened it, held across a change of focus"
