@@ -278,6 +278,10 @@ void host_poll_events() {
     while (SDL_PollEvent(&event)) {
         // A key typed again at once is a press here too (a hotkey, the bar).
         key_retype_take(&event);
+        // A key held across a change of focus (its presses come as
+        // auto-repeats) reaches the game, as a hotkey's key, once let go.
+        if (event.type == SDL_KEYDOWN && key_retype_held_across_focus(event.key.keysym.scancode))
+            input_withhold_key(event.key.keysym.scancode);
         const int consumed = menu_handle_event(&event);
         // What an open menu takes stays away from the game once it closes,
         // paused or not: a paused game reads no input that would note it.

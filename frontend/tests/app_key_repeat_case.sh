@@ -24,22 +24,33 @@
 #   server's repeat off (xset r off) one each. The names opened tell the
 #   counts: each file beside the cartridge has a size of its own, which
 #   the refusal of a file that is no cartridge names.
+# - focus: at 660 and 25, Escape held on the running game while the keys
+#   go to another window (xlogo's) and come back leaves the settings window
+#   it opened open; Return held on Quick Save while the keys go away 0.3 s
+#   after the press and come back 0.8 s later, let go 0.8 s after that,
+#   makes one save; Return let go while the
+#   keys are away and pressed again once they are back makes one save more
+#   (each counted as quick_save counts it), 3 times each; then on the
+#   running game z held across the same change and let go reaches the game
+#   only before it: z (player 1's B) comes in two runs of frames, that one
+#   and z held again after (QVR1_INPUT_RECORD, read after Quit); Game >
+#   Test controller rumble run by Return held across it leaves its box open.
 # Invoked as app_key_repeat_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when a program the X server, the keys or the checks need is
 # missing. The case works in a folder of its own made under WORK and
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:quick_save | 4:rumble | 4:hotkey | 4:name_field) ;;
-  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey|name_field" >&2; exit 2 ;;
+  4:quick_save | 4:rumble | 4:hotkey | 4:name_field | 4:focus) ;;
+  *) echo "usage: app_key_repeat_case.sh PROGRAM CARTRIDGE WORK quick_save|rumble|hotkey|name_field|focus" >&2; exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
-# The window helpers: xvfb_rerun, xdo, wait_for, title, title_has,
+# The window helpers: xvfb_rerun, xdo, hold, wait_for, title, title_has,
 # title_lacks, found_window, window_shown, click_game, wait_exit,
 # case_environment, user_run, menu_quit, case_folder (dir, pid, log, fail).
 source "$(dirname "$0")/support/xvfb_window_helpers.sh"
-for tool in xset inotifywait import; do
+for tool in xset inotifywait import $([ "$mode" = focus ] && echo xlogo); do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
 done
 xvfb_rerun KEY_REPEAT_INNER "$@"
@@ -48,18 +59,24 @@ case_folder "$work" app_key_repeat "key repeat ($mode)"
 case_environment
 QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
 export QVR1_ALLOW_ROM_SHA256
-watcher=""
-case_cleanup() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }; }
+watcher="" other=""
+watch_end() { [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }; watcher=""; }
+case_cleanup() {
+  watch_end
+  [ -n "$other" ] && { kill "$other" 2>/dev/null; wait "$other" 2>/dev/null; }
+}
 
 row=""
-# start ROW DELAY RATE: the server's repeat delay and rate, then a run of
-# the program on a user folder of the row's own (user_run).
+# start ROW DELAY RATE [PREFIX...]: the server's repeat delay and rate,
+# then a run of the program (after the PREFIX words) on a user folder of
+# the row's own (user_run).
 start() {
   row=$1
   xset r rate "$2" "$3" || fail "xset could not set the repeat delay $2 and rate $3"
+  shift 3
   user="$dir/user-$row"
   mkdir "$user"
-  user_run --
+  user_run "$@" --
 }
 # hold_key KEY STALL: KEY held 1 s; with STALL "stop" the program is
 # stopped from just before the press to 0.8 s after it.
@@ -79,6 +96,31 @@ hold_key() {
   sleep 1
 }
 hold_return() { hold_key Return "$1"; }
+# watch_begin NAME: the close-write and moved-to events on the row's user
+# folder from now on, in $dir/NAME.events (the watch before it ended).
+watch_begin() {
+  watch_end
+  inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$1.events" 2>&1 &
+  watcher=$!
+  sleep 0.5
+}
+# one_save NAME WHAT: the watch ends; WHAT made one save since it began
+# (one save makes two or three events on quicksave.state), their number
+# in saves.
+one_save() {
+  watch_end
+  saves=$(grep -c 'quicksave\.state' "$dir/$1.events")
+  [ "$saves" -ge 1 ] || fail "$2 made no save"
+  [ "$saves" -le 3 ] || fail "$2 made more than one save: $saves events on quicksave.state"
+}
+# box_shown: the rumble box's face, the settings window's dark background,
+# at the middle of the game window, where the picture is bright.
+box_shown() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
+    grep -qi '#1C1D21'
+}
 # The rows: name, delay, rate, stall.
 rows=("fast 80 40 go" "desktop 100 30 go" "stalled 660 25 stop")
 report=""
@@ -93,15 +135,9 @@ quick_save)
     sleep 0.3
     for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
     sleep 0.3
-    inotifywait -m -q -e close_write,moved_to --format '%e %f' "$user" >"$dir/$name.events" 2>&1 &
-    watcher=$!
-    sleep 0.5
+    watch_begin "$name"
     hold_return "$stall"
-    case_cleanup
-    watcher=""
-    saves=$(grep -c 'quicksave\.state' "$dir/$name.events")
-    [ "$saves" -ge 1 ] || fail "Return held on Quick Save made no save"
-    [ "$saves" -le 3 ] || fail "Return held on Quick Save made more than one save: $saves events on quicksave.state"
+    one_save "$name" "Return held on Quick Save"
     xdo key Escape
     wait_for 5 "the settings window to close" title_lacks "(paused)"
     menu_quit
@@ -109,15 +145,90 @@ quick_save)
   done
   echo "key repeat: Return held on Quick Save made one save at each repeat delay:$report"
   ;;
-rumble)
-  # The box's face: the settings window's dark background at the middle
-  # of the game window, where the picture is bright.
-  box_shown() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
-      grep -qi '#1C1D21'
+focus)
+  # xlogo quits on Escape of its own: here only on q, so that the Escape
+  # held as the keys go to it leaves it there.
+  xlogo -geometry 200x200+700+0 -xrm 'XLogo*baseTranslations: #override <Key>q: quit()' &
+  other=$!
+  wait_for 10 "the other window (xlogo)" xdo search --onlyvisible --class xlogo
+  other_window=$(xdo search --onlyvisible --class xlogo | head -n 1)
+  away() { xdo windowfocus --sync "$other_window" || fail "xdotool could not give the other window the keys"; }
+  back() { xdo windowfocus --sync "$window" || fail "xdotool could not give the game window the keys back"; }
+  # held_across KEY: KEY held, 0.3 s later the keys go to the other
+  # window, 0.8 s later they come back, and 0.8 s after that KEY is let go.
+  held_across() {
+    xdo keydown "$1"
+    sleep 0.3
+    away
+    sleep 0.8
+    back
+    sleep 0.8
+    xdo keyup "$1"
   }
+  start focus 660 25 env "QVR1_INPUT_RECORD=$dir/input.txt"
+  # Escape held on the game across the change opens the settings window,
+  # which its repeats leave open.
+  held_across Escape
+  sleep 0.5
+  title_has "(paused)" || fail "the settings window Escape opened closed on its repeats after a change of focus: $(title)"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do xdo key Tab; sleep 0.1; done
+  sleep 0.3
+  held="" again=""
+  for try in 1 2 3; do
+    watch_begin "held$try"
+    held_across Return
+    sleep 1
+    one_save "held$try" "Return held on Quick Save across a change of focus (try $try)"
+    held+=" $saves"
+    watch_begin "first$try"
+    xdo keydown Return
+    sleep 0.3
+    away
+    sleep 0.3
+    xdo keyup Return
+    sleep 0.5
+    back
+    sleep 0.8
+    one_save "first$try" "Return pressed on Quick Save before the keys went away (try $try)"
+    watch_begin "again$try"
+    hold Return 0.3
+    sleep 0.7
+    one_save "again$try" "Return let go while the keys were away and pressed again after (try $try)"
+    again+=" $saves"
+  done
+  xdo key Escape
+  wait_for 5 "the settings window to close" title_lacks "(paused)"
+  sleep 0.5
+  held_across z
+  sleep 0.5
+  hold z 0.4
+  # Game > Test controller rumble by Return held across the change.
+  click_game
+  for _ in 1 2 3 4 5; do xdo key Down; sleep 0.15; done
+  held_across Return
+  sleep 1
+  grep -qF "Connect a game controller" "$log" || fail "Return held on Test controller rumble opened no box"
+  box_shown || fail "the rumble box closed on the Return that opened it, held across a change of focus"
+  xdo key Return
+  wait_for 5 "the box to close" eval '! box_shown'
+  menu_quit
+  [ -s "$dir/input.txt" ] || fail "QVR1_INPUT_RECORD holds no frame"
+  # Player 1's pad value in hexadecimal, one frame a line: 0x01 is B (z).
+  frames=0 b_runs=0 in_b=0
+  while read -r value; do
+    [[ "$value" =~ ^[0-9A-F]+$ ]] || fail "QVR1_INPUT_RECORD line $((frames + 1)) is not a pad value: '$value'"
+    frames=$((frames + 1))
+    if (( 0x$value & 0x01 )); then
+      [ "$in_b" = 0 ] && b_runs=$((b_runs + 1))
+      in_b=1
+    else
+      in_b=0
+    fi
+  done <"$dir/input.txt"
+  [ "$b_runs" = 2 ] || fail "z reached the game in $b_runs runs of frames, expected 2 (held before the change of focus, and held again after it was let go)"
+  echo "key repeat: Return held on Quick Save across a change of focus made one save (events:$held); let go while away and pressed again after, one save more (events:$again), 3 of 3 each; z held across it reached the game only before it; the rumble box a Return held across it opened stayed open"
+  ;;
+rumble)
   for r in "${rows[@]}"; do
     read -r name delay rate stall <<<"$r"
     start "$name" "$delay" "$rate"

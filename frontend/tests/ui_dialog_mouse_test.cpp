@@ -1118,6 +1118,108 @@ TEST_F(UiDialogMouse, TheSettingsWindowActsOnceOnAHeldKey) {
     ui_test_drain_events();
 }
 
+// A change of focus while `key` is held, as SDL and X report it: as the
+// window loses the keys SDL lets go of the key with no X release of it; as
+// it gets them back X sends the key map (the key in it when held_away),
+// and SDL reports the server's next press of the key as a press (not a
+// repeat), then its repeats.
+void add_focus_change(SDL_Keycode key, bool held_away) {
+    g_driver.steps.push_back([=] {
+        SDL_Event lost = ui_test_key_event(key, SDL_KEYUP);
+        SDL_PushEvent(&lost);
+        std::memset(&lost, 0, sizeof lost);
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&lost);
+        return true;
+    });
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        SDL_Event gained;
+        std::memset(&gained, 0, sizeof gained);
+        gained.type = SDL_WINDOWEVENT;
+        gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        SDL_PushEvent(&gained);
+        const unsigned code = SDL_GetScancodeFromKey(key) & 0xFF;   // the tests' X code (ui_test_push_x_key)
+        if (!key_retype_push_x_key_map_for_test(&code, held_away ? 1 : 0, 1))
+            ADD_FAILURE() << "SDL did not queue the key map: " << SDL_GetError();
+        return true;
+    });
+    add_wait(2);
+    g_driver.steps.push_back([=] {
+        push(ui_test_key_event(key, SDL_KEYDOWN));
+        push(ui_test_key_event(key, SDL_KEYDOWN, 1));
+        return true;
+    });
+    add_wait(2);
+}
+
+// A key held across a change of focus acts nowhere until let go: Return
+// held on the settings window's Quick Save saves once, and the Escape that
+// opened the window (held on the running game) leaves it open. Let go while
+// the window was away and pressed again after, Return saves again.
+TEST_F(UiDialogMouse, AKeyHeldAcrossAChangeOfFocusActsOnce) {
+    struct Case {
+        const char* what;
+        bool held_away;   // Return still down as the window gets the keys back
+        long saves;
+    };
+    const Case cases[] = {
+        {"Return held across the change", true, 1},
+        {"Return let go while away and pressed again", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_driver = Driver();
+        key_retype_reset_for_test();
+        g_driver.settings = &settings_;
+        g_driver.controls = &controls_;
+        add_wait(2);
+        g_driver.steps.push_back([] {
+            settings_window_focus_set(1200);   // "Quick Save (selected slot)"
+            push(ui_test_key_event(SDLK_RETURN, SDL_KEYDOWN));
+            push(ui_test_key_event(SDLK_RETURN, SDL_KEYDOWN, 1));
+            return true;
+        });
+        add_wait(2);
+        add_focus_change(SDLK_RETURN, c.held_away);
+        g_driver.steps.push_back([] {
+            push(ui_test_key_event(SDLK_RETURN, SDL_KEYUP));
+            return true;
+        });
+        add_wait(2);
+        add_key(SDLK_ESCAPE);
+        settings_window_run(nullptr, &settings_, &controls_, 0);
+        EXPECT_TRUE(g_driver.steps.empty()) << "the window closed before its script ended";
+        EXPECT_EQ(std::count(g_driver.commands.begin(), g_driver.commands.end(), int(kMenuQuickSave)), c.saves);
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        settings_window_end();
+        ui_test_drain_events();
+    }
+
+    g_driver = Driver();
+    key_retype_reset_for_test();
+    g_driver.settings = &settings_;
+    g_driver.controls = &controls_;
+    SDL_Event escape = ui_test_key_event(SDLK_ESCAPE, SDL_KEYDOWN);
+    menu_handle_event(ui_test_take_as_x(&escape));   // the event poll, before the window opens
+    auto open = std::make_shared<int>(0);
+    add_wait(2);
+    add_focus_change(SDLK_ESCAPE, true);
+    g_driver.steps.push_back([=] {
+        *open = settings_window_is_open();
+        push(ui_test_key_event(SDLK_ESCAPE, SDL_KEYUP));
+        return true;
+    });
+    add_wait(2);
+    add_key(SDLK_ESCAPE);
+    settings_window_run(nullptr, &settings_, &controls_, 0);
+    EXPECT_EQ(*open, 1) << "the window closed on the Escape that opened it, held across a change of focus";
+    EXPECT_TRUE(g_driver.steps.empty());
+    settings_window_end();
+    ui_test_drain_events();
+}
+
 // Escape pressed on the music question over the settings window, or on the
 // archive picker its No opens, closes that box or picker only: held, its
 // auto-repeats reach nothing in the settings window, which gets the keys
@@ -1515,7 +1617,8 @@ TEST_F(UiDialogMouse, KeysThatComeTogetherAfterReturnReachTheNameField) {
 // release (also when SDL reports the press as a repeat),
 // BackSpace or an arrow among letters, text that comes without a
 // press of its own after BackSpace, two arrows or BackSpace rolled over
-// (the second pressed before the first is let go).
+// (the second pressed before the first is let go), also from a video
+// driver that gives no window-system events.
 TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     // A burst as events: a letter is typed (press, text, release), "^x"
     // pressed alone, "_x" let go, "*x" let go and pressed again as SDL
@@ -1525,6 +1628,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     struct Burst {
         std::vector<std::string> events;
         const char* opens;
+        bool x_events = true;   // queued as SDL queues them under X (else as another driver does)
     };
     const Burst bursts[] = {
         {{"x", "y", "#", "#", "a", "b", "c"}, "abc"},
@@ -1533,6 +1637,7 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
         {{"a", "b", "c", "d", "e", "f", "Q", "Q", "Q", "#", "#", "#"}, "abcdef"},
         {{"a", "b", "x", "^#", "_#", "~c"}, "abc"},
         {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac"},
+        {{"a", "b", "c", "^<", "^#", "_<", "_#"}, "ac", false},
         {{"a", "b", "c", "^#", "*#", "_#"}, "a"},
     };
     const fs::path root = new_folder();
@@ -1546,12 +1651,18 @@ TEST_F(UiDialogMouse, KeysOfOneBurstReachTheNameFieldInOrder) {
     for (const Burst& burst : bursts) {
         std::string shown;
         for (const std::string& e : burst.events) shown += e + " ";
-        SCOPED_TRACE("burst " + shown);
+        SCOPED_TRACE("burst " + shown + (burst.x_events ? "" : "(no window-system events)"));
         g_driver = Driver();
+        key_retype_reset_for_test();
         picker_start_in_folder_of(kRomTitle, (root / "a.sfc").string().c_str());
         add_wait(3);
         const std::vector<std::string> events = burst.events;
+        const bool x_events = burst.x_events;
         g_driver.steps.push_back([=] {
+            auto push = [x_events](SDL_Event event) {
+                if (x_events) ui_test_push_as_x(event);
+                else SDL_PushEvent(&event);
+            };
             for (const std::string& e : events) {
                 const char c = e.size() > 1 ? e[1] : e[0];
                 if (e[0] == '^') push(ui_test_key_event(key_of(c), SDL_KEYDOWN));

@@ -80,10 +80,11 @@ void withheld_keys_clear() {
 }
 
 // Notes a key event or a text event on its way to the UI; 1 when it is
-// withheld: the auto-repeats of a key held since a window opened, and the
-// text they type. A fresh press of such a key (not a repeat) shows that it
-// was let go meanwhile, even when its release never came (the events of a
-// closing window are flushed), and reaches the UI. Other events leave the
+// withheld: the auto-repeats of a key held since a window opened or across
+// a change of focus (input/key_retype.h: its presses come as repeats), and
+// the text they type. A fresh press of such a key (not a repeat) shows that
+// it was let go meanwhile, even when its release never came (the events of
+// a closing window are flushed), and reaches the UI. Other events leave the
 // state as it is: a press's text follows the press, whatever comes between.
 int key_withheld(const SDL_Event* event) {
     if (event->type != SDL_TEXTINPUT && event->type != SDL_KEYDOWN && event->type != SDL_KEYUP) return 0;
@@ -99,7 +100,7 @@ int key_withheld(const SDL_Event* event) {
         return 0;
     }
     s_host.down[key] = 1;
-    if (s_host.withheld[key] && event->key.repeat) {
+    if ((s_host.withheld[key] || key_retype_held_across_focus(key)) && event->key.repeat) {
         s_host.text_withheld = 1;
         return 1;
     }
@@ -174,22 +175,21 @@ void retype_release(int key) {
 }
 
 // Whether the next key or text event in SDL's queue may still come in this
-// frame (everything else may). A key typed again counts as a press, its
-// release given to ImGui first; it is known once the window system's events
-// before it are taken (the events come one at a time, each after this
-// look at the next key).
+// frame (everything else may). The next key is peeked as it will be taken
+// (input/key_retype.h), the window system's events in front of it taken
+// first: a key typed again counts as a press, its release given to ImGui
+// first, and a press of a key held across a change of focus as a repeat.
 int frame_keys_take_next(const FrameKeys* frame) {
     SDL_Event next;
     SDL_PumpEvents();
-    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) <= 0) return 1;
-    if (next.type == SDL_KEYUP) return 1;
+    const int peeked = key_retype_peek_next(&next);
+    if (peeked == kKeyNoneQueued || next.type == SDL_KEYUP) return 1;
     if (next.type == SDL_TEXTINPUT || next.type == SDL_TEXTEDITING) return !frame->acted;
     const int key = next.key.keysym.scancode;
     const bool known = key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES;
-    const int again = key_retype_next_is_retyped(&next);
-    if (again && known) retype_release(key);
+    if (peeked == kKeyQueuedRetyped && known) retype_release(key);
     if (frame->acted || (frame->pending && !is_modifier_key(frame->pending))) return 0;
-    if ((!next.key.repeat || again) && known && s_host.key_since_frame[key]) return 0;
+    if (!next.key.repeat && known && s_host.key_since_frame[key]) return 0;
     return 1;
 }
 

@@ -37,8 +37,9 @@ void ui_host_draw_overlay(int drawable_width, int drawable_height);
 
 // Feeds one event to ImGui (nothing more without a context). 0 when the
 // event is withheld from the UI: an auto-repeat of a key that was down when
-// a window opened (ui_host_withhold_held_keys), or the text it types, until
-// the key is released; 1 otherwise.
+// a window opened (ui_host_withhold_held_keys) or as the window got the keys
+// back (key_retype_held_across_focus), or the text it types, until the key
+// is released; 1 otherwise.
 int ui_host_feed_event(const SDL_Event* event);
 // Alt+F4 pressed (not a repeat) while the keys are in the game window,
 // whatever has them there (the game, the bar, a menu, the settings window,
