@@ -482,67 +482,54 @@ float box_text_height(const std::string& text, float width, std::string* drawn) 
 }
 
 // Lays the box's text out in `width` for a room `room` high: whole where it
-// fits; else its names are cut by the naming rule (text_join_name: each
-// at its end, marked "...", its file's own name kept where it can be), the
-// first as far as it must be before the next is touched, the words kept
-// whole. Where even the words do not fit, the text is as short as the
-// names make it, and scrolls.
+// fits; else its names are cut at their places by the naming rule
+// (text_cut_places: each at its end, marked "...", its file's own name kept
+// where it can be), the first as far as it must be before the next is
+// touched, the words kept whole: the longest such text that fits is taken.
+// Where even the words do not fit, the text is as short as the names make
+// it, and scrolls.
 void box_fit(const char* text, const BoxName* names, size_t count, float width, float room) {
     BoxFit& fit = s_box_fit;
     const std::string whole = text ? text : "";
     fit.height = box_text_height(whole, width, &fit.drawn);
     fit.fits = fit.height <= room;
     if (fit.fits) return;
-    // The text as its words and names, each name in its form so far.
-    std::vector<std::string> words, shown;
-    size_t at = 0;
+    // The places in the text's order, the first cut first (one inside the
+    // text and after the one before, as the box's text put them); the
+    // fewest bytes the rule keeps with every name cut (each at the mark
+    // alone, a name no longer than the mark left whole) and the most.
+    TextNames places = {};
+    size_t low = whole.size(), at = 0;
     for (size_t k = 0; k < count; ++k) {
         const BoxName& name = names[k];
         if (name.start < at || name.length == 0 || name.start + name.length > whole.size()) continue;
-        words.push_back(whole.substr(at, name.start - at));
-        shown.push_back(whole.substr(name.start, name.length));
+        const size_t before = places.count;
+        text_names_add(&places, name.start, name.length, static_cast<int>(k), true);
+        if (places.count == before) break;
+        if (name.length > 3) low -= name.length - 3;
         at = name.start + name.length;
     }
-    words.push_back(whole.substr(at));
-    auto joined = [&](size_t from, size_t to) {
-        std::string out;
-        for (size_t k = from; k < to; ++k) out += words[k] + (k < shown.size() ? shown[k] : std::string());
-        return out;
-    };
     std::vector<char> out(whole.size() + 1);
+    auto cut_to = [&](size_t bytes) {
+        text_cut_places(out.data(), bytes + 1, whole.c_str(), &places);
+        return std::string(out.data());
+    };
     std::string drawn;
-    for (size_t k = 0; k < shown.size(); ++k) {
-        const std::string head = joined(0, k) + words[k];
-        const std::string tail = joined(k + 1, words.size());
-        const std::string name = shown[k];
-        if (name.size() <= 3) continue;   // no shorter than the mark
-        // The fewest bytes the rule keeps of the text with this name cut
-        // (the mark alone) and the most: the largest that fits is taken.
-        size_t low = head.size() + tail.size() + 3, high = head.size() + name.size() + tail.size();
-        auto cut_to = [&](size_t bytes) {
-            text_join_name(out.data(), bytes + 1, head.c_str(), name.c_str(), tail.c_str());
-            return std::string(out.data());
-        };
-        std::string best = cut_to(low);
-        float best_height = box_text_height(best, width, &drawn);
-        if (best_height <= room) {
-            while (low < high) {
-                const size_t mid = low + (high - low + 1) / 2;
-                const std::string tried = cut_to(mid);
-                const float height = box_text_height(tried, width, &drawn);
-                if (height <= room) {
-                    low = mid;
-                    best = tried;
-                    best_height = height;
-                } else {
-                    high = mid - 1;
-                }
-            }
+    std::string best = cut_to(low);
+    float best_height = box_text_height(best, width, &drawn);
+    for (size_t high = whole.size(); best_height <= room && low < high;) {
+        const size_t mid = low + (high - low + 1) / 2;
+        const std::string tried = cut_to(mid);
+        const float height = box_text_height(tried, width, &drawn);
+        if (height <= room) {
+            low = mid;
+            best = tried;
+            best_height = height;
+        } else {
+            high = mid - 1;
         }
-        shown[k] = best.substr(head.size(), best.size() - head.size() - tail.size());
-        if (best_height <= room) break;
     }
-    fit.height = box_text_height(joined(0, words.size()), width, &fit.drawn);
+    fit.height = box_text_height(best, width, &fit.drawn);
     fit.fits = fit.height <= room;
 }
 
