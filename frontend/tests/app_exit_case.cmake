@@ -662,15 +662,19 @@ elseif(CASE STREQUAL "forgotten_cartridge")
   return()
 elseif(CASE STREQUAL "run_script_relative")
   # scripts/run.sh with a path relative to the caller's folder (not the
-  # repository's); the build it starts finds nothing to do.
+  # repository's), on the program under test. It builds nothing: the other
+  # cases run this build's program at the same time, and a relink would
+  # replace it under them (run.sh's build line is checked with a stand-in
+  # for cmake in scripts/tests/scripts_test.sh).
   file(MAKE_DIRECTORY "${dir}/carts")
   file(COPY "${CART}" DESTINATION "${dir}/carts")
   set(ENV{QVR1_BUILD_DIR} "${BUILD}")
   set(ENV{QVR1_SKIP_SETUP} 1)
-  set(ENV{QVR1_BUILD_JOBS} 2)
+  set(ENV{QVR1_SKIP_BUILD} 1)
   execute_process(COMMAND "${SRC}/scripts/run.sh" "carts/tone_cart.sfc" WORKING_DIRECTORY "${dir}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=60")
+  if(NOT code EQUAL 0 OR NOT "${out}${err}" MATCHES "\\[smoke\\] complete host_frame=60"
+     OR NOT "${out}${err}" MATCHES "not building \\(QVR1_SKIP_BUILD=1\\)")
     message(FATAL_ERROR "run_script_relative: exit code ${code}\n${out}${err}")
   endif()
   message(STATUS "run_script_relative: exit code 0")

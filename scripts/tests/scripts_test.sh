@@ -127,5 +127,37 @@ if FUZZ_B_CODE=1 PATH="$work/fzbin:$PATH" "$fz/scripts/fuzz.sh" 1 >"$work/fuzz2.
 fi
 grep -q '^fuzz_b .*FINDING' "$work/fuzz2.txt" || fail "fuzz.sh named no finding: $(cat "$work/fuzz2.txt")"
 
+# The run script's build line, against a stand-in for cmake that logs its
+# arguments and a stand-in program that logs its own (the real build is
+# never touched): a build folder without build.ninja is configured, the
+# program and the listing check are built with QVR1_BUILD_JOBS jobs, and the
+# program is started from the build folder with the arguments as given;
+# QVR1_SKIP_BUILD=1 runs the program as it is, with no cmake at all.
+rb=$work/runbuild
+mkdir -p "$rb/frontend" "$work/runbin"
+printf '#!/bin/sh\necho "$*" >>"%s/cmake.log"\n' "$work" >"$work/runbin/cmake"
+printf '#!/bin/sh\necho "$*" >"%s/program.log"\n' "$work" >"$rb/frontend/qvr1recomp"
+chmod +x "$work/runbin/cmake" "$rb/frontend/qvr1recomp"
+: >"$work/cmake.log"
+PATH="$work/runbin:$PATH" QVR1_SKIP_SETUP=1 QVR1_BUILD_DIR="$rb" QVR1_BUILD_JOBS=3 \
+  "$src/scripts/run.sh" "carts/a b.sfc" >"$work/run1.txt" 2>&1 || fail "run.sh with a stand-in cmake: $(cat "$work/run1.txt")"
+grep -qxF -- "-S $src -B $rb -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo" "$work/cmake.log" ||
+  fail "run.sh did not configure the build folder: $(cat "$work/cmake.log")"
+grep -qxF -- "--build $rb --target qvr1recomp qvr1_check_listings --parallel 3" "$work/cmake.log" ||
+  fail "run.sh's build line: $(cat "$work/cmake.log")"
+grep -qxF "carts/a b.sfc" "$work/program.log" 2>/dev/null || fail "run.sh did not start the built program: $(cat "$work/run1.txt")"
+: >"$work/cmake.log"
+rm -f "$work/program.log"
+PATH="$work/runbin:$PATH" QVR1_SKIP_SETUP=1 QVR1_SKIP_BUILD=1 QVR1_BUILD_DIR="$rb" \
+  "$src/scripts/run.sh" x.sfc >"$work/run2.txt" 2>&1 || fail "run.sh with QVR1_SKIP_BUILD=1: $(cat "$work/run2.txt")"
+[ -s "$work/cmake.log" ] && fail "run.sh ran cmake with QVR1_SKIP_BUILD=1: $(cat "$work/cmake.log")"
+grep -qxF "x.sfc" "$work/program.log" 2>/dev/null || fail "run.sh with QVR1_SKIP_BUILD=1 did not start the program: $(cat "$work/run2.txt")"
+rm "$rb/frontend/qvr1recomp"
+if PATH="$work/runbin:$PATH" QVR1_SKIP_SETUP=1 QVR1_SKIP_BUILD=1 QVR1_BUILD_DIR="$rb" \
+  "$src/scripts/run.sh" x.sfc >"$work/run3.txt" 2>&1; then
+  fail "run.sh with QVR1_SKIP_BUILD=1 and no program succeeded"
+fi
+grep -qF "$rb/frontend/qvr1recomp is not built" "$work/run3.txt" || fail "run.sh did not say the program is missing: $(cat "$work/run3.txt")"
+
 [ "$failures" = 0 ] && echo "scripts: all checks passed" && rm -rf "$work"
 exit $((failures > 0))
