@@ -223,7 +223,7 @@ void change_rom_not_kept(const char* text, const TextNames*) { std::fprintf(stde
 // attempt at the changes windows.ini refused, said before the process ends
 // (a copy it started may be waiting for the folder).
 int end_before_window(int code) {
-    SDL_Quit();
+    host_end_quit_sdl();
     settings_save_pending();
     return code;
 }
@@ -448,7 +448,7 @@ void host_teardown() {
     std::free(g_host.rom_image);
     g_host.rom_image = nullptr;
     g_host.rom_size = 0;
-    SDL_Quit();
+    host_end_quit_sdl();
     // Changes windows.ini refused during the run: a last attempt.
     settings_save_pending();
     // Everything is written: a copy started next (a restart on a new image)
@@ -585,7 +585,7 @@ int host_main(int argc, char** argv) {
         std::fprintf(stderr,
                      "QVR1Recomp: no display available (neither DISPLAY nor WAYLAND_DISPLAY reaches a display "
                      "server)\n");
-        SDL_Quit();
+        host_end_quit_sdl();
         return 3;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -599,12 +599,12 @@ int host_main(int argc, char** argv) {
             const int d3d = graphics_self_test_d3d11();
             if (d3d != 0) result = d3d + 100;
         }
-        SDL_Quit();
+        host_end_quit_sdl();
         return result;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--haptics-test") == 0) {
         const int result = haptics_output_test();
-        SDL_Quit();
+        host_end_quit_sdl();
         return result;
     }
     if (argc == 3 && std::strcmp(argv[1], "--platform-test") == 0) {
@@ -616,12 +616,12 @@ int host_main(int argc, char** argv) {
                          "QVR1Recomp: --platform-test: %s is not an existing folder (the test writes its settings "
                          "files there)\n",
                          argv[2]);
-            SDL_Quit();
+            host_end_quit_sdl();
             return 3;
         }
         const int result = platform_self_test(argv[2]);
         if (result != 0) std::fprintf(stderr, "QVR1Recomp: platform self-test failed at step %d\n", result);
-        SDL_Quit();
+        host_end_quit_sdl();
         return result;
     }
 

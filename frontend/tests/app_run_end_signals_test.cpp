@@ -1,0 +1,119 @@
+// The end of a run after SDL quits: SIGTERM, SIGINT and SIGHUP only note
+// that they came, so the end's last writes and the copy it starts are never
+// cut short; a signal ignored stays ignored, and a copy started there gets
+// the default actions back. Each check runs in a child process of its own,
+// which reports the first check that failed by its exit code.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/host_session.h"
+
+extern char** environ;
+
+namespace {
+
+// What the child's exit code means.
+const char* const kChildFailures[] = {
+    "passed",
+    "SDL did not start",
+    "a signal during the end did not reach the noting handler",
+    "the handler does not restart an interrupted call (SA_RESTART)",
+    "an ignored SIGHUP was taken",
+    "the copy started during the end did not die by SIGTERM (its default action)",
+    "the copy started during the end did not keep SIGHUP ignored",
+    "the copy could not be started",
+    "a signal was blocked for the copy",
+};
+
+// A shell started as the end starts the next copy (posix_spawn, no
+// attributes); its exit status.
+int spawn_shell(const char* script) {
+    const char* argv[] = {"/bin/sh", "-c", script, nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return status;
+}
+
+// Runs body in a child and returns its exit code (-signal when a signal
+// ended it).
+int in_child(int (*body)()) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -100;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+std::string child_result(int code) {
+    if (code < 0) return "the child was ended by signal " + std::to_string(-code);
+    if (code < static_cast<int>(sizeof kChildFailures / sizeof kChildFailures[0])) return kChildFailures[code];
+    return "exit code " + std::to_string(code);
+}
+
+// SDL as the program runs it (its handlers on SIGTERM and SIGINT), SIGHUP
+// ignored as under nohup; then the end: SDL quits, and every signal that
+// comes after is noted.
+int end_after_sdl_with_hangup_ignored() {
+    signal(SIGHUP, SIG_IGN);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
+    host_end_quit_sdl();
+    const int before = host_end_signals_noted();
+    raise(SIGTERM);
+    raise(SIGINT);
+    raise(SIGTERM);
+    if (host_end_signals_noted() != before + 3) return 2;
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    if (!(now.sa_flags & SA_RESTART)) return 3;
+    sigaction(SIGHUP, nullptr, &now);
+    if (now.sa_handler != SIG_IGN) return 4;
+    // The copy started now: SIGTERM ends it, SIGHUP stays ignored there.
+    const int copy = spawn_shell("kill -TERM $$; exit 9");
+    if (copy == -1) return 7;
+    if (!WIFSIGNALED(copy) || WTERMSIG(copy) != SIGTERM) return 5;
+    const int hangup = spawn_shell("kill -HUP $$; exit 9");
+    if (!WIFEXITED(hangup) || WEXITSTATUS(hangup) != 9) return 6;
+    return 0;
+}
+
+// A taken SIGHUP (not ignored at start) is noted too, and the copy gets its
+// default action and nothing blocked.
+int end_with_hangup_taken() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
+    host_hangup_take();
+    host_end_quit_sdl();
+    const int before = host_end_signals_noted();
+    raise(SIGHUP);
+    if (host_end_signals_noted() != before + 1) return 2;
+    const int copy = spawn_shell("kill -HUP $$; exit 9");
+    if (copy == -1) return 7;
+    if (!WIFSIGNALED(copy) || WTERMSIG(copy) != SIGHUP) return 5;
+    // The copy's mask: no signal blocked (SigBlk of its status is all zero).
+    const int mask = spawn_shell("grep -q '^SigBlk:[[:space:]]*0*$' /proc/self/status");
+    if (!WIFEXITED(mask) || WEXITSTATUS(mask) != 0) return 8;
+    return 0;
+}
+
+}  // namespace
+
+TEST(RunEndSignals, SignalsAfterSdlQuitsAreNotedAndAnIgnoredOneStaysIgnored) {
+    const int code = in_child(end_after_sdl_with_hangup_ignored);
+    EXPECT_EQ(code, 0) << child_result(code);
+}
+
+TEST(RunEndSignals, ATakenHangupIsNotedAndTheCopyStartedGetsTheDefaults) {
+    const int code = in_child(end_with_hangup_taken);
+    EXPECT_EQ(code, 0) << child_result(code);
+}
