@@ -572,10 +572,11 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     // frame count, and the forced save at its end decides the exit code.
     char error[kHostBoxTextBytes];
     error[0] = '\0';
-    if (!host_sram_save(false, error, sizeof error) &&
+    TextNames save_names = {};
+    if (!host_sram_save(false, error, sizeof error, &save_names) &&
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;
-        if (host_sram_failure_report(error)) g_host.paused = 1;
+        if (host_sram_failure_report(error, &save_names)) g_host.paused = 1;
     }
     host_render_frame();
     now = host_clock_now();
