@@ -16,6 +16,7 @@
 
 #include "diag_fixture.h"
 #include "util/env.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -259,15 +260,11 @@ TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
 // name is not taken for the "d" of "WRAM dump", and a folder of 200 bytes
 // is cut on a status line of 256 before the reason is touched.
 TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
-    struct Back {
-        char start[4096];
-        ~Back() { EXPECT_EQ(::chdir(start), 0); }
-    } back;
-    ASSERT_NE(::getcwd(back.start, sizeof back.start), nullptr);
     std::string user = dir + "/u";
     while (user.size() < 200) user += 'u';
     ASSERT_EQ(::mkdir(user.c_str(), 0755), 0);
-    ASSERT_EQ(::chdir(user.c_str()), 0);
+    const WorkingFolder in(user);
+    ASSERT_TRUE(in.entered);
     char here[4096];
     ASSERT_NE(::getcwd(here, sizeof here), nullptr);
     payload = "d";

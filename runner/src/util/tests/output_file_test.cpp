@@ -2,6 +2,7 @@
 
 #include "util/file_sync.h"
 #include "util/runtime_util.h"
+#include "tests/support/working_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -151,12 +152,8 @@ TEST_F(OutputFileTest, EveryKindOfPathIsWrittenOrRefusedAtOnce) {
 // words around them, the reason among them, none. So a line that names a
 // long target still says that it does not exist.
 TEST_F(OutputFileTest, TheNamesOfAFailureAreEachAPlace) {
-    struct Back {
-        char start[4096];
-        ~Back() { EXPECT_EQ(::chdir(start), 0); }
-    } back;
-    ASSERT_NE(::getcwd(back.start, sizeof back.start), nullptr);
-    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    const WorkingFolder in(dir);
+    ASSERT_TRUE(in.entered);
     char here[4096];
     ASSERT_NE(::getcwd(here, sizeof here), nullptr);
     std::string target = "/media/me/SyncDrive/";
