@@ -243,12 +243,7 @@ void repro_export() {
         // Standard error keeps the whole message; the status line cuts the
         // names at the places the recorder gave them (the folder a relative
         // name was looked for in first), never its words.
-        const std::string head = "repro failed: ";
-        const std::string line = head + error;
-        std::fprintf(stderr, "%s\n", line.c_str());
-        TextNames names = {};
-        text_names_take(&names, &error_names, head.size());
-        host_status_places(line.c_str(), &names);
+        host_status_failure("repro failed: ", error, &error_names);
     }
     g_host.resync_request = 1;
     host_ui_refresh();
