@@ -1,6 +1,9 @@
 // The two forms of a box's text: the names in it drawn by the one rule.
 #include "app/box_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "ui/shown_text.h"
 #include "util/path_text.h"
 
@@ -12,11 +15,34 @@ void host_box_add_text(HostBoxText* box, const char* own) {
     box->shown += own;
 }
 
-void host_box_add_name(HostBoxText* box, const char* name) {
+namespace {
+
+// Appends a name of that rank (see host_box_add_name).
+void add_name(HostBoxText* box, const char* name, int rank, bool keep_file) {
     if (!name) return;
     const size_t start = box->shown.size();
     host_box_add_message(box, name);
-    if (box->shown.size() > start) box->names.push_back({start, box->shown.size() - start});
+    if (box->shown.size() > start) box->names.push_back({start, box->shown.size() - start, rank, keep_file});
+}
+
+// The rank of the next name a box's text adds: names are cut in the order
+// they come, each a step above those before it, so that a path's folder
+// can rank below it and above the names before.
+int next_rank(const HostBoxText* box) { return static_cast<int>(box->names.size()) * kTextRankStep; }
+
+} // namespace
+
+void host_box_add_name(HostBoxText* box, const char* name) { add_name(box, name, next_rank(box), true); }
+
+void host_box_add_path(HostBoxText* box, const char* path) {
+    if (!path) return;
+    const int rank = next_rank(box);
+    add_name(box, path, rank, true);
+    const std::string folder = relative_path_folder(path);
+    if (folder.empty()) return;
+    host_box_add_text(box, " (relative to ");
+    add_name(box, folder.c_str(), text_rank_folder(rank), false);
+    host_box_add_text(box, ")");
 }
 
 void host_box_add_message(HostBoxText* box, const char* message) {
@@ -31,6 +57,28 @@ HostBoxText host_box_message(const char* message) {
     return box;
 }
 
+HostBoxText host_box_named_message(const char* message, const TextNames* names) {
+    HostBoxText box;
+    if (!message) return box;
+    const size_t length = std::strlen(message);
+    // The places in the text's order; one that overlaps the one before, or
+    // lies past the text's end, is no place.
+    std::vector<TextName> places;
+    for (uint32_t i = 0; names && i < names->count && i < kTextNamesMax; ++i)
+        if (names->at[i].length > 0 && names->at[i].start < length) places.push_back(names->at[i]);
+    std::sort(places.begin(), places.end(), [](const TextName& a, const TextName& b) { return a.start < b.start; });
+    size_t at = 0;
+    for (const TextName& place : places) {
+        if (place.start < at) continue;
+        const size_t n = std::min<size_t>(place.length, length - place.start);
+        host_box_add_message(&box, std::string(message + at, place.start - at).c_str());
+        add_name(&box, std::string(message + place.start, n).c_str(), place.rank, place.keep_file != 0);
+        at = place.start + n;
+    }
+    host_box_add_message(&box, message + at);
+    return box;
+}
+
 HostBoxText host_box_own(const char* own) {
     HostBoxText box;
     host_box_add_text(&box, own);
@@ -42,15 +90,13 @@ HostBoxText host_box_named_input(const char* message, const char* variable, cons
     host_box_add_text(&box, "\n\n");
     host_box_add_text(&box, variable);
     host_box_add_text(&box, "=");
-    host_box_add_name(&box, path ? path : "");
-    host_box_add_message(&box, relative_path_note(path).c_str());
+    host_box_add_path(&box, path ? path : "");
     return box;
 }
 
 HostBoxText host_box_state_input(const char* path, const char* reason) {
     HostBoxText box = host_box_own("Unable to load QVR1_SAVESTATE_INPUT. State file ");
-    host_box_add_name(&box, path);
-    host_box_add_message(&box, relative_path_note(path).c_str());
+    host_box_add_path(&box, path);
     host_box_add_text(&box, " ");
     host_box_add_message(&box, reason);
     host_box_add_text(&box, ".");

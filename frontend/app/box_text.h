@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/box_name.h"
+#include "util/text_names.h"
 
 struct HostBoxText {
     std::string line;   // standard error's line: every byte as it is
@@ -31,12 +32,21 @@ void host_box_add_text(HostBoxText* box, const char* own);
 // Appends a name or a path: its bytes on standard error, one run of
 // characters in the box, which may shorten it to fit the screen.
 void host_box_add_name(HostBoxText* box, const char* name);
+// Appends a path as the user gave it (host_box_add_name), with the folder a
+// relative name was looked for in, " (relative to <folder>)": the folder a
+// name of its own, cut before the path.
+void host_box_add_path(HostBoxText* box, const char* path);
 // Appends a message that may quote a name (a reader's "cannot open <path>:
 // <reason>", the system's words): as a name is shown, but never shortened,
 // since its words say why.
 void host_box_add_message(HostBoxText* box, const char* message);
 // A box whose whole text is such a message.
 HostBoxText host_box_message(const char* message);
+// A box whose whole text is a message that gives the places of its names
+// (names, may be null: none): the words as host_box_add_message adds them,
+// never shortened, each name as a name of its rank, which the box may
+// shorten (the lowest rank first).
+HostBoxText host_box_named_message(const char* message, const TextNames* names);
 // A box of the program's own words alone.
 HostBoxText host_box_own(const char* own);
 

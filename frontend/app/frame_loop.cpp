@@ -572,10 +572,11 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     // frame count, and the forced save at its end decides the exit code.
     char error[kHostBoxTextBytes];
     error[0] = '\0';
-    if (!host_sram_save(false, error, sizeof error) &&
+    TextNames save_names = {};
+    if (!host_sram_save(false, error, sizeof error, &save_names) &&
         !g_host.sram_error_shown) {
         g_host.sram_error_shown = 1;
-        if (host_sram_failure_report(error)) g_host.paused = 1;
+        if (host_sram_failure_report(error, &save_names)) g_host.paused = 1;
     }
     host_render_frame();
     now = host_clock_now();
@@ -595,12 +596,7 @@ bool run_game_frame(uint32_t input, FrameWorkBreakdown* breakdown, double* mark)
     TextNames error_names = {};
     if (!wram_dump_frame(dump, g_host.host_frame, runtime_frame_counter(), wram, error, sizeof error,
                          &error_names)) {
-        const std::string head = "WRAM dump failed: ";
-        const std::string line = head + error;
-        std::fprintf(stderr, "%s\n", line.c_str());
-        TextNames names = {};
-        text_names_take(&names, &error_names, head.size());
-        host_status_places(line.c_str(), &names);
+        host_status_failure("WRAM dump failed: ", error, &error_names);
         if (env_flag("QVR1_SMOKE_TEST_HIDDEN")) {
             g_host.wram_dump_failed = 1;
             g_host.running = 0;

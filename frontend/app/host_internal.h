@@ -41,13 +41,15 @@ extern ComposedFrame g_composed;
 uint8_t* host_sram(size_t* size);
 // sram_save of the running machine's cartridge RAM into the save tracker;
 // once a state without a digest has been loaded, the save file it replaces
-// is first kept as saves/save.srm.bak (once per run).
-bool host_sram_save(bool force, char* error, size_t capacity);
+// is first kept as saves/save.srm.bak (once per run). error_names
+// (optional): the places of the names the failure's text gives.
+bool host_sram_save(bool force, char* error, size_t capacity, TextNames* error_names = nullptr);
 // Reports an in-game save that could not be written (exit code 13 when a box
 // is ended by a termination signal). A hidden run (QVR1_SMOKE_TEST_HIDDEN)
 // has no box to answer: the message goes to standard error only. True when
-// a box was shown.
-bool host_sram_failure_report(const char* error);
+// a box was shown. names: the places of the names in error (may be null),
+// which the box may cut to fit the screen.
+bool host_sram_failure_report(const char* error, const TextNames* names);
 
 // This platform's executable names: the modified edition's sibling, and this
 // program's own file name as /proc/self/exe gives it (restarts start it again).

@@ -459,16 +459,16 @@ void host_teardown() {
 // The boxes' buffers hold every failure text of the in-game save whole.
 static_assert(kHostBoxTextBytes >= kSramErrorTextBytes, "a save failure's box text would be cut");
 
-bool host_sram_save(bool force, char* error, size_t capacity) {
+bool host_sram_save(bool force, char* error, size_t capacity, TextNames* error_names) {
     size_t size = 0;
     uint8_t* sram = host_sram(&size);
     if (savestate_unchecked_loads() > 0) sram_keep_backup_once(&g_host_services.sram);
-    return sram_save(&g_host_services.sram, sram, size, force, error, capacity);
+    return sram_save(&g_host_services.sram, sram, size, force, error, capacity, error_names);
 }
 
-bool host_sram_failure_report(const char* error) {
+bool host_sram_failure_report(const char* error, const TextNames* names) {
     // A hidden run's box is its line on standard error alone.
-    const HostBoxText box = host_box_message(error);
+    const HostBoxText box = host_box_named_message(error, names);
     host_error_box_text("Unable to write in-game saves", &box, 13);
     return !env_flag("QVR1_SMOKE_TEST_HIDDEN");
 }
@@ -478,10 +478,11 @@ bool host_final_sram_save(char* message, size_t capacity) {
     uint8_t* sram = host_sram(&size);
     if (!sram || g_bus.off_rails || game_is_running() == 0) return true;
     char error[kHostBoxTextBytes] = "";
-    if (host_sram_save(true, error, sizeof error)) return true;
+    TextNames names = {};
+    if (host_sram_save(true, error, sizeof error, &names)) return true;
     // As at the end of a run: the box again; the cartridge RAM stays in this
     // copy, which goes on running.
-    host_sram_failure_report(error);
+    host_sram_failure_report(error, &names);
     if (message && capacity)
         std::snprintf(message, capacity,
                       "the other edition was not started: the in-game save could not be written, so this copy "
@@ -678,8 +679,7 @@ int host_main(int argc, char** argv) {
         // A relative name as it was given, with the folder it was looked for
         // in (the start folder: the program has not left it yet).
         const bool relative = !rom_given.empty() && rom_given[0] != '/';
-        host_box_add_name(&box, relative ? rom_given.c_str() : rom_path);
-        if (relative) host_box_add_text(&box, relative_path_note(rom_given.c_str()).c_str());
+        host_box_add_path(&box, relative ? rom_given.c_str() : rom_path);
         host_box_add_text(&box, "\n\n");
         host_box_add_text(&box, rom_expected_text().c_str());
         if (rom_given[0] == '-')
@@ -976,8 +976,9 @@ int host_main(int argc, char** argv) {
     bool saved = g_bus.off_rails || game_is_running() == 0;
     if (!saved) {
         error[0] = '\0';
-        saved = host_sram_save(true, error, sizeof error);
-        if (!saved) host_sram_failure_report(error);
+        TextNames names = {};
+        saved = host_sram_save(true, error, sizeof error, &names);
+        if (!saved) host_sram_failure_report(error, &names);
     }
     host_teardown();
     if (saved && g_host.change_rom_path[0]) {

@@ -2,6 +2,7 @@
 #include "app/host_session.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -37,6 +38,14 @@ void host_status(const char* format, ...) {
 void host_status_places(const char* text, const TextNames* names) {
     text_cut_places(g_host.status_text, sizeof g_host.status_text, text, names);
     g_host.status_news_until_ms = SDL_GetTicks64() + kStatusNewsMs;
+}
+
+void host_status_failure(const char* head, const char* text, const TextNames* names) {
+    const std::string line = std::string(head) + text;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    TextNames at = {};
+    text_names_take(&at, names, std::strlen(head));
+    host_status_places(line.c_str(), &at);
 }
 
 void host_status_parts(const TextPart* parts, size_t count) {

@@ -175,3 +175,6 @@ void host_status(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // parts put them.
 void host_status_places(const char* text, const TextNames* names);
 void host_status_parts(const TextPart* parts, size_t count);
+// A failure said on standard error, whole, and on the status line: head,
+// then text, whose names (names, may be null) are cut at their places.
+void host_status_failure(const char* head, const char* text, const TextNames* names);

@@ -224,7 +224,9 @@ void repro_export() {
     if (g_host.rewinding) recorder_reanchor_report();
     char path[4096] = {0};
     char error[kHostBoxTextBytes] = {0};
-    if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error)) {
+    TextNames error_names = {};
+    if (flight_recorder_export(static_cast<int32_t>(g_host.host_frame), path, sizeof path, error, sizeof error,
+                               &error_names)) {
         // The bundle by its whole path on standard error; on the status line
         // the recorder's folder is cut to fit, the bundle's own name stays.
         const std::string line = std::string("repro: ") + path;
@@ -238,19 +240,10 @@ void repro_export() {
                                   {inside ? path + n : "", kTextWords, false}};
         host_status_parts(parts, 3);
     } else {
-        // Standard error keeps the whole message; the status line its reason
-        // (what follows its last ": "), the part before it cut to fit. The
-        // message comes whole, whatever bytes a name in it ends in.
-        std::fprintf(stderr, "repro failed: %s\n", error);
-        char line[sizeof g_host.status_text];
-        const char* reason = std::strrchr(error, ':');
-        if (reason && reason[1] == ' ') {
-            const std::string head(error, static_cast<size_t>(reason - error));
-            text_join_name(line, sizeof line, "repro failed: ", head.c_str(), reason);
-        } else {
-            text_join_name(line, sizeof line, "repro failed: ", error, "");
-        }
-        host_status_places(line, nullptr);
+        // Standard error keeps the whole message; the status line cuts the
+        // names at the places the recorder gave them (the folder a relative
+        // name was looked for in first), never its words.
+        host_status_failure("repro failed: ", error, &error_names);
     }
     g_host.resync_request = 1;
     host_ui_refresh();

@@ -106,10 +106,8 @@ bool make_guid_text(char* out, size_t capacity) {
 // (the place of the file it names in names).
 std::string writer_failure(const FileWriter& w, const char* path, TextNames* names) {
     char words[sizeof w.message];
-    FileWriterName named;
-    file_writer_failure_words(&w, path, words, sizeof words, &named);
     if (names) names->count = 0;
-    text_names_add(names, named.at, named.length, 0, true);
+    file_writer_failure_words(&w, path, words, sizeof words, names);
     return words;
 }
 

@@ -563,10 +563,8 @@ bool write_settings(const char* path, const std::string& text, NamedWords* reaso
     FileWriter w;
     if (file_writer_write_whole(&w, path, text.data(), text.size())) return true;
     std::vector<char> words(std::strlen(path) + sizeof w.message);
-    FileWriterName named;
-    file_writer_failure_words(&w, path, words.data(), words.size(), &named);
+    file_writer_failure_words(&w, path, words.data(), words.size(), &reason->names, kFileNameRank);
     reason->text = words.data();
-    text_names_add(&reason->names, named.at, named.length, kFileNameRank, true);
     return false;
 }
 

@@ -93,6 +93,37 @@ TEST_F(ErrorBoxTest, AQuotedNameKeepsItsBytesOnStderrAndIsOneRunInTheBox) {
     EXPECT_EQ(g_drawn, std::vector<std::string>{"Unsupported QVR1 ROM|" + shown});
 }
 
+// A message that gives the places of its names (a save that could not be
+// written): the line keeps its bytes, the box shows the words as a quoted
+// message and each place as a name of its rank, where the shown text holds
+// it; a place over one before it, or past the end, is none.
+TEST(BoxText, AMessageWithPlacesGivesTheBoxItsNames) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::string message = "Cannot write s\n.srm (relative to /home/\x01me) (cannot write x\ty: Full).";
+    TextNames names = {};
+    text_names_add(&names, 13, 6, 6, true);    // s\n.srm
+    text_names_add(&names, 33, 9, 4);          // /home/\x01me
+    text_names_add(&names, 13, 3, 0);          // over the first: none
+    text_names_add(&names, 58, 3, 0, true);    // x\ty
+    text_names_add(&names, 500, 3, 0);         // past the end: none
+    const HostBoxText box = host_box_named_message(message.c_str(), &names);
+    EXPECT_EQ(box.line, message);
+    EXPECT_EQ(box.shown, "Cannot write s" + r + ".srm (relative to /home/" + r + "me) (cannot write x" + r +
+                             "y: Full).");
+    const struct {
+        std::string shown;
+        int rank;
+        bool keep_file;
+    } expected[] = {{"s" + r + ".srm", 6, true}, {"/home/" + r + "me", 4, false}, {"x" + r + "y", 0, true}};
+    ASSERT_EQ(box.names.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(box.shown.substr(box.names[k].start, box.names[k].length), expected[k].shown) << k;
+        EXPECT_EQ(box.names[k].rank, expected[k].rank) << k;
+        EXPECT_EQ(box.names[k].keep_file, expected[k].keep_file) << k;
+    }
+    EXPECT_TRUE(host_box_named_message(message.c_str(), nullptr).names.empty());
+}
+
 namespace {
 
 size_t rows_of(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }

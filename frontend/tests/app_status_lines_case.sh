@@ -25,7 +25,20 @@
 #   remembered: settings not saved: cannot write <the folder's
 #   head>.../windows.ini: File too large; kept for this run ...", the
 #   folder named in the cartridge's path no place of the folder's own name:
-#   every word between the two names stays.
+#   every word between the two names stays;
+# - not_remembered_link: the same with windows.ini a link to a missing file
+#   of 202 bytes (no limit on files): the line names the cartridge, then
+#   "cannot follow the link <the folder's head>.../windows.ini: what it names
+#   (<the target's head>.../windows.ini) does not exist; kept for this run
+#   ...", each name cut, every word whole;
+# - wram_relative: QVR1_WRAM_DUMP_PATH=d in a user folder of 200 bytes,
+#   files limited to 64 KiB: "... cannot write d (relative to <the folder's
+#   head>...): File too large";
+# - repro_relative: F9 with QVR1_FLIGHT_RECORDER_DIR=p/rec-<200 bytes> in a
+#   user folder of 60 bytes, p made a regular file once the window shows:
+#   "repro failed: unable to create the flight recorder folder <the
+#   recorder's head>... (relative to <the folder's head>...): Not a
+#   directory", never the folder's last part joined to the recorder's name.
 # Invoked as app_status_lines_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case
 # works in a folder of its own made under WORK and removed at the end.
@@ -145,5 +158,56 @@ for length in 100 150 200; do
   menu_quit
   report+=" $row"
 done
+
+# The cartridge chosen in the start-up picker while windows.ini is a link
+# to a file that does not exist.
+row=not_remembered_link
+user=$(padded "$dir/user-link-" $((${#dir} + 20)))
+mkdir "$user"
+cp "$no_ram_cart" "$user/"
+picked="$user/tone_cart_no_ram.sfc"
+target_folder=$(padded "/media/me/SyncDrive/Settings/" $((202 - 12)))
+ln -s "$target_folder/windows.ini" "$user/windows.ini"
+log="$dir/$row.log"
+QVR1_ALLOW_ROM_SHA256=$no_ram_sha QVR1_USER_DIR="$user" "$exe" > >(cat >"$log") 2>&1 &
+pid=$!
+pick_in_picker "$picked"
+wait_for 20 "the game's window" game_window
+link_words=" is not yet remembered: settings not saved: cannot follow the link "
+target_words="/windows.ini: what it names ("
+link_tail="/windows.ini) does not exist; kept for this run and saved with the next change that can be"
+wait_for 10 "the refusal on standard error" \
+  log_has "the cartridge $picked$link_words$user$target_words$target_folder$link_tail"
+wait_for 5 "the title to name the cartridge" title_names "the cartridge " "$user" "/tone_cart_no_ram.sfc$link_words"
+title_names "$link_words" "$user" "$target_words" || fail "the title does not name the link: $(title)"
+title_names "$target_words" "$target_folder" "$link_tail" || fail "the title does not say why: $(title)"
+menu_quit
+report+=" $row"
+
+# A dump's later failure at a relative name in a long user folder.
+row=wram_relative
+user=$(padded "$dir/user-wram-relative-" 200)
+mkdir "$user"
+start wram_relative env QVR1_WRAM_DUMP=100-101 QVR1_WRAM_DUMP_PATH=d prlimit --fsize=65536 --
+words="WRAM dump failed: unable to write WRAM dump payload: cannot write d (relative to "
+wait_for 10 "the dump's failure on standard error" log_has "$words$user): File too large"
+wait_for 5 "the title to say why the dump failed" title_names "$words" "$user" "): File too large"
+menu_quit
+report+=" wram_relative"
+
+# F9 failing at a long relative recorder folder.
+user=$(padded "$dir/user-repro-relative-" $((${#dir} + 60)))
+mkdir "$user"
+recorder=$(padded "p/rec-" 206)
+start repro_relative env QVR1_FLIGHT_RECORDER=1 "QVR1_FLIGHT_RECORDER_DIR=$recorder" --
+rm -rf "${user:?}/p"
+: >"$user/p"
+keys F9
+words="repro failed: unable to create the flight recorder folder "
+wait_for 10 "the failure on standard error" log_has "$words$recorder (relative to $user): Not a directory"
+wait_for 5 "the title to say where the folder was looked for" title_names "$words" "$recorder" " (relative to "
+title_names " (relative to " "$user" "): Not a directory" || fail "the title does not say why: $(title)"
+menu_quit
+report+=" repro_relative"
 
 echo "status lines: each line kept its reason and marked its cuts:$report"

@@ -153,7 +153,7 @@ TEST(AppUserFolder, EnteringMakesTheFolderOrSaysWhereTheRunStays) {
 
     env_set("QVR1_USER_DIR", (dir + "/a-file").c_str());
     run_folder_reset_for_test();
-    HostBoxText notice = {"stale", "stale", {{0, 5}}};
+    HostBoxText notice = {"stale", "stale", {{0, 5, 0, true}}};
     EXPECT_FALSE(user_folder_enter(&notice));
     char now[4096];
     EXPECT_EQ(std::string(::getcwd(now, sizeof now)), here);

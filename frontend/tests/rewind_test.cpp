@@ -359,4 +359,45 @@ TEST_F(RewindMachineTest, SlotsFailuresAndTheRecorder) {
     env_set("QVR1_FLIGHT_RECORDER_DIR", nullptr);
 }
 
+// F9 failing at a long relative recorder folder, in a long working folder:
+// standard error has the whole message; the status line cuts the working
+// folder first, then the recorder's, and keeps "relative to" and the reason,
+// so it never names a folder that is not there.
+TEST_F(RewindMachineTest, AReproFailureAtARelativeFolderSaysWhereItWasLookedFor) {
+    std::string user = dir + "/f1-a-";
+    while (user.size() < 120) user += 'U';
+    ASSERT_EQ(mkdir(user.c_str(), 0777), 0);
+    ASSERT_EQ(chdir(user.c_str()), 0);
+    FILE* p = std::fopen("p", "wb");  // no folder can be made under a file
+    ASSERT_NE(p, nullptr);
+    std::fclose(p);
+    const std::string recorder = "p/rec-" + std::string(106, 'L');
+    env_set("QVR1_FLIGHT_RECORDER", "1");
+    env_set("QVR1_FLIGHT_RECORDER_DIR", recorder.c_str());
+    char error[256];
+    ASSERT_EQ(flight_recorder_init(error, sizeof error), 1) << error;
+    testing::internal::CaptureStderr();
+    repro_export();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string head = "repro failed: unable to create the flight recorder folder ";
+    EXPECT_EQ(said, head + recorder + " (relative to " + user + "): Not a directory\n");
+    const std::string line = g_host.status_text;
+    // The words whole, each name whole or a head of it and the mark.
+    auto named = [&](size_t* at, const std::string& name) {
+        if (line.compare(*at, name.size(), name) == 0) return *at += name.size(), true;
+        for (size_t kept = name.size(); kept-- > 0;)
+            if (line.compare(*at, kept + 3, name.substr(0, kept) + "...") == 0) return *at += kept + 3, true;
+        return false;
+    };
+    size_t at = 0;
+    const bool framed = line.compare(0, head.size(), head) == 0 && (at = head.size(), named(&at, recorder)) &&
+                        line.compare(at, 14, " (relative to ") == 0 && (at += 14, named(&at, user)) &&
+                        line.substr(at) == "): Not a directory";
+    EXPECT_TRUE(framed) << line;
+    EXPECT_NE(line.find("..."), std::string::npos) << "the line has room for every name: " << line;
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    env_set("QVR1_FLIGHT_RECORDER", nullptr);
+    env_set("QVR1_FLIGHT_RECORDER_DIR", nullptr);
+}
+
 } // namespace

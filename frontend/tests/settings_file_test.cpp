@@ -18,6 +18,7 @@
 
 #include "util/digest.h"
 #include "util/env.h"
+#include "util/runtime_util.h"
 #include "rom_identity.h"
 #include "settings/run_folder.h"
 #include "settings/settings_file.h"
@@ -1268,6 +1269,77 @@ TEST_F(SettingsRomPathTest, AChosenPathThatCannotBeRememberedIsSaidOnStderrAndTh
     g_script.answers = {good};
     EXPECT_EQ(stderr_of([&] { chosen = take(rom_path_choose_dialog()); }), "");
     EXPECT_TRUE(g_notices.empty());
+}
+
+// Whether line, from at, holds name whole or cut by the naming rule: a head
+// of it and the mark, then its own file's name (from its last '/') or
+// nothing; at moves past it.
+bool name_at(const std::string& line, size_t* at, const std::string& name) {
+    if (line.compare(*at, name.size(), name) == 0) return *at += name.size(), true;
+    const size_t slash = name.rfind('/');
+    for (const std::string& end : {slash == std::string::npos ? std::string() : name.substr(slash), std::string()})
+        for (size_t kept = name.size(); kept-- > 0;) {
+            const std::string cut = name.substr(0, kept) + "..." + end;
+            if (line.compare(*at, cut.size(), cut) == 0) return *at += cut.size(), true;
+        }
+    return false;
+}
+
+TextNames g_notice_places;
+void capture_places(const char* text, const TextNames* names) {
+    g_notices.push_back(text);
+    g_notice_places = names ? *names : TextNames{};
+}
+
+// The cartridge chosen while windows.ini is a link to a missing file, in a
+// user folder of 58 bytes, the cartridge's path 50 bytes: the status line
+// (256 bytes) cuts what the link names first, then the user folder, then
+// the cartridge, and keeps every word, "does not exist" among them, for a
+// target of 60 bytes and of 202.
+TEST_F(SettingsRomPathTest, ACartridgeNotRememberedThroughADanglingLinkIsNamedWithTheReason) {
+    std::string user = dir + "/user-";
+    while (user.size() < 58) user += 'u';
+    std::string cartridge = dir + "/c-";
+    while (cartridge.size() < 50 - std::strlen("/game.sfc")) cartridge += 'c';
+    ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(cartridge.c_str(), 0755), 0);
+    cartridge += "/game.sfc";
+    ASSERT_EQ(cartridge.size(), 50u);
+    write(cartridge, read(good));
+    env_set("QVR1_USER_DIR", user.c_str());
+    for (size_t length : {60, 202}) {
+        SCOPED_TRACE("a target of " + std::to_string(length) + " bytes");
+        std::string folder = "/media/me/SyncDrive/Settings/";
+        while (folder.size() < length - std::strlen("/windows.ini")) folder += 'L';
+        const std::string target = folder + "/windows.ini";
+        ASSERT_EQ(target.size(), length);
+        std::remove((user + "/windows.ini").c_str());
+        ASSERT_EQ(symlink(target.c_str(), (user + "/windows.ini").c_str()), 0);
+        settings_file_reset_for_test();
+        settings_set_file_dialog(scripted_dialog);
+        settings_set_notice(capture_places);
+        g_notices.clear();
+        g_script = DialogScript{};
+        g_script.answers = {cartridge};
+        std::string chosen;
+        stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+        EXPECT_EQ(chosen, cartridge);
+        ASSERT_EQ(g_notices.size(), 1u);
+        char status[256];
+        text_cut_places(status, sizeof status, g_notices[0].c_str(), &g_notice_places);
+        const std::string line = status;
+        size_t at = 0;
+        auto words = [&](const std::string& w) { return line.compare(at, w.size(), w) == 0 && (at += w.size(), true); };
+        const bool framed = words("the cartridge ") && name_at(line, &at, cartridge) &&
+                            words(" is not yet remembered: settings not saved: cannot follow the link ") &&
+                            name_at(line, &at, user) && words("/windows.ini: what it names (") &&
+                            name_at(line, &at, folder) &&
+                            words("/windows.ini) does not exist; kept for this run and saved with the next change "
+                                  "that can be") &&
+                            at == line.size();
+        EXPECT_TRUE(framed) << line;
+        EXPECT_NE(line.find("/game.sfc is not yet"), std::string::npos) << "the cartridge is named: " << line;
+    }
 }
 
 // The checks of a windows.ini this user may read but not write: a hidden

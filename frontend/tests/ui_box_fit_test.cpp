@@ -1,17 +1,23 @@
 // A box over the game window fits the window, however long the paths it
 // names: a missing state of a path of thousands of bytes shows its reason
 // and its OK button inside a 1280 x 800 window, the path cut by the naming
-// rule ("...", the file's own name kept); a short path is shown whole; a
-// message whose words alone are too long scrolls, its OK still inside.
+// rule ("...", the file's own name kept); a relative name in a working
+// folder of 3,000 bytes keeps its own name, the folder cut; a short path is
+// shown whole; a message whose words alone are too long scrolls, its OK
+// still inside, and a name in it is shown whole (no cut would make it fit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
+#include <sys/stat.h>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -135,7 +141,24 @@ TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
     };
     const std::string shortest = long_path(40);
     const std::string message(6000, 'w');
+    // A state named by a relative name in a working folder of 3,000 bytes:
+    // the folder is cut before the file's own name.
+    char start[4096];
+    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    char tmpl[] = "/tmp/qvr1_box_fit_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    std::string deep = tmpl;
+    while (deep.size() < 3000) {
+        deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
+        ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0) << deep;
+    }
+    ASSERT_EQ(::chdir(deep.c_str()), 0);
+    const HostBoxText relative = host_box_state_input("in.state", "does not exist");
+    ASSERT_EQ(::chdir(start), 0);
+    std::filesystem::remove_all(tmpl);
     const Case cases[] = {
+        {"a missing state, a relative name in a folder of 3,000 bytes", relative,
+         {"Statefilein.state(relativeto/tmp/qvr1_box_fit_", "...)doesnotexist."}, true, false},
         {"a missing state, a path of 4,025 bytes", host_box_state_input(long_path(4025).c_str(), "does not exist"),
          {"UnabletoloadQVR1_SAVESTATE_INPUT.Statefile/folder000", "/in.statedoesnotexist."}, true, false},
         {"a missing state, a path of 3,033 bytes", host_box_state_input(long_path(3033).c_str(), "does not exist"),
@@ -148,6 +171,10 @@ TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
                                                               long_path(4025).c_str()),
          {"cannotopenthefile", "QVR1_STARTUP_SCRIPT=/folder000", "/in.state"}, true, false},
         {"a reader's message of 6,000 bytes", host_box_message(message.c_str()), {"wwwwwwww"}, false, true},
+        // Words too long for the screen whatever is cut: the names whole,
+        // and the text scrolls.
+        {"a state of a 300-byte path, a reason of 6,000 bytes",
+         host_box_state_input(long_path(300).c_str(), message.c_str()), {long_path(300), "wwwwwwww"}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -483,28 +483,28 @@ float box_text_height(const std::string& text, float width, std::string* drawn) 
 
 // Lays the box's text out in `width` for a room `room` high: whole where it
 // fits; else its names are cut at their places by the naming rule
-// (text_cut_places: each at its end, marked "...", its file's own name kept
-// where it can be), the first as far as it must be before the next is
-// touched, the words kept whole: the longest such text that fits is taken.
-// Where even the words do not fit, the text is as short as the names make
-// it, and scrolls.
+// (text_cut_places: each at its end, marked "...", a path's own file name
+// kept where it can be), the lowest rank as far as it must be before the
+// next is touched, the words kept whole: the longest such text that fits
+// is taken. Where even the words do not fit, a cut buys nothing: the text
+// is whole, its names too, and scrolls.
 void box_fit(const char* text, const BoxName* names, size_t count, float width, float room) {
     BoxFit& fit = s_box_fit;
     const std::string whole = text ? text : "";
     fit.height = box_text_height(whole, width, &fit.drawn);
     fit.fits = fit.height <= room;
     if (fit.fits) return;
-    // The places in the text's order, the first cut first (one inside the
-    // text and after the one before, as the box's text put them); the
-    // fewest bytes the rule keeps with every name cut (each at the mark
-    // alone, a name no longer than the mark left whole) and the most.
+    // The places in the text's order (one inside the text and after the
+    // one before, as the box's text put them), each of its rank; the fewest
+    // bytes the rule keeps with every name cut (each at the mark alone, a
+    // name no longer than the mark left whole) and the most.
     TextNames places = {};
     size_t low = whole.size(), at = 0;
     for (size_t k = 0; k < count; ++k) {
         const BoxName& name = names[k];
         if (name.start < at || name.length == 0 || name.start + name.length > whole.size()) continue;
         const size_t before = places.count;
-        text_names_add(&places, name.start, name.length, static_cast<int>(k), true);
+        text_names_add(&places, name.start, name.length, name.rank, name.keep_file);
         if (places.count == before) break;
         if (name.length > 3) low -= name.length - 3;
         at = name.start + name.length;
@@ -516,15 +516,13 @@ void box_fit(const char* text, const BoxName* names, size_t count, float width, 
     };
     std::string drawn;
     std::string best = cut_to(low);
-    float best_height = box_text_height(best, width, &drawn);
-    for (size_t high = whole.size(); best_height <= room && low < high;) {
+    if (box_text_height(best, width, &drawn) > room) return;  // whole, as measured above: it scrolls
+    for (size_t high = whole.size(); low < high;) {
         const size_t mid = low + (high - low + 1) / 2;
         const std::string tried = cut_to(mid);
-        const float height = box_text_height(tried, width, &drawn);
-        if (height <= room) {
+        if (box_text_height(tried, width, &drawn) <= room) {
             low = mid;
             best = tried;
-            best_height = height;
         } else {
             high = mid - 1;
         }

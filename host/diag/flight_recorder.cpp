@@ -56,6 +56,22 @@ bool fail(char* error, size_t capacity, const char* message) {
     return false;
 }
 
+// "<head><path>[ (relative to <folder>)]<tail>" into error: where it does
+// not fit, the folder is cut first, then the path (its file's own name kept
+// where it can be), never the words. names (optional) gets the places of
+// the path and its folder where the text is whole (none where it was cut:
+// its marks are in it). False, for the caller to return.
+bool fail_naming(char* error, size_t capacity, TextNames* names, const char* head, const char* path,
+                 const std::string& tail) {
+    if (!error || !capacity) return false;
+    std::string text = head;
+    TextNames places = {};
+    path_text_add(&text, &places, path, 0);
+    text += tail;
+    if (text_cut_places(error, capacity, text.c_str(), &places) && names) *names = places;
+    return false;
+}
+
 std::string hex_digest(const uint8_t* bytes, size_t length) {
     uint8_t digest[32];
     char hex[65];
@@ -235,20 +251,18 @@ bool flight_recorder_bundle_path(int32_t frame, char* out, size_t capacity) {
     return n >= 0 && static_cast<size_t>(n) < capacity;
 }
 
-bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, char* error, size_t capacity) {
+bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, char* error, size_t capacity,
+                            TextNames* error_names) {
+    if (error_names) error_names->count = 0;
     if (!g_rec.enabled) return fail(error, capacity, "flight recorder is disabled (set QVR1_FLIGHT_RECORDER=1)");
     const FlightAnchor* anchor = flight_recorder_find_anchor(f);
     if (!anchor) return fail(error, capacity, "no covered snapshot anchor is available");
     // The recorder's folder, made here when it is missing (the start may
     // not have been able to make it), and named with the reason when it
     // cannot be.
-    if (mkdir(g_rec.root, 0777) != 0 && errno != EEXIST) {
-        const std::string why = std::strerror(errno);
-        const std::string tail = relative_path_note(g_rec.root) + ": " + why;
-        if (error && capacity)
-            text_join_name(error, capacity, "unable to create the flight recorder folder ", g_rec.root, tail.c_str());
-        return false;
-    }
+    if (mkdir(g_rec.root, 0777) != 0 && errno != EEXIST)
+        return fail_naming(error, capacity, error_names, "unable to create the flight recorder folder ", g_rec.root,
+                           std::string(": ") + std::strerror(errno));
     char bundle[1024];
     struct stat existing{};
     if (!flight_recorder_bundle_path(f, bundle, sizeof bundle))
@@ -256,10 +270,8 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     // The folder and why it could not be made: the reason stays whole when
     // the folder's name is long.
     auto no_folder = [&](const char* reason) {
-        const std::string tail = relative_path_note(bundle) + ": " + reason;
-        if (error && capacity) text_join_name(error, capacity, "unable to create repro bundle directory ", bundle,
-                                              tail.c_str());
-        return false;
+        return fail_naming(error, capacity, error_names, "unable to create repro bundle directory ", bundle,
+                           std::string(": ") + reason);
     };
     if (::lstat(bundle, &existing) == 0) return no_folder("it already exists");
     const std::string partial = std::string(bundle) + kPartialSuffix;
@@ -275,10 +287,8 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     char reason[sizeof FileWriter{}.message];
     auto unwritten = [&](const std::string& path) {
         remove_tree(partial);
-        const std::string tail = relative_path_note(path.c_str()) + ": " + reason;
-        if (error && capacity)
-            text_join_name(error, capacity, "unable to write repro bundle file ", path.c_str(), tail.c_str());
-        return false;
+        return fail_naming(error, capacity, error_names, "unable to write repro bundle file ", path.c_str(),
+                           std::string(": ") + reason);
     };
 
     // The input text: seven bytes a frame, in a buffer of eight a frame and
@@ -392,10 +402,8 @@ bool flight_recorder_export(int32_t f, char* path_out, size_t path_capacity, cha
     if (std::rename(folder, bundle) != 0) {
         std::snprintf(reason, sizeof reason, "%s", std::strerror(errno));
         remove_tree(partial);
-        const std::string tail = relative_path_note(folder) + " to its final name: " + reason;
-        if (error && capacity)
-            text_join_name(error, capacity, "unable to rename repro bundle folder ", folder, tail.c_str());
-        return false;
+        return fail_naming(error, capacity, error_names, "unable to rename repro bundle folder ", folder,
+                           std::string(" to its final name: ") + reason);
     }
     if (path_out && path_capacity) std::snprintf(path_out, path_capacity, "%s", bundle);
     return true;

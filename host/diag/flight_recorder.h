@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/text_names.h"
+
 constexpr int kFlightRingFrames = 3600;
 constexpr int kFlightAnchorSlots = 16;
 constexpr int kFlightAnchorEvery = 300;
@@ -34,7 +36,12 @@ int flight_recorder_init(char* error, size_t capacity);
 void flight_recorder_set_build(const char* text);
 void flight_recorder_note_input(int32_t frame, uint32_t mask);
 bool flight_recorder_reanchor(int32_t frame, char* error, size_t capacity);
-bool flight_recorder_export(int32_t frame, char* path_out, size_t path_capacity, char* error, size_t capacity);
+// Writes the bundle of the frame; its path into path_out. A failure says
+// why in error, naming the folder or file it could not make (a relative name
+// with the folder it was looked for in); error_names (optional) gets the
+// places of those names in error, for a line that cuts names to fit.
+bool flight_recorder_export(int32_t frame, char* path_out, size_t path_capacity, char* error, size_t capacity,
+                            TextNames* error_names = nullptr);
 bool flight_recorder_export_tail(const char* folder, int32_t from, int32_t to, char* error, size_t capacity);
 bool flight_recorder_enabled();
 // The folder the bundles go into, as it was given ("flight-recorder" by default).

@@ -131,9 +131,7 @@ bool write_key(const char* name, const std::string* value, char* why = nullptr, 
     // A failure names the key file, not the temporary file written first.
     FileWriter w;
     if (file_writer_write_whole(&w, g_mod.key_file.c_str(), text.data(), text.size())) return true;
-    FileWriterName named;
-    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity, &named);
-    text_names_add(why_names, named.at, named.length, 0, true);
+    file_writer_failure_words(&w, g_mod.key_file.c_str(), why, capacity, why_names);
     return false;
 }
 

@@ -64,20 +64,19 @@ void wram_dump_error_text(char* error, size_t capacity, const char* message, con
 namespace {
 
 // "<what>: cannot write <path>[ (relative to <folder>)]: <reason>", in the
-// writer's words. With names, the path's place where the text is whole
-// (none where it was cut to fit: its marks are in it already).
+// writer's words. With names, the places of the path and of its folder
+// where the text is whole (none where it was cut to fit: its marks are in
+// it already).
 void write_error_text(char* error, size_t capacity, const char* what, const char* path, int error_number,
                       TextNames* names = nullptr) {
     if (names) names->count = 0;
     if (!error || !capacity) return;
-    const std::string head = std::string(what) + ": cannot write ";
-    const std::string tail =
-        relative_path_note(path) + ": " + file_write_error_words(error_number ? error_number : EIO);
-    const TextPart parts[] = {{head.c_str(), kTextWords, false}, {path, 0, true}, {tail.c_str(), kTextWords, false}};
-    if (text_cut_parts(error, capacity, parts, 3) && names) {
-        std::string text;
-        text_parts_join(parts, 3, &text, names);
-    }
+    std::string text = std::string(what) + ": cannot write ";
+    TextNames places = {};
+    path_text_add(&text, &places, path, 0);
+    text += ": ";
+    text += file_write_error_words(error_number ? error_number : EIO);
+    if (text_cut_places(error, capacity, text.c_str(), &places) && names) *names = places;
 }
 
 } // namespace
@@ -194,8 +193,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         const std::string head = "unable to allocate/open WRAM dump outputs: ";
         const std::string text = head + (state->payload_buffer ? out.message : "out of memory");
         TextNames names = {};
-        if (state->payload_buffer)
-            text_names_add(&names, head.size() + out.message_name_at, out.message_name_length, 0, true);
+        if (state->payload_buffer) text_names_take(&names, &out.message_names, head.size());
         wram_dump_error_text(error, capacity, text.c_str(), &names);
         wram_dump_close(state, nullptr, 0);
         return -1;

@@ -99,43 +99,60 @@ bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t
 }
 
 // The box of a save that failed, saying what is so: which step failed, and
-// whether a previous file was kept. The words of the step (they name paths
-// that may be long) are cut first, at a whole character, so the reason's
-// sentence and what happens next always reach the box.
-void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why) {
+// whether a previous file was kept. Where the text does not fit, its names
+// are cut at their places (the names the step's words give first, what a
+// link names before the link, then the folder the save's relative names
+// were looked for in, then the save's own short name), never the words, so
+// the reason's sentence and what happens next always reach the box. names
+// (optional) gets those places where the text is whole.
+void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why,
+                       TextNames* names) {
+    if (names) names->count = 0;
     if (!error || capacity == 0) return;
-    char head[128], tail[256];
-    // The save's relative names are names in the working folder, named by
-    // its full name first in the part that may be cut.
-    const std::string where = relative_path_note(kSavePath) + " (";
+    std::string text;
+    TextNames places = {};
+    std::string tail;
+    // The save's rank, above those of the writer's names.
+    const int rank = 2 * kTextRankStep;
     if (backup_failed) {
-        std::snprintf(head, sizeof head, "Cannot keep %s as %s", kSavePath, kSramBackupPath);
-        std::snprintf(tail, sizeof tail, "), so the game was not saved: %s still holds your previous save.",
-                      kSavePath);
-        text_join_name(error, capacity, head, (where + why).c_str(), tail);
-        return;
+        text = "Cannot keep ";
+        text_names_add(&places, text.size(), std::strlen(kSavePath), rank, true);
+        text += kSavePath;
+        text += std::string(" as ") + kSramBackupPath;
+        relative_note_add(&text, &places, kSavePath, rank);
+        text += std::string(" (") + why;
+        tail = std::string("), so the game was not saved: ") + kSavePath + " still holds your previous save.";
+    } else {
+        text = "Cannot write ";
+        path_text_add(&text, &places, kSavePath, rank);
+        text += " (";
+        if (w.message[0]) {
+            text_names_take(&places, &w.message_names, text.size());
+            text += w.message;
+        } else {
+            text += why;
+        }
+        if (w.step == FileWriteStep::kOpen && w.replaces &&
+            (w.error_number == EACCES || w.error_number == EPERM || w.error_number == EROFS)) {
+            // A read-only save file: left as it is, and no disk space would help.
+            tail = "). The game is not saved while the file cannot be written; your previous file has not been "
+                   "replaced.";
+        } else if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {
+            tail = "). The game is not saved until it names a file.";
+        } else {
+            tail = std::string("). Check the save folder and available disk space.") +
+                   (w.replaces ? " Your previous file has not been replaced." : "");
+        }
     }
-    std::snprintf(head, sizeof head, "Cannot write %s", kSavePath);
-    const std::string step = where + (w.message[0] ? w.message : why);
-    if (w.step == FileWriteStep::kOpen && w.replaces &&
-        (w.error_number == EACCES || w.error_number == EPERM || w.error_number == EROFS)) {
-        // A read-only save file: left as it is, and no disk space would help.
-        text_join_cut(error, capacity, head, step.c_str(), "). The game is not saved while the file cannot be "
-                      "written; your previous file has not been replaced.");
-        return;
-    }
-    if (w.step == FileWriteStep::kRefused || w.step == FileWriteStep::kFollow) {
-        text_join_cut(error, capacity, head, step.c_str(), "). The game is not saved until it names a file.");
-        return;
-    }
-    std::snprintf(tail, sizeof tail, "). Check the save folder and available disk space.%s",
-                  w.replaces ? " Your previous file has not been replaced." : "");
-    text_join_cut(error, capacity, head, step.c_str(), tail);
+    text += tail;
+    if (text_cut_places(error, capacity, text.c_str(), &places) && names) *names = places;
 }
 
 } // namespace
 
-bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force, char* error, size_t capacity) {
+bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force, char* error, size_t capacity,
+               TextNames* error_names) {
+    if (error_names) error_names->count = 0;
     if (!t->valid) return true;
     if (!sram || sram_size != kSramFileBytes)
         return sram_error_text(error, capacity, "save (unexpected cartridge RAM size)");
@@ -174,7 +191,7 @@ bool sram_save(SramTracker* t, const uint8_t* sram, size_t sram_size, bool force
     if (!backup_failed) std::fprintf(stderr, "[sram] %s\n", w.message[0] ? w.message : why);
     std::fprintf(stderr, "[sram] unable to save %s; %s\n", kSavePath,
                  backup_failed || w.replaces ? "keeping previous file" : "no file was written");
-    save_failure_text(error, capacity, w, backup_failed, why);
+    save_failure_text(error, capacity, w, backup_failed, why, error_names);
     return false;
 }
 

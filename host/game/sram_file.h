@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "util/file_sync.h"
+#include "util/text_names.h"
 
 constexpr size_t kSramFileBytes = 2048;
 // Room for the whole text of any failure of this unit: the file writer's
@@ -39,9 +40,10 @@ bool sram_load(SramTracker* tracker, uint8_t* sram, size_t sram_size, char* erro
 // nothing had to be written (not loaded, unchanged, or waiting out the retry
 // countdown when not forced). False with the error text when the write failed
 // (or the backup asked for could not be kept); the previous file is then left
-// as it was.
+// as it was. error_names (optional) gets the places of the names a failed
+// write's text gives, for a box that cuts names to fit.
 bool sram_save(SramTracker* tracker, const uint8_t* sram, size_t sram_size, bool force, char* error,
-               size_t capacity);
+               size_t capacity, TextNames* error_names = nullptr);
 
 // After a state without a digest was loaded (its SRAM unchecked): the next
 // save that replaces saves/save.srm first keeps the file it replaces as

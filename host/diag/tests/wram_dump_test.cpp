@@ -16,6 +16,7 @@
 
 #include "diag_fixture.h"
 #include "util/env.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -255,12 +256,15 @@ TEST_F(WramDumpTest, AFailedWriteNamesThePayloadAsItIs) {
 
 // A write that fails later at a relative name says the folder it was
 // looked for in, as the set-up's failures do; the status line's places of
-// the name are where the words put it, so a one-letter name is not taken
-// for the "d" of "WRAM dump" when the line is cut.
+// the name and of the folder are where the words put them, so a one-letter
+// name is not taken for the "d" of "WRAM dump", and a folder of 200 bytes
+// is cut on a status line of 256 before the reason is touched.
 TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
-    char start[4096];
-    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
-    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    std::string user = dir + "/u";
+    while (user.size() < 200) user += 'u';
+    ASSERT_EQ(::mkdir(user.c_str(), 0755), 0);
+    const WorkingFolder in(user);
+    ASSERT_TRUE(in.entered);
     char here[4096];
     ASSERT_NE(::getcwd(here, sizeof here), nullptr);
     payload = "d";
@@ -271,11 +275,22 @@ TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
     TextNames names = {};
     EXPECT_FALSE(wram_dump_frame(&state, 1, 1, wram.data(), error, sizeof error, &names));
     const std::string said = error;
-    EXPECT_EQ(said, std::string("unable to write WRAM dump payload: cannot write d (relative to ") + here +
-                        "): Bad file descriptor");
-    ASSERT_EQ(names.count, 1u);
+    const std::string head = "unable to write WRAM dump payload: cannot write ";
+    EXPECT_EQ(said, head + "d (relative to " + here + "): Bad file descriptor");
+    ASSERT_EQ(names.count, 2u);
     EXPECT_EQ(said.substr(names.at[0].start, names.at[0].length), "d");
-    EXPECT_EQ(names.at[0].start, std::strlen("unable to write WRAM dump payload: cannot write "));
+    EXPECT_EQ(names.at[0].start, head.size());
+    EXPECT_EQ(said.substr(names.at[1].start, names.at[1].length), here);
+    EXPECT_LT(names.at[1].rank, names.at[0].rank) << "the folder is cut before the file's name";
+    const std::string line = "WRAM dump failed: " + said;
+    TextNames on_line = {};
+    text_names_take(&on_line, &names, std::strlen("WRAM dump failed: "));
+    char status[256];
+    EXPECT_FALSE(text_cut_places(status, sizeof status, line.c_str(), &on_line));
+    const std::string shown = status;
+    EXPECT_EQ(shown.rfind("WRAM dump failed: " + head + "d (relative to " + std::string(here, 8), 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - std::strlen("...): Bad file descriptor")), "...): Bad file descriptor")
+        << shown;
     std::fclose(state.payload_file);
     state.payload_file = real_payload;
     // The index's later failure names its folder too.
@@ -286,7 +301,6 @@ TEST_F(WramDumpTest, ALaterFailureAtARelativeNameSaysTheFolder) {
     std::fclose(state.index_file);
     state.index_file = real_index;
     ASSERT_TRUE(wram_dump_close(&state, error, sizeof error)) << error;
-    ASSERT_EQ(::chdir(start), 0);
 }
 
 // Standard error into a file ("2> file") with both outputs on it, the

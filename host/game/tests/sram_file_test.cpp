@@ -3,10 +3,12 @@
 #include "sram_file.h"
 #include "util/file_sync.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -280,7 +282,8 @@ bool ends_with(const std::string& text, const std::string& end) {
 
 // A save file that is a link to a missing file deep under folders with
 // non-ASCII names: a buffer of kSramErrorTextBytes holds the whole text; a
-// smaller one loses part of the path, at a whole character, and keeps the
+// smaller one loses part of the link's target, at a whole character, then
+// the target and the link, and keeps the save's name, every word and the
 // sentence that says what happens next.
 TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
     std::string target = dir + "/";
@@ -297,9 +300,10 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
         const char* end;  // a cut text's end before the next words
     };
     for (const Case c : {Case{kSramErrorTextBytes, true, ""}, Case{256, false, ".../gone.srm) does not exist"},
-                         Case{120, false, "..."}}) {
+                         Case{160, false, "link ...: what it names (...) does not exist"}}) {
         std::vector<char> box(c.capacity, '\x7f');
-        EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, box.data(), box.size()));
+        TextNames names = {};
+        EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, box.data(), box.size(), &names));
         const std::string text = box.data();
         EXPECT_LT(text.size(), c.capacity);
         EXPECT_TRUE(whole_utf8(text)) << c.capacity << ": " << text;
@@ -308,7 +312,18 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
             EXPECT_EQ(text, "Cannot write saves/save.srm" + where() +
                                 " (cannot follow the link saves/save.srm: what it names (" +
                                 target + ") does not exist" + next);
+            // The places a box cuts: what the link names, the link, the
+            // folder, the save's own name, in that order.
+            char cwd[4096];
+            ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+            std::vector<std::pair<int, std::string>> named;
+            for (uint32_t k = 0; k < names.count; ++k)
+                named.push_back({names.at[k].rank, text.substr(names.at[k].start, names.at[k].length)});
+            std::sort(named.begin(), named.end());
+            EXPECT_EQ(named, (std::vector<std::pair<int, std::string>>{
+                                 {-1, target}, {0, "saves/save.srm"}, {4, cwd}, {6, "saves/save.srm"}}));
         } else {
+            EXPECT_EQ(names.count, 0u) << "a cut text has its marks";
             // The path's folder is cut, the file's own name and the reason
             // kept where no less of the words before them stays.
             EXPECT_EQ(text.rfind("Cannot write saves/save.srm (", 0), 0u) << text;

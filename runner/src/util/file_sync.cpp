@@ -66,9 +66,8 @@ const char* file_write_error_words(int error_number) {
     return error_number == EPIPE ? "the program reading the named pipe went away" : std::strerror(error_number);
 }
 
-void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
-                               FileWriterName* name) {
-    if (name) *name = {};
+void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity, TextNames* names,
+                               int rank) {
     if (!out || capacity == 0) return;
     switch (w->step) {
     case FileWriteStep::kWrite:
@@ -76,13 +75,23 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
     case FileWriteStep::kClose:
     case FileWriteStep::kRename:
         std::snprintf(out, capacity, "cannot write %s: %s", path, file_write_error_words(w->error_number));
-        if (name) *name = {std::strlen("cannot write "), std::strlen(path)};
+        text_names_add(names, std::strlen("cannot write "), std::strlen(path), rank, true);
         break;
     default:
         std::snprintf(out, capacity, "%s", w->message);
-        if (name) *name = {w->message_name_at, w->message_name_length};
+        text_names_take(names, &w->message_names, 0, std::strlen(out), rank);
         break;
     }
+}
+
+void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank) {
+    char held[4096];
+    const ssize_t n = ::readlink(link, held, sizeof held - 1);
+    held[n > 0 ? n : 0] = '\0';
+    *text += "what it names (";
+    text_names_add(names, text->size(), std::strlen(held), text_rank_target(rank), true);
+    *text += held;
+    *text += ") does not exist";
 }
 
 void fsync_directory(const char* dir) {
@@ -282,23 +291,33 @@ void writer_fail(FileWriter* w, FileWriteStep step, int error_number, const char
     w->error_number = error_number;
     va_list args;
     va_start(args, format);
-    // Where the message puts the first path it names: the words before the
+    // Where the message puts the path it is about: the words before the
     // format's first conversion, where that is a whole "%s" (every path is
     // given so), then that path.
-    w->message_name_at = w->message_name_length = 0;
+    w->message_names = {};
     if (const char* first = std::strchr(format, '%'); first && first[1] == 's') {
         va_list peek;
         va_copy(peek, args);
         const char* path = va_arg(peek, const char*);
         va_end(peek);
-        w->message_name_at = static_cast<uint32_t>(first - format);
-        w->message_name_length = path ? static_cast<uint32_t>(std::strlen(path)) : 0;
+        text_names_add(&w->message_names, static_cast<size_t>(first - format), path ? std::strlen(path) : 0, 0, true);
     }
     std::vsnprintf(w->message, sizeof w->message, format, args);
     va_end(args);
 }
 
-
+// The failure to follow a link that leads nowhere: the link and what it
+// names, each a place of the message.
+void writer_fail_dangling(FileWriter* w, const char* path) {
+    std::string text = "cannot follow the link ";
+    TextNames names = {};
+    text_names_add(&names, text.size(), std::strlen(path), 0, true);
+    text += path;
+    text += ": ";
+    dangling_link_words(&text, &names, path, 0);
+    writer_fail(w, FileWriteStep::kFollow, ENOENT, "%.*s", static_cast<int>(sizeof w->message - 1), text.c_str());
+    w->message_names = names;
+}
 
 // Keeps a device or a pipe that opened for writing as the writer's
 // descriptor, made blocking for the writes.
@@ -433,11 +452,7 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
         struct stat now;
         const bool leads = ::stat(path, &now) == 0;
         if (e == ENOENT && link) {
-            char names[4096];
-            const ssize_t n = ::readlink(path, names, sizeof names - 1);
-            names[n > 0 ? n : 0] = '\0';
-            writer_fail(w, FileWriteStep::kFollow, e, "cannot follow the link %s: what it names (%s) does not exist",
-                        path, names);
+            writer_fail_dangling(w, path);
             return false;
         }
         if (e == ENOENT) return create_temp(w, like);  // a new file (its folder's absence shows there)

@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "text_names.h"
 
 // Writes all n bytes to the descriptor, retrying interrupted and short
 // writes; false when a write fails or makes no progress.
@@ -123,8 +126,11 @@ struct FileWriter {
     char target[4096] = "";                     // the file written (a link's final target)
     char temp[4200] = "";                       // the temporary file, when one was made
     char message[2 * 4096 + 512] = "";          // the failure, naming step and paths (two whole ones fit)
-    uint32_t message_name_at = 0;               // where message puts the first path it names
-    uint32_t message_name_length = 0;           // and its length (0: it names none)
+    // Where message names the path it is about (rank 0, its file's own name
+    // kept) and what a link of that name names (text_rank_target(0)): for
+    // a line that cuts names to fit. Another writer's words (a reason) are
+    // no place.
+    TextNames message_names = {};
 };
 
 // Begins a write of path by the rules above. False (and nothing made) when
@@ -147,14 +153,17 @@ void file_writer_discard(FileWriter* w);
 // renaming it into place) as "cannot write <path>: <reason>", so the user
 // reads the name of the file meant, not of the temporary one; any other
 // step as w->message says it. Into out (capacity bytes, cut at its end).
-// With name, where the words name a path (path, or the message's first):
-// for a line that cuts names to fit.
-struct FileWriterName {
-    size_t at;
-    size_t length;   // 0: the words name none
-};
+// With names, where the words name paths (path, or the message's), added
+// at ranks raised by `rank` (the path's own rank; what its link names
+// ranks below it): for a line that cuts names to fit.
 void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity,
-                               FileWriterName* name = nullptr);
+                               TextNames* names = nullptr, int rank = 0);
+
+// The reason a link that leads nowhere is refused, appended to text: "what
+// it names (<what the link holds>) does not exist". names (optional) gets
+// the place of what it holds, a name of rank text_rank_target(rank) for the
+// link's rank: the writers that follow a link say it so.
+void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank);
 
 // The whole write in one call, w left as the write ended: a caller that
 // words a failure its own way reads its step, errno and message.

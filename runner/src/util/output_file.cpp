@@ -19,32 +19,42 @@
 
 namespace {
 
-// Fills the reason and the message ("<step> <path>: <reason>"); false, for
-// the caller to return.
-bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
-          ...) __attribute__((format(printf, 6, 7)));
-
-bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
-          ...) {
+// Fills the reason and the message ("<step> <path>[ (relative to
+// <folder>)]: <reason>", its names' places with it); false, for the caller
+// to return. reason_names: the places of names in the reason (what a link
+// holds).
+bool fail_named(OutputFile* out, bool refused, int error_number, const char* step, const char* path,
+                const std::string& reason, const TextNames* reason_names = nullptr) {
     out->stream = nullptr;
     out->kind = OutputFileKind::kNone;
     out->standard_stream = 0;
     out->refused = refused;
     out->error_number = error_number;
+    std::snprintf(out->reason, sizeof out->reason, "%s", reason.c_str());
+    out->message_names = {};
+    std::string text = step;
+    if (path) {
+        text += " ";
+        path_text_add(&text, &out->message_names, path, 0);
+        text += ": ";
+        text_names_take(&out->message_names, reason_names, text.size());
+        text += reason;
+    }
+    std::snprintf(out->message, sizeof out->message, "%s", text.c_str());
+    return false;
+}
+
+bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
+          ...) __attribute__((format(printf, 6, 7)));
+
+bool fail(OutputFile* out, bool refused, int error_number, const char* step, const char* path, const char* format,
+          ...) {
+    char reason[sizeof out->reason];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(out->reason, sizeof out->reason, format, args);
+    std::vsnprintf(reason, sizeof reason, format, args);
     va_end(args);
-    out->message_name_at = out->message_name_length = 0;
-    if (path) {
-        std::snprintf(out->message, sizeof out->message, "%s %s%s: %s", step, path, relative_path_note(path).c_str(),
-                      out->reason);
-        out->message_name_at = static_cast<uint32_t>(std::strlen(step) + 1);
-        out->message_name_length = static_cast<uint32_t>(std::strlen(path));
-    } else {
-        std::snprintf(out->message, sizeof out->message, "%s", step);
-    }
-    return false;
+    return fail_named(out, refused, error_number, step, path, reason);
 }
 
 bool writable_kind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode) || S_ISFIFO(mode); }
@@ -137,10 +147,10 @@ bool open_descriptor(OutputFile* out, const char* path, OutputFileMode mode, int
     if (link && ::stat(path, &named) != 0) {
         const int e = errno;
         if (e == ENOENT) {
-            char names[4096];
-            const ssize_t n = ::readlink(path, names, sizeof names - 1);
-            names[n > 0 ? n : 0] = '\0';
-            return fail(out, true, e, "cannot follow the link", path, "what it names (%s) does not exist", names);
+            std::string reason;
+            TextNames target = {};
+            dangling_link_words(&reason, &target, path, 0);
+            return fail_named(out, true, e, "cannot follow the link", path, reason, &target);
         }
         return fail(out, e == ELOOP, e, "cannot follow the link", path, "%s", std::strerror(e));
     }

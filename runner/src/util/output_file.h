@@ -23,14 +23,17 @@
 // and in order. Such an output is line-buffered and cannot seek. (A device,
 // which keeps no offset, is opened by its name as above.)
 // A refusal or a failure gives a message that names the step and the path,
-// in the writer's words: "cannot open log.txt: no program is reading the
-// named pipe", "cannot write out: it is a directory", "cannot follow the link
-// l.txt: what it names (gone.txt) does not exist".
+// in the writer's words: "cannot open log.txt (relative to /home/me): no
+// program is reading the named pipe", "cannot write /tmp/out: it is a
+// directory", "cannot follow the link /tmp/l.txt: what it names (gone.txt)
+// does not exist".
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+#include "text_names.h"
 
 enum class OutputFileMode {
     kTruncate,  // as "wb": the output starts empty
@@ -52,8 +55,11 @@ struct OutputFile {
                              // written through it (never seek or cut it)
     char reason[1024] = "";  // why, without the path: "no program is reading the named pipe"
     char message[2048] = ""; // the step, the path and the reason
-    uint32_t message_name_at = 0;      // where message puts the path
-    uint32_t message_name_length = 0;  // and its length (0: none)
+    // Where message names the path (rank 0, its file's own name kept), what
+    // a link of that name names (text_rank_target(0)) and the folder a
+    // relative name was looked for in (text_rank_folder(0)): for a line
+    // that cuts names to fit.
+    TextNames message_names = {};
 };
 
 // Opens path as above. True with out->stream (closed by fclose); false with

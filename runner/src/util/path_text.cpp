@@ -4,14 +4,42 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-std::string relative_path_note(const char* path) {
+namespace {
+
+constexpr char kNoteHead[] = " (relative to ";
+
+} // namespace
+
+std::string relative_path_folder(const char* path) {
     if (!path || !path[0] || path[0] == '/') return "";
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return "";
-    return std::string(" (relative to ") + cwd + ")";
+    return cwd;
+}
+
+std::string relative_path_note(const char* path) {
+    const std::string folder = relative_path_folder(path);
+    return folder.empty() ? "" : kNoteHead + folder + ")";
+}
+
+void relative_note_add(std::string* text, TextNames* names, const char* path, int rank) {
+    if (!text) return;
+    const std::string folder = relative_path_folder(path);
+    if (folder.empty()) return;
+    *text += kNoteHead;
+    text_names_add(names, text->size(), folder.size(), text_rank_folder(rank));
+    *text += folder + ")";
+}
+
+void path_text_add(std::string* text, TextNames* names, const char* path, int rank) {
+    if (!text || !path) return;
+    text_names_add(names, text->size(), std::strlen(path), rank, true);
+    *text += path;
+    relative_note_add(text, names, path, rank);
 }
 
 std::string path_made_whole(const char* name, const char* base, int* error) {

@@ -3,11 +3,29 @@
 
 #include <string>
 
+#include "text_names.h"
+
+// The folder a relative name is looked for in: the working folder by its
+// full name; "" for a full name, an empty one, or when the working folder
+// has no name.
+std::string relative_path_folder(const char* path);
+
 // For a line that names a file or folder as the user gave it: where a
-// relative name was looked for, " (relative to <working folder by its full
-// name>)"; "" for a full name, an empty one, or when the working folder has
-// no name.
+// relative name was looked for, " (relative to <relative_path_folder>)";
+// "" where there is no such folder. For a line on standard error, which
+// keeps every byte.
 std::string relative_path_note(const char* path);
+
+// Appends path, as the user gave it, and its note to text. names
+// (optional) gets where they stand, for a line that cuts names to fit:
+// the path a name of rank `rank` that keeps its file's own name, the
+// note's folder a name of its own of rank text_rank_folder(rank), cut
+// before it (the file is known by its name wherever the folder lies), the
+// note's words no place.
+void path_text_add(std::string* text, TextNames* names, const char* path, int rank);
+// The note alone, for a path of rank `rank` that text holds already: its
+// folder's place as path_text_add gives it.
+void relative_note_add(std::string* text, TextNames* names, const char* path, int rank);
 
 // A name made whole as the system resolves it: a relative name is taken
 // from base (the working folder when base is null or empty), every symbolic

@@ -404,22 +404,6 @@ bool text_join_name(char* out, size_t capacity, const char* head, const char* na
     return join_cut(out, capacity, head, name, tail, true);
 }
 
-void text_names_add(TextNames* names, size_t start, size_t length, int rank, bool keep_file) {
-    if (!names || length == 0 || names->count >= kTextNamesMax || start > UINT32_MAX || length > UINT32_MAX) return;
-    names->at[names->count++] = {static_cast<uint32_t>(start), static_cast<uint32_t>(length),
-                                 static_cast<int32_t>(rank), keep_file ? 1u : 0u};
-}
-
-void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t length) {
-    if (!more) return;
-    for (uint32_t i = 0; i < more->count && i < kTextNamesMax; ++i) {
-        const TextName& name = more->at[i];
-        if (name.start >= length) continue;
-        const size_t n = name.length < length - name.start ? name.length : length - name.start;
-        text_names_add(names, at + name.start, n, name.rank, name.keep_file != 0);
-    }
-}
-
 void text_names_to_folders(TextNames* names, const char* text) {
     if (!names || !text) return;
     const size_t length = std::strlen(text);

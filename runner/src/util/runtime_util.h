@@ -9,6 +9,7 @@
 #include <string>
 
 #include "launcher.h"
+#include "text_names.h"
 
 struct ByteRange {
     const uint8_t* data;
@@ -72,31 +73,6 @@ bool text_join_cut(char* out, size_t capacity, const char* head, const char* mid
 // in (a name may end in a byte that starts a character, or in one UTF-8
 // never uses), and marked only where it is cut to fit.
 bool text_join_name(char* out, size_t capacity, const char* head, const char* name, const char* tail);
-// The places of names in a text, as the writer of the text put them there:
-// a name (a path, a folder the text names its files by) at bytes
-// [start, start + length). Places of one rank are the mentions of one name;
-// ranks say which name is cut first (the lowest). keep_file: a path whose
-// own file name (from its last '/') stays after the mark where it can, as
-// text_join_name keeps it. A text keeps at most kTextNamesMax places; bytes
-// of the words are no place, whatever they spell.
-constexpr size_t kTextNamesMax = 8;
-struct TextName {
-    uint32_t start;
-    uint32_t length;
-    int32_t rank;
-    uint32_t keep_file;
-};
-struct TextNames {
-    uint32_t count;
-    TextName at[kTextNamesMax];
-};
-// Adds a place (none when names is null, the name is empty or the record
-// is full).
-void text_names_add(TextNames* names, size_t start, size_t length, int rank, bool keep_file = false);
-// The places of more, whose text (its first `length` bytes) was put at
-// offset `at` of the text names belongs to (words before it, or a text
-// appended), added to names; a place past those bytes is clipped to them.
-void text_names_take(TextNames* names, const TextNames* more, size_t at, size_t length = SIZE_MAX);
 // Each place of a path that keeps its file's own name becomes the place of
 // the path's folder alone (its bytes before their last '/'; none when that
 // is empty), the file's own name then words of text: for a line whose file

@@ -1,5 +1,9 @@
 #include "util/output_file.h"
 
+#include "util/file_sync.h"
+#include "util/runtime_util.h"
+#include "tests/support/working_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,6 +22,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +144,75 @@ TEST_F(OutputFileTest, EveryKindOfPathIsWrittenOrRefusedAtOnce) {
     EXPECT_TRUE(::lstat(at("link_to_file").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
     EXPECT_NE(::lstat(at("gone.txt").c_str(), &st), 0);
     EXPECT_TRUE(::lstat(at("pipe_without_reader").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+// The names in a refusal are places of their own, as the writers put them:
+// the path, what a link that leads nowhere names (cut before the path) and,
+// for a relative name, the folder it was looked for in (cut first); the
+// words around them, the reason among them, none. So a line that names a
+// long target still says that it does not exist.
+TEST_F(OutputFileTest, TheNamesOfAFailureAreEachAPlace) {
+    const WorkingFolder in(dir);
+    ASSERT_TRUE(in.entered);
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    std::string target = "/media/me/SyncDrive/";
+    while (target.size() < 202 - std::strlen("/windows.ini")) target += 'S';
+    target += "/windows.ini";
+    ASSERT_EQ(::symlink(target.c_str(), "windows.ini"), 0);
+    ASSERT_EQ(::mkdir("folder", 0777), 0);
+    struct Named {
+        std::string text;
+        int rank;
+    };
+    struct Case {
+        const char* what;
+        std::string message;
+        TextNames names;
+        std::vector<Named> named;  // in the order of the places
+    };
+    std::vector<Case> cases;
+    auto output = [&](const char* what, const char* path) {
+        OutputFile out;
+        EXPECT_FALSE(output_file_open(&out, path, OutputFileMode::kTruncate));
+        cases.push_back({what, out.message, out.message_names, {}});
+    };
+    auto writer = [&](const char* what, const char* path, int rank) {
+        FileWriter w;
+        EXPECT_FALSE(file_writer_write_whole(&w, path, "x", 1));
+        char said[sizeof w.message];
+        TextNames names = {};
+        file_writer_failure_words(&w, path, said, sizeof said, &names, rank);
+        cases.push_back({what, said, names, {}});
+    };
+    output("output, a relative link", "windows.ini");
+    cases.back().named = {{"windows.ini", 0}, {here, -2}, {target, -1}};
+    output("output, a relative folder", "folder");
+    cases.back().named = {{"folder", 0}, {here, -2}};
+    writer("writer, a link", (std::string(here) + "/windows.ini").c_str(), 3);
+    cases.back().named = {{std::string(here) + "/windows.ini", 3}, {target, 2}};
+    writer("writer, a folder", "folder", 3);
+    cases.back().named = {{"folder", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what + (": " + c.message));
+        ASSERT_EQ(c.names.count, c.named.size());
+        for (size_t k = 0; k < c.named.size(); ++k) {
+            const TextName& at = c.names.at[k];
+            ASSERT_LE(at.start + at.length, c.message.size());
+            EXPECT_EQ(c.message.substr(at.start, at.length), c.named[k].text);
+            EXPECT_EQ(at.rank, c.named[k].rank);
+        }
+    }
+    // A line of 128 bytes: the folder cut to the mark, then the target (its
+    // own file name kept), the link's name and every word whole.
+    char line[128];
+    EXPECT_FALSE(text_cut_places(line, sizeof line, cases[0].message.c_str(), &cases[0].names));
+    const std::string shown = line;
+    EXPECT_EQ(shown.rfind("cannot follow the link windows.ini (relative to ...): what it names (/media/", 0), 0u)
+        << shown;
+    const std::string end = ".../windows.ini) does not exist";
+    ASSERT_GE(shown.size(), end.size()) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
 }
 
 TEST_F(OutputFileTest, ANewFileGetsWhatTheUmaskLeaves) {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,37 @@ TEST(PathText, ARelativeNameGetsItsFolder) {
         EXPECT_EQ(relative_path_note(relative), note) << relative;
     for (const char* none : {"/abs/in.state", "/", ""}) EXPECT_EQ(relative_path_note(none), "") << none;
     EXPECT_EQ(relative_path_note(nullptr), "");
+}
+
+// A path added to a line is a place of the rank given, its file's own name
+// kept; a relative one's folder a place of its own, below it; the note's
+// words are none.
+TEST(PathText, APathAndItsFolderArePlacesOfTheirOwn) {
+    char cwd[PATH_MAX];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const struct {
+        const char* path;
+        std::string text;
+        std::vector<std::pair<std::string, int>> named;  // text and rank, in order
+    } cases[] = {
+        {"in.state", "cannot write in.state (relative to " + std::string(cwd) + "): why",
+         {{"in.state", 4}, {cwd, 2}}},
+        {"/abs/in.state", "cannot write /abs/in.state: why", {{"/abs/in.state", 4}}},
+        {"", "cannot write : why", {}},
+    };
+    for (const auto& c : cases) {
+        std::string text = "cannot write ";
+        TextNames names = {};
+        path_text_add(&text, &names, c.path, 4);
+        text += ": why";
+        EXPECT_EQ(text, c.text);
+        ASSERT_EQ(names.count, c.named.size()) << c.path;
+        for (size_t k = 0; k < c.named.size(); ++k) {
+            EXPECT_EQ(text.substr(names.at[k].start, names.at[k].length), c.named[k].first) << c.path;
+            EXPECT_EQ(names.at[k].rank, c.named[k].second) << c.path;
+            EXPECT_EQ(names.at[k].keep_file, k == 0 ? 1u : 0u) << c.path;
+        }
+    }
 }
 
 // Names are made whole as the system resolves them: links followed, ".."
