@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,20 +294,35 @@ void centre_next_window(float width, float height) {
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
+// The distance from one row of the list to the next, a whole number of
+// pixels. ImGui places each row at the one before plus its height and the
+// spacing, cut to a whole pixel towards zero: with rows as high as a font
+// scaled to no whole number of pixels (14.67 at a scale of 0.92), the rows
+// above the screen's top edge (at negative positions, once the list has
+// scrolled that far) would lie a pixel further apart than those below it,
+// and the scroll that brings the chosen row into view, reckoned where the
+// rows stood before it, would stop short of where they are then drawn (at
+// that scale End left the last of 60 rows out of view by a row and a half,
+// the last of 500 by over twenty). Rows of a whole number of pixels stand
+// where they are reckoned at every scroll.
+float list_row_pitch() { return std::ceil(ImGui::GetTextLineHeight() + ImGui::GetStyle().ItemSpacing.y); }
+
 // One row of the list: a name drawn whole. ImGui hides a widget's label
 // from "##" on and takes "###" as the start of its ID, so a file named
 // "a##b.sfc" would be listed as "a", and "x##1.sfc" and "x##2.sfc" alike.
 // The row's ID comes from the caller's PushID (the entry's index) and an
 // empty label; the name is drawn where ImGui draws a label, clipped to the
-// row, and the row is as high as the text and spans the list as before.
+// row, and the row is as high as the text (to the whole pixel of
+// list_row_pitch) and spans the list as before.
 bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags) {
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     const ImVec2 size = ImGui::CalcTextSize(begin, end, false);
+    const float height = list_row_pitch() - ImGui::GetStyle().ItemSpacing.y;
     ImVec2 at = ImGui::GetCursorScreenPos();
     at.y += ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset;
     const bool pressed =
-        ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, size.y));
+        ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, height));
     if (ImGui::IsItemVisible()) {
         const ImRect row(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         ImGui::RenderTextClippedEx(ImGui::GetWindowDrawList(), at, ImVec2(row.Max.x, at.y + size.y), begin, end,
@@ -391,8 +407,7 @@ void draw_picker(PickerModel* m) {
             s_list.dir_shown = m->dir;
             ImGui::SetScrollY(0.0f);
         }
-        const float row = ImGui::GetTextLineHeightWithSpacing();
-        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / row));
+        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / list_row_pitch()));
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
