@@ -13,16 +13,34 @@
 #              and Return opens that row (the program refuses the file on
 #              standard error with its size: the last row after End, one
 #              past the fifth after Page Down).
+#   list_keys  The keys of the standard open dialog in the cartridge picker,
+#              the music archive picker and the start-up picker (a window of
+#              its own, no cartridge given): Tab, Shift+Tab, letters and
+#              BackSpace, twice each. Among a0.sfc, B1.sfc, b2.sfc, c0.sfc
+#              (10 to 13 bytes; c0.sfcx, 14, opens when named) Tab, b, b
+#              and Return open b2.sfc, Tab, c, Shift+Tab, End, x and Return
+#              open c0.sfcx (the letter typed nothing into the name field,
+#              which had the keys again), and from the folder sub (entered
+#              by its name typed at once) Tab, BackSpace, Tab, a0.sfc and
+#              Return open a0.sfc of the folder above. Among the archives
+#              a.zip and bb.zip (no archives) and b.zip (one with no track) Tab,
+#              b and Return, and Tab, b, b and Return, open b.zip and bb.zip
+#              (refused as they are). In the start-up picker, started in the
+#              folder sub, Tab, BackSpace, Tab, cart.sfc and Return, and Tab,
+#              BackSpace, c, c and Return, open the cartridge: the game's
+#              window opens.
 # Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick is
 # missing. The case works in a folder of its own made under WORK and
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:list_view) ;;
-  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view" >&2; exit 2 ;;
+  4:list_view | 4:list_keys) ;;
+  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys" >&2; exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
+# The program by its full name: the start-up picker's runs start elsewhere.
+[[ "$exe" == /* ]] || exe="$PWD/$exe"
 
 # The window helpers: xvfb_rerun, xdo, wait_for, found_window, window_shown,
 # click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
@@ -48,20 +66,34 @@ files() {
     head -c "$i" /dev/zero >"$1/$name" || exit 2
   done
 }
-files "$dir/f60" 60
-files "$dir/f500" 500
+if [ "$mode" = list_view ]; then
+  files "$dir/f60" 60
+  files "$dir/f500" 500
+else
+  mkdir "$dir/carts/sub" "$dir/packs"
+  size=10
+  for name in a0.sfc B1.sfc b2.sfc c0.sfc c0.sfcx; do head -c "$size" /dev/zero >"$dir/carts/$name"; size=$((size + 1)); done
+  printf 'x' >"$dir/carts/sub/s0.sfc"
+  printf 'not an archive\n' >"$dir/packs/a.zip"
+  printf 'not an archive\n' >"$dir/packs/bb.zip"
+  # A ZIP archive of one member that is no track.
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w").writestr("readme.txt", "x")' \
+    "$dir/packs/b.zip" || exit 2
+fi
 
-"$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
-pid=$!
-window_shown
-sleep 1
+if [ "$mode" = list_view ] || [ "$mode" = list_keys ]; then
+  "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
+  pid=$!
+  window_shown
+  sleep 1
+fi
 
 refusals() { count_in_log "Unsupported ROM: unsupported ROM (size="; }
-# refused_size N: the size the program gave in its last refusal, once it
-# has made more than N of them.
+# refused_size N: size, the size the program gave in its last refusal,
+# once it has made more than N of them.
 refused_size() {
   wait_for 10 "the refusal of the file Return opened" log_count "Unsupported ROM: unsupported ROM (size=" -gt "$1"
-  grep -F "Unsupported ROM: unsupported ROM (size=" "$log" | tail -n 1 | sed -E 's/.*\(size=([0-9]+).*/\1/'
+  size=$(grep -F "Unsupported ROM: unsupported ROM (size=" "$log" | tail -n 1 | sed -E 's/.*\(size=([0-9]+).*/\1/')
 }
 # picker_in FOLDER: the cartridge picker by Game, r and Return, its name
 # field given FOLDER and Return: the picker shows that folder.
@@ -121,6 +153,7 @@ whole_band() {
     fail "$2: the chosen row's band is $height rows high, the clicked row's $row_height: it is cut"
 }
 
+if [ "$mode" = list_view ]; then
 runs=0
 for folder in f60 f500; do
   count=${folder#f}
@@ -145,7 +178,7 @@ for folder in f60 f500; do
       whole_band "$folder-$keys-$try" "$keys in $count files (try $try)"
       before=$(refusals)
       xdo key Return
-      size=$(refused_size "$before")
+      refused_size "$before"
       if [ "$keys" = end ]; then
         [ "$size" = "$count" ] || fail "Return after End in $count files opened f$(printf %03d "$size").sfc, not the last"
       else
@@ -162,3 +195,93 @@ for folder in f60 f500; do
 done
 menu_quit
 echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a click drew the chosen row whole in the list's view and Return opened it, $runs of $runs runs"
+exit 0
+fi
+
+# list_keys
+# keys KEY...: each key typed, 0.2 s after the one before (xdotool's names).
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.2; done; }
+# opened_size: size, that of the file the cartridge picker's last Return
+# opened (its refusal), once more than $before refusals were made; the box
+# and the picker are then closed by Escape.
+opened_size() {
+  refused_size "$before"
+  xdo key Escape
+  sleep 0.4
+  xdo key Escape
+  sleep 0.4
+}
+cartridge_picker() {
+  click_game
+  keys r Return
+  sleep 0.6
+}
+for ((try = 1; try <= 2; try++)); do
+  cartridge_picker
+  before=$(refusals)
+  keys Tab b b Return
+  opened_size
+  [ "$size" = 12 ] || fail "Tab, b, b and Return in the cartridge picker opened a file of $size bytes, not b2.sfc (try $try)"
+  cartridge_picker
+  before=$(refusals)
+  keys Tab c shift+Tab End x Return
+  opened_size
+  [ "$size" = 14 ] ||
+    fail "Tab, c, Shift+Tab, End, x and Return in the cartridge picker opened a file of $size bytes, not c0.sfcx (try $try)"
+  cartridge_picker
+  xdo type --delay 20 sub
+  keys Return Tab BackSpace Tab
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] ||
+    fail "BackSpace in the cartridge picker's list did not go up from sub: a0.sfc opened a file of $size bytes (try $try)"
+done
+for ((try = 1; try <= 2; try++)); do
+  for pick in "b:Archive has no supported tracks" "b b:Not a supported ZIP/MSU1 archive"; do
+    letters=${pick%%:*} said=${pick#*:}
+    archives=$(count_in_log "Music pack: ")
+    xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+    xdo mousemove --window "$window" --sync 195 12 click 1 || fail "xdotool could not click on Music"
+    sleep 0.5
+    keys Down Return   # the question box
+    sleep 0.4
+    keys Tab space     # No: the archive picker
+    sleep 0.6
+    xdo type --delay 10 "$dir/packs"
+    # shellcheck disable=SC2086
+    keys Return Tab $letters Return
+    wait_for 10 "the archive Tab, $letters and Return opened (try $try)" \
+      log_count "Music pack: " -gt "$archives"
+    grep -F "Music pack: " "$log" | tail -n 1 | grep -qF "$said" ||
+      fail "Tab, $letters and Return in the archive picker opened another archive: $(grep -F "Music pack: " "$log" | tail -n 1)"
+    xdo key Return   # the box that says so
+    sleep 0.5
+  done
+done
+menu_quit
+# The start-up picker: no cartridge given or remembered, the run started in
+# the folder sub.
+for how in "BackSpace Tab:cart.sfc" "c c:"; do
+  list=${how%%:*} typed=${how#*:}
+  rm -rf "$dir/user"
+  mkdir "$dir/user"
+  (cd "$dir/carts/sub" && exec "$exe") >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.8
+  if [ -n "$typed" ]; then
+    # shellcheck disable=SC2086
+    keys Tab $list
+    xdo type --delay 20 "$typed"
+  else
+    # shellcheck disable=SC2086
+    keys Tab BackSpace $list
+  fi
+  keys Return
+  wait_for 20 "the game's window after Tab, $list${typed:+, $typed} and Return in the start-up picker" game_window
+  menu_quit
+done
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each)"

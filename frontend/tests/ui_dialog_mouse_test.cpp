@@ -788,6 +788,107 @@ TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {
     ui_test_drain_events();
 }
 
+// A key of a picker test: pressed (with its modifiers) and let go, the text
+// it types between (null: none).
+struct PickerKey {
+    SDL_Keycode key;
+    const char* text;
+    Uint16 mod;
+};
+void push_picker_key(const PickerKey& k) {
+    SDL_Event down = ui_test_key_event(k.key, SDL_KEYDOWN);
+    down.key.keysym.mod = k.mod;
+    push(down);
+    if (k.text) push(ui_test_text_event(k.text));
+    SDL_Event up = ui_test_key_event(k.key, SDL_KEYUP);
+    up.key.keysym.mod = k.mod;
+    push(up);
+}
+
+// Every picker by the keys of the standard open dialog, from its opening
+// with the keys in the name field and no click: Tab and Shift+Tab move the
+// keys to the list and back; in the list a typed character chooses the next
+// name starting with it (upper and lower case alike, Latin-1's too, from the
+// top again after the last) and types nothing into the field, and BackSpace
+// goes up a folder; Tab back to the field selects its text; in the field
+// BackSpace edits the name. Keys pressed a frame apart, and all at once
+// before a frame.
+TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    fs::create_directory(root / "d1");
+    // Listed: [d1], a0.sfc, B1.sfc, b2.sfc, c0.sfc, \u00e9a.sfc; "a0.sfcx" and
+    // "c0.sfcx" are not (the filter), but open when named.
+    for (const char* name : {"a0.sfc", "B1.sfc", "b2.sfc", "c0.sfc", "\xc3\xa9" "a.sfc", "a0.sfcx", "c0.sfcx",
+                             "d1/in.sfc"})
+        std::ofstream(root / name) << "x";
+    const PickerKey tab = {SDLK_TAB, nullptr, 0}, back_tab = {SDLK_TAB, nullptr, KMOD_LSHIFT};
+    const PickerKey down = {SDLK_DOWN, nullptr, 0}, end = {SDLK_END, nullptr, 0};
+    const PickerKey ret = {SDLK_RETURN, nullptr, 0}, backspace = {SDLK_BACKSPACE, nullptr, 0};
+    const PickerKey b = {SDLK_b, "b", 0}, c = {SDLK_c, "c", 0}, z = {SDLK_z, "z", 0}, x = {SDLK_x, "x", 0};
+    const PickerKey e_acute = {SDLK_e, "\xc3\x89", KMOD_LSHIFT};   // U+00C9
+    const PickerKey name_x = {SDLK_a, "a0.sfcx", 0}, name_xx = {SDLK_a, "a0.sfcxx", 0};
+    struct Case {
+        const char* what;
+        std::vector<PickerKey> keys;
+        bool at_once;        // every key queued before the next frame
+        const char* start;   // the folder the picker opens in, under root ("": root)
+        bool folders;        // the folder picker
+        const char* opens;   // under root ("": root); null: nothing
+    };
+    const Case cases[] = {
+        {"Tab, Down, Down, Return", {tab, down, down, ret}, false, "", false, "a0.sfc"},
+        {"Shift+Tab, End, Return", {back_tab, end, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
+        {"Tab, b, Return", {tab, b, ret}, false, "", false, "B1.sfc"},
+        {"Tab, b, b, Return", {tab, b, b, ret}, false, "", false, "b2.sfc"},
+        {"Tab, b, b, b (from the top again), Return", {tab, b, b, b, ret}, false, "", false, "B1.sfc"},
+        {"Tab, Shift+\u00e9, Return", {tab, e_acute, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
+        {"Tab, Down, Down, z (no such name), Return", {tab, down, down, z, ret}, false, "", false, "a0.sfc"},
+        {"Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, false, "", false, "c0.sfcx"},
+        {"Tab, Tab, a typed name, Return", {tab, tab, name_x, ret}, false, "", false, "a0.sfcx"},
+        {"Tab, b, Tab, a typed name (in place of B1.sfc), Return", {tab, b, tab, name_x, ret}, false, "", false,
+         "a0.sfcx"},
+        {"in d1: Tab, BackSpace, Down, Down, Return", {tab, backspace, down, down, ret}, false, "d1", false, "a0.sfc"},
+        {"in the field: a name, BackSpace, Return", {name_xx, backspace, ret}, false, "", false, "a0.sfcx"},
+        {"at once: Tab, b, b, Return", {tab, b, b, ret}, true, "", false, "b2.sfc"},
+        {"at once: Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, true, "", false, "c0.sfcx"},
+        {"at once: in d1: Tab, BackSpace, End, Return", {tab, backspace, end, ret}, true, "d1", false,
+         "\xc3\xa9" "a.sfc"},
+        {"the folder picker: Tab, End, Tab, Return", {tab, end, tab, ret}, false, "", true, "d1"},
+        {"the folder picker in d1: Tab, BackSpace, Return (the folder shown)", {tab, backspace, ret}, false, "d1",
+         true, ""},
+    };
+    const NoDoubleClicks single;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        g_driver = Driver();
+        const char* title = k.folders ? kMusicFolderTitle : kRomTitle;
+        picker_start_in_folder_of(title, (root / k.start / "x").string().c_str());
+        add_wait(3);
+        if (k.at_once) {
+            const std::vector<PickerKey> keys = k.keys;
+            g_driver.steps.push_back([keys] {
+                for (const PickerKey& key : keys) push_picker_key(key);
+                return true;
+            });
+        } else {
+            for (const PickerKey& key : k.keys) {
+                const PickerKey one = key;
+                g_driver.steps.push_back([one] {
+                    push_picker_key(one);
+                    return true;
+                });
+                add_wait(2);
+            }
+        }
+        chosen_set(k.folders ? picker_choose_folder(title) : picker_open_file(title, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        const std::string opens = !k.opens ? "(nothing)" : k.opens[0] ? (root / k.opens).string() : root.string();
+        EXPECT_EQ(g_driver.chosen, opens);
+        ui_test_drain_events();
+    }
+}
+
 // Whether the window's draw list holds a quad of the character's glyph (its
 // top-left corner at the glyph's first texture coordinates).
 bool draws_glyph(ImGuiWindow* window, unsigned code_point) {

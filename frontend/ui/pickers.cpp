@@ -33,6 +33,7 @@ namespace {
 // picker and the music pickers each start where they were last used.
 std::map<std::string, std::string> s_last_dirs;
 int s_focus_name;         // give the name field the keyboard on the next frame
+int s_select_name;        // ... by Tab: its text is selected as it takes it
 // Frames the name field may take to have the keyboard once asked (it has it
 // at the frame after the one that asks).
 constexpr int kNameFieldFocusFrames = 4;
@@ -49,17 +50,26 @@ struct NameField {
 NameField s_field;
 
 // The list by keys, as a file dialog's list takes them once it has the
-// keyboard (after a click on it, until a click elsewhere or the name field
-// takes it): Return opens the chosen file or enters the chosen folder, as a
-// double click does (with no row chosen, what Open takes); Up and Down move
-// the choice a row, Page Up and Page Down a page, Home and End to the first
-// and last row, and the list scrolls to keep the choice in view, the name
-// field following it as after a click. The keys come from their events
-// (a held arrow moves with each of the keyboard's repeats) and act in the
-// next frame, where the list is known to have the keyboard or not.
+// keyboard (after a click on it, or Tab from the name field, until a click
+// elsewhere, Tab or the name field takes it): Return opens the chosen file
+// or enters the chosen folder, as a double click does (with no row chosen,
+// what Open takes); Up and Down move the choice a row, Page Up and Page Down
+// a page, Home and End to the first and last row; a typed character chooses
+// the next name that starts with it (upper and lower case alike, from the
+// top again after the last), and types nothing into the name field;
+// BackSpace goes up a folder, as the Up button does. The list scrolls to
+// keep the choice in view, the name field following it as after a click.
+// Tab and Shift+Tab move the keys between the name field and the list, the
+// picker's two places that take them. The keys come from their events (a
+// held arrow or letter moves with each of the keyboard's repeats) and act
+// in the next frame, where the list is known to have the keyboard or not.
+struct ListKey {
+    SDL_Keycode key;   // 0: a typed character
+    Uint32 letter;     // its code point
+};
 struct ListKeys {
     int has_keyboard;
-    SDL_Keycode queued[16];
+    ListKey queued[16];
     int count;
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
@@ -75,11 +85,31 @@ void list_keys_reset() {
     s_list.dir_shown.clear();
 }
 
-// Notes a key the list acts on (1), for the next frame.
+void list_key_queue(SDL_Keycode key, Uint32 letter) {
+    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
+        s_list.queued[s_list.count++] = {key, letter};
+}
+
+// Notes a key the list acts on, or a character typed (each of a text's),
+// for the next frame; 1 when there was one.
 int list_key_note(const SDL_Event* event) {
+    if (event->type == SDL_TEXTINPUT) {
+        const char* text = event->text.text;
+        int noted = 0;
+        while (*text) {
+            unsigned int c = 0;
+            const int used = ImTextCharFromUtf8(&c, text, nullptr);
+            if (used <= 0) break;
+            text += used;
+            list_key_queue(0, c);
+            noted = 1;
+        }
+        return noted;
+    }
     if (event->type != SDL_KEYDOWN) return 0;
+    const SDL_Keycode key = event->key.keysym.sym;
     if (event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
-    switch (event->key.keysym.sym) {
+    switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_UP:
@@ -88,13 +118,30 @@ int list_key_note(const SDL_Event* event) {
     case SDLK_PAGEDOWN:
     case SDLK_HOME:
     case SDLK_END:
+    case SDLK_BACKSPACE:
+    case SDLK_TAB:
         break;
     default:
         return 0;
     }
-    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
-        s_list.queued[s_list.count++] = event->key.keysym.sym;
+    list_key_queue(key, 0);
     return 1;
+}
+
+// A character as the list compares a name's first one with it: upper and
+// lower case alike (those of Latin-1 included).
+Uint32 letter_fold(Uint32 c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    return c;
+}
+
+// The first character of a name (U+FFFD for bytes that are not UTF-8, as
+// the list draws them).
+Uint32 first_letter(const std::string& name) {
+    unsigned int c = 0;
+    if (name.empty() || ImTextCharFromUtf8(&c, name.c_str(), name.c_str() + name.size()) <= 0) return 0;
+    return c;
 }
 
 void name_field_reset() {
@@ -351,24 +398,60 @@ void list_open(PickerModel* m) {
         picker_model_accept(m);
 }
 
-// The keys noted for the list since the last frame, where it has the keyboard.
-void list_keys_apply(PickerModel* m) {
+// The next row after the chosen one (from the top again after the last)
+// whose name starts with the character; -1 when none does.
+int next_row_starting_with(const PickerModel* m, Uint32 letter) {
+    const int rows = static_cast<int>(m->entries.size());
+    const Uint32 wanted = letter_fold(letter);
+    for (int step = 1; step <= rows; ++step) {
+        const int i = ((m->selected < 0 ? -1 : m->selected) + step) % rows;
+        if (letter_fold(first_letter(m->entries[static_cast<size_t>(i)].name)) == wanted) return i;
+    }
+    return -1;
+}
+
+// The keys noted for the list since the last frame: the list's own where it
+// has the keyboard, Tab wherever the keys are. The name field (name_id) is
+// drawn after the list, so a Tab that takes the keys from it does so before
+// the field sees the frame's keys.
+void list_keys_apply(PickerModel* m, ImGuiID name_id) {
     const int count = s_list.count;
     s_list.count = 0;
-    for (int k = 0; k < count && s_list.has_keyboard && !m->done; ++k) {
+    for (int k = 0; k < count && !m->done; ++k) {
+        const ListKey key = s_list.queued[k];
+        if (key.key == SDLK_TAB) {
+            if (s_list.has_keyboard) {
+                // To the name field, which has the keyboard from the next
+                // frame on: the keys typed after the Tab wait for it.
+                s_list.has_keyboard = 0;
+                s_focus_name = 1;
+                s_select_name = 1;
+                ui_host_keys_wait(kNameFieldFocusFrames);
+            } else {
+                if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
+                s_list.has_keyboard = 1;
+            }
+            continue;
+        }
+        if (!s_list.has_keyboard) continue;
         const int last = static_cast<int>(m->entries.size()) - 1;
         const int page = std::max(1, s_list.page_rows - 1);
         const int at = m->selected;
         int to = at;
-        switch (s_list.queued[k]) {
+        switch (key.key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: list_open(m); continue;
+        case SDLK_BACKSPACE: picker_model_up(m); continue;
         case SDLK_DOWN: to = at < 0 ? 0 : at + 1; break;
         case SDLK_UP: to = at < 0 ? 0 : at - 1; break;
         case SDLK_PAGEDOWN: to = at < 0 ? 0 : at + page; break;
         case SDLK_PAGEUP: to = at < 0 ? 0 : at - page; break;
         case SDLK_HOME: to = 0; break;
         case SDLK_END: to = last; break;
+        case 0:
+            to = next_row_starting_with(m, key.letter);
+            if (to < 0) continue;
+            break;
         default: continue;
         }
         if (last < 0) continue;
@@ -380,7 +463,9 @@ void list_keys_apply(PickerModel* m) {
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
     centre_next_window(760.0f * s, 560.0f * s);
-    if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags)) {
+    // Tab is the picker's own (list_keys_apply): ImGui's tabbing, which
+    // would take it to the name field from anywhere, is off in the picker.
+    if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags | ImGuiWindowFlags_NoNavInputs)) {
         ImGui::End();
         return;
     }
@@ -394,13 +479,19 @@ void draw_picker(PickerModel* m) {
     int activate = -1;
     const char* name_label = m->folder_mode ? "Folder" : "File name";
     const ImGuiID name_id = ImGui::GetID(name_label);
-    if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
+    // The list's frame is drawn as the box draws its focused button while
+    // the list has the keys.
+    const bool list_keys = s_list.has_keyboard != 0;
+    if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
+    const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
+    if (list_keys) ImGui::PopStyleColor();
+    if (list_shown) {
         // A click gives the list the keyboard or takes it away (the name
         // field may still be active as the click comes); the name field
         // takes it too once it is active (below).
         if (ImGui::IsMouseClicked(0))
             s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-        list_keys_apply(m);
+        list_keys_apply(m, name_id);
         // A folder entered is shown from its top, whatever the one before
         // was scrolled to.
         if (m->dir != s_list.dir_shown) {
@@ -443,12 +534,17 @@ void draw_picker(PickerModel* m) {
         std::snprintf(s_field.text, sizeof s_field.text, "%s", field_text(m->name).c_str());
         if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
     }
-    bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    // Tab into the field selects its text, as in a file dialog: what is
+    // typed next replaces the name the list put there.
+    bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text,
+                                   ImGuiInputTextFlags_EnterReturnsTrue |
+                                       (s_select_name ? ImGuiInputTextFlags_AutoSelectAll : 0));
     // The field has the keyboard: the keys typed as the picker opened come,
     // and the list's keys are the field's.
     if (ImGui::IsItemActive()) {
         ui_host_keys_wait(0);
         s_list.has_keyboard = 0;
+        s_select_name = 0;
     }
     if (ImGui::IsItemEdited()) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
@@ -619,6 +715,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     s_focus_name = 1;
+    s_select_name = 0;
     list_keys_reset();
     // Keys typed before the name field has the keyboard wait for it.
     ui_host_keys_wait(kNameFieldFocusFrames);
