@@ -175,6 +175,17 @@ struct BoxFit {
 };
 BoxFit s_box_fit;
 
+// A box whose text scrolls reads by keys as by its scroll bar: Up and Down
+// a line, Page Up and Page Down its room less a line, Home and End (with
+// Ctrl too) to the top and to the end. The keys come from their events and
+// act in the next frame, on the text's room; a box whose text fits has
+// nothing to scroll.
+struct BoxScroll {
+    SDL_Keycode queued[16];
+    int count;
+};
+BoxScroll s_box_scroll;
+
 bool less_nocase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
@@ -295,6 +306,16 @@ int on_event(const SDL_Event* event, void*) {
         case SDLK_LEFT:
             s_modal.focus = std::max(s_modal.focus - 1, 0);
             break;
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_PAGEUP:
+        case SDLK_PAGEDOWN:
+        case SDLK_HOME:
+        case SDLK_END:
+            if (!(event->key.keysym.mod & (KMOD_ALT | KMOD_GUI)) &&
+                s_box_scroll.count < static_cast<int>(sizeof s_box_scroll.queued / sizeof s_box_scroll.queued[0]))
+                s_box_scroll.queued[s_box_scroll.count++] = event->key.keysym.sym;
+            break;
         default:
             break;
         }
@@ -305,6 +326,7 @@ int on_event(const SDL_Event* event, void*) {
 // Runs the modal in s_modal until it is answered. 0 when nothing can show it.
 int run_modal(const char* window_title) {
     if (!ui_host_can_show_dialog()) return 0;
+    s_box_scroll.count = 0;
     const bool own_window = !ui_host_window() && !ui_host_dialog_active();
     if (own_window && !ui_host_dialog_begin(window_title)) return 0;
     ui_host_withhold_held_keys();
@@ -334,10 +356,12 @@ int run_modal(const char* window_title) {
 // focus then would close the list.
 void centre_next_window(float width, float height) {
     const ImGuiIO& io = ImGui::GetIO();
-    width = std::min(width, io.DisplaySize.x - 20.0f);
-    height = std::min(height, io.DisplaySize.y - 20.0f);
+    // At least 200 x 120 units where the window has room for that, and
+    // never past its edges (10 units of margin).
+    width = std::min(std::max(width, 200.0f), std::max(io.DisplaySize.x - 20.0f, 1.0f));
+    height = std::min(std::max(height, 120.0f), std::max(io.DisplaySize.y - 20.0f, 1.0f));
     ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
-    ImGui::SetNextWindowSize(ImVec2(std::max(width, 200.0f), std::max(height, 120.0f)));
+    ImGui::SetNextWindowSize(ImVec2(width, height));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
@@ -644,6 +668,28 @@ void box_fit(const char* text, const BoxName* names, size_t count, float width, 
     fit.fits = fit.height <= room;
 }
 
+// The scroll keys noted since the last frame, in the text's room (the
+// current window).
+void box_scroll_apply() {
+    const float line = ImGui::GetTextLineHeight();
+    const float page = std::max(line, ImGui::GetWindowHeight() - line);
+    const float end = ImGui::GetScrollMaxY();
+    float y = ImGui::GetScrollY();
+    for (int k = 0; k < s_box_scroll.count; ++k) {
+        switch (s_box_scroll.queued[k]) {
+        case SDLK_UP: y -= line; break;
+        case SDLK_DOWN: y += line; break;
+        case SDLK_PAGEUP: y -= page; break;
+        case SDLK_PAGEDOWN: y += page; break;
+        case SDLK_HOME: y = 0.0f; break;
+        case SDLK_END: y = end; break;
+        default: break;
+        }
+        y = std::clamp(y, 0.0f, end);
+    }
+    if (s_box_scroll.count) ImGui::SetScrollY(y);
+}
+
 void draw_box() {
     const float s = ui_host_scale();
     const ImGuiStyle& style = ImGui::GetStyle();
@@ -660,11 +706,13 @@ void draw_box() {
     }
     room_w -= 20.0f;
     room_h -= 20.0f;
-    const float width = std::max(std::min(520.0f * s, room_w), 200.0f);
+    // As wide as the room allows, up to 520 units: in a narrow game window
+    // the box keeps inside it and wraps its text there.
+    const float width = std::max(std::min(520.0f * s, room_w), 1.0f);
     // Around the text: the title bar, the padding, the rule and the row of
     // buttons.
     const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
-    const float wrap = width - 2.0f * style.WindowPadding.x;
+    const float wrap = std::max(width - 2.0f * style.WindowPadding.x, 1.0f);
     const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
     BoxFit& fit = s_box_fit;
     if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
@@ -683,18 +731,24 @@ void draw_box() {
     }
     // A text that fits is drawn in the box; one whose words alone are too
     // long for the screen scrolls in its room, the buttons kept below it.
-    if (!fit.fits) ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
+    if (!fit.fits) {
+        ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
+        box_scroll_apply();
+    }
+    s_box_scroll.count = 0;
     ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(fit.drawn.c_str());
     ImGui::PopTextWrapPos();
     if (!fit.fits) ImGui::EndChild();
     ImGui::Separator();
-    const ImVec2 size(110.0f * s, 0);
     static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
     static const char* const kInfoButtons[1] = {"OK"};
     const bool question = s_modal.kind == kModalQuestion;
     const char* const* labels = question ? kQuestionButtons : kInfoButtons;
     const int buttons = question ? 3 : 1;
+    // 110 units each, narrower where the box is: the row keeps inside it.
+    const float row = ImGui::GetContentRegionAvail().x - (buttons - 1) * style.ItemSpacing.x;
+    const ImVec2 size(std::max(std::min(110.0f * s, row / buttons), 1.0f), 0);
     for (int i = 0; i < buttons; ++i) {
         if (i) ImGui::SameLine();
         if (ImGui::Button(labels[i], size)) box_press(i);
