@@ -278,7 +278,10 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
-    } else if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
+    } else if ((event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) ||
+               ui_host_dialog_close_request(event)) {
+        // Escape, or the close of a window of its own (its close button,
+        // Alt+F4): Cancel, or OK for a box that has only that.
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
