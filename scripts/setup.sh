@@ -22,6 +22,7 @@ PACKAGES=(
   libsdl2-dev libx11-dev libimgui-dev libzip-dev zlib1g-dev nlohmann-json3-dev
   libvulkan-dev mesa-vulkan-drivers glslang-dev glslang-tools xauth x11-utils
   cc65 xvfb x11-xkb-utils x11-xserver-utils inotify-tools imagemagick xdotool x11-apps libstb-dev fonts-dejavu-core
+  openbox
   clang python3
 )
 lock_wait=${QVR1_APT_LOCK_WAIT:-600}

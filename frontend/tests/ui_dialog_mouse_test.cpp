@@ -516,7 +516,8 @@ ImGuiWindow* entries_of_picker(const char* title) {
     return nullptr;
 }
 
-float list_line() { return GImGui->FontSize + GImGui->Style.ItemSpacing.y; }
+// The distance from one row of the list to the next: whole pixels.
+float list_line() { return std::ceil(GImGui->FontSize + GImGui->Style.ItemSpacing.y); }
 
 // No click makes a double click with the one before (the cases follow each
 // other faster than ImGui's time for one), until the test ends.
@@ -610,77 +611,135 @@ TEST_F(UiDialogMouse, PickerListByKeysAfterAClick) {
     }
 }
 
-// In a folder of 60 files the choice moved by keys stays in view: End, Page
-// Up and a held Down (each of the keyboard's repeats a row) scroll the list
-// to the chosen row, and Return opens that row.
+// The band the list draws behind its chosen row (the highlight's quads in
+// its draw list, as they are drawn before the list's clipping) from top to
+// bottom; 0 when it draws none. The pointer is off the list: a row under it
+// is drawn in the same colour.
+bool chosen_band(ImGuiWindow* list, float* top, float* bottom) {
+    const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Header);
+    bool found = false;
+    for (const ImDrawVert& v : list->DrawList->VtxBuffer) {
+        if (v.col != colour) continue;
+        *top = found ? std::min(*top, v.pos.y) : v.pos.y;
+        *bottom = found ? std::max(*bottom, v.pos.y) : v.pos.y;
+        found = true;
+    }
+    return found;
+}
+
+// In a folder of 60 files and one of 500, at a scale whose font is a whole
+// number of pixels high (1.5) and at one whose font is not (0.92, 14.67
+// pixels: the rows of a scrolled list then stood a pixel further apart
+// above the screen's top edge than below it), the choice moved by keys is
+// drawn wholly inside the list's view: End, End and Page Up twice, a held
+// Down (each of the keyboard's repeats a row) and Home and Page Down four
+// times; Return opens the chosen row.
 TEST_F(UiDialogMouse, PickerListScrollsToTheChoiceMovedByKeys) {
-    const fs::path root = new_folder();
-    ASSERT_FALSE(root.empty());
-    constexpr int kFiles = 60;
     auto file_name = [](int i) {
         char name[16];
-        std::snprintf(name, sizeof name, "f%02d.sfc", i);
+        std::snprintf(name, sizeof name, "f%03d.sfc", i);
         return std::string(name);
     };
-    for (int i = 0; i < kFiles; ++i) std::ofstream(root / file_name(i)) << "x";
+    struct Folder {
+        int files;
+        fs::path root;
+    };
+    Folder folders[] = {{60, {}}, {500, {}}};
+    for (Folder& f : folders) {
+        f.root = new_folder();
+        ASSERT_FALSE(f.root.empty());
+        for (int i = 0; i < f.files; ++i) std::ofstream(f.root / file_name(i)) << "x";
+    }
     struct Seen {
-        float scroll = 0, top = 0, bottom = 0, start = 0, line = 1;
+        bool drawn = false;
+        float band_top = 0, band_bottom = 0, view_top = 0, view_bottom = 0, scroll = 0;
     };
     struct Case {
         const char* what;
-        std::function<void()> keys;
-        int opens;   // -1: any row between the first and the last two
+        std::function<void(int files)> keys;
+        // The rows Return may open (first and last): a page moves the
+        // choice more than a row.
+        std::function<std::pair<int, int>(int files)> opens;
     };
     constexpr int kRepeats = 42;
-    const NoDoubleClicks single;
     const Case cases[] = {
-        {"End", [] { add_key(SDLK_END); }, kFiles - 1},
+        {"End", [](int) { add_key(SDLK_END); }, [](int files) { return std::make_pair(files - 1, files - 1); }},
         {"End, Page Up, Page Up",
-         [] {
+         [](int) {
              add_key(SDLK_END);
              add_wait(2);
              add_key(SDLK_PAGEUP);
              add_wait(2);
              add_key(SDLK_PAGEUP);
          },
-         -1},
-        {"Down held", [] { add_repeats(SDLK_DOWN, kRepeats); }, 1 + kRepeats},
+         [](int files) { return std::make_pair(1, files - 4); }},
+        {"Down held", [](int) { add_repeats(SDLK_DOWN, kRepeats); },
+         [](int) { return std::make_pair(1 + kRepeats, 1 + kRepeats); }},
+        {"Home, Page Down x4",
+         [](int) {
+             add_key(SDLK_HOME);
+             for (int i = 0; i < 4; ++i) {
+                 add_wait(2);
+                 add_key(SDLK_PAGEDOWN);
+             }
+         },
+         [](int files) { return std::make_pair(8, files - 1); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        g_driver = Driver();
-        picker_start_in_folder_of(kRomTitle, (root / file_name(0)).string().c_str());
-        auto seen = std::make_shared<Seen>();
-        add_wait(3);
-        add_click(list_row_at(0), "the first row");
-        add_wait(2);
-        c.keys();
-        add_wait(3);
-        g_driver.steps.push_back([=] {
-            ImGuiWindow* list = entries_of_picker(kRomTitle);
-            if (!list) return false;
-            *seen = {list->Scroll.y, list->InnerRect.Min.y, list->InnerRect.Max.y, list->DC.CursorStartPos.y,
-                     list_line()};
-            return true;
-        });
-        add_key(SDLK_RETURN);
-        chosen_set(picker_open_file(kRomTitle, kRomFilter));
-        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
-        const std::string prefix = root.string() + "/f";
-        ASSERT_EQ(g_driver.chosen.rfind(prefix, 0), 0u) << "opened: " << g_driver.chosen;
-        const int row = std::atoi(g_driver.chosen.c_str() + prefix.size());
-        if (c.opens >= 0) {
-            EXPECT_EQ(row, c.opens);
-        } else {
-            EXPECT_LT(row, kFiles - 3) << "Page Up moved the choice no more than a row";
-            EXPECT_GT(row, 0);
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{kWidth, kHeight}, {1197, 697}};
+    const NoDoubleClicks single;
+    for (const Size& size : sizes) {
+        SDL_SetWindowSize(window_, size.width, size.height);
+        for (const Folder& folder : folders) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(folder.files) + " files, window " +
+                             std::to_string(size.width) + "x" + std::to_string(size.height));
+                g_driver = Driver();
+                picker_start_in_folder_of(kRomTitle, (folder.root / file_name(0)).string().c_str());
+                auto seen = std::make_shared<Seen>();
+                add_wait(3);
+                add_click(list_row_at(0), "the first row");
+                // The pointer off the list: only the chosen row has the band.
+                g_driver.steps.push_back([] {
+                    ui_host_set_pointer(1, 2.0f, 40.0f, 0);
+                    return true;
+                });
+                add_wait(2);
+                c.keys(folder.files);
+                add_wait(3);
+                g_driver.steps.push_back([=] {
+                    ImGuiWindow* list = entries_of_picker(kRomTitle);
+                    if (!list) return false;
+                    seen->drawn = chosen_band(list, &seen->band_top, &seen->band_bottom);
+                    seen->view_top = list->InnerClipRect.Min.y;
+                    seen->view_bottom = list->InnerClipRect.Max.y;
+                    seen->scroll = list->Scroll.y;
+                    return true;
+                });
+                add_key(SDLK_RETURN);
+                chosen_set(picker_open_file(kRomTitle, kRomFilter));
+                for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+                const std::string prefix = folder.root.string() + "/f";
+                ASSERT_EQ(g_driver.chosen.rfind(prefix, 0), 0u) << "opened: " << g_driver.chosen;
+                const int row = std::atoi(g_driver.chosen.c_str() + prefix.size());
+                const std::pair<int, int> opens = c.opens(folder.files);
+                EXPECT_GE(row, opens.first);
+                EXPECT_LE(row, opens.second);
+                EXPECT_GT(seen->scroll, 0.0f) << "the list did not scroll";
+                EXPECT_TRUE(seen->drawn) << "the list draws no band: the chosen row " << row << " is out of view";
+                if (seen->drawn) {
+                    EXPECT_GE(seen->band_top, seen->view_top)
+                        << "the chosen row " << row << " is cut at the list's top";
+                    EXPECT_LE(seen->band_bottom, seen->view_bottom)
+                        << "the chosen row " << row << " is cut at the list's bottom";
+                }
+                ui_test_drain_events();
+            }
         }
-        EXPECT_GT(seen->scroll, 0.0f) << "the list did not scroll";
-        const float top = seen->start + row * seen->line;
-        EXPECT_GE(top, seen->top - 0.5f) << "the chosen row " << row << " is above the list's view";
-        EXPECT_LE(top + GImGui->FontSize, seen->bottom + 0.5f) << "the chosen row " << row << " is below the list's view";
-        ui_test_drain_events();
     }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
 // A folder entered by keys from the end of a long list is shown from its
@@ -727,6 +786,107 @@ TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {
     EXPECT_EQ(*entered, 0.0f) << "the folder entered is not shown from its top";
     EXPECT_EQ(g_driver.chosen, (root / "d59" / "f00.sfc").string());
     ui_test_drain_events();
+}
+
+// A key of a picker test: pressed (with its modifiers) and let go, the text
+// it types between (null: none).
+struct PickerKey {
+    SDL_Keycode key;
+    const char* text;
+    Uint16 mod;
+};
+void push_picker_key(const PickerKey& k) {
+    SDL_Event down = ui_test_key_event(k.key, SDL_KEYDOWN);
+    down.key.keysym.mod = k.mod;
+    push(down);
+    if (k.text) push(ui_test_text_event(k.text));
+    SDL_Event up = ui_test_key_event(k.key, SDL_KEYUP);
+    up.key.keysym.mod = k.mod;
+    push(up);
+}
+
+// Every picker by the keys of the standard open dialog, from its opening
+// with the keys in the name field and no click: Tab and Shift+Tab move the
+// keys to the list and back; in the list a typed character chooses the next
+// name starting with it (upper and lower case alike, Latin-1's too, from the
+// top again after the last) and types nothing into the field, and BackSpace
+// goes up a folder; Tab back to the field selects its text; in the field
+// BackSpace edits the name. Keys pressed a frame apart, and all at once
+// before a frame.
+TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    fs::create_directory(root / "d1");
+    // Listed: [d1], a0.sfc, B1.sfc, b2.sfc, c0.sfc, \u00e9a.sfc; "a0.sfcx" and
+    // "c0.sfcx" are not (the filter), but open when named.
+    for (const char* name : {"a0.sfc", "B1.sfc", "b2.sfc", "c0.sfc", "\xc3\xa9" "a.sfc", "a0.sfcx", "c0.sfcx",
+                             "d1/in.sfc"})
+        std::ofstream(root / name) << "x";
+    const PickerKey tab = {SDLK_TAB, nullptr, 0}, back_tab = {SDLK_TAB, nullptr, KMOD_LSHIFT};
+    const PickerKey down = {SDLK_DOWN, nullptr, 0}, end = {SDLK_END, nullptr, 0};
+    const PickerKey ret = {SDLK_RETURN, nullptr, 0}, backspace = {SDLK_BACKSPACE, nullptr, 0};
+    const PickerKey b = {SDLK_b, "b", 0}, c = {SDLK_c, "c", 0}, z = {SDLK_z, "z", 0}, x = {SDLK_x, "x", 0};
+    const PickerKey e_acute = {SDLK_e, "\xc3\x89", KMOD_LSHIFT};   // U+00C9
+    const PickerKey name_x = {SDLK_a, "a0.sfcx", 0}, name_xx = {SDLK_a, "a0.sfcxx", 0};
+    struct Case {
+        const char* what;
+        std::vector<PickerKey> keys;
+        bool at_once;        // every key queued before the next frame
+        const char* start;   // the folder the picker opens in, under root ("": root)
+        bool folders;        // the folder picker
+        const char* opens;   // under root ("": root); null: nothing
+    };
+    const Case cases[] = {
+        {"Tab, Down, Down, Return", {tab, down, down, ret}, false, "", false, "a0.sfc"},
+        {"Shift+Tab, End, Return", {back_tab, end, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
+        {"Tab, b, Return", {tab, b, ret}, false, "", false, "B1.sfc"},
+        {"Tab, b, b, Return", {tab, b, b, ret}, false, "", false, "b2.sfc"},
+        {"Tab, b, b, b (from the top again), Return", {tab, b, b, b, ret}, false, "", false, "B1.sfc"},
+        {"Tab, Shift+\u00e9, Return", {tab, e_acute, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
+        {"Tab, Down, Down, z (no such name), Return", {tab, down, down, z, ret}, false, "", false, "a0.sfc"},
+        {"Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, false, "", false, "c0.sfcx"},
+        {"Tab, Tab, a typed name, Return", {tab, tab, name_x, ret}, false, "", false, "a0.sfcx"},
+        {"Tab, b, Tab, a typed name (in place of B1.sfc), Return", {tab, b, tab, name_x, ret}, false, "", false,
+         "a0.sfcx"},
+        {"in d1: Tab, BackSpace, Down, Down, Return", {tab, backspace, down, down, ret}, false, "d1", false, "a0.sfc"},
+        {"in the field: a name, BackSpace, Return", {name_xx, backspace, ret}, false, "", false, "a0.sfcx"},
+        {"at once: Tab, b, b, Return", {tab, b, b, ret}, true, "", false, "b2.sfc"},
+        {"at once: Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, true, "", false, "c0.sfcx"},
+        {"at once: in d1: Tab, BackSpace, End, Return", {tab, backspace, end, ret}, true, "d1", false,
+         "\xc3\xa9" "a.sfc"},
+        {"the folder picker: Tab, End, Tab, Return", {tab, end, tab, ret}, false, "", true, "d1"},
+        {"the folder picker in d1: Tab, BackSpace, Return (the folder shown)", {tab, backspace, ret}, false, "d1",
+         true, ""},
+    };
+    const NoDoubleClicks single;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        g_driver = Driver();
+        const char* title = k.folders ? kMusicFolderTitle : kRomTitle;
+        picker_start_in_folder_of(title, (root / k.start / "x").string().c_str());
+        add_wait(3);
+        if (k.at_once) {
+            const std::vector<PickerKey> keys = k.keys;
+            g_driver.steps.push_back([keys] {
+                for (const PickerKey& key : keys) push_picker_key(key);
+                return true;
+            });
+        } else {
+            for (const PickerKey& key : k.keys) {
+                const PickerKey one = key;
+                g_driver.steps.push_back([one] {
+                    push_picker_key(one);
+                    return true;
+                });
+                add_wait(2);
+            }
+        }
+        chosen_set(k.folders ? picker_choose_folder(title) : picker_open_file(title, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        const std::string opens = !k.opens ? "(nothing)" : k.opens[0] ? (root / k.opens).string() : root.string();
+        EXPECT_EQ(g_driver.chosen, opens);
+        ui_test_drain_events();
+    }
 }
 
 // Whether the window's draw list holds a quad of the character's glyph (its

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@ namespace {
 // picker and the music pickers each start where they were last used.
 std::map<std::string, std::string> s_last_dirs;
 int s_focus_name;         // give the name field the keyboard on the next frame
+int s_select_name;        // ... by Tab: its text is selected as it takes it
 // Frames the name field may take to have the keyboard once asked (it has it
 // at the frame after the one that asks).
 constexpr int kNameFieldFocusFrames = 4;
@@ -48,17 +50,26 @@ struct NameField {
 NameField s_field;
 
 // The list by keys, as a file dialog's list takes them once it has the
-// keyboard (after a click on it, until a click elsewhere or the name field
-// takes it): Return opens the chosen file or enters the chosen folder, as a
-// double click does (with no row chosen, what Open takes); Up and Down move
-// the choice a row, Page Up and Page Down a page, Home and End to the first
-// and last row, and the list scrolls to keep the choice in view, the name
-// field following it as after a click. The keys come from their events
-// (a held arrow moves with each of the keyboard's repeats) and act in the
-// next frame, where the list is known to have the keyboard or not.
+// keyboard (after a click on it, or Tab from the name field, until a click
+// elsewhere, Tab or the name field takes it): Return opens the chosen file
+// or enters the chosen folder, as a double click does (with no row chosen,
+// what Open takes); Up and Down move the choice a row, Page Up and Page Down
+// a page, Home and End to the first and last row; a typed character chooses
+// the next name that starts with it (upper and lower case alike, from the
+// top again after the last), and types nothing into the name field;
+// BackSpace goes up a folder, as the Up button does. The list scrolls to
+// keep the choice in view, the name field following it as after a click.
+// Tab and Shift+Tab move the keys between the name field and the list, the
+// picker's two places that take them. The keys come from their events (a
+// held arrow or letter moves with each of the keyboard's repeats) and act
+// in the next frame, where the list is known to have the keyboard or not.
+struct ListKey {
+    SDL_Keycode key;   // 0: a typed character
+    Uint32 letter;     // its code point
+};
 struct ListKeys {
     int has_keyboard;
-    SDL_Keycode queued[16];
+    ListKey queued[16];
     int count;
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
@@ -74,11 +85,31 @@ void list_keys_reset() {
     s_list.dir_shown.clear();
 }
 
-// Notes a key the list acts on (1), for the next frame.
+void list_key_queue(SDL_Keycode key, Uint32 letter) {
+    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
+        s_list.queued[s_list.count++] = {key, letter};
+}
+
+// Notes a key the list acts on, or a character typed (each of a text's),
+// for the next frame; 1 when there was one.
 int list_key_note(const SDL_Event* event) {
+    if (event->type == SDL_TEXTINPUT) {
+        const char* text = event->text.text;
+        int noted = 0;
+        while (*text) {
+            unsigned int c = 0;
+            const int used = ImTextCharFromUtf8(&c, text, nullptr);
+            if (used <= 0) break;
+            text += used;
+            list_key_queue(0, c);
+            noted = 1;
+        }
+        return noted;
+    }
     if (event->type != SDL_KEYDOWN) return 0;
+    const SDL_Keycode key = event->key.keysym.sym;
     if (event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
-    switch (event->key.keysym.sym) {
+    switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_UP:
@@ -87,13 +118,30 @@ int list_key_note(const SDL_Event* event) {
     case SDLK_PAGEDOWN:
     case SDLK_HOME:
     case SDLK_END:
+    case SDLK_BACKSPACE:
+    case SDLK_TAB:
         break;
     default:
         return 0;
     }
-    if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
-        s_list.queued[s_list.count++] = event->key.keysym.sym;
+    list_key_queue(key, 0);
     return 1;
+}
+
+// A character as the list compares a name's first one with it: upper and
+// lower case alike (those of Latin-1 included).
+Uint32 letter_fold(Uint32 c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    return c;
+}
+
+// The first character of a name (U+FFFD for bytes that are not UTF-8, as
+// the list draws them).
+Uint32 first_letter(const std::string& name) {
+    unsigned int c = 0;
+    if (name.empty() || ImTextCharFromUtf8(&c, name.c_str(), name.c_str() + name.size()) <= 0) return 0;
+    return c;
 }
 
 void name_field_reset() {
@@ -126,6 +174,17 @@ struct BoxFit {
     int fits;                   // drawn fits the room (else it scrolls in it)
 };
 BoxFit s_box_fit;
+
+// A box whose text scrolls reads by keys as by its scroll bar: Up and Down
+// a line, Page Up and Page Down its room less a line, Home and End (with
+// Ctrl too) to the top and to the end. The keys come from their events and
+// act in the next frame, on the text's room; a box whose text fits has
+// nothing to scroll.
+struct BoxScroll {
+    SDL_Keycode queued[16];
+    int count;
+};
+BoxScroll s_box_scroll;
 
 bool less_nocase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -219,7 +278,10 @@ int on_event(const SDL_Event* event, void*) {
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
-    } else if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
+    } else if ((event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) ||
+               ui_host_dialog_close_request(event)) {
+        // Escape, or the close of a window of its own (its close button,
+        // Alt+F4): Cancel, or OK for a box that has only that.
         s_modal.done = 1;
         s_modal.answer = kQuestionCancel;
         if (s_modal.picker) picker_model_cancel(s_modal.picker);
@@ -247,6 +309,16 @@ int on_event(const SDL_Event* event, void*) {
         case SDLK_LEFT:
             s_modal.focus = std::max(s_modal.focus - 1, 0);
             break;
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_PAGEUP:
+        case SDLK_PAGEDOWN:
+        case SDLK_HOME:
+        case SDLK_END:
+            if (!(event->key.keysym.mod & (KMOD_ALT | KMOD_GUI)) &&
+                s_box_scroll.count < static_cast<int>(sizeof s_box_scroll.queued / sizeof s_box_scroll.queued[0]))
+                s_box_scroll.queued[s_box_scroll.count++] = event->key.keysym.sym;
+            break;
         default:
             break;
         }
@@ -257,6 +329,7 @@ int on_event(const SDL_Event* event, void*) {
 // Runs the modal in s_modal until it is answered. 0 when nothing can show it.
 int run_modal(const char* window_title) {
     if (!ui_host_can_show_dialog()) return 0;
+    s_box_scroll.count = 0;
     const bool own_window = !ui_host_window() && !ui_host_dialog_active();
     if (own_window && !ui_host_dialog_begin(window_title)) return 0;
     ui_host_withhold_held_keys();
@@ -286,27 +359,44 @@ int run_modal(const char* window_title) {
 // focus then would close the list.
 void centre_next_window(float width, float height) {
     const ImGuiIO& io = ImGui::GetIO();
-    width = std::min(width, io.DisplaySize.x - 20.0f);
-    height = std::min(height, io.DisplaySize.y - 20.0f);
+    // At least 200 x 120 units where the window has room for that, and
+    // never past its edges (10 units of margin).
+    width = std::min(std::max(width, 200.0f), std::max(io.DisplaySize.x - 20.0f, 1.0f));
+    height = std::min(std::max(height, 120.0f), std::max(io.DisplaySize.y - 20.0f, 1.0f));
     ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
-    ImGui::SetNextWindowSize(ImVec2(std::max(width, 200.0f), std::max(height, 120.0f)));
+    ImGui::SetNextWindowSize(ImVec2(width, height));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
+
+// The distance from one row of the list to the next, a whole number of
+// pixels. ImGui places each row at the one before plus its height and the
+// spacing, cut to a whole pixel towards zero: with rows as high as a font
+// scaled to no whole number of pixels (14.67 at a scale of 0.92), the rows
+// above the screen's top edge (at negative positions, once the list has
+// scrolled that far) would lie a pixel further apart than those below it,
+// and the scroll that brings the chosen row into view, reckoned where the
+// rows stood before it, would stop short of where they are then drawn (at
+// that scale End left the last of 60 rows out of view by a row and a half,
+// the last of 500 by over twenty). Rows of a whole number of pixels stand
+// where they are reckoned at every scroll.
+float list_row_pitch() { return std::ceil(ImGui::GetTextLineHeight() + ImGui::GetStyle().ItemSpacing.y); }
 
 // One row of the list: a name drawn whole. ImGui hides a widget's label
 // from "##" on and takes "###" as the start of its ID, so a file named
 // "a##b.sfc" would be listed as "a", and "x##1.sfc" and "x##2.sfc" alike.
 // The row's ID comes from the caller's PushID (the entry's index) and an
 // empty label; the name is drawn where ImGui draws a label, clipped to the
-// row, and the row is as high as the text and spans the list as before.
+// row, and the row is as high as the text (to the whole pixel of
+// list_row_pitch) and spans the list as before.
 bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags) {
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     const ImVec2 size = ImGui::CalcTextSize(begin, end, false);
+    const float height = list_row_pitch() - ImGui::GetStyle().ItemSpacing.y;
     ImVec2 at = ImGui::GetCursorScreenPos();
     at.y += ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset;
     const bool pressed =
-        ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, size.y));
+        ImGui::Selectable("##row", selected, flags | ImGuiSelectableFlags_SpanAvailWidth, ImVec2(size.x, height));
     if (ImGui::IsItemVisible()) {
         const ImRect row(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         ImGui::RenderTextClippedEx(ImGui::GetWindowDrawList(), at, ImVec2(row.Max.x, at.y + size.y), begin, end,
@@ -335,24 +425,60 @@ void list_open(PickerModel* m) {
         picker_model_accept(m);
 }
 
-// The keys noted for the list since the last frame, where it has the keyboard.
-void list_keys_apply(PickerModel* m) {
+// The next row after the chosen one (from the top again after the last)
+// whose name starts with the character; -1 when none does.
+int next_row_starting_with(const PickerModel* m, Uint32 letter) {
+    const int rows = static_cast<int>(m->entries.size());
+    const Uint32 wanted = letter_fold(letter);
+    for (int step = 1; step <= rows; ++step) {
+        const int i = ((m->selected < 0 ? -1 : m->selected) + step) % rows;
+        if (letter_fold(first_letter(m->entries[static_cast<size_t>(i)].name)) == wanted) return i;
+    }
+    return -1;
+}
+
+// The keys noted for the list since the last frame: the list's own where it
+// has the keyboard, Tab wherever the keys are. The name field (name_id) is
+// drawn after the list, so a Tab that takes the keys from it does so before
+// the field sees the frame's keys.
+void list_keys_apply(PickerModel* m, ImGuiID name_id) {
     const int count = s_list.count;
     s_list.count = 0;
-    for (int k = 0; k < count && s_list.has_keyboard && !m->done; ++k) {
+    for (int k = 0; k < count && !m->done; ++k) {
+        const ListKey key = s_list.queued[k];
+        if (key.key == SDLK_TAB) {
+            if (s_list.has_keyboard) {
+                // To the name field, which has the keyboard from the next
+                // frame on: the keys typed after the Tab wait for it.
+                s_list.has_keyboard = 0;
+                s_focus_name = 1;
+                s_select_name = 1;
+                ui_host_keys_wait(kNameFieldFocusFrames);
+            } else {
+                if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
+                s_list.has_keyboard = 1;
+            }
+            continue;
+        }
+        if (!s_list.has_keyboard) continue;
         const int last = static_cast<int>(m->entries.size()) - 1;
         const int page = std::max(1, s_list.page_rows - 1);
         const int at = m->selected;
         int to = at;
-        switch (s_list.queued[k]) {
+        switch (key.key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: list_open(m); continue;
+        case SDLK_BACKSPACE: picker_model_up(m); continue;
         case SDLK_DOWN: to = at < 0 ? 0 : at + 1; break;
         case SDLK_UP: to = at < 0 ? 0 : at - 1; break;
         case SDLK_PAGEDOWN: to = at < 0 ? 0 : at + page; break;
         case SDLK_PAGEUP: to = at < 0 ? 0 : at - page; break;
         case SDLK_HOME: to = 0; break;
         case SDLK_END: to = last; break;
+        case 0:
+            to = next_row_starting_with(m, key.letter);
+            if (to < 0) continue;
+            break;
         default: continue;
         }
         if (last < 0) continue;
@@ -364,7 +490,9 @@ void list_keys_apply(PickerModel* m) {
 void draw_picker(PickerModel* m) {
     const float s = ui_host_scale();
     centre_next_window(760.0f * s, 560.0f * s);
-    if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags)) {
+    // Tab is the picker's own (list_keys_apply): ImGui's tabbing, which
+    // would take it to the name field from anywhere, is off in the picker.
+    if (!ImGui::Begin(m->title.c_str(), nullptr, kDialogFlags | ImGuiWindowFlags_NoNavInputs)) {
         ImGui::End();
         return;
     }
@@ -378,21 +506,26 @@ void draw_picker(PickerModel* m) {
     int activate = -1;
     const char* name_label = m->folder_mode ? "Folder" : "File name";
     const ImGuiID name_id = ImGui::GetID(name_label);
-    if (ImGui::BeginChild("entries", ImVec2(0, -footer), true)) {
+    // The list's frame is drawn as the box draws its focused button while
+    // the list has the keys.
+    const bool list_keys = s_list.has_keyboard != 0;
+    if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
+    const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
+    if (list_keys) ImGui::PopStyleColor();
+    if (list_shown) {
         // A click gives the list the keyboard or takes it away (the name
         // field may still be active as the click comes); the name field
         // takes it too once it is active (below).
         if (ImGui::IsMouseClicked(0))
             s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-        list_keys_apply(m);
+        list_keys_apply(m, name_id);
         // A folder entered is shown from its top, whatever the one before
         // was scrolled to.
         if (m->dir != s_list.dir_shown) {
             s_list.dir_shown = m->dir;
             ImGui::SetScrollY(0.0f);
         }
-        const float row = ImGui::GetTextLineHeightWithSpacing();
-        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / row));
+        s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / list_row_pitch()));
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
@@ -428,12 +561,17 @@ void draw_picker(PickerModel* m) {
         std::snprintf(s_field.text, sizeof s_field.text, "%s", field_text(m->name).c_str());
         if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
     }
-    bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text, ImGuiInputTextFlags_EnterReturnsTrue);
+    // Tab into the field selects its text, as in a file dialog: what is
+    // typed next replaces the name the list put there.
+    bool accept = ImGui::InputText(name_label, s_field.text, sizeof s_field.text,
+                                   ImGuiInputTextFlags_EnterReturnsTrue |
+                                       (s_select_name ? ImGuiInputTextFlags_AutoSelectAll : 0));
     // The field has the keyboard: the keys typed as the picker opened come,
     // and the list's keys are the field's.
     if (ImGui::IsItemActive()) {
         ui_host_keys_wait(0);
         s_list.has_keyboard = 0;
+        s_select_name = 0;
     }
     if (ImGui::IsItemEdited()) {
         std::snprintf(m->name, sizeof m->name, "%s", s_field.text);
@@ -531,6 +669,28 @@ void box_fit(const char* text, const BoxName* names, size_t count, float width, 
     fit.fits = fit.height <= room;
 }
 
+// The scroll keys noted since the last frame, in the text's room (the
+// current window).
+void box_scroll_apply() {
+    const float line = ImGui::GetTextLineHeight();
+    const float page = std::max(line, ImGui::GetWindowHeight() - line);
+    const float end = ImGui::GetScrollMaxY();
+    float y = ImGui::GetScrollY();
+    for (int k = 0; k < s_box_scroll.count; ++k) {
+        switch (s_box_scroll.queued[k]) {
+        case SDLK_UP: y -= line; break;
+        case SDLK_DOWN: y += line; break;
+        case SDLK_PAGEUP: y -= page; break;
+        case SDLK_PAGEDOWN: y += page; break;
+        case SDLK_HOME: y = 0.0f; break;
+        case SDLK_END: y = end; break;
+        default: break;
+        }
+        y = std::clamp(y, 0.0f, end);
+    }
+    if (s_box_scroll.count) ImGui::SetScrollY(y);
+}
+
 void draw_box() {
     const float s = ui_host_scale();
     const ImGuiStyle& style = ImGui::GetStyle();
@@ -547,11 +707,13 @@ void draw_box() {
     }
     room_w -= 20.0f;
     room_h -= 20.0f;
-    const float width = std::max(std::min(520.0f * s, room_w), 200.0f);
+    // As wide as the room allows, up to 520 units: in a narrow game window
+    // the box keeps inside it and wraps its text there.
+    const float width = std::max(std::min(520.0f * s, room_w), 1.0f);
     // Around the text: the title bar, the padding, the rule and the row of
     // buttons.
     const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
-    const float wrap = width - 2.0f * style.WindowPadding.x;
+    const float wrap = std::max(width - 2.0f * style.WindowPadding.x, 1.0f);
     const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
     BoxFit& fit = s_box_fit;
     if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
@@ -570,18 +732,24 @@ void draw_box() {
     }
     // A text that fits is drawn in the box; one whose words alone are too
     // long for the screen scrolls in its room, the buttons kept below it.
-    if (!fit.fits) ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
+    if (!fit.fits) {
+        ImGui::BeginChild("##text", ImVec2(0.0f, text_height), false);
+        box_scroll_apply();
+    }
+    s_box_scroll.count = 0;
     ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(fit.drawn.c_str());
     ImGui::PopTextWrapPos();
     if (!fit.fits) ImGui::EndChild();
     ImGui::Separator();
-    const ImVec2 size(110.0f * s, 0);
     static const char* const kQuestionButtons[3] = {"Yes", "No", "Cancel"};
     static const char* const kInfoButtons[1] = {"OK"};
     const bool question = s_modal.kind == kModalQuestion;
     const char* const* labels = question ? kQuestionButtons : kInfoButtons;
     const int buttons = question ? 3 : 1;
+    // 110 units each, narrower where the box is: the row keeps inside it.
+    const float row = ImGui::GetContentRegionAvail().x - (buttons - 1) * style.ItemSpacing.x;
+    const ImVec2 size(std::max(std::min(110.0f * s, row / buttons), 1.0f), 0);
     for (int i = 0; i < buttons; ++i) {
         if (i) ImGui::SameLine();
         if (ImGui::Button(labels[i], size)) box_press(i);
@@ -602,6 +770,7 @@ char* run_picker(const char* title, const char* filter, int folder_mode) {
     picker_model_begin(&model, title, filter, folder_mode);
     s_modal = {kModalPicker, &model, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0};
     s_focus_name = 1;
+    s_select_name = 0;
     list_keys_reset();
     // Keys typed before the name field has the keyboard wait for it.
     ui_host_keys_wait(kNameFieldFocusFrames);

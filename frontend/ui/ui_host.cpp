@@ -572,13 +572,27 @@ void ui_host_set_frame_seconds_for_test(float seconds) { s_edit_repeat.frame_sec
 int ui_host_close_key(const SDL_Event* event) {
     if (!event || event->type != SDL_KEYDOWN || event->key.repeat) return 0;
     if (event->key.keysym.sym != SDLK_F4 || !(event->key.keysym.mod & KMOD_ALT)) return 0;
-    if (s_host.dialog_window) return 0;
-    SDL_Event quit;
-    std::memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    quit.quit.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&quit);
+    SDL_Event close;
+    std::memset(&close, 0, sizeof close);
+    if (s_host.dialog_window) {
+        // The window of its own: its close request, as its close button
+        // (a window manager's) gives it.
+        close.type = SDL_WINDOWEVENT;
+        close.window.timestamp = SDL_GetTicks();
+        close.window.windowID = SDL_GetWindowID(s_host.dialog_window);
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+    } else {
+        close.type = SDL_QUIT;
+        close.quit.timestamp = SDL_GetTicks();
+    }
+    SDL_PushEvent(&close);
     return 1;
+}
+
+int ui_host_dialog_close_request(const SDL_Event* event) {
+    return event && s_host.dialog_window && event->type == SDL_WINDOWEVENT &&
+           event->window.event == SDL_WINDOWEVENT_CLOSE &&
+           event->window.windowID == SDL_GetWindowID(s_host.dialog_window);
 }
 
 void ui_host_withhold_held_keys() {
@@ -604,10 +618,24 @@ void ui_host_withhold_held_keys() {
     }
 }
 
+namespace {
+
+// The game window's close is the program's quit request again (SDL's rule,
+// or what the environment sets for it).
+void quit_on_last_close_restore() { SDL_ResetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE); }
+
+}  // namespace
+
 int ui_host_dialog_begin(const char* title) {
     if (s_host.dialog_window) return 1;
     if (s_host.window) return 0;   // dialogs draw in the game window instead
     if (!driver_is_real()) return 0;
+    // Closing the window of its own closes the dialog, as its Cancel or OK
+    // does, and nothing else: SDL would also ask the program to quit as its
+    // last window closes, and the quit request would close what comes next
+    // (another box, the picker shown again, the game window). A quit request
+    // of the system (a termination signal) still comes as one.
+    SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -615,10 +643,14 @@ int ui_host_dialog_begin(const char* title) {
                                           SDL_WINDOWPOS_CENTERED, 820, 600,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                                               SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 0;
+    if (!window) {
+        quit_on_last_close_restore();
+        return 0;
+    }
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     if (!gl) {
         SDL_DestroyWindow(window);
+        quit_on_last_close_restore();
         return 0;
     }
     SDL_GL_MakeCurrent(window, gl);
@@ -629,6 +661,7 @@ int ui_host_dialog_begin(const char* title) {
         ImGui::DestroyContext(context);
         SDL_GL_DeleteContext(gl);
         SDL_DestroyWindow(window);
+        quit_on_last_close_restore();
         return 0;
     }
     s_host.dialog_window = window;
@@ -651,6 +684,7 @@ void ui_host_dialog_end() {
     s_host.context = nullptr;
     s_host.gl_ready = 0;
     held_keys_clear();
+    quit_on_last_close_restore();
 }
 
 int ui_host_dialog_active() { return s_host.dialog_window != nullptr; }

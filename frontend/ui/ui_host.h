@@ -41,15 +41,22 @@ void ui_host_draw_overlay(int drawable_width, int drawable_height);
 // back (key_retype_held_across_focus), or the text it types, until the key
 // is released; 1 otherwise.
 int ui_host_feed_event(const SDL_Event* event);
-// Alt+F4 pressed (not a repeat) while the keys are in the game window,
-// whatever has them there (the game, the bar, a menu, the settings window,
-// a picker or a box, all drawn in that window): the window's close request,
-// as its close button gives it, goes out (SDL's quit event: each modal loop
-// closes and hands it on to what is beneath, and the frame loop ends the
-// run with its final saves). 1 when the event was that key; it then goes
-// nowhere else. A box in a window of its own (before the game window
-// exists) is left to that window's keys: 0.
+// Alt+F4 pressed (not a repeat): the close request of the window that has
+// the keys goes out, as its close button gives it. In the game window,
+// whatever has the keys there (the game, the bar, a menu, the settings
+// window, a picker or a box, all drawn in that window), that is SDL's quit
+// event: each modal loop closes and hands it on to what is beneath, and the
+// frame loop ends the run with its final saves. In a dialog window of its
+// own (a picker or a box before the game window exists) it is that
+// window's close event (ui_host_dialog_close_request), which closes the
+// dialog alone, as its Cancel or OK does. 1 when the event was that key; it
+// then goes nowhere else.
 int ui_host_close_key(const SDL_Event* event);
+// 1 when the event asks the dialog window of its own to close: its close
+// button (a window manager's, its Alt+F4 too) or ui_host_close_key. Closing
+// that window asks the program to quit no more (SDL's quit event on its
+// last window's close is off while it is open).
+int ui_host_dialog_close_request(const SDL_Event* event);
 // A window opens, or gets the keys back as a box or picker over it closes,
 // or a menu opens: it acts on the keys pressed from then on, so every key
 // down now is withheld from the UI until it is released (or pressed anew:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command under an X server of its own that no other server can take
 # from it, for the cases that drive the program's window:
-#   xvfb_server.sh COMMAND ARGS...
+#   xvfb_server.sh [--screen WIDTHxHEIGHTxDEPTH] COMMAND ARGS...
+# Its one screen is 1280x1024x24 unless --screen gives another.
 # Xvfb chooses a free display number itself (-displayfd: one whose sockets
 # no other server holds, which another server cannot then take, named once
 # it accepts connections); the command starts only after a client has
@@ -16,9 +17,15 @@
 # code; with 3 and the reason on standard error when no server could be
 # started.
 set -uo pipefail
-[ $# -gt 0 ] || { echo "usage: xvfb_server.sh COMMAND ARGS..." >&2; exit 2; }
+screen=1280x1024x24
+if [ "${1:-}" = --screen ]; then
+  [[ "${2:-}" =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || { echo "xvfb_server: --screen takes WIDTHxHEIGHTxDEPTH" >&2; exit 2; }
+  screen=$2
+  shift 2
+fi
+[ $# -gt 0 ] || { echo "usage: xvfb_server.sh [--screen WIDTHxHEIGHTxDEPTH] COMMAND ARGS..." >&2; exit 2; }
 
-server_args=(-screen 0 1280x1024x24 -nolisten tcp -noreset)
+server_args=(-screen 0 "$screen" -nolisten tcp -noreset)
 folder=$(mktemp -d "${TMPDIR:-/tmp}/qvr1-xvfb.XXXXXX") || { echo "xvfb_server: no folder for the server's files" >&2; exit 3; }
 server=""
 stop_only() {

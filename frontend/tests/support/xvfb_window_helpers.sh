@@ -7,8 +7,10 @@
 # xvfb_rerun INNER ARGS...: runs the calling script again under an X server
 # of its own (xvfb_server.sh: one no other server can take from it, started
 # and answering before the script runs) with the variable INNER set, unless
-# it is set (the inner run): then it returns. Ends the script with
-# "SKIPPED: ..." where a program it needs is missing.
+# it is set (the inner run): then it returns. The server's screen is
+# xvfb_screen (WIDTHxHEIGHTxDEPTH) where the script sets it, else
+# xvfb_server.sh's own. Ends the script with "SKIPPED: ..." where a program
+# it needs is missing.
 xvfb_rerun() {
   local inner=$1 tool
   shift
@@ -17,7 +19,7 @@ xvfb_rerun() {
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
   done
   export "$inner=1"
-  exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh" bash "$0" "$@"
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh" ${xvfb_screen:+--screen "$xvfb_screen"} bash "$0" "$@"
 }
 
 # xdotool reads the text it types in its locale's encoding: in a locale

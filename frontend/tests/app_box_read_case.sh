@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# A box read by keys, by real (XTEST) input under an X server of its own
+# (xvfb_server.sh) with a 640x480 screen, checked by what the window draws
+# (ImageMagick's import and compare). One run of the program per case:
+#   wram   "WRAM dump setup failed" over the game window (QVR1_WRAM_DUMP_PATH
+#          a missing path of about 730 bytes);
+#   saves  "Unable to write in-game saves" over the game window (a user
+#          folder of about 3,000 bytes whose "saves" is a file);
+#   state  the box of a missing QVR1_SAVESTATE_INPUT of about 3,000 bytes,
+#          before the game window (a window of its own);
+#   rom    "Unsupported QVR1 ROM" for a 3-byte cartridge of a path of about
+#          3,000 bytes, before the game window.
+#   Where the box draws a scroll bar (it must for wram and saves, whose
+#   messages are too long for the screen) Down and End scroll its text, Page
+#   Down 30 times and Ctrl+End show what End shows (the end), Ctrl+Home, Home
+#   and Page Up 30 times what it showed first, Up scrolls back from the end;
+#   a box drawn without one shows the same after each of these keys. Return
+#   then closes the box as its OK does (exit 20, the game's Alt+F4 and the
+#   failed final save's box after saves' with 13, exit 2 for rom).
+#   narrow The game window resized to 150 pixels (narrower than a box's
+#          least width): the rumble box (Game > Test controller rumble, no
+#          controller) lies inside it, its frame's left and right edges 10
+#          pixels from the window's; Return closes it.
+# Invoked as app_box_read_case.sh PROGRAM CARTRIDGE WORK CASE; prints
+# "SKIPPED: ..." when a program the X server, the keys or the pictures need
+# is missing. The case works in a folder of its own made under WORK and
+# removed at the end.
+set -uo pipefail
+case "$#:${4:-}" in
+  4:wram | 4:saves | 4:state | 4:rom | 4:narrow) ;;
+  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|state|rom|narrow" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=$4
+
+# The window helpers: xvfb_rerun, xdo, wait_for, found_window,
+# window_shown, click_game, wait_exit, case_environment, menu_quit,
+# case_folder (dir, pid, log, fail).
+xvfb_screen=640x480x24
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun BOX_READ_INNER "$@"
+for tool in import compare convert; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
+done
+
+case_folder "$work" app_box_read "box read ($mode)"
+log_has() { grep -qF -- "$1" "$log"; }
+case_environment
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+export QVR1_USER_DIR="$dir/user"
+mkdir "$dir/user"
+# long_folder BYTES: a folder of about that many bytes made under the
+# case's folder (names of 15 characters), its name in folder.
+long_folder() {
+  folder="$dir/long"
+  local i=0
+  while [ ${#folder} -lt "$1" ]; do
+    folder="$folder/folder-$(printf %08d "$i")"
+    i=$((i + 1))
+  done
+  mkdir -p "$folder" || exit 2
+}
+
+# The window's picture in $dir/NAME.png; same A B: the two drawn alike,
+# pixel for pixel.
+shot() {
+  sleep 0.4
+  import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture"
+}
+same() { [ "$(compare -metric AE "$dir/$1.png" "$dir/$2.png" null: 2>&1)" = 0 ]; }
+# keys KEY...: each key typed, 0.05 s after the one before (xdotool's names).
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.05; done; }
+times() { local n=$1 i out=(); shift; for ((i = 0; i < n; i++)); do out+=("$@"); done; echo "${out[@]}"; }
+# scroll_bar NAME: the pixels of the scroll bar's grab (#4F4F4F) in the picture.
+scroll_bar() {
+  convert "$dir/$1.png" -fill black +opaque '#4F4F4F' -fill white -opaque '#4F4F4F' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# reads WHAT MUST: the box's text read by keys (see above); MUST 1 where
+# the box must scroll.
+reads() {
+  local what=$1 must=$2
+  shot top
+  if [ "$(scroll_bar top)" -gt 0 ]; then
+    keys Down
+    shot down
+    same top down && fail "Down did not scroll the text of $what"
+    keys End
+    shot end
+    same top end && fail "End did not scroll the text of $what"
+    same down end && fail "End scrolled the text of $what no further than Down"
+    keys ctrl+Home
+    shot ctrl_home
+    same top ctrl_home || fail "Ctrl+Home did not bring the text of $what back to its top"
+    # shellcheck disable=SC2046
+    keys $(times 30 Next)
+    shot page_down
+    same end page_down || fail "Page Down 30 times did not show the end of $what as End does"
+    keys Up
+    shot up
+    same end up && fail "Up at the end of $what did not scroll back"
+    # shellcheck disable=SC2046
+    keys $(times 30 Prior)
+    shot page_up
+    same top page_up || fail "Page Up 30 times did not bring the text of $what back to its top"
+    keys ctrl+End
+    shot ctrl_end
+    same end ctrl_end || fail "Ctrl+End did not show the end of $what as End does"
+    keys Home
+    shot home
+    same top home || fail "Home did not bring the text of $what back to its top"
+    scrolled=1
+  else
+    [ "$must" = 1 ] && fail "$what draws no scroll bar on a 640x480 screen (picture top)"
+    keys Down Next End ctrl+End Up
+    shot keys
+    same top keys || fail "the scroll keys changed $what, whose text fits"
+    scrolled=0
+  fi
+}
+
+case "$mode" in
+  wram)
+    long_folder 720
+    export QVR1_WRAM_DUMP=1-2 QVR1_WRAM_DUMP_PATH="$folder/missing/dump.bin"
+    title="WRAM dump setup failed"
+    ;;
+  saves)
+    long_folder 3000
+    export QVR1_USER_DIR="$folder/user"
+    mkdir "$QVR1_USER_DIR" && : >"$QVR1_USER_DIR/saves" || exit 2
+    title="Unable to write in-game saves"
+    ;;
+  state)
+    long_folder 3000
+    export QVR1_SAVESTATE_INPUT="$folder/in.state"
+    title="QVR1Recomp: Unable to load QVR1_SAVESTATE_INPUT"
+    ;;
+  rom)
+    long_folder 3000
+    head -c 3 /dev/zero >"$folder/bad.sfc"
+    cart="$folder/bad.sfc"
+    title="Unsupported QVR1 ROM"
+    ;;
+esac
+
+if [ "$mode" = narrow ]; then
+  "$exe" "$cart" >"$log" 2>&1 &
+  pid=$!
+  window_shown
+  sleep 1
+  xdo windowsize --sync "$window" 150 400 || fail "xdotool could not resize the window"
+  sleep 1
+  click_game
+  xdo key t
+  wait_for 5 "the rumble box" log_has "Connect a game controller"
+  shot narrow
+  # The box's frame (#464852) along the row through the middle of the
+  # column at the window's middle, between the frame's top and bottom.
+  read -r top bottom < <(convert "$dir/narrow.png" -crop 1x400+75+30 +repage txt:- |
+    awk 'NR > 1 && /#464852/ { split($1, p, /[,:]/); y = p[2] + 30; if (!t) t = y; b = y } END { print t + 0, b + 0 }')
+  [ "$bottom" -gt "$top" ] || fail "no box frame is drawn across the window's middle (picture narrow)"
+  row=$(( (top + bottom) / 2 ))
+  read -r left right < <(convert "$dir/narrow.png" -crop "150x1+0+$row" +repage txt:- |
+    awk 'NR > 1 && /#464852/ { split($1, p, /[,:]/); if (l == "") l = p[1]; r = p[1] } END { print (l == "" ? -1 : l), (r == "" ? -1 : r) }')
+  [ "$left" = 10 ] && [ "$right" = 139 ] ||
+    fail "the box's frame runs from x $left to $right across the 150-pixel window, not from 10 to 139 (picture narrow)"
+  xdo key Return
+  sleep 0.5
+  menu_quit
+  echo "box read: over a game window 150 pixels wide the rumble box lay inside it, 10 pixels from its edges, and Return closed it"
+  exit 0
+fi
+
+"$exe" "$cart" >"$log" 2>&1 &
+pid=$!
+wait_for 20 "the box \"$title\"" log_has "$title"
+wait_for 10 "the box's window" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+must=0
+case "$mode" in wram | saves) must=1 ;; esac
+reads "\"$title\"" "$must"
+xdo key Return
+case "$mode" in
+  saves)
+    sleep 0.5
+    [ -e "/proc/$pid" ] || fail "Return on the box ended the run"
+    xdo key alt+F4
+    wait_for 10 "the failed final save's box" log_count "Unable to write in-game saves" -ge 2
+    sleep 0.5
+    xdo key Return
+    wait_exit "Return on the failed final save's box"
+    [ "$code" = 13 ] || fail "exit code $code after the failed final save, expected 13"
+    ;;
+  rom)
+    wait_exit "Return on the box"
+    [ "$code" = 2 ] || fail "exit code $code after Return on the box, expected 2"
+    ;;
+  *)
+    wait_exit "Return on the box"
+    [ "$code" = 20 ] || fail "exit code $code after Return on the box, expected 20"
+    ;;
+esac
+if [ "$scrolled" = 1 ]; then
+  echo "box read: \"$title\" on a 640x480 screen scrolled to its end and back by Down, End, Page Down, Ctrl+End, Up, Page Up, Home and Ctrl+Home; Return closed it (exit $code)"
+else
+  echo "box read: \"$title\" fits a 640x480 screen: the scroll keys changed nothing; Return closed it (exit $code)"
+fi

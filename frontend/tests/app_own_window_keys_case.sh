@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Alt+F4 on a window of its own (a picker or a box shown before the game
+# window), by real (XTEST) input under an X server of its own
+# (xvfb_server.sh), with no window manager or with openbox (which takes
+# Alt+F4 itself and closes the window it is pressed in). One press closes
+# one window, as its Cancel or OK does:
+#   picker    the start-up picker (no cartridge given or remembered): the
+#             run ends with 0 and shows no box.
+#   rejected  the start-up picker given a 3-byte file: Alt+F4 on its
+#             "Unsupported ROM" box shows the picker again, which stays;
+#             Escape there ends the run with 0.
+#   notice    a user folder that cannot be used (a file in its place): Alt+F4
+#             on its box at start opens the game window, which stays;
+#             Alt+F4 there ends the run with 0.
+#   failed    a 3-byte cartridge given: Alt+F4 on its "Unsupported QVR1 ROM"
+#             box ends the run with 2, as its OK does.
+# Invoked as app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK CASE [wm];
+# prints "SKIPPED: ..." when a program the X server, the keys or the window
+# manager need is missing. The case works in a folder of its own made under
+# WORK and removed at the end.
+set -uo pipefail
+case "$#:${4:-}:${5:-}" in
+  4:picker: | 4:rejected: | 4:notice: | 4:failed: | 5:picker:wm | 5:rejected:wm | 5:notice:wm | 5:failed:wm) ;;
+  *) echo "usage: app_own_window_keys_case.sh PROGRAM CARTRIDGE WORK picker|rejected|notice|failed [wm]" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=$4 wm=${5:-}
+# By their full names: the runs start in a folder of the case's own.
+[[ "$exe" == /* ]] || exe="$PWD/$exe"
+[[ "$cart" == /* ]] || cart="$PWD/$cart"
+
+# The window helpers: xvfb_rerun, xdo, wait_for, wait_exit,
+# case_environment, case_folder (dir, pid, log, fail).
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun OWN_WINDOW_KEYS_INNER "$@"
+if [ -n "$wm" ]; then
+  for tool in openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed"; exit 0; }
+  done
+fi
+
+label="own window keys ($mode${wm:+, openbox})"
+case_folder "$work" app_own_window_keys "$label"
+manager=""
+case_cleanup() { [ -n "$manager" ] && { kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; }; }
+case_environment
+export QVR1_USER_DIR="$dir/user"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+mkdir "$dir/start"
+head -c 3 /dev/zero >"$dir/start/bad.sfc"
+
+if [ -n "$wm" ]; then
+  # openbox with its own settings (Alt+F4 closes the window it is pressed
+  # in), its configuration and session files under the case's folder.
+  mkdir -p "$dir/xdg/config" "$dir/xdg/cache" "$dir/xdg/data"
+  XDG_CONFIG_HOME="$dir/xdg/config" XDG_CACHE_HOME="$dir/xdg/cache" XDG_DATA_HOME="$dir/xdg/data" \
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  manager=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  for ((i = 0; i < 100; i++)); do wm_running && break; sleep 0.1; done
+  wm_running || fail "openbox did not start (its log: $(tail -n 3 "$dir/openbox.log"))"
+fi
+
+# named_window TITLE: whether the run shows a window whose name begins
+# with TITLE (window names it). own_window TITLE: waits for it and gives it
+# the keys.
+named_window() {
+  local w
+  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ "$(xdo getwindowname "$w" 2>/dev/null)" == "$1"* ]] && { window=$w; return 0; }
+  done
+  return 1
+}
+own_window() {
+  wait_for 20 "the window \"$1\"" named_window "$1"
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.8
+}
+# stays SECONDS WHAT COMMAND...: the run goes on and COMMAND holds for
+# SECONDS.
+stays() {
+  local limit=$(($1 * 10)) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    [ -e "/proc/$pid" ] || fail "the run ended: $what did not stay"
+    "$@" || fail "$what did not stay"
+    sleep 0.1
+  done
+}
+picker_title="Choose your QVR1 USA v1.0 ROM"
+
+cd "$dir/start" || exit 2
+case "$mode" in
+  picker | rejected) "$exe" >"$log" 2>&1 & ;;
+  notice)
+    : >"$dir/user"   # a file where the user folder should be
+    "$exe" "$cart" >"$log" 2>&1 &
+    ;;
+  failed) "$exe" "$dir/start/bad.sfc" >"$log" 2>&1 & ;;
+esac
+pid=$!
+
+case "$mode" in
+picker)
+  own_window "$picker_title"
+  xdo key alt+F4
+  wait_exit "Alt+F4 on the start-up picker"
+  [ "$code" = 0 ] || fail "exit code $code after Alt+F4 on the start-up picker, expected 0"
+  grep -qE "^(Unsupported|QVR1Recomp)" "$log" && fail "a box was shown after Alt+F4 on the start-up picker: $(grep -E "^(Unsupported|QVR1Recomp)" "$log" | head -n 1)"
+  echo "$label: Alt+F4 on the start-up picker ended the run with 0 and no box"
+  ;;
+rejected)
+  own_window "$picker_title"
+  xdo type --delay 20 bad.sfc
+  xdo key Return
+  own_window "Unsupported ROM"
+  xdo key alt+F4
+  wait_for 10 "the start-up picker again after Alt+F4 on its box" named_window "$picker_title"
+  sleep 0.3
+  found_box() { named_window "Unsupported ROM"; }
+  found_box && fail "Alt+F4 left the \"Unsupported ROM\" box open"
+  stays 2 "the start-up picker shown again after Alt+F4 on the box" named_window "$picker_title"
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  xdo key Escape
+  wait_exit "Escape on the start-up picker"
+  [ "$code" = 0 ] || fail "exit code $code after Escape on the start-up picker, expected 0"
+  echo "$label: Alt+F4 on the start-up picker's \"Unsupported ROM\" box closed the box alone: the picker stayed, and Escape ended the run with 0"
+  ;;
+notice)
+  wait_for 20 "the start-up box" grep -qF "QVR1Recomp: " "$log"
+  own_window "QVR1Recomp"
+  box=$window
+  # The game window: one whose title begins as the box's, but another.
+  other_window() { named_window QVR1Recomp && [ "$window" != "$box" ]; }
+  xdo key alt+F4
+  wait_for 20 "the game window after Alt+F4 on the start-up box" other_window
+  stays 2 "the game window after Alt+F4 on the start-up box" other_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  xdo key alt+F4
+  wait_exit "Alt+F4 on the game window"
+  [ "$code" = 0 ] || fail "exit code $code after Alt+F4 on the game window, expected 0"
+  echo "$label: Alt+F4 on the start-up box closed it alone: the game window opened and stayed, and Alt+F4 there ended the run with 0"
+  ;;
+failed)
+  own_window "Unsupported QVR1 ROM"
+  xdo key alt+F4
+  wait_exit "Alt+F4 on the \"Unsupported QVR1 ROM\" box"
+  [ "$code" = 2 ] || fail "exit code $code after Alt+F4 on the \"Unsupported QVR1 ROM\" box, expected 2"
+  echo "$label: Alt+F4 on the \"Unsupported QVR1 ROM\" box ended the run with 2, as its OK does"
+  ;;
+esac

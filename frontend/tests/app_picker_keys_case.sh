@@ -1,0 +1,287 @@
+#!/usr/bin/env bash
+# A picker's list by keys, by real (XTEST) input under an X server of its
+# own (xvfb_server.sh), checked by what the window draws (ImageMagick's
+# import) and by what Return opens: the cartridge picker (Game > Change
+# ROM...) over a game window of 1197 x 697, whose UI scale gives the font a
+# height of no whole number of pixels.
+#   list_view  In a folder of 60 files and one of 500 (f001.sfc ... each of
+#              as many bytes as its number): a click on a row near the top,
+#              then End, and a click there, then Home and Page Down four
+#              times, 3 times each: the chosen row's band is drawn whole inside the
+#              list's frame (list background between the band and the frame
+#              above and below it, the band as high as the clicked row's),
+#              and Return opens that row (the program refuses the file on
+#              standard error with its size: the last row after End, one
+#              past the fifth after Page Down).
+#   list_keys  The keys of the standard open dialog in the cartridge picker,
+#              the music archive picker and the start-up picker (a window of
+#              its own, no cartridge given): Tab, Shift+Tab, letters and
+#              BackSpace, twice each. Among a0.sfc, B1.sfc, b2.sfc, c0.sfc
+#              (10 to 13 bytes; c0.sfcx, 14, opens when named) Tab, b, b
+#              and Return open b2.sfc, Tab, c, Shift+Tab, End, x and Return
+#              open c0.sfcx (the letter typed nothing into the name field,
+#              which had the keys again), and from the folder sub (entered
+#              by its name typed at once) Tab, BackSpace, Tab, a0.sfc and
+#              Return open a0.sfc of the folder above. Among the archives
+#              a.zip and bb.zip (no archives) and b.zip (one with no track) Tab,
+#              b and Return, and Tab, b, b and Return, open b.zip and bb.zip
+#              (refused as they are). In the start-up picker, started in the
+#              folder sub, Tab, BackSpace, Tab, cart.sfc and Return, and Tab,
+#              BackSpace, c, c and Return, open the cartridge: the game's
+#              window opens.
+# Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
+# "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick is
+# missing. The case works in a folder of its own made under WORK and
+# removed at the end.
+set -uo pipefail
+case "$#:${4:-}" in
+  4:list_view | 4:list_keys) ;;
+  *) echo "usage: app_picker_keys_case.sh PROGRAM CARTRIDGE WORK list_view|list_keys" >&2; exit 2 ;;
+esac
+exe=$1 cart=$2 work=$3 mode=$4
+# The program by its full name: the start-up picker's runs start elsewhere.
+[[ "$exe" == /* ]] || exe="$PWD/$exe"
+
+# The window helpers: xvfb_rerun, xdo, wait_for, found_window, window_shown,
+# click_game, wait_exit, case_environment, menu_quit, case_folder (dir,
+# pid, log, fail).
+source "$(dirname "$0")/support/xvfb_window_helpers.sh"
+xvfb_rerun PICKER_KEYS_INNER "$@"
+for tool in import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool (ImageMagick) not installed"; exit 0; }
+done
+
+case_folder "$work" app_picker_keys "picker keys ($mode)"
+case_environment
+export QVR1_USER_DIR="$dir/user"
+QVR1_ALLOW_ROM_SHA256=$(sha256sum "$cart" | cut -d' ' -f1) || exit 2
+export QVR1_ALLOW_ROM_SHA256
+mkdir "$dir/user" "$dir/carts" "$dir/f60" "$dir/f500"
+cp "$cart" "$dir/carts/cart.sfc" || exit 2
+# files FOLDER N: f001.sfc ... of 1 ... N bytes.
+files() {
+  local i name
+  for ((i = 1; i <= $2; i++)); do
+    printf -v name 'f%03d.sfc' "$i"
+    head -c "$i" /dev/zero >"$1/$name" || exit 2
+  done
+}
+if [ "$mode" = list_view ]; then
+  files "$dir/f60" 60
+  files "$dir/f500" 500
+else
+  mkdir "$dir/carts/sub" "$dir/packs"
+  size=10
+  for name in a0.sfc B1.sfc b2.sfc c0.sfc c0.sfcx; do head -c "$size" /dev/zero >"$dir/carts/$name"; size=$((size + 1)); done
+  printf 'x' >"$dir/carts/sub/s0.sfc"
+  printf 'not an archive\n' >"$dir/packs/a.zip"
+  printf 'not an archive\n' >"$dir/packs/bb.zip"
+  # A ZIP archive of one member that is no track.
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w").writestr("readme.txt", "x")' \
+    "$dir/packs/b.zip" || exit 2
+fi
+
+if [ "$mode" = list_view ] || [ "$mode" = list_keys ]; then
+  "$exe" "$dir/carts/cart.sfc" >"$log" 2>&1 &
+  pid=$!
+  window_shown
+  sleep 1
+fi
+
+refusals() { count_in_log "Unsupported ROM: unsupported ROM (size="; }
+# refused_size N: size, the size the program gave in its last refusal,
+# once it has made more than N of them.
+refused_size() {
+  wait_for 10 "the refusal of the file Return opened" log_count "Unsupported ROM: unsupported ROM (size=" -gt "$1"
+  size=$(grep -F "Unsupported ROM: unsupported ROM (size=" "$log" | tail -n 1 | sed -E 's/.*\(size=([0-9]+).*/\1/')
+}
+# picker_in FOLDER: the cartridge picker by Game, r and Return, its name
+# field given FOLDER and Return: the picker shows that folder.
+picker_in() {
+  click_game
+  xdo key r
+  sleep 0.2
+  xdo key Return
+  sleep 0.8
+  xdo type --delay 10 "$1"
+  xdo key Return
+  sleep 0.8
+}
+# The window's picture in $dir/NAME.png, the pointer moved off the picker
+# first (a row under it is drawn as the chosen one is).
+shot() {
+  xdo mousemove --window "$window" --sync 4 $((40 + shots % 8)) || fail "xdotool could not move the pointer"
+  shots=$((shots + 1))
+  sleep 0.4
+  import -window "$window" "$dir/$1.png" || fail "import could not take the window's picture"
+}
+shots=0
+eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+column=$((WIDTH / 2))   # inside the list, which the picker centres
+# band NAME: the picture's column through the list read from the top: the
+# chosen row's band (the list's highlight, #414150) as "top height
+# above below", where above and below are the rows of list background
+# (#1C1D21) between the band and the first other colour above and below it;
+# "none" when no band is drawn; the colour met is checked to be the list's
+# frame (#464852, or #EBEBF0 while the list has the keys).
+band() {
+  convert "$dir/$1.png" -crop "1x${HEIGHT}+${column}+0" +repage txt:- 2>/dev/null |
+    awk -F'[ ,:]+' 'NR > 1 { y = $2; c = $0; sub(/.*#/, "", c); c = substr(c, 1, 6); colour[y] = c; n = y + 1 }
+      END {
+        top = -1
+        for (y = 0; y < n; y++) if (colour[y] == "414150") { top = y; break }
+        if (top < 0) { print "none"; exit }
+        for (end = top; end < n && colour[end] == "414150"; end++) {}
+        for (up = top - 1; up >= 0 && colour[up] == "1C1D21"; up--) {}
+        for (down = end; down < n && colour[down] == "1C1D21"; down++) {}
+        frame_up = (up >= 0 && (colour[up] == "464852" || colour[up] == "EBEBF0"))
+        frame_down = (down < n && (colour[down] == "464852" || colour[down] == "EBEBF0"))
+        print top, end - top, top - 1 - up, down - end, frame_up, frame_down
+      }'
+}
+# whole_band NAME WHAT: the band of NAME is drawn whole inside the list's
+# frame, as high as the clicked row's ($row_height).
+whole_band() {
+  local top height above below frame_up frame_down
+  read -r top height above below frame_up frame_down < <(band "$1")
+  [ "$top" = none ] && fail "$2: no chosen row is drawn in the list (picture $1)"
+  [ "$frame_up" = 1 ] && [ "$frame_down" = 1 ] ||
+    fail "$2: the band at row $top is not between the list's frame above and below it (picture $1)"
+  [ "$above" -gt 0 ] || fail "$2: the chosen row is cut at the list's top (band at row $top)"
+  [ "$below" -gt 0 ] || fail "$2: the chosen row is cut at the list's bottom (band at row $top, $height high)"
+  [ "$height" = "$row_height" ] ||
+    fail "$2: the chosen row's band is $height rows high, the clicked row's $row_height: it is cut"
+}
+
+if [ "$mode" = list_view ]; then
+runs=0
+for folder in f60 f500; do
+  count=${folder#f}
+  for ((try = 1; try <= 3; try++)); do
+    for keys in end page_down; do
+      picker_in "$dir/$folder"
+      # A row near the list's top, clicked: the list has the keys.
+      xdo mousemove --window "$window" --sync $((column - 200)) 300 || fail "xdotool could not move the pointer"
+      xdo mousemove --window "$window" --sync "$column" 300 || fail "xdotool could not move the pointer"
+      xdo click 1
+      sleep 0.4
+      shot clicked
+      read -r top row_height _ < <(band clicked)
+      [ "$top" = none ] && fail "the click in the list chose no row (picture clicked)"
+      if [ "$keys" = end ]; then
+        xdo key End
+      else
+        xdo key Home
+        for ((i = 0; i < 4; i++)); do sleep 0.15; xdo key Next; done
+      fi
+      shot "$folder-$keys-$try"
+      whole_band "$folder-$keys-$try" "$keys in $count files (try $try)"
+      before=$(refusals)
+      xdo key Return
+      refused_size "$before"
+      if [ "$keys" = end ]; then
+        [ "$size" = "$count" ] || fail "Return after End in $count files opened f$(printf %03d "$size").sfc, not the last"
+      else
+        [ "$size" -gt 5 ] && [ "$size" -le "$count" ] ||
+          fail "Return after Home and Page Down x4 in $count files opened row $size: the pages moved a row or less"
+      fi
+      xdo key Escape   # the box that says so; the picker shows again
+      sleep 0.4
+      xdo key Escape   # the picker
+      sleep 0.4
+      runs=$((runs + 1))
+    done
+  done
+done
+menu_quit
+echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a click drew the chosen row whole in the list's view and Return opened it, $runs of $runs runs"
+exit 0
+fi
+
+# list_keys
+# keys KEY...: each key typed, 0.2 s after the one before (xdotool's names).
+keys() { local k; for k in "$@"; do xdo key "$k"; sleep 0.2; done; }
+# opened_size: size, that of the file the cartridge picker's last Return
+# opened (its refusal), once more than $before refusals were made; the box
+# and the picker are then closed by Escape.
+opened_size() {
+  refused_size "$before"
+  xdo key Escape
+  sleep 0.4
+  xdo key Escape
+  sleep 0.4
+}
+cartridge_picker() {
+  click_game
+  keys r Return
+  sleep 0.6
+}
+for ((try = 1; try <= 2; try++)); do
+  cartridge_picker
+  before=$(refusals)
+  keys Tab b b Return
+  opened_size
+  [ "$size" = 12 ] || fail "Tab, b, b and Return in the cartridge picker opened a file of $size bytes, not b2.sfc (try $try)"
+  cartridge_picker
+  before=$(refusals)
+  keys Tab c shift+Tab End x Return
+  opened_size
+  [ "$size" = 14 ] ||
+    fail "Tab, c, Shift+Tab, End, x and Return in the cartridge picker opened a file of $size bytes, not c0.sfcx (try $try)"
+  cartridge_picker
+  xdo type --delay 20 sub
+  keys Return Tab BackSpace Tab
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] ||
+    fail "BackSpace in the cartridge picker's list did not go up from sub: a0.sfc opened a file of $size bytes (try $try)"
+done
+for ((try = 1; try <= 2; try++)); do
+  for pick in "b:Archive has no supported tracks" "b b:Not a supported ZIP/MSU1 archive"; do
+    letters=${pick%%:*} said=${pick#*:}
+    archives=$(count_in_log "Music pack: ")
+    xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+    xdo mousemove --window "$window" --sync 195 12 click 1 || fail "xdotool could not click on Music"
+    sleep 0.5
+    keys Down Return   # the question box
+    sleep 0.4
+    keys Tab space     # No: the archive picker
+    sleep 0.6
+    xdo type --delay 10 "$dir/packs"
+    # shellcheck disable=SC2086
+    keys Return Tab $letters Return
+    wait_for 10 "the archive Tab, $letters and Return opened (try $try)" \
+      log_count "Music pack: " -gt "$archives"
+    grep -F "Music pack: " "$log" | tail -n 1 | grep -qF "$said" ||
+      fail "Tab, $letters and Return in the archive picker opened another archive: $(grep -F "Music pack: " "$log" | tail -n 1)"
+    xdo key Return   # the box that says so
+    sleep 0.5
+  done
+done
+menu_quit
+# The start-up picker: no cartridge given or remembered, the run started in
+# the folder sub.
+for how in "BackSpace Tab:cart.sfc" "c c:"; do
+  list=${how%%:*} typed=${how#*:}
+  rm -rf "$dir/user"
+  mkdir "$dir/user"
+  (cd "$dir/carts/sub" && exec "$exe") >"$log" 2>&1 &
+  pid=$!
+  wait_for 20 "the start-up picker" found_window
+  xdo windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.8
+  if [ -n "$typed" ]; then
+    # shellcheck disable=SC2086
+    keys Tab $list
+    xdo type --delay 20 "$typed"
+  else
+    # shellcheck disable=SC2086
+    keys Tab BackSpace $list
+  fi
+  keys Return
+  wait_for 20 "the game's window after Tab, $list${typed:+, $typed} and Return in the start-up picker" game_window
+  menu_quit
+done
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each)"
