@@ -10,8 +10,9 @@
 #          before the game window (a window of its own);
 #   rom    "Unsupported QVR1 ROM" for a 3-byte cartridge of a path of about
 #          3,000 bytes, before the game window.
-#   Where the box draws a scroll bar (it must for wram and saves, whose
-#   messages are too long for the screen) Down and End scroll its text, Page
+#   Where the box draws a scroll bar (it must for wram, whose message is
+#   too long for the screen; the others fit once their names are cut) Down
+#   and End scroll its text, Page
 #   Down 30 times and Ctrl+End show what End shows (the end), Ctrl+Home, Home
 #   and Page Up 30 times what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
@@ -179,7 +180,7 @@ wait_for 10 "the box's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 must=0
-case "$mode" in wram | saves) must=1 ;; esac
+case "$mode" in wram) must=1 ;; esac
 reads "\"$title\"" "$must"
 xdo key Return
 case "$mode" in
