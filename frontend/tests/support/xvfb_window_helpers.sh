@@ -179,5 +179,14 @@ pick_in_picker() {
   keys Return
 }
 # game_window: whether the run ($pid) shows the game's window (its title
-# begins "QVR1Recomp", the picker's does not); window names it.
-game_window() { window=$(xdo search --onlyvisible --pid "$pid" --name '^QVR1Recomp' 2>/dev/null | head -n 1); [ -n "$window" ]; }
+# begins "QVR1Recomp", the picker's does not); window names it. The title is
+# read from each of the run's windows (xdotool's --name matches none of
+# them, and with --pid it takes either condition, any window of the run).
+game_window() {
+  local w
+  window=""
+  for w in $(xdo search --onlyvisible --pid "$pid" 2>/dev/null); do
+    case "$(xdo getwindowname "$w" 2>/dev/null)" in QVR1Recomp*) window=$w; return 0 ;; esac
+  done
+  return 1
+}
