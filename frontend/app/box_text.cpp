@@ -30,19 +30,40 @@ void add_name(HostBoxText* box, const char* name, int rank, bool keep_file) {
 // can rank below it and above the names before.
 int next_rank(const HostBoxText* box) { return static_cast<int>(box->names.size()) * kTextRankStep; }
 
+// Appends a text whose names stand at the places given (names, may be
+// null): its words as a message, never shortened, each name as a name of
+// its rank. The places in the text's order; one that overlaps the one
+// before, or lies past the text's end, is no place.
+void add_named(HostBoxText* box, const char* text, const TextNames* names) {
+    if (!text) return;
+    const size_t length = std::strlen(text);
+    std::vector<TextName> places;
+    for (uint32_t i = 0; names && i < names->count && i < kTextNamesMax; ++i)
+        if (names->at[i].length > 0 && names->at[i].start < length) places.push_back(names->at[i]);
+    std::sort(places.begin(), places.end(), [](const TextName& a, const TextName& b) { return a.start < b.start; });
+    size_t at = 0;
+    for (const TextName& place : places) {
+        if (place.start < at) continue;
+        const size_t n = std::min<size_t>(place.length, length - place.start);
+        host_box_add_message(box, std::string(text + at, place.start - at).c_str());
+        add_name(box, std::string(text + place.start, n).c_str(), place.rank, place.keep_file != 0);
+        at = place.start + n;
+    }
+    host_box_add_message(box, text + at);
+}
+
 } // namespace
 
 void host_box_add_name(HostBoxText* box, const char* name) { add_name(box, name, next_rank(box), true); }
 
 void host_box_add_path(HostBoxText* box, const char* path) {
     if (!path) return;
-    const int rank = next_rank(box);
-    add_name(box, path, rank, true);
-    const std::string folder = relative_path_folder(path);
-    if (folder.empty()) return;
-    host_box_add_text(box, " (relative to ");
-    add_name(box, folder.c_str(), text_rank_folder(rank), false);
-    host_box_add_text(box, ")");
+    // The path and its note as every line gives them (path_text_add), at
+    // the box's next rank.
+    std::string text;
+    TextNames names = {};
+    path_text_add(&text, &names, path, next_rank(box));
+    add_named(box, text.c_str(), &names);
 }
 
 void host_box_add_message(HostBoxText* box, const char* message) {
@@ -59,23 +80,7 @@ HostBoxText host_box_message(const char* message) {
 
 HostBoxText host_box_named_message(const char* message, const TextNames* names) {
     HostBoxText box;
-    if (!message) return box;
-    const size_t length = std::strlen(message);
-    // The places in the text's order; one that overlaps the one before, or
-    // lies past the text's end, is no place.
-    std::vector<TextName> places;
-    for (uint32_t i = 0; names && i < names->count && i < kTextNamesMax; ++i)
-        if (names->at[i].length > 0 && names->at[i].start < length) places.push_back(names->at[i]);
-    std::sort(places.begin(), places.end(), [](const TextName& a, const TextName& b) { return a.start < b.start; });
-    size_t at = 0;
-    for (const TextName& place : places) {
-        if (place.start < at) continue;
-        const size_t n = std::min<size_t>(place.length, length - place.start);
-        host_box_add_message(&box, std::string(message + at, place.start - at).c_str());
-        add_name(&box, std::string(message + place.start, n).c_str(), place.rank, place.keep_file != 0);
-        at = place.start + n;
-    }
-    host_box_add_message(&box, message + at);
+    add_named(&box, message, names);
     return box;
 }
 
