@@ -73,6 +73,22 @@ TEST_F(BootstrapTest, LoaderGoesByTheBootProtocolAndStartsAt04B8) {
     expect_every_yield_resumes(lbl::CODE_8AB0E8, e);
 }
 
+// The start ($29) is echoed only after three reads that still give the last
+// index: the routine returns once port 0 has shown the echo (the boot program
+// has jumped to the loader), not at the first read after the start.
+TEST_F(BootstrapTest, ReturnsOnlyOnceTheStartIsEchoed) {
+    sound->delay = 3;
+    for (bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "translated" : "interpreted");
+        Outcome o = translated ? run_translated(lbl::CODE_8AB0E8, far_entry())
+                               : run_interpreted(lbl::CODE_8AB0E8, far_entry());
+        EXPECT_TRUE(o.wai_stop);
+        EXPECT_EQ(sound->shown0, 0x29) << "returned while port 0 still showed the last index, before the echo of "
+                                          "the start";
+        EXPECT_EQ(o.wram[wram::SoundPortToggle], 0x29);
+    }
+}
+
 TEST_F(BootstrapTest, BothRoutinesReturnWithTheCallersWidths) {
     rom(0xC92D95, {0x01, 0x00, 0x00, 0x13, 0x5A});
     for (const KitLabel* l : {&lbl::CODE_8AB0E8, &lbl::CODE_8AB12E}) {
