@@ -32,6 +32,8 @@ const char* const kChildFailures[] = {
     "the copy started during the end did not keep SIGHUP ignored",
     "the copy could not be started",
     "a signal was blocked for the copy",
+    "the line written for a SIGHUP during the end does not name SIGHUP",
+    "the child could not read its own standard error",
 };
 
 // A shell started as the end starts the next copy (posix_spawn, no
@@ -88,15 +90,43 @@ int end_after_sdl_with_hangup_ignored() {
     return 0;
 }
 
-// A taken SIGHUP (not ignored at start) is noted too, and the copy gets its
-// default action and nothing blocked.
+// Raises the signal and gives what its handling wrote on standard error;
+// false when that cannot be caught.
+bool stderr_of_raise(int signal_number, std::string* said) {
+    int ends[2];
+    if (pipe(ends) != 0) return false;
+    const int saved = dup(STDERR_FILENO);
+    if (saved < 0 || dup2(ends[1], STDERR_FILENO) < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        if (saved >= 0) close(saved);
+        return false;
+    }
+    raise(signal_number);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(ends[1]);
+    char chunk[256];
+    for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;) said->append(chunk, static_cast<size_t>(n));
+    close(ends[0]);
+    return true;
+}
+
+// A taken SIGHUP (not ignored at start) is noted as itself, not as the
+// SIGTERM the hang-up rule turns it into while the run goes on, and the end
+// goes on; the copy gets its default action and nothing blocked.
 int end_with_hangup_taken() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
     host_hangup_take();
     host_end_quit_sdl();
     const int before = host_end_signals_noted();
-    raise(SIGHUP);
+    std::string said;
+    if (!stderr_of_raise(SIGHUP, &said)) return 10;
     if (host_end_signals_noted() != before + 1) return 2;
+    if (said != "QVR1Recomp: SIGHUP while the run is ending: noted, the end goes on as it began\n") {
+        std::fprintf(stderr, "the end wrote for a SIGHUP: %s", said.c_str());
+        return 9;
+    }
     const int copy = spawn_shell("kill -HUP $$; exit 9");
     if (copy == -1) return 7;
     if (!WIFSIGNALED(copy) || WTERMSIG(copy) != SIGHUP) return 5;
