@@ -157,7 +157,15 @@ TEST_F(UiPickers, TheOrderFoldsCaseInEveryScriptAndHoldsForAnyBytes) {
         all.push_back(name);
     // Exactly one of two names is before the other, and the order is
     // transitive: a strict total order, so a strict weak one.
-    auto shown = [](const std::string& x) { return testing::PrintToString(x); };
+    auto shown = [](const std::string& x) {
+        std::string out = "\"";
+        for (const unsigned char c : x) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : std::string(hex);
+        }
+        return out + "\"";
+    };
     std::vector<std::string> broken;
     for (const std::string& x : all) {
         if (picker_name_less(x, x)) broken.push_back(shown(x) + " before itself");
@@ -171,7 +179,9 @@ TEST_F(UiPickers, TheOrderFoldsCaseInEveryScriptAndHoldsForAnyBytes) {
         }
     }
     if (broken.size() > 5) broken.resize(5);
-    EXPECT_TRUE(broken.empty()) << "not a strict order, first faults: " << testing::PrintToString(broken);
+    std::string faults;
+    for (const std::string& f : broken) faults += "\n  " + f;
+    EXPECT_TRUE(broken.empty()) << "not a strict order, the first faults:" << faults;
 }
 
 TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {
