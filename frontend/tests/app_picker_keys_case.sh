@@ -28,7 +28,13 @@
 #              (refused as they are). In the start-up picker, started in the
 #              folder sub, Tab, BackSpace, Tab, cart.sfc and Return, and Tab,
 #              BackSpace, c, c and Return, open the cartridge: the game's
-#              window opens.
+#              window opens; and so, started in a folder of names in
+#              several scripts (zz, Łódź, łąka, Ωmega, ωx, жук, U+1F600 a,
+#              a byte that is not UTF-8 and a cut 4-byte sequence, each of a
+#              byte, and the cartridge as Жар.sfc and U+1F601 b.sfc), do
+#              Tab, ж (the first name starting with ж or Ж) and Return, and
+#              Tab, U+1F601 (only a name starting with that character) and
+#              Return.
 # Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick is
 # missing. The case works in a folder of its own made under WORK and
@@ -70,10 +76,14 @@ if [ "$mode" = list_view ]; then
   files "$dir/f60" 60
   files "$dir/f500" 500
 else
-  mkdir "$dir/carts/sub" "$dir/packs"
+  mkdir "$dir/carts/sub" "$dir/packs" "$dir/scripts"
   size=10
   for name in a0.sfc B1.sfc b2.sfc c0.sfc c0.sfcx; do head -c "$size" /dev/zero >"$dir/carts/$name"; size=$((size + 1)); done
   printf 'x' >"$dir/carts/sub/s0.sfc"
+  for name in zz.sfc Łódź.sfc łąka.sfc Ωmega.sfc ωx.sfc жук.sfc 😀a.sfc $'\xff'x.sfc $'\xf0\x9f\x98'x.sfc; do
+    printf 'x' >"$dir/scripts/$name"
+  done
+  cp "$cart" "$dir/scripts/Жар.sfc" && cp "$cart" "$dir/scripts/😁b.sfc" || exit 2
   printf 'not an archive\n' >"$dir/packs/a.zip"
   printf 'not an archive\n' >"$dir/packs/bb.zip"
   # A ZIP archive of one member that is no track.
@@ -262,12 +272,13 @@ for ((try = 1; try <= 2; try++)); do
 done
 menu_quit
 # The start-up picker: no cartridge given or remembered, the run started in
-# the folder sub.
-for how in "BackSpace Tab:cart.sfc" "c c:"; do
-  list=${how%%:*} typed=${how#*:}
+# the folder sub, or in scripts.
+for how in "carts/sub:BackSpace Tab:cart.sfc" "carts/sub:c c:" "scripts::ж" "scripts::😁"; do
+  start=${how%%:*} rest=${how#*:}
+  list=${rest%%:*} typed=${rest#*:}
   rm -rf "$dir/user"
   mkdir "$dir/user"
-  (cd "$dir/carts/sub" && exec "$exe") >"$log" 2>&1 &
+  (cd "$dir/$start" && exec "$exe") >"$log" 2>&1 &
   pid=$!
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -281,7 +292,7 @@ for how in "BackSpace Tab:cart.sfc" "c c:"; do
     keys Tab BackSpace $list
   fi
   keys Return
-  wait_for 20 "the game's window after Tab, $list${typed:+, $typed} and Return in the start-up picker" game_window
+  wait_for 20 "the game's window after Tab${list:+, $list}${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
   menu_quit
 done
-echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each)"
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts too)"

@@ -10,6 +10,8 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -885,6 +887,94 @@ TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
         for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
         const std::string opens = !k.opens ? "(nothing)" : k.opens[0] ? (root / k.opens).string() : root.string();
         EXPECT_EQ(g_driver.chosen, opens);
+        ui_test_drain_events();
+    }
+}
+
+// In the list a typed character chooses the next name starting with it,
+// upper and lower case alike in every script the list draws (Latin
+// Extended, Greek, Cyrillic as Latin-1 and ASCII), whatever the test's own
+// locale; a character above U+FFFF chooses only a name that starts with that
+// character, never another such one or a byte that is not UTF-8, and a text
+// of several characters chooses by each. Listed: 1up, zz, \u00c9clair,
+// \u00dcber, \u0141\u00f3d\u017a, \u0142\u0105ka, \u03a9mega, \u03c9x,
+// \u0416\u0430\u0440, \u0436\u0443\u043a, U+1F600 a, U+1F601 b, then the
+// two that are not UTF-8.
+TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (!utf8) GTEST_SKIP() << "no C.UTF-8 locale here: the list folds A-Z and Latin-1 alone";
+    freelocale(utf8);
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    const char* const zz = "zz.sfc";
+    const char* const lodz = "\xc5\x81\xc3\xb3" "d\xc5\xba.sfc";
+    const char* const laka = "\xc5\x82\xc4\x85ka.sfc";
+    const char* const omega = "\xce\xa9mega.sfc";
+    const char* const omega_x = "\xcf\x89x.sfc";
+    const char* const zhar = "\xd0\x96\xd0\xb0\xd1\x80.sfc";
+    const char* const zhuk = "\xd0\xb6\xd1\x83\xd0\xba.sfc";
+    const char* const uber = "\xc3\x9c" "ber.sfc";
+    const char* const eclair = "\xc3\x89" "clair.sfc";
+    const char* const one_up = "1up.sfc";
+    const char* const grin_a = "\xf0\x9f\x98\x80" "a.sfc";   // U+1F600
+    const char* const beam_b = "\xf0\x9f\x98\x81" "b.sfc";   // U+1F601
+    for (const char* name : {zz, lodz, laka, omega, omega_x, zhar, zhuk, uber, eclair, one_up, grin_a, beam_b,
+                             "\xff" "x.sfc", "\xf0\x9f\x98" "x.sfc"})
+        std::ofstream(root / name) << "x";
+    // A character's key: its code point as the key (as SDL gives a key of a
+    // layout beyond ASCII), its text typed.
+    auto typed = [](SDL_Keycode key, const char* text, Uint16 mod = 0) { return PickerKey{key, text, mod}; };
+    const PickerKey tab = {SDLK_TAB, nullptr, 0}, ret = {SDLK_RETURN, nullptr, 0};
+    const PickerKey zhe = typed(0x436, "\xd0\xb6"), zhe_capital = typed(0x436, "\xd0\x96", KMOD_LSHIFT);
+    const PickerKey small_omega = typed(0x3c9, "\xcf\x89"), small_l = typed(0x142, "\xc5\x82");
+    const PickerKey capital_l = typed(0x142, "\xc5\x81", KMOD_LSHIFT);
+    const PickerKey z = typed(SDLK_z, "z"), u_umlaut = typed(0xfc, "\xc3\xbc"), e_acute = typed(0xe9, "\xc3\xa9");
+    const PickerKey digit = typed(SDLK_1, "1");
+    const PickerKey grin = typed(0, "\xf0\x9f\x98\x80"), beam = typed(0, "\xf0\x9f\x98\x81");
+    const PickerKey tears = typed(0, "\xf0\x9f\x98\x82");   // U+1F602: no name starts with it
+    const PickerKey zhe_twice = typed(0, "\xd0\xb6\xd0\xb6"), grin_beam = typed(0, "\xf0\x9f\x98\x80\xf0\x9f\x98\x81");
+    struct Case {
+        const char* what;
+        std::vector<PickerKey> keys;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"\u0436", {zhe}, zhar},
+        {"\u0436 \u0436", {zhe, zhe}, zhuk},
+        {"\u0436 \u0436 \u0436 (from the top again)", {zhe, zhe, zhe}, zhar},
+        {"\u0416", {zhe_capital}, zhar},
+        {"\u03c9", {small_omega}, omega},
+        {"\u03c9 \u03c9", {small_omega, small_omega}, omega_x},
+        {"\u0142", {small_l}, lodz},
+        {"\u0141 \u0141", {capital_l, capital_l}, laka},
+        {"z", {z}, zz},
+        {"\u00fc", {u_umlaut}, uber},
+        {"\u00e9", {e_acute}, eclair},
+        {"1", {digit}, one_up},
+        {"U+1F601", {beam}, beam_b},
+        {"U+1F600 U+1F600 (its own name again)", {grin, grin}, grin_a},
+        {"1, U+1F602 (no such name)", {digit, tears}, one_up},
+        {"\u0436\u0436 in one text", {zhe_twice}, zhuk},
+        {"U+1F600 U+1F601 in one text", {grin_beam}, beam_b},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        g_driver = Driver();
+        picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+        add_wait(3);
+        std::vector<PickerKey> keys = {tab};
+        keys.insert(keys.end(), k.keys.begin(), k.keys.end());
+        keys.push_back(ret);
+        for (const PickerKey& key : keys) {
+            g_driver.steps.push_back([key] {
+                push_picker_key(key);
+                return true;
+            });
+            add_wait(2);
+        }
+        chosen_set(picker_open_file(kRomTitle, kRomFilter));
+        for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+        EXPECT_EQ(g_driver.chosen, (root / k.opens).string());
         ui_test_drain_events();
     }
 }

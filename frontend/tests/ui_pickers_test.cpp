@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <grp.h>
+#include <locale.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -97,6 +98,90 @@ TEST_F(UiPickers, ListsDirectoriesFirstAndHonoursTheFilter) {
     picker_model_begin(&folders, "Folder", nullptr, 1);
     ASSERT_TRUE(picker_model_enter(&folders, root_.string()));
     EXPECT_EQ(names(folders), (std::vector<std::string>{"A_dir", "b_dir"}));
+}
+
+// The list's order folds case in every script the list draws (by the C
+// library's case map in C.UTF-8, whatever the test's own locale), names
+// that fold alike going by their bytes; and it is a strict order over names
+// of any bytes, those that are not UTF-8 among them, as std::sort needs.
+TEST_F(UiPickers, TheOrderFoldsCaseInEveryScriptAndHoldsForAnyBytes) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (!utf8) GTEST_SKIP() << "no C.UTF-8 locale here: the list folds A-Z and Latin-1 alone";
+    freelocale(utf8);
+    fs::create_directory(root_ / "scripts");
+    for (const char* name : {"zz.sfc", "\xc5\x81\xc3\xb3" "d\xc5\xba.sfc", "\xc5\x82\xc4\x85ka.sfc",
+                             "\xce\xa9mega.sfc", "\xcf\x89x.sfc", "\xd0\x96\xd0\xb0\xd1\x80.sfc",
+                             "\xd0\x97\xd0\xb8\xd0\xbc\xd0\xb0.sfc", "\xd0\xb6\xd1\x83\xd0\xba.sfc"})
+        std::ofstream(root_ / "scripts" / name) << "x";
+    PickerModel m;
+    picker_model_begin(&m, "Choose", kRomFilter, 0);
+    ASSERT_TRUE(picker_model_enter(&m, (root_ / "scripts").string()));
+    // Łódź, łąka, Ωmega, ωx, Жар, жук, Зима.
+    EXPECT_EQ(names(m), (std::vector<std::string>{
+                            "zz.sfc", "\xc5\x81\xc3\xb3" "d\xc5\xba.sfc", "\xc5\x82\xc4\x85ka.sfc",
+                            "\xce\xa9mega.sfc", "\xcf\x89x.sfc", "\xd0\x96\xd0\xb0\xd1\x80.sfc",
+                            "\xd0\xb6\xd1\x83\xd0\xba.sfc", "\xd0\x97\xd0\xb8\xd0\xbc\xd0\xb0.sfc"}));
+
+    struct Pair {
+        const char* what;
+        const char* before;
+        const char* after;
+    };
+    const Pair pairs[] = {
+        {"ASCII", "a", "B"},
+        {"ASCII, alike but for case: by the bytes", "Ab", "ab"},
+        {"Latin-1: \u00e9a, \u00c9b", "\xc3\xa9" "a", "\xc3\x89" "b"},
+        {"Latin Extended: \u0142a, \u0141b", "\xc5\x82" "a", "\xc5\x81" "b"},
+        {"Greek: \u03c9a, \u03a9b", "\xcf\x89" "a", "\xce\xa9" "b"},
+        {"Cyrillic: \u0436\u0443\u043a, \u0417\u0438\u043c\u0430", "\xd0\xb6\xd1\x83\xd0\xba",
+         "\xd0\x97\xd0\xb8\xd0\xbc\xd0\xb0"},
+        {"Cyrillic, alike but for case: by the bytes", "\xd0\x96\xd0\xb0\xd1\x80", "\xd0\xb6\xd0\xb0\xd1\x80"},
+        {"a name that is the start of another", "\xd0\xb6", "\xd0\x96\xd0\xb0\xd1\x80"},
+        {"above U+FFFF: U+1F600, U+1F601", "\xf0\x9f\x98\x80" "b", "\xf0\x9f\x98\x81" "a"},
+        {"Deseret, above U+FFFF: U+10428, U+10401", "\xf0\x90\x90\xa8", "\xf0\x90\x90\x81"},
+        {"a byte that is not UTF-8 after every character", "a\xf4\x8f\xbf\xbf", "a\x80"},
+    };
+    std::vector<std::string> all;
+    for (const Pair& p : pairs) {
+        EXPECT_TRUE(picker_name_less(p.before, p.after)) << p.what << ": not before";
+        EXPECT_FALSE(picker_name_less(p.after, p.before)) << p.what << ": the other also before";
+        all.push_back(p.before);
+        all.push_back(p.after);
+    }
+    // Bytes that are not UTF-8: stray and cut sequences, an overlong form, a
+    // surrogate, and bytes beside the characters whose code they would be
+    // read as.
+    for (const char* name : {"\xff", "\x80" "a", "a\xc3", "\xc3(", "\xe2\x82", "\xf0\x9f\x98", "\xc0\xaf",
+                             "\xed\xa0\x80", "\xe3", "\xc3\xa3", "\xe3" "b", "\xc3\xa3" "a", "\xc3\x83", "",
+                             "\xef\xbf\xbd", "\xd0", "\xd0\xb6\xd0"})
+        all.push_back(name);
+    // Exactly one of two names is before the other, and the order is
+    // transitive: a strict total order, so a strict weak one.
+    auto shown = [](const std::string& x) {
+        std::string out = "\"";
+        for (const unsigned char c : x) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : std::string(hex);
+        }
+        return out + "\"";
+    };
+    std::vector<std::string> broken;
+    for (const std::string& x : all) {
+        if (picker_name_less(x, x)) broken.push_back(shown(x) + " before itself");
+        for (const std::string& y : all) {
+            if (x == y) continue;
+            if (picker_name_less(x, y) == picker_name_less(y, x))
+                broken.push_back(shown(x) + " and " + shown(y) + ": both or neither before the other");
+            for (const std::string& z : all)
+                if (picker_name_less(x, y) && picker_name_less(y, z) && !picker_name_less(x, z))
+                    broken.push_back(shown(x) + " < " + shown(y) + " < " + shown(z) + " but not the first < the last");
+        }
+    }
+    if (broken.size() > 5) broken.resize(5);
+    std::string faults;
+    for (const std::string& f : broken) faults += "\n  " + f;
+    EXPECT_TRUE(broken.empty()) << "not a strict order, the first faults:" << faults;
 }
 
 TEST_F(UiPickers, ChosenFileIsRememberedForTheNextPicker) {

@@ -38,9 +38,13 @@ int picker_pattern_match(const char* pattern, const char* name);
 // directory).
 void picker_model_begin(PickerModel* m, const char* title, const char* filter, int folder_mode);
 // Lists dir: directories first, then the files that match the current
-// filter (none in folder mode), each group sorted by name; hidden entries
-// (a leading '.') are left out.
+// filter (none in folder mode), each group sorted by name
+// (picker_name_less); hidden entries (a leading '.') are left out.
 void picker_model_list(PickerModel* m);
+// The list's order of names: character by character, upper and lower case
+// alike in every script, names that differ only so by their bytes; a strict
+// weak order whatever bytes the names hold.
+bool picker_name_less(const std::string& a, const std::string& b);
 // Shows another directory (relative names are taken from the shown one)
 // and empties the name field; 0 when it is not a readable directory, with
 // "Cannot read this folder: reason" in error and the shown one kept.

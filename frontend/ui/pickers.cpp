@@ -6,6 +6,8 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +23,7 @@
 
 #include "input/input_latch.h"
 #include "ui/picker_model.h"
+#include "ui/shown_text.h"
 #include "ui/ui_draw.h"
 #include "ui/ui_host.h"
 #include "util/runtime_util.h"
@@ -90,17 +93,46 @@ void list_key_queue(SDL_Keycode key, Uint32 letter) {
         s_list.queued[s_list.count++] = {key, letter};
 }
 
+// A byte that is not part of a whole UTF-8 character, as next_code gives
+// it: kNotUtf8 plus the byte, above every code point, so no typed
+// character matches it and bytes apart stay apart.
+constexpr Uint32 kNotUtf8 = 0x110000;
+
+// The character at text[*at] of a text of n bytes, *at moved past it: the
+// code point of a whole UTF-8 sequence (as shown_text reads one), else
+// kNotUtf8 plus the byte at *at alone.
+Uint32 next_code(const char* text, size_t n, size_t* at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(text) + *at;
+    const size_t left = n - *at;
+    if (b[0] < 0x80) {
+        *at += 1;
+        return b[0];
+    }
+    const shown_text_detail::Lead lead = shown_text_detail::lead_of(b[0]);
+    size_t taken = 1;
+    while (static_cast<int>(taken) < lead.length && taken < left) {
+        const unsigned char c = b[taken];
+        if (taken == 1 ? c < lead.low || c > lead.high : (c & 0xC0) != 0x80) break;
+        ++taken;
+    }
+    if (!lead.length || static_cast<int>(taken) != lead.length) {
+        *at += 1;
+        return kNotUtf8 + b[0];
+    }
+    *at += taken;
+    return shown_text_detail::code_of(b, taken);
+}
+
 // Notes a key the list acts on, or a character typed (each of a text's),
 // for the next frame; 1 when there was one.
 int list_key_note(const SDL_Event* event) {
     if (event->type == SDL_TEXTINPUT) {
         const char* text = event->text.text;
         int noted = 0;
-        while (*text) {
-            unsigned int c = 0;
-            const int used = ImTextCharFromUtf8(&c, text, nullptr);
-            if (used <= 0) break;
-            text += used;
+        const size_t n = std::strlen(text);
+        for (size_t at = 0; at < n;) {
+            const Uint32 c = next_code(text, n, &at);
+            if (c >= kNotUtf8) continue;   // a stray byte types no character
             list_key_queue(0, c);
             noted = 1;
         }
@@ -128,20 +160,29 @@ int list_key_note(const SDL_Event* event) {
     return 1;
 }
 
-// A character as the list compares a name's first one with it: upper and
-// lower case alike (those of Latin-1 included).
+// A character as the list compares a name's first one with it and orders
+// names: upper and lower case alike, in every script the list draws, by the
+// C library's Unicode case map. The map is read in a C.UTF-8 locale of the
+// list's own, made once for the process, so the fold does not follow the
+// program's locale (which falls back to "C" where C.UTF-8 is missing);
+// where that locale cannot be made, A-Z and Latin-1's letters alone fold.
+locale_t letter_locale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
 Uint32 letter_fold(Uint32 c) {
+    if (c >= kNotUtf8) return c;
+    if (const locale_t locale = letter_locale()) return static_cast<Uint32>(towlower_l(static_cast<wint_t>(c), locale));
     if (c >= 'A' && c <= 'Z') return c + 0x20;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     return c;
 }
 
-// The first character of a name (U+FFFD for bytes that are not UTF-8, as
-// the list draws them).
+// The first character of a name (0 for an empty name).
 Uint32 first_letter(const std::string& name) {
-    unsigned int c = 0;
-    if (name.empty() || ImTextCharFromUtf8(&c, name.c_str(), name.c_str() + name.size()) <= 0) return 0;
-    return c;
+    size_t at = 0;
+    return name.empty() ? 0 : next_code(name.data(), name.size(), &at);
 }
 
 void name_field_reset() {
@@ -186,14 +227,19 @@ struct BoxScroll {
 };
 BoxScroll s_box_scroll;
 
+// The list's order: character by character, each folded as letter_fold
+// folds it (a byte that is not UTF-8 after every character, by its value),
+// a name that is the start of another before it, and names that fold alike
+// by their bytes. Each name maps to one sequence, so this is a strict weak
+// order (std::sort's need) whatever bytes the names hold.
 bool less_nocase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Uint32 x = letter_fold(next_code(a.data(), a.size(), &i));
+        const Uint32 y = letter_fold(next_code(b.data(), b.size(), &j));
         if (x != y) return x < y;
     }
-    if (a.size() != b.size()) return a.size() < b.size();
+    if ((i < a.size()) != (j < b.size())) return j < b.size();
     return a < b;
 }
 
@@ -860,6 +906,8 @@ void picker_model_begin(PickerModel* m, const char* title, const char* filter, i
     }
 }
 
+bool picker_name_less(const std::string& a, const std::string& b) { return less_nocase(a, b); }
+
 void picker_model_list(PickerModel* m) {
     m->entries.clear();
     m->selected = -1;
@@ -881,7 +929,7 @@ void picker_model_list(PickerModel* m) {
             files.push_back({name, 0});
         }
     }
-    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return less_nocase(a.name, b.name); };
+    auto by_name = [](const PickerEntry& a, const PickerEntry& b) { return picker_name_less(a.name, b.name); };
     std::sort(dirs.begin(), dirs.end(), by_name);
     std::sort(files.begin(), files.end(), by_name);
     m->entries = std::move(dirs);
