@@ -683,7 +683,11 @@ bool write_bytes(const char* path, const void* bytes, size_t n, char* error, siz
                  const TempLike* new_like) {
     FileWriter w;
     const bool ok = write_whole(&w, path, bytes, n, flags, new_like);
-    if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
+    if (!ok && error && capacity) {
+        // Cut at its names where error is too small for it, never in the words.
+        if (std::strlen(w.message) < capacity) std::memcpy(error, w.message, std::strlen(w.message) + 1);
+        else text_cut_places(error, capacity, w.message, &w.message_names);
+    }
     return ok;
 }
 

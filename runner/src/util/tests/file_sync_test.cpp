@@ -652,8 +652,10 @@ TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
         std::vector<char> error(sizeof w.message);
         EXPECT_FALSE(write_file_bytes(link.c_str(), "x", 1, error.data(), error.size()));
         EXPECT_EQ(std::string(error.data()), whole);
-        char small[300];
+        char small[300], small_error[300];
         file_writer_failure_words(&w, link.c_str(), small, sizeof small);
+        EXPECT_FALSE(write_file_bytes(link.c_str(), "x", 1, small_error, sizeof small_error));
+        EXPECT_STREQ(small_error, small);
         const std::string cut = small;
         EXPECT_EQ(cut.rfind("cannot follow the link ", 0), 0u) << cut;
         // What the link names and the chain's end are cut first (to their
