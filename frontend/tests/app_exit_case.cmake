@@ -1585,6 +1585,91 @@ elseif(CASE STREQUAL "hidden_no_cartridge_xvfb")
   message(STATUS "${CASE}: a stand-in's 20 ms window seen in 8 of 8 runs; exit 0, no window:${report}; the window "
                  "run shows its picker")
   return()
+elseif(CASE STREQUAL "long_names_keep_their_reasons")
+  # Lines that name long names say why whole on standard error, in a user
+  # folder of 2,400 bytes: QVR1_INPUT_RECORD naming a folder, the final
+  # state and the in-game save each a link to a link to a missing file (the
+  # link's target and where the chain ends), QVR1_WRAM_DUMP_PATH in a
+  # folder that is not there and a chain of links, and a final state of
+  # 1,200 bytes in a folder that is not there.
+  string(REPEAT "u" 250 part)
+  set(user "${dir}/user")
+  string(LENGTH "${user}" n)
+  while(n LESS 2400)
+    math(EXPR room "2400 - ${n} - 1")
+    set(k ${room})
+    if(room GREATER 250)
+      set(k 250)
+      math(EXPR rest "${room} - 250")
+      if(rest EQUAL 1)
+        set(k 249)
+      endif()
+    endif()
+    string(SUBSTRING "${part}" 0 ${k} piece)
+    string(APPEND user "/${piece}")
+    string(LENGTH "${user}" n)
+  endwhile()
+  file(MAKE_DIRECTORY "${user}/rec" "${user}/saves")
+  set(ENV{QVR1_USER_DIR} "${user}")
+  file(CREATE_LINK "${user}/mid-out.state" "${user}/out.state" SYMBOLIC)
+  file(CREATE_LINK "/media/me/SyncDrive/out.state" "${user}/mid-out.state" SYMBOLIC)
+  file(CREATE_LINK "${user}/saves/mid.srm" "${user}/saves/save.srm" SYMBOLIC)
+  file(CREATE_LINK "/media/me/SyncDrive/Saves/save.srm" "${user}/saves/mid.srm" SYMBOLIC)
+  file(CREATE_LINK "${user}/mid-dump.bin" "${user}/dump.bin" SYMBOLIC)
+  file(CREATE_LINK "/media/me/SyncDrive/dump.bin" "${user}/mid-dump.bin" SYMBOLIC)
+  string(REPEAT "s" 200 name_part)
+  set(absent "absent/${name_part}/${name_part}/${name_part}/${name_part}/${name_part}")
+  string(LENGTH "${absent}" n)
+  math(EXPR k "1200 - ${n} - 1 - 11")
+  string(SUBSTRING "${name_part}" 0 ${k} piece)
+  string(APPEND absent "/${piece}final.state")
+  string(LENGTH "${absent}" n)
+  if(NOT n EQUAL 1200)
+    message(FATAL_ERROR "${CASE}: the final state's name has ${n} bytes, not 1200")
+  endif()
+  set(note " (relative to ${user})")
+  # run|variables|exit code|lines
+  set(chain_words "what it names (${user}/mid-out.state) leads to /media/me/SyncDrive/out.state, which does not exist")
+  set(save_words "what it names (${user}/saves/mid.srm) leads to /media/me/SyncDrive/Saves/save.srm, which does not exist")
+  set(dump_words "what it names (${user}/mid-dump.bin) leads to /media/me/SyncDrive/dump.bin, which does not exist")
+  set(runs chains dump_folder dump_chain state_folder)
+  set(chains_env QVR1_INPUT_RECORD=rec QVR1_SAVESTATE_OUTPUT=out.state)
+  set(chains_code 13)
+  set(chains_lines
+      "[session] QVR1_INPUT_RECORD is off: cannot write rec${note}: it is a directory\n"
+      "final snapshot failed: cannot follow the link out.state: ${chain_words}${note}\n"
+      "[sram] cannot follow the link saves/save.srm: ${save_words}\n"
+      "Unable to write in-game saves: Cannot write saves/save.srm${note} (cannot follow the link saves/save.srm: ${save_words}). The game is not saved until it names a file.\n")
+  set(dump_folder_env QVR1_WRAM_DUMP=100-101 QVR1_WRAM_DUMP_PATH=nodir/d)
+  set(dump_folder_code 20)
+  set(dump_folder_lines
+      "WRAM dump setup failed: unable to allocate/open WRAM dump outputs: cannot open nodir/d${note}: No such file or directory")
+  set(dump_chain_env QVR1_WRAM_DUMP=100-101 QVR1_WRAM_DUMP_PATH=dump.bin)
+  set(dump_chain_code 20)
+  set(dump_chain_lines
+      "WRAM dump setup failed: unable to allocate/open WRAM dump outputs: cannot follow the link dump.bin${note}: ${dump_words}")
+  set(state_folder_env QVR1_SMOKE_TEST_FRAMES=2 "QVR1_SAVESTATE_OUTPUT=${absent}")
+  set(state_folder_code 22)
+  set(state_folder_lines
+      "final snapshot failed: cannot create the temporary file beside ${absent}: No such file or directory${note}\n")
+  foreach(run IN LISTS runs)
+    if(run STREQUAL "state_folder")
+      file(REMOVE "${user}/saves/save.srm")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${${run}_env} "${EXE}" ${args}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+    if(NOT code EQUAL ${${run}_code})
+      message(FATAL_ERROR "${CASE} (${run}): exit code ${code}, expected ${${run}_code}\n${out}${err}")
+    endif()
+    foreach(line IN LISTS ${run}_lines)
+      string(FIND "${out}${err}" "${line}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${CASE} (${run}): the output lacks\n${line}\n---\n${out}${err}")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "${CASE}: every line whole in a 2,400-byte user folder: ${runs}")
+  return()
 elseif(CASE STREQUAL "listing_check")
   # The test cartridge holds none of the game's code: every translated
   # routine with a listing runs interpreted, and the log says so.
