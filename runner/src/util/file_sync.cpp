@@ -1,7 +1,5 @@
 #include "file_sync.h"
 
-#include "runtime_util.h"
-
 #include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
@@ -89,14 +87,10 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
         places = w->message_names;
         break;
     }
-    if (text.size() < capacity) {
-        std::memcpy(out, text.c_str(), text.size() + 1);
-        text_names_take(names, &places, 0, text.size(), rank);
-    } else {
-        // Too long for out: cut at its names, the words whole (the places
-        // then no longer hold).
-        text_cut_places(out, capacity, text.c_str(), &places);
-    }
+    // Whole in a buffer sized to the writer's message and the path; cut at
+    // its end in a smaller one, the places clipped to what is kept.
+    std::snprintf(out, capacity, "%s", text.c_str());
+    text_names_take(names, &places, 0, std::strlen(out), rank);
 }
 
 namespace {
@@ -683,11 +677,7 @@ bool write_bytes(const char* path, const void* bytes, size_t n, char* error, siz
                  const TempLike* new_like) {
     FileWriter w;
     const bool ok = write_whole(&w, path, bytes, n, flags, new_like);
-    if (!ok && error && capacity) {
-        // Cut at its names where error is too small for it, never in the words.
-        if (std::strlen(w.message) < capacity) std::memcpy(error, w.message, std::strlen(w.message) + 1);
-        else text_cut_places(error, capacity, w.message, &w.message_names);
-    }
+    if (!ok && error && capacity) std::snprintf(error, capacity, "%s", w.message);
     return ok;
 }
 

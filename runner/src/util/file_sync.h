@@ -182,8 +182,7 @@ void dangling_link_words(std::string* text, TextNames* names, const char* link, 
 bool file_writer_write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags = 0);
 
 // The whole write in one call. error (optional, capacity bytes) receives the
-// message of a failure (sizeof(FileWriter::message) holds it whole; a
-// smaller error gets it cut at its names, the words whole).
+// message of a failure (sizeof(FileWriter::message) bytes hold it whole).
 bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity,
                       unsigned flags = 0);
 

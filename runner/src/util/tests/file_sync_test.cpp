@@ -625,8 +625,8 @@ TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
 
 // The writer's words reach the caller whole for names of any length the
 // system takes (a link of 4,095 bytes to a link of 4,095 bytes to a missing
-// name of 1 to 4,095 bytes), and a buffer too small for them cuts them at
-// their names, never in the words.
+// name of 1 to 4,095 bytes), their places with them, so that a line too
+// short for them cuts them at their names, never in the words.
 TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
     const std::string folder = long_folder(dir, 4095 - std::strlen("/out"));
     ASSERT_EQ(folder.size(), 4091u);
@@ -652,10 +652,8 @@ TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
         std::vector<char> error(sizeof w.message);
         EXPECT_FALSE(write_file_bytes(link.c_str(), "x", 1, error.data(), error.size()));
         EXPECT_EQ(std::string(error.data()), whole);
-        char small[300], small_error[300];
-        file_writer_failure_words(&w, link.c_str(), small, sizeof small);
-        EXPECT_FALSE(write_file_bytes(link.c_str(), "x", 1, small_error, sizeof small_error));
-        EXPECT_STREQ(small_error, small);
+        char small[300];
+        EXPECT_FALSE(text_cut_places(small, sizeof small, said.data(), &names));
         const std::string cut = small;
         EXPECT_EQ(cut.rfind("cannot follow the link ", 0), 0u) << cut;
         // What the link names and the chain's end are cut first (to their
