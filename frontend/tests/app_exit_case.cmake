@@ -1591,7 +1591,8 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
   # state and the in-game save each a link to a link to a missing file (the
   # link's target and where the chain ends), QVR1_WRAM_DUMP_PATH in a
   # folder that is not there and a chain of links, and a final state of
-  # 1,200 bytes in a folder that is not there.
+  # 1,200 bytes in a folder that is not there and in one this user may not
+  # write ("Permission denied").
   string(REPEAT "u" 250 part)
   set(user "${dir}/user")
   string(LENGTH "${user}" n)
@@ -1652,11 +1653,41 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
   set(state_folder_code 22)
   set(state_folder_lines
       "final snapshot failed: cannot create the temporary file beside ${absent}: No such file or directory${note}\n")
+  # The same name in a folder this user may not write (as root, the runs
+  # are uid 65534's, the case's folders open to it).
+  string(REPLACE "absent/" "locked/" denied "${absent}")
+  get_filename_component(denied_folder "${user}/${denied}" DIRECTORY)
+  file(MAKE_DIRECTORY "${denied_folder}")
+  set(as "")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid STREQUAL "0")
+    find_program(setpriv setpriv)
+    if(setpriv)
+      execute_process(COMMAND find "${dir}" -type d -exec chmod 0777 {} +)
+      set(as "${setpriv}" --reuid=65534 --regid=65534 --clear-groups)
+      execute_process(COMMAND ${as} sh -c "test -x \"$0\" && test -r \"$1\"" "${EXE}" "${CART}" RESULT_VARIABLE can_drop)
+      if(can_drop EQUAL 0)
+        list(APPEND runs state_denied)
+      endif()
+    endif()
+  else()
+    list(APPEND runs state_denied)
+  endif()
+  file(CHMOD "${denied_folder}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+       WORLD_EXECUTE)
+  set(state_denied_env QVR1_SMOKE_TEST_FRAMES=2 "QVR1_SAVESTATE_OUTPUT=${denied}")
+  set(state_denied_code 22)
+  set(state_denied_lines
+      "final snapshot failed: cannot create the temporary file beside ${denied}: Permission denied${note}\n")
   foreach(run IN LISTS runs)
     if(run STREQUAL "state_folder")
       file(REMOVE "${user}/saves/save.srm")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${${run}_env} "${EXE}" ${args}
+    set(run_as "")
+    if(run STREQUAL "state_denied")
+      set(run_as ${as})
+    endif()
+    execute_process(COMMAND ${run_as} "${CMAKE_COMMAND}" -E env ${${run}_env} "${EXE}" ${args}
                     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
     if(NOT code EQUAL ${${run}_code})
       message(FATAL_ERROR "${CASE} (${run}): exit code ${code}, expected ${${run}_code}\n${out}${err}")
@@ -1668,6 +1699,7 @@ elseif(CASE STREQUAL "long_names_keep_their_reasons")
       endif()
     endforeach()
   endforeach()
+  file(CHMOD "${denied_folder}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   message(STATUS "${CASE}: every line whole in a 2,400-byte user folder: ${runs}")
   return()
 elseif(CASE STREQUAL "listing_check")
