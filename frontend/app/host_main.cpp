@@ -559,8 +559,9 @@ int host_main(int argc, char** argv) {
     // The final state's file: named once, written relative to the user
     // folder at the end.
     const std::string state_output = env_text("QVR1_SAVESTATE_OUTPUT");
-    // The start-up check may name the key file and why it was not changed.
-    char message[1536] = "";
+    // The start-up check may name the key file and why it was not changed
+    // (the key file writer's words whole).
+    char message[kModRefusalBytes + 512] = "";
     if (!folder_held && !self_test) {
         std::vector<const char*> check_argv(argv, argv + argc);
         if (argc >= 2) check_argv[1] = cartridge_argument.c_str();
@@ -963,7 +964,7 @@ int host_main(int argc, char** argv) {
     host_frame_loop_run();
 
     // The end of the run.
-    char snapshot_reason[1024] = "";
+    char snapshot_reason[sizeof(FileWriter::message)] = "";
     const bool snapshot_failed =
         !state_output.empty() &&
         !savestate_write_file_reason(state_output.c_str(), snapshot_reason, sizeof snapshot_reason);

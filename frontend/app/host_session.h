@@ -83,9 +83,11 @@ void window_size_for_scale(int scale, int* width, int* height);
 // usable area of the window's display (1 at least).
 int window_fitting_scale(SDL_Window* window, int wanted);
 void window_apply_size();
-// Room for the text of any box or failure message: two paths of the
-// longest length (4096 bytes each) and the sentences around them.
-constexpr size_t kHostBoxTextBytes = 2 * 4096 + 1024;
+// Room for the text of any box or failure message: four paths of the
+// longest length (4096 bytes each: a file, what its link names, where the
+// link's chain ends and the folder a relative name was looked for in) and
+// the sentences around them.
+constexpr size_t kHostBoxTextBytes = 4 * 4096 + 1024;
 // Error message box (parentless before the window exists), preceded by
 // "%s: %s\n" on stderr. SIGTERM, SIGINT and a SIGHUP taken close the box:
 // the UI's box leaves the quit request queued and returns, the system's box

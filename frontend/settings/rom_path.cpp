@@ -56,7 +56,7 @@ char* rom_path_choose_dialog() {
             // The cartridge runs either way; one that is not remembered is
             // said, since the next start would not find it: not yet (the
             // file refused it; a later save stores it), or not at all.
-            char why[4400] = "";
+            char why[kIniRefusalBytes] = "";
             TextNames why_names = {};
             const IniWrite kept = ini_write_path(kRomKey, path, why, sizeof why, &why_names);
             if (kept != IniWrite::kSaved) {
@@ -93,7 +93,7 @@ char* rom_path_remembered() {
         if (rom_path_verifies(path, error)) return path;
         if (hidden) {
             // Forgotten is said only once the file no longer holds it.
-            char why[4400] = "";
+            char why[kIniRefusalBytes] = "";
             const IniWrite forgot = ini_write_path(kRomKey, nullptr, why, sizeof why);
             if (forgot == IniWrite::kSaved)
                 std::fprintf(stderr, "QVR1Recomp: the remembered cartridge %s was refused and forgotten: %s\n", path,

@@ -924,9 +924,11 @@ IniWrite ini_write_path(const char* key, const char* text, char* why, size_t cap
     }
     if (result == StoreResult::kSaved) return IniWrite::kSaved;
     if (failure.text.empty()) failure.text = "settings not saved: the key cannot be stored in windows.ini";
-    if (why && capacity) {
-        std::snprintf(why, capacity, "%s", failure.text.c_str());
-        text_names_take(why_names, &failure.names, 0, std::strlen(why));
+    if (why && capacity && failure.text.size() < capacity) {
+        std::memcpy(why, failure.text.c_str(), failure.text.size() + 1);
+        text_names_take(why_names, &failure.names, 0, failure.text.size());
+    } else if (why && capacity) {
+        text_cut_places(why, capacity, failure.text.c_str(), &failure.names);
     } else if (!why) {
         settings_notice(failure.text.c_str(), &failure.names);
     }

@@ -7,6 +7,7 @@
 
 #include "input/controls_config.h"
 #include "settings/host_settings.h"
+#include "util/file_sync.h"
 #include "util/runtime_util.h"
 
 const char* settings_file_path();
@@ -70,6 +71,9 @@ enum class IniWrite { kSaved, kPending, kRefused };
 // refusal's words go to why (capacity bytes) for the caller to say (the
 // places of the names in them to why_names, optional); without why it is
 // reported as any refused save is.
+// kIniRefusalBytes of why hold any refusal's words whole (a smaller why
+// gets them cut at their names, the words whole, and no places).
+constexpr size_t kIniRefusalBytes = sizeof(FileWriter::message) + 1024;
 IniWrite ini_write_path(const char* key, const char* text, char* why = nullptr, size_t capacity = 0,
                         TextNames* why_names = nullptr);
 // A notice the user must see whatever shows it: on standard error and on

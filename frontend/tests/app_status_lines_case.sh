@@ -31,6 +31,10 @@
 #   "cannot follow the link <the folder's head>.../windows.ini: what it names
 #   (<the target's head>.../windows.ini) does not exist; kept for this run
 #   ...", each name cut, every word whole;
+# - not_remembered_long_link: the same in a user folder of 3,000 bytes with
+#   a target of 1,500 (started there, the cartridge's own name typed: the
+#   picker opens in the folder the program was started in): standard error has the line whole, the title says
+#   "does not exist; kept for this run ..." with each name cut;
 # - wram_relative: QVR1_WRAM_DUMP_PATH=d in a user folder of 200 bytes,
 #   files limited to 64 KiB: "... cannot write d (relative to <the folder's
 #   head>...): File too large";
@@ -74,6 +78,17 @@ start() {
 }
 # padded HEAD LENGTH: HEAD followed by as many x as make LENGTH bytes.
 padded() { local text=$1; while [ "${#text}" -lt "$2" ]; do text+=x; done; printf '%s' "$text"; }
+# nested HEAD LENGTH: HEAD followed by "/" and folder names of up to 250 x,
+# LENGTH bytes in all (a name longer than one folder name may be).
+nested() {
+  local text=$1 part
+  while [ "${#text}" -lt "$2" ]; do
+    part=$(($2 - ${#text} - 1))
+    [ "$part" -gt 250 ] && part=$((part - 250 == 1 ? 249 : 250))
+    text+=/$(printf "%${part}s" "" | tr ' ' x)
+  done
+  printf '%s' "$text"
+}
 report=""
 
 # A dump that cannot be written at a long path.
@@ -181,6 +196,27 @@ wait_for 10 "the refusal on standard error" \
 wait_for 5 "the title to name the cartridge" title_names "the cartridge " "$user" "/tone_cart_no_ram.sfc$link_words"
 title_names "$link_words" "$user" "$target_words" || fail "the title does not name the link: $(title)"
 title_names "$target_words" "$target_folder" "$link_tail" || fail "the title does not say why: $(title)"
+menu_quit
+report+=" $row"
+
+# The same in a user folder of 3,000 bytes with a target of 1,500.
+row=not_remembered_long_link
+user=$(nested "$dir/user-long-link" 3000)
+mkdir -p "$user"
+cp "$no_ram_cart" "$user/"
+picked="$user/tone_cart_no_ram.sfc"
+target_folder=$(nested "/media/me/SyncDrive/Settings" $((1500 - 12)))
+ln -s "$target_folder/windows.ini" "$user/windows.ini"
+log="$dir/$row.log"
+(cd "$user" && QVR1_ALLOW_ROM_SHA256=$no_ram_sha QVR1_USER_DIR="$user" exec "$exe") > >(cat >"$log") 2>&1 &
+pid=$!
+pick_in_picker tone_cart_no_ram.sfc
+wait_for 20 "the game's window" game_window
+wait_for 10 "the refusal on standard error" \
+  log_has "the cartridge $picked$link_words$user$target_words$target_folder$link_tail"
+wait_for 5 "the title to say why" title_names "$target_words" "$target_folder" "$link_tail"
+title_names "the cartridge " "$user" "/tone_cart_no_ram.sfc$link_words" || fail "the title does not name the cartridge: $(title)"
+title_names "$link_words" "$user" "$target_words" || fail "the title does not name the link: $(title)"
 menu_quit
 report+=" $row"
 

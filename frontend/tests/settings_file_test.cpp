@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/support/long_folder.h"
 #include <gtest/gtest-spi.h>
 
 #include <dirent.h>
@@ -1339,6 +1341,61 @@ TEST_F(SettingsRomPathTest, ACartridgeNotRememberedThroughADanglingLinkIsNamedWi
                             at == line.size();
         EXPECT_TRUE(framed) << line;
         EXPECT_NE(line.find("/game.sfc is not yet"), std::string::npos) << "the cartridge is named: " << line;
+    }
+}
+
+// The same at the system's lengths: a user folder of 3,000 bytes whose
+// windows.ini is a link to a missing name of 1,500 bytes, and one of 4,000
+// bytes whose windows.ini is a link to a link to a missing name of 4,095:
+// standard error has the line whole, the status line its every word, each
+// cut marked.
+TEST_F(SettingsRomPathTest, ACartridgeNotRememberedSaysWhyWholeAtTheSystemsLengths) {
+    const struct {
+        size_t user, target;
+        bool chain;
+    } rows[] = {{3000, 1500, false}, {4000, 4095, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.user);
+        const std::string top = dir + "/" + std::to_string(row.user);
+        ASSERT_EQ(mkdir(top.c_str(), 0755), 0);
+        const std::string user = long_folder(top, row.user, 'u');
+        ASSERT_EQ(user.size(), row.user);
+        const std::string cartridge = user + "/game.sfc";
+        write(cartridge, read(good));
+        env_set("QVR1_USER_DIR", user.c_str());
+        const std::string target = long_name("/media/me/SyncDrive/Settings/", row.target, "windows.ini");
+        ASSERT_EQ(target.size(), row.target);
+        const std::string ini = user + "/windows.ini", mid = user + "/mid.ini";
+        ASSERT_EQ(symlink((row.chain ? mid : target).c_str(), ini.c_str()), 0);
+        if (row.chain) {
+            ASSERT_EQ(symlink(target.c_str(), mid.c_str()), 0);
+        }
+        const std::string why = row.chain ? "what it names (" + mid + ") leads to " + target + ", which does not exist"
+                                          : "what it names (" + target + ") does not exist";
+        const std::string kept = "; kept for this run and saved with the next change that can be";
+        settings_file_reset_for_test();
+        settings_set_file_dialog(scripted_dialog);
+        settings_set_notice(capture_places);
+        g_notices.clear();
+        g_script = DialogScript{};
+        g_script.answers = {cartridge};
+        std::string chosen;
+        const std::string err = stderr_of([&] { chosen = take(rom_path_choose_dialog()); });
+        EXPECT_EQ(chosen, cartridge);
+        EXPECT_EQ(err, "the cartridge " + cartridge +
+                           " is not yet remembered: settings not saved: cannot follow the link " + ini + ": " + why +
+                           kept + "\n");
+        ASSERT_EQ(g_notices.size(), 1u);
+        char status[256];
+        EXPECT_FALSE(text_cut_places(status, sizeof status, g_notices[0].c_str(), &g_notice_places));
+        const std::string line = status;
+        EXPECT_EQ(line.rfind("the cartridge ", 0), 0u) << line;
+        for (const char* words : {".../game.sfc is not yet remembered: settings not saved: cannot follow the link ",
+                                  ".../windows.ini: what it names ("})
+            EXPECT_NE(line.find(words), std::string::npos) << line;
+        const std::string tail = std::string(row.chain ? ", which does not exist" : ") does not exist") + kept;
+        ASSERT_GE(line.size(), tail.size()) << line;
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
     }
 }
 

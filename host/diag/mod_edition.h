@@ -25,6 +25,7 @@ constexpr size_t kModArgLineBytes = 8192;
 #include <string>
 #include <vector>
 
+#include "util/file_sync.h"
 #include "util/runtime_util.h"
 
 // The key file holds two short values; a larger file, or anything but a
@@ -43,8 +44,8 @@ std::vector<std::string> mod_key_lines_parse(const char* text, size_t length);
 
 bool mod_enabled_in_registry();
 // Room for the reason of a refused write of the key file whole: the
-// writer's words name up to two whole paths.
-constexpr size_t kModRefusalBytes = 2 * 4096 + 512;
+// writer's words, whatever paths they name.
+constexpr size_t kModRefusalBytes = sizeof(FileWriter::message);
 // Writes the switch; false when the key file does not hold it now, with the
 // reason in why (capacity bytes, optional; kModRefusalBytes hold it whole)
 // and the place of the key file's name in it in why_names (optional).

@@ -181,7 +181,13 @@ void session_logs_init() {
 FILE* open_suffixed(const char* base, const char* suffix, const char* mode) {
     char path[512];
     int n = std::snprintf(path, sizeof path, "%s%s", base, suffix);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return nullptr;
+    if (n < 0 || static_cast<size_t>(n) >= sizeof path) {
+        // The log's files are named in at most 511 bytes: a longer name
+        // leaves the log off, and says so.
+        std::fprintf(stderr, "[session] QVR1_OAM_LOG is off: cannot open %s%s: the name is longer than %zu bytes\n",
+                     base, suffix, sizeof path - 1);
+        return nullptr;
+    }
     const OutputFileMode how = mode && mode[0] == 'a' ? OutputFileMode::kAppend : OutputFileMode::kTruncate;
     return output_log_open("session", "QVR1_OAM_LOG", path, how);
 }

@@ -68,4 +68,6 @@ int wram_domain_of(uint32_t offset, int actor_index);
 const char* wram_domain_name(int domain);
 void lifecycle_actor_event(FILE* stream, const char* event, int32_t frame, int pool_ordinal);
 void lifecycle_frame(int32_t relative_frame);
+// The log at base followed by suffix; a name longer than 511 bytes leaves
+// it off with "[session] QVR1_OAM_LOG is off: ..." on stderr.
 FILE* open_suffixed(const char* base, const char* suffix, const char* mode);

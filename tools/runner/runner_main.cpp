@@ -397,8 +397,8 @@ int main(int argc, char** argv) {
     std::printf("final frames=%u fb=%08x wram=%08x audio_peak=%d\n", frame, crc32(pixels.data(), pixels.size() * 4),
                 crc32(runtime_wram(), kRuntimeWramSize), peak);
 
-    // Each output that fails says which it was and the writer's words.
-    char why[1024];
+    // Each output that fails says which it was and the writer's words, whole.
+    char why[sizeof(FileWriter::message)];
     if (o.png && !write_png(o.png, pixels.data(), kWidth, kHeight, why, sizeof why)) {
         std::fprintf(stderr, "qvr1_runner: --png: %s\n", why);
         status = status ? status : 1;

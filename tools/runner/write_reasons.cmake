@@ -3,7 +3,10 @@
 # run ends with 1: --png on a full device, --wram and --wav in a folder that
 # is not there, --state-out on a full device; then --wram and --state-out
 # under a file-size limit (its signal left as it comes), which fail as on a
-# full disk ("File too large") and leave no temporary file.
+# full disk ("File too large") and leave no temporary file; then --png,
+# --wram and --wav each a link to a missing name of 1,000 bytes, and
+# --state-out a link to a link to it, whose lines are whole ("does not
+# exist", the chain's end).
 #   cmake -DRUNNER=... -DCART=... -DDIR=... -P write_reasons.cmake
 file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${DIR}")
@@ -42,4 +45,36 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "^qvr1_runner: --wram: cannot write \\.out\
 endif()
 if(left)
   message(FATAL_ERROR "the run under a file-size limit left files: ${left}")
+endif()
+
+# Links to a missing name of 1,000 bytes.
+string(REPEAT "S" 200 part)
+string(REPEAT "S" 176 last)
+set(target "/media/me/SyncDrive/${part}/${part}/${part}/${part}/${last}")
+string(LENGTH "${target}" target_length)
+if(NOT target_length EQUAL 1000)
+  message(FATAL_ERROR "the missing name has ${target_length} bytes, not 1000")
+endif()
+file(MAKE_DIRECTORY "${DIR}")
+foreach(name o.png w.bin a.wav mid.state)
+  file(CREATE_LINK "${target}" "${DIR}/${name}" SYMBOLIC)
+endforeach()
+file(CREATE_LINK "mid.state" "${DIR}/s.state" SYMBOLIC)
+execute_process(COMMAND "${RUNNER}" "${CART}" --frames 2 --png o.png --wram w.bin --wav a.wav --state-out s.state
+                WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB left RELATIVE "${DIR}" "${DIR}/*")
+list(SORT left)
+file(REMOVE_RECURSE "${DIR}")
+set(expected
+    "qvr1_runner: --png: cannot follow the link o.png: what it names (${target}) does not exist\n"
+    "qvr1_runner: --wram: cannot follow the link w.bin: what it names (${target}) does not exist\n"
+    "qvr1_runner: --wav: cannot follow the link a.wav: what it names (${target}) does not exist\n")
+string(CONCAT expected ${expected})
+set(state_line "Save write error: cannot follow the link s.state: what it names (mid.state) leads to ${target}, which does not exist (relative to ")
+string(FIND "${out}" "${state_line}" state_at)
+if(NOT rc EQUAL 1 OR NOT err STREQUAL expected OR state_at LESS 0)
+  message(FATAL_ERROR "links to a long missing name: the run ended with ${rc} (expected 1), standard error is\n${err}\nexpected\n${expected}\nstandard output:\n${out}")
+endif()
+if(NOT left STREQUAL "a.wav;mid.state;o.png;s.state;w.bin")
+  message(FATAL_ERROR "the run through links made files: ${left}")
 endif()

@@ -19,6 +19,7 @@
 
 #include "diag_fixture.h"
 #include "file_size_limit.h"
+#include "tests/support/long_folder.h"
 #include "util/env.h"
 #include "input_playback.h"
 #include "snes/ppu/ppu.h"
@@ -184,6 +185,36 @@ TEST_F(SessionLogsTest, AnOamLogBaseWrittenInPlaceStaysOff) {
     }
     ::close(fd);
     EXPECT_EQ(diag_read_file(file), "");
+}
+
+// The OAM log's two files are named in at most 511 bytes: a base path that
+// leaves one of them longer leaves that file off, with the line every log
+// that is off gives, and the other is written.
+TEST_F(SessionLogsTest, AnOamLogNameTooLongSaysItIsOff) {
+    const struct {
+        size_t base;
+        bool bin, json;
+    } rows[] = {{505, true, true}, {507, true, false}, {508, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.base);
+        session_logs_reset();
+        const std::string top = dir + "/" + std::to_string(row.base);
+        ASSERT_EQ(::mkdir(top.c_str(), 0777), 0);
+        const std::string base = long_folder(top, row.base - 4) + "/oam";
+        ASSERT_EQ(base.size(), row.base);
+        env_set("QVR1_OAM_LOG", base.c_str());
+        testing::internal::CaptureStderr();
+        session_logs_frame(1);
+        session_logs_close();
+        std::string expected;
+        for (const auto& [suffix, on] : {std::pair{".bin", row.bin}, std::pair{".jsonl", row.json}}) {
+            EXPECT_EQ(::access((base + suffix).c_str(), F_OK) == 0, on) << suffix;
+            if (!on)
+                expected += "[session] QVR1_OAM_LOG is off: cannot open " + base + suffix +
+                            ": the name is longer than 511 bytes\n";
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+    }
 }
 
 TEST_F(SessionLogsTest, HashOamInputRecordAndCheckpoint) {

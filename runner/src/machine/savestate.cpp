@@ -367,7 +367,8 @@ bool savestate_write_file_reason(const char* path, char* reason, size_t capacity
     if (reason && capacity) reason[0] = '\0';
     size_t size = 0;
     uint8_t* image = runtime_console() ? snapshot_image(&size) : nullptr;
-    char words[1024] = "";
+    // The writer's words whole, whatever names they give.
+    char words[sizeof(FileWriter::message)] = "";
     bool ok = false;
     if (!image)
         std::snprintf(words, sizeof words, "cannot write %s: there is no machine state to save", path);
@@ -526,7 +527,7 @@ void runtime_sram_save() {
     // regular file.
     FileWriter w;
     bool ok = file_writer_open(&w, path) && file_writer_write(&w, con->cart->sram, con->cart->sram_size);
-    char why[1024] = "";
+    char why[sizeof(FileWriter::message)] = "";
     if (ok && w.replaces && !w.in_place && !keep_file_copy(path, backup, why, sizeof why))
         host_user_line(stderr, "[saves] cannot keep %s as %s: %s\n", path, backup, why);
     ok = file_writer_commit(&w) && ok;

@@ -69,29 +69,96 @@ const char* file_write_error_words(int error_number) {
 void file_writer_failure_words(const FileWriter* w, const char* path, char* out, size_t capacity, TextNames* names,
                                int rank) {
     if (!out || capacity == 0) return;
+    std::string text;
+    TextNames places = {};
     switch (w->step) {
     case FileWriteStep::kWrite:
     case FileWriteStep::kFlush:
     case FileWriteStep::kClose:
     case FileWriteStep::kRename:
-        std::snprintf(out, capacity, "cannot write %s: %s", path, file_write_error_words(w->error_number));
-        text_names_add(names, std::strlen("cannot write "), std::strlen(path), rank, true);
+        text = "cannot write ";
+        text_names_add(&places, text.size(), std::strlen(path), 0, true);
+        text += path;
+        text += ": ";
+        text += file_write_error_words(w->error_number);
         break;
     default:
-        std::snprintf(out, capacity, "%s", w->message);
-        text_names_take(names, &w->message_names, 0, std::strlen(out), rank);
+        text = w->message;
+        places = w->message_names;
         break;
     }
+    // Whole in a buffer sized to the writer's message and the path; cut at
+    // its end in a smaller one, the places clipped to what is kept.
+    std::snprintf(out, capacity, "%s", text.c_str());
+    text_names_take(names, &places, 0, std::strlen(out), rank);
 }
 
+namespace {
+
+// The symbolic links a name may pass through, as the system allows.
+constexpr int kChainMaxLinks = 40;
+
+// What the link at path holds; false with errno when it cannot be read.
+bool read_link(const char* path, std::string* held) {
+    char bytes[4096];
+    const ssize_t n = ::readlink(path, bytes, sizeof bytes);
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) >= sizeof bytes) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    held->assign(bytes, static_cast<size_t>(n));
+    return true;
+}
+
+// A link's target as a name of its own: a relative one is taken from the
+// folder of the link it was read from, as the system takes it.
+std::string link_target_name(const std::string& link, const std::string& held) {
+    if (held.empty() || held[0] == '/') return held;
+    const size_t slash = link.rfind('/');
+    return slash == std::string::npos ? held : link.substr(0, slash + 1) + held;
+}
+
+// Where the chain that starts with the target first (a name of its own)
+// ends at a name that does not exist, after at least one more link; "" for
+// a target that does not exist itself, and for a chain that cannot be read
+// to such an end (a link gone or changed meanwhile, too many links, a name
+// the system refuses).
+std::string chain_missing_end(const std::string& first) {
+    std::string at = first;
+    for (int links = 1; links <= kChainMaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0) return errno == ENOENT && links > 1 ? at : "";
+        std::string held;
+        if (!S_ISLNK(st.st_mode) || !read_link(at.c_str(), &held)) return "";
+        at = link_target_name(at, held);
+    }
+    return "";
+}
+
+} // namespace
+
 void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank) {
-    char held[4096];
-    const ssize_t n = ::readlink(link, held, sizeof held - 1);
-    held[n > 0 ? n : 0] = '\0';
+    std::string held;
+    if (!read_link(link, &held)) {
+        const int e = errno;
+        *text += "what it names does not exist (the link cannot be read: ";
+        *text += std::strerror(e);
+        *text += ")";
+        return;
+    }
+    const std::string end = chain_missing_end(link_target_name(link, held));
     *text += "what it names (";
-    text_names_add(names, text->size(), std::strlen(held), text_rank_target(rank), true);
+    text_names_add(names, text->size(), held.size(), text_rank_target(rank), true);
     *text += held;
-    *text += ") does not exist";
+    if (end.empty()) {
+        *text += ") does not exist";
+        return;
+    }
+    *text += ") leads to ";
+    text_names_add(names, text->size(), end.size(), text_rank_target(rank), true);
+    *text += end;
+    *text += ", which does not exist";
 }
 
 void fsync_directory(const char* dir) {

@@ -125,7 +125,11 @@ struct FileWriter {
     int error_number = 0;                       // its errno (0 for a refusal)
     char target[4096] = "";                     // the file written (a link's final target)
     char temp[4200] = "";                       // the temporary file, when one was made
-    char message[2 * 4096 + 512] = "";          // the failure, naming step and paths (two whole ones fit)
+    // The failure, naming the step and the paths: room for four whole
+    // names of the system's length (a link, what it names and where its
+    // chain ends; a caller's note of the folder a relative name was looked
+    // for in) and the words between them.
+    char message[4 * 4096 + 512] = "";
     // Where message names the path it is about (rank 0, its file's own name
     // kept) and what a link of that name names (text_rank_target(0)): for
     // a line that cuts names to fit. Another writer's words (a reason) are
@@ -160,9 +164,17 @@ void file_writer_failure_words(const FileWriter* w, const char* path, char* out,
                                TextNames* names = nullptr, int rank = 0);
 
 // The reason a link that leads nowhere is refused, appended to text: "what
-// it names (<what the link holds>) does not exist". names (optional) gets
-// the place of what it holds, a name of rank text_rank_target(rank) for the
-// link's rank: the writers that follow a link say it so.
+// it names (<what the link holds>) does not exist". A link to another link
+// (a chain) that ends at a name that does not exist says where it ends:
+// "what it names (<what the link holds>) leads to <the end>, which does not
+// exist", each link's target taken from the folder of the link it was read
+// from; a chain that cannot be read to its end (a link gone meanwhile, more
+// than the system's 40 links, a name too long) is said as the one link is.
+// A link that cannot be read itself: "what it names does not exist (the
+// link cannot be read: <the system's reason>)". names (optional) gets the
+// places of what it holds and of the end, names of rank
+// text_rank_target(rank) for the link's rank, each keeping its own file
+// name: the writers that follow a link say it so.
 void dangling_link_words(std::string* text, TextNames* names, const char* link, int rank);
 
 // The whole write in one call, w left as the write ended: a caller that
@@ -170,7 +182,7 @@ void dangling_link_words(std::string* text, TextNames* names, const char* link, 
 bool file_writer_write_whole(FileWriter* w, const char* path, const void* bytes, size_t n, unsigned flags = 0);
 
 // The whole write in one call. error (optional, capacity bytes) receives the
-// message of a failure.
+// message of a failure (sizeof(FileWriter::message) bytes hold it whole).
 bool write_file_bytes(const char* path, const void* bytes, size_t n, char* error, size_t capacity,
                       unsigned flags = 0);
 

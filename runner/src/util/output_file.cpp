@@ -2,6 +2,7 @@
 
 #include "file_sync.h"
 #include "path_text.h"
+#include "runtime_util.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,7 +41,14 @@ bool fail_named(OutputFile* out, bool refused, int error_number, const char* ste
         text_names_take(&out->message_names, reason_names, text.size());
         text += reason;
     }
-    std::snprintf(out->message, sizeof out->message, "%s", text.c_str());
+    if (text.size() < sizeof out->message) {
+        std::memcpy(out->message, text.c_str(), text.size() + 1);
+    } else {
+        // A name longer than the system takes (it failed as too long): cut
+        // at its places, never in the words; the places no longer hold.
+        text_cut_places(out->message, sizeof out->message, text.c_str(), &out->message_names);
+        out->message_names = {};
+    }
     return false;
 }
 

@@ -53,8 +53,13 @@ struct OutputFile {
     int error_number = 0;    // errno of a failure (0 for a refusal by kind)
     int standard_stream = 0; // 1 or 2: the file of that standard descriptor,
                              // written through it (never seek or cut it)
-    char reason[1024] = "";  // why, without the path: "no program is reading the named pipe"
-    char message[2048] = ""; // the step, the path and the reason
+    // Why, without the path: "no program is reading the named pipe"; room
+    // for the two whole names a link's reason may give (what it names and
+    // where its chain ends) and their words.
+    char reason[2 * 4096 + 512] = "";
+    // The step, the path, the folder a relative name was looked for in and
+    // the reason: room for all four names whole.
+    char message[4 * 4096 + 512] = "";
     // Where message names the path (rank 0, its file's own name kept), what
     // a link of that name names (text_rank_target(0)) and the folder a
     // relative name was looked for in (text_rank_folder(0)): for a line

@@ -3,6 +3,8 @@
 #include "recomp_cpu.h"
 #include "runtime_state.h"
 #include "util/digest.h"
+#include "util/file_sync.h"
+#include "tests/support/long_folder.h"
 #include "savestate.h"
 #include "snes/apu/apu.h"
 #include "snes/system/console.h"
@@ -406,6 +408,46 @@ TEST_F(SnapshotTest, StateFilesAreReplacedWhole) {
     std::remove(path.c_str());
     std::remove(bad.c_str());
     rmdir(dir);
+}
+
+// A state file that cannot be written says the writer's words whole, on
+// its line and to the caller, for names of the system's length: a name of
+// 1,200 bytes in a folder that is not there, and a link in a folder of 4,000
+// bytes to a link to a missing name of 1,000 or 4,095 bytes.
+TEST_F(SnapshotTest, AFailedWriteSaysTheWritersWordsWhole) {
+    char dir[] = "/tmp/qvr1_state_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string absent = long_name(std::string(dir) + "/absent/", 1200, "final.state");
+    const std::string folder = long_folder(dir, 4000);
+    ASSERT_EQ(folder.size(), 4000u);
+    const std::string link = folder + "/out", mid = folder + "/mid";
+    ASSERT_EQ(symlink(mid.c_str(), link.c_str()), 0);
+    struct Case {
+        std::string path;
+        std::string target;  // what mid names
+        std::string words;
+    };
+    std::vector<Case> cases = {
+        {absent, "", "cannot create the temporary file beside " + absent + ": No such file or directory"}};
+    for (size_t length : {size_t{1000}, size_t{4095}}) {
+        const std::string target = long_name("/media/me/SyncDrive/", length, "out.state");
+        cases.push_back({link, target,
+                         "cannot follow the link " + link + ": what it names (" + mid + ") leads to " + target +
+                             ", which does not exist"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.size());
+        unlink(mid.c_str());
+        if (!c.target.empty()) {
+            ASSERT_EQ(symlink(c.target.c_str(), mid.c_str()), 0);
+        }
+        std::vector<char> reason(sizeof(FileWriter::message));
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(savestate_write_file_reason(c.path.c_str(), reason.data(), reason.size()));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Save write error: " + c.words + "\n");
+        EXPECT_EQ(std::string(reason.data()), c.words);
+    }
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(dir) + "'").c_str()), 0);
 }
 
 TEST(SavesNames, DirectoryAndSlotPatterns) {

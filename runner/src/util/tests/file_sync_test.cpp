@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "tests/support/file_size_limit.h"
+#include "tests/support/long_folder.h"
+#include "util/runtime_util.h"
 
 namespace {
 
@@ -524,4 +526,143 @@ TEST_F(FileWriterTest, ACopyIsKeptOnlyInARegularFile) {
     ::close(reader);
     EXPECT_EQ(read_all(at("save.srm")), "old save");
 }
+// A link to a dangling link names the link's own target and where the chain
+// ends, each a place (cut before the link), a relative target taken from the
+// folder of the link it was read from; one link, a chain that cannot be read
+// to its end (past the system's 40 links) and a link that cannot be read keep
+// words of their own; a loop is the system's.
+TEST_F(FileWriterTest, ALinkToADanglingLinkNamesItsTargetAndWhereTheChainEnds) {
+    ASSERT_EQ(::symlink("gone", at("one").c_str()), 0);
+    ASSERT_EQ(::symlink(at("mid-out.state").c_str(), at("out.state").c_str()), 0);
+    ASSERT_EQ(::symlink("/media/me/SyncDrive/out.state", at("mid-out.state").c_str()), 0);
+    ASSERT_EQ(::mkdir(at("a").c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir(at("a/b").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("b/l2", at("a/l1").c_str()), 0);
+    ASSERT_EQ(::symlink("gone", at("a/b/l2").c_str()), 0);
+    ASSERT_EQ(::symlink("m1", at("three").c_str()), 0);
+    ASSERT_EQ(::symlink("m2", at("m1").c_str()), 0);
+    ASSERT_EQ(::symlink("gone3", at("m2").c_str()), 0);
+    // Chains of 40 links (as many as the system follows) and of 41.
+    for (int links : {40, 41}) {
+        const std::string stem = "c" + std::to_string(links) + "-";
+        for (int i = 0; i < links; ++i) {
+            const std::string next = i + 1 < links ? stem + std::to_string(i + 1) : "gone" + std::to_string(links);
+            ASSERT_EQ(::symlink(next.c_str(), at((stem + std::to_string(i)).c_str()).c_str()), 0);
+        }
+    }
+    ASSERT_EQ(::symlink("loop2", at("loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", at("loop2").c_str()), 0);
+    const std::string loop_words = ": " + std::string(std::strerror(ELOOP));
+    const struct {
+        const char* link;
+        std::string reason;  // after "cannot follow the link <link>: "; or the whole message
+        std::vector<std::string> named;  // what the places of rank -1 hold
+    } cases[] = {
+        {"one", "what it names (gone) does not exist", {"gone"}},
+        {"out.state",
+         "what it names (" + at("mid-out.state") + ") leads to /media/me/SyncDrive/out.state, which does not exist",
+         {at("mid-out.state"), "/media/me/SyncDrive/out.state"}},
+        {"a/l1", "what it names (b/l2) leads to " + at("a/b/gone") + ", which does not exist",
+         {"b/l2", at("a/b/gone")}},
+        {"three", "what it names (m1) leads to " + at("gone3") + ", which does not exist", {"m1", at("gone3")}},
+        {"c40-0", "what it names (c40-1) leads to " + at("gone40") + ", which does not exist",
+         {"c40-1", at("gone40")}},
+        {"c41-0", "cannot write " + at("c41-0") + loop_words, {}},
+        {"loop1", "cannot write " + at("loop1") + loop_words, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        FileWriter w;
+        EXPECT_FALSE(file_writer_write_whole(&w, at(c.link).c_str(), "x", 1));
+        const std::string head = "cannot follow the link " + at(c.link) + ": ";
+        const std::string message = w.message;
+        if (c.named.empty()) {
+            EXPECT_EQ(message, c.reason);
+            continue;
+        }
+        EXPECT_EQ(message, head + c.reason);
+        std::vector<std::string> named;
+        for (uint32_t i = 0; i < w.message_names.count; ++i) {
+            const TextName& name = w.message_names.at[i];
+            ASSERT_LE(name.start + name.length, message.size());
+            if (name.rank == 0) {
+                EXPECT_EQ(message.substr(name.start, name.length), at(c.link));
+            }
+            if (name.rank == text_rank_target(0)) named.push_back(message.substr(name.start, name.length));
+        }
+        EXPECT_EQ(named, c.named);
+    }
+    // Past the system's links the chain is not read to its end; a name that
+    // is no link cannot be read as one.
+    const struct {
+        const char* link;
+        std::string words;
+    } direct[] = {
+        {"c41-0", "what it names (c41-1) does not exist"},
+        {"absent", "what it names does not exist (the link cannot be read: No such file or directory)"},
+    };
+    for (const auto& c : direct) {
+        std::string text;
+        TextNames names = {};
+        dangling_link_words(&text, &names, at(c.link).c_str(), 3);
+        EXPECT_EQ(text, c.words) << c.link;
+    }
+    // A line too short for the chain cuts both names alike, each keeping its
+    // file's own name where it fits, and every word whole.
+    FileWriter w;
+    EXPECT_FALSE(file_writer_write_whole(&w, at("out.state").c_str(), "x", 1));
+    char line[160];
+    EXPECT_FALSE(text_cut_places(line, sizeof line, w.message, &w.message_names));
+    const std::string shown = line;
+    EXPECT_EQ(shown.rfind("cannot follow the link ", 0), 0u) << shown;
+    EXPECT_NE(shown.find("/out.state: what it names ("), std::string::npos) << shown;
+    EXPECT_NE(shown.find("...) leads to "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(") leads to "), std::string::npos) << shown;
+    const std::string end = ".../out.state, which does not exist";
+    ASSERT_GE(shown.size(), end.size()) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+}
+
+// The writer's words reach the caller whole for names of any length the
+// system takes (a link of 4,095 bytes to a link of 4,095 bytes to a missing
+// name of 1 to 4,095 bytes), their places with them, so that a line too
+// short for them cuts them at their names, never in the words.
+TEST_F(FileWriterTest, TheWritersWordsAreWholeAtTheSystemsLengths) {
+    const std::string folder = long_folder(dir, 4095 - std::strlen("/out"));
+    ASSERT_EQ(folder.size(), 4091u);
+    const std::string link = folder + "/out", mid = folder + "/mid";
+    ASSERT_EQ(::symlink(mid.c_str(), link.c_str()), 0);
+    for (const size_t length : {size_t{1}, size_t{1000}, size_t{1500}, size_t{4095}}) {
+        SCOPED_TRACE(length);
+        const std::string target = length == 1 ? "x" : long_name("/media/me/SyncDrive/", length, "out.state");
+        ASSERT_EQ(target.size(), length);
+        ::unlink(mid.c_str());
+        ASSERT_EQ(::symlink(target.c_str(), mid.c_str()), 0);
+        const std::string end = length == 1 ? folder + "/x" : target;
+        const std::string whole =
+            "cannot follow the link " + link + ": what it names (" + mid + ") leads to " + end + ", which does not exist";
+        FileWriter w;
+        EXPECT_FALSE(file_writer_write_whole(&w, link.c_str(), "x", 1));
+        EXPECT_EQ(std::string(w.message), whole);
+        std::vector<char> said(sizeof w.message);
+        TextNames names = {};
+        file_writer_failure_words(&w, link.c_str(), said.data(), said.size(), &names, 3);
+        EXPECT_EQ(std::string(said.data()), whole);
+        EXPECT_EQ(names.count, 3u);
+        std::vector<char> error(sizeof w.message);
+        EXPECT_FALSE(write_file_bytes(link.c_str(), "x", 1, error.data(), error.size()));
+        EXPECT_EQ(std::string(error.data()), whole);
+        char small[300];
+        EXPECT_FALSE(text_cut_places(small, sizeof small, said.data(), &names));
+        const std::string cut = small;
+        EXPECT_EQ(cut.rfind("cannot follow the link ", 0), 0u) << cut;
+        // What the link names and the chain's end are cut first (to their
+        // marks here), then the link's folder, its own name kept.
+        EXPECT_NE(cut.find(".../out: what it names (...) leads to ..., which"), std::string::npos) << cut;
+        const std::string tail = ", which does not exist";
+        ASSERT_GE(cut.size(), tail.size()) << cut;
+        EXPECT_EQ(cut.substr(cut.size() - tail.size()), tail) << cut;
+    }
+}
+
 } // namespace

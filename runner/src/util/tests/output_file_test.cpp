@@ -2,6 +2,7 @@
 
 #include "util/file_sync.h"
 #include "util/runtime_util.h"
+#include "tests/support/long_folder.h"
 #include "tests/support/working_folder.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,54 @@ TEST_F(OutputFileTest, TheNamesOfAFailureAreEachAPlace) {
     const std::string end = ".../windows.ini) does not exist";
     ASSERT_GE(shown.size(), end.size()) << shown;
     EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+}
+
+// A refusal's reason and message reach the line whole for names of any
+// length the system takes: relative names in working folders of up to 4,000
+// bytes, links to missing names of 1 to 4,095 bytes, directly and through a
+// link in the folder; the log's line on standard error too.
+TEST_F(OutputFileTest, EveryReasonIsWholeAtTheSystemsLengths) {
+    const struct {
+        size_t folder;
+        size_t target;
+    } rows[] = {{0, 1}, {60, 1000}, {1500, 1000}, {2400, 1500}, {4000, 4095}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.folder) + " " + std::to_string(row.target));
+        const std::string base = dir + "/" + std::to_string(row.folder);
+        ASSERT_EQ(::mkdir(base.c_str(), 0777), 0);
+        const std::string here = long_folder(base, row.folder, 'U');
+        ASSERT_FALSE(here.empty());
+        const WorkingFolder in(here);
+        ASSERT_TRUE(in.entered);
+        const std::string target = row.target == 1 ? "x" : long_name("/media/me/SyncDrive/", row.target, "rec.txt");
+        ASSERT_EQ(target.size(), row.target);
+        ASSERT_EQ(::mkdir("rec.txt", 0777), 0);
+        ASSERT_EQ(::symlink(target.c_str(), "link"), 0);
+        ASSERT_EQ(::symlink((here + "/mid").c_str(), "chain"), 0);
+        ASSERT_EQ(::symlink(target.c_str(), "mid"), 0);
+        const std::string note = " (relative to " + here + "): ";
+        const struct {
+            const char* path;
+            std::string message;
+        } cases[] = {
+            {"nodir/d", "cannot open nodir/d" + note + "No such file or directory"},
+            {"rec.txt", "cannot write rec.txt" + note + "it is a directory"},
+            {"link", "cannot follow the link link" + note + "what it names (" + target + ") does not exist"},
+            {"chain", "cannot follow the link chain" + note + "what it names (" + here + "/mid) leads to " +
+                          (row.target == 1 ? here + "/x" : target) + ", which does not exist"},
+        };
+        for (const auto& c : cases) {
+            OutputFile out;
+            EXPECT_FALSE(output_file_open(&out, c.path, OutputFileMode::kTruncate));
+            EXPECT_EQ(std::string(out.message), c.message) << c.path;
+            const size_t reason = c.message.find(note) + note.size();
+            EXPECT_EQ(std::string(out.reason), c.message.substr(reason)) << c.path;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(output_log_open("session", "QVR1_INPUT_RECORD", "chain", OutputFileMode::kTruncate), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[session] QVR1_INPUT_RECORD is off: " + cases[3].message + "\n");
+    }
 }
 
 TEST_F(OutputFileTest, ANewFileGetsWhatTheUmaskLeaves) {
