@@ -12,7 +12,10 @@
 # - switched off in that copy, then Change ROM again: the same;
 # - Mods > Wren Wildwood Run in the last copy, which runs in the user
 #   folder: the stand-in is given QVR1_WREN_ROM, XDG_DATA_HOME and HOME by
-#   the full names the first copy meant.
+#   the full names the first copy meant;
+# - the first run writes QVR1_INPUT_RECORD and QVR1_WRAM_HASH_LOG: no copy
+#   is given them, standard error says so once, and after each Change ROM
+#   and the switch both files hold what they held when the first run ended.
 # Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
@@ -64,7 +67,7 @@ export QVR1_ALLOW_ROM_SHA256
 
 mkdir "$dir/bin" "$dir/start" "$dir/user" || exit 2
 ln "$exe" "$dir/bin/qvr1recomp" 2>/dev/null || cp "$exe" "$dir/bin/qvr1recomp"
-printf '#!/bin/sh\nprintf "rom=%%s\\nxdg=%%s\\nhome=%%s\\nfolder=%%s\\n" "$QVR1_WREN_ROM" "$XDG_DATA_HOME" "$HOME" "$(pwd)" >"%s/sibling-env"\n' \
+printf '#!/bin/sh\nprintf "rom=%%s\\nxdg=%%s\\nhome=%%s\\nfolder=%%s\\nlogs=%%s\\n" "$QVR1_WREN_ROM" "$XDG_DATA_HOME" "$HOME" "$(pwd)" "${QVR1_INPUT_RECORD-}${QVR1_WRAM_HASH_LOG-}" >"%s/sibling-env"\n' \
   "$dir" >"$dir/bin/qvr1_wren_desktop"
 chmod 755 "$dir/bin/qvr1_wren_desktop"
 cp "$cart" "$dir/start/one.sfc" && cp "$cart" "$dir/start/two.sfc" || exit 2
@@ -110,6 +113,13 @@ change_rom() {
   # The copy waits for the first copy's lock, then takes the folder over.
   [ "$(tr '\0' '\n' <"/proc/$copy/environ" | grep -x "QVR1_LOCK_HOLDER_PID=[0-9]*")" = "QVR1_LOCK_HOLDER_PID=$first" ] ||
     fail "the copy was not told to wait for $first"
+  # The first run's logs, as it left them, are the copies' to keep.
+  if [ "$first" = "$child" ]; then
+    cp "$dir/rec.txt" "$dir/rec.first" && cp "$dir/hash.log" "$dir/hash.first" || fail "no logs of the first run"
+    [ -s "$dir/rec.first" ] && [ -s "$dir/hash.first" ] || fail "the first run wrote no input record or WRAM hashes"
+  fi
+  tr '\0' '\n' <"/proc/$copy/environ" | grep -q '^QVR1_INPUT_RECORD=\|^QVR1_WRAM_HASH_LOG=' &&
+    fail "the copy was given the first run's logs: $(tr '\0' '\n' <"/proc/$copy/environ" | grep '_RECORD=\|_HASH_LOG=')"
   pid=$copy
   wait_for 20 "the copy's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -118,11 +128,21 @@ change_rom() {
   switches=$(tr '\0' '\n' <"/proc/$copy/environ" | grep '^QVR1_WS_' | sort | tr '\n' ' ')
   [ "$switches" = "QVR1_WS_LIVE_SCROLL=0 " ] ||
     fail "the copy was given '$switches', not the user's QVR1_WS_LIVE_SCROLL=0 alone"
+  logs_kept
+}
+# logs_kept: the first run's input record and WRAM hashes hold what they
+# held when it ended.
+logs_kept() {
+  cmp -s "$dir/rec.txt" "$dir/rec.first" ||
+    fail "the input record holds $(wc -l <"$dir/rec.txt") lines, not the first run's $(wc -l <"$dir/rec.first")"
+  cmp -s "$dir/hash.log" "$dir/hash.first" ||
+    fail "the WRAM hash log holds $(wc -l <"$dir/hash.log") lines, not the first run's $(wc -l <"$dir/hash.first")"
 }
 
 step="first start"
 cd "$start" || exit 2
 env QVR1_USER_DIR="$user" QVR1_WS_LIVE_SCROLL=0 QVR1_WREN_ROM=wren.sfc XDG_DATA_HOME=xdg HOME=hm \
+  QVR1_INPUT_RECORD="$dir/rec.txt" QVR1_WRAM_HASH_LOG="$dir/hash.log" \
   "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
 pid=$! child=$!
 cd "$dir" || exit 2
@@ -146,11 +166,17 @@ for ((i = 0; i < 50; i++)); do [ -s "$dir/sibling-env" ] && break; sleep 0.1; do
 expect="rom=$start/wren.sfc
 xdg=$start/xdg
 home=$start/hm
-folder=$user"
+folder=$user
+logs="
 [ "$(cat "$dir/sibling-env" 2>/dev/null)" = "$expect" ] ||
   fail "the other edition was given
 $(cat "$dir/sibling-env" 2>/dev/null)
 instead of
 $expect"
+logs_kept
+said=$(grep -cFx "[mod] QVR1_INPUT_RECORD ($dir/rec.txt), QVR1_WRAM_HASH_LOG ($dir/hash.log) left to this run: the next copy writes none" "$log")
+[ "$said" = 1 ] || fail "standard error said $said times that the first run's logs were left to it, not once"
 echo "copies' environment: Change ROM's copies (fixes on, then off) got the user's QVR1_WS_LIVE_SCROLL=0 alone" \
-  "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names"
+  "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names;" \
+  "the first run's input record ($(wc -l <"$dir/rec.first") lines) and WRAM hashes ($(wc -l <"$dir/hash.first")" \
+  "lines) were given to no copy and kept"
