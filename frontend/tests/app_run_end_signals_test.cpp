@@ -34,8 +34,8 @@ const char* const kChildFailures[] = {
     "a signal was blocked for the copy",
 };
 
-// A shell started as the end starts the next copy (posix_spawn, no
-// attributes); its exit status.
+// A shell started as the end starts the next copy (posix_spawn, which
+// leaves the default actions alone); its exit status.
 int spawn_shell(const char* script) {
     const char* argv[] = {"/bin/sh", "-c", script, nullptr};
     pid_t child = 0;

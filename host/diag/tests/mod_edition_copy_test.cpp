@@ -16,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +197,9 @@ TEST_F(NextCopyTest, StartsInASessionOfItsOwnWithNothingBlockedAndAnIgnoredHangu
 // the copy; the shell then ends, which hangs up the terminal's foreground
 // job; the copy lives on.
 TEST_F(NextCopyTest, LivesThroughCtrlCAndTheTerminalsEndUnderTostop) {
+    const int probe = posix_openpt(O_RDWR | O_NOCTTY);
+    if (probe < 0) GTEST_SKIP() << "no pseudo-terminal to run in: " << std::strerror(errno);
+    close(probe);
     const int code = in_child([&] {
         // The copy is reparented here when the copies before it end.
         prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
