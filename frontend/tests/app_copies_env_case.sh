@@ -12,13 +12,27 @@
 # - switched off in that copy, then Change ROM again: the same;
 # - Mods > Wren Wildwood Run in the last copy, which runs in the user
 #   folder: the stand-in is given QVR1_WREN_ROM, XDG_DATA_HOME and HOME by
-#   the full names the first copy meant.
-# Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK; prints
+#   the full names the first copy meant;
+# - the first run writes QVR1_INPUT_RECORD and QVR1_WRAM_HASH_LOG: no copy
+#   is given them, standard error says so once, and after each Change ROM
+#   and the switch both files hold what they held when the first run ended.
+# With ROW "group", instead: each run is a job of its own, as from an
+# interactive shell (a process group of its own, SIGINT at its default
+# action), and SIGINT goes to that job's process group while the run ends,
+# as a Ctrl+C pressed then would:
+# - Mods > Wren Wildwood Run, SIGINT from the stand-in as it starts, to
+#   the group of the run that started it (which is still ending): the run
+#   ends with 0, and the stand-in lives on;
+# - Game > Change ROM..., the burst from the picker's Return on: the run
+#   ends with 0, the copy comes up on the chosen cartridge and ends on a
+#   SIGTERM sent to it.
+# Invoked as app_copies_env_case.sh PROGRAM CARTRIDGE WORK [group]; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo or xdotool is missing. The case works in a
 # folder of its own made under WORK and removed at the end.
 set -uo pipefail
-[ "$#" -eq 3 ] || { echo "usage: app_copies_env_case.sh PROGRAM CARTRIDGE WORK" >&2; exit 2; }
-exe=$1 cart=$2 work=$3
+[ "$#" -eq 3 ] || { [ "$#" -eq 4 ] && [ "$4" = group ]; } ||
+  { echo "usage: app_copies_env_case.sh PROGRAM CARTRIDGE WORK [group]" >&2; exit 2; }
+exe=$1 cart=$2 work=$3 row=${4:-}
 
 # The window helpers: xvfb_rerun, xdo, wait_for, title, found_window,
 # window_shown, click_game.
@@ -64,7 +78,7 @@ export QVR1_ALLOW_ROM_SHA256
 
 mkdir "$dir/bin" "$dir/start" "$dir/user" || exit 2
 ln "$exe" "$dir/bin/qvr1recomp" 2>/dev/null || cp "$exe" "$dir/bin/qvr1recomp"
-printf '#!/bin/sh\nprintf "rom=%%s\\nxdg=%%s\\nhome=%%s\\nfolder=%%s\\n" "$QVR1_WREN_ROM" "$XDG_DATA_HOME" "$HOME" "$(pwd)" >"%s/sibling-env"\n' \
+printf '#!/bin/sh\nprintf "rom=%%s\\nxdg=%%s\\nhome=%%s\\nfolder=%%s\\nlogs=%%s\\n" "$QVR1_WREN_ROM" "$XDG_DATA_HOME" "$HOME" "$(pwd)" "${QVR1_INPUT_RECORD-}${QVR1_WRAM_HASH_LOG-}" >"%s/sibling-env"\n' \
   "$dir" >"$dir/bin/qvr1_wren_desktop"
 chmod 755 "$dir/bin/qvr1_wren_desktop"
 cp "$cart" "$dir/start/one.sfc" && cp "$cart" "$dir/start/two.sfc" || exit 2
@@ -110,6 +124,13 @@ change_rom() {
   # The copy waits for the first copy's lock, then takes the folder over.
   [ "$(tr '\0' '\n' <"/proc/$copy/environ" | grep -x "QVR1_LOCK_HOLDER_PID=[0-9]*")" = "QVR1_LOCK_HOLDER_PID=$first" ] ||
     fail "the copy was not told to wait for $first"
+  # The first run's logs, as it left them, are the copies' to keep.
+  if [ "$first" = "$child" ]; then
+    cp "$dir/rec.txt" "$dir/rec.first" && cp "$dir/hash.log" "$dir/hash.first" || fail "no logs of the first run"
+    [ -s "$dir/rec.first" ] && [ -s "$dir/hash.first" ] || fail "the first run wrote no input record or WRAM hashes"
+  fi
+  tr '\0' '\n' <"/proc/$copy/environ" | grep -q '^QVR1_INPUT_RECORD=\|^QVR1_WRAM_HASH_LOG=' &&
+    fail "the copy was given the first run's logs: $(tr '\0' '\n' <"/proc/$copy/environ" | grep '_RECORD=\|_HASH_LOG=')"
   pid=$copy
   wait_for 20 "the copy's window" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
@@ -118,11 +139,107 @@ change_rom() {
   switches=$(tr '\0' '\n' <"/proc/$copy/environ" | grep '^QVR1_WS_' | sort | tr '\n' ' ')
   [ "$switches" = "QVR1_WS_LIVE_SCROLL=0 " ] ||
     fail "the copy was given '$switches', not the user's QVR1_WS_LIVE_SCROLL=0 alone"
+  logs_kept
 }
+# logs_kept: the first run's input record and WRAM hashes hold what they
+# held when it ended.
+logs_kept() {
+  cmp -s "$dir/rec.txt" "$dir/rec.first" ||
+    fail "the input record holds $(wc -l <"$dir/rec.txt") lines, not the first run's $(wc -l <"$dir/rec.first")"
+  cmp -s "$dir/hash.log" "$dir/hash.first" ||
+    fail "the WRAM hash log holds $(wc -l <"$dir/hash.log") lines, not the first run's $(wc -l <"$dir/hash.first")"
+}
+
+# burst_int PID: SIGINT to the process group PID leads, every 3 ms, until
+# PID has ended (15 s at most).
+burst_int() {
+  local i
+  shots=0
+  for ((i = 0; i < 5000; i++)); do
+    [ -e "/proc/$1" ] || return 0
+    kill -INT -- "-$1" 2>/dev/null && shots=$((shots + 1))
+    sleep 0.003
+  done
+  fail "the run did not end within 15 s of the SIGINTs"
+}
+# job_run FOLDER LOG: a run on one.sfc with the user folder FOLDER, as a
+# job of its own (pid, child), its window shown.
+job_run() {
+  mkdir -p "$1"
+  log=$2
+  cd "$start" || exit 2
+  set -m
+  env QVR1_USER_DIR="$1" "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
+  pid=$! child=$!
+  set +m
+  cd "$dir" || exit 2
+  window_shown
+  sleep 1
+}
+if [ "$row" = group ]; then
+  # The stand-in, as it starts, sends SIGINT to the process group of the
+  # run that started it (the job's, in run-pgid) while that run lives, as a
+  # Ctrl+C pressed at that moment would (it says "late" when the run was
+# gone, "signalled" otherwise);
+  # then it waits for "go" (10 s at most) and says it lived on.
+  cat >"$dir/bin/qvr1_wren_desktop" <<STAND_IN
+#!/bin/sh
+job=\$(cat "$dir/run-pgid")
+if [ "\$PPID" = "\$job" ]; then said=signalled; else said=late; fi
+echo "\$said" >"$dir/stand-in-started.tmp" && mv "$dir/stand-in-started.tmp" "$dir/stand-in-started"
+[ "\$said" = signalled ] && kill -INT "-\$job"
+i=0
+while [ ! -e "$dir/go" ] && [ \$i -lt 500 ]; do sleep 0.02; i=\$((i + 1)); done
+echo alive >"$dir/stand-in-alive"
+STAND_IN
+  step="Mods > Wren Wildwood Run, SIGINT to the run's process group"
+  job_run "$dir/user-switch" "$dir/switch.log"
+  echo "$child" >"$dir/run-pgid"
+  click_game
+  keys Right Right w
+  for ((i = 0; i < 100; i++)); do [ -e "$dir/stand-in-started" ] && break; sleep 0.02; done
+  [ -e "$dir/stand-in-started" ] || fail "the switch started no stand-in"
+  [ "$(cat "$dir/stand-in-started")" = signalled ] ||
+    fail "the run had ended before the stand-in it started could signal its group"
+  code=0
+  wait "$child" || code=$?
+  pid=""
+  [ "$code" = 0 ] || fail "the run ended with $code, expected 0"
+  : >"$dir/go"
+  for ((i = 0; i < 50; i++)); do [ -e "$dir/stand-in-alive" ] && break; sleep 0.1; done
+  [ -e "$dir/stand-in-alive" ] || fail "the stand-in did not live on: the SIGINTs to the run's process group reached it"
+
+  step="Change ROM, SIGINT to the run's process group"
+  job_run "$dir/user-change" "$dir/change.log"
+  click_game
+  at 79 79
+  xdo type --delay 30 two.sfc
+  sleep 0.3
+  xdo key Return
+  burst_int "$child"
+  change_shots=$shots
+  code=0
+  wait "$child" || code=$?
+  pid=""
+  [ "$code" = 0 ] || fail "the run ended with $code after Change ROM, expected 0"
+  copy=$(pgrep -f "^$dir/bin/qvr1recomp $start/two.sfc\$" | head -n 1)
+  [ -n "$copy" ] || fail "no copy on $start/two.sfc lived on: the SIGINTs to the run's process group reached it"
+  pid=$copy
+  wait_for 20 "the copy's window" found_window
+  kill -TERM "$copy"
+  for ((i = 0; i < 100; i++)); do [ -e "/proc/$copy" ] || break; sleep 0.1; done
+  [ -e "/proc/$copy" ] && fail "the copy did not end on SIGTERM"
+  pid=""
+  echo "copies' environment: SIGINT to the run's process group while it ended: the stand-in the switch" \
+    "started lived on, and so did the copy Change ROM started ($change_shots SIGINTs, one every 3 ms)," \
+    "until a SIGTERM of its own"
+  exit 0
+fi
 
 step="first start"
 cd "$start" || exit 2
 env QVR1_USER_DIR="$user" QVR1_WS_LIVE_SCROLL=0 QVR1_WREN_ROM=wren.sfc XDG_DATA_HOME=xdg HOME=hm \
+  QVR1_INPUT_RECORD="$dir/rec.txt" QVR1_WRAM_HASH_LOG="$dir/hash.log" \
   "$dir/bin/qvr1recomp" one.sfc >"$log" 2>&1 &
 pid=$! child=$!
 cd "$dir" || exit 2
@@ -146,11 +263,17 @@ for ((i = 0; i < 50; i++)); do [ -s "$dir/sibling-env" ] && break; sleep 0.1; do
 expect="rom=$start/wren.sfc
 xdg=$start/xdg
 home=$start/hm
-folder=$user"
+folder=$user
+logs="
 [ "$(cat "$dir/sibling-env" 2>/dev/null)" = "$expect" ] ||
   fail "the other edition was given
 $(cat "$dir/sibling-env" 2>/dev/null)
 instead of
 $expect"
+logs_kept
+said=$(grep -cFx "[mod] QVR1_INPUT_RECORD ($dir/rec.txt), QVR1_WRAM_HASH_LOG ($dir/hash.log) left to this run: the next copy writes none" "$log")
+[ "$said" = 1 ] || fail "standard error said $said times that the first run's logs were left to it, not once"
 echo "copies' environment: Change ROM's copies (fixes on, then off) got the user's QVR1_WS_LIVE_SCROLL=0 alone" \
-  "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names"
+  "and waited for the lock; the other edition got QVR1_WREN_ROM, XDG_DATA_HOME and HOME by their full names;" \
+  "the first run's input record ($(wc -l <"$dir/rec.first") lines) and WRAM hashes ($(wc -l <"$dir/hash.first")" \
+  "lines) were given to no copy and kept"

@@ -36,8 +36,8 @@ const char* const kChildFailures[] = {
     "the child could not read its own standard error",
 };
 
-// A shell started as the end starts the next copy (posix_spawn, no
-// attributes); its exit status.
+// A shell started as the end starts the next copy (posix_spawn, which
+// leaves the default actions alone); its exit status.
 int spawn_shell(const char* script) {
     const char* argv[] = {"/bin/sh", "-c", script, nullptr};
     pid_t child = 0;

@@ -2,6 +2,7 @@
 
 #include "util/file_sync.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -249,16 +251,64 @@ std::string sibling_path(const char* name) {
 
 bool mod_sibling_present(const char* name) { return !sibling_path(name).empty(); }
 
-pid_t launch_sibling_exe(const char* name, const char* const* args) {
+pid_t launch_sibling_exe(const char* name, const char* const* args, char* const* env) {
     const std::string app = sibling_path(name);
     if (app.empty()) return 0;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(app.c_str()));
     for (const char* const* a = args; a && *a; ++a) argv.push_back(const_cast<char*>(*a));
     argv.push_back(nullptr);
+    // A session of its own: in this copy's process group (the terminal's
+    // foreground job) a Ctrl+C or a hang-up while this copy ends would end
+    // it too, and in a process group of its own it would be stopped by a
+    // write to a terminal set to "tostop" and hung up when this copy's end
+    // orphans the group. No signal blocked, whatever this copy blocks as
+    // it starts it; the default actions are not set, so an ignored signal
+    // stays ignored (the caught ones are put back to theirs by exec).
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) return 0;
+    sigset_t none;
+    sigemptyset(&none);
     pid_t pid = 0;
-    if (posix_spawn(&pid, app.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    if (posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK) != 0 ||
+        posix_spawnattr_setsigmask(&attributes, &none) != 0 ||
+        posix_spawn(&pid, app.c_str(), nullptr, &attributes, argv.data(), env ? env : environ) != 0)
+        pid = 0;
+    posix_spawnattr_destroy(&attributes);
     return pid;
+}
+
+std::vector<std::string> next_copy_environment(char* const* env, const char* wren,
+                                               std::vector<std::pair<std::string, std::string>>* left) {
+    std::vector<std::string> out;
+    // The value each variable of the list had, where it named an output.
+    std::vector<const char*> named(std::size(kRunOutputVariables), nullptr);
+    // The entry's name: the text before its first '='.
+    auto name_is = [](const char* entry, const char* name) {
+        const size_t n = std::strlen(name);
+        return std::strncmp(entry, name, n) == 0 && entry[n] == '=';
+    };
+    for (char* const* e = env; e && *e; ++e) {
+        const char* entry = *e;
+        if (wren && name_is(entry, "QVR1_WREN")) continue;
+        bool dropped = false;
+        for (size_t i = 0; i < std::size(kRunOutputVariables) && !dropped; ++i) {
+            const RunOutputVariable& v = kRunOutputVariables[i];
+            if (!name_is(entry, v.name)) continue;
+            const char* value = entry + std::strlen(v.name) + 1;
+            if (v.names_no_output && std::strcmp(value, v.names_no_output) == 0) break;
+            dropped = true;
+            if (value[0]) named[i] = value;
+        }
+        if (!dropped) out.emplace_back(entry);
+    }
+    if (wren) out.push_back(std::string("QVR1_WREN=") + wren);
+    if (left) {
+        left->clear();
+        for (size_t i = 0; i < named.size(); ++i)
+            if (named[i]) left->emplace_back(kRunOutputVariables[i].name, named[i]);
+    }
+    return out;
 }
 
 int wren_mod_relaunch_check(int argc, const char* const* argv, const char* sibling, char* message,
@@ -327,13 +377,23 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
         steps->not_kept(text.c_str(), &names);
     }
     const char* exe = on ? sibling : self;
-    const char* kept = env_value("QVR1_WREN");
-    std::string kept_copy = kept ? kept : "";
-    bool had = kept != nullptr;
-    env_set("QVR1_WREN", on ? "1" : "0");
+    // The new process is given the choice in its environment (this one's
+    // stays as it was), and none of the outputs this run opened afresh:
+    // it would empty them as it starts.
+    std::vector<std::pair<std::string, std::string>> left;
+    std::vector<std::string> entries = next_copy_environment(environ, on ? "1" : "0", &left);
+    std::vector<char*> env;
+    for (std::string& entry : entries) env.push_back(entry.data());
+    env.push_back(nullptr);
     const char* items[] = {g_mod.rom, nullptr};
-    if (launch_sibling_exe(exe, items) != 0) return true;
-    env_set("QVR1_WREN", had && !kept_copy.empty() ? kept_copy.c_str() : nullptr);
+    if (launch_sibling_exe(exe, items, env.data()) != 0) {
+        if (!left.empty()) {
+            std::string names;
+            for (const auto& [name, value] : left) names += (names.empty() ? "" : ", ") + name + " (" + value + ")";
+            std::fprintf(stderr, "[mod] %s left to this run: the next copy writes none\n", names.c_str());
+        }
+        return true;
+    }
     mod_set_registry(was_on);
     if (message && capacity) std::snprintf(message, capacity, "could not start %s", exe);
     return false;

@@ -23,6 +23,7 @@ constexpr size_t kModImageBytes = 0x600000;
 constexpr size_t kModArgLineBytes = 8192;
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/file_sync.h"
@@ -88,9 +89,62 @@ bool wren_mod_toggle(bool on, const char* sibling, const char* self, const ModLa
                      size_t capacity);
 
 // Starts the named executable from this executable's folder with the
-// arguments (null-terminated vector, not including the program name); the
-// new process id, or 0.
-pid_t launch_sibling_exe(const char* name, const char* const* args);
+// arguments (null-terminated vector, not including the program name) and
+// the environment (null-terminated "NAME=value" vector; null: this
+// process's); the new process id, or 0. The new process is the leader of a
+// session of its own, with no controlling terminal: a Ctrl+C, a hang-up or
+// a job-control stop meant for the terminal's job (this copy, which ends
+// right after) never reaches it. It starts with no signal blocked, and a
+// signal this copy ignores (SIGHUP under nohup) stays ignored there.
+pid_t launch_sibling_exe(const char* name, const char* const* args, char* const* env = nullptr);
+
+// A variable naming an output that a run opens afresh (emptied when it
+// exists): the copy started for the next run is given none of them, so what
+// this run wrote stays. `names_no_output`: a value that names no file (the
+// variable then stays), or null.
+struct RunOutputVariable {
+    const char* name;
+    const char* names_no_output;
+};
+// Every such output: the session logs, the WRAM dump, the pacing log, the
+// blank-scan and invariant records, the assist log, the widescreen, HD and
+// frame-generation traces and the KESTRUN_ traces that start afresh. The
+// logs that append (the tier-two journal, QVR1_MARGIN_PROXY_LOG,
+// KESTRUN_AUDIO_STATS and the KESTRUN_ memory traces) are given on.
+inline constexpr RunOutputVariable kRunOutputVariables[] = {
+    {"KESTRUN_DSPOUT", nullptr},
+    {"KESTRUN_WLOG", nullptr},
+    {"KESTRUN_WLOG_ADDR", nullptr},
+    {"KESTRUN_WS_CACHE_LOG", nullptr},
+    {"KESTRUN_WS_RETRODICT", nullptr},
+    {"QVR1_ANIM_CADENCE_LOG", nullptr},
+    {"QVR1_ASSIST_TEST_LOG", nullptr},
+    {"QVR1_BG_MOTION_LOG", nullptr},
+    {"QVR1_BLANK_SCAN", nullptr},
+    {"QVR1_HD_COVERAGE_TRACE", nullptr},
+    {"QVR1_HD_SCENE_AUDIT", nullptr},
+    {"QVR1_HD_SCENE_TRACE", nullptr},
+    {"QVR1_HD_TRACE", nullptr},
+    {"QVR1_INPUT_RECORD", nullptr},
+    {"QVR1_INVARIANT_MONITOR", "1"},  // "1" counts without records
+    {"QVR1_LIFECYCLE_TRACE", nullptr},
+    {"QVR1_OAM_LOG", nullptr},
+    {"QVR1_PACING_LOG", nullptr},
+    {"QVR1_POSE_LOG", nullptr},
+    {"QVR1_WRAM_DUMP", nullptr},
+    {"QVR1_WRAM_DUMP_PATH", nullptr},
+    {"QVR1_WRAM_HASH_LOG", nullptr},
+    {"QVR1_WS_TRACE", nullptr},
+};
+
+// The environment of the copy started for the next run, from env (a
+// null-terminated "NAME=value" vector): every entry but the variables of
+// kRunOutputVariables, with QVR1_WREN given the value wren (when not null)
+// in place of the one env has. left, when given, receives the name and
+// value of each of those variables that named an output (a non-empty
+// value), in the list's order.
+std::vector<std::string> next_copy_environment(char* const* env, const char* wren,
+                                               std::vector<std::pair<std::string, std::string>>* left = nullptr);
 // Whether launch_sibling_exe could start the named executable: a plain name
 // of an executable file in this executable's folder.
 bool mod_sibling_present(const char* name);
