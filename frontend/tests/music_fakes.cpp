@@ -49,4 +49,7 @@ void host_error_box(const char* title, const char* text) {
 // The box as it is drawn (app/box_text.cpp builds it).
 void host_error_box_text(const char* title, const HostBoxText* box, int) {
     g_music_fakes.error_boxes.emplace_back(title, box->shown);
+    std::vector<std::pair<int, std::string>> names;
+    for (const BoxName& name : box->names) names.emplace_back(name.rank, box->shown.substr(name.start, name.length));
+    g_music_fakes.error_box_names.push_back(names);
 }

@@ -21,6 +21,9 @@ struct MusicFakes {
     bool ini_pending = false;                // a refusal of the file (kept pending), not of the write itself
     std::vector<std::string> refusals_said;  // settings_notice_refusal's texts
     std::vector<std::pair<std::string, std::string>> error_boxes;  // title, text
+    // Per box (host_error_box_text's): each name it may cut, its rank and
+    // its text as shown.
+    std::vector<std::vector<std::pair<int, std::string>>> error_box_names;
 };
 
 extern MusicFakes g_music_fakes;

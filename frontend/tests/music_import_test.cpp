@@ -600,6 +600,68 @@ TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
     free(folder);
 }
 
+// A folder of about `bytes` bytes under base (names of 100 characters), made.
+std::string deep_folder(const std::string& base, size_t bytes) {
+    std::string folder = base;
+    while (folder.size() < bytes) folder += "/" + std::string(100, 'u');
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The "Music pack" box of an import that failed in a user folder of 1,500
+// bytes: the packs folder (a regular file, a link to a missing 1,000-byte
+// target) or the track that could not be written (a file-size limit) is
+// a name the box may cut, what a link names below it, and the text whole,
+// so the reason after them reaches the box where the names are cut.
+TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
+    const std::string user = deep_folder(dir / "user", 1500);
+    const std::string packs = user + "/music-packs";
+    const std::string target = "/media/me/" + std::string(990, 'S');
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool size_limit;
+        std::string said;  // the box's text, then "rank:name" per name, a line each (a pattern)
+    };
+    const auto quoted = [](const std::string& text) { return std::regex_replace(text, std::regex("[.()/]"), "\\$&"); };
+    const Case cases[] = {
+        {"music-packs a regular file", [&] { music_write_file(packs, {1}); }, false,
+         quoted("Cannot create private music directory " + packs + ": it is a regular file\n0:" + packs + "\n")},
+        {"music-packs a link to nothing", [&] { fs::create_symlink(target, packs); }, false,
+         quoted("Cannot create private music directory " + packs + ": it is a link to " + target +
+                ", which does not exist\n0:" + packs + "\n-1:" + target + "\n")},
+        {"a track over the file-size limit", [] {}, true,
+         quoted(std::string(kExtractFailed) + ": cannot write " + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm" +
+             quoted(": File too large\n0:" + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm\n"},
+    };
+    env_set("QVR1_USER_DIR", user.c_str());
+    run_folder_reset_for_test();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove_all(packs, ec);
+        c.make();
+        music_fakes_reset();
+        g_music_fakes.question_answer = kQuestionNo;
+        g_music_fakes.file_cancel = false;
+        g_music_fakes.file_pick = dir / "good.msu1";
+        write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(40)}});
+        const std::string said = in_child([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16, 16};
+            if (c.size_limit && setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("(no limit)");
+            char* chosen = music_pack_choose();
+            free(chosen);
+            if (g_music_fakes.error_boxes.size() != 1) return std::string("(no box)");
+            std::string text = g_music_fakes.error_boxes[0].second + "\n";
+            for (const auto& [rank, name] : g_music_fakes.error_box_names[0]) text += std::to_string(rank) + ":" + name + "\n";
+            return text;
+        });
+        EXPECT_TRUE(std::regex_match(said, std::regex(c.said))) << said;
+    }
+    fs::remove_all(packs);
+}
+
 }  // namespace
 
 // windows.ini refuses the choice. A path the file cannot hold is not chosen
