@@ -18,6 +18,7 @@ struct MusicFakes {
     std::string file_filter;                 // the filter pairs, NULs kept
     std::vector<std::pair<std::string, std::string>> ini_writes;  // key, text ("<null>" deletes)
     std::string ini_refusal;                 // non-empty: every write is refused with these words
+    std::string ini_refusal_name;            // a name those words give (its place, rank 0, its file kept)
     bool ini_pending = false;                // a refusal of the file (kept pending), not of the write itself
     std::vector<std::string> refusals_said;  // settings_notice_refusal's texts
     std::vector<std::pair<std::string, std::string>> error_boxes;  // title, text
