@@ -22,8 +22,9 @@
 #   words  the "Music pack" box of an archive whose track's name has 6,000
 #          bytes and whose bytes fail their check: the archive reader's
 #          message, which quotes the name, is words too long for the screen.
-#   Where the box draws a scroll bar (it must for words; the others fit
-#   once their names are cut) Down and End scroll its text, Page
+#   Where the box draws a scroll bar (it must for words; the others must
+#   fit once their names are cut, and draw none) Down and End scroll its
+#   text, Page
 #   Down 30 times and Ctrl+End show what End shows (the end), Ctrl+Home, Home
 #   and Page Up 30 times what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
@@ -92,11 +93,13 @@ scroll_bar() {
 }
 
 # reads WHAT MUST: the box's text read by keys (see above); MUST 1 where
-# the box must scroll.
+# the box must scroll, 0 where it must fit (its reason and OK on the
+# screen without scrolling).
 reads() {
   local what=$1 must=$2
   shot top
   if [ "$(scroll_bar top)" -gt 0 ]; then
+    [ "$must" = 0 ] && fail "$what draws a scroll bar on a 640x480 screen: its text does not fit (picture top)"
     keys Down
     shot down
     same top down && fail "Down did not scroll the text of $what"
