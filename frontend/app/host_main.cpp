@@ -173,7 +173,8 @@ void add_run_folder_name(HostBoxText* box) {
     host_box_add_text(box, " cannot be used: ");
     // Its names ranked from the user folder's, so what a link names is cut
     // before the folder.
-    host_box_add_named(box, run.refused.c_str(), &run.refused_names, box->names.empty() ? 0 : box->names.back().rank);
+    const int user_rank = box->names.empty() ? 0 : box->names.back().rank;
+    host_box_add_named(box, run.refused.c_str(), &run.refused_names, user_rank);
     host_box_add_text(box, ")");
 }
 

@@ -663,7 +663,8 @@ TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
             free(chosen);
             if (g_music_fakes.error_boxes.size() != 1) return std::string("(no box)");
             std::string text = g_music_fakes.error_boxes[0].second + "\n";
-            for (const auto& [rank, name] : g_music_fakes.error_box_names[0]) text += std::to_string(rank) + ":" + name + "\n";
+            for (const auto& [rank, name] : g_music_fakes.error_box_names[0])
+                text += std::to_string(rank) + ":" + name + "\n";
             return text;
         });
         EXPECT_TRUE(std::regex_match(said, std::regex(c.said))) << said;
