@@ -140,6 +140,8 @@ std::string writer_failure(const FileWriter& w, const char* path, TextNames* nam
 bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path, std::string* why,
                     TextNames* why_names) {
     const char* named = zip_get_name(za, index, 0);
+    // The member's name is the archive's own text, no file of the user's:
+    // the reader's words quote it whole, and a box shows it uncut.
     const std::string member = std::string("the member ") + (named ? named : "?");
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
