@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # A box read by keys, by real (XTEST) input under an X server of its own
 # (xvfb_server.sh) with a 640x480 screen, checked by what the window draws
-# (ImageMagick's import and compare). One run of the program per case:
+# (ImageMagick's import and compare). One run of the program per case
+# (wram's two):
 #   wram   "WRAM dump setup failed" over the game window (QVR1_WRAM_DUMP_PATH
 #          the relative name nodir/d in a user folder of about 1,500 bytes);
+#          then, in a second run, a box whose words alone are too long for
+#          the screen: the "Music pack" box of an archive whose track's name
+#          has 6,000 bytes and whose bytes fail their check, the archive
+#          reader's message, which quotes the name;
 #   saves  "Unable to write in-game saves" over the game window (a user
 #          folder of about 3,000 bytes whose "saves" is a file);
 #   savelink the same, saves/save.srm a link to a missing
@@ -18,20 +23,17 @@
 #   music  the "Music pack" boxes of an archive imported by the Music menu
 #          in a user folder of about 1,500 bytes whose music-packs is a
 #          regular file, then a link to a missing target of about 1,000
-#          bytes;
-#   words  the "Music pack" box of an archive whose track's name has 6,000
-#          bytes and whose bytes fail their check: the archive reader's
-#          message, which quotes the name, is words too long for the screen.
-#   Where the box draws a scroll bar (it must for words; the others must
-#   fit once their names are cut, and draw none) Down and End scroll its
-#   text, Page
-#   Down 30 times and Ctrl+End show what End shows (the end), Ctrl+Home, Home
+#          bytes.
+#   Where the box draws a scroll bar (it must for wram's second; the others
+#   must fit once their names are cut, and draw none) Down and End scroll
+#   its text, Page Down 30 times and Ctrl+End show what End shows (the end),
+#   Ctrl+Home, Home
 #   and Page Up 30 times what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
 #   then closes the box as its OK does (exit 20, the game's Alt+F4 and the
 #   failed final save's box after saves' and savelink's with 13, exit 2 for
-#   rom; after notice's, music's and words' the game runs on and Game >
-#   Quit ends it with 0).
+#   rom; after notice's and the "Music pack" boxes the game runs on and
+#   Game > Quit ends it with 0).
 #   narrow The game window resized to 150 pixels (narrower than a box's
 #          least width): the rumble box (Game > Test controller rumble, no
 #          controller) lies inside it, its frame's left and right edges 10
@@ -42,8 +44,8 @@
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:wram | 4:saves | 4:savelink | 4:state | 4:rom | 4:notice | 4:music | 4:words | 4:narrow) ;;
-  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|savelink|state|rom|notice|music|words|narrow" >&2
+  4:wram | 4:saves | 4:savelink | 4:state | 4:rom | 4:notice | 4:music | 4:narrow) ;;
+  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|savelink|state|rom|notice|music|narrow" >&2
      exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
@@ -137,10 +139,30 @@ reads() {
   fi
 }
 
+# pack KIND: $dir/packs/pack.zip, a track of 16 bytes, stored; for
+# "words" under a name of 6,000 bytes, one of its bytes changed after its
+# check sum was written.
+pack() {
+  mkdir -p "$dir/packs"
+  python3 - "$dir/packs/pack.zip" "$1" <<'PY' || exit 2
+import sys, zipfile
+path, kind = sys.argv[1], sys.argv[2]
+name = ("d" * 99 + "/") * 60 + "track-1.pcm" if kind == "words" else "track-1.pcm"
+with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
+    z.writestr(name, b"MSU1" + bytes(12))
+if kind == "words":
+    data = bytearray(open(path, "rb").read())
+    n = int.from_bytes(data[26:28], "little") + int.from_bytes(data[28:30], "little")
+    data[30 + n + 8] ^= 0xFF
+    open(path, "wb").write(bytes(data))
+PY
+}
+
 case "$mode" in
   wram)
     long_folder 1500
     export QVR1_USER_DIR="$folder" QVR1_WRAM_DUMP=1-2 QVR1_WRAM_DUMP_PATH=nodir/d
+    pack words
     title="WRAM dump setup failed"
     ;;
   saves)
@@ -162,25 +184,11 @@ case "$mode" in
     ln -s "/media/me/$(printf 'S%.0s' $(seq 1490))" "$QVR1_USER_DIR" || exit 2
     title="QVR1Recomp: The user folder"
     ;;
-  music | words)
+  music)
     long_folder 1500
     export QVR1_USER_DIR="$folder"
-    mkdir "$dir/packs"
-    # A track of 16 bytes, stored; for words under a name of 6,000 bytes,
-    # one of its bytes changed after its check sum was written.
-    python3 - "$dir/packs/pack.zip" "$mode" <<'PY' || exit 2
-import sys, zipfile
-path, mode = sys.argv[1], sys.argv[2]
-name = ("d" * 99 + "/") * 60 + "track-1.pcm" if mode == "words" else "track-1.pcm"
-with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
-    z.writestr(name, b"MSU1" + bytes(12))
-if mode == "words":
-    data = bytearray(open(path, "rb").read())
-    n = int.from_bytes(data[26:28], "little") + int.from_bytes(data[28:30], "little")
-    data[30 + n + 8] ^= 0xFF
-    open(path, "wb").write(bytes(data))
-PY
-    [ "$mode" = music ] && : >"$folder/music-packs"
+    pack track
+    : >"$folder/music-packs"
     title="Music pack"
     ;;
   state)
@@ -243,39 +251,26 @@ import_box() {
   sleep 1
 }
 
-if [ "$mode" = music ] || [ "$mode" = words ]; then
+if [ "$mode" = music ]; then
   "$exe" "$cart" >"$log" 2>&1 &
   pid=$!
   window_shown
   sleep 1
   import_box
   log_has "Music pack: Cannot create private music directory $folder/music-packs: it is a regular file" ||
-    [ "$mode" = words ] || fail "the first box does not say music-packs is a regular file"
-  must=0
-  [ "$mode" = words ] && must=1
-  reads "\"$title\"" "$must"
+    fail "the first box does not say music-packs is a regular file"
+  reads "\"$title\" of a regular file" 0
   xdo key Return
   sleep 0.5
-  said="music-packs a regular file"
-  if [ "$mode" = music ]; then
-    rm "$folder/music-packs"
-    ln -s "/media/me/$(printf 'S%.0s' $(seq 990))" "$folder/music-packs" || exit 2
-    import_box
-    log_has "which does not exist" || fail "the second box does not say what the link names does not exist"
-    reads "\"$title\" of a link to nothing" 0
-    xdo key Return
-    sleep 0.5
-    said="$said, then a link to nothing"
-  else
-    log_has ".pcm of the archive: " || fail "the box is not the archive reader's message about the track"
-    said="a reader's message of 6,000 bytes"
-  fi
+  rm "$folder/music-packs"
+  ln -s "/media/me/$(printf 'S%.0s' $(seq 990))" "$folder/music-packs" || exit 2
+  import_box
+  log_has "which does not exist" || fail "the second box does not say what the link names does not exist"
+  reads "\"$title\" of a link to nothing" 0
+  xdo key Return
+  sleep 0.5
   menu_quit
-  if [ "$scrolled" = 1 ]; then
-    echo "box read: \"$title\" ($said) on a 640x480 screen scrolled to its end and back by Down, End, Page Down, Ctrl+End, Up, Page Up, Home and Ctrl+Home; Return closed it"
-  else
-    echo "box read: \"$title\" ($said) fits a 640x480 screen: the scroll keys changed nothing; Return closed it"
-  fi
+  echo "box read: \"$title\" of music-packs a regular file, then a link to nothing, fits a 640x480 screen: the scroll keys changed nothing; Return closed it"
   exit 0
 fi
 
@@ -313,6 +308,25 @@ case "$mode" in
   rom)
     wait_exit "Return on the box"
     [ "$code" = 2 ] || fail "exit code $code after Return on the box, expected 2"
+    ;;
+  wram)
+    wait_exit "Return on the box"
+    [ "$code" = 20 ] || fail "exit code $code after Return on the box, expected 20"
+    # The second run: a box whose words alone are too long for the screen.
+    unset QVR1_WRAM_DUMP QVR1_WRAM_DUMP_PATH
+    first=$title title="Music pack"
+    "$exe" "$cart" >"$log" 2>&1 &
+    pid=$!
+    window_shown
+    sleep 1
+    import_box
+    log_has ".pcm of the archive: " || fail "the box is not the archive reader's message about the track"
+    reads "\"$title\" of a reader's message of 6,000 bytes" 1
+    xdo key Return
+    sleep 0.5
+    menu_quit
+    echo "box read: \"$first\" fits a 640x480 screen: the scroll keys changed nothing; Return closed it (exit 20); \"$title\" of a reader's message of 6,000 bytes scrolled to its end and back by Down, End, Page Down, Ctrl+End, Up, Page Up, Home and Ctrl+Home; Return closed it"
+    exit 0
     ;;
   *)
     wait_exit "Return on the box"
