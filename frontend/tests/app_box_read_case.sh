@@ -2,7 +2,7 @@
 # A box read by keys, by real (XTEST) input under an X server of its own
 # (xvfb_server.sh) with a 640x480 screen, checked by what the window draws
 # (ImageMagick's import and compare). One run of the program per case
-# (wram's two):
+# (wram's and notice's two):
 #   wram   "WRAM dump setup failed" over the game window (QVR1_WRAM_DUMP_PATH
 #          the relative name nodir/d in a user folder of about 1,500 bytes);
 #          then, in a second run, a box whose words alone are too long for
@@ -19,7 +19,8 @@
 #   rom    "Unsupported QVR1 ROM" for a 3-byte cartridge of a path of about
 #          3,000 bytes, before the game window;
 #   notice the user folder's notice, before the game window, QVR1_USER_DIR
-#          a link to a missing target of about 1,500 bytes;
+#          a link to a missing target of about 1,500 bytes, then (a second
+#          run) of about 4,000;
 #   music  the "Music pack" boxes of an archive imported by the Music menu
 #          in a user folder of about 1,500 bytes whose music-packs is a
 #          regular file, then a link to a missing target of about 1,000
@@ -290,6 +291,21 @@ xdo key Return
 case "$mode" in
   notice)
     log_has "does not exist" || fail "the notice does not say what the link names does not exist"
+    sleep 1
+    window_shown
+    sleep 1
+    menu_quit
+    # Again with a target of about 4,000 bytes, whose words alone would not
+    # fit: the box fits by cutting it.
+    rm "$QVR1_USER_DIR" && ln -s "/media/me/$(printf 'S%.0s' $(seq 3990))" "$QVR1_USER_DIR" || exit 2
+    (cd "$dir" && exec "$exe" "$cart") >"$log" 2>&1 &
+    pid=$!
+    wait_for 20 "the box \"$title\" of a target of 4,000 bytes" log_has "$title"
+    wait_for 10 "the box's window" found_window
+    xdo windowfocus --sync "$window" 2>/dev/null || true
+    sleep 1
+    reads "\"$title\" of a target of 4,000 bytes" 0
+    xdo key Return
     sleep 1
     window_shown
     sleep 1
