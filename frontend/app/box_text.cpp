@@ -32,9 +32,9 @@ int next_rank(const HostBoxText* box) { return static_cast<int>(box->names.size(
 
 // Appends a text whose names stand at the places given (names, may be
 // null): its words as a message, never shortened, each name as a name of
-// its rank. The places in the text's order; one that overlaps the one
-// before, or lies past the text's end, is no place.
-void add_named(HostBoxText* box, const char* text, const TextNames* names) {
+// its rank raised by `rank`. The places in the text's order; one that
+// overlaps the one before, or lies past the text's end, is no place.
+void add_named(HostBoxText* box, const char* text, const TextNames* names, int rank = 0) {
     if (!text) return;
     const size_t length = std::strlen(text);
     std::vector<TextName> places;
@@ -46,7 +46,7 @@ void add_named(HostBoxText* box, const char* text, const TextNames* names) {
         if (place.start < at) continue;
         const size_t n = std::min<size_t>(place.length, length - place.start);
         host_box_add_message(box, std::string(text + at, place.start - at).c_str());
-        add_name(box, std::string(text + place.start, n).c_str(), place.rank, place.keep_file != 0);
+        add_name(box, std::string(text + place.start, n).c_str(), place.rank + rank, place.keep_file != 0);
         at = place.start + n;
     }
     host_box_add_message(box, text + at);
@@ -70,6 +70,10 @@ void host_box_add_message(HostBoxText* box, const char* message) {
     if (!message) return;
     box->line += message;
     box->shown += host_shown_name(message);
+}
+
+void host_box_add_named(HostBoxText* box, const char* message, const TextNames* names, int rank) {
+    add_named(box, message, names, rank);
 }
 
 HostBoxText host_box_message(const char* message) {

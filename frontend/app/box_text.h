@@ -40,6 +40,12 @@ void host_box_add_path(HostBoxText* box, const char* path);
 // <reason>", the system's words): as a name is shown, but never shortened,
 // since its words say why.
 void host_box_add_message(HostBoxText* box, const char* message);
+// Appends a message that gives the places of its names (names, may be
+// null: none) after what the box holds: its words as host_box_add_message
+// adds them, never shortened, each name as a name of its rank raised by
+// `rank` (the rank of the name the message speaks of, say, so that what a
+// link names is cut before it), which the box may shorten.
+void host_box_add_named(HostBoxText* box, const char* message, const TextNames* names, int rank);
 // A box whose whole text is such a message.
 HostBoxText host_box_message(const char* message);
 // A box whose whole text is a message that gives the places of its names

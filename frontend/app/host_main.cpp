@@ -171,7 +171,10 @@ void add_run_folder_name(HostBoxText* box) {
     host_box_add_text(box, " (the one QVR1Recomp was started in, used because the user folder ");
     host_box_add_name(box, run.user_full.c_str());
     host_box_add_text(box, " cannot be used: ");
-    host_box_add_message(box, run.refused.c_str());
+    // Its names ranked from the user folder's, so what a link names is cut
+    // before the folder.
+    const int user_rank = box->names.empty() ? 0 : box->names.back().rank;
+    host_box_add_named(box, run.refused.c_str(), &run.refused_names, user_rank);
     host_box_add_text(box, ")");
 }
 
@@ -886,9 +889,12 @@ int host_main(int argc, char** argv) {
         }
     }
     error[0] = '\0';
-    if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error) < 0) {
-        // The reader's message quotes the path.
-        const HostBoxText box = host_box_message(error);
+    TextNames wram_names = {};
+    if (wram_dump_open(&g_host_services.wram_dump, error, sizeof error, &wram_names) < 0) {
+        // The message names the files at its places (the folder of a
+        // relative name, what a link names): the box cuts them, not the
+        // reason.
+        const HostBoxText box = host_box_named_message(error, &wram_names);
         return fail_after_window("WRAM dump setup failed", &box, 20);
     }
     {

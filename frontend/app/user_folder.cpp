@@ -52,7 +52,9 @@ void user_folder_notice(const RunFolder& folder, HostBoxText* notice) {
     host_box_add_text(notice, "The user folder ");
     host_box_add_name(notice, folder.user_full.c_str());
     host_box_add_text(notice, " cannot be used: ");
-    host_box_add_message(notice, folder.refused.c_str());
+    // Its names ranked from the user folder's (the first name: rank 0), so
+    // what a link names is cut before the folder.
+    host_box_add_named(notice, folder.refused.c_str(), &folder.refused_names, 0);
     host_box_add_text(notice, ". Saves, states, settings, the edition switch and music packs are read from and "
                               "written to ");
     host_box_add_name(notice, folder.start.c_str());

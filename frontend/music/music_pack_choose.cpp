@@ -2,6 +2,7 @@
 // choice is remembered in Paths/MSU1 and used at the next start.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/host_session.h"
 #include "music/msu1_pack.h"
@@ -58,28 +59,34 @@ char* music_pack_choose() {
         static const char kFilter[] = "MSU-1 pack\0*.msu1;*.zip\0";
         char* archive = open_file_dialog("Choose MSU-1 archive", kFilter);
         if (!archive) return nullptr;
-        char message[kMusicImportMessageBytes] = {0};
-        char* folder = music_pack_import_archive(archive, run_folder().dir.c_str(), message, sizeof message);
+        std::vector<char> message(kMusicImportMessageBytes, '\0');
+        TextNames message_names = {};
+        char* folder = music_pack_import_archive(archive, run_folder().dir.c_str(), message.data(), message.size(),
+                                                 &message_names);
         free(archive);
         if (!folder) {
-            // The message may quote the packs folder and where a link leads.
-            const HostBoxText box = host_box_message(message);
+            // The message names the packs folder, a track and what a link
+            // leads to at its places: the box cuts them, not the reason.
+            const HostBoxText box = host_box_named_message(message.data(), &message_names);
             host_error_box_text("Music pack", &box, 0);
             return nullptr;
         }
         // The pack is chosen when windows.ini holds it or will (the file
         // refused it for now: said as any refused save is); one the file
         // cannot hold is not, its folder stays under music-packs, and the
-        // box names it.
-        char why[4400] = "";
+        // box names it. The refusal's words whole: the settings file's path,
+        // what its writer says of it (which can name it and what a link
+        // names) and the words around them.
+        std::vector<char> why(kMsu1PathMax + sizeof(FileWriter::message) + 1024, '\0');
         TextNames why_names = {};
-        const IniWrite kept = ini_write_path("MSU1", folder, why, sizeof why, &why_names);
-        if (kept == IniWrite::kPending) settings_notice_refusal(why, &why_names);
+        const IniWrite kept = ini_write_path("MSU1", folder, why.data(), why.size(), &why_names);
+        if (kept == IniWrite::kPending) settings_notice_refusal(why.data(), &why_names);
         if (kept == IniWrite::kRefused) {
             HostBoxText box = host_box_own("The archive was extracted to ");
             host_box_add_name(&box, folder);
             host_box_add_text(&box, ", which is kept, but it is not chosen as the music pack: ");
-            host_box_add_message(&box, why);
+            // The refusal's names below the folder's (rank 0).
+            host_box_add_named(&box, why.data(), &why_names, -kTextRankStep);
             host_error_box_text("Music pack", &box, 0);
             free(folder);
             return nullptr;

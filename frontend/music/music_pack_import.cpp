@@ -43,40 +43,60 @@ void set_message(char* out, size_t capacity, const char* text) {
     snprintf(out, capacity, "%s", text ? text : "unknown error");
 }
 
+// The message into out (capacity bytes), its names cut at their places
+// where it does not fit; their places into out_names (optional) where it
+// is whole.
+void named_message(char* out, size_t capacity, const std::string& text, const TextNames& names,
+                   TextNames* out_names) {
+    if (!out || capacity == 0) return;
+    if (text_cut_places(out, capacity, text.c_str(), &names) && out_names) *out_names = names;
+}
+
 // kNoFolder, followed by the folder and why it could not be made: what
 // stands at packs when it is not a folder (a file, a link that leads
 // nowhere), else the error of making it or the import folder inside it
-// (make_errno). The path is cut first when the message does not fit.
-void no_folder_message(char* out, size_t capacity, const char* packs, bool fits, int make_errno) {
+// (make_errno). The folder (rank 0, its own name "music-packs" kept) and
+// what a link there names (below it, cut first) are names at their
+// places; the words are never cut.
+void no_folder_message(char* out, size_t capacity, const char* packs, bool fits, int make_errno,
+                       TextNames* out_names) {
     if (!out || capacity == 0) return;
-    std::string why;
-    struct stat st;
-    if (!fits) {
-        why = "the name is too long";
-    } else if (lstat(packs, &st) != 0) {
-        why = strerror(errno);
-    } else if (S_ISLNK(st.st_mode)) {
-        char names[kMsu1PathMax];
-        const ssize_t n = readlink(packs, names, sizeof names - 1);
-        names[n > 0 ? n : 0] = '\0';
-        struct stat target;
-        if (stat(packs, &target) != 0)
-            why = std::string("it is a link to ") + names + ", which " +
-                  (errno == ENOENT ? std::string("does not exist") : std::string(strerror(errno)));
-        else if (!S_ISDIR(target.st_mode))
-            why = std::string("it is a link to ") + names + ", which is not a folder";
-        else
-            why = strerror(make_errno);
-    } else if (S_ISREG(st.st_mode)) {
-        why = "it is a regular file";
-    } else if (!S_ISDIR(st.st_mode)) {
-        why = "it is not a folder";
-    } else {
-        why = strerror(make_errno);
-    }
     // "./music-packs" reads as the folder the user knows.
     const char* shown = strncmp(packs, "./", 2) == 0 && packs[2] ? packs + 2 : packs;
-    text_join_name(out, capacity, (std::string(kNoFolder) + " ").c_str(), shown, (": " + why).c_str());
+    std::string text = std::string(kNoFolder) + " ";
+    TextNames names = {};
+    text_names_add(&names, text.size(), strlen(shown), 0, true);
+    text += shown;
+    text += ": ";
+    struct stat st;
+    if (!fits) {
+        text += "the name is too long";
+    } else if (lstat(packs, &st) != 0) {
+        text += strerror(errno);
+    } else if (S_ISLNK(st.st_mode)) {
+        char held[kMsu1PathMax];
+        const ssize_t n = readlink(packs, held, sizeof held - 1);
+        held[n > 0 ? n : 0] = '\0';
+        struct stat target;
+        const bool there = stat(packs, &target) == 0;
+        const int why = errno;
+        if (there && S_ISDIR(target.st_mode)) {
+            text += strerror(make_errno);
+        } else {
+            text += "it is a link to ";
+            text_names_add(&names, text.size(), strlen(held), text_rank_target(0), true);
+            text += held;
+            text += !there ? std::string(", which ") + (why == ENOENT ? "does not exist" : strerror(why))
+                           : std::string(", which is not a folder");
+        }
+    } else if (S_ISREG(st.st_mode)) {
+        text += "it is a regular file";
+    } else if (!S_ISDIR(st.st_mode)) {
+        text += "it is not a folder";
+    } else {
+        text += strerror(make_errno);
+    }
+    named_message(out, capacity, text, names, out_names);
 }
 
 // A random (version 4) GUID in its usual text form.
@@ -120,6 +140,8 @@ std::string writer_failure(const FileWriter& w, const char* path, TextNames* nam
 bool extract_member(zip_t* za, zip_uint64_t index, uint64_t declared, const char* path, std::string* why,
                     TextNames* why_names) {
     const char* named = zip_get_name(za, index, 0);
+    // The member's name is the archive's own text, no file of the user's:
+    // the reader's words quote it whole, and a box shows it uncut.
     const std::string member = std::string("the member ") + (named ? named : "?");
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
@@ -259,7 +281,8 @@ int music_pack_track_number(const char* member_name) {
 }
 
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
-                                size_t capacity) {
+                                size_t capacity, TextNames* message_names) {
+    if (message_names) message_names->count = 0;
     if (!archive || !*archive) {
         set_message(message, capacity, kNotArchive);
         return nullptr;
@@ -346,7 +369,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         if (fits && make_errno == 0) make_errno = errno;
         zip_discard(za);
         drop_made_packs();
-        no_folder_message(message, capacity, packs, fits, make_errno);
+        no_folder_message(message, capacity, packs, fits, make_errno, message_names);
         return nullptr;
     }
 
@@ -391,7 +414,7 @@ char* music_pack_import_archive(const char* archive, const char* user_dir, char*
         const std::string head = std::string(kExtractFailed) + ": ";
         TextNames names = {};
         text_names_take(&names, &why_names, head.size());
-        if (message && capacity) text_cut_places(message, capacity, (head + why).c_str(), &names);
+        named_message(message, capacity, head + why, names, message_names);
         return nullptr;
     }
     fsync_directory(packs);

@@ -11,14 +11,18 @@
 #include <cstdint>
 #include <string>
 
+#include "util/file_sync.h"
 #include "util/runtime_util.h"
 
 constexpr uint64_t kMusicMemberMaxBytes = 1ull << 30;   // one track, uncompressed
 constexpr uint64_t kMusicArchiveMaxBytes = 8ull << 30;  // all accepted tracks together
 
-// Room for the longest message of an import: a folder's path (4096 bytes)
-// and the words around it.
-constexpr size_t kMusicImportMessageBytes = 4096 + 512;
+// Room for the longest message of an import, whole: the writer's message
+// about a track (which can name it and what a link names), the packs
+// folder named twice (a rename) or with what a link of that name names,
+// each a path of up to 4096 bytes, and the words around them.
+constexpr size_t kMusicImportMessageBytes =
+    (sizeof(FileWriter::message) > 2 * 4096 ? sizeof(FileWriter::message) : 2 * 4096) + 1024;
 
 char* music_pack_choose();   // caller frees; null when cancelled or failed
 // The status line once a pack was chosen: a restart applies it, unless the
@@ -34,8 +38,12 @@ std::string music_pack_disabled_text(bool disabled, const char* pack_named, Text
 // the folder (caller frees) or null with the reason in message. When the
 // private folder cannot be made, the message names the folder and why
 // ("Cannot create private music directory <path>: it is a regular file").
+// message_names (optional) gets the places of the names the message gives
+// (the packs folder or a track's file, rank 0, keeping its own name; what a
+// link there names below it) where it is whole (none where it was cut to
+// fit: its marks are in it), for a box that cuts names to fit.
 char* music_pack_import_archive(const char* archive, const char* user_dir, char* message,
-                                size_t capacity);
+                                size_t capacity, TextNames* message_names = nullptr);
 // Whether the file system of dir has room for bytes more, with a margin
 // (kMusicFreeSpaceMargin); an import checks it for the declared total of
 // its tracks before extracting. True when the free space cannot be read

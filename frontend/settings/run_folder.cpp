@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "util/env.h"
+#include "util/file_sync.h"
 #include "util/path_text.h"
 
 namespace {
@@ -43,15 +44,6 @@ std::string user_folder_named() {
     return path;
 }
 
-// What a symbolic link names, by its text ("" when it cannot be read).
-std::string link_text(const std::string& path) {
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-    if (n < 0) return "";
-    target[n] = '\0';
-    return target;
-}
-
 // Removes the folders made (outermost first), innermost first; one that
 // holds anything by now stays.
 void remove_made_folders(std::vector<std::string>* made) {
@@ -63,8 +55,10 @@ void remove_made_folders(std::vector<std::string>* made) {
 // the umask takes, as SDL makes its preference path: saves, states and
 // settings are the user's alone. A folder that exists keeps its mode. Each
 // folder made is added to made. False with the reason when a part cannot be
-// made.
-bool make_private_folders(const std::string& full, std::string* reason, std::vector<std::string>* made) {
+// made, the places of the names it gives in names (a part on the way, rank
+// 0, what a link there names below it).
+bool make_private_folders(const std::string& full, std::string* reason, TextNames* names,
+                          std::vector<std::string>* made) {
     for (size_t at = full.find('/', 1);; at = full.find('/', at + 1)) {
         const std::string part = at == std::string::npos ? full : full.substr(0, at);
         const bool last = at == std::string::npos;
@@ -76,14 +70,18 @@ bool make_private_folders(const std::string& full, std::string* reason, std::vec
             if (::stat(part.c_str(), &st) == 0) {
                 // The last part's kind is judged by the caller.
                 if (!last && !S_ISDIR(st.st_mode)) {
+                    text_names_add(names, 0, part.size(), 0, true);
                     *reason = part + " is not a folder";
                     return false;
                 }
             } else {
                 struct stat link{};
                 if (::lstat(part.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-                    *reason = (last ? std::string("it") : part) + " is a symbolic link to nothing: what it names (" +
-                              link_text(part) + ") does not exist";
+                    // The user folder itself is "it"; a part on the way is
+                    // named.
+                    if (!last) text_names_add(names, 0, part.size(), 0, true);
+                    *reason = (last ? std::string("it") : part) + " is a symbolic link to nothing: ";
+                    dangling_link_words(reason, names, part.c_str(), 0);
                     return false;
                 }
                 *reason = std::string("it cannot be made: ") + std::strerror(why);
@@ -94,8 +92,8 @@ bool make_private_folders(const std::string& full, std::string* reason, std::vec
     }
 }
 
-// Why the user folder cannot be used ("" when it can); the folders made for
-// it are added to made.
+// Why the user folder cannot be used ("" when it can), the places of its
+// names in f->refused_names; the folders made for it are added to made.
 std::string user_folder_refusal(RunFolder* f, std::vector<std::string>* made) {
     // A name the system cannot follow (a folder on the way that may not be
     // searched, a loop of links) is not read by its text.
@@ -103,7 +101,7 @@ std::string user_folder_refusal(RunFolder* f, std::vector<std::string>* made) {
     f->user_full = path_made_whole(f->user_named.c_str(), f->start.c_str(), &error);
     if (error) return std::string("it cannot be looked up: ") + std::strerror(error);
     std::string reason;
-    if (!make_private_folders(f->user_full, &reason, made)) return reason;
+    if (!make_private_folders(f->user_full, &reason, &f->refused_names, made)) return reason;
     struct stat st{};
     if (::stat(f->user_full.c_str(), &st) != 0) return std::string("it cannot be made: ") + std::strerror(errno);
     if (!S_ISDIR(st.st_mode)) return "it is not a folder";
@@ -143,6 +141,7 @@ void run_folder_refuse(const char* reason) {
     f.user = false;
     f.dir = f.start;
     f.refused = reason ? reason : "";
+    f.refused_names = {};
     remove_made_folders(&g_run.made);
 }
 

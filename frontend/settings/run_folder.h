@@ -17,6 +17,8 @@
 
 #include <string>
 
+#include "util/text_names.h"
+
 struct RunFolder {
     std::string dir;         // the folder the run keeps its files in, by its full name
     std::string start;       // the folder the program was started in, by its full name
@@ -24,6 +26,10 @@ struct RunFolder {
     std::string user_full;   // that name made whole from the start folder ("" without one)
     bool user = false;       // dir is the user folder
     std::string refused;     // why the user folder cannot be used ("" when it is, or without one)
+    // The places of the names refused gives (a folder on the way to the
+    // user folder, rank 0, and what a link there names, below it), for a
+    // box that cuts names to fit.
+    TextNames refused_names = {};
 };
 
 // The run's folder, resolved on the first call (creating the user folder

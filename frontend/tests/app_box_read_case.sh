@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
 # A box read by keys, by real (XTEST) input under an X server of its own
 # (xvfb_server.sh) with a 640x480 screen, checked by what the window draws
-# (ImageMagick's import and compare). One run of the program per case:
+# (ImageMagick's import and compare). One run of the program per case
+# (wram's and notice's two):
 #   wram   "WRAM dump setup failed" over the game window (QVR1_WRAM_DUMP_PATH
-#          a missing path of about 730 bytes);
+#          the relative name nodir/d in a user folder of about 1,500 bytes);
+#          then, in a second run, a box whose words alone are too long for
+#          the screen: the "Music pack" box of an archive whose track's name
+#          has 6,000 bytes and whose bytes fail their check, the archive
+#          reader's message, which quotes the name;
 #   saves  "Unable to write in-game saves" over the game window (a user
 #          folder of about 3,000 bytes whose "saves" is a file);
+#   savelink the same, saves/save.srm a link to a missing
+#          /media/me/SyncDrive/Saves/QVR1Recomp/save.srm in a user folder of
+#          about 1,000 bytes;
 #   state  the box of a missing QVR1_SAVESTATE_INPUT of about 3,000 bytes,
 #          before the game window (a window of its own);
 #   rom    "Unsupported QVR1 ROM" for a 3-byte cartridge of a path of about
-#          3,000 bytes, before the game window.
-#   Where the box draws a scroll bar (it must for wram, whose message is
-#   too long for the screen; the others fit once their names are cut) Down
-#   and End scroll its text, Page
-#   Down 30 times and Ctrl+End show what End shows (the end), Ctrl+Home, Home
+#          3,000 bytes, before the game window;
+#   notice the user folder's notice, before the game window, QVR1_USER_DIR
+#          a link to a missing target of about 1,500 bytes, then (a second
+#          run) of about 4,000;
+#   music  the "Music pack" boxes of an archive imported by the Music menu
+#          in a user folder of about 1,500 bytes whose music-packs is a
+#          regular file, then a link to a missing target of about 1,000
+#          bytes.
+#   Where the box draws a scroll bar (it must for wram's second; the others
+#   must fit once their names are cut, and draw none) Down and End scroll
+#   its text, Page Down 30 times and Ctrl+End show what End shows (the end),
+#   Ctrl+Home, Home
 #   and Page Up 30 times what it showed first, Up scrolls back from the end;
 #   a box drawn without one shows the same after each of these keys. Return
 #   then closes the box as its OK does (exit 20, the game's Alt+F4 and the
-#   failed final save's box after saves' with 13, exit 2 for rom).
+#   failed final save's box after saves' and savelink's with 13, exit 2 for
+#   rom; after notice's and the "Music pack" boxes the game runs on and
+#   Game > Quit ends it with 0).
 #   narrow The game window resized to 150 pixels (narrower than a box's
 #          least width): the rumble box (Game > Test controller rumble, no
 #          controller) lies inside it, its frame's left and right edges 10
@@ -28,8 +45,9 @@
 # removed at the end.
 set -uo pipefail
 case "$#:${4:-}" in
-  4:wram | 4:saves | 4:state | 4:rom | 4:narrow) ;;
-  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|state|rom|narrow" >&2; exit 2 ;;
+  4:wram | 4:saves | 4:savelink | 4:state | 4:rom | 4:notice | 4:music | 4:narrow) ;;
+  *) echo "usage: app_box_read_case.sh PROGRAM CARTRIDGE WORK wram|saves|savelink|state|rom|notice|music|narrow" >&2
+     exit 2 ;;
 esac
 exe=$1 cart=$2 work=$3 mode=$4
 
@@ -78,11 +96,13 @@ scroll_bar() {
 }
 
 # reads WHAT MUST: the box's text read by keys (see above); MUST 1 where
-# the box must scroll.
+# the box must scroll, 0 where it must fit (its reason and OK on the
+# screen without scrolling).
 reads() {
   local what=$1 must=$2
   shot top
   if [ "$(scroll_bar top)" -gt 0 ]; then
+    [ "$must" = 0 ] && fail "$what draws a scroll bar on a 640x480 screen: its text does not fit (picture top)"
     keys Down
     shot down
     same top down && fail "Down did not scroll the text of $what"
@@ -120,10 +140,30 @@ reads() {
   fi
 }
 
+# pack KIND: $dir/packs/pack.zip, a track of 16 bytes, stored; for
+# "words" under a name of 6,000 bytes, one of its bytes changed after its
+# check sum was written.
+pack() {
+  mkdir -p "$dir/packs"
+  python3 - "$dir/packs/pack.zip" "$1" <<'PY' || exit 2
+import sys, zipfile
+path, kind = sys.argv[1], sys.argv[2]
+name = ("d" * 99 + "/") * 60 + "track-1.pcm" if kind == "words" else "track-1.pcm"
+with zipfile.ZipFile(path, "w", zipfile.ZIP_STORED) as z:
+    z.writestr(name, b"MSU1" + bytes(12))
+if kind == "words":
+    data = bytearray(open(path, "rb").read())
+    n = int.from_bytes(data[26:28], "little") + int.from_bytes(data[28:30], "little")
+    data[30 + n + 8] ^= 0xFF
+    open(path, "wb").write(bytes(data))
+PY
+}
+
 case "$mode" in
   wram)
-    long_folder 720
-    export QVR1_WRAM_DUMP=1-2 QVR1_WRAM_DUMP_PATH="$folder/missing/dump.bin"
+    long_folder 1500
+    export QVR1_USER_DIR="$folder" QVR1_WRAM_DUMP=1-2 QVR1_WRAM_DUMP_PATH=nodir/d
+    pack words
     title="WRAM dump setup failed"
     ;;
   saves)
@@ -131,6 +171,26 @@ case "$mode" in
     export QVR1_USER_DIR="$folder/user"
     mkdir "$QVR1_USER_DIR" && : >"$QVR1_USER_DIR/saves" || exit 2
     title="Unable to write in-game saves"
+    ;;
+  savelink)
+    long_folder 1000
+    export QVR1_USER_DIR="$folder/user"
+    mkdir -p "$QVR1_USER_DIR/saves" &&
+      ln -s /media/me/SyncDrive/Saves/QVR1Recomp/save.srm "$QVR1_USER_DIR/saves/save.srm" || exit 2
+    title="Unable to write in-game saves"
+    ;;
+  notice)
+    export QVR1_USER_DIR="$dir/user-link"
+    rmdir "$dir/user"
+    ln -s "/media/me/$(printf 'S%.0s' $(seq 1490))" "$QVR1_USER_DIR" || exit 2
+    title="QVR1Recomp: The user folder"
+    ;;
+  music)
+    long_folder 1500
+    export QVR1_USER_DIR="$folder"
+    pack track
+    : >"$folder/music-packs"
+    title="Music pack"
     ;;
   state)
     long_folder 3000
@@ -173,18 +233,85 @@ if [ "$mode" = narrow ]; then
   exit 0
 fi
 
-"$exe" "$cart" >"$log" 2>&1 &
+# import_box: Music > Choose MSU-1 music pack..., No (an archive), the
+# archive's path typed in its picker and Return; waits for the "Music
+# pack" box that says why it was not imported.
+import_box() {
+  local before
+  before=$(count_in_log "Music pack: ")
+  xdo mousemove --window "$window" --sync 400 300 || fail "xdotool could not move the pointer"
+  xdo mousemove --window "$window" --sync 195 12 click 1 || fail "xdotool could not click on Music"
+  sleep 0.5
+  keys Down Return   # the question box
+  sleep 0.4
+  keys Tab space     # No: the archive picker
+  sleep 0.6
+  xdo type --delay 10 "$dir/packs/pack.zip"
+  keys Return
+  wait_for 10 "the box \"$title\"" log_count "Music pack: " -gt "$before"
+  sleep 1
+}
+
+if [ "$mode" = music ]; then
+  "$exe" "$cart" >"$log" 2>&1 &
+  pid=$!
+  window_shown
+  sleep 1
+  import_box
+  log_has "Music pack: Cannot create private music directory $folder/music-packs: it is a regular file" ||
+    fail "the first box does not say music-packs is a regular file"
+  reads "\"$title\" of a regular file" 0
+  xdo key Return
+  sleep 0.5
+  rm "$folder/music-packs"
+  ln -s "/media/me/$(printf 'S%.0s' $(seq 990))" "$folder/music-packs" || exit 2
+  import_box
+  log_has "which does not exist" || fail "the second box does not say what the link names does not exist"
+  reads "\"$title\" of a link to nothing" 0
+  xdo key Return
+  sleep 0.5
+  menu_quit
+  echo "box read: \"$title\" of music-packs a regular file, then a link to nothing, fits a 640x480 screen: the scroll keys changed nothing; Return closed it"
+  exit 0
+fi
+
+if [ "$mode" = notice ]; then
+  # The start folder is the run's: the case's own.
+  (cd "$dir" && exec "$exe" "$cart") >"$log" 2>&1 &
+else
+  "$exe" "$cart" >"$log" 2>&1 &
+fi
 pid=$!
 wait_for 20 "the box \"$title\"" log_has "$title"
 wait_for 10 "the box's window" found_window
 xdo windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
-must=0
-case "$mode" in wram) must=1 ;; esac
-reads "\"$title\"" "$must"
+reads "\"$title\"" 0
 xdo key Return
 case "$mode" in
-  saves)
+  notice)
+    log_has "does not exist" || fail "the notice does not say what the link names does not exist"
+    sleep 1
+    window_shown
+    sleep 1
+    menu_quit
+    # Again with a target of about 4,000 bytes, whose words alone would not
+    # fit: the box fits by cutting it.
+    rm "$QVR1_USER_DIR" && ln -s "/media/me/$(printf 'S%.0s' $(seq 3990))" "$QVR1_USER_DIR" || exit 2
+    (cd "$dir" && exec "$exe" "$cart") >"$log" 2>&1 &
+    pid=$!
+    wait_for 20 "the box \"$title\" of a target of 4,000 bytes" log_has "$title"
+    wait_for 10 "the box's window" found_window
+    xdo windowfocus --sync "$window" 2>/dev/null || true
+    sleep 1
+    reads "\"$title\" of a target of 4,000 bytes" 0
+    xdo key Return
+    sleep 1
+    window_shown
+    sleep 1
+    menu_quit
+    ;;
+  saves | savelink)
     sleep 0.5
     [ -e "/proc/$pid" ] || fail "Return on the box ended the run"
     xdo key alt+F4
@@ -197,6 +324,25 @@ case "$mode" in
   rom)
     wait_exit "Return on the box"
     [ "$code" = 2 ] || fail "exit code $code after Return on the box, expected 2"
+    ;;
+  wram)
+    wait_exit "Return on the box"
+    [ "$code" = 20 ] || fail "exit code $code after Return on the box, expected 20"
+    # The second run: a box whose words alone are too long for the screen.
+    unset QVR1_WRAM_DUMP QVR1_WRAM_DUMP_PATH
+    first=$title title="Music pack"
+    "$exe" "$cart" >"$log" 2>&1 &
+    pid=$!
+    window_shown
+    sleep 1
+    import_box
+    log_has ".pcm of the archive: " || fail "the box is not the archive reader's message about the track"
+    reads "\"$title\" of a reader's message of 6,000 bytes" 1
+    xdo key Return
+    sleep 0.5
+    menu_quit
+    echo "box read: \"$first\" fits a 640x480 screen: the scroll keys changed nothing; Return closed it (exit 20); \"$title\" of a reader's message of 6,000 bytes scrolled to its end and back by Down, End, Page Down, Ctrl+End, Up, Page Up, Home and Ctrl+Home; Return closed it"
+    exit 0
     ;;
   *)
     wait_exit "Return on the box"

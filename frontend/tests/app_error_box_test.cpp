@@ -203,11 +203,12 @@ TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
              env_cache_reset();
              WramDumpState state{};
              char error[kHostBoxTextBytes] = "";
-             EXPECT_EQ(wram_dump_open(&state, error, sizeof error), -1);
+             TextNames names = {};
+             EXPECT_EQ(wram_dump_open(&state, error, sizeof error, &names), -1);
              wram_dump_close(&state, nullptr, 0);
              for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_RANGES", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
              env_cache_reset();
-             return host_box_message(error);
+             return host_box_named_message(error, &names);
          }},
         // QVR1_USER_DIR naming a regular file: the notice quotes it and the
         // folder the run stays in.
@@ -249,6 +250,86 @@ TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
             EXPECT_NE(text.shown.find(host_shown_name(path.c_str())), std::string::npos) << text.shown;
             EXPECT_NE(text.line.find(path), std::string::npos) << "standard error's line keeps the bytes: " << text.line;
         }
+    }
+}
+
+// The boxes that name files the user gave, built as start-up builds them:
+// each name (a path, the folder a relative name was looked for in, what a
+// link names) is a name of the box, which it may cut, what a link names
+// below the link; the reason stays in the words, never cut. Names of 730
+// to 1,500 bytes.
+TEST_F(ErrorBoxTest, TheStartUpBoxesGiveTheirNamesAsPlaces) {
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path.empty());
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here = cwd;
+    const auto deep = [&](const char* name, size_t bytes) {
+        std::string folder = scratch.path + "/" + name;
+        while (folder.size() < bytes) folder += "/" + std::string(100, 'f');
+        std::filesystem::create_directories(folder);
+        return folder;
+    };
+    const auto wram_box = [](const std::string& path) {
+        env_set("QVR1_WRAM_DUMP", "10-12");
+        env_set("QVR1_WRAM_DUMP_PATH", path.c_str());
+        env_cache_reset();
+        WramDumpState state{};
+        char error[kHostBoxTextBytes] = "";
+        TextNames names = {};
+        EXPECT_EQ(wram_dump_open(&state, error, sizeof error, &names), -1);
+        wram_dump_close(&state, nullptr, 0);
+        for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
+        env_cache_reset();
+        return host_box_named_message(error, &names);
+    };
+    const std::string missing = deep("w", 700) + "/missing/dump.bin";
+    const std::string relative_in = deep("r", 1500);
+    const std::string user_link = deep("u", 200) + "/user";
+    const std::string gone = "/media/me/" + std::string(1490, 'S');
+    ASSERT_EQ(::symlink(gone.c_str(), user_link.c_str()), 0);
+    struct Case {
+        const char* what;
+        std::function<HostBoxText()> box;
+        std::vector<std::pair<int, std::string>> names;  // each name's rank and text, in the text's order
+        const char* reason;                              // in the words
+    };
+    const Case cases[] = {
+        {"WRAM dump setup failed: a missing path", [&] { return wram_box(missing); }, {{0, missing}},
+         "No such file or directory"},
+        {"WRAM dump setup failed: a relative name in a folder of 1,500 bytes",
+         [&] {
+             EXPECT_EQ(::chdir(relative_in.c_str()), 0);
+             const HostBoxText box = wram_box("nodir/d");
+             EXPECT_EQ(::chdir(here.c_str()), 0);
+             return box;
+         },
+         {{0, "nodir/d"}, {-2, relative_in}}, "No such file or directory"},
+        {"the user folder's notice: a link to a missing target of 1,500 bytes",
+         [&] {
+             HostBoxText notice;
+             const std::string kept = env_value("QVR1_USER_DIR") ? env_value("QVR1_USER_DIR") : "";
+             env_set("QVR1_USER_DIR", user_link.c_str());
+             run_folder_reset_for_test();
+             EXPECT_FALSE(user_folder_enter(&notice));
+             env_set("QVR1_USER_DIR", kept.empty() ? nullptr : kept.c_str());
+             run_folder_reset_for_test();
+             return notice;
+         },
+         {{0, user_link}, {-1, gone}, {6, here}}, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HostBoxText box = c.box();
+        std::vector<std::pair<int, std::string>> names;
+        for (const BoxName& name : box.names) names.emplace_back(name.rank, box.shown.substr(name.start, name.length));
+        EXPECT_EQ(names, c.names) << box.line;
+        // The reason is in the words, after the names that may be cut.
+        const size_t reason = box.shown.find(c.reason);
+        ASSERT_NE(reason, std::string::npos) << box.shown;
+        for (const BoxName& name : box.names)
+            EXPECT_FALSE(reason >= name.start && reason < name.start + name.length) << "the reason is inside a name";
+        EXPECT_EQ(box.shown, box.line);
     }
 }
 

@@ -32,9 +32,13 @@ char* open_file_dialog(const char* title, const char* filter) {
     return g_music_fakes.file_cancel ? nullptr : strdup(g_music_fakes.file_pick.c_str());
 }
 
-IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames*) {
+IniWrite ini_write_path(const char* key, const char* text, char* why, size_t capacity, TextNames* why_names) {
     g_music_fakes.ini_writes.emplace_back(key, text ? text : "<null>");
+    if (why_names) why_names->count = 0;
     if (g_music_fakes.ini_refusal.empty()) return IniWrite::kSaved;
+    const std::string& name = g_music_fakes.ini_refusal_name;
+    const size_t at = name.empty() ? std::string::npos : g_music_fakes.ini_refusal.find(name);
+    if (at != std::string::npos) text_names_add(why_names, at, name.size(), 0, true);
     if (why && capacity) std::snprintf(why, capacity, "%s", g_music_fakes.ini_refusal.c_str());
     else if (!why) g_music_fakes.refusals_said.push_back(g_music_fakes.ini_refusal);
     return g_music_fakes.ini_pending ? IniWrite::kPending : IniWrite::kRefused;
@@ -49,4 +53,7 @@ void host_error_box(const char* title, const char* text) {
 // The box as it is drawn (app/box_text.cpp builds it).
 void host_error_box_text(const char* title, const HostBoxText* box, int) {
     g_music_fakes.error_boxes.emplace_back(title, box->shown);
+    std::vector<std::pair<int, std::string>> names;
+    for (const BoxName& name : box->names) names.emplace_back(name.rank, box->shown.substr(name.start, name.length));
+    g_music_fakes.error_box_names.push_back(names);
 }

@@ -600,21 +600,98 @@ TEST_F(MusicChoose, ArchiveGoesToTheRelativeUserFolderOnceEntered) {
     free(folder);
 }
 
+// A folder of about `bytes` bytes under base (names of 100 characters), made.
+std::string deep_folder(const std::string& base, size_t bytes) {
+    std::string folder = base;
+    while (folder.size() < bytes) folder += "/" + std::string(100, 'u');
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The "Music pack" box of an import that failed in a user folder of 1,500
+// bytes: the packs folder (a regular file, a link to a missing 1,000-byte
+// target) or the track that could not be written (a file-size limit) is
+// a name the box may cut, what a link names below it, and the text whole,
+// so the reason after them reaches the box where the names are cut; the
+// same for a folder and a target near the system's limit of 4,096 bytes.
+TEST_F(MusicChoose, TheBoxGivesTheFolderTheTrackAndALinksTargetAsNames) {
+    const std::string user = deep_folder(dir / "user", 1500);
+    const std::string packs = user + "/music-packs";
+    const std::string target = "/media/me/" + std::string(990, 'S');
+    const std::string far_user = deep_folder(dir / "far", 3900);
+    const std::string far_packs = far_user + "/music-packs";
+    const std::string far_target = "/media/me/" + std::string(4080, 'S');
+    struct Case {
+        const char* what;
+        std::string user;
+        std::function<void()> make;
+        bool size_limit;
+        std::string said;  // the box's text, then "rank:name" per name, a line each (a pattern)
+    };
+    const auto quoted = [](const std::string& text) { return std::regex_replace(text, std::regex("[.()/]"), "\\$&"); };
+    const Case cases[] = {
+        {"music-packs a regular file", user, [&] { music_write_file(packs, {1}); }, false,
+         quoted("Cannot create private music directory " + packs + ": it is a regular file\n0:" + packs + "\n")},
+        {"music-packs a link to nothing", user, [&] { fs::create_symlink(target, packs); }, false,
+         quoted("Cannot create private music directory " + packs + ": it is a link to " + target +
+                ", which does not exist\n0:" + packs + "\n-1:" + target + "\n")},
+        {"a track over the file-size limit", user, [] {}, true,
+         quoted(std::string(kExtractFailed) + ": cannot write " + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm" +
+             quoted(": File too large\n0:" + packs) + "/\\.import-[0-9a-f-]{36}/track-1\\.pcm\n"},
+        {"music-packs of 3,900 bytes a link to nothing of 4,090 bytes", far_user,
+         [&] { fs::create_symlink(far_target, far_packs); }, false,
+         quoted("Cannot create private music directory " + far_packs + ": it is a link to " + far_target +
+                ", which does not exist\n0:" + far_packs + "\n-1:" + far_target + "\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env_set("QVR1_USER_DIR", c.user.c_str());
+        run_folder_reset_for_test();
+        std::error_code ec;
+        fs::remove_all(c.user + "/music-packs", ec);
+        c.make();
+        music_fakes_reset();
+        g_music_fakes.question_answer = kQuestionNo;
+        g_music_fakes.file_cancel = false;
+        g_music_fakes.file_pick = dir / "good.msu1";
+        write_zip(g_music_fakes.file_pick, {{"track-1.pcm", track(40)}});
+        const std::string said = in_child([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{16, 16};
+            if (c.size_limit && setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("(no limit)");
+            char* chosen = music_pack_choose();
+            free(chosen);
+            if (g_music_fakes.error_boxes.size() != 1) return std::string("(no box)");
+            std::string text = g_music_fakes.error_boxes[0].second + "\n";
+            for (const auto& [rank, name] : g_music_fakes.error_box_names[0])
+                text += std::to_string(rank) + ":" + name + "\n";
+            return text;
+        });
+        EXPECT_TRUE(std::regex_match(said, std::regex(c.said))) << said;
+    }
+}
+
 }  // namespace
 
 // windows.ini refuses the choice. A path the file cannot hold is not chosen
 // (a folder's refusal is said as any refused save is; an imported archive's
-// folder stays under music-packs and the "Music pack" box names it and why).
-// A file that cannot be written for now keeps the choice pending: the pack
-// is chosen and the refusal said once, as any refused save is.
+// folder stays under music-packs and the "Music pack" box names it and why,
+// the settings file's name cut before the folder's). A file that cannot be
+// written for now keeps the choice pending: the pack is chosen and the
+// refusal said once, as any refused save is. Refusals that name a settings
+// file in a folder of 6,000 bytes, said whole.
 TEST_F(MusicChoose, AChoiceWindowsIniCannotHoldIsNotInstalledAndOneItRefusesForNowIs) {
-    const std::string itself = "settings not saved: windows.ini cannot hold a path with a line break (CR or LF)";
-    const std::string for_now = "settings not saved: /u/windows.ini is a directory; kept for this run and saved "
+    std::string settings = "/u";
+    while (settings.size() < 6000) settings += "/" + std::string(100, 'w');
+    settings += "/windows.ini";
+    const std::string itself = "settings not saved: " + settings + " would grow past 64 KiB; the file is kept as it is";
+    const std::string for_now = "settings not saved: " + settings + " is a directory; kept for this run and saved "
                                 "with the next change that can be";
     for (const bool pending : {false, true}) {
         SCOPED_TRACE(pending ? "pending" : "refused");
         music_fakes_reset();
         g_music_fakes.ini_refusal = pending ? for_now : itself;
+        g_music_fakes.ini_refusal_name = settings;
         g_music_fakes.ini_pending = pending;
         g_music_fakes.question_answer = kQuestionYes;
         g_music_fakes.folder_cancel = false;
@@ -649,6 +726,8 @@ TEST_F(MusicChoose, AChoiceWindowsIniCannotHoldIsNotInstalledAndOneItRefusesForN
             EXPECT_EQ(g_music_fakes.error_boxes[0].second,
                       "The archive was extracted to " + folder + ", which is kept, but it is not chosen as the music "
                       "pack: " + itself);
+            EXPECT_EQ(g_music_fakes.error_box_names[0],
+                      (std::vector<std::pair<int, std::string>>{{0, folder}, {-kTextRankStep, settings}}));
         }
         free(chosen);
         fs::remove_all(dir / "music-packs");

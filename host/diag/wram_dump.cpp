@@ -126,7 +126,20 @@ bool wram_dump_parse_ranges(WramDumpState* state, const char* text) {
     return state->range_count > 0 && state->payload_size <= kWramBytes;
 }
 
-int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
+namespace {
+
+// wram_dump_error_text for a message of wram_dump_open, its places into
+// error_names (optional) where the message is whole.
+void open_error_text(char* error, size_t capacity, const char* message, const TextNames* names,
+                     TextNames* error_names) {
+    if (!error || !capacity) return;
+    if (text_cut_places(error, capacity, message, names) && error_names && names) *error_names = *names;
+}
+
+} // namespace
+
+int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames* error_names) {
+    if (error_names) error_names->count = 0;
     std::memset(state, 0, sizeof *state);
     const char* frames = env_value("QVR1_WRAM_DUMP");
     if (!frames || !frames[0]) return 0;
@@ -171,7 +184,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         std::string text;
         TextNames names = {};
         text_parts_join(parts, sizeof parts / sizeof parts[0], &text, &names);
-        wram_dump_error_text(error, capacity, text.c_str(), &names);
+        open_error_text(error, capacity, text.c_str(), &names, error_names);
         return -1;
     }
     // Both outputs open as the writer treats a path (a device or a pipe in
@@ -194,7 +207,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         const std::string text = head + (state->payload_buffer ? out.message : "out of memory");
         TextNames names = {};
         if (state->payload_buffer) text_names_take(&names, &out.message_names, head.size());
-        wram_dump_error_text(error, capacity, text.c_str(), &names);
+        open_error_text(error, capacity, text.c_str(), &names, error_names);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }
@@ -209,7 +222,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity) {
         ranges.push_back({hex5(state->ranges[i][0]), hex5(state->ranges[i][1])});
     manifest["ranges"] = ranges;
     if (!write_line(state, manifest)) {
-        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno);
+        write_error_text(error, capacity, "unable to write WRAM dump index", state->index_path, errno, error_names);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }

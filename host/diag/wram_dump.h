@@ -38,7 +38,11 @@ struct WramDumpState {
 };
 
 // 1 (on), 0 (off) or -1 (error, message in the buffer, nothing left open).
-int wram_dump_open(WramDumpState* state, char* error, size_t capacity);
+// A failure names the files it could not make (a relative name with the
+// folder it was looked for in, what a link names); error_names (optional)
+// gets their places in error where it is whole (none where it was cut to
+// fit: its marks are in it already), for a box that cuts names to fit.
+int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames* error_names = nullptr);
 
 // Writes the frame's record and index line when the frame lies in the
 // window; true also when nothing had to be written. A failure names the

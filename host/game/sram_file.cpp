@@ -100,10 +100,12 @@ bool keep_backup_before_replace(SramTracker* t, bool replaces, char* why, size_t
 
 // The box of a save that failed, saying what is so: which step failed, and
 // whether a previous file was kept. Where the text does not fit, its names
-// are cut at their places (the names the step's words give first, what a
-// link names before the link, then the folder the save's relative names
-// were looked for in, then the save's own short name), never the words, so
-// the reason's sentence and what happens next always reach the box. names
+// are cut at their places, never the words, so the reason's sentence and
+// what happens next always reach the box: first the folder the save's
+// relative names were looked for in (to its mark if it must), then the
+// names the step's words give (what a link names before the link), then
+// the save's own short name, each path keeping its own file name where it
+// can, so the box still says which link and where it leads. names
 // (optional) gets those places where the text is whole.
 void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool backup_failed, const char* why,
                        TextNames* names) {
@@ -112,22 +114,31 @@ void save_failure_text(char* error, size_t capacity, const FileWriter& w, bool b
     std::string text;
     TextNames places = {};
     std::string tail;
-    // The save's rank, above those of the writer's names.
-    const int rank = 2 * kTextRankStep;
+    // The ranks, the lowest cut first: the relative note's folder
+    // (text_rank_folder(0)) below every name of the writer, whose own
+    // (its path and what a link of that name names) are raised to
+    // kWriterRank, and the save's own name above them all.
+    constexpr int kFolderOf = 0;
+    constexpr int kWriterRank = kTextRankStep;
+    constexpr int kSaveRank = 2 * kTextRankStep;
+    const auto add_save = [&] {
+        text_names_add(&places, text.size(), std::strlen(kSavePath), kSaveRank, true);
+        text += kSavePath;
+    };
     if (backup_failed) {
         text = "Cannot keep ";
-        text_names_add(&places, text.size(), std::strlen(kSavePath), rank, true);
-        text += kSavePath;
+        add_save();
         text += std::string(" as ") + kSramBackupPath;
-        relative_note_add(&text, &places, kSavePath, rank);
+        relative_note_add(&text, &places, kSavePath, kFolderOf);
         text += std::string(" (") + why;
         tail = std::string("), so the game was not saved: ") + kSavePath + " still holds your previous save.";
     } else {
         text = "Cannot write ";
-        path_text_add(&text, &places, kSavePath, rank);
+        add_save();
+        relative_note_add(&text, &places, kSavePath, kFolderOf);
         text += " (";
         if (w.message[0]) {
-            text_names_take(&places, &w.message_names, text.size());
+            text_names_take(&places, &w.message_names, text.size(), SIZE_MAX, kWriterRank);
             text += w.message;
         } else {
             text += why;

@@ -282,8 +282,9 @@ bool ends_with(const std::string& text, const std::string& end) {
 
 // A save file that is a link to a missing file deep under folders with
 // non-ASCII names: a buffer of kSramErrorTextBytes holds the whole text; a
-// smaller one loses part of the link's target, at a whole character, then
-// the target and the link, and keeps the save's name, every word and the
+// smaller one loses the folder of the relative names first, then part of
+// the link's target, at a whole character, its own file name kept, then the
+// target and the link, and keeps the save's name, every word and the
 // sentence that says what happens next.
 TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
     std::string target = dir + "/";
@@ -297,10 +298,14 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
     struct Case {
         size_t capacity;
         bool whole;
-        const char* end;  // a cut text's end before the next words
+        const char* kept;  // a cut text's words after the save's name
+        const char* end;   // a cut text's end before the next words
     };
-    for (const Case c : {Case{kSramErrorTextBytes, true, ""}, Case{256, false, ".../gone.srm) does not exist"},
-                         Case{160, false, "link ...: what it names (...) does not exist"}}) {
+    for (const Case c : {Case{kSramErrorTextBytes, true, "", ""},
+                         Case{256, false, "(relative to ...) (cannot follow the link saves/save.srm: what it names (",
+                              "ü.../gone.srm) does not exist"},
+                         Case{160, false, "(relative to ...) (cannot follow the link sav...: what it names (",
+                              "...) does not exist"}}) {
         std::vector<char> box(c.capacity, '\x7f');
         TextNames names = {};
         EXPECT_FALSE(sram_save(&t, sram, sizeof sram, true, box.data(), box.size(), &names));
@@ -312,8 +317,8 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
             EXPECT_EQ(text, "Cannot write saves/save.srm" + where() +
                                 " (cannot follow the link saves/save.srm: what it names (" +
                                 target + ") does not exist" + next);
-            // The places a box cuts: what the link names, the link, the
-            // folder, the save's own name, in that order.
+            // The places a box cuts: the folder, what the link names, the
+            // link, the save's own name, in that order.
             char cwd[4096];
             ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
             std::vector<std::pair<int, std::string>> named;
@@ -321,12 +326,12 @@ TEST_F(SramFileTest, ALongPathReachesTheBoxInWholeCharacters) {
                 named.push_back({names.at[k].rank, text.substr(names.at[k].start, names.at[k].length)});
             std::sort(named.begin(), named.end());
             EXPECT_EQ(named, (std::vector<std::pair<int, std::string>>{
-                                 {-1, target}, {0, "saves/save.srm"}, {4, cwd}, {6, "saves/save.srm"}}));
+                                 {-2, cwd}, {2, target}, {3, "saves/save.srm"}, {6, "saves/save.srm"}}));
         } else {
             EXPECT_EQ(names.count, 0u) << "a cut text has its marks";
             // The path's folder is cut, the file's own name and the reason
             // kept where no less of the words before them stays.
-            EXPECT_EQ(text.rfind("Cannot write saves/save.srm (", 0), 0u) << text;
+            EXPECT_EQ(text.rfind(std::string("Cannot write saves/save.srm ") + c.kept, 0), 0u) << text;
             EXPECT_TRUE(ends_with(text, c.end + next)) << text;
         }
     }
