@@ -142,6 +142,23 @@ struct ScratchFolder {
     }
 };
 
+// The "WRAM dump setup failed" box as start-up builds it, for a dump of
+// frames 16-18 to path (and of the ranges given, when not null).
+HostBoxText wram_dump_box(const std::string& path, const char* ranges = nullptr) {
+    env_set("QVR1_WRAM_DUMP", "10-12");
+    env_set("QVR1_WRAM_DUMP_RANGES", ranges);
+    env_set("QVR1_WRAM_DUMP_PATH", path.c_str());
+    env_cache_reset();
+    WramDumpState state{};
+    char error[kHostBoxTextBytes] = "";
+    TextNames names = {};
+    EXPECT_EQ(wram_dump_open(&state, error, sizeof error, &names), -1);
+    wram_dump_close(&state, nullptr, 0);
+    for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_RANGES", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
+    env_cache_reset();
+    return host_box_named_message(error, &names);
+}
+
 }  // namespace
 
 // Each start-up box and notice that quotes a path from a variable or the
@@ -196,20 +213,7 @@ TEST_F(ErrorBoxTest, EveryBoxQuotingAPathHasTheRowsOfItsParagraphs) {
         // In a folder that is not there; the path stands inside the
         // writer's message alone.
         {"WRAM dump setup failed", 1, "/dump.bin",
-         [](const std::string& path) {
-             env_set("QVR1_WRAM_DUMP", "10-12");
-             env_set("QVR1_WRAM_DUMP_RANGES", "0-f");
-             env_set("QVR1_WRAM_DUMP_PATH", path.c_str());
-             env_cache_reset();
-             WramDumpState state{};
-             char error[kHostBoxTextBytes] = "";
-             TextNames names = {};
-             EXPECT_EQ(wram_dump_open(&state, error, sizeof error, &names), -1);
-             wram_dump_close(&state, nullptr, 0);
-             for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_RANGES", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
-             env_cache_reset();
-             return host_box_named_message(error, &names);
-         }},
+         [](const std::string& path) { return wram_dump_box(path, "0-f"); }},
         // QVR1_USER_DIR naming a regular file: the notice quotes it and the
         // folder the run stays in.
         {"the user folder's notice", 1, "",
@@ -270,19 +274,6 @@ TEST_F(ErrorBoxTest, TheStartUpBoxesGiveTheirNamesAsPlaces) {
         std::filesystem::create_directories(folder);
         return folder;
     };
-    const auto wram_box = [](const std::string& path) {
-        env_set("QVR1_WRAM_DUMP", "10-12");
-        env_set("QVR1_WRAM_DUMP_PATH", path.c_str());
-        env_cache_reset();
-        WramDumpState state{};
-        char error[kHostBoxTextBytes] = "";
-        TextNames names = {};
-        EXPECT_EQ(wram_dump_open(&state, error, sizeof error, &names), -1);
-        wram_dump_close(&state, nullptr, 0);
-        for (const char* v : {"QVR1_WRAM_DUMP", "QVR1_WRAM_DUMP_PATH"}) env_set(v, nullptr);
-        env_cache_reset();
-        return host_box_named_message(error, &names);
-    };
     const std::string missing = deep("w", 700) + "/missing/dump.bin";
     const std::string relative_in = deep("r", 1500);
     const std::string user_link = deep("u", 200) + "/user";
@@ -295,12 +286,12 @@ TEST_F(ErrorBoxTest, TheStartUpBoxesGiveTheirNamesAsPlaces) {
         const char* reason;                              // in the words
     };
     const Case cases[] = {
-        {"WRAM dump setup failed: a missing path", [&] { return wram_box(missing); }, {{0, missing}},
+        {"WRAM dump setup failed: a missing path", [&] { return wram_dump_box(missing); }, {{0, missing}},
          "No such file or directory"},
         {"WRAM dump setup failed: a relative name in a folder of 1,500 bytes",
          [&] {
              EXPECT_EQ(::chdir(relative_in.c_str()), 0);
-             const HostBoxText box = wram_box("nodir/d");
+             const HostBoxText box = wram_dump_box("nodir/d");
              EXPECT_EQ(::chdir(here.c_str()), 0);
              return box;
          },
