@@ -353,18 +353,42 @@ int run_modal(const char* window_title) {
     return 1;
 }
 
+// One axis of a dialog in the middle of the window (display long): where
+// it starts and how long it is, at least `least` units where the window has
+// room for that and never past its edges (10 units of margin). Both are
+// whole pixels, as ImGui holds a window's place and size (it cuts what it
+// is given to a whole pixel): what is reckoned from them (the width the
+// box's text wraps at) is what the window then has.
+struct DialogSpan {
+    float start, length;
+};
+DialogSpan dialog_span(float length, float least, float display) {
+    const float whole = std::floor(std::min(std::max(length, least), std::max(display - 20.0f, 1.0f)));
+    return {std::floor((display - whole) * 0.5f), whole};
+}
+
+// The width a dialog's text wraps at, drawn from the left of a window that
+// spans `x`: ImGui wraps at the window's work area's right edge less the
+// text's start. The work area starts at the window's padding (or its
+// border, the wider) cut to a whole pixel and is as wide as the window less
+// the padding on either side; the text starts at the padding.
+float dialog_wrap_width(const DialogSpan& x) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float work_start = std::floor(x.start + std::max(style.WindowPadding.x, style.WindowBorderSize));
+    const float work_end = work_start + std::max(x.length - 2.0f * style.WindowPadding.x, 0.0f);
+    return std::max(work_end - (x.start + style.WindowPadding.x), 1.0f);
+}
+
 // Places the dialog in the middle of the window. A dialog owns the focus
 // until it closes (over the settings window too, which gives it up while a
 // dialog is open), but not while one of its own lists is open: taking the
 // focus then would close the list.
 void centre_next_window(float width, float height) {
     const ImGuiIO& io = ImGui::GetIO();
-    // At least 200 x 120 units where the window has room for that, and
-    // never past its edges (10 units of margin).
-    width = std::min(std::max(width, 200.0f), std::max(io.DisplaySize.x - 20.0f, 1.0f));
-    height = std::min(std::max(height, 120.0f), std::max(io.DisplaySize.y - 20.0f, 1.0f));
-    ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
-    ImGui::SetNextWindowSize(ImVec2(width, height));
+    const DialogSpan x = dialog_span(width, 200.0f, io.DisplaySize.x);
+    const DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    ImGui::SetNextWindowPos(ImVec2(x.start, y.start));
+    ImGui::SetNextWindowSize(ImVec2(x.length, y.length));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
@@ -713,7 +737,11 @@ void draw_box() {
     // Around the text: the title bar, the padding, the rule and the row of
     // buttons.
     const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
-    const float wrap = std::max(width - 2.0f * style.WindowPadding.x, 1.0f);
+    // The text is measured at the width the box's window then wraps it at
+    // (its width a whole number of pixels): a text measured a fraction of a
+    // pixel wider could wrap once more as drawn, its last line and the OK
+    // below it then past the box's edge.
+    const float wrap = dialog_wrap_width(dialog_span(width, 200.0f, io.DisplaySize.x));
     const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
     BoxFit& fit = s_box_fit;
     if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
