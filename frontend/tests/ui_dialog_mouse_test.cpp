@@ -742,6 +742,126 @@ TEST_F(UiDialogMouse, PickerListScrollsToTheChoiceMovedByKeys) {
     SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
+// The chosen row's band and the list's view as the picker's list drew
+// them, after which key.
+struct ListSeen {
+    std::string after;
+    bool drawn = false;
+    float band_top = 0, band_bottom = 0, view_top = 0, view_bottom = 0;
+};
+using ListLooks = std::shared_ptr<std::vector<ListSeen>>;
+
+void add_list_look(ListLooks looks, const std::string& after) {
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!list) return false;
+        ListSeen seen;
+        seen.after = after;
+        seen.drawn = chosen_band(list, &seen.band_top, &seen.band_bottom);
+        seen.view_top = list->InnerClipRect.Min.y;
+        seen.view_bottom = list->InnerClipRect.Max.y;
+        looks->push_back(seen);
+        return true;
+    });
+}
+
+// A key, then (two frames later, once the list has scrolled) a look.
+void add_key_and_look(SDL_Keycode key, ListLooks looks, const std::string& after) {
+    add_key(key);
+    add_wait(2);
+    add_list_look(looks, after);
+}
+
+// With the chosen row moved onto the list's lower or upper edge, and with
+// the list made lower under it, the row's band is drawn wholly inside the
+// list's view at every height: the cartridge picker over a game window 399
+// pixels wide (its rows 18 pixels apart, the list's height in every place
+// between two rows as the window's height goes from 246 to 462) and in the
+// start-up picker's own 820 x 600 (rows 19 pixels apart). The keys come by
+// Tab from the name field; the band is looked at after each key: Page Down
+// from the top, Up from the end onto the top row and past it, End in a
+// folder of 4 files, and the window made 37 pixels lower with the choice at
+// the lower edge.
+TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
+    const fs::path f60 = new_folder(), f4 = new_folder();
+    ASSERT_FALSE(f60.empty());
+    ASSERT_FALSE(f4.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(f60 / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    for (int i = 0; i < 4; ++i) std::ofstream(f4 / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    SDL_Window* const window = window_;
+    struct Size {
+        int width, height;
+    };
+    struct Case {
+        const char* what;
+        const fs::path* folder;
+        std::function<void(ListLooks, Size)> keys;
+    };
+    const Case cases[] = {
+        {"Home, Page Down x3", &f60,
+         [](ListLooks looks, Size) {
+             add_key(SDLK_HOME);
+             add_wait(2);
+             for (int i = 1; i <= 3; ++i) add_key_and_look(SDLK_PAGEDOWN, looks, "Page Down " + std::to_string(i));
+         }},
+        {"End, Up x26", &f60,
+         [](ListLooks looks, Size) {
+             add_key(SDLK_END);
+             add_wait(2);
+             for (int i = 1; i <= 26; ++i) add_key_and_look(SDLK_UP, looks, "Up " + std::to_string(i));
+         }},
+        {"End among 4 files", &f4, [](ListLooks looks, Size) { add_key_and_look(SDLK_END, looks, "End"); }},
+        {"Home, Page Down, the window 37 pixels lower", &f60,
+         [window](ListLooks looks, Size size) {
+             add_key(SDLK_HOME);
+             add_wait(2);
+             add_key(SDLK_PAGEDOWN);
+             add_wait(2);
+             g_driver.steps.push_back([=] {
+                 SDL_SetWindowSize(window, size.width, size.height - 37);
+                 return true;
+             });
+             add_wait(3);
+             add_list_look(looks, "the window made lower");
+         }},
+    };
+    const Size sizes[] = {{399, 246}, {399, 247}, {399, 283}, {399, 337}, {399, 409},
+                          {399, 455}, {399, 462}, {820, 600}};
+    const NoDoubleClicks single;
+    for (const Size& size : sizes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", window " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            SDL_SetWindowSize(window_, size.width, size.height);
+            g_driver = Driver();
+            picker_start_in_folder_of(kRomTitle, (*c.folder / "x").string().c_str());
+            ListLooks looks = std::make_shared<std::vector<ListSeen>>();
+            add_wait(3);
+            add_key(SDLK_TAB);
+            add_wait(2);
+            c.keys(looks, size);
+            add_key(SDLK_ESCAPE);
+            chosen_set(picker_open_file(kRomTitle, kRomFilter));
+            for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+            EXPECT_FALSE(looks->empty()) << "the list was never looked at";
+            for (const ListSeen& seen : *looks) {
+                EXPECT_TRUE(seen.drawn) << "after " << seen.after << " the chosen row is out of view";
+                if (!seen.drawn) continue;
+                // The list's background between the band and its frame
+                // (the view's first and last rows lie along the frame).
+                EXPECT_GT(seen.band_top, seen.view_top) << "after " << seen.after << " the chosen row's band (from "
+                                                        << seen.band_top << ") is cut at the list's top ("
+                                                        << seen.view_top << ")";
+                EXPECT_LT(seen.band_bottom, seen.view_bottom)
+                    << "after " << seen.after << " the chosen row's band (to " << seen.band_bottom
+                    << ") is cut at the list's bottom (" << seen.view_bottom << ")";
+            }
+            ui_test_drain_events();
+        }
+    }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
 // A folder entered by keys from the end of a long list is shown from its
 // top: Down then chooses its first row.
 TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {

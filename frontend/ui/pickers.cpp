@@ -73,6 +73,7 @@ struct ListKeys {
     int count;
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
+    float view_height;      // the list's height as drawn last: another brings the choice into view
     std::string dir_shown;  // the folder the list showed last: another starts at the top
 };
 ListKeys s_list;
@@ -82,6 +83,7 @@ void list_keys_reset() {
     s_list.count = 0;
     s_list.page_rows = 1;
     s_list.scroll_to_choice = 0;
+    s_list.view_height = 0.0f;
     s_list.dir_shown.clear();
 }
 
@@ -429,6 +431,30 @@ bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags
     return pressed;
 }
 
+// Scrolls the list (the current window) so that the band of the row just
+// drawn (its item rectangle: the row and half the spacing above and below
+// it, as the list draws it) lies wholly inside the list's frame, at its
+// nearer edge where the first row stands at the list's top and the last at
+// its end: the padding less half the spacing inside the frame, the list's
+// background between. A row already there stays where it is. ImGui's own
+// scroll to an item counts one that reaches a pixel past the list's inner
+// edge as in view: its band was drawn cut by the frame or up to it. The
+// scroll applies from the next frame on.
+void list_scroll_to_row() {
+    ImGuiWindow* list = ImGui::GetCurrentWindow();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float half = std::floor(style.ItemSpacing.y * 0.5f);
+    const float view_top = list->InnerRect.Min.y + list->WindowPadding.y - half;
+    const float view_bottom = list->InnerRect.Max.y - list->WindowPadding.y + (style.ItemSpacing.y - half);
+    const float top = ImGui::GetItemRectMin().y, bottom = ImGui::GetItemRectMax().y;
+    float scroll = list->Scroll.y;
+    if (top < view_top)
+        scroll -= std::ceil(view_top - top);
+    else if (bottom > view_bottom)
+        scroll += std::ceil(bottom - view_bottom);
+    if (scroll != list->Scroll.y) ImGui::SetScrollY(std::max(scroll, 0.0f));
+}
+
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
@@ -550,6 +576,12 @@ void draw_picker(PickerModel* m) {
             ImGui::SetScrollY(0.0f);
         }
         s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / list_row_pitch()));
+        // A list made lower (the window shrunk with the picker open) may
+        // leave the chosen row out of view: it is brought back at once.
+        if (ImGui::GetWindowHeight() != s_list.view_height) {
+            s_list.view_height = ImGui::GetWindowHeight();
+            if (m->selected >= 0) s_list.scroll_to_choice = 1;
+        }
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
@@ -559,7 +591,7 @@ void draw_picker(PickerModel* m) {
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
             }
             if (s_list.scroll_to_choice && m->selected == static_cast<int>(i)) {
-                ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+                list_scroll_to_row();
                 s_list.scroll_to_choice = 0;
             }
             ImGui::PopID();
