@@ -26,13 +26,21 @@
 #              and Return open b2.sfc, Tab, c, Shift+Tab, End, x and Return
 #              open c0.sfcx (the letter typed nothing into the name field,
 #              which had the keys again), and from the folder sub (entered
-#              by its name typed at once) Tab, BackSpace, Tab, a0.sfc and
-#              Return open a0.sfc of the folder above. Among the archives
+#              by its name typed at once) Tab, BackSpace, Shift+Tab, a0.sfc
+#              and Return open a0.sfc of the folder above. Tab goes through
+#              every control: Tab, Tab (the file type), Down (All files),
+#              Shift+Tab, End, Up and Return open c0.sfcx (the row above
+#              cart.sfc, c0.sfc of the cartridges alone); a0.sfc typed, Tab x3
+#              (Open) and Space open it; from sub, Tab x5 (Up), Return, Tab
+#              (the name field), a0.sfc and Return open a0.sfc above; Tab x4
+#              (Cancel) and Return close the picker (the next r opens it
+#              again). Among the archives
 #              a.zip and bb.zip (no archives) and b.zip (one with no track) Tab,
 #              b and Return, and Tab, b, b and Return, open b.zip and bb.zip
 #              (refused as they are). In the start-up picker, started in the
-#              folder sub, Tab, BackSpace, Tab, cart.sfc and Return, and Tab,
-#              BackSpace, c, c and Return, open the cartridge: the game's
+#              folder sub, Tab, BackSpace, Shift+Tab, cart.sfc and Return,
+#              Tab, BackSpace, c, c and Return, and Shift+Tab (Up), Return,
+#              Tab, cart.sfc and Return open the cartridge: the game's
 #              window opens.
 # Invoked as app_picker_keys_case.sh PROGRAM CARTRIDGE WORK MODE; prints
 # "SKIPPED: ..." when Xvfb, xauth, xdpyinfo, xdotool or ImageMagick is
@@ -314,13 +322,44 @@ for ((try = 1; try <= 2; try++)); do
     fail "Tab, c, Shift+Tab, End, x and Return in the cartridge picker opened a file of $size bytes, not c0.sfcx (try $try)"
   cartridge_picker
   xdo type --delay 20 sub
-  keys Return Tab BackSpace Tab
+  keys Return Tab BackSpace shift+Tab
   xdo type --delay 20 a0.sfc
   before=$(refusals)
   keys Return
   opened_size
   [ "$size" = 10 ] ||
     fail "BackSpace in the cartridge picker's list did not go up from sub: a0.sfc opened a file of $size bytes (try $try)"
+  # Every control by Tab: the file type, Open, Up and Cancel.
+  cartridge_picker
+  before=$(refusals)
+  keys Tab Tab Down shift+Tab End Up Return
+  opened_size
+  [ "$size" = 14 ] ||
+    fail "Tab, Tab, Down (All files), Shift+Tab, End, Up and Return opened a file of $size bytes, not c0.sfcx (try $try)"
+  cartridge_picker
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Tab Tab Tab space
+  opened_size
+  [ "$size" = 10 ] || fail "a0.sfc, Tab x3 (Open) and Space opened a file of $size bytes, not a0.sfc (try $try)"
+  cartridge_picker
+  xdo type --delay 20 sub
+  keys Return Tab Tab Tab Tab Tab Return Tab
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] || fail "Tab x5 (Up) and Return in sub, Tab, a0.sfc and Return opened a file of $size bytes (try $try)"
+  cartridge_picker
+  keys Tab Tab Tab Tab Return
+  # Cancel closed the picker: r and Return on the game open it again, and
+  # a0.sfc typed there opens.
+  cartridge_picker
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] || fail "after Tab x4 (Cancel) and Return the picker did not open anew (a file of $size bytes, try $try)"
 done
 for ((try = 1; try <= 2; try++)); do
   for pick in "b:Archive has no supported tracks" "b b:Not a supported ZIP/MSU1 archive"; do
@@ -347,7 +386,7 @@ done
 menu_quit
 # The start-up picker: no cartridge given or remembered, the run started in
 # the folder sub.
-for how in "BackSpace Tab:cart.sfc" "c c:"; do
+for how in "Tab BackSpace shift+Tab:cart.sfc" "Tab BackSpace c c:" "shift+Tab Return Tab:cart.sfc"; do
   list=${how%%:*} typed=${how#*:}
   rm -rf "$dir/user"
   mkdir "$dir/user"
@@ -356,16 +395,11 @@ for how in "BackSpace Tab:cart.sfc" "c c:"; do
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.8
-  if [ -n "$typed" ]; then
-    # shellcheck disable=SC2086
-    keys Tab $list
-    xdo type --delay 20 "$typed"
-  else
-    # shellcheck disable=SC2086
-    keys Tab BackSpace $list
-  fi
+  # shellcheck disable=SC2086
+  keys $list
+  [ -n "$typed" ] && xdo type --delay 20 "$typed"
   keys Return
-  wait_for 20 "the game's window after Tab, $list${typed:+, $typed} and Return in the start-up picker" game_window
+  wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker" game_window
   menu_quit
 done
-echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each)"
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each)"
