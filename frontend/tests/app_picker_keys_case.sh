@@ -12,7 +12,12 @@
 #              above and below it, the band as high as the clicked row's),
 #              and Return opens that row (the program refuses the file on
 #              standard error with its size: the last row after End, one
-#              past the fifth after Page Down).
+#              past the fifth after Page Down). Then in a game window 399
+#              pixels wide (rows 18 pixels apart) at heights of 246 to 462,
+#              and in the start-up picker's own window: Tab, Home and Page
+#              Down, and End and Up onto the top row, draw the chosen row
+#              whole at the list's lower and upper edges, and so does the
+#              game window made 37 pixels lower after Page Down.
 #   list_keys  The keys of the standard open dialog in the cartridge picker,
 #              the music archive picker and the start-up picker (a window of
 #              its own, no cartridge given): Tab, Shift+Tab, letters and
@@ -21,13 +26,21 @@
 #              and Return open b2.sfc, Tab, c, Shift+Tab, End, x and Return
 #              open c0.sfcx (the letter typed nothing into the name field,
 #              which had the keys again), and from the folder sub (entered
-#              by its name typed at once) Tab, BackSpace, Tab, a0.sfc and
-#              Return open a0.sfc of the folder above. Among the archives
+#              by its name typed at once) Tab, BackSpace, Shift+Tab, a0.sfc
+#              and Return open a0.sfc of the folder above. Tab goes through
+#              every control: Tab, Tab (the file type), Down (All files),
+#              Shift+Tab, End, Up and Return open c0.sfcx (the row above
+#              cart.sfc, c0.sfc of the cartridges alone); a0.sfc typed, Tab x3
+#              (Open) and Space open it; from sub, Tab x5 (Up), Return, Tab
+#              (the name field), a0.sfc and Return open a0.sfc above; Tab x4
+#              (Cancel) and Return close the picker (the next r opens it
+#              again). Among the archives
 #              a.zip and bb.zip (no archives) and b.zip (one with no track) Tab,
 #              b and Return, and Tab, b, b and Return, open b.zip and bb.zip
 #              (refused as they are). In the start-up picker, started in the
-#              folder sub, Tab, BackSpace, Tab, cart.sfc and Return, and Tab,
-#              BackSpace, c, c and Return, open the cartridge: the game's
+#              folder sub, Tab, BackSpace, Shift+Tab, cart.sfc and Return,
+#              Tab, BackSpace, c, c and Return, and Shift+Tab (Up), Return,
+#              Tab, cart.sfc and Return open the cartridge: the game's
 #              window opens; and so, started in a folder of names in
 #              several scripts (zz, Łódź, łąka, Ωmega, ωx, жук, U+1F600 a,
 #              a byte that is not UTF-8 and a cut 4-byte sequence, each of a
@@ -203,8 +216,87 @@ for folder in f60 f500; do
     done
   done
 done
+# The list's edges at the UI's smallest scale (rows 18 pixels apart), in a
+# game window 399 pixels wide at heights that put the list's lower edge in
+# every place between two rows: the keys given to the list by Tab, Home
+# and Page Down bring the choice to its lower edge, End and Up (as many
+# times as rows stand above the last one) to the top row at its upper
+# edge, and the window made 37 pixels lower with the choice at the lower
+# edge; each draws the chosen row whole.
+# sized W H: whether the window is W x H now (WIDTH and HEIGHT read).
+sized() {
+  eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
+}
+# resize W H: the window made W x H, and a frame drawn at that size.
+resize() {
+  xdo windowsize "$window" "$1" "$2" || fail "xdotool could not make the window $1x$2"
+  wait_for 5 "the window at $1x$2" sized "$1" "$2"
+  sleep 0.4
+}
+heights="246 255 264 336 426 462"
+for height in $heights; do
+  resize 399 "$height"
+  column=$((WIDTH / 2))
+  picker_in "$dir/f60"
+  xdo key Tab
+  sleep 0.2
+  xdo key Home
+  shot "top-$height"
+  read -r top row_height _ < <(band "top-$height")
+  [ "$top" = none ] && fail "Tab and Home chose no row in a window 399x$height (picture top-$height)"
+  xdo key Next
+  shot "lower-$height"
+  whole_band "lower-$height" "Home and Page Down in a window 399x$height"
+  xdo key End
+  shot "end-$height"
+  read -r _ _ above _ < <(band "end-$height")
+  for ((i = 0; i < (above + row_height - 1) / row_height; i++)); do xdo key Up; sleep 0.1; done
+  shot "upper-$height"
+  whole_band "upper-$height" "End and Up x$i in a window 399x$height"
+  xdo key Home
+  sleep 0.2
+  xdo key Next
+  sleep 0.3
+  resize 399 $((height - 37))
+  shot "lower-$height-shrunk"
+  whole_band "lower-$height-shrunk" "Home and Page Down in a window 399x$height, then 37 pixels lower"
+  xdo key Escape
+  sleep 0.4
+  runs=$((runs + 1))
+done
 menu_quit
-echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a click drew the chosen row whole in the list's view and Return opened it, $runs of $runs runs"
+# The start-up picker in its own window (rows 19 pixels apart), started in
+# the folder of 60 files with no cartridge given or remembered: Tab, Home
+# and Page Down, then End and Up onto the top row, each draw the chosen row
+# whole; Escape then ends the run.
+rm -rf "$dir/user"
+mkdir "$dir/user"
+(cd "$dir/f60" && exec "$exe") >"$log" 2>&1 &
+pid=$!
+wait_for 20 "the start-up picker" found_window
+xdo windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.8
+eval "$(xdo getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+column=$((WIDTH / 2))
+xdo key Tab
+sleep 0.2
+xdo key Home
+shot start-top
+read -r top row_height _ < <(band start-top)
+[ "$top" = none ] && fail "Tab and Home chose no row in the start-up picker (picture start-top)"
+xdo key Next
+shot start-lower
+whole_band start-lower "Home and Page Down in the start-up picker (${WIDTH}x$HEIGHT)"
+xdo key End
+shot start-end
+read -r _ _ above _ < <(band start-end)
+for ((i = 0; i < (above + row_height - 1) / row_height; i++)); do xdo key Up; sleep 0.1; done
+shot start-upper
+whole_band start-upper "End and Up x$i in the start-up picker (${WIDTH}x$HEIGHT)"
+xdo key Escape
+wait_exit "Escape on the start-up picker"
+echo "picker keys: in 60 and 500 files, End and Home with Page Down x4 after a click drew the chosen row whole in the list's view and Return opened it; in a window 399 wide at heights $heights, Page Down, End and Up onto the top row, and the window made 37 pixels lower, drew it whole at the list's edges ($runs runs), and so did Page Down and Up onto the top row in the start-up picker (${WIDTH}x$HEIGHT)"
 exit 0
 fi
 
@@ -240,13 +332,44 @@ for ((try = 1; try <= 2; try++)); do
     fail "Tab, c, Shift+Tab, End, x and Return in the cartridge picker opened a file of $size bytes, not c0.sfcx (try $try)"
   cartridge_picker
   xdo type --delay 20 sub
-  keys Return Tab BackSpace Tab
+  keys Return Tab BackSpace shift+Tab
   xdo type --delay 20 a0.sfc
   before=$(refusals)
   keys Return
   opened_size
   [ "$size" = 10 ] ||
     fail "BackSpace in the cartridge picker's list did not go up from sub: a0.sfc opened a file of $size bytes (try $try)"
+  # Every control by Tab: the file type, Open, Up and Cancel.
+  cartridge_picker
+  before=$(refusals)
+  keys Tab Tab Down shift+Tab End Up Return
+  opened_size
+  [ "$size" = 14 ] ||
+    fail "Tab, Tab, Down (All files), Shift+Tab, End, Up and Return opened a file of $size bytes, not c0.sfcx (try $try)"
+  cartridge_picker
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Tab Tab Tab space
+  opened_size
+  [ "$size" = 10 ] || fail "a0.sfc, Tab x3 (Open) and Space opened a file of $size bytes, not a0.sfc (try $try)"
+  cartridge_picker
+  xdo type --delay 20 sub
+  keys Return Tab Tab Tab Tab Tab Return Tab
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] || fail "Tab x5 (Up) and Return in sub, Tab, a0.sfc and Return opened a file of $size bytes (try $try)"
+  cartridge_picker
+  keys Tab Tab Tab Tab Return
+  # Cancel closed the picker: r and Return on the game open it again, and
+  # a0.sfc typed there opens.
+  cartridge_picker
+  xdo type --delay 20 a0.sfc
+  before=$(refusals)
+  keys Return
+  opened_size
+  [ "$size" = 10 ] || fail "after Tab x4 (Cancel) and Return the picker did not open anew (a file of $size bytes, try $try)"
 done
 for ((try = 1; try <= 2; try++)); do
   for pick in "b:Archive has no supported tracks" "b b:Not a supported ZIP/MSU1 archive"; do
@@ -273,7 +396,8 @@ done
 menu_quit
 # The start-up picker: no cartridge given or remembered, the run started in
 # the folder sub, or in scripts.
-for how in "carts/sub:BackSpace Tab:cart.sfc" "carts/sub:c c:" "scripts::ж" "scripts::😁"; do
+for how in "carts/sub:Tab BackSpace shift+Tab:cart.sfc" "carts/sub:Tab BackSpace c c:" \
+           "carts/sub:shift+Tab Return Tab:cart.sfc" "scripts:Tab:ж" "scripts:Tab:😁"; do
   start=${how%%:*} rest=${how#*:}
   list=${rest%%:*} typed=${rest#*:}
   rm -rf "$dir/user"
@@ -283,16 +407,11 @@ for how in "carts/sub:BackSpace Tab:cart.sfc" "carts/sub:c c:" "scripts::ж" "sc
   wait_for 20 "the start-up picker" found_window
   xdo windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.8
-  if [ -n "$typed" ]; then
-    # shellcheck disable=SC2086
-    keys Tab $list
-    xdo type --delay 20 "$typed"
-  else
-    # shellcheck disable=SC2086
-    keys Tab BackSpace $list
-  fi
+  # shellcheck disable=SC2086
+  keys $list
+  [ -n "$typed" ] && xdo type --delay 20 "$typed"
   keys Return
-  wait_for 20 "the game's window after Tab${list:+, $list}${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
+  wait_for 20 "the game's window after $list${typed:+, $typed} and Return in the start-up picker (in $start)" game_window
   menu_quit
 done
-echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts too)"
+echo "picker keys: Tab, Shift+Tab, letters and BackSpace chose and opened the names they lead to, and Tab reached the file type, Open, Cancel and Up, in the cartridge picker (2 of 2), the archive picker (2 of 2) and the start-up picker (1 of 1 each, ж and U+1F601 among names in several scripts too)"

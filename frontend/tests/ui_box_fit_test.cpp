@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -131,75 +132,137 @@ protected:
     SDL_GLContext context_ = nullptr;
 };
 
+// What a box of a state file named relatively, "in.state" in a working
+// folder of 3,000 bytes under `top` (made here and removed again), says.
+// The folder's name decides where the text wraps, and so how far the
+// folder is cut.
+bool relative_state_box(const std::string& top, HostBoxText* box) {
+    char start[4096];
+    if (!::getcwd(start, sizeof start)) return false;
+    std::string deep = top;
+    bool made = ::mkdir(top.c_str(), 0755) == 0 || errno == EEXIST;
+    while (made && deep.size() < 3000) {
+        deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
+        made = ::mkdir(deep.c_str(), 0755) == 0 || errno == EEXIST;
+    }
+    made = made && ::chdir(deep.c_str()) == 0;
+    if (made) *box = host_box_state_input("in.state", "does not exist");
+    const bool back = ::chdir(start) == 0;
+    std::error_code ec;
+    std::filesystem::remove_all(top, ec);
+    return made && back;
+}
+
+// A box as a test expects it drawn in a window of width x height: the
+// glyphs drawn (without spaces) hold each of `shown` in this order, a name
+// is cut ("..." drawn) or not, the text scrolls or not.
+struct Expected {
+    std::vector<std::string> shown;
+    bool cut;
+    bool scrolls;
+};
+
+// Shows the box in the fixture's window at width x height and checks what
+// it drew: inside the window, its OK inside it and under the pointer where
+// the box's last row is, a click on OK closing it, the text as expected.
+void check_box(const HostBoxText& box, int width, int height, const Expected& want) {
+    g_seen = Seen();
+    testing::internal::CaptureStderr();
+    host_error_box_text(kTitle, &box, 20);
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(g_seen.box) << "no box was drawn";
+    EXPECT_LT(g_seen.frames, 200) << "a click on OK did not close the box";
+    const ImRect screen(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    EXPECT_TRUE(screen.Contains(g_seen.rect)) << "the box " << g_seen.rect.Min.x << "," << g_seen.rect.Min.y
+                                              << " to " << g_seen.rect.Max.x << "," << g_seen.rect.Max.y
+                                              << " is not inside the window";
+    EXPECT_TRUE(g_seen.rect.Contains(g_seen.ok))
+        << "OK (" << g_seen.ok.Min.y << " to " << g_seen.ok.Max.y << ") is not inside the box ("
+        << g_seen.rect.Min.x << "," << g_seen.rect.Min.y << " to " << g_seen.rect.Max.x << ","
+        << g_seen.rect.Max.y << ")";
+    EXPECT_TRUE(g_seen.ok_hovered) << "OK is not where the box's last row is";
+    size_t at = 0;
+    for (const std::string& part : want.shown) {
+        const size_t found = g_seen.text.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not drawn in order in: " << g_seen.text;
+        if (found != std::string::npos) at = found + part.size();
+    }
+    EXPECT_EQ(g_seen.text.find("...") != std::string::npos, want.cut) << g_seen.text;
+    EXPECT_EQ(g_seen.scrolls, want.scrolls);
+    ui_test_drain_events();
+}
+
 TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
     struct Case {
         const char* what;
         HostBoxText box;
-        std::vector<std::string> shown;   // drawn (without spaces), in this order
-        bool cut;                         // a name is cut ("..." drawn)
-        bool scrolls;
+        Expected want;
     };
     const std::string shortest = long_path(40);
     const std::string message(6000, 'w');
     // A state named by a relative name in a working folder of 3,000 bytes:
-    // the folder is cut before the file's own name.
-    char start[4096];
-    ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+    // the folder is cut before the file's own name. Its folder's name is
+    // new at each run.
     char tmpl[] = "/tmp/qvr1_box_fit_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    std::string deep = tmpl;
-    while (deep.size() < 3000) {
-        deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
-        ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0) << deep;
-    }
-    ASSERT_EQ(::chdir(deep.c_str()), 0);
-    const HostBoxText relative = host_box_state_input("in.state", "does not exist");
-    ASSERT_EQ(::chdir(start), 0);
-    std::filesystem::remove_all(tmpl);
+    HostBoxText relative;
+    ASSERT_TRUE(relative_state_box(tmpl, &relative)) << tmpl;
     const Case cases[] = {
         {"a missing state, a relative name in a folder of 3,000 bytes", relative,
-         {"Statefilein.state(relativeto/tmp/qvr1_box_fit_", "...)doesnotexist."}, true, false},
+         {{"Statefilein.state(relativeto/tmp/qvr1_box_fit_", "...)doesnotexist."}, true, false}},
         {"a missing state, a path of 4,025 bytes", host_box_state_input(long_path(4025).c_str(), "does not exist"),
-         {"UnabletoloadQVR1_SAVESTATE_INPUT.Statefile/folder000", "/in.statedoesnotexist."}, true, false},
+         {{"UnabletoloadQVR1_SAVESTATE_INPUT.Statefile/folder000", "/in.statedoesnotexist."}, true, false}},
         {"a missing state, a path of 3,033 bytes", host_box_state_input(long_path(3033).c_str(), "does not exist"),
-         {"Statefile/folder000", "/in.statedoesnotexist."}, true, false},
+         {{"Statefile/folder000", "/in.statedoesnotexist."}, true, false}},
         {"a missing state, a short path", host_box_state_input(shortest.c_str(), "does not exist"),
-         {"Statefile" + shortest + "doesnotexist."}, false, false},
+         {{"Statefile" + shortest + "doesnotexist."}, false, false}},
         // Two names: the first is cut first; the second, the variable's
         // own path, stays whole where cutting the first is enough.
         {"a named input, its path long", host_box_named_input("cannot open the file", "QVR1_STARTUP_SCRIPT",
                                                               long_path(4025).c_str()),
-         {"cannotopenthefile", "QVR1_STARTUP_SCRIPT=/folder000", "/in.state"}, true, false},
-        {"a reader's message of 6,000 bytes", host_box_message(message.c_str()), {"wwwwwwww"}, false, true},
+         {{"cannotopenthefile", "QVR1_STARTUP_SCRIPT=/folder000", "/in.state"}, true, false}},
+        {"a reader's message of 6,000 bytes", host_box_message(message.c_str()), {{"wwwwwwww"}, false, true}},
         // Words too long for the screen whatever is cut: the names whole,
         // and the text scrolls.
         {"a state of a 300-byte path, a reason of 6,000 bytes",
-         host_box_state_input(long_path(300).c_str(), message.c_str()), {long_path(300), "wwwwwwww"}, false, true},
+         host_box_state_input(long_path(300).c_str(), message.c_str()), {{long_path(300), "wwwwwwww"}, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_seen = Seen();
-        testing::internal::CaptureStderr();
-        host_error_box_text(kTitle, &c.box, 20);
-        testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(g_seen.box) << "no box was drawn";
-        EXPECT_LT(g_seen.frames, 200) << "a click on OK did not close the box";
-        const ImRect screen(0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight));
-        EXPECT_TRUE(screen.Contains(g_seen.rect)) << "the box " << g_seen.rect.Min.x << "," << g_seen.rect.Min.y
-                                                  << " to " << g_seen.rect.Max.x << "," << g_seen.rect.Max.y
-                                                  << " is not inside the window";
-        EXPECT_TRUE(g_seen.rect.Contains(g_seen.ok)) << "OK is not inside the box";
-        EXPECT_TRUE(g_seen.ok_hovered) << "OK is not where the box's last row is";
-        size_t at = 0;
-        for (const std::string& part : c.shown) {
-            const size_t found = g_seen.text.find(part, at);
-            EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not drawn in order in: " << g_seen.text;
-            if (found != std::string::npos) at = found + part.size();
-        }
-        EXPECT_EQ(g_seen.text.find("...") != std::string::npos, c.cut) << g_seen.text;
-        EXPECT_EQ(g_seen.scrolls, c.scrolls);
-        ui_test_drain_events();
+        check_box(c.box, kWidth, kHeight, c.want);
     }
+}
+
+// The box of a relative state name in folders whose names once made the
+// box one line short of what it drew, its OK then half below its edge
+// (the first three in the 1280 x 800 window, at a scale of 1.0526, the
+// next two at 1600 x 900: the box's width of 520 units was no whole number
+// of pixels, and ImGui draws the box a whole number wide), and in two that
+// did not, at window sizes whose scale makes the box's width a fraction
+// (1280 x 800, 1000 x 700, 1600 x 900) or a whole number (1520 x 760), and
+// in a window narrower than the box's 520 units (the box as wide as the
+// window less its margin).
+TEST_F(UiBoxFit, TheBoxOfARelativeNameFitsAtEveryScale) {
+    const char* const folders[] = {"qvr1_box_fit_wVirUV", "qvr1_box_fit_47nzLh", "qvr1_box_fit_xZmbeN",
+                                   "qvr1_box_fit_Cmbcjk", "qvr1_box_fit_wdlFaQ", "qvr1_box_fit_0M6Lb6",
+                                   "qvr1_box_fit_aaaaaa"};
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{kWidth, kHeight}, {1000, 700}, {1600, 900}, {1520, 760}, {460, 700}};
+    for (const Size& size : sizes) {
+        SDL_SetWindowSize(window_, size.width, size.height);
+        for (const char* folder : folders) {
+            SCOPED_TRACE(std::string(folder) + " in a window of " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            const std::string top = std::string("/tmp/") + folder;
+            HostBoxText box;
+            ASSERT_TRUE(relative_state_box(top, &box)) << top;
+            check_box(box, size.width, size.height,
+                      {{"Statefilein.state(relativeto" + top, "...)doesnotexist."}, true, false});
+        }
+    }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
 }  // namespace

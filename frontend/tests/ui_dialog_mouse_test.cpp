@@ -568,7 +568,8 @@ TEST_F(UiDialogMouse, PickerListByKeysAfterAClick) {
         {"End, Down past the end, Return", 1, {SDLK_END, SDLK_DOWN, SDLK_RETURN}, false, "c0.sfc"},
         {"Home (a folder: the field keeps its name), Open", 2, {SDLK_HOME}, false, "b0.sfc"},
         {"the field clicked: End, x, Return", 1, {SDLK_END, SDLK_x, SDLK_RETURN}, true, "a0.sfcx"},
-        {"Tab to the field: End, x, Return", 1, {SDLK_TAB, SDLK_END, SDLK_x, SDLK_RETURN}, false, "a0.sfcx"},
+        {"Tab round to the field (the file type, Open, Cancel, Up between): End, x, Return", 1,
+         {SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_END, SDLK_x, SDLK_RETURN}, false, "a0.sfcx"},
     };
     const NoDoubleClicks single;
     for (const Case& c : cases) {
@@ -744,6 +745,126 @@ TEST_F(UiDialogMouse, PickerListScrollsToTheChoiceMovedByKeys) {
     SDL_SetWindowSize(window_, kWidth, kHeight);
 }
 
+// The chosen row's band and the list's view as the picker's list drew
+// them, after which key.
+struct ListSeen {
+    std::string after;
+    bool drawn = false;
+    float band_top = 0, band_bottom = 0, view_top = 0, view_bottom = 0;
+};
+using ListLooks = std::shared_ptr<std::vector<ListSeen>>;
+
+void add_list_look(ListLooks looks, const std::string& after) {
+    g_driver.steps.push_back([=] {
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!list) return false;
+        ListSeen seen;
+        seen.after = after;
+        seen.drawn = chosen_band(list, &seen.band_top, &seen.band_bottom);
+        seen.view_top = list->InnerClipRect.Min.y;
+        seen.view_bottom = list->InnerClipRect.Max.y;
+        looks->push_back(seen);
+        return true;
+    });
+}
+
+// A key, then (two frames later, once the list has scrolled) a look.
+void add_key_and_look(SDL_Keycode key, ListLooks looks, const std::string& after) {
+    add_key(key);
+    add_wait(2);
+    add_list_look(looks, after);
+}
+
+// With the chosen row moved onto the list's lower or upper edge, and with
+// the list made lower under it, the row's band is drawn wholly inside the
+// list's view at every height: the cartridge picker over a game window 399
+// pixels wide (its rows 18 pixels apart, the list's height in every place
+// between two rows as the window's height goes from 246 to 462) and in the
+// start-up picker's own 820 x 600 (rows 19 pixels apart). The keys come by
+// Tab from the name field; the band is looked at after each key: Page Down
+// from the top, Up from the end onto the top row and past it, End in a
+// folder of 4 files, and the window made 37 pixels lower with the choice at
+// the lower edge.
+TEST_F(UiDialogMouse, PickerListKeepsTheChosenRowWhollyInViewAtEveryHeight) {
+    const fs::path f60 = new_folder(), f4 = new_folder();
+    ASSERT_FALSE(f60.empty());
+    ASSERT_FALSE(f4.empty());
+    for (int i = 0; i < 60; ++i) std::ofstream(f60 / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    for (int i = 0; i < 4; ++i) std::ofstream(f4 / ("f" + std::to_string(100 + i) + ".sfc")) << "x";
+    SDL_Window* const window = window_;
+    struct Size {
+        int width, height;
+    };
+    struct Case {
+        const char* what;
+        const fs::path* folder;
+        std::function<void(ListLooks, Size)> keys;
+    };
+    const Case cases[] = {
+        {"Home, Page Down x3", &f60,
+         [](ListLooks looks, Size) {
+             add_key(SDLK_HOME);
+             add_wait(2);
+             for (int i = 1; i <= 3; ++i) add_key_and_look(SDLK_PAGEDOWN, looks, "Page Down " + std::to_string(i));
+         }},
+        {"End, Up x26", &f60,
+         [](ListLooks looks, Size) {
+             add_key(SDLK_END);
+             add_wait(2);
+             for (int i = 1; i <= 26; ++i) add_key_and_look(SDLK_UP, looks, "Up " + std::to_string(i));
+         }},
+        {"End among 4 files", &f4, [](ListLooks looks, Size) { add_key_and_look(SDLK_END, looks, "End"); }},
+        {"Home, Page Down, the window 37 pixels lower", &f60,
+         [window](ListLooks looks, Size size) {
+             add_key(SDLK_HOME);
+             add_wait(2);
+             add_key(SDLK_PAGEDOWN);
+             add_wait(2);
+             g_driver.steps.push_back([=] {
+                 SDL_SetWindowSize(window, size.width, size.height - 37);
+                 return true;
+             });
+             add_wait(3);
+             add_list_look(looks, "the window made lower");
+         }},
+    };
+    const Size sizes[] = {{399, 246}, {399, 247}, {399, 283}, {399, 337}, {399, 409},
+                          {399, 455}, {399, 462}, {820, 600}};
+    const NoDoubleClicks single;
+    for (const Size& size : sizes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", window " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            SDL_SetWindowSize(window_, size.width, size.height);
+            g_driver = Driver();
+            picker_start_in_folder_of(kRomTitle, (*c.folder / "x").string().c_str());
+            ListLooks looks = std::make_shared<std::vector<ListSeen>>();
+            add_wait(3);
+            add_key(SDLK_TAB);
+            add_wait(2);
+            c.keys(looks, size);
+            add_key(SDLK_ESCAPE);
+            chosen_set(picker_open_file(kRomTitle, kRomFilter));
+            for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+            EXPECT_FALSE(looks->empty()) << "the list was never looked at";
+            for (const ListSeen& seen : *looks) {
+                EXPECT_TRUE(seen.drawn) << "after " << seen.after << " the chosen row is out of view";
+                if (!seen.drawn) continue;
+                // The list's background between the band and its frame
+                // (the view's first and last rows lie along the frame).
+                EXPECT_GT(seen.band_top, seen.view_top) << "after " << seen.after << " the chosen row's band (from "
+                                                        << seen.band_top << ") is cut at the list's top ("
+                                                        << seen.view_top << ")";
+                EXPECT_LT(seen.band_bottom, seen.view_bottom)
+                    << "after " << seen.after << " the chosen row's band (to " << seen.band_bottom
+                    << ") is cut at the list's bottom (" << seen.view_bottom << ")";
+            }
+            ui_test_drain_events();
+        }
+    }
+    SDL_SetWindowSize(window_, kWidth, kHeight);
+}
+
 // A folder entered by keys from the end of a long list is shown from its
 // top: Down then chooses its first row.
 TEST_F(UiDialogMouse, PickerListShowsAFolderEnteredFromItsTop) {
@@ -809,10 +930,12 @@ void push_picker_key(const PickerKey& k) {
 
 // Every picker by the keys of the standard open dialog, from its opening
 // with the keys in the name field and no click: Tab and Shift+Tab move the
-// keys to the list and back; in the list a typed character chooses the next
+// keys through every control in turn (the name field, the list, the file
+// type, Open, Cancel, Up), Return or Space pressing a focused button and Up
+// and Down changing the file type; in the list a typed character chooses the next
 // name starting with it (upper and lower case alike, Latin-1's too, from the
 // top again after the last) and types nothing into the field, and BackSpace
-// goes up a folder; Tab back to the field selects its text; in the field
+// goes up a folder; Shift+Tab back to the field selects its text; in the field
 // BackSpace edits the name. Keys pressed a frame apart, and all at once
 // before a frame.
 TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
@@ -825,7 +948,8 @@ TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
                              "d1/in.sfc"})
         std::ofstream(root / name) << "x";
     const PickerKey tab = {SDLK_TAB, nullptr, 0}, back_tab = {SDLK_TAB, nullptr, KMOD_LSHIFT};
-    const PickerKey down = {SDLK_DOWN, nullptr, 0}, end = {SDLK_END, nullptr, 0};
+    const PickerKey down = {SDLK_DOWN, nullptr, 0}, end = {SDLK_END, nullptr, 0}, up = {SDLK_UP, nullptr, 0};
+    const PickerKey space = {SDLK_SPACE, " ", 0};
     const PickerKey ret = {SDLK_RETURN, nullptr, 0}, backspace = {SDLK_BACKSPACE, nullptr, 0};
     const PickerKey b = {SDLK_b, "b", 0}, c = {SDLK_c, "c", 0}, z = {SDLK_z, "z", 0}, x = {SDLK_x, "x", 0};
     const PickerKey e_acute = {SDLK_e, "\xc3\x89", KMOD_LSHIFT};   // U+00C9
@@ -840,23 +964,43 @@ TEST_F(UiDialogMouse, PickerTakesTheStandardOpenDialogsKeys) {
     };
     const Case cases[] = {
         {"Tab, Down, Down, Return", {tab, down, down, ret}, false, "", false, "a0.sfc"},
-        {"Shift+Tab, End, Return", {back_tab, end, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
+        {"Shift+Tab round to the list (Up, Cancel, Open, the file type between), End, Return",
+         {back_tab, back_tab, back_tab, back_tab, back_tab, end, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
         {"Tab, b, Return", {tab, b, ret}, false, "", false, "B1.sfc"},
         {"Tab, b, b, Return", {tab, b, b, ret}, false, "", false, "b2.sfc"},
         {"Tab, b, b, b (from the top again), Return", {tab, b, b, b, ret}, false, "", false, "B1.sfc"},
         {"Tab, Shift+\u00e9, Return", {tab, e_acute, ret}, false, "", false, "\xc3\xa9" "a.sfc"},
         {"Tab, Down, Down, z (no such name), Return", {tab, down, down, z, ret}, false, "", false, "a0.sfc"},
-        {"Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, false, "", false, "c0.sfcx"},
-        {"Tab, Tab, a typed name, Return", {tab, tab, name_x, ret}, false, "", false, "a0.sfcx"},
-        {"Tab, b, Tab, a typed name (in place of B1.sfc), Return", {tab, b, tab, name_x, ret}, false, "", false,
-         "a0.sfcx"},
+        {"Tab, c, Shift+Tab, End, x, Return", {tab, c, back_tab, end, x, ret}, false, "", false, "c0.sfcx"},
+        {"Tab, Shift+Tab, a typed name, Return", {tab, back_tab, name_x, ret}, false, "", false, "a0.sfcx"},
+        {"Tab, b, Shift+Tab, a typed name (in place of B1.sfc), Return", {tab, b, back_tab, name_x, ret}, false, "",
+         false, "a0.sfcx"},
         {"in d1: Tab, BackSpace, Down, Down, Return", {tab, backspace, down, down, ret}, false, "d1", false, "a0.sfc"},
         {"in the field: a name, BackSpace, Return", {name_xx, backspace, ret}, false, "", false, "a0.sfcx"},
         {"at once: Tab, b, b, Return", {tab, b, b, ret}, true, "", false, "b2.sfc"},
-        {"at once: Tab, c, Tab, End, x, Return", {tab, c, tab, end, x, ret}, true, "", false, "c0.sfcx"},
+        {"at once: Tab, c, Shift+Tab, End, x, Return", {tab, c, back_tab, end, x, ret}, true, "", false, "c0.sfcx"},
         {"at once: in d1: Tab, BackSpace, End, Return", {tab, backspace, end, ret}, true, "d1", false,
          "\xc3\xa9" "a.sfc"},
-        {"the folder picker: Tab, End, Tab, Return", {tab, end, tab, ret}, false, "", true, "d1"},
+        {"the folder picker: Tab, End, Tab (Choose folder), Return", {tab, end, tab, ret}, false, "", true, "d1"},
+        // Every control by Tab and Shift+Tab, a button pressed by Return
+        // or Space, the file type changed by Up and Down.
+        {"a typed name, Tab x3 (Open), Return", {name_x, tab, tab, tab, ret}, false, "", false, "a0.sfcx"},
+        {"a typed name, Tab x3 (Open), Space", {name_x, tab, tab, tab, space}, false, "", false, "a0.sfcx"},
+        {"a typed name, Tab x4 (Cancel), Space", {name_x, tab, tab, tab, tab, space}, false, "", false, nullptr},
+        {"a typed name, Shift+Tab x2 (Cancel), Return", {name_x, back_tab, back_tab, ret}, false, "", false,
+         nullptr},
+        {"in d1: Tab x5 (Up), Return, Tab (the field), a typed name, Return",
+         {tab, tab, tab, tab, tab, ret, tab, name_x, ret}, false, "d1", false, "a0.sfcx"},
+        {"in d1: Shift+Tab (Up), Space, Shift+Tab x4 (the list), End, Return",
+         {back_tab, space, back_tab, back_tab, back_tab, back_tab, end, ret}, false, "d1", false,
+         "\xc3\xa9" "a.sfc"},
+        {"Tab x2 (the file type), Down (All files), Shift+Tab, End, Up, Return",
+         {tab, tab, down, back_tab, end, up, ret}, false, "", false, "c0.sfcx"},
+        {"Tab x2 (the file type), Down, Up (the cartridges again), Shift+Tab, End, Up, Return",
+         {tab, tab, down, up, back_tab, end, up, ret}, false, "", false, "c0.sfc"},
+        {"at once: a typed name, Tab x3 (Open), Space", {name_x, tab, tab, tab, space}, true, "", false, "a0.sfcx"},
+        {"the folder picker in d1: Tab x2 (Choose folder), Space", {tab, tab, space}, false, "d1", true, "d1"},
+        {"the folder picker in d1: Tab x3 (Cancel), Return", {tab, tab, tab, ret}, false, "d1", true, nullptr},
         {"the folder picker in d1: Tab, BackSpace, Return (the folder shown)", {tab, backspace, ret}, false, "d1",
          true, ""},
     };
@@ -977,6 +1121,83 @@ TEST_F(UiDialogMouse, ATypedCharacterChoosesByItsLetterInEveryScript) {
         EXPECT_EQ(g_driver.chosen, (root / k.opens).string());
         ui_test_drain_events();
     }
+}
+
+// Whether the window drew a line of the text's colour through both
+// corners a and b (within two pixels: its edge's width): the frame around a focused
+// control, or the list's border while it has the keys.
+bool framed(ImGuiWindow* window, ImVec2 a, ImVec2 b) {
+    const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Text);
+    bool at_a = false, at_b = false;
+    for (const ImDrawVert& v : window->DrawList->VtxBuffer) {
+        if (v.col != colour) continue;
+        at_a = at_a || (std::fabs(v.pos.x - a.x) <= 2.0f && std::fabs(v.pos.y - a.y) <= 2.0f);
+        at_b = at_b || (std::fabs(v.pos.x - b.x) <= 2.0f && std::fabs(v.pos.y - b.y) <= 2.0f);
+    }
+    return at_a && at_b;
+}
+
+// The cartridge picker shows which control has the keys as Tab and
+// Shift+Tab go round: the list's frame drawn light, a frame inside the
+// file-type choice, Open, Cancel or Up, none while the name field has them.
+TEST_F(UiDialogMouse, PickerFramesTheControlTabGivesTheKeys) {
+    const fs::path root = new_folder();
+    ASSERT_FALSE(root.empty());
+    std::ofstream(root / "a0.sfc") << "x";
+    // What is framed: each control's frame by its corners, as the picker
+    // lays them out (the buttons' row last, the field's row above it).
+    auto shown = std::make_shared<std::vector<std::string>>();
+    auto look = [shown] {
+        ImGuiWindow* picker = window_named(kRomTitle);
+        ImGuiWindow* list = entries_of_picker(kRomTitle);
+        if (!picker || !list) return false;
+        const ImGuiStyle& style = GImGui->Style;
+        const float s = ui_host_scale(), h = ImGui::GetFrameHeight(), in = 3.5f;
+        const ImVec2 start = picker->DC.CursorStartPos;
+        const float bottom = picker->DC.CursorMaxPos.y, row = bottom - h - style.ItemSpacing.y - h;
+        const float up_w = ImGui::CalcTextSize("Up").x + 2.0f * style.FramePadding.x, button = 140.0f * s;
+        const float right = picker->WorkRect.Max.x - 1.0f;
+        // All in the picker's draw list: the list's border too (ImGui
+        // draws a child's border in its parent's).
+        struct Control {
+            const char* name;
+            ImVec2 a, b;
+        } controls[] = {
+            {"the list", ImVec2(list->Pos.x + 0.5f, list->Pos.y + 0.5f),
+             ImVec2(list->Pos.x + list->Size.x - 0.5f, list->Pos.y + list->Size.y - 0.5f)},
+            {"the file type", ImVec2(right - in, row + in), ImVec2(right - in, row + h - in)},
+            {"Open", ImVec2(start.x + in, bottom - h + in), ImVec2(start.x + button - in, bottom - in)},
+            {"Cancel", ImVec2(start.x + button + style.ItemSpacing.x + in, bottom - h + in),
+             ImVec2(start.x + 2.0f * button + style.ItemSpacing.x - in, bottom - in)},
+            {"Up", ImVec2(start.x + in, start.y + in), ImVec2(start.x + up_w - in, start.y + h - in)},
+        };
+        std::string seen;
+        for (const Control& c : controls)
+            if (framed(picker, c.a, c.b)) seen += std::string(seen.empty() ? "" : ", ") + c.name;
+        shown->push_back(seen.empty() ? "nothing" : seen);
+        return true;
+    };
+    const PickerKey tab = {SDLK_TAB, nullptr, 0}, back_tab = {SDLK_TAB, nullptr, KMOD_LSHIFT};
+    picker_start_in_folder_of(kRomTitle, (root / "x").string().c_str());
+    add_wait(3);
+    g_driver.steps.push_back(look);
+    for (const PickerKey& key : {tab, tab, tab, tab, tab, tab, back_tab, back_tab, back_tab}) {
+        g_driver.steps.push_back([key] {
+            push_picker_key(key);
+            return true;
+        });
+        add_wait(2);
+        g_driver.steps.push_back(look);
+    }
+    add_key(SDLK_ESCAPE);
+    chosen_set(picker_open_file(kRomTitle, kRomFilter));
+    for (const std::string& f : g_driver.failures) ADD_FAILURE() << f;
+    const std::vector<std::string> expected = {
+        "nothing",                                                            // the name field
+        "the list", "the file type", "Open", "Cancel", "Up", "nothing",      // Tab round
+        "Up", "Cancel", "Open",                                               // Shift+Tab back
+    };
+    EXPECT_EQ(*shown, expected);
 }
 
 // Whether the window's draw list holds a quad of the character's glyph (its

@@ -62,35 +62,47 @@ NameField s_field;
 // top again after the last), and types nothing into the name field;
 // BackSpace goes up a folder, as the Up button does. The list scrolls to
 // keep the choice in view, the name field following it as after a click.
-// Tab and Shift+Tab move the keys between the name field and the list, the
-// picker's two places that take them. The keys come from their events (a
-// held arrow or letter moves with each of the keyboard's repeats) and act
-// in the next frame, where the list is known to have the keyboard or not.
+// Tab and Shift+Tab move the keys through the picker's controls in turn, as
+// a file dialog's do: the name field, the list, the file-type choice, Open
+// (Choose folder), Cancel, Up, and the name field again (Shift+Tab the
+// other way). A focused button is drawn framed, and Return or Space presses
+// it; on the file-type choice Up and Down (Page Up, Page Down, Home, End)
+// change the type, as on a closed drop-down list, and Return takes what
+// Open takes. The keys come from their events (a held arrow or letter
+// moves with each of the keyboard's repeats) and act in the next frame,
+// where the control that has the keys is known.
 struct ListKey {
     SDL_Keycode key;   // 0: a typed character
     Uint32 letter;     // its code point
+    int back;          // Tab: with Shift, to the control before
 };
+// The picker's controls the keys go through, in Tab's order.
+enum PickerPlace { kPlaceField, kPlaceList, kPlaceFilter, kPlaceOpen, kPlaceCancel, kPlaceUp, kPlaceCount };
 struct ListKeys {
-    int has_keyboard;
+    int place;              // the control with the keys (kPlaceField also when none has them)
+    int press_open;         // Open pressed by key: it acts where it is drawn
     ListKey queued[16];
     int count;
     int page_rows;          // rows the list shows at once
     int scroll_to_choice;   // bring the chosen row into view as it is drawn
+    float view_height;      // the list's height as drawn last: another brings the choice into view
     std::string dir_shown;  // the folder the list showed last: another starts at the top
 };
 ListKeys s_list;
 
 void list_keys_reset() {
-    s_list.has_keyboard = 0;
+    s_list.place = kPlaceField;
+    s_list.press_open = 0;
     s_list.count = 0;
     s_list.page_rows = 1;
     s_list.scroll_to_choice = 0;
+    s_list.view_height = 0.0f;
     s_list.dir_shown.clear();
 }
 
-void list_key_queue(SDL_Keycode key, Uint32 letter) {
+void list_key_queue(SDL_Keycode key, Uint32 letter, int back = 0) {
     if (s_list.count < static_cast<int>(sizeof s_list.queued / sizeof s_list.queued[0]))
-        s_list.queued[s_list.count++] = {key, letter};
+        s_list.queued[s_list.count++] = {key, letter, back};
 }
 
 // A byte that is not part of a whole UTF-8 character, as next_code gives
@@ -151,12 +163,13 @@ int list_key_note(const SDL_Event* event) {
     case SDLK_HOME:
     case SDLK_END:
     case SDLK_BACKSPACE:
+    case SDLK_SPACE:
     case SDLK_TAB:
         break;
     default:
         return 0;
     }
-    list_key_queue(key, 0);
+    list_key_queue(key, 0, key == SDLK_TAB && (event->key.keysym.mod & KMOD_SHIFT) ? 1 : 0);
     return 1;
 }
 
@@ -399,18 +412,42 @@ int run_modal(const char* window_title) {
     return 1;
 }
 
+// One axis of a dialog in the middle of the window (display long): where
+// it starts and how long it is, at least `least` units where the window has
+// room for that and never past its edges (10 units of margin). Both are
+// whole pixels, as ImGui holds a window's place and size (it cuts what it
+// is given to a whole pixel): what is reckoned from them (the width the
+// box's text wraps at) is what the window then has.
+struct DialogSpan {
+    float start, length;
+};
+DialogSpan dialog_span(float length, float least, float display) {
+    const float whole = std::floor(std::min(std::max(length, least), std::max(display - 20.0f, 1.0f)));
+    return {std::floor((display - whole) * 0.5f), whole};
+}
+
+// The width a dialog's text wraps at, drawn from the left of a window that
+// spans `x`: ImGui wraps at the window's work area's right edge less the
+// text's start. The work area starts at the window's padding (or its
+// border, the wider) cut to a whole pixel and is as wide as the window less
+// the padding on either side; the text starts at the padding.
+float dialog_wrap_width(const DialogSpan& x) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float work_start = std::floor(x.start + std::max(style.WindowPadding.x, style.WindowBorderSize));
+    const float work_end = work_start + std::max(x.length - 2.0f * style.WindowPadding.x, 0.0f);
+    return std::max(work_end - (x.start + style.WindowPadding.x), 1.0f);
+}
+
 // Places the dialog in the middle of the window. A dialog owns the focus
 // until it closes (over the settings window too, which gives it up while a
 // dialog is open), but not while one of its own lists is open: taking the
 // focus then would close the list.
 void centre_next_window(float width, float height) {
     const ImGuiIO& io = ImGui::GetIO();
-    // At least 200 x 120 units where the window has room for that, and
-    // never past its edges (10 units of margin).
-    width = std::min(std::max(width, 200.0f), std::max(io.DisplaySize.x - 20.0f, 1.0f));
-    height = std::min(std::max(height, 120.0f), std::max(io.DisplaySize.y - 20.0f, 1.0f));
-    ImGui::SetNextWindowPos(ImVec2((io.DisplaySize.x - width) * 0.5f, (io.DisplaySize.y - height) * 0.5f));
-    ImGui::SetNextWindowSize(ImVec2(width, height));
+    const DialogSpan x = dialog_span(width, 200.0f, io.DisplaySize.x);
+    const DialogSpan y = dialog_span(height, 120.0f, io.DisplaySize.y);
+    ImGui::SetNextWindowPos(ImVec2(x.start, y.start));
+    ImGui::SetNextWindowSize(ImVec2(x.length, y.length));
     if (!ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup)) ImGui::SetNextWindowFocus();
 }
 
@@ -451,6 +488,40 @@ bool name_row(const std::string& text, bool selected, ImGuiSelectableFlags flags
     return pressed;
 }
 
+// Scrolls the list (the current window) so that the band of the row just
+// drawn (its item rectangle: the row and half the spacing above and below
+// it, as the list draws it) lies wholly inside the list's frame, at its
+// nearer edge where the first row stands at the list's top and the last at
+// its end: the padding less half the spacing inside the frame, the list's
+// background between. A row already there stays where it is. ImGui's own
+// scroll to an item counts one that reaches a pixel past the list's inner
+// edge as in view: its band was drawn cut by the frame or up to it. The
+// scroll applies from the next frame on.
+void list_scroll_to_row() {
+    ImGuiWindow* list = ImGui::GetCurrentWindow();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float half = std::floor(style.ItemSpacing.y * 0.5f);
+    const float view_top = list->InnerRect.Min.y + list->WindowPadding.y - half;
+    const float view_bottom = list->InnerRect.Max.y - list->WindowPadding.y + (style.ItemSpacing.y - half);
+    const float top = ImGui::GetItemRectMin().y, bottom = ImGui::GetItemRectMax().y;
+    float scroll = list->Scroll.y;
+    if (top < view_top)
+        scroll -= std::ceil(view_top - top);
+    else if (bottom > view_bottom)
+        scroll += std::ceil(bottom - view_bottom);
+    if (scroll != list->Scroll.y) ImGui::SetScrollY(std::max(scroll, 0.0f));
+}
+
+// The frame a dialog draws inside the control that has the keys (a box's
+// focused button, a picker's focused button or file-type choice): a line
+// of the text's colour 3 pixels inside the last item drawn.
+void focus_frame() {
+    const ImVec2 a = ImGui::GetItemRectMin();
+    const ImVec2 b = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x + 3.0f, a.y + 3.0f), ImVec2(b.x - 3.0f, b.y - 3.0f),
+                                        ImGui::GetColorU32(ImGuiCol_Text), 0.0f, 0, 1.0f);
+}
+
 constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
 
@@ -483,30 +554,84 @@ int next_row_starting_with(const PickerModel* m, Uint32 letter) {
     return -1;
 }
 
-// The keys noted for the list since the last frame: the list's own where it
-// has the keyboard, Tab wherever the keys are. The name field (name_id) is
-// drawn after the list, so a Tab that takes the keys from it does so before
-// the field sees the frame's keys.
+// The control Tab (back: Shift+Tab) moves the keys to from `place`: the
+// next in Tab's order, from the first again after the last; the file-type
+// choice only where the picker has one.
+int next_place(const PickerModel* m, int place, int back) {
+    do {
+        place = (place + (back ? kPlaceCount - 1 : 1)) % kPlaceCount;
+    } while (place == kPlaceFilter && m->filters.empty());
+    return place;
+}
+
+// A key on the file-type choice: Up and Down the type before or after,
+// Page Up and Home the first, Page Down and End the last, the list then
+// showing the files of that type; Return takes what Open takes.
+void filter_key(PickerModel* m, SDL_Keycode key) {
+    const int last = static_cast<int>(m->filters.size()) - 1;
+    const int at = std::clamp(m->filter_index, 0, std::max(last, 0));
+    int to = at;
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: s_list.press_open = 1; return;
+    case SDLK_UP: to = at - 1; break;
+    case SDLK_DOWN: to = at + 1; break;
+    case SDLK_PAGEUP:
+    case SDLK_HOME: to = 0; break;
+    case SDLK_PAGEDOWN:
+    case SDLK_END: to = last; break;
+    default: return;
+    }
+    to = std::clamp(to, 0, std::max(last, 0));
+    if (last < 0 || to == at) return;
+    m->filter_index = to;
+    picker_model_list(m);
+}
+
+// The keys noted for the picker since the last frame: Tab and Shift+Tab
+// wherever the keys are, the others on the control that has them (the
+// name field takes its own from ImGui). The name field (name_id) is drawn
+// after the list, so a Tab that takes the keys from it does so before the
+// field sees the frame's keys.
 void list_keys_apply(PickerModel* m, ImGuiID name_id) {
     const int count = s_list.count;
     s_list.count = 0;
     for (int k = 0; k < count && !m->done; ++k) {
         const ListKey key = s_list.queued[k];
         if (key.key == SDLK_TAB) {
-            if (s_list.has_keyboard) {
-                // To the name field, which has the keyboard from the next
-                // frame on: the keys typed after the Tab wait for it.
-                s_list.has_keyboard = 0;
+            const bool field_active = s_list.place == kPlaceField && ImGui::GetActiveID() == name_id;
+            if (field_active && !ImGui::GetIO().InputQueueCharacters.empty()) {
+                // Text typed into the field before the Tab: the field takes
+                // it in this frame, and the Tab (with what follows) acts in
+                // the next.
+                std::memmove(s_list.queued, s_list.queued + k, sizeof(ListKey) * static_cast<size_t>(count - k));
+                s_list.count = count - k;
+                return;
+            }
+            if (field_active) ImGui::ClearActiveID();
+            s_list.place = next_place(m, s_list.place, key.back);
+            if (s_list.place == kPlaceField) {
+                // The name field has the keyboard from the next frame on,
+                // its text selected: the keys typed after the Tab wait for it.
                 s_focus_name = 1;
                 s_select_name = 1;
                 ui_host_keys_wait(kNameFieldFocusFrames);
-            } else {
-                if (ImGui::GetActiveID() == name_id) ImGui::ClearActiveID();
-                s_list.has_keyboard = 1;
             }
             continue;
         }
-        if (!s_list.has_keyboard) continue;
+        const bool press = key.key == SDLK_RETURN || key.key == SDLK_KP_ENTER || key.key == SDLK_SPACE;
+        switch (s_list.place) {
+        case kPlaceFilter: filter_key(m, key.key); continue;
+        case kPlaceOpen: s_list.press_open |= press ? 1 : 0; continue;
+        case kPlaceCancel:
+            if (press) picker_model_cancel(m);
+            continue;
+        case kPlaceUp:
+            if (press) picker_model_up(m);
+            continue;
+        case kPlaceList: break;
+        default: continue;
+        }
         const int last = static_cast<int>(m->entries.size()) - 1;
         const int page = std::max(1, s_list.page_rows - 1);
         const int at = m->selected;
@@ -543,6 +668,8 @@ void draw_picker(PickerModel* m) {
         return;
     }
     if (ImGui::Button("Up")) picker_model_up(m);
+    const bool up_clicked = ImGui::IsItemClicked();
+    if (s_list.place == kPlaceUp) focus_frame();
     ImGui::SameLine();
     // The user's names are drawn through ui_font_name (characters above
     // U+FFFF as the box, a control character as a sign within the row);
@@ -554,16 +681,19 @@ void draw_picker(PickerModel* m) {
     const ImGuiID name_id = ImGui::GetID(name_label);
     // The list's frame is drawn as the box draws its focused button while
     // the list has the keys.
-    const bool list_keys = s_list.has_keyboard != 0;
+    const bool list_keys = s_list.place == kPlaceList;
     if (list_keys) ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_Text));
     const bool list_shown = ImGui::BeginChild("entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NoNavInputs);
     if (list_keys) ImGui::PopStyleColor();
     if (list_shown) {
-        // A click gives the list the keyboard or takes it away (the name
+        // A click gives the list the keys or takes them away (the name
         // field may still be active as the click comes); the name field
-        // takes it too once it is active (below).
+        // takes them too once it is active, and a button or the file-type
+        // choice clicked (below).
         if (ImGui::IsMouseClicked(0))
-            s_list.has_keyboard = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+            s_list.place = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) ? kPlaceList
+                                                                                                 : kPlaceField;
+        if (up_clicked) s_list.place = kPlaceUp;
         list_keys_apply(m, name_id);
         // A folder entered is shown from its top, whatever the one before
         // was scrolled to.
@@ -572,6 +702,12 @@ void draw_picker(PickerModel* m) {
             ImGui::SetScrollY(0.0f);
         }
         s_list.page_rows = std::max(1, static_cast<int>(ImGui::GetWindowHeight() / list_row_pitch()));
+        // A list made lower (the window shrunk with the picker open) may
+        // leave the chosen row out of view: it is brought back at once.
+        if (ImGui::GetWindowHeight() != s_list.view_height) {
+            s_list.view_height = ImGui::GetWindowHeight();
+            if (m->selected >= 0) s_list.scroll_to_choice = 1;
+        }
         for (size_t i = 0; i < m->entries.size() && !m->done; ++i) {
             const PickerEntry& e = m->entries[i];
             const std::string label = ui_font_name((e.is_dir ? "[" + e.name + "]" : e.name).c_str());
@@ -581,7 +717,7 @@ void draw_picker(PickerModel* m) {
                 if (ImGui::IsMouseDoubleClicked(0)) activate = static_cast<int>(i);
             }
             if (s_list.scroll_to_choice && m->selected == static_cast<int>(i)) {
-                ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+                list_scroll_to_row();
                 s_list.scroll_to_choice = 0;
             }
             ImGui::PopID();
@@ -616,7 +752,7 @@ void draw_picker(PickerModel* m) {
     // and the list's keys are the field's.
     if (ImGui::IsItemActive()) {
         ui_host_keys_wait(0);
-        s_list.has_keyboard = 0;
+        s_list.place = kPlaceField;
         s_select_name = 0;
     }
     if (ImGui::IsItemEdited()) {
@@ -629,6 +765,7 @@ void draw_picker(PickerModel* m) {
         const int index = std::clamp(m->filter_index, 0, static_cast<int>(m->filters.size()) - 1);
         const std::string preview = m->filters[index].name;
         if (ImGui::BeginCombo("##filter", preview.c_str())) {
+            s_list.place = kPlaceFilter;
             for (size_t i = 0; i < m->filters.size(); ++i) {
                 if (ImGui::Selectable(m->filters[i].name.c_str(), static_cast<int>(i) == index)) {
                     m->filter_index = static_cast<int>(i);
@@ -636,11 +773,19 @@ void draw_picker(PickerModel* m) {
                 }
             }
             ImGui::EndCombo();
+        } else if (s_list.place == kPlaceFilter) {
+            focus_frame();
         }
     }
-    if (ImGui::Button(m->folder_mode ? "Choose folder" : "Open", ImVec2(140.0f * s, 0))) accept = true;
+    if (ImGui::Button(m->folder_mode ? "Choose folder" : "Open", ImVec2(140.0f * s, 0)) || s_list.press_open)
+        accept = true;
+    s_list.press_open = 0;
+    if (ImGui::IsItemClicked()) s_list.place = kPlaceOpen;
+    if (s_list.place == kPlaceOpen) focus_frame();
     ImGui::SameLine();
     if (ImGui::Button("Cancel", ImVec2(140.0f * s, 0))) picker_model_cancel(m);
+    if (ImGui::IsItemClicked()) s_list.place = kPlaceCancel;
+    if (s_list.place == kPlaceCancel) focus_frame();
     if (!m->error.empty()) {
         ImGui::SameLine();
         ImGui::TextUnformatted(ui_font_name(m->error.c_str()).c_str());
@@ -653,6 +798,7 @@ void draw_picker(PickerModel* m) {
         // is typed next, and BackSpace, reach the field at once.
         if (!m->done) {
             s_focus_name = 1;
+            s_list.place = kPlaceField;
             ui_host_keys_wait(kNameFieldFocusFrames);
         }
     }
@@ -759,7 +905,11 @@ void draw_box() {
     // Around the text: the title bar, the padding, the rule and the row of
     // buttons.
     const float frame = ImGui::GetFrameHeight() * 2.0f + 2.0f * style.WindowPadding.y + 3.0f * style.ItemSpacing.y;
-    const float wrap = std::max(width - 2.0f * style.WindowPadding.x, 1.0f);
+    // The text is measured at the width the box's window then wraps it at
+    // (its width a whole number of pixels): a text measured a fraction of a
+    // pixel wider could wrap once more as drawn, its last line and the OK
+    // below it then past the box's edge.
+    const float wrap = dialog_wrap_width(dialog_span(width, 200.0f, io.DisplaySize.x));
     const float text_room = std::max(room_h - frame, ImGui::GetTextLineHeight());
     BoxFit& fit = s_box_fit;
     if (fit.width != wrap || fit.room != text_room || fit.scale != s) {
@@ -799,12 +949,7 @@ void draw_box() {
     for (int i = 0; i < buttons; ++i) {
         if (i) ImGui::SameLine();
         if (ImGui::Button(labels[i], size)) box_press(i);
-        if (i == s_modal.focus) {
-            const ImVec2 a = ImGui::GetItemRectMin();
-            const ImVec2 b = ImGui::GetItemRectMax();
-            ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x + 3.0f, a.y + 3.0f), ImVec2(b.x - 3.0f, b.y - 3.0f),
-                                                IM_COL32(235, 235, 240, 255), 0.0f, 0, 1.0f);
-        }
+        if (i == s_modal.focus) focus_frame();
     }
     ImGui::End();
 }
