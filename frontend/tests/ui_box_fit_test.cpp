@@ -24,6 +24,7 @@
 #include <imgui_internal.h>
 
 #include "app/host_session.h"
+#include "sram_file.h"
 #include "ui/picker_model.h"
 #include "ui/pickers.h"
 #include "ui/settings_window.h"
@@ -132,11 +133,11 @@ protected:
     SDL_GLContext context_ = nullptr;
 };
 
-// What a box of a state file named relatively, "in.state" in a working
-// folder of 3,000 bytes under `top` (made here and removed again), says.
-// The folder's name decides where the text wraps, and so how far the
-// folder is cut.
-bool relative_state_box(const std::string& top, HostBoxText* box) {
+// Runs inside with a working folder of 3,000 bytes under `top` (made here
+// and removed again, the working folder taken back); false when the
+// folders cannot be made or inside fails. The folder's name decides where
+// a box naming it wraps, and so how far the folder is cut.
+bool in_long_folder(const std::string& top, const std::function<bool()>& inside) {
     char start[4096];
     if (!::getcwd(start, sizeof start)) return false;
     std::string deep = top;
@@ -145,12 +146,43 @@ bool relative_state_box(const std::string& top, HostBoxText* box) {
         deep += "/" + std::string(std::min<size_t>(200, 3000 - deep.size()), 'u');
         made = ::mkdir(deep.c_str(), 0755) == 0 || errno == EEXIST;
     }
-    made = made && ::chdir(deep.c_str()) == 0;
-    if (made) *box = host_box_state_input("in.state", "does not exist");
+    made = made && ::chdir(deep.c_str()) == 0 && inside();
     const bool back = ::chdir(start) == 0;
     std::error_code ec;
     std::filesystem::remove_all(top, ec);
     return made && back;
+}
+
+// What a box of a state file named relatively, "in.state" in a working
+// folder of 3,000 bytes under `top`, says.
+bool relative_state_box(const std::string& top, HostBoxText* box) {
+    return in_long_folder(top, [box] {
+        *box = host_box_state_input("in.state", "does not exist");
+        return true;
+    });
+}
+
+// The failed in-game save's box there, saves/save.srm a link to a missing
+// file elsewhere, as the frame loop builds it from the save's words and
+// places.
+bool relative_save_box(const std::string& top, HostBoxText* box) {
+    return in_long_folder(top, [box] {
+        if (::mkdir("saves", 0755) != 0 ||
+            ::symlink("/media/me/SyncDrive/Saves/QVR1Recomp/save.srm", "saves/save.srm") != 0)
+            return false;
+        SramTracker tracker{};
+        uint8_t sram[kSramFileBytes] = {};
+        char said[kSramErrorTextBytes] = "";
+        TextNames said_names = {};
+        if (!sram_load(&tracker, sram, sizeof sram, said, sizeof said)) return false;
+        sram[0] = 1;
+        testing::internal::CaptureStderr();
+        const bool saved = sram_save(&tracker, sram, sizeof sram, true, said, sizeof said, &said_names);
+        testing::internal::GetCapturedStderr();
+        if (saved) return false;
+        *box = host_box_named_message(said, &said_names);
+        return true;
+    });
 }
 
 // A box as a test expects it drawn in a window of width x height: the
@@ -205,11 +237,19 @@ TEST_F(UiBoxFit, ABoxFitsTheWindowWithItsReasonAndOK) {
     // new at each run.
     char tmpl[] = "/tmp/qvr1_box_fit_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    HostBoxText relative;
+    HostBoxText relative, save;
     ASSERT_TRUE(relative_state_box(tmpl, &relative)) << tmpl;
+    ASSERT_TRUE(relative_save_box(tmpl, &save)) << tmpl;
     const Case cases[] = {
         {"a missing state, a relative name in a folder of 3,000 bytes", relative,
          {{"Statefilein.state(relativeto/tmp/qvr1_box_fit_", "...)doesnotexist."}, true, false}},
+        // The in-game save there to a dangling link: the folder is cut
+        // first, the link and what it names stay.
+        {"a save to a dangling link, a relative name in a folder of 3,000 bytes", save,
+         {{"Cannotwritesaves/save.srm(relativeto/tmp/qvr1_box_fit_",
+           "...)(cannotfollowthelinksaves/save.srm:whatitnames(/media/me/SyncDrive/Saves/QVR1Recomp/save.srm)does"
+           "notexist).Thegameisnotsaveduntilitnamesafile."},
+          true, false}},
         {"a missing state, a path of 4,025 bytes", host_box_state_input(long_path(4025).c_str(), "does not exist"),
          {{"UnabletoloadQVR1_SAVESTATE_INPUT.Statefile/folder000", "/in.statedoesnotexist."}, true, false}},
         {"a missing state, a path of 3,033 bytes", host_box_state_input(long_path(3033).c_str(), "does not exist"),
