@@ -56,9 +56,10 @@ std::string hex5(uint32_t value) {
 
 } // namespace
 
-void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names) {
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names,
+                          TextNames* error_names) {
     if (!error || !capacity) return;
-    text_cut_places(error, capacity, message, names);
+    if (text_cut_places(error, capacity, message, names) && error_names && names) *error_names = *names;
 }
 
 namespace {
@@ -76,7 +77,7 @@ void write_error_text(char* error, size_t capacity, const char* what, const char
     path_text_add(&text, &places, path, 0);
     text += ": ";
     text += file_write_error_words(error_number ? error_number : EIO);
-    if (text_cut_places(error, capacity, text.c_str(), &places) && names) *names = places;
+    wram_dump_error_text(error, capacity, text.c_str(), &places, names);
 }
 
 } // namespace
@@ -126,18 +127,6 @@ bool wram_dump_parse_ranges(WramDumpState* state, const char* text) {
     return state->range_count > 0 && state->payload_size <= kWramBytes;
 }
 
-namespace {
-
-// wram_dump_error_text for a message of wram_dump_open, its places into
-// error_names (optional) where the message is whole.
-void open_error_text(char* error, size_t capacity, const char* message, const TextNames* names,
-                     TextNames* error_names) {
-    if (!error || !capacity) return;
-    if (text_cut_places(error, capacity, message, names) && error_names && names) *error_names = *names;
-}
-
-} // namespace
-
 int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames* error_names) {
     if (error_names) error_names->count = 0;
     std::memset(state, 0, sizeof *state);
@@ -184,7 +173,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames
         std::string text;
         TextNames names = {};
         text_parts_join(parts, sizeof parts / sizeof parts[0], &text, &names);
-        open_error_text(error, capacity, text.c_str(), &names, error_names);
+        wram_dump_error_text(error, capacity, text.c_str(), &names, error_names);
         return -1;
     }
     // Both outputs open as the writer treats a path (a device or a pipe in
@@ -207,7 +196,7 @@ int wram_dump_open(WramDumpState* state, char* error, size_t capacity, TextNames
         const std::string text = head + (state->payload_buffer ? out.message : "out of memory");
         TextNames names = {};
         if (state->payload_buffer) text_names_take(&names, &out.message_names, head.size());
-        open_error_text(error, capacity, text.c_str(), &names, error_names);
+        wram_dump_error_text(error, capacity, text.c_str(), &names, error_names);
         wram_dump_close(state, nullptr, 0);
         return -1;
     }

@@ -66,5 +66,8 @@ void write_hex_digest(FILE* stream, const uint8_t digest[32]);
 // The message into error (capacity bytes); where it does not fit, the names
 // at their places (names, may be null: the folder of the dump's outputs
 // first, then the files' own names) are cut and marked, never the words
-// between them or the reason (text_cut_places).
-void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names);
+// between them or the reason (text_cut_places). error_names (optional)
+// gets the names' places where the message is whole (none where it was cut:
+// its marks are in it already).
+void wram_dump_error_text(char* error, size_t capacity, const char* message, const TextNames* names,
+                          TextNames* error_names = nullptr);
