@@ -89,6 +89,23 @@ TEST_F(BootstrapTest, ReturnsOnlyOnceTheStartIsEchoed) {
     }
 }
 
+// A sound CPU that answers late (three reads after each write) takes every
+// message the bootstrap sends, the start ($CC) among them, only if each one
+// waits for the echo of the one before: a message written over one whose
+// echo has not come is lost to it.
+TEST_F(BootstrapTest, EveryMessageWaitsForTheEchoOfTheOneBefore) {
+    sound->delay = 3;
+    for (bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "translated" : "interpreted");
+        Outcome o = translated ? run_translated(lbl::CODE_8AB0E8, far_entry())
+                               : run_interpreted(lbl::CODE_8AB0E8, far_entry());
+        EXPECT_TRUE(o.wai_stop);
+        ASSERT_EQ(messages(o).size(), 42u);
+        EXPECT_EQ(sound->noticed, messages(o))
+            << "the sound CPU missed a message the bootstrap wrote before the echo of the one before";
+    }
+}
+
 TEST_F(BootstrapTest, BothRoutinesReturnWithTheCallersWidths) {
     rom(0xC92D95, {0x01, 0x00, 0x00, 0x13, 0x5A});
     for (const KitLabel* l : {&lbl::CODE_8AB0E8, &lbl::CODE_8AB12E}) {

@@ -10,7 +10,9 @@
 // - After a start message (ports 2 and 3 = $05E0 and a stamp with bit 0
 //   clear) port 1 reads `ready_reply` after `delay` reads, and 0 before.
 // The echo is recognised as a change of the value last written to port 0,
-// once anything has been written to the ports in the run.
+// once anything has been written to the ports in the run. A value the CPU
+// replaces before its echo came is never seen: `noticed` lists, in order,
+// the messages the stand-in took (the ports as they stood at each echo).
 // messages() rebuilds the messages from the writes the stand-in received.
 #pragma once
 
@@ -60,6 +62,7 @@ struct SoundCpu {
     // Per run.
     uint8_t shown0 = 0, seen0 = 0;
     int countdown = 0, echoed = 0, start_reads = 0;
+    std::vector<Message> noticed;
 
     // A start message is in the ports (its stamp may be $00).
     static bool start_sent(const uint8_t written[4]) {
@@ -73,6 +76,7 @@ struct SoundCpu {
             countdown = 0;
             echoed = 0;
             start_reads = 0;
+            noticed.clear();
         }
         if (port == 0) {
             bool stamped = (written[0] | written[1] | written[2] | written[3]) != 0;
@@ -86,6 +90,7 @@ struct SoundCpu {
                 } else if (!silent && (echo_limit < 0 || echoed < echo_limit)) {
                     shown0 = seen0;
                     echoed++;
+                    noticed.push_back({written[1], written[2], written[3], written[0]});
                 }
             }
             return shown0;

@@ -158,6 +158,41 @@ TEST_F(SecondControllerTest, DispatcherOrder) {
     EXPECT_EQ(call_names(held), Names{});
 }
 
+// With a type-3 sprite picked, each held direction runs its own handler and
+// no other: a button not held leaves the sprite where it is.
+TEST_F(SecondControllerTest, OnlyTheHeldDirectionsMoveThePickedSprite) {
+    const struct {
+        uint16_t held;
+        uint16_t x, y;
+        Names calls;
+    } cases[] = {
+        {0, 0x0040, 0x0010, {}},
+        {kLeft, 0x003F, 0x0010, {"CODE_BDF67D"}},
+        {kRight, 0x0041, 0x0010, {"CODE_BDF67D"}},
+        {kUp, 0x0040, 0x0011, {"CODE_BDF688"}},
+        {kDown, 0x0040, 0x000F, {"CODE_BDF688"}},
+        {kL | kR, 0x0040, 0x0010, {}},
+        {kLeft | kDown, 0x003F, 0x000F, {"CODE_BDF67D", "CODE_BDF688"}},
+        {kRight | kUp, 0x0041, 0x0011, {"CODE_BDF67D", "CODE_BDF688"}},
+    };
+    Entry e = near();
+    e.jsl = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held $" << std::hex << c.held);
+        types({0x0008});
+        wram_word(kSelected, 0x0008);
+        wram_word(SpriteXPos + 0x0008, 0x0040);
+        wram_word(SpriteYPos + 0x0008, 0x0010);
+        wram_word(JoypadState + 2, c.held);
+        wram_word(JoypadState + 6, 0);
+        Outcome o = run_differential(lbl::CODE_BCAC92, e);
+        EXPECT_EQ(word(o, SpriteXPos + 0x0008), c.x);
+        EXPECT_EQ(word(o, SpriteYPos + 0x0008), c.y);
+        EXPECT_EQ(word(o, kSelected), 0x0008);
+        EXPECT_EQ(call_names(o), c.calls);
+    }
+}
+
 TEST_F(SecondControllerTest, ResumesFromEveryYield) {
     types({0x0006});
     wram_word(JoypadState + 6, kL);
