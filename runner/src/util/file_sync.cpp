@@ -302,9 +302,9 @@ int remove_stale_matching(const char* dir, const char* const* names, size_t coun
         return 0;
     }
     int removed = 0;
-    while (const dirent* e = ::readdir(d)) {
-        if (temp_file_matches(e->d_name, names, count, endings)) removed += remove_if_abandoned(folder, e->d_name, before_ns);
-    }
+    while (const dirent* e = ::readdir(d))
+        if (temp_file_matches(e->d_name, names, count, endings))
+            removed += remove_if_abandoned(folder, e->d_name, before_ns);
     ::closedir(d);  // closes folder
     return removed;
 }
@@ -582,12 +582,15 @@ bool open_writer(FileWriter* w, const char* path, unsigned flags, const TempLike
     // (a link's final target's), keeping its mode, owner and group.
     if (link) {
         char* real = ::realpath(path, nullptr);
+        // A target whose full name passes the system's length has no name
+        // to replace it by: that is said, not that it has gone.
+        const bool too_long = !real && errno == ENAMETOOLONG;
         struct stat at_real;
         const bool found = real && ::lstat(real, &at_real) == 0 && same_file(at_real, st);
         const bool fits =
             found && std::snprintf(w->target, sizeof w->target, "%s", real) < static_cast<int>(sizeof w->target);
         std::free(real);
-        if (!found) {
+        if (!found && !too_long) {
             writer_fail(w, FileWriteStep::kFollow, ENOENT,
                         "cannot follow the link %s: the file it leads to has no name of its own to replace (it may "
                         "have been deleted)",

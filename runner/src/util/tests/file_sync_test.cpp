@@ -804,7 +804,41 @@ TEST(LongNameWriterTest, EveryNameTheSystemTakesIsWrittenAndItsLeftoverSwept) {
     EXPECT_FALSE(file_writer_write_whole(&w, refused.c_str(), "x", 1));
     EXPECT_EQ(w.step, FileWriteStep::kOpen);
     EXPECT_EQ(std::string(w.message), "cannot write " + refused + ": File name too long");
-    EXPECT_EQ(entries_of(scratch.path), (std::vector<std::string>{"0", "1", "2", "3"}));
+
+    // A link whose target's full name passes 4,095 bytes (a relative name
+    // of 1,200 bytes from a folder of 3,000): opened, but with no name to
+    // replace the file by, it is refused for that, and the file stays.
+    const std::string far = scratch.path + "/far";
+    ASSERT_EQ(::mkdir(far.c_str(), 0777), 0);
+    const std::string near = long_folder(far, 3000);
+    ASSERT_FALSE(near.empty());
+    int at = ::open(near.c_str(), O_PATH | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    std::string held;
+    while (held.size() < 1199) {  // folders of up to 200 letters, then "t"
+        const std::string part(std::min<size_t>(200, 1199 - held.size() - 1), 'r');
+        held += part + "/";
+        ASSERT_EQ(::mkdirat(at, part.c_str(), 0777), 0);
+        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY);
+        ::close(at);
+        at = next;
+        ASSERT_GE(at, 0);
+    }
+    held += "t";
+    const int file = ::openat(at, "t", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ::close(at);
+    ASSERT_GE(file, 0);
+    ASSERT_TRUE(fd_write_all(file, "kept", 4));
+    ::close(file);
+    ASSERT_EQ(held.size(), 1200u);
+    const std::string link = near + "/out";
+    ASSERT_EQ(::symlink(held.c_str(), link.c_str()), 0);
+    FileWriter far_writer;
+    EXPECT_FALSE(file_writer_write_whole(&far_writer, link.c_str(), "x", 1));
+    EXPECT_EQ(far_writer.step, FileWriteStep::kFollow);
+    EXPECT_EQ(std::string(far_writer.message), "cannot follow the link " + link + ": its target's name is too long");
+    EXPECT_EQ(read_all(link), "kept");
+    EXPECT_EQ(entries_of(scratch.path), (std::vector<std::string>{"0", "1", "2", "3", "far"}));
     ::alarm(0);
 }
 
